@@ -1,0 +1,16 @@
+// CObject: the root of every serialisable class.
+#include "CObject.h"
+
+#include "CRuntimeClass.h"
+
+// No base class name, all 32 schema bits set, no factory.
+CRuntimeClass CObject::classCObject("CObject", nullptr, nullptr, -1);
+
+void CObject::Serialize(CArchive&)
+{
+}
+
+CRuntimeClass* CObject::GetRuntimeClass() const
+{
+    return &CObject::classCObject;
+}

@@ -1,0 +1,57 @@
+# Compiler launcher, warnings, sanitizers and precompiled Qt headers shared by every target.
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+    set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+endif()
+
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+    set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "" FORCE)
+endif()
+
+add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+
+if(WS_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Fuzz builds instrument every library so that coverage guides the fuzzer.
+if(WS_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Layers are linked whole, so the class records of classes created only by name
+# still register themselves before main().
+function(ws_wrap_links out)
+    set(result)
+    foreach(lib IN LISTS ARGN)
+        if(lib MATCHES "^Qt5::")
+            list(APPEND result ${lib})
+        else()
+            list(APPEND result "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+        endif()
+    endforeach()
+    set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# ws_library(name SOURCES ... LINKS ...): one static library per layer.
+function(ws_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    ws_wrap_links(links ${ARG_LINKS})
+    target_link_libraries(${name} PUBLIC ${links})
+    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/QtCorePch.h)
+endfunction()
+
+# ws_test(name SOURCES ... LINKS ...): one QtTest executable run by CTest.
+function(ws_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    ws_wrap_links(links ${ARG_LINKS})
+    target_link_libraries(${name} PRIVATE ${links} Qt5::Test Qt5::Widgets Qt5::PrintSupport)
+    target_precompile_headers(${name} REUSE_FROM ws_test_pch)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+endfunction()
