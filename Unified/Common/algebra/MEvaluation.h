@@ -1,0 +1,56 @@
+// MEvaluation: an expression evaluated at a value, f(a), or between two bounds with the evaluation bar.
+#pragma once
+
+#include "CObject.h"
+
+#include <cstdint>
+
+class CArchive;
+class CString;
+class MExpression;
+
+// Kind 1: at the value of the lower row; kind 2: between the lower and the optional upper row.
+// The rows are objects of the row class of printable items (see NotationRows.h).
+class MEvaluation : public CObject
+{
+public:
+    MEvaluation();
+    MEvaluation(const MExpression& expression, const CObject& lowerRow, const CObject& upperRow);
+    MEvaluation(const MExpression& expression, const MExpression& lower, const MExpression& upper);
+    MEvaluation(const MExpression& expression, const MExpression& value, int32_t kind);
+    MEvaluation(const MExpression& expression, const CObject& row, int32_t kind);
+    // The bracketed word form: eval [f] at [a], eval [f] from [a] to [b] ("evaluate" also reads).
+    explicit MEvaluation(const CString& markup);
+    MEvaluation(const MEvaluation& other);
+    ~MEvaluation() override;
+    // Takes the parts only from a well-formed source; otherwise this one ends cleared.
+    MEvaluation& operator=(const MEvaluation& other);
+
+    void Clear();
+    int32_t GetKind() const { return m_kind; }
+    const MExpression* GetExpression() const { return m_expression; }
+    const CObject* GetLowerRow() const { return m_lowerRow; }
+    const CObject* GetUpperRow() const { return m_upperRow; }
+
+    bool IsWellFormed() const;
+    bool IsValid() const;
+    // True when either is not well formed; kinds are not compared.
+    bool IsEqual(const MEvaluation& other) const;
+    void InvalidateLayout();
+    // "eval [ f ] at [a]" or "eval [ f ] from [a] to [b]"; "Invalid Evaluation" when not well formed.
+    CString ToMarkup() const;
+    // eval(f, a) or eval(f, a, b) when the bounds are single expressions, else the markup in brackets.
+    CString ToText() const;
+    // The value of what the notation stands for, F(upper) - F(lower).
+    bool Evaluate(double& out, char letter, double value) const;
+
+    void Serialize(CArchive& ar) override;
+
+    DECLARE_SERIAL(MEvaluation)
+
+private:
+    int32_t m_kind;
+    MExpression* m_expression;
+    CObject* m_lowerRow;
+    CObject* m_upperRow;
+};

@@ -1,0 +1,222 @@
+// MSummation: sigma notation, a summand summed over an index from a start value to an upper limit.
+#include "MSummation.h"
+
+#include "MExpression.h"
+#include "NumberHelpers.h"
+
+#include "CArchive.h"
+#include "CString.h"
+#include "CRuntimeClass.h"
+#include "MLoadingFutureVersionException.h"
+
+IMPLEMENT_SERIAL(MSummation, CObject, 1)
+
+namespace {
+
+const int32_t SummationVersion = 1;
+const int32_t EquationVersion = 1;
+
+// An equation text split at its one '=' outside parentheses, brackets and quotes; 0 = 0 otherwise.
+void ReadEquation(const CString& text, MExpression& left, MExpression& right)
+{
+    int parentheses = 0;
+    int brackets = 0;
+    bool quoted = false;
+    int position = -1;
+    int count = 0;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const char c = text[i];
+        if (c == '(')
+            ++parentheses;
+        else if (c == ')')
+            --parentheses;
+        else if (c == '[')
+            ++brackets;
+        else if (c == ']')
+            --brackets;
+        else if (c == '"')
+            quoted = !quoted;
+        else if (c == '=' && parentheses == 0 && brackets == 0 && !quoted) {
+            ++count;
+            position = i;
+        }
+    }
+    if (count == 1) {
+        left = MExpression(text.Left(position));
+        right = MExpression(text.Mid(position + 1));
+    } else {
+        left = MExpression(0);
+        right = MExpression(0);
+    }
+}
+
+// The const writer, which splits fraction coefficients on a copy and leaves the part as it is.
+CString ReadableText(const MExpression& e, bool inBrackets)
+{
+    return e.ToReadableText(inBrackets);
+}
+
+CString GroupText(const CString& text, int start, int end)
+{
+    return text.Mid(start + 1, end - start - 1);
+}
+
+} // namespace
+
+MSummation::MSummation()
+    : m_index(nullptr)
+    , m_start(nullptr)
+    , m_upper(nullptr)
+    , m_summand(nullptr)
+{
+}
+
+MSummation::MSummation(const MExpression& index, const MExpression& start, const MExpression& upper,
+                       const MExpression& summand)
+    : m_index(new MExpression(index))
+    , m_start(new MExpression(start))
+    , m_upper(new MExpression(upper))
+    , m_summand(new MExpression(summand))
+{
+}
+
+MSummation::MSummation(const CString& markup)
+    : MSummation()
+{
+    CString text(markup);
+    text.Trim(' ');
+    // Only the outer brackets go; a blank after them makes the word test below fail.
+    if (text.GetLength() >= 2 && text[0] == '[' && text[text.GetLength() - 1] == ']')
+        text = text.Mid(1, text.GetLength() - 2);
+    if (text.Left(3).CompareNoCase("sum") != 0 && text.Left(7).CompareNoCase("the sum") != 0
+        && text.Left(6).CompareNoCase("thesum") != 0)
+        return;
+    int fromStart = 0;
+    int fromEnd = 0;
+    int toStart = 0;
+    int toEnd = 0;
+    int ofStart = 0;
+    int ofEnd = 0;
+    if (!FindBracketedArgument(text, "from", fromStart, fromEnd, 0) || !FindBracketedArgument(text, "to", toStart, toEnd, 0)
+        || !FindBracketedArgument(text, "of", ofStart, ofEnd, 0))
+        return;
+    m_index = new MExpression;
+    m_start = new MExpression;
+    ReadEquation(GroupText(text, fromStart, fromEnd), *m_index, *m_start);
+    m_upper = new MExpression(GroupText(text, toStart, toEnd));
+    m_summand = new MExpression(GroupText(text, ofStart, ofEnd));
+    m_index->Simplify(SimplifyFlatten, nullptr);
+    m_start->Simplify(SimplifyFlatten, nullptr);
+    m_upper->Simplify(SimplifyFlatten, nullptr);
+    m_summand->Simplify(SimplifyFlatten, nullptr);
+}
+
+MSummation::MSummation(const MSummation& other)
+    : MSummation()
+{
+    *this = other;
+}
+
+MSummation::~MSummation()
+{
+    Clear();
+}
+
+MSummation& MSummation::operator=(const MSummation& other)
+{
+    if (&other == this)
+        return *this;
+    Clear();
+    if (other.IsWellFormed()) {
+        m_index = new MExpression(*other.m_index);
+        m_start = new MExpression(*other.m_start);
+        m_upper = new MExpression(*other.m_upper);
+        m_summand = new MExpression(*other.m_summand);
+    }
+    return *this;
+}
+
+void MSummation::Clear()
+{
+    delete m_index;
+    delete m_start;
+    delete m_upper;
+    delete m_summand;
+    m_index = m_start = m_upper = m_summand = nullptr;
+}
+
+bool MSummation::IsWellFormed() const
+{
+    return m_index && m_start && m_upper && m_summand;
+}
+
+bool MSummation::IsValid() const
+{
+    return IsWellFormed() && m_index->IsValid() && m_start->IsValid() && m_upper->IsValid()
+        && m_summand->IsValid();
+}
+
+bool MSummation::IsEqual(const MSummation& other) const
+{
+    if (!IsWellFormed() || !other.IsWellFormed())
+        return true;
+    return m_index->IsEqual(*other.m_index) && m_start->IsEqual(*other.m_start)
+        && m_upper->IsEqual(*other.m_upper) && m_summand->IsEqual(*other.m_summand);
+}
+
+void MSummation::InvalidateLayout()
+{
+    if (!IsWellFormed())
+        return;
+    m_summand->InvalidateLayout();
+    m_index->InvalidateLayout();
+    m_start->InvalidateLayout();
+    m_upper->InvalidateLayout();
+}
+
+CString MSummation::ToMarkup() const
+{
+    if (!IsWellFormed())
+        return CString("Invalid Summation");
+    const CString equation = "[" + ReadableText(*m_index, false) + " = " + ReadableText(*m_start, false) + "]";
+    return "sum from " + equation + " to " + ReadableText(*m_upper, true) + " of " + ReadableText(*m_summand, true);
+}
+
+CString MSummation::ToText() const
+{
+    return "[" + ToMarkup() + "]";
+}
+
+void MSummation::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar.WriteInt32(SummationVersion);
+        const bool valid = IsWellFormed();
+        ar.WriteInt32(valid ? 1 : 0);
+        if (!valid)
+            return;
+        ar.WriteInt32(EquationVersion);
+        WriteExpression(ar, *m_index);
+        WriteExpression(ar, *m_start);
+        WriteExpression(ar, *m_upper);
+        WriteExpression(ar, *m_summand);
+        return;
+    }
+    if (ar.ReadInt32() > SummationVersion)
+        ThrowFutureVersionException();
+    const int32_t valid = ar.ReadInt32();
+    Clear();
+    if (valid == 0)
+        return;
+    // The index equation starts as 0 = 0, as a default equation does.
+    m_index = new MExpression(0);
+    m_start = new MExpression(0);
+    m_upper = new MExpression;
+    m_summand = new MExpression;
+    if (ar.ReadInt32() > EquationVersion)
+        ThrowFutureVersionException();
+    ReadExpression(ar, *m_index);
+    ReadExpression(ar, *m_start);
+    ReadExpression(ar, *m_upper);
+    ReadExpression(ar, *m_summand);
+}

@@ -1,0 +1,10 @@
+// ClipboardPicture: rendered pictures onto the system clipboard with their resolution.
+#pragma once
+
+class QImage;
+
+// The picture at round(96 x zoom) dots per inch.
+bool CopyImageToClipboard(const QImage* image, double zoom);
+// Replaces the clipboard contents with the image as a PNG picture and as an image with alpha, both
+// carrying the resolution; false when neither form could be prepared (or there is no clipboard).
+bool PutImageOnClipboard(const QImage* image, int dotsPerInch);

@@ -1,0 +1,139 @@
+// ExpressionSyntax: the character, bracket and function-name tests of the expression text syntax.
+#include "ExpressionSyntax.h"
+
+#include "MExpression.h"
+
+#include "CString.h"
+
+#include <cstring>
+
+namespace {
+
+// "magnitude" is the second name of the norm; without it here the preprocessor would turn
+// 'magnitude(v)' into a product of letters.
+const char* const FunctionNames[] = {
+    "abs",    "root",   "log",    "det",    "sin",     "cos",      "tan",      "sec",      "csc",
+    "cot",    "asin",   "acos",   "atan",   "asec",    "acsc",     "acot",     "arcsin",   "arccos",
+    "arctan", "arcsec", "arccsc", "arccot", "lim",     "compose",  "ln",       "sqrt",     "lagrange",
+    "leibniz", "eval",  "integral", "int",  "floor",   "factorial", "perm",    "comb",     "vector",
+    "norm",   "magnitude",
+};
+
+char LowerAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+bool EqualsNoCase(const char* text, int length, const char* name)
+{
+    const int n = int(std::strlen(name));
+    if (n != length)
+        return false;
+    for (int i = 0; i < n; ++i) {
+        if (LowerAscii(text[i]) != name[i])
+            return false;
+    }
+    return true;
+}
+
+bool IsAllowedCharacter(unsigned char c)
+{
+    if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
+        return true;
+    return c != 0 && std::strchr(" \"()*+,-./<=>[]^_", c) != nullptr;
+}
+
+} // namespace
+
+bool HasOnlyExpressionCharacters(const CString& text)
+{
+    const char* s = text.GetString();
+    for (int i = 0; i < text.GetLength(); ++i) {
+        if (!IsAllowedCharacter(static_cast<unsigned char>(s[i])))
+            return false;
+    }
+    return true;
+}
+
+bool IsValidExpressionText(const CString& text)
+{
+    const char* s = text.GetString();
+    int parentheses = 0;
+    int brackets = 0;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        switch (s[i]) {
+        case '(':
+            ++parentheses;
+            break;
+        case ')':
+            if (--parentheses < 0)
+                return false;
+            break;
+        case '[':
+            ++brackets;
+            break;
+        case ']':
+            if (--brackets < 0)
+                return false;
+            break;
+        default:
+            break;
+        }
+    }
+    return parentheses == 0 && brackets == 0 && HasOnlyExpressionCharacters(text);
+}
+
+bool IsFunctionName(const char* name, int length)
+{
+    for (const char* candidate : FunctionNames) {
+        if (EqualsNoCase(name, length, candidate))
+            return true;
+    }
+    return false;
+}
+
+bool IsFunctionName(const CString& name)
+{
+    return IsFunctionName(name.GetString(), name.GetLength());
+}
+
+bool StartsWithFunctionCall(const char* text, int length)
+{
+    for (const char* candidate : FunctionNames) {
+        const int n = int(std::strlen(candidate));
+        if (n < length && text[n] == '(' && EqualsNoCase(text, n, candidate))
+            return true;
+    }
+    return false;
+}
+
+bool StartsWithFunctionCall(const CString& text)
+{
+    return StartsWithFunctionCall(text.GetString(), text.GetLength());
+}
+
+int TrigIndexOfType(int32_t type)
+{
+    switch (type) {
+    case NodeSin:
+    case NodeArcSin:
+        return 0;
+    case NodeCos:
+    case NodeArcCos:
+        return 1;
+    case NodeTan:
+    case NodeArcTan:
+        return 2;
+    case NodeCsc:
+    case NodeArcCsc:
+        return 3;
+    case NodeSec:
+    case NodeArcSec:
+        return 4;
+    case NodeCot:
+    case NodeArcCot:
+        return 5;
+    default:
+        return -1;
+    }
+}

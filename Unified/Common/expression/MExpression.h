@@ -1,0 +1,427 @@
+// MExpression: one node of the symbolic expression tree, its builders, queries, edits and evaluation.
+#pragma once
+
+#include "MExpressionArray.h"
+#include "MPrintExtent.h"
+#include "MPrintable.h"
+#include "MTerm.h"
+
+#include <cstdint>
+
+class CArchive;
+class CString;
+class MEvaluation;
+class MExpVector2D;
+class MExpVector3D;
+class MExpVectorBase;
+class MIntegerPolynomial;
+class MIntegral;
+class MMatrix;
+class MNumber;
+class MSimplifyOptions;
+class MSummation;
+class MVariableList;
+class MVectorVar;
+class QFont;
+class QPainter;
+
+// Node type codes; the comment gives the children in order.
+enum MNodeType : int32_t {
+    NodeSum = 10,             // addends (stored count)
+    NodeProduct = 11,         // factors (stored count)
+    NodeQuotient = 12,        // numerator, denominator
+    NodePower = 13,           // base, exponent
+    NodeTerm = 14,            // none: the leaf term
+    NodeAbs = 15,             // argument
+    NodeRoot = 16,            // index, radicand
+    NodeLog = 17,             // base, argument
+    NodeMatrix = 18,          // none: the matrix object
+    NodeSummation = 19,       // none: the summation object
+    NodeSin = 20,
+    NodeCos = 21,
+    NodeTan = 22,
+    NodeSec = 23,
+    NodeCsc = 24,
+    NodeCot = 25,
+    NodeArcSin = 26,
+    NodeArcCos = 27,
+    NodeArcTan = 28,
+    NodeLimit = 29,           // variable, approach, function [, direction -1 or 1] (stored count)
+    NodeCompose = 30,         // the composed functions (stored count)
+    NodeEvaluation = 31,      // none: the evaluation object
+    NodeLagrange = 32,        // order, function [, point] (stored count)
+    NodeLeibniz = 33,         // order, function, variable
+    NodeArcSec = 34,
+    NodeArcCsc = 35,
+    NodeArcCot = 36,
+    NodeIntegral = 37,        // none: the integral object
+    NodeGreatestInteger = 38,
+    NodeFactorial = 39,
+    NodePermutations = 40,    // n, r
+    NodeCombinations = 41,    // n, r
+    NodeVectorVar = 42,       // none: the vector variable object
+    NodeVector2D = 43,        // none: the 2-D component vector
+    NodeVector3D = 44,        // none: the 3-D component vector
+    NodeNorm = 45,            // argument
+    NodeIllegal = -99         // the result of a failed parse or operation
+};
+
+enum MSimplifyState : int32_t {
+    SimplifyStateDirty = 850,
+    SimplifyStateStandard = 851,
+    SimplifyStateFactored = 852
+};
+
+// Each code belongs to one group; setting a code changes only its group's field.
+enum MDisplayOption : int32_t {
+    FractionStacked = 101,
+    FractionInline = 102,
+    FractionStackedIfSimple = 103,
+    ProductStyleA = 201,
+    ProductStyleB = 202,
+    ProductStyleC = 203,
+    TermStyleA = 301,
+    TermStyleB = 302,
+    JuxtaposeStyleA = 401,
+    JuxtaposeStyleB = 402,
+    AngleDegrees = 90,
+    AngleRadians = 91
+};
+
+// One class serves every node kind: a leaf term, one owned notation or vector object, or owned children.
+class MExpression : public MPrintable
+{
+public:
+    // ---- Construction and copying
+    MExpression();
+    MExpression(const MTerm& term);
+    MExpression(const MNumber& number);
+    MExpression(int n);
+    MExpression(double x);
+    // Takes both pointers over without copying (null pointers are stored too).
+    MExpression(int32_t type, MExpression* first, MExpression* second);
+    MExpression(const MSummation& summation);
+    MExpression(const MEvaluation& evaluation);
+    MExpression(const MIntegral& integral);
+    MExpression(const MMatrix& matrix);
+    MExpression(const MVectorVar& vector);
+    MExpression(const MExpVector2D& vector);
+    MExpression(const MExpVector3D& vector);
+    MExpression(const MIntegerPolynomial& polynomial, char letter, bool ascending);
+    MExpression(const MExpression& other);
+    MExpression(MExpression&& other) noexcept;
+    ~MExpression() override;
+
+    MExpression& operator=(const MExpression& other);
+    MExpression& operator=(MExpression&& other) noexcept;
+
+    void CopyTo(MExpression& target) const;
+    void TakeOver(MExpression& source);
+    bool Reset();
+    void DeleteSubObjects();
+    void MarkDirty();
+
+    // ---- Fields
+    int32_t GetNodeType() const { return m_type; }
+    bool SetNodeType(int32_t type);
+    int32_t GetChildCount() const { return m_children.GetCount(); }
+    MExpression* GetChild(int32_t i) const { return m_children.At(i); }
+    MExpressionArray& Children() { return m_children; }
+    const MExpressionArray& Children() const { return m_children; }
+    const MTerm& GetTerm() const { return m_term; }
+    MTerm& Term() { return m_term; }
+    void SetTerm(const MTerm& term);
+
+    int32_t GetFractionStyle() const { return m_fractionStyle; }
+    int32_t GetProductStyle() const { return m_productStyle; }
+    int32_t GetTermStyle() const { return m_termStyle; }
+    int32_t GetJuxtaposeStyle() const { return m_juxtaposeStyle; }
+    int32_t GetAngleUnit() const { return m_angleUnit; }
+    int32_t GetState() const { return m_state; }
+    // The raw state field, for the simplification passes.
+    void SetState(int32_t state) { m_state = state; }
+
+    bool IsLayoutCached() const { return m_layoutCached != 0; }
+    const MPrintExtent& GetCachedExtent() const { return m_cachedExtent; }
+    void SetCachedExtent(const MPrintExtent& extent);
+
+    MMatrix* GetMatrix() const { return m_matrix; }
+    MSummation* GetSummation() const { return m_summation; }
+    MEvaluation* GetEvaluation() const { return m_evaluation; }
+    MIntegral* GetIntegral() const { return m_integral; }
+    MVectorVar* GetVectorVar() const { return m_vectorVar; }
+    MExpVector2D* GetVector2D() const { return m_vector2D; }
+    MExpVector3D* GetVector3D() const { return m_vector3D; }
+
+    // ---- Operators: copies, never simplified
+    MExpression& operator+=(const MExpression& b);
+    MExpression& operator-=(const MExpression& b);
+    MExpression& operator*=(const MExpression& b);
+    MExpression& operator/=(const MExpression& b);
+
+    // ---- Structural queries
+    bool IsLegal() const { return m_type != NodeIllegal; }
+    bool IsValid() const;
+    bool ContainsNodeType(int32_t type) const;
+    bool ContainsRoot() const { return ContainsNodeType(NodeRoot); }
+    bool HasChildOfType(int32_t type) const;
+    bool IsFunctionNode() const;
+    bool ContainsFunctionNode() const;
+    bool IsTrigType(int32_t type = 0) const;
+    bool IsTrigPower() const;
+    bool ContainsTrig() const;
+    bool HasNodeOfType(int32_t type, bool needsVariable) const;
+    bool HasSumInsideProduct() const;
+    bool IsVectorNode() const { return m_type == NodeVector2D || m_type == NodeVector3D; }
+    MExpVectorBase* GetVectorObject() const;
+
+    bool IsLimitFromLeft() const;
+    bool IsLimitFromRight() const;
+    bool IsTwoSidedLimit() const;
+    static bool SameLimitDirection(const MExpression& a, const MExpression& b);
+
+    bool EqualsInteger(int n) const;
+    bool IsConstantTerm(bool ignoreE, bool ignorePi) const;
+    bool IsRealConstant() const;
+    bool IsPositiveConstant() const;
+    bool IsNegativeConstant() const;
+    bool GetIntegerConstant(int& out) const;
+    bool GetReducedInteger(int& out) const;
+    bool LeafIntegerValue(int& out) const;
+    bool IsSingleVariable(bool acceptI, bool countE) const;
+    bool HasUnitLeadingCoefficient() const;
+    bool EndsWithRealConstant() const;
+    bool HasNegativeLeadingCoefficient() const;
+    bool HasNegativeFirstTerm() const;
+    bool IsConstantQuotient() const;
+    bool IsSignedConstantQuotient() const;
+    bool IsRealConstantQuotient() const;
+    bool NeedsParenthesesAsBase() const;
+    bool IsFactorLike(bool flagA, bool flagB) const;
+
+    bool ContainsImaginary() const;
+    bool IsNonConstant(bool countImaginary) const;
+    bool ContainsVariable(char letter) const;
+    int CountVariableOccurrences(char letter) const;
+    MTerm VariablePart(bool ignoreE, bool ignorePi) const;
+    // Writes the codes and a terminating 0 into letters, which must hold the count plus one.
+    void ListVariables(int& count, char* letters, bool ignoreE, bool ignorePi) const;
+    void CollectVariables(MVariableList& list) const;
+    int CountVariables(bool skipE, bool skipPi) const;
+    bool HasVariable(char letter) const;
+    char SoleVariable() const;
+    bool HasVariableExponent() const;
+    bool IsAngleConstant() const;
+    char FirstUnusedLetter(const char* candidates) const;
+
+    bool IsIdentical(const MExpression& other) const;
+    static bool IsIdentical(const MExpression& a, const MExpression& b) { return a.IsIdentical(b); }
+    bool IsEqual(const MExpression& other) const;
+    bool IsNotEqual(const MExpression& other) const { return !IsEqual(other); }
+    static bool ChildrenEqualInOrder(const MExpression& a, const MExpression& b);
+    static bool ChildrenEqualUnordered(const MExpression& a, const MExpression& b);
+    void CollectFunctionNodes(MExpressionArray& list) const;
+    static bool HaveDifferentFunctionNodes(const MExpression& a, const MExpression& b);
+    bool IsAscendingIntegerPolynomial() const;
+    bool IsDescendingIntegerPolynomial() const;
+    int Size() const;
+    int NodeCount() const;
+
+    // ---- In-place edits
+    bool ApplyDisplayOption(int32_t code, bool noRecurse);
+    void SetDisplayOption(int32_t code) { ApplyDisplayOption(code, false); }
+    void SetSimplifyState(int32_t state, bool includeTerms);
+    void InvalidateLayout();
+    void NormalizeTerms();
+    void DropVariables(bool keepE, bool keepPi);
+    void DropCoefficients();
+    void DifferentiateTerm(char letter, int variant);
+    bool NegateLeadingLeaf();
+
+    void CombineLeafFactors();
+    bool MoveLeafFactorFirst();
+    bool OrderProductFactors();
+    bool MoveVectorFactorsLast();
+    bool MoveQuotientFactorsFirst();
+    bool MultiplyMatrixFactors(int mode);
+    bool AddMatrixChildren(int mode);
+
+    bool SplitPower(MExpression& exponent);
+    void SplitIntoFactorLists(MExpressionArray& first, MExpressionArray& second);
+    void KeepNumerator();
+    void ReplaceByChild(int32_t index);
+    void UnwrapSingleChild();
+    void SimplifyChildren(MSimplifyOptions* options);
+    void SimplifyChildrenFactored(MSimplifyOptions* options);
+    bool EvaluateAndRoundToMultiple(double step);
+
+    // ---- Simplification (the algebra layer)
+    void Simplify(int mode, MSimplifyOptions* options = nullptr, int reserved = 0);
+    void SimplifyImpl(int mode, MSimplifyOptions* options);
+    void Normalize() { Simplify(610, nullptr); }
+    void SimplifyNode(MSimplifyOptions* options);
+    void SimplifyNodeFactored(MSimplifyOptions* options);
+    bool Flatten();
+    void FlattenTree();
+    void NormalizeLeafTerms();
+
+    // ---- Numeric evaluation
+    bool Evaluate(double& out, char letter, double value) const;
+    bool EvaluateAt(const double* value, double& out, char letter) const;
+    bool NewtonIterate(const MExpression& derivative, double& x, double tolerance, int steps) const;
+    bool FindJumpMarkers(double a, double b, char letter, int& first, int& second) const;
+    bool FindFloorJumpMarkers(double a, double b, char letter, int& first, int& second) const;
+
+    // ---- Typesetting
+    MPrintExtent print(QPainter* painter, MPenPosition* pen, int measureOnly) override;
+    MPrintExtent PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont* font, int parenthesize,
+                               int omitSign, int omitUnit, int measureOnly, int inStackedFraction);
+
+    // ---- Shared read-only constants, built before main() in a fixed order
+    static const MExpression Zero;
+    static const MExpression One;
+    static const MExpression Two;
+    static const MExpression Three;
+    static const MExpression Four;
+    static const MExpression Ten;
+    static const MExpression MinusOne;
+    static const MExpression I;
+    static const MExpression E;
+
+    // ---- Equality, hashes, parts, variables, substitution and small rewrites (MExpressionEquality.cpp,
+    // MExpressionParts.cpp, MExpressionSubstitution.cpp)
+    bool ContainsSubexpression(const MExpression& other) const;
+    int32_t HashCode() const;
+    int32_t OrderedHashCode() const;
+    bool SplitFractionCoefficients();
+    bool RemoveUnitFactors();
+    bool GetNumerator(MExpression& out) const;
+    bool GetDenominator(MExpression& out) const;
+    void SplitFraction(MExpression& numerator, MExpression& denominator) const;
+    bool MakeDenominatorPositive(MSimplifyOptions* options);
+    void FindExponent(MExpression& out) const;
+    bool LeadingIntegerCoefficient(int& out) const;
+    bool IsInteger() const;
+    bool FindNodeOfType(int32_t type, MExpression& out, bool needsVariable) const;
+    bool FindNodeOrPowerOfType(int32_t type, MExpression& out) const;
+    bool NumericMagnitude(double& out) const;
+    void VariableLetters(CString& out, bool skipE) const;
+    char SoleVariableOr(char defaultCode) const;
+    bool SoleVariableEntry(MVariableEntry& out, bool skipE, bool skipPi, bool skipZeroExponents) const;
+    MExpression MainVariableTerm(const MVariableEntry& defaultEntry) const;
+    void SubstituteVariable(char letter, const MExpression& expression, int flag);
+    void SubstituteSoleVariable(MExpression& out, const MExpression& expression) const;
+    bool ReplaceSubexpression(const MExpression& target, const MExpression& replacement);
+    MExpression Translated(int h, int k) const;
+    bool EvaluateAndRound(int n);
+    int Degree(bool piAsOne, bool eAsOne) const;
+    bool IsPolynomial() const;
+    bool Antiderivative(char letter, MExpression& out) const;
+    void AntiderivativeTerms(const CString& variable, MExpression& out) const;
+
+    // ---- Text form: the parser (MExpressionParser.cpp) and the writers (MExpressionWriter.cpp)
+    // Parses the expression text syntax; a text that fails is the illegal node at the failing place
+    // (the whole tree when the characters, the brackets or the nesting depth are wrong).
+    MExpression(const char* text);
+    MExpression(const CString& text);
+    static void PreprocessText(CString& text);
+    static void PrepareParseText(CString& text);
+    // Fills this node from preprocessed text; false when the node became illegal.
+    bool ParseText(CString& text);
+    bool ParseFunctionArguments(int32_t type, const CString& text, int minimum, int maximum);
+    bool ParseArguments(const CString& text);
+    // The inverse of a trigonometric type and back (type 0: this node's type); 0 for others.
+    int32_t InverseTrigType(int32_t type = 0) const;
+    // Compact text: every operation parenthesised, '|x|', 'lim(x --> 0 of f)'.
+    void WriteText(CString& out) const;
+    CString ToText() const;
+    void ToText(CString& out) const;
+    // Text that parses back to the same tree. The non-const forms first split fraction
+    // coefficients into quotients in place; the const form does that on a copy.
+    CString ToReadableText(bool inBrackets = false);
+    void ToReadableText(CString& out, bool inBrackets);
+    CString ToReadableText(bool inBrackets = false) const;
+
+private:
+    friend CArchive& ReadExpression(CArchive& ar, MExpression& expression);
+    friend CArchive& WriteExpression(CArchive& ar, const MExpression& expression);
+
+    void InitBase();
+    // Some leaf has a variable other than e and pi.
+    bool IsNonConstantIgnoringConstants() const;
+    void DeleteChildren();
+    void CopyObjectInto(MExpression& target) const;
+    bool EvaluateNode(double& out, char letter, double value) const;
+    bool EvaluatePower(double& out, char letter, double value) const;
+    bool EvaluateRoot(double& out, char letter, double value) const;
+    bool EvaluateTrig(double& out, char letter, double value) const;
+    bool HoleJumpAt(double point, double other, char letter, int direction) const;
+    void MultiplyMatrixEntries(const MExpression& leaf, bool leafFirst, int mode);
+    void SimplifyPass(MSimplifyOptions* options, int32_t finalState);
+
+    int32_t m_type;
+    MTerm m_term;
+    MMatrix* m_matrix;
+    MSummation* m_summation;
+    MEvaluation* m_evaluation;
+    MIntegral* m_integral;
+    MVectorVar* m_vectorVar;
+    MExpVector2D* m_vector2D;
+    MExpVector3D* m_vector3D;
+    MExpressionArray m_children;
+    int32_t m_fractionStyle;
+    int32_t m_productStyle;
+    int32_t m_termStyle;
+    int32_t m_juxtaposeStyle;
+    int32_t m_angleUnit;
+    int32_t m_state;
+    int32_t m_layoutCached;
+    MPrintExtent m_cachedExtent;
+};
+
+// ---- Operators: each builds a new default node over copies of its operands, state 850.
+MExpression operator+(const MExpression& a, const MExpression& b);
+MExpression operator-(const MExpression& a, const MExpression& b);
+MExpression operator-(const MExpression& a);
+MExpression operator*(const MExpression& a, const MExpression& b);
+MExpression operator/(const MExpression& a, const MExpression& b);
+MExpression operator^(const MExpression& a, const MExpression& b);
+
+// ---- Builders: the result is rebuilt in place around copies of the operands, state 850.
+void UnaryNode(MExpression& result, int32_t type, const MExpression& x);
+void Sin(MExpression& result, const MExpression& x);
+void Cos(MExpression& result, const MExpression& x);
+void Tan(MExpression& result, const MExpression& x);
+void Sec(MExpression& result, const MExpression& x);
+void Csc(MExpression& result, const MExpression& x);
+void Cot(MExpression& result, const MExpression& x);
+void ArcSin(MExpression& result, const MExpression& x);
+void ArcCos(MExpression& result, const MExpression& x);
+void ArcTan(MExpression& result, const MExpression& x);
+void ArcSec(MExpression& result, const MExpression& x);
+void ArcCsc(MExpression& result, const MExpression& x);
+void ArcCot(MExpression& result, const MExpression& x);
+void Abs(MExpression& result, const MExpression& x);
+void GreatestInteger(MExpression& result, const MExpression& x);
+void Log(MExpression& result, const MExpression& base, const MExpression& x);
+void Ln(MExpression& result, const MExpression& x);
+void Root(MExpression& result, const MExpression& index, const MExpression& radicand);
+void SquareRoot(MExpression& result, const MExpression& x);
+void Limit(MExpression& result, const MExpression& variable, const MExpression& approach,
+           const MExpression& function, int direction);
+void Compose(MExpression& result, const MExpression& f, const MExpression& g);
+void EvaluationAt(MExpression& result, const MExpression& expression, const MExpression& value);
+void EvaluationNode(MExpression& result, const MExpression& expression, const MExpression& value, int kind);
+void LeibnizDerivative(MExpression& result, const MExpression& f, const MExpression& x, int n);
+void LeibnizDerivative(MExpression& result, const MExpression& f, const MExpression& x, const MExpression& order);
+// A limit written in words: [lim as [x] approaches [a] of [f] FromTheLeft]; illegal without the three groups.
+MExpression ParseLimitWords(const CString& text);
+// Prime-notation derivatives [order, function, point]; a point equal to 0 is left out (MExpressionSubstitution.cpp).
+void LagrangeDerivativeAt(MExpression& result, const MExpression& function, const MExpression& point, int order);
+void LagrangeDerivative(MExpression& result, const MExpression& function, int order);
+void LagrangeDerivativeOfOrder(MExpression& result, const MExpression& function, const MExpression& point,
+                               const MExpression& order);
+
+// ---- Archive record of a whole tree (the node and, through its payload, everything below it).
+CArchive& WriteExpression(CArchive& ar, const MExpression& expression);
+CArchive& ReadExpression(CArchive& ar, MExpression& expression);

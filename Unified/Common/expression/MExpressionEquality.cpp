@@ -1,0 +1,335 @@
+// MExpression: mathematical equality, sub-expression search and the order-free and ordered hashes.
+#include "MExpression.h"
+
+#include "MEvaluation.h"
+#include "MExpVector2D.h"
+#include "MExpVector3D.h"
+#include "MExpVectorBase.h"
+#include "MIntegral.h"
+#include "MMatrix.h"
+#include "MSummation.h"
+#include "MVectorVar.h"
+#include "NotationRows.h"
+#include "NumberHelpers.h"
+#include "StringHelpers.h"
+
+#include "CString.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const double EqualTolerance = 1e-13;
+
+// Hash multipliers by node type: the primes from 17 upward, 89 left out, for the codes 10 to 66.
+const uint32_t HashPrimes[] = {17,  19,  23,  29,  31,  37,  41,  43,  47,  53,  59,  61,  67,  71,  73,
+                               79,  83,  97,  101, 103, 107, 109, 113, 127, 131, 137, 139, 149, 151, 157,
+                               163, 167, 173, 179, 181, 191, 193, 197, 199, 211, 223, 227, 229, 233, 239,
+                               241, 251, 257, 263, 269, 271, 277, 281, 283, 293, 307, 311};
+const int32_t FirstHashedType = 10;
+const int32_t HashPrimeCount = int32_t(sizeof(HashPrimes) / sizeof(HashPrimes[0]));
+// A code no node type has (only a damaged record carries one) gets the next prime past the table.
+const uint32_t OutOfTableHashPrime = 313;
+const uint32_t IllegalHash = 0xF0F0F0F0u;
+
+uint32_t HashPrime(int32_t type)
+{
+    const int32_t index = type - FirstHashedType;
+    return index >= 0 && index < HashPrimeCount ? HashPrimes[index] : OutOfTableHashPrime;
+}
+
+bool ChildrenEqualAt(const MExpression& a, const MExpression& b, int32_t i)
+{
+    const MExpression* x = a.GetChild(i);
+    const MExpression* y = b.GetChild(i);
+    return x && y && x->IsEqual(*y);
+}
+
+bool IsConstantPower(const MExpression& e)
+{
+    return e.GetNodeType() == NodePower && e.CountVariables(true, true) == 0;
+}
+
+// Both powers without variables (e and pi are constants): compared by value, each with its own options.
+bool ConstantPowersEqual(const MExpression& a, const MExpression& b)
+{
+    double x = 0;
+    double y = 0;
+    if (!a.Evaluate(x, 0, 0.0) || !b.Evaluate(y, 0, 0.0))
+        return false;
+    return NearlyEqual(x, y, EqualTolerance);
+}
+
+// The rules that need no simplified state; true when one of them decided, with the answer in equal.
+bool EqualByFirstRules(const MExpression& a, const MExpression& b, bool& equal)
+{
+    if (a.GetNodeType() == NodeTerm && b.GetNodeType() == NodeTerm)
+        equal = a.GetTerm().IsEqual(b.GetTerm());
+    else if (a.IsIdentical(b))
+        equal = true;
+    else if (IsConstantPower(a) && IsConstantPower(b))
+        equal = ConstantPowersEqual(a, b);
+    else
+        return false;
+    return true;
+}
+
+// The comparison of two trees taken to be in the standard state, node type by node type.
+bool StructurallyEqual(const MExpression& a, const MExpression& b)
+{
+    const int32_t type = a.GetNodeType();
+    // A prime-notation derivative with a point equals the one without when order and function agree.
+    if (type == NodeLagrange && b.GetNodeType() == NodeLagrange) {
+        if (!ChildrenEqualAt(a, b, 0) || !ChildrenEqualAt(a, b, 1))
+            return false;
+        if (a.GetChildCount() == 3 && b.GetChildCount() == 3)
+            return ChildrenEqualAt(a, b, 2);
+        return true;
+    }
+    if (a.GetChildCount() != b.GetChildCount() || type != b.GetNodeType() || type < NodeSum || type > NodeNorm)
+        return false;
+    switch (type) {
+    case NodeSum:
+    case NodeProduct:
+        return MExpression::ChildrenEqualUnordered(a, b);
+    case NodeQuotient:
+    case NodePower:
+    case NodeRoot:
+    case NodeLog:
+        return ChildrenEqualAt(a, b, 0) && ChildrenEqualAt(a, b, 1);
+    case NodeTerm:
+        return a.GetTerm().IsEqual(b.GetTerm());
+    case NodeAbs:
+        return ChildrenEqualAt(a, b, 0);
+    case NodeMatrix:
+        return a.GetMatrix() && b.GetMatrix() && a.GetMatrix()->IsIdentical(*b.GetMatrix());
+    case NodeSummation:
+        return a.GetSummation() && b.GetSummation() && a.GetSummation()->IsEqual(*b.GetSummation());
+    case NodeLimit:
+        return MExpression::SameLimitDirection(a, b) && ChildrenEqualAt(a, b, 0) && ChildrenEqualAt(a, b, 1)
+            && ChildrenEqualAt(a, b, 2);
+    case NodeEvaluation:
+        return a.GetEvaluation() && b.GetEvaluation() && a.GetEvaluation()->IsEqual(*b.GetEvaluation());
+    case NodeIntegral:
+        return a.GetIntegral() && b.GetIntegral() && a.GetIntegral()->IsEqual(*b.GetIntegral());
+    case NodeCombinations: {
+        // C(n, r) = C(n, n - r): a's r against b's n - r.
+        if (!ChildrenEqualAt(a, b, 0))
+            return false;
+        if (ChildrenEqualAt(a, b, 1))
+            return true;
+        const MExpression* r = a.GetChild(1);
+        const MExpression* n = b.GetChild(0);
+        const MExpression* s = b.GetChild(1);
+        return r && n && s && r->IsEqual(*n - *s);
+    }
+    case NodeVectorVar:
+        return a.GetVectorVar() && b.GetVectorVar() && a.GetVectorVar()->IsEqual(*b.GetVectorVar());
+    case NodeVector2D:
+        return a.GetVector2D() && b.GetVector2D() && a.GetVector2D()->IsEqual(*b.GetVector2D());
+    case NodeVector3D:
+        return a.GetVector3D() && b.GetVector3D() && a.GetVector3D()->IsEqual(*b.GetVector3D());
+    default:
+        return MExpression::ChildrenEqualInOrder(a, b);
+    }
+}
+
+// ---- Hashes of the notation and vector objects, built from their parts; a missing part counts 0.
+
+uint32_t PartHash(const MExpression* e)
+{
+    return e ? uint32_t(e->HashCode()) : 0u;
+}
+
+// A bound row hashes as its one expression; rows of other items count 0 in this layer.
+uint32_t RowHash(const CObject* row)
+{
+    const MBoundRowServices& services = BoundRowServices();
+    if (!row || !services.singleExpression)
+        return 0u;
+    return PartHash(services.singleExpression(row));
+}
+
+// Rows, columns, the determinant flag and entry (i, j), counted from 0, in sum number (i + j) mod 3.
+void MatrixHashParts(const MMatrix& matrix, uint32_t parts[3])
+{
+    parts[0] = parts[1] = parts[2] = 0;
+    if (!matrix.IsWellFormed())
+        return;
+    parts[0] = uint32_t(matrix.GetRows());
+    parts[1] = uint32_t(matrix.GetColumns());
+    parts[2] = matrix.IsDeterminant() ? 1u : 0u;
+    for (int32_t r = 1; r <= matrix.GetRows(); ++r) {
+        for (int32_t c = 1; c <= matrix.GetColumns(); ++c)
+            parts[(r - 1 + c - 1) % 3] += PartHash(matrix.At(r, c));
+    }
+}
+
+uint32_t MatrixHash(const MMatrix& matrix)
+{
+    uint32_t parts[3];
+    MatrixHashParts(matrix, parts);
+    return parts[0] + parts[1] + parts[2];
+}
+
+uint32_t VectorHash(const MExpVectorBase& vector)
+{
+    uint32_t parts[3];
+    MatrixHashParts(vector.GetComponents(), parts);
+    return uint32_t(vector.GetDimension()) * parts[0] + 37u * parts[2] - 17u * parts[1];
+}
+
+uint32_t VectorVarHash(const MVectorVar& vector)
+{
+    if (!vector.GetName().IsEmpty())
+        return uint32_t(HashString(vector.GetName())) * 1001u;
+    // The code as a signed byte; a subscript's own hash is not known in this layer.
+    const int32_t code = int8_t(vector.GetVariable().GetCode());
+    return uint32_t(code) * 100013u;
+}
+
+// The index equation index = start hashes independently of the order of its sides.
+uint32_t SummationHash(const MSummation& summation)
+{
+    if (!summation.IsWellFormed())
+        return 0u;
+    const int32_t h1 = int32_t(PartHash(summation.GetIndex()));
+    const int32_t h2 = int32_t(PartHash(summation.GetStart()));
+    const uint32_t equation = 97u * uint32_t(std::min(h1, h2)) + uint32_t(std::max(h1, h2));
+    return equation * 30000u + PartHash(summation.GetUpperLimit()) * 200u + PartHash(summation.GetSummand());
+}
+
+uint32_t EvaluationHash(const MEvaluation& evaluation)
+{
+    if (!evaluation.IsWellFormed())
+        return 0u;
+    uint32_t h = RowHash(evaluation.GetLowerRow()) * 30000u + PartHash(evaluation.GetExpression());
+    if (evaluation.GetUpperRow())
+        h += RowHash(evaluation.GetUpperRow()) * 200u;
+    return h;
+}
+
+uint32_t IntegralHash(const MIntegral& integral)
+{
+    return PartHash(integral.GetIntegrand()) * 10000u + PartHash(integral.GetVariable()) * 100u
+        + RowHash(integral.GetLowerRow()) * 10u + RowHash(integral.GetUpperRow());
+}
+
+uint32_t ObjectHash(const MExpression& c)
+{
+    switch (c.GetNodeType()) {
+    case NodeMatrix:
+        return c.GetMatrix() ? MatrixHash(*c.GetMatrix()) : 0u;
+    case NodeSummation:
+        return c.GetSummation() ? SummationHash(*c.GetSummation()) : 0u;
+    case NodeEvaluation:
+        return c.GetEvaluation() ? EvaluationHash(*c.GetEvaluation()) : 0u;
+    case NodeIntegral:
+        return c.GetIntegral() ? IntegralHash(*c.GetIntegral()) : 0u;
+    case NodeVectorVar:
+        return c.GetVectorVar() ? VectorVarHash(*c.GetVectorVar()) : 0u;
+    case NodeVector2D:
+    case NodeVector3D:
+        return c.GetVectorObject() ? VectorHash(*c.GetVectorObject()) : 0u;
+    default:
+        return 0u;
+    }
+}
+
+bool HoldsObject(int32_t type)
+{
+    return type == NodeMatrix || type == NodeSummation || type == NodeEvaluation || type == NodeIntegral
+        || type == NodeVectorVar || type == NodeVector2D || type == NodeVector3D;
+}
+
+// The rotate-and-xor combination of the children in order.
+uint32_t OrderedChildHash(const MExpression& c)
+{
+    uint32_t h = 0;
+    for (int32_t i = 0; i < c.GetChildCount(); ++i) {
+        if (i > 0)
+            h = RotateRight32(h, 1);
+        h ^= uint32_t(i + 1) * PartHash(c.GetChild(i));
+    }
+    return h;
+}
+
+// All hash arithmetic wraps in 32 bits; ordered combines a top-level sum or product in order.
+int32_t NodeHash(const MExpression& a, bool ordered)
+{
+    if (!a.IsLegal())
+        return int32_t(IllegalHash);
+    MExpression c(a);
+    c.FlattenTree();
+    const int32_t type = c.GetNodeType();
+    uint32_t h = 0;
+    if ((type == NodeSum || type == NodeProduct) && !ordered) {
+        for (int32_t i = 0; i < c.GetChildCount(); ++i)
+            h += PartHash(c.GetChild(i));
+    } else if (type == NodeTerm) {
+        h = uint32_t(c.GetTerm().HashCode());
+    } else if (HoldsObject(type)) {
+        h = ObjectHash(c);
+    } else {
+        h = OrderedChildHash(c);
+    }
+    // The prime of the node's own type, before flattening replaced a one-child sum or product.
+    const uint32_t p = HashPrime(a.GetNodeType());
+    return int32_t(p * p * p * h);
+}
+
+} // namespace
+
+// First rule that applies: leaves by their terms, identical trees, constant powers by value, then the
+// structural comparison of two trees in the standard state; other operands through simplified copies.
+bool MExpression::IsEqual(const MExpression& other) const
+{
+    bool equal = false;
+    if (EqualByFirstRules(*this, other, equal))
+        return equal;
+    if (m_state == SimplifyStateStandard && other.m_state == SimplifyStateStandard)
+        return StructurallyEqual(*this, other);
+
+    // One round of simplification only, so a pass that does not reach the standard state cannot loop.
+    std::unique_ptr<MExpression> copyA;
+    std::unique_ptr<MExpression> copyB;
+    if (m_state != SimplifyStateStandard) {
+        copyA.reset(new MExpression(*this));
+        copyA->SimplifyNode(nullptr);
+    }
+    if (other.m_state != SimplifyStateStandard) {
+        copyB.reset(new MExpression(other));
+        copyB->SimplifyNode(nullptr);
+    }
+    const MExpression& a = copyA ? *copyA : *this;
+    const MExpression& b = copyB ? *copyB : other;
+    if (EqualByFirstRules(a, b, equal))
+        return equal;
+    return StructurallyEqual(a, b);
+}
+
+bool MExpression::ContainsSubexpression(const MExpression& other) const
+{
+    if (IsEqual(other))
+        return true;
+    // A leaf contains a leaf whose variables divide its own; a constant target is only found by equality.
+    if (m_type == NodeTerm && other.m_type == NodeTerm)
+        return other.m_term.CountVariables(false, false) > 0 && VariablesDivide(m_term, other.m_term);
+    for (int32_t i = 0; i < m_children.GetCount(); ++i) {
+        const MExpression* child = m_children.At(i);
+        if (child && child->ContainsSubexpression(other))
+            return true;
+    }
+    return false;
+}
+
+int32_t MExpression::HashCode() const
+{
+    return NodeHash(*this, false);
+}
+
+int32_t MExpression::OrderedHashCode() const
+{
+    return NodeHash(*this, true);
+}

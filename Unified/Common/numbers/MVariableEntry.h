@@ -1,0 +1,69 @@
+// MVariableEntry: one variable code with its integer exponent and an optional owned subscript.
+#pragma once
+
+#include "VariableCodes.h"
+
+#include "CString.h"
+
+#include <cstdint>
+
+class CArchive;
+class MExpression;
+class MMathObject;
+
+// Two entries with the same code and different subscripts are different variables.
+class MVariableEntry
+{
+public:
+    // Code 0, exponent 0, no subscript.
+    MVariableEntry() = default;
+    // Takes ownership of subscript (null allowed).
+    MVariableEntry(uint8_t code, int32_t exponent, MMathObject* subscript = nullptr);
+    MVariableEntry(const MVariableEntry& other);
+    MVariableEntry(MVariableEntry&& other) noexcept;
+    MVariableEntry& operator=(const MVariableEntry& other);
+    MVariableEntry& operator=(MVariableEntry&& other) noexcept;
+    ~MVariableEntry();
+
+    uint8_t GetCode() const { return m_code; }
+    void SetCode(uint8_t code) { m_code = code; }
+    int32_t GetExponent() const { return m_exponent; }
+    void SetExponent(int32_t exponent) { m_exponent = exponent; }
+    const MMathObject* GetSubscript() const { return m_subscript; }
+    bool HasSubscript() const { return m_subscript != nullptr; }
+    // Deletes the current subscript and takes ownership of the given one (null clears it).
+    void SetSubscript(MMathObject* subscript);
+
+    // Same code and both subscripts absent or equal; exponents are not compared.
+    bool IsSameVariable(const MVariableEntry& other) const;
+    bool IsSymbol() const { return IsSymbolCode(m_code); }
+    // The name or letter, "_" and the subscript's plain text, "^" and the exponent unless it is 1.
+    CString ToReadableText() const;
+    // The sign clean-up step on an expression subscript; true when it changed anything.
+    bool CleanUpSubscriptSigns();
+    // Simplifies an expression subscript in place with the mode.
+    void SimplifySubscript(int mode);
+    // Replaces the letter in an expression subscript.
+    void SubstituteInSubscript(char letter, const MExpression& expression, int flag);
+
+    // Entry version 1: version, code (int8), exponent, has-subscript flag, subscript record.
+    void Store(CArchive& ar) const;
+    // Clears the entry first; a newer entry version throws before anything else is read.
+    void Load(CArchive& ar);
+
+    // ---- Text form (MVariableText.cpp)
+    // The text of the subscript as it follows its variable in a term's text; "" without one.
+    CString SubscriptText() const;
+
+private:
+    static MMathObject* CopySubscript(const MMathObject* subscript);
+    static void DeleteSubscript(MMathObject* subscript);
+    static bool SubscriptsEqual(const MMathObject& a, const MMathObject& b);
+    static CString SubscriptPlainText(const MMathObject& subscript);
+    static void StoreSubscript(CArchive& ar, const MMathObject& subscript);
+    static MMathObject* LoadSubscript(CArchive& ar);
+
+    uint8_t m_code = 0;
+    int32_t m_exponent = 0;
+    MMathObject* m_subscript = nullptr;
+};

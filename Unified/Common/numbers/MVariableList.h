@@ -1,0 +1,113 @@
+// MVariableList: the product of variables of a monomial, each with its exponent and subscript.
+#pragma once
+
+#include "MSimplifyOptions.h"
+#include "MVariableEntry.h"
+
+#include "MPrintExtent.h"
+#include "MPrintable.h"
+
+#include <cstdint>
+#include <vector>
+
+class CArchive;
+class MExpression;
+class QFont;
+class QPainter;
+
+// Entries keep the order of first appearance. The normal form (no repeated variable, no zero
+// exponent, expression subscripts simplified) is a cache: queries that work on it normalise in
+// place without changing the list's value, so they are const.
+class MVariableList : public MPrintable
+{
+public:
+    // Empty and normalised.
+    MVariableList() = default;
+    MVariableList(const MVariableList& other);
+    MVariableList(MVariableList&& other) noexcept;
+    MVariableList& operator=(const MVariableList& other);
+    MVariableList& operator=(MVariableList&& other) noexcept;
+    ~MVariableList() override;
+
+    // Count 0 and normalised; the slots stay allocated.
+    void Clear();
+    void Reserve(int n);
+    // Appends a deep copy (growing by one slot when full) and clears the normalised flag.
+    void Append(const MVariableEntry& entry);
+
+    int GetCount() const { return m_count; }
+    int GetCapacity() const { return m_capacity; }
+    bool IsNormalised() const { return m_normalised != 0; }
+
+    // Merges repeated variables and drops zero exponents; does nothing when already normalised.
+    void Normalize(int mode = SimplifyShortest) const;
+    void MultiplyBy(const MVariableList& other);
+    // Normalises first. Present: a non-zero exponent replaces the exponent, 0 removes the entry.
+    // Absent: 0 returns false, any other exponent appends the entry.
+    bool SetExponent(const MVariableEntry& entry);
+    // The variable with this code and no subscript.
+    bool SetExponent(uint8_t code, int32_t exponent);
+    // out gets every exponent divided by n; false at the first one n does not divide (or n = 0).
+    bool DivideExponentsBy(int n, MVariableList& out) const;
+    // out gets n - (e mod n) for every exponent e (a multiple of n gives n); n below 1 copies.
+    void ComplementExponents(MVariableList& out, int n) const;
+    // Every variable of other ends up here with at least its exponent there. No normalisation.
+    void MergeMaxExponents(const MVariableList& other);
+    void SubstituteInSubscripts(char letter, const MExpression& expression, int flag);
+
+    // Entries, without 'e' and pi (no subscript) when asked. No normalisation.
+    int CountVariables(bool skipE, bool skipPi) const;
+    // Normalises first; writes the exponent of the same variable (0 when absent) and returns it.
+    int GetExponent(MVariableEntry& entry) const;
+    // The first entry that is the same variable. No normalisation.
+    bool FindEntry(const MVariableEntry& entry, int& index) const;
+    // Some entry has the code and no subscript. No normalisation.
+    bool ContainsVariable(uint8_t code) const;
+    // A copy of entry n; the empty entry outside 0 .. count - 1.
+    MVariableEntry GetEntry(int n) const;
+    // Normalises first; writes the codes (skipping as CountVariables) and a 0 byte, at most
+    // bufferSize bytes in all; count is the number of codes written.
+    void GetVariableCodes(int& count, char* buffer, int bufferSize, bool skipE, bool skipPi) const;
+    // The first entry with a positive exponent above every earlier one, or the empty entry.
+    const MVariableEntry& HighestPower(MVariableEntry& out, bool skipE) const;
+    // Sum of the exponents, in 64 bits and clamped to int32. No normalisation.
+    int TotalDegree(bool skipE) const;
+    bool HasExponentAtLeast(int n) const;
+    bool AllExponentsEven() const;
+    bool HasSubscripts() const;
+    // Order-independent.
+    bool IsEqual(const MVariableList& other) const;
+    // Deep copies of the entries that are not skipped.
+    std::vector<MVariableEntry> CopyEntries(bool skipE, bool skipPi, bool skipZeroExponents) const;
+    // Product of (2 exponent + 51) over the entries, wrapping in 32 bits; 1 when empty.
+    int32_t HashCode() const;
+
+    MPrintExtent print(QPainter* painter, MPenPosition* pen, int measureOnly) override;
+
+    // Marker -100, list version 2, the count, then the entry records.
+    void Store(CArchive& ar) const;
+    // Also reads the old forms (no marker, or list version 1): code and exponent per entry.
+    void Load(CArchive& ar);
+
+    // ---- Text form and typesetting (MVariableText.cpp)
+    // The list as stored: repeated letters for exponents, symbol names between "*", subscripts.
+    CString ToText() const;
+    // Letters italic, symbols from the Symbol font, exponents raised; measures or draws at the pen.
+    MPrintExtent Typeset(QPainter* painter, MPenPosition* pen, const QFont& font, int measureOnly) const;
+
+private:
+    friend void CancelCommonVariables(MVariableList& a, MVariableList& b);
+
+    void Grow(int capacity) const;
+    // Removes entry index; later entries move down in order.
+    void RemoveAt(int index);
+    int FindSameVariable(const MVariableEntry& entry) const;
+
+    mutable int32_t m_capacity = 0;
+    mutable int32_t m_count = 0;
+    mutable MVariableEntry* m_entries = nullptr;
+    mutable int32_t m_normalised = 1;
+};
+
+// Removes the common part of the quotient a / b, so each common variable stays on one side only.
+void CancelCommonVariables(MVariableList& a, MVariableList& b);

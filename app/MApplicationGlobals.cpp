@@ -1,0 +1,72 @@
+// MApplicationGlobals: the one application object holding the product description, preferences and log.
+#include "MApplicationGlobals.h"
+
+#include "ClassRegistry.h"
+#include "DefaultMathFontSlot.h"
+
+#include <QtCore/QStandardPaths>
+#include <QtCore/QSysInfo>
+#include <QtGui/QFont>
+
+namespace {
+
+// The instance whose members the lower layers reach; a later instance never takes its place.
+MApplicationGlobals* g_registered = nullptr;
+
+} // namespace
+
+MApplicationGlobals theApp;
+
+MApplicationGlobals::MApplicationGlobals()
+    : m_defaultMathFont(nullptr)
+    , m_log("Set_Below.txt", 1, 1)
+{
+    if (g_registered)
+        return;
+    g_registered = this;
+    SetDefaultMathFontSlot(&m_defaultMathFont);
+    ProgramInfo::SetCurrent(&m_programInfo);
+    MPreferences::SetCurrent(&m_preferences);
+    MLogFile::SetCurrent(&m_log);
+}
+
+MApplicationGlobals::~MApplicationGlobals()
+{
+    delete m_defaultMathFont;
+    m_defaultMathFont = nullptr;
+    ClassRegistry::FreeRegistry();
+    if (g_registered == this) {
+        SetDefaultMathFontSlot(nullptr);
+        ProgramInfo::SetCurrent(nullptr);
+        MPreferences::SetCurrent(nullptr);
+        MLogFile::SetCurrent(nullptr);
+        g_registered = nullptr;
+    }
+}
+
+void MApplicationGlobals::Initialise()
+{
+    // The organisation and application names decide where settings and the log live.
+    m_programInfo.Initialise();
+    m_preferences.SetDefaults();
+    m_preferences.Load();
+
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DataLocation);
+    if (!folder.endsWith('/'))
+        folder += '/';
+    m_log.SetFileName(CString(folder + "debug.log"));
+    InstallLogMessageHandler(&m_log);
+    WriteLogHeader();
+}
+
+void MApplicationGlobals::WriteLogHeader()
+{
+    m_log.log(1, " ");
+    m_log.log(1, " ");
+    m_log.log(1, "%s", QByteArray(75, '-').constData());
+    m_log.log(1, "%s - v%s", m_programInfo.m_productName.GetString(), m_programInfo.m_version.print(2).GetString());
+    CString system(QSysInfo::prettyProductName() + " (" + QSysInfo::kernelVersion() + ")");
+    m_log.log(1, "%s", system.GetString());
+    m_log.log(1, "Built with Qt %s (%s)", QT_VERSION_STR, CString(QSysInfo::buildAbi()).GetString());
+    m_log.log(1, "Running on Qt %s", qVersion());
+}

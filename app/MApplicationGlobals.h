@@ -1,0 +1,32 @@
+// MApplicationGlobals: the one application object holding the product description, preferences and log.
+#pragma once
+
+#include "MLogFile.h"
+#include "MPreferences.h"
+#include "ProgramInfo.h"
+
+class QFont;
+
+// A static built before the entry point; the first instance registers its members as the
+// ones the lower layers reach (MLogFile::Current, MPreferences::Current, ProgramInfo::Current,
+// DefaultMathFontSlot).
+class MApplicationGlobals
+{
+public:
+    MApplicationGlobals();
+    ~MApplicationGlobals();
+
+    MApplicationGlobals(const MApplicationGlobals&) = delete;
+    MApplicationGlobals& operator=(const MApplicationGlobals&) = delete;
+
+    // Run once by the entry point after the toolkit application exists.
+    void Initialise();
+    void WriteLogHeader();
+
+    QFont* m_defaultMathFont;  // owned; created on first use by the typesetter
+    ProgramInfo m_programInfo;
+    MPreferences m_preferences;
+    MLogFile m_log;
+};
+
+extern MApplicationGlobals theApp;

@@ -1,0 +1,105 @@
+// Tests of MApplicationGlobals: registration before the entry point, start-up initialisation and the destructor.
+#include "ClassRegistry.h"
+#include "DefaultMathFontSlot.h"
+#include "MApplicationGlobals.h"
+
+#include <QtTest/QtTest>
+
+class TestMApplicationGlobals : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void registeredBeforeEntryPoint();
+    void initialise();
+    void destructorFreesRegistry();
+
+private:
+    QString m_logPath;
+};
+
+void TestMApplicationGlobals::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestMApplicationGlobals::cleanupTestCase()
+{
+    if (!m_logPath.isEmpty())
+        QFile::remove(m_logPath);
+    QSettings().clear();
+}
+
+void TestMApplicationGlobals::registeredBeforeEntryPoint()
+{
+    QCOMPARE(MLogFile::Current(), &theApp.m_log);
+    QCOMPARE(MPreferences::Current(), &theApp.m_preferences);
+    QCOMPARE(ProgramInfo::Current(), &theApp.m_programInfo);
+    QCOMPARE(&DefaultMathFontSlot(), &theApp.m_defaultMathFont);
+    QVERIFY(!theApp.m_defaultMathFont);
+    QCOMPARE(theApp.m_log.GetFileName(), CString("Set_Below.txt"));
+    QCOMPARE(theApp.m_log.GetMinimumLevel(), 1);
+    QCOMPARE(theApp.m_programInfo.m_version.print(1), CString("0.00.00.01"));
+}
+
+void TestMApplicationGlobals::initialise()
+{
+    // Stored values under the names start-up gives the toolkit, in the test locations.
+    QCoreApplication::setOrganizationName("Veskor Software");
+    QCoreApplication::setApplicationName("Zelmora Zudazeve");
+    m_logPath = QStandardPaths::writableLocation(QStandardPaths::DataLocation) + "/debug.log";
+    QFile::remove(m_logPath);
+    {
+        QSettings settings;
+        settings.clear();
+        settings.setValue("Defaults/MergeMethod", 7);
+        settings.setValue("Defaults/Letters", "PQRST");
+    }
+
+    QtMessageHandler previous = qInstallMessageHandler(nullptr);
+    theApp.Initialise();
+    qWarning("after start-up");
+    qInstallMessageHandler(previous);
+
+    QCOMPARE(theApp.m_programInfo.m_productNumber, 6);
+    QCOMPARE(QCoreApplication::organizationName(), QString("Veskor Software"));
+    QCOMPARE(theApp.m_preferences.m_mergeMethod, 1);
+    QCOMPARE(theApp.m_preferences.m_letters, CString("PQRST"));
+    QCOMPARE(theApp.m_preferences.m_greatIntStyle, 3);
+    QCOMPARE(theApp.m_preferences.m_subtitle, CString("Zudazeve"));
+    QCOMPARE(theApp.m_log.GetFileName(), CString(m_logPath));
+
+    QFile file(m_logPath);
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+    QVERIFY(lines.size() >= 8);
+    // Every line: "MM/dd/yy hh:mm:ss  " and the tag.
+    for (int i = 0; i < 7; ++i)
+        QVERIFY2(lines.at(i).mid(19, 4) == "(I) ", qPrintable(lines.at(i)));
+    QCOMPARE(lines.at(0).mid(19), QString("(I)  "));
+    QCOMPARE(lines.at(1).mid(19), QString("(I)  "));
+    QCOMPARE(lines.at(2).mid(23), QString(75, '-'));
+    QCOMPARE(lines.at(3).mid(23), QString("Zelmora Zudazeve - v2.16.20"));
+    QVERIFY(lines.at(4).mid(23).contains(" ("));
+    QCOMPARE(lines.at(5).mid(23), QString("Built with Qt %1 (%2)").arg(QT_VERSION_STR, QSysInfo::buildAbi()));
+    QCOMPARE(lines.at(6).mid(23), QString("Running on Qt %1").arg(qVersion()));
+    QVERIFY2(lines.at(7).mid(19).startsWith("(W) after start-up"), qPrintable(lines.at(7)));
+}
+
+void TestMApplicationGlobals::destructorFreesRegistry()
+{
+    QVERIFY(ClassRegistry::FromName("MHeading"));
+    auto* second = new MApplicationGlobals;
+    // The first instance stays the one the lower layers reach.
+    QCOMPARE(MLogFile::Current(), &theApp.m_log);
+    delete second;
+    QVERIFY(!ClassRegistry::FromName("MHeading"));
+    QVERIFY(!ClassRegistry::FromName("CObList"));
+    QCOMPARE(MLogFile::Current(), &theApp.m_log);
+    QCOMPARE(MPreferences::Current(), &theApp.m_preferences);
+}
+
+QTEST_GUILESS_MAIN(TestMApplicationGlobals)
+#include "tst_MApplicationGlobals.moc"

@@ -1,0 +1,82 @@
+// Tests of the simplification options record: field order and defaults, and the changes modes make.
+#include "MSimplifyOptions.h"
+
+#include <QtTest/QtTest>
+
+#include <cstring>
+
+namespace {
+
+QVector<int32_t> Fields(const MSimplifyOptions& o)
+{
+    static_assert(sizeof(MSimplifyOptions) == 10 * sizeof(int32_t), "ten int32 fields");
+    QVector<int32_t> fields(10);
+    std::memcpy(fields.data(), &o, sizeof o);
+    return fields;
+}
+
+} // namespace
+
+class tst_MSimplifyOptions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultsInFieldOrder();
+    void modeChanges_data();
+    void modeChanges();
+    void copiesRestoreEveryField();
+};
+
+void tst_MSimplifyOptions::defaultsInFieldOrder()
+{
+    QCOMPARE(Fields(MSimplifyOptions()), (QVector<int32_t>{1, 0, 0, 1, 0, -1, 0, 1, 1, 1}));
+}
+
+void tst_MSimplifyOptions::modeChanges_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("runsAs");
+    QTest::addColumn<QVector<int32_t>>("fields");
+
+    const QVector<int32_t> d{1, 0, 0, 1, 0, -1, 0, 1, 1, 1};
+    QTest::newRow("600 changes nothing") << 600 << 600 << d;
+    QTest::newRow("604 changes nothing") << 604 << 604 << d;
+    QTest::newRow("607") << 607 << 600 << QVector<int32_t>{0, 1, 1, 1, 600, -1, 1, 1, 1, 1};
+    for (int mode : {641, 642, 643, 644, 646, 647, 670})
+        QTest::newRow(qPrintable(QString::number(mode))) << mode << mode
+                                                         << QVector<int32_t>{1, 0, 0, 1, 0, -1, 0, 0, 0, 1};
+    QTest::newRow("645 changes nothing") << 645 << 645 << d;
+    QTest::newRow("671") << 671 << 601 << QVector<int32_t>{1, 0, 0, 1, 0, -1, 0, 0, 0, 0};
+    QTest::newRow("672") << 672 << 672 << QVector<int32_t>{1, 0, 0, 0, 0, -1, 0, 0, 0, 0};
+}
+
+void tst_MSimplifyOptions::modeChanges()
+{
+    QFETCH(int, mode);
+    QFETCH(int, runsAs);
+    QFETCH(QVector<int32_t>, fields);
+    MSimplifyOptions options;
+    QCOMPARE(options.ApplyMode(mode), runsAs);
+    QCOMPARE(Fields(options), fields);
+}
+
+// 604 restores the record it was given before each trial pass.
+void tst_MSimplifyOptions::copiesRestoreEveryField()
+{
+    MSimplifyOptions given;
+    given.depthBudget = 3;
+    given.ApplyMode(SimplifyExponentForm);
+    const MSimplifyOptions saved = given;
+    MSimplifyOptions trial = given;
+    trial.ApplyMode(SimplifyUntilStable);
+    trial.depthBudget = 0;
+    QVERIFY(trial != saved);
+    trial = saved;
+    QVERIFY(trial == saved);
+    QCOMPARE(Fields(trial), Fields(saved));
+    QCOMPARE(trial.depthBudget, 3);
+}
+
+QTEST_GUILESS_MAIN(tst_MSimplifyOptions)
+#include "tst_MSimplifyOptions.moc"
