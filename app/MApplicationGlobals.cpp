@@ -3,10 +3,13 @@
 
 #include "ClassRegistry.h"
 #include "DefaultMathFontSlot.h"
+#include "MathFonts.h"
+#include "StaticInitOrder.h"
 
 #include <QtCore/QStandardPaths>
 #include <QtCore/QSysInfo>
 #include <QtGui/QFont>
+#include <QtGui/QGuiApplication>
 
 namespace {
 
@@ -15,7 +18,7 @@ MApplicationGlobals* g_registered = nullptr;
 
 } // namespace
 
-MApplicationGlobals theApp;
+MApplicationGlobals theApp WS_INIT_ORDER(InitOrderApplicationGlobals);
 
 MApplicationGlobals::MApplicationGlobals()
     : m_defaultMathFont(nullptr)
@@ -57,6 +60,9 @@ void MApplicationGlobals::Initialise()
     m_log.SetFileName(CString(folder + "debug.log"));
     InstallLogMessageHandler(&m_log);
     WriteLogHeader();
+    // Fonts can only be asked for once a GUI application exists; the check logs its own warning.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        CheckMathFonts();
 }
 
 void MApplicationGlobals::WriteLogHeader()

@@ -1,7 +1,10 @@
 // Tests of the expression text parser: syntax tables, preprocessing, calls, limits and hostile input.
 #include "ExpressionShape.h"
 #include "ExpressionSyntax.h"
+#include "MEvaluation.h"
 #include "MExpression.h"
+#include "MIntegral.h"
+#include "MMatrix.h"
 #include "StringHelpers.h"
 
 #include "CString.h"
@@ -26,6 +29,7 @@ private slots:
     void functionNames();
     void limits();
     void leibnizNeedsItsVariable();
+    void notations();
     void deepNestingIsRefused();
     void longInputStaysFast();
     void hugeNumbers();
@@ -228,6 +232,48 @@ void TestExpressionParser::leibnizNeedsItsVariable()
     QVERIFY(!MExpression("leibniz(1, y)").IsLegal());
     const MExpression nested("leibniz(1, y) + 1");
     QCOMPARE(Shape(nested), QString("sum(illegal,1)"));
+}
+
+void TestExpressionParser::notations()
+{
+    const MExpression matrix("[[1, 2], [3, 4]]");
+    QCOMPARE(matrix.GetNodeType(), int(NodeMatrix));
+    QVERIFY(!matrix.GetMatrix()->IsDeterminant());
+    const MExpression det("det([[1, 2], [3, 4]])");
+    QCOMPARE(det.GetNodeType(), int(NodeMatrix));
+    QVERIFY(det.GetMatrix()->IsDeterminant());
+    QCOMPARE(det.GetMatrix()->GetRows(), 2);
+    // A determinant of no matrix is a failed parse, not a legal node holding an empty matrix.
+    QCOMPARE(MExpression("det([[1, 2], [3]])").GetNodeType(), int(NodeIllegal));
+    QCOMPARE(MExpression("[abc]").GetNodeType(), int(NodeIllegal));
+
+    QCOMPARE(MExpression("vector(1, 2)").GetNodeType(), int(NodeVector2D));
+    QCOMPARE(MExpression("vector(1, 2, 3)").GetNodeType(), int(NodeVector3D));
+    QCOMPARE(MExpression("vector(v)").GetNodeType(), int(NodeVectorVar));
+    QCOMPARE(MExpression("vector(2v)").GetNodeType(), int(NodeIllegal));
+    QCOMPARE(MExpression("vector(1, 2, 3, 4)").GetNodeType(), int(NodeIllegal));
+
+    QCOMPARE(MExpression("[sum from [k = 1] to [ n ] of [ k ^ 2 ]]").GetNodeType(), int(NodeSummation));
+    const MExpression indefinite("integral(x^2)");
+    QCOMPARE(indefinite.GetNodeType(), int(NodeIntegral));
+    QVERIFY(indefinite.GetIntegral()->GetVariable()->IsIdentical(MExpression("x")));
+    const MExpression withVariable("integral(t x, t)");
+    QCOMPARE(withVariable.GetNodeType(), int(NodeIntegral));
+    QVERIFY(withVariable.GetIntegral()->GetVariable()->IsIdentical(MExpression("t")));
+    QCOMPARE(MExpression("integral(a, b, c, d, e)").GetNodeType(), int(NodeIllegal));
+
+    // Bounds and evaluation values are kept in rows of printable items: a node is only made when
+    // they could be kept.
+    const MExpression definite("integral(x^2, x, 0, 1)");
+    if (definite.IsLegal())
+        QVERIFY(definite.GetIntegral()->GetLowerRow() && definite.GetIntegral()->GetUpperRow());
+    const MExpression at("eval(x^2, 3)");
+    if (at.IsLegal())
+        QCOMPARE(at.GetEvaluation()->GetKind(), 1);
+    const MExpression between("eval(x^2, 1, 3)");
+    if (between.IsLegal())
+        QCOMPARE(between.GetEvaluation()->GetKind(), 2);
+    QCOMPARE(MExpression("eval(x^2)").GetNodeType(), int(NodeIllegal));
 }
 
 void TestExpressionParser::deepNestingIsRefused()

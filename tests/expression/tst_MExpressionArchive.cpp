@@ -274,6 +274,13 @@ void TestMExpressionArchive::incompleteNodesStayReadable()
     QVERIFY(!read.GetChild(2)->IsLegal());
     QCOMPARE(ExpressionBytes(read), ExpressionBytes(leibniz));
 
+    // A product the edits emptied reads back empty.
+    MExpression empty = MExpression(1) * MExpression(1);
+    QVERIFY(empty.Children().RemoveUnitFactors());
+    const MExpression emptyRead = ReadFrom(ExpressionBytes(empty));
+    QCOMPARE(emptyRead.GetNodeType(), int(NodeProduct));
+    QCOMPARE(emptyRead.GetChildCount(), 0);
+
     // An object node that lost its object writes an empty one.
     MExpression bare = Var('x');
     bare.SetNodeType(NodeMatrix);
@@ -286,7 +293,6 @@ void TestMExpressionArchive::damagedCounts_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("count");
-    QTest::newRow("sum without children") << int(NodeSum) << 0;
     QTest::newRow("negative product") << int(NodeProduct) << -3;
     QTest::newRow("huge sum") << int(NodeSum) << 0x7FFFFFFF;
     QTest::newRow("limit of five") << int(NodeLimit) << 5;

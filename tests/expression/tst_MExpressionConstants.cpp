@@ -18,6 +18,7 @@ namespace {
 // What a probe saw when it was built; zero-initialised storage reads as "not built yet".
 struct Seen
 {
+    bool numberBuilt = false;
     bool termBuilt = false;
     bool expressionBuilt = false;
     bool recordRegistered = false;
@@ -39,6 +40,7 @@ bool IsBuilt(const void* object)
 Seen Look()
 {
     Seen seen;
+    seen.numberBuilt = IsBuilt(&MNumber::MinusOne);
     seen.termBuilt = IsBuilt(&MTerm::One);
     seen.expressionBuilt = IsBuilt(&MExpression::One);
     seen.recordRegistered = ClassRegistry::FromName(CString("MMatrix")) != nullptr;
@@ -82,12 +84,14 @@ class TestMExpressionConstants : public QObject
 
 private slots:
     void startUpOrder();
+    void numberConstants();
     void termConstants();
     void expressionConstants();
 };
 
 void TestMExpressionConstants::startUpOrder()
 {
+    QVERIFY(g_beforeTerms.numberBuilt);
     QVERIFY(!g_beforeTerms.termBuilt);
     QVERIFY(!g_beforeTerms.expressionBuilt);
     QVERIFY(g_afterTerms.termBuilt);
@@ -97,6 +101,23 @@ void TestMExpressionConstants::startUpOrder()
     // The records of the other registered classes come after every constant.
     QVERIFY(!g_afterExpressions.recordRegistered);
     QVERIFY(ClassRegistry::FromName(CString("MMatrix")));
+}
+
+void TestMExpressionConstants::numberConstants()
+{
+    QVERIFY(MNumber::Zero == MNumber(0));
+    QVERIFY(MNumber::One.EqualsInteger(1));
+    QVERIFY(MNumber::MinusOne.EqualsInteger(-1));
+    for (const MNumber* n : {&MNumber::Zero, &MNumber::One, &MNumber::MinusOne, &MNumber::I}) {
+        QCOMPARE(n->GetKind(), int(NumberInteger));
+        QCOMPARE(n->RawValue(), 1.0);
+        QCOMPARE(n->RawNumerator(), 1);
+        QCOMPARE(n->RawDenominator(), 1);
+    }
+    // i differs from 1 only by its imaginary flag.
+    QVERIFY(MNumber::I.IsImaginary());
+    QCOMPARE(MNumber::I.RawInteger(), 1);
+    QVERIFY(MNumber::I != MNumber::One);
 }
 
 void TestMExpressionConstants::termConstants()

@@ -126,8 +126,12 @@ void TestMExpressionEdits::leafRewrites()
     QCOMPARE(derivative.GetState(), int(SimplifyStateDirty));
 
     MExpression leading = (Mono(2, 'x', 1) * Var('y')) + MExpression(1);
+    MarkClean(leading);
     QVERIFY(leading.NegateLeadingLeaf());
     QCOMPARE(Shape(leading), QStringLiteral("sum(prod(-2x,y),1)"));
+    QCOMPARE(leading.GetState(), int(SimplifyStateDirty));
+    QCOMPARE(leading.GetChild(0)->GetChild(0)->GetState(), int(SimplifyStateDirty));
+    QCOMPARE(leading.GetChild(1)->GetState(), int(SimplifyStateStandard));
     MExpression childless(MMatrix(1, 1));
     QVERIFY(!childless.NegateLeadingLeaf());
 

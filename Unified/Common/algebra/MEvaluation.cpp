@@ -3,7 +3,7 @@
 
 #include "MExpression.h"
 #include "NotationRows.h"
-#include "NumberHelpers.h"
+#include "NotationText.h"
 
 #include "CArchive.h"
 #include "CString.h"
@@ -16,27 +16,12 @@ namespace {
 
 const int32_t EvaluationVersion = 1;
 
-CString ReadableText(const MExpression& e, bool inBrackets)
-{
-    return e.ToReadableText(inBrackets);
-}
-
 struct Group
 {
-    bool found = false;
-    CString text;
+    Group(const CString& text, const char* keyword) { found = FindKeywordGroup(text, keyword, inside); }
+    bool found;
+    CString inside;
 };
-
-Group FindGroup(const CString& text, const char* keyword)
-{
-    Group group;
-    int start = 0;
-    int end = 0;
-    group.found = FindBracketedArgument(text, keyword, start, end, 0);
-    if (group.found)
-        group.text = text.Mid(start + 1, end - start - 1);
-    return group;
-}
 
 } // namespace
 
@@ -85,33 +70,29 @@ MEvaluation::MEvaluation(const MExpression& expression, const CObject& row, int3
 MEvaluation::MEvaluation(const CString& markup)
     : MEvaluation()
 {
-    CString text(markup);
+    CString text = StripOuterBrackets(markup);
     text.Trim(' ');
-    if (text.GetLength() >= 2 && text[0] == '[' && text[text.GetLength() - 1] == ']') {
-        text = text.Mid(1, text.GetLength() - 2);
-        text.Trim(' ');
-    }
     if (text.Left(4).CompareNoCase("eval") != 0)
         return;
     text.ReplaceNoCase("evaluate", "eval");
-    const Group from = FindGroup(text, "from");
-    const Group to = FindGroup(text, "to");
-    const Group eval = FindGroup(text, "eval");
-    const Group at = FindGroup(text, "at");
+    const Group from(text, "from");
+    const Group to(text, "to");
+    const Group eval(text, "eval");
+    const Group at(text, "at");
     if (!eval.found)
         return;
     if (at.found) {
         if (from.found || to.found)
             return;
-        m_lowerRow = MakeMarkupRow(at.text);
+        m_lowerRow = MakeMarkupRow(at.inside);
         m_kind = 1;
     } else {
         if (!from.found)
             return;
-        m_lowerRow = MakeMarkupRow(from.text);
+        m_lowerRow = MakeMarkupRow(from.inside);
         m_kind = 2;
         if (to.found) {
-            m_upperRow = MakeMarkupRow(to.text);
+            m_upperRow = MakeMarkupRow(to.inside);
             if (!m_upperRow) {
                 Clear();
                 return;
@@ -123,7 +104,7 @@ MEvaluation::MEvaluation(const CString& markup)
         Clear();
         return;
     }
-    m_expression = new MExpression(eval.text);
+    m_expression = new MExpression(eval.inside);
     m_expression->Simplify(SimplifyFlatten, nullptr);
 }
 
@@ -194,7 +175,7 @@ CString MEvaluation::ToMarkup() const
 {
     if (!IsWellFormed())
         return CString("Invalid Evaluation");
-    const CString expression = ReadableText(*m_expression, true);
+    const CString expression = PartText(*m_expression, true);
     if (m_kind == 1)
         return "eval " + expression + " at [" + RowText(m_lowerRow) + "]";
     CString text = "eval " + expression + " from [" + RowText(m_lowerRow) + "]";
@@ -208,11 +189,11 @@ CString MEvaluation::ToText() const
     if (IsWellFormed()) {
         const MExpression* lower = RowSingleExpression(m_lowerRow);
         const MExpression* upper = RowSingleExpression(m_upperRow);
-        const CString expression = ReadableText(*m_expression, false);
+        const CString expression = PartText(*m_expression, false);
         if (m_kind == 1 && lower)
-            return "eval(" + expression + ", " + ReadableText(*lower, false) + ")";
+            return "eval(" + expression + ", " + PartText(*lower, false) + ")";
         if (m_kind == 2 && lower && upper)
-            return "eval(" + expression + ", " + ReadableText(*lower, false) + ", " + ReadableText(*upper, false)
+            return "eval(" + expression + ", " + PartText(*lower, false) + ", " + PartText(*upper, false)
                 + ")";
     }
     return "[" + ToMarkup() + "]";

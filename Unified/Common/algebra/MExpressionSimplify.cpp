@@ -180,6 +180,7 @@ void MExpression::NormalizeLeafTerms()
         return;
     if (m_type == NodeTerm) {
         m_term.Normalize(SimplifyFlatten);
+        m_layoutCached = 0;
         return;
     }
     for (int32_t i = 0; i < m_children.GetCount(); ++i) {

@@ -4,7 +4,7 @@
 #include "MExpression.h"
 #include "MVariableList.h"
 #include "NotationRows.h"
-#include "NumberHelpers.h"
+#include "NotationText.h"
 
 #include "CArchive.h"
 #include "CString.h"
@@ -50,20 +50,7 @@ bool RowsIdentical(const CObject* a, const CObject* b)
     return x && y && x->IsIdentical(*y);
 }
 
-CString ReadableText(const MExpression& e, bool inBrackets)
-{
-    return e.ToReadableText(inBrackets);
-}
 
-bool FindGroup(const CString& text, const char* keyword, CString& group)
-{
-    int start = 0;
-    int end = 0;
-    if (!FindBracketedArgument(text, keyword, start, end, 0))
-        return false;
-    group = text.Mid(start + 1, end - start - 1);
-    return true;
-}
 
 } // namespace
 
@@ -104,10 +91,7 @@ MIntegral::MIntegral(const MExpression& integrand, const MExpression& lower, con
 MIntegral::MIntegral(const CString& markup)
     : MIntegral()
 {
-    CString text(markup);
-    text.Trim(' ');
-    if (text.GetLength() >= 2 && text[0] == '[' && text[text.GetLength() - 1] == ']')
-        text = text.Mid(1, text.GetLength() - 2);
+    CString text = StripOuterBrackets(markup);
     text.Trim(' ');
     while (text.Replace("  ", " ") > 0) {
     }
@@ -117,12 +101,12 @@ MIntegral::MIntegral(const CString& markup)
     CString respectTo;
     CString from;
     CString to;
-    const bool hasOf = FindGroup(text, "of", of);
-    const bool hasRespect = FindGroup(text, "respect to", respectTo);
-    const bool hasFrom = FindGroup(text, "from", from);
+    const bool hasOf = FindKeywordGroup(text, "of", of);
+    const bool hasRespect = FindKeywordGroup(text, "respect to", respectTo);
+    const bool hasFrom = FindKeywordGroup(text, "from", from);
     // The "to" of "respect to" is not the keyword of the upper bound.
     text.ReplaceNoCase("respect to", "####### ##");
-    const bool hasTo = FindGroup(text, "to", to);
+    const bool hasTo = FindKeywordGroup(text, "to", to);
     if (!hasOf)
         return;
     m_integrand = new MExpression(of);
@@ -256,9 +240,9 @@ CString MIntegral::ToMarkup() const
 {
     if (!IsWellFormed())
         return CString("Invalid integral (AM77)");
-    CString text = "Integral of " + ReadableText(*m_integrand, true);
+    CString text = "Integral of " + PartText(*m_integrand, true);
     if (!HasDefaultVariable())
-        text += " with respect to " + ReadableText(*m_variable, true);
+        text += " with respect to " + PartText(*m_variable, true);
     if (m_lowerRow)
         text += " from [" + RowText(m_lowerRow) + "]";
     if (m_upperRow)
@@ -273,13 +257,13 @@ CString MIntegral::ToText() const
         const MExpression* upper = RowSingleExpression(m_upperRow);
         const bool noRows = !m_lowerRow && !m_upperRow;
         const bool singleRows = lower && upper;
-        CString text = "integral(" + ReadableText(*m_integrand, false);
+        CString text = "integral(" + PartText(*m_integrand, false);
         if (!HasDefaultVariable())
-            text += ", " + ReadableText(*m_variable, false);
+            text += ", " + PartText(*m_variable, false);
         if (noRows)
             return text + ")";
         if (singleRows)
-            return text + ", " + ReadableText(*lower, false) + ", " + ReadableText(*upper, false) + ")";
+            return text + ", " + PartText(*lower, false) + ", " + PartText(*upper, false) + ")";
     }
     return "[" + ToMarkup() + "]";
 }

@@ -2,7 +2,7 @@
 #include "MSummation.h"
 
 #include "MExpression.h"
-#include "NumberHelpers.h"
+#include "NotationText.h"
 
 #include "CArchive.h"
 #include "CString.h"
@@ -50,17 +50,6 @@ void ReadEquation(const CString& text, MExpression& left, MExpression& right)
     }
 }
 
-// The const writer, which splits fraction coefficients on a copy and leaves the part as it is.
-CString ReadableText(const MExpression& e, bool inBrackets)
-{
-    return e.ToReadableText(inBrackets);
-}
-
-CString GroupText(const CString& text, int start, int end)
-{
-    return text.Mid(start + 1, end - start - 1);
-}
-
 } // namespace
 
 MSummation::MSummation()
@@ -83,28 +72,21 @@ MSummation::MSummation(const MExpression& index, const MExpression& start, const
 MSummation::MSummation(const CString& markup)
     : MSummation()
 {
-    CString text(markup);
-    text.Trim(' ');
     // Only the outer brackets go; a blank after them makes the word test below fail.
-    if (text.GetLength() >= 2 && text[0] == '[' && text[text.GetLength() - 1] == ']')
-        text = text.Mid(1, text.GetLength() - 2);
+    const CString text = StripOuterBrackets(markup);
     if (text.Left(3).CompareNoCase("sum") != 0 && text.Left(7).CompareNoCase("the sum") != 0
         && text.Left(6).CompareNoCase("thesum") != 0)
         return;
-    int fromStart = 0;
-    int fromEnd = 0;
-    int toStart = 0;
-    int toEnd = 0;
-    int ofStart = 0;
-    int ofEnd = 0;
-    if (!FindBracketedArgument(text, "from", fromStart, fromEnd, 0) || !FindBracketedArgument(text, "to", toStart, toEnd, 0)
-        || !FindBracketedArgument(text, "of", ofStart, ofEnd, 0))
+    CString from;
+    CString to;
+    CString of;
+    if (!FindKeywordGroup(text, "from", from) || !FindKeywordGroup(text, "to", to) || !FindKeywordGroup(text, "of", of))
         return;
     m_index = new MExpression;
     m_start = new MExpression;
-    ReadEquation(GroupText(text, fromStart, fromEnd), *m_index, *m_start);
-    m_upper = new MExpression(GroupText(text, toStart, toEnd));
-    m_summand = new MExpression(GroupText(text, ofStart, ofEnd));
+    ReadEquation(from, *m_index, *m_start);
+    m_upper = new MExpression(to);
+    m_summand = new MExpression(of);
     m_index->Simplify(SimplifyFlatten, nullptr);
     m_start->Simplify(SimplifyFlatten, nullptr);
     m_upper->Simplify(SimplifyFlatten, nullptr);
@@ -178,8 +160,8 @@ CString MSummation::ToMarkup() const
 {
     if (!IsWellFormed())
         return CString("Invalid Summation");
-    const CString equation = "[" + ReadableText(*m_index, false) + " = " + ReadableText(*m_start, false) + "]";
-    return "sum from " + equation + " to " + ReadableText(*m_upper, true) + " of " + ReadableText(*m_summand, true);
+    const CString equation = "[" + PartText(*m_index, false) + " = " + PartText(*m_start, false) + "]";
+    return "sum from " + equation + " to " + PartText(*m_upper, true) + " of " + PartText(*m_summand, true);
 }
 
 CString MSummation::ToText() const

@@ -2,8 +2,13 @@
 #include "CObList.h"
 
 #include "CArchive.h"
+#include "StaticInitOrder.h"
 
-IMPLEMENT_SERIAL(CObList, CObject, 0)
+// Written out rather than through IMPLEMENT_SERIAL: this record is built with the first ones.
+CObject* CObList::CreateInstance() { return new CObList; }
+CRuntimeClass CObList::classCObList WS_INIT_ORDER(InitOrderBaseRecords)("CObList", "CObject",
+                                                                        &CObList::CreateInstance, 0);
+CRuntimeClass* CObList::GetRuntimeClass() const { return &CObList::classCObList; }
 
 void CObList::Serialize(CArchive& ar)
 {

@@ -2,9 +2,10 @@
 #include "CObject.h"
 
 #include "CRuntimeClass.h"
+#include "StaticInitOrder.h"
 
 // No base class name, all 32 schema bits set, no factory.
-CRuntimeClass CObject::classCObject("CObject", nullptr, nullptr, -1);
+CRuntimeClass CObject::classCObject WS_INIT_ORDER(InitOrderBaseRecords)("CObject", nullptr, nullptr, -1);
 
 void CObject::Serialize(CArchive&)
 {

@@ -82,7 +82,8 @@ int32_t FixedChildCount(int32_t type)
     }
 }
 
-// A stored count the type cannot have is damaged data.
+// A stored count the type cannot have is damaged data. Sums, products and compositions may be empty
+// (the edits can leave a product without factors, and it must read back as written).
 bool CountFitsType(int32_t type, int32_t count)
 {
     switch (type) {
@@ -91,7 +92,7 @@ bool CountFitsType(int32_t type, int32_t count)
     case NodeLagrange:
         return count == 2 || count == 3;
     default:
-        return count >= 1;
+        return count >= 0;
     }
 }
 

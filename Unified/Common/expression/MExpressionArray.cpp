@@ -249,9 +249,9 @@ MExpression* MExpressionArray::ToProduct() const
         return new MExpression(1);
     if (m_count == 1)
         return m_data[0];
-    MExpression* product = new MExpression(NodeProduct, nullptr, nullptr);
+    MExpression* product = new MExpression();
+    product->SetNodeType(NodeProduct);
     product->Children().Copy(*this);
-    product->MarkDirty();
     return product;
 }
 

@@ -105,7 +105,9 @@ void MExpression::InvalidateLayout()
 void MExpression::NormalizeTerms()
 {
     if (m_type == NodeTerm) {
+        // The normal form may print differently (x x becomes x^2).
         m_term.Normalize(605);
+        m_layoutCached = 0;
         return;
     }
     for (int32_t i = 0; i < m_children.GetCount(); ++i) {
@@ -155,14 +157,16 @@ bool MExpression::NegateLeadingLeaf()
 {
     MExpression* node = this;
     while (node->m_type != NodeTerm) {
-        MExpression* first = node->m_children.First();
-        if (!first)
+        node = node->m_children.First();
+        if (!node)
             return false;
-        node->m_layoutCached = 0;
-        node = first;
     }
-    node->m_layoutCached = 0;
-    return node->m_term.NegateCoefficient();
+    if (!node->m_term.NegateCoefficient())
+        return false;
+    // Every node on the way down now holds a different value.
+    for (MExpression* n = this; n; n = n->m_type == NodeTerm ? nullptr : n->m_children.First())
+        n->MarkDirty();
+    return true;
 }
 
 // ---------------------------------------------------------------- products

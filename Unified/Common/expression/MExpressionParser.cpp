@@ -527,7 +527,10 @@ bool ParseIntegralCall(MExpression& node, const CString& text)
         integral.reset(new MIntegral(*c.At(0)));
         break;
     }
-    if (!integral->IsWellFormed()) {
+    // Bounds live in rows of printable items; an integral that could not keep them is not the
+    // integral the text asked for.
+    const bool definite = c.GetCount() >= 3;
+    if (!integral->IsWellFormed() || (definite && (!integral->GetLowerRow() || !integral->GetUpperRow()))) {
         node.Reset();
         return false;
     }

@@ -359,7 +359,8 @@ CString ReadableTidy(const CString& nested, bool inBrackets)
     while (p >= 0) {
         const char before = p >= 2 ? text.GetAt(p - 2) : 0;
         // '] * (' and '" * (' keep their operator: the parser inserts none after ']' or '"'.
-        const bool keep = p == 1 || before == ']' || before == '"' || (p >= 2 && EndsWithFunctionName(text, p - 1));
+        const bool keep =
+            p == 1 || before == ']' || before == '"' || (p >= 2 && EndsWithFunctionName(text, p - 1));
         if (!keep)
             text.Delete(p, 2);
         p = text.Find("* (", keep ? p + 1 : p);

@@ -1,8 +1,9 @@
-// MTerm: typesetting, which arrives with the text form of variables and terms.
+// MTerm: the printable operation, which typesets the term in the default math font.
 #include "MTerm.h"
 
-// Until the term printer is built, a term measures as empty and draws nothing.
-MPrintExtent MTerm::print(QPainter*, MPenPosition*, int)
+#include "MathFonts.h"
+
+MPrintExtent MTerm::print(QPainter* painter, MPenPosition* pen, int measureOnly)
 {
-    return MPrintExtent();
+    return PrintWithFont(painter, pen, *DefaultMathFont(), 0, 0, measureOnly);
 }

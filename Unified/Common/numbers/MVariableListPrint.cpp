@@ -1,8 +1,9 @@
-// MVariableList: typesetting, which arrives with the text form of variables and terms.
+// MVariableList: the printable operation, which typesets the list in the default math font.
 #include "MVariableList.h"
 
-// Until the variable-product printer is built, a list measures as empty and draws nothing.
-MPrintExtent MVariableList::print(QPainter*, MPenPosition*, int)
+#include "MathFonts.h"
+
+MPrintExtent MVariableList::print(QPainter* painter, MPenPosition* pen, int measureOnly)
 {
-    return MPrintExtent();
+    return Typeset(painter, pen, *DefaultMathFont(), measureOnly);
 }

@@ -158,7 +158,8 @@ MPrintExtent MVariableList::Typeset(QPainter* painter, MPenPosition* pen, const 
             if (!measureOnly)
                 pen->x += g;
             MPenPosition raised(pen->x, pen->y + raise);
-            const MPrintExtent text = DrawText(painter, exponentFont, digits.ToQString(), &raised, measureOnly);
+            const MPrintExtent text =
+                DrawText(painter, exponentFont, digits.ToQString(), &raised, measureOnly);
             const int block = std::max(subscriptWidth, g + text.Width());
             total.width += block;
             if (!measureOnly)
