@@ -241,10 +241,9 @@ MExpression& MExpression::operator=(const MExpression& other)
 {
     if (&other == this)
         return *this;
-    // other may live inside this tree: copy it out before the reset deletes it.
+    // other may live inside this tree: copy it out once, then move the copy in.
     MExpression source(other);
-    Reset();
-    source.CopyTo(*this);
+    *this = std::move(source);
     return *this;
 }
 
