@@ -6,6 +6,8 @@
 #include "MLoadingFutureVersionException.h"
 
 #include <QtCore/QBuffer>
+#include "RecordBytes.h"
+
 #include <QtTest/QtTest>
 
 #include <limits>
@@ -51,39 +53,16 @@ QString Normalised(MTerm t)
     return Describe(t);
 }
 
-struct Bytes
-{
-    Bytes& i32(int32_t v)
-    {
-        for (int i = 0; i < 4; ++i)
-            data.append(char((uint32_t(v) >> (8 * i)) & 0xFF));
-        return *this;
-    }
-    Bytes& i8(int v)
-    {
-        data.append(char(v));
-        return *this;
-    }
-    QByteArray data;
-};
+using Bytes = RecordBytes;
 
 QByteArray StoreTerm(const MTerm& t)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, ArchiveStore);
-    t.Store(ar);
-    ar.Close();
-    return buffer.data();
+    return StoreRecord(t);
 }
 
 void LoadTerm(const QByteArray& bytes, MTerm& t)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive ar(&buffer, ArchiveLoad);
-    t.Load(ar);
+    LoadRecord(bytes, t);
 }
 
 } // namespace

@@ -7,44 +7,22 @@
 #include "MLoadingFutureVersionException.h"
 
 #include <QtCore/QBuffer>
+#include "RecordBytes.h"
+
 #include <QtTest/QtTest>
 
 namespace {
 
-// Little-endian record bytes.
-struct Bytes
-{
-    Bytes& i32(int32_t v)
-    {
-        for (int i = 0; i < 4; ++i)
-            data.append(char((uint32_t(v) >> (8 * i)) & 0xFF));
-        return *this;
-    }
-    Bytes& i8(int v)
-    {
-        data.append(char(v));
-        return *this;
-    }
-    QByteArray data;
-};
+using Bytes = RecordBytes;
 
 QByteArray StoreEntry(const MVariableEntry& entry)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, ArchiveStore);
-    entry.Store(ar);
-    ar.Close();
-    return buffer.data();
+    return StoreRecord(entry);
 }
 
 void LoadEntry(const QByteArray& bytes, MVariableEntry& entry)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive ar(&buffer, ArchiveLoad);
-    entry.Load(ar);
+    LoadRecord(bytes, entry);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "MLoadingFutureVersionException.h"
 
 #include <QtCore/QBuffer>
+#include "RecordBytes.h"
+
 #include <QtTest/QtTest>
 
 #include <limits>
@@ -40,40 +42,16 @@ QString Describe(const MVariableList& list)
     return parts.join(' ');
 }
 
-struct Bytes
-{
-    Bytes& i32(int32_t v)
-    {
-        for (int i = 0; i < 4; ++i)
-            data.append(char((uint32_t(v) >> (8 * i)) & 0xFF));
-        return *this;
-    }
-    Bytes& i8(int v)
-    {
-        data.append(char(v));
-        return *this;
-    }
-    Bytes& entry(int code, int exponent) { return i32(1).i8(code).i32(exponent).i32(0); }
-    QByteArray data;
-};
+using Bytes = RecordBytes;
 
 QByteArray StoreList(const MVariableList& list)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, ArchiveStore);
-    list.Store(ar);
-    ar.Close();
-    return buffer.data();
+    return StoreRecord(list);
 }
 
 void LoadList(const QByteArray& bytes, MVariableList& list)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive ar(&buffer, ArchiveLoad);
-    list.Load(ar);
+    LoadRecord(bytes, list);
 }
 
 template <typename E>
