@@ -14,7 +14,7 @@
 
 namespace {
 
-using Spec = QVector<QPair<int, int>>;
+using Powers = QVector<QPair<int, int>>;
 
 MNumber Int(int n) { return MNumber(n, 0); }
 MNumber Imag(int n) { return MNumber(n, 1); }
@@ -22,10 +22,10 @@ MNumber Frac(int n, int d) { return MNumber(n, d, 0); }
 MNumber Dec(double x) { return MNumber(x, 0); }
 
 // coefficient times the listed variables, exactly as given (not normalised).
-MTerm T(const MNumber& c, const Spec& spec = {})
+MTerm T(const MNumber& c, const Powers& powers = {})
 {
     MVariableList list;
-    for (const auto& p : spec)
+    for (const auto& p : powers)
         list.Append(MVariableEntry(uint8_t(p.first), p.second));
     MTerm t(c);
     t.SetVariables(list);

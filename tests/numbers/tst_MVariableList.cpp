@@ -17,13 +17,13 @@ namespace {
 constexpr int IntMax = std::numeric_limits<int32_t>::max();
 constexpr int IntMin = std::numeric_limits<int32_t>::min();
 
-// "x2 y -1" style spec of a list: pairs of a code character and an exponent.
-using Spec = QVector<QPair<int, int>>;
+// "x2 y -1" style description of a list: pairs of a code character and an exponent.
+using Powers = QVector<QPair<int, int>>;
 
-MVariableList List(const Spec& spec)
+MVariableList List(const Powers& powers)
 {
     MVariableList list;
-    for (const auto& p : spec)
+    for (const auto& p : powers)
         list.Append(MVariableEntry(uint8_t(p.first), p.second));
     return list;
 }
@@ -69,7 +69,7 @@ bool LoadThrows(const QByteArray& bytes, MVariableList& list)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Spec)
+Q_DECLARE_METATYPE(Powers)
 
 class tst_MVariableList : public QObject
 {
@@ -108,26 +108,26 @@ private slots:
 
 void tst_MVariableList::normalize_data()
 {
-    QTest::addColumn<Spec>("entries");
+    QTest::addColumn<Powers>("entries");
     QTest::addColumn<QString>("normal");
 
-    QTest::newRow("x y x^2") << Spec{{'x', 1}, {'y', 1}, {'x', 2}} << "x^3 y";
-    QTest::newRow("x^2 y x^-2") << Spec{{'x', 2}, {'y', 1}, {'x', -2}} << "y";
-    QTest::newRow("x x^-1") << Spec{{'x', 1}, {'x', -1}} << "";
-    QTest::newRow("empty") << Spec{} << "";
-    QTest::newRow("zero exponent") << Spec{{'x', 0}, {'y', 2}} << "y^2";
-    QTest::newRow("order is kept") << Spec{{'y', 1}, {'x', 1}} << "y x";
-    QTest::newRow("sum reaching 0 keeps collecting") << Spec{{'x', 1}, {'x', -1}, {'x', 1}} << "x";
-    QTest::newRow("codes differ by case") << Spec{{'x', 1}, {'X', 1}} << "x X";
-    QTest::newRow("symbols") << Spec{{SymbolPi, 1}, {'x', 1}, {SymbolPi, 1}} << "#1^2 x";
+    QTest::newRow("x y x^2") << Powers{{'x', 1}, {'y', 1}, {'x', 2}} << "x^3 y";
+    QTest::newRow("x^2 y x^-2") << Powers{{'x', 2}, {'y', 1}, {'x', -2}} << "y";
+    QTest::newRow("x x^-1") << Powers{{'x', 1}, {'x', -1}} << "";
+    QTest::newRow("empty") << Powers{} << "";
+    QTest::newRow("zero exponent") << Powers{{'x', 0}, {'y', 2}} << "y^2";
+    QTest::newRow("order is kept") << Powers{{'y', 1}, {'x', 1}} << "y x";
+    QTest::newRow("sum reaching 0 keeps collecting") << Powers{{'x', 1}, {'x', -1}, {'x', 1}} << "x";
+    QTest::newRow("codes differ by case") << Powers{{'x', 1}, {'X', 1}} << "x X";
+    QTest::newRow("symbols") << Powers{{SymbolPi, 1}, {'x', 1}, {SymbolPi, 1}} << "#1^2 x";
     // An exponent beyond int32 cannot be formed: the entries stay apart rather than wrap.
-    QTest::newRow("sum beyond int32") << Spec{{'x', 2000000000}, {'x', 2000000000}}
+    QTest::newRow("sum beyond int32") << Powers{{'x', 2000000000}, {'x', 2000000000}}
                                       << "x^2000000000 x^2000000000";
 }
 
 void tst_MVariableList::normalize()
 {
-    QFETCH(Spec, entries);
+    QFETCH(Powers, entries);
     QFETCH(QString, normal);
     MVariableList list = List(entries);
     list.Normalize(SimplifyShortest);
@@ -156,23 +156,23 @@ void tst_MVariableList::normalisedFlag()
 
 void tst_MVariableList::equality_data()
 {
-    QTest::addColumn<Spec>("a");
-    QTest::addColumn<Spec>("b");
+    QTest::addColumn<Powers>("a");
+    QTest::addColumn<Powers>("b");
     QTest::addColumn<bool>("equal");
 
-    QTest::newRow("x y and y x") << Spec{{'x', 1}, {'y', 1}} << Spec{{'y', 1}, {'x', 1}} << true;
-    QTest::newRow("x^2 and x") << Spec{{'x', 2}} << Spec{{'x', 1}} << false;
-    QTest::newRow("x x and x^2") << Spec{{'x', 1}, {'x', 1}} << Spec{{'x', 2}} << true;
-    QTest::newRow("empty lists") << Spec{} << Spec{} << true;
-    QTest::newRow("x and x y") << Spec{{'x', 1}} << Spec{{'x', 1}, {'y', 1}} << false;
-    QTest::newRow("x y x^-1 and y") << Spec{{'x', 1}, {'y', 1}, {'x', -1}} << Spec{{'y', 1}} << true;
-    QTest::newRow("x^0 and empty") << Spec{{'x', 0}} << Spec{} << true;
+    QTest::newRow("x y and y x") << Powers{{'x', 1}, {'y', 1}} << Powers{{'y', 1}, {'x', 1}} << true;
+    QTest::newRow("x^2 and x") << Powers{{'x', 2}} << Powers{{'x', 1}} << false;
+    QTest::newRow("x x and x^2") << Powers{{'x', 1}, {'x', 1}} << Powers{{'x', 2}} << true;
+    QTest::newRow("empty lists") << Powers{} << Powers{} << true;
+    QTest::newRow("x and x y") << Powers{{'x', 1}} << Powers{{'x', 1}, {'y', 1}} << false;
+    QTest::newRow("x y x^-1 and y") << Powers{{'x', 1}, {'y', 1}, {'x', -1}} << Powers{{'y', 1}} << true;
+    QTest::newRow("x^0 and empty") << Powers{{'x', 0}} << Powers{} << true;
 }
 
 void tst_MVariableList::equality()
 {
-    QFETCH(Spec, a);
-    QFETCH(Spec, b);
+    QFETCH(Powers, a);
+    QFETCH(Powers, b);
     QFETCH(bool, equal);
     const MVariableList x = List(a);
     const MVariableList y = List(b);
@@ -191,22 +191,22 @@ void tst_MVariableList::equality()
 
 void tst_MVariableList::multiply_data()
 {
-    QTest::addColumn<Spec>("a");
-    QTest::addColumn<Spec>("b");
+    QTest::addColumn<Powers>("a");
+    QTest::addColumn<Powers>("b");
     QTest::addColumn<QString>("product");
 
-    QTest::newRow("x^2 by x^-2 through the fast path") << Spec{{'x', 2}} << Spec{{'x', -2}} << "";
-    QTest::newRow("x by x") << Spec{{'x', 1}} << Spec{{'x', 1}} << "x^2";
-    QTest::newRow("x by y") << Spec{{'x', 1}} << Spec{{'y', 1}} << "x y";
-    QTest::newRow("x y by x") << Spec{{'x', 1}, {'y', 1}} << Spec{{'x', 1}} << "x^2 y";
-    QTest::newRow("by empty") << Spec{{'x', 1}, {'x', 1}} << Spec{} << "x^2";
-    QTest::newRow("fast path beyond int32") << Spec{{'x', IntMax}} << Spec{{'x', 1}} << QString("x^%1 x").arg(IntMax);
+    QTest::newRow("x^2 by x^-2 through the fast path") << Powers{{'x', 2}} << Powers{{'x', -2}} << "";
+    QTest::newRow("x by x") << Powers{{'x', 1}} << Powers{{'x', 1}} << "x^2";
+    QTest::newRow("x by y") << Powers{{'x', 1}} << Powers{{'y', 1}} << "x y";
+    QTest::newRow("x y by x") << Powers{{'x', 1}, {'y', 1}} << Powers{{'x', 1}} << "x^2 y";
+    QTest::newRow("by empty") << Powers{{'x', 1}, {'x', 1}} << Powers{} << "x^2";
+    QTest::newRow("fast path beyond int32") << Powers{{'x', IntMax}} << Powers{{'x', 1}} << QString("x^%1 x").arg(IntMax);
 }
 
 void tst_MVariableList::multiply()
 {
-    QFETCH(Spec, a);
-    QFETCH(Spec, b);
+    QFETCH(Powers, a);
+    QFETCH(Powers, b);
     QFETCH(QString, product);
     MVariableList list = List(a);
     list.MultiplyBy(List(b));
@@ -216,25 +216,25 @@ void tst_MVariableList::multiply()
 
 void tst_MVariableList::cancel_data()
 {
-    QTest::addColumn<Spec>("a");
-    QTest::addColumn<Spec>("b");
+    QTest::addColumn<Powers>("a");
+    QTest::addColumn<Powers>("b");
     QTest::addColumn<QString>("restA");
     QTest::addColumn<QString>("restB");
 
-    QTest::newRow("x^3 y / x^2 z") << Spec{{'x', 3}, {'y', 1}} << Spec{{'x', 2}, {'z', 1}} << "x y" << "z";
-    QTest::newRow("x^2 / x^2") << Spec{{'x', 2}} << Spec{{'x', 2}} << "" << "";
-    QTest::newRow("x^-2 / x^3") << Spec{{'x', -2}} << Spec{{'x', 3}} << "" << "x^5";
-    QTest::newRow("x / x^3") << Spec{{'x', 1}} << Spec{{'x', 3}} << "" << "x^2";
-    QTest::newRow("x / empty") << Spec{{'x', 1}} << Spec{} << "x" << "";
-    QTest::newRow("y x / x y") << Spec{{'y', 1}, {'x', 1}} << Spec{{'x', 1}, {'y', 1}} << "" << "";
+    QTest::newRow("x^3 y / x^2 z") << Powers{{'x', 3}, {'y', 1}} << Powers{{'x', 2}, {'z', 1}} << "x y" << "z";
+    QTest::newRow("x^2 / x^2") << Powers{{'x', 2}} << Powers{{'x', 2}} << "" << "";
+    QTest::newRow("x^-2 / x^3") << Powers{{'x', -2}} << Powers{{'x', 3}} << "" << "x^5";
+    QTest::newRow("x / x^3") << Powers{{'x', 1}} << Powers{{'x', 3}} << "" << "x^2";
+    QTest::newRow("x / empty") << Powers{{'x', 1}} << Powers{} << "x" << "";
+    QTest::newRow("y x / x y") << Powers{{'y', 1}, {'x', 1}} << Powers{{'x', 1}, {'y', 1}} << "" << "";
     // A difference beyond int32 leaves the pair as it is.
-    QTest::newRow("x^-2^31 / x^1") << Spec{{'x', IntMin}} << Spec{{'x', 1}} << QString("x^%1").arg(IntMin) << "x";
+    QTest::newRow("x^-2^31 / x^1") << Powers{{'x', IntMin}} << Powers{{'x', 1}} << QString("x^%1").arg(IntMin) << "x";
 }
 
 void tst_MVariableList::cancel()
 {
-    QFETCH(Spec, a);
-    QFETCH(Spec, b);
+    QFETCH(Powers, a);
+    QFETCH(Powers, b);
     QFETCH(QString, restA);
     QFETCH(QString, restB);
     MVariableList x = List(a);
@@ -267,23 +267,23 @@ void tst_MVariableList::setExponent()
 
 void tst_MVariableList::divideExponents_data()
 {
-    QTest::addColumn<Spec>("entries");
+    QTest::addColumn<Powers>("entries");
     QTest::addColumn<int>("n");
     QTest::addColumn<bool>("divides");
     QTest::addColumn<QString>("out");
 
-    QTest::newRow("x^4 y^2 by 2") << Spec{{'x', 4}, {'y', 2}} << 2 << true << "x^2 y";
-    QTest::newRow("x^3 by 2") << Spec{{'x', 3}} << 2 << false << "";
-    QTest::newRow("y^2 x^3 by 2 keeps y") << Spec{{'y', 2}, {'x', 3}} << 2 << false << "y";
-    QTest::newRow("x x by 2") << Spec{{'x', 1}, {'x', 1}} << 2 << true << "x";
-    QTest::newRow("x^-4 by -2") << Spec{{'x', -4}} << -2 << true << "x^2";
-    QTest::newRow("by 0") << Spec{{'x', 2}} << 0 << false << "";
-    QTest::newRow("x^-2^31 by -1 leaves int32") << Spec{{'x', IntMin}} << -1 << false << "";
+    QTest::newRow("x^4 y^2 by 2") << Powers{{'x', 4}, {'y', 2}} << 2 << true << "x^2 y";
+    QTest::newRow("x^3 by 2") << Powers{{'x', 3}} << 2 << false << "";
+    QTest::newRow("y^2 x^3 by 2 keeps y") << Powers{{'y', 2}, {'x', 3}} << 2 << false << "y";
+    QTest::newRow("x x by 2") << Powers{{'x', 1}, {'x', 1}} << 2 << true << "x";
+    QTest::newRow("x^-4 by -2") << Powers{{'x', -4}} << -2 << true << "x^2";
+    QTest::newRow("by 0") << Powers{{'x', 2}} << 0 << false << "";
+    QTest::newRow("x^-2^31 by -1 leaves int32") << Powers{{'x', IntMin}} << -1 << false << "";
 }
 
 void tst_MVariableList::divideExponents()
 {
-    QFETCH(Spec, entries);
+    QFETCH(Powers, entries);
     QFETCH(int, n);
     QFETCH(bool, divides);
     QFETCH(QString, out);
@@ -299,20 +299,20 @@ void tst_MVariableList::divideExponents()
 
 void tst_MVariableList::complementExponents_data()
 {
-    QTest::addColumn<Spec>("entries");
+    QTest::addColumn<Powers>("entries");
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("out");
 
-    QTest::newRow("x^3 y^2, n 2") << Spec{{'x', 3}, {'y', 2}} << 2 << "x y^2";
-    QTest::newRow("x y^5, n 3") << Spec{{'x', 1}, {'y', 5}} << 3 << "x^2 y";
-    QTest::newRow("x^-1, n 3 (C remainder)") << Spec{{'x', -1}} << 3 << "x^4";
-    QTest::newRow("unnormalised x x, n 3") << Spec{{'x', 1}, {'x', 1}} << 3 << "x";
-    QTest::newRow("n 0 copies") << Spec{{'x', 5}} << 0 << "x^5";
+    QTest::newRow("x^3 y^2, n 2") << Powers{{'x', 3}, {'y', 2}} << 2 << "x y^2";
+    QTest::newRow("x y^5, n 3") << Powers{{'x', 1}, {'y', 5}} << 3 << "x^2 y";
+    QTest::newRow("x^-1, n 3 (C remainder)") << Powers{{'x', -1}} << 3 << "x^4";
+    QTest::newRow("unnormalised x x, n 3") << Powers{{'x', 1}, {'x', 1}} << 3 << "x";
+    QTest::newRow("n 0 copies") << Powers{{'x', 5}} << 0 << "x^5";
 }
 
 void tst_MVariableList::complementExponents()
 {
-    QFETCH(Spec, entries);
+    QFETCH(Powers, entries);
     QFETCH(int, n);
     QFETCH(QString, out);
     const MVariableList list = List(entries);
@@ -382,22 +382,22 @@ void tst_MVariableList::variableCodesRespectTheBuffer()
 
 void tst_MVariableList::highestPower_data()
 {
-    QTest::addColumn<Spec>("entries");
+    QTest::addColumn<Powers>("entries");
     QTest::addColumn<bool>("skipE");
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("exponent");
 
-    QTest::newRow("x^2 y^2 z^3") << Spec{{'x', 2}, {'y', 2}, {'z', 3}} << false << int('z') << 3;
-    QTest::newRow("x^2 y^2 ties keep x") << Spec{{'x', 2}, {'y', 2}} << false << int('x') << 2;
-    QTest::newRow("x^-1 gives none") << Spec{{'x', -1}} << false << 0 << 0;
-    QTest::newRow("e^5 x^2 skipping e") << Spec{{'e', 5}, {'x', 2}} << true << int('x') << 2;
-    QTest::newRow("e^5 x^2") << Spec{{'e', 5}, {'x', 2}} << false << int('e') << 5;
-    QTest::newRow("empty") << Spec{} << false << 0 << 0;
+    QTest::newRow("x^2 y^2 z^3") << Powers{{'x', 2}, {'y', 2}, {'z', 3}} << false << int('z') << 3;
+    QTest::newRow("x^2 y^2 ties keep x") << Powers{{'x', 2}, {'y', 2}} << false << int('x') << 2;
+    QTest::newRow("x^-1 gives none") << Powers{{'x', -1}} << false << 0 << 0;
+    QTest::newRow("e^5 x^2 skipping e") << Powers{{'e', 5}, {'x', 2}} << true << int('x') << 2;
+    QTest::newRow("e^5 x^2") << Powers{{'e', 5}, {'x', 2}} << false << int('e') << 5;
+    QTest::newRow("empty") << Powers{} << false << 0 << 0;
 }
 
 void tst_MVariableList::highestPower()
 {
-    QFETCH(Spec, entries);
+    QFETCH(Powers, entries);
     QFETCH(bool, skipE);
     QFETCH(int, code);
     QFETCH(int, exponent);
