@@ -288,64 +288,45 @@ MExpression& MExpression::operator=(MExpression&& other) noexcept
 
 // ---------------------------------------------------------------- copying and transfer
 
+namespace {
+
+// Copies a held object into the target's, reusing the target's object when it has one.
+template <typename T>
+void CopyHeldObject(const T* source, T*& target)
+{
+    if (!source)
+        return;
+    if (target)
+        *target = *source;
+    else
+        target = new T(*source);
+}
+
+} // namespace
+
 void MExpression::CopyObjectInto(MExpression& target) const
 {
     switch (m_type) {
     case NodeMatrix:
-        if (m_matrix) {
-            if (target.m_matrix)
-                *target.m_matrix = *m_matrix;
-            else
-                target.m_matrix = new MMatrix(*m_matrix);
-        }
+        CopyHeldObject(m_matrix, target.m_matrix);
         break;
     case NodeSummation:
-        if (m_summation) {
-            if (target.m_summation)
-                *target.m_summation = *m_summation;
-            else
-                target.m_summation = new MSummation(*m_summation);
-        }
+        CopyHeldObject(m_summation, target.m_summation);
         break;
     case NodeEvaluation:
-        if (m_evaluation) {
-            if (target.m_evaluation)
-                *target.m_evaluation = *m_evaluation;
-            else
-                target.m_evaluation = new MEvaluation(*m_evaluation);
-        }
+        CopyHeldObject(m_evaluation, target.m_evaluation);
         break;
     case NodeIntegral:
-        if (m_integral) {
-            if (target.m_integral)
-                *target.m_integral = *m_integral;
-            else
-                target.m_integral = new MIntegral(*m_integral);
-        }
+        CopyHeldObject(m_integral, target.m_integral);
         break;
     case NodeVectorVar:
-        if (m_vectorVar) {
-            if (target.m_vectorVar)
-                *target.m_vectorVar = *m_vectorVar;
-            else
-                target.m_vectorVar = new MVectorVar(*m_vectorVar);
-        }
+        CopyHeldObject(m_vectorVar, target.m_vectorVar);
         break;
     case NodeVector2D:
-        if (m_vector2D) {
-            if (target.m_vector2D)
-                *target.m_vector2D = *m_vector2D;
-            else
-                target.m_vector2D = new MExpVector2D(*m_vector2D);
-        }
+        CopyHeldObject(m_vector2D, target.m_vector2D);
         break;
     case NodeVector3D:
-        if (m_vector3D) {
-            if (target.m_vector3D)
-                *target.m_vector3D = *m_vector3D;
-            else
-                target.m_vector3D = new MExpVector3D(*m_vector3D);
-        }
+        CopyHeldObject(m_vector3D, target.m_vector3D);
         break;
     default:
         break;
