@@ -342,6 +342,15 @@ public:
     void ToReadableText(CString& out, bool inBrackets);
     CString ToReadableText(bool inBrackets = false) const;
 
+    // ---- Random perturbation of constants and expression lists from user text (MExpressionPerturb.cpp,
+    // MExpressionLists.cpp)
+
+    // ---- Simplification steps: structural normalisation, powers and quotients, common factors, polynomial
+    // division and the support operations (MExpressionStructural.cpp and the algebra files beside it)
+
+    // ---- Integer polynomials, sort keys, logarithm expansion and the rules of the special nodes
+    // (the algebra layer)
+
 private:
     friend CArchive& ReadExpression(CArchive& ar, MExpression& expression);
     friend CArchive& WriteExpression(CArchive& ar, const MExpression& expression);
