@@ -57,6 +57,7 @@ private slots:
     void integerCubic_data();
     void integerCubic();
     void generalCubic();
+    void primeLeadingCoefficient();
 };
 
 void TestCubicFactoring::factorSearch_data()
@@ -159,6 +160,16 @@ void TestCubicFactoring::generalCubic()
     // Integers go to the integer split.
     QVERIFY(FactorCubicCoefficients(MNumber(1), MNumber(0), MNumber(0), MNumber(-1), o1, o2, o3, o4, o5));
     QCOMPARE(o2.ToInt(), -1);
+}
+
+void TestCubicFactoring::primeLeadingCoefficient()
+{
+    // The factor pairs of the prime 2^31 - 1 are stepped without scanning every number up to it.
+    QElapsedTimer timer;
+    timer.start();
+    MNumber o1, o2, o3, o4, o5;
+    QVERIFY(!FactorCubicCoefficients(MNumber(2147483647), MNumber(0.5), MNumber(1), MNumber(1), o1, o2, o3, o4, o5));
+    QVERIFY(timer.elapsed() < 5000);
 }
 
 QTEST_GUILESS_MAIN(TestCubicFactoring)

@@ -1,11 +1,14 @@
-// Tests of the simplification entry: node states by mode, the angle unit, the depth budget, flattening.
+// Tests of the simplification entry and its passes: states by mode, codes outside the table, the angle unit,
+// the depth budget and the nesting bound, the rules of the passes by node type, flattening.
 #include "../expression/ExpressionShape.h"
 
+#include "MExpVector2D.h"
 #include "MMatrix.h"
 #include "MSimplifyOptions.h"
 
 #include <QtTest/QtTest>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -38,6 +41,37 @@ MExpression MatrixFactor()
     return MExpression(MMatrix(2, 2));
 }
 
+// A sum whose first term is the leaf 3/4 (a fraction coefficient, not a quotient).
+MExpression FractionSum()
+{
+    MExpression s;
+    Sin(s, Var('x'));
+    return Frac(3, 4) + s;
+}
+
+MExpression Nested(int32_t type, int depth, const MExpression& inner = Var('x'))
+{
+    // Built from the inside out without copying, so that deep trees stay cheap.
+    MExpression* e = new MExpression(inner);
+    for (int i = 0; i < depth; ++i) {
+        MExpression* outer = new MExpression();
+        outer->SetNodeType(type);
+        outer->Children().Add(e);
+        e = outer;
+    }
+    MExpression result(std::move(*e));
+    delete e;
+    return result;
+}
+
+MExpression Simplified(const char* text, int mode, int32_t angleUnit = AngleDegrees)
+{
+    MExpression e(text);
+    e.ApplyDisplayOption(angleUnit, false);
+    e.Simplify(mode);
+    return e;
+}
+
 } // namespace
 
 class TestMExpressionSimplify : public QObject
@@ -48,10 +82,25 @@ private slots:
     void statesByMode_data();
     void statesByMode();
     void secondPassSkipsFinishedNodes();
+    void modesRunTheirSteps_data();
+    void modesRunTheirSteps();
+    void codesOutsideTheTable_data();
+    void codesOutsideTheTable();
     void angleUnitIsRestored();
     void depthBudget_data();
     void depthBudget();
+    void shortestGivesEachRunTheBudget();
+    void nestingBoundGivesTheInputBack();
     void illegalChildren();
+    void standardPass_data();
+    void standardPass();
+    void entriesOfMatricesAndVectors();
+    void exactAnglesInRadians_data();
+    void exactAnglesInRadians();
+    void limitBySubstitution();
+    void factoredPass_data();
+    void factoredPass();
+    void factoredPassLeavesLimits();
     void modesWriteTheCallersOptions();
     void flatten_data();
     void flatten();
@@ -65,13 +114,10 @@ void TestMExpressionSimplify::statesByMode_data()
     QTest::addColumn<int>("state");
     QTest::newRow("600") << 600 << 851;
     QTest::newRow("601") << 601 << 852;
-    QTest::newRow("603") << 603 << 851;
     QTest::newRow("604") << 604 << 851;
     QTest::newRow("607") << 607 << 851;
     QTest::newRow("671") << 671 << 852;
     QTest::newRow("641 leaves the tree dirty") << 641 << 850;
-    QTest::newRow("645 is no exponent mode") << 645 << -1;
-    QTest::newRow("632 changes nothing") << 632 << -1;
 }
 
 void TestMExpressionSimplify::statesByMode()
@@ -81,12 +127,64 @@ void TestMExpressionSimplify::statesByMode()
     MExpression e = Sample();
     e.Simplify(mode, nullptr);
     QVERIFY(e.IsLegal());
-    if (state >= 0) {
+    // A pass finishes the root in its state (rules may leave rewritten parts dirty below it); the exponent
+    // family marks the whole tree dirty.
+    QCOMPARE(e.GetState(), state);
+    if (state == SimplifyStateDirty)
         QVERIFY(AllInState(e, state));
+}
+
+void TestMExpressionSimplify::modesRunTheirSteps_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shape");
+    QTest::newRow("710 drops every zero term") << 710 << "x + 0 + 0" << "x";
+    QTest::newRow("710 unwraps x^1") << 710 << "x^1" << "x";
+    QTest::newRow("606 tidies products") << 606 << "(2*x)*3" << "6x";
+    QTest::newRow("610 normalises") << 610 << "2*x*3" << "6x";
+    QTest::newRow("631 merges numbers") << 631 << "-1*2*3*x" << "-6x";
+    QTest::newRow("630 keeps the sign factor") << 630 << "-1*2*3*x" << "prod(-1,6x)";
+    QTest::newRow("605 only flattens") << 605 << "(x + 0) + (y + 0)" << "sum(x,0,y,0)";
+}
+
+void TestMExpressionSimplify::modesRunTheirSteps()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, text);
+    QFETCH(QString, shape);
+    QCOMPARE(Shape(Simplified(text.toUtf8().constData(), mode)), shape);
+}
+
+void TestMExpressionSimplify::codesOutsideTheTable_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("splits");
+    QTest::newRow("645 is no exponent mode") << 645 << true;
+    QTest::newRow("602") << 602 << true;
+    QTest::newRow("599, below the table") << 599 << true;
+    QTest::newRow("711, above the table") << 711 << true;
+    QTest::newRow("800") << 800 << true;
+    QTest::newRow("632 on a sum") << 632 << false;
+    QTest::newRow("630 leaves sums alone") << 630 << false;
+}
+
+void TestMExpressionSimplify::codesOutsideTheTable()
+{
+    // Codes outside the table only split fraction coefficients; 632 does not even do that on a sum.
+    QFETCH(int, mode);
+    QFETCH(bool, splits);
+    MExpression e = FractionSum();
+    e.ApplyDisplayOption(AngleRadians, false);
+    const QByteArray before = ExpressionBytes(e);
+    e.Simplify(mode);
+    if (!splits) {
+        QCOMPARE(ExpressionBytes(e), before);
         return;
     }
-    const QByteArray before = ExpressionBytes(Sample());
-    QCOMPARE(ExpressionBytes(e), before);
+    QCOMPARE(Shape(e), QStringLiteral("sum(quot(3,4),sin(x))"));
+    QVERIFY(Every(e, [](const MExpression& n) { return n.GetAngleUnit() == AngleRadians; }));
+    QCOMPARE(e.GetChild(1)->GetState(), int(SimplifyStateDirty));
 }
 
 void TestMExpressionSimplify::secondPassSkipsFinishedNodes()
@@ -148,6 +246,39 @@ void TestMExpressionSimplify::depthBudget()
     QVERIFY(!deep.IsValid());
 }
 
+void TestMExpressionSimplify::shortestGivesEachRunTheBudget()
+{
+    // sin(sin(x)) needs three levels: each of the three trial runs must start with the caller's 3.
+    MSimplifyOptions three;
+    three.depthBudget = 3;
+    MExpression fits = Nested(NodeSin, 2);
+    fits.Simplify(SimplifyShortest, &three);
+    QVERIFY(fits.IsLegal());
+    QCOMPARE(three.depthBudget, 3);
+    QCOMPARE(fits.GetState(), int(SimplifyStateStandard));
+
+    MExpression tooDeep = Nested(NodeSin, 3);
+    tooDeep.Simplify(SimplifyShortest, &three);
+    QVERIFY(!tooDeep.IsLegal());
+}
+
+void TestMExpressionSimplify::nestingBoundGivesTheInputBack()
+{
+    // A tree deeper than any worksheet holds: the passes stop at the bound and the input comes back.
+    const MExpression deep = Nested(NodeSin, 1500, Var('x') + MExpression(0));
+    for (const int mode : {600, 601, 604}) {
+        MExpression e(deep);
+        e.Simplify(mode);
+        QVERIFY(e.IsIdentical(deep));
+        QCOMPARE(e.GetState(), int(SimplifyStateDirty));
+    }
+    // The next call starts afresh.
+    MExpression small = Nested(NodeSin, 3);
+    small.Simplify(SimplifyStandard);
+    QCOMPARE(small.GetState(), int(SimplifyStateStandard));
+    QVERIFY(AllInState(small, SimplifyStateStandard));
+}
+
 void TestMExpressionSimplify::illegalChildren()
 {
     MExpression sum = Var('a') + Var('b');
@@ -159,6 +290,141 @@ void TestMExpressionSimplify::illegalChildren()
     illegal.Reset();
     illegal.SimplifyNode(nullptr);
     QCOMPARE(illegal.GetState(), int(SimplifyStateStandard));
+
+    // Absolute values and roots are functions: an illegal part makes them illegal in both passes.
+    for (const int mode : {600, 601}) {
+        QCOMPARE(Simplified("abs(root(0, x))", mode).GetNodeType(), int(NodeIllegal));
+        QCOMPARE(Simplified("root(root(0, x), 8)", mode).GetNodeType(), int(NodeIllegal));
+        QCOMPARE(Simplified("sin(root(0, x)) + 1", mode).GetNodeType(), int(NodeIllegal));
+    }
+    QCOMPARE(Simplified("sqrt(root(0, x))", 600).GetNodeType(), int(NodeIllegal));
+}
+
+void TestMExpressionSimplify::standardPass_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shape");
+    QTest::newRow("x + 0 -> x") << "x + 0" << "x";
+    QTest::newRow("0x -> 0") << "0*x" << "0";
+    QTest::newRow("leaf factors combine") << "2x*3" << "6x";
+    QTest::newRow("a/(b/c) -> (c a)/b") << "x/(y/z)" << "quot(zx,y)";
+    QTest::newRow("|-3| -> 3") << "abs(-3)" << "3";
+    QTest::newRow("abs argument simplified") << "abs(x + 0)" << "abs(x)";
+    QTest::newRow("sin 30 degrees") << "sin(30)" << "quot(1,2)";
+    QTest::newRow("pi is a variable in degrees") << "sin(pi/6)" << "sin(quot(PI,6))";
+    QTest::newRow("arcsin 1/2 degrees") << "arcsin(1/2)" << "30";
+    QTest::newRow("arcsec 2 degrees") << "arcsec(2)" << "60";
+    QTest::newRow("root index 0") << "root(0, x)" << "illegal";
+    QTest::newRow("3! -> 6") << "factorial(3)" << "6";
+    QTest::newRow("greatest integer") << "floor(2.7)" << "2";
+    QTest::newRow("greatest integer argument") << "floor(x + 0)" << "int(x)";
+    QTest::newRow("order 10 stays") << "leibniz(10, sin(x), x)" << "leibniz(10,sin(x),x)";
+    QTest::newRow("composition children") << "compose(sin(x + 0), cos(x))" << "compose(sin(x),cos(x))";
+    QTest::newRow("norm argument") << "norm(x + 0)" << "norm(x)";
+    QTest::newRow("log children") << "log(x + 0, 0 + y)" << "log(x,y)";
+    QTest::newRow("power children") << "(x + 0)^(y + 0)" << "pow(x,y)";
+    QTest::newRow("lagrange children") << "lagrange(1, x + 0)" << "lagrange(1,x)";
+    QTest::newRow("nCr argument") << "comb(x + 0, 2)" << "comb(x,2)";
+}
+
+void TestMExpressionSimplify::standardPass()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shape);
+    MExpression e = Simplified(text.toUtf8().constData(), SimplifyStandard);
+    QCOMPARE(Shape(e), shape);
+    if (e.IsLegal())
+        QCOMPARE(e.GetState(), int(SimplifyStateStandard));
+}
+
+void TestMExpressionSimplify::entriesOfMatricesAndVectors()
+{
+    // The passes reach into the entries of matrices (modes 600 and 601) and vector components.
+    for (const int mode : {600, 601}) {
+        MExpression m = Simplified("[[x + 0, 1], [2, 0 + y]]", mode);
+        QCOMPARE(m.GetNodeType(), int(NodeMatrix));
+        QCOMPARE(Shape(*m.GetMatrix()->At(1, 1)), QStringLiteral("x"));
+        QCOMPARE(Shape(*m.GetMatrix()->At(2, 2)), QStringLiteral("y"));
+
+        MExpression v = MExpression(MExpVector2D(MExpression("x + 0"), MExpression("2*3")));
+        v.Simplify(mode);
+        QCOMPARE(Shape(*v.GetVector2D()->GetComponents().At(1, 1)), QStringLiteral("x"));
+        QCOMPARE(Shape(*v.GetVector2D()->GetComponents().At(2, 1)), QStringLiteral("6"));
+    }
+}
+
+void TestMExpressionSimplify::exactAnglesInRadians_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::newRow("sin(pi/6)") << "sin(pi/6)" << 0.5;
+    QTest::newRow("arcsec 2 -> pi/3") << "arcsec(2)" << M_PI / 3;
+    QTest::newRow("arccsc 2 -> pi/6") << "arccsc(2)" << M_PI / 6;
+}
+
+void TestMExpressionSimplify::exactAnglesInRadians()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    for (const int mode : {600, 601}) {
+        const MExpression e = Simplified(text.toUtf8().constData(), mode, AngleRadians);
+        QVERIFY(!e.ContainsTrig());
+        QVERIFY(!e.ContainsNodeType(NodeArcSec) && !e.ContainsNodeType(NodeArcCsc));
+        double v = 0;
+        QVERIFY(e.Evaluate(v, 0, 0));
+        QVERIFY(std::fabs(v - value) < 1e-12);
+    }
+}
+
+void TestMExpressionSimplify::limitBySubstitution()
+{
+    // The limit of x + 1 as x approaches 2 is found by substituting 2.
+    const MExpression e = Simplified("lim(x, 2, x + 1)", SimplifyStandard);
+    QVERIFY(!e.ContainsNodeType(NodeLimit));
+    double v = 0;
+    QVERIFY(e.Evaluate(v, 0, 0));
+    QCOMPARE(v, 3.0);
+    // Limits at infinity are not found by substitution.
+    const MExpression atInfinity("lim(x, infinity, 1/x)");
+    QVERIFY(atInfinity.CountVariableOccurrences(SymbolInfinity) > 0);
+    QCOMPARE(Simplified("lim(x, infinity, 1/x)", SimplifyStandard).GetNodeType(), int(NodeLimit));
+}
+
+void TestMExpressionSimplify::factoredPass_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shape");
+    QTest::newRow("a sum whose standard form is a leaf") << "x + 0" << "x";
+    QTest::newRow("0x -> 0") << "0*x" << "0";
+    QTest::newRow("sin 30 degrees") << "sin(30)" << "quot(1,2)";
+    QTest::newRow("|-3| -> 3") << "abs(-3)" << "3";
+    QTest::newRow("root index 0") << "root(0, x)" << "illegal";
+    QTest::newRow("a/(b/c) -> (c a)/b") << "x/(y/z)" << "quot(zx,y)";
+    QTest::newRow("norm argument") << "norm(x + 0)" << "norm(x)";
+    QTest::newRow("3! -> 6") << "factorial(3)" << "6";
+}
+
+void TestMExpressionSimplify::factoredPass()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shape);
+    MExpression e = Simplified(text.toUtf8().constData(), SimplifyFactored);
+    QCOMPARE(Shape(e), shape);
+}
+
+void TestMExpressionSimplify::factoredPassLeavesLimits()
+{
+    // The pass itself leaves the children of limits and compositions alone (mode 601 normalises first).
+    MExpression e("lim(x, 2, x + 0)");
+    e.SimplifyNodeFactored(nullptr);
+    QCOMPARE(Shape(e), QStringLiteral("lim(x,2,sum(x,0))"));
+    QCOMPARE(e.GetState(), int(SimplifyStateFactored));
+    QCOMPARE(e.GetChild(2)->GetState(), int(SimplifyStateDirty));
+
+    MExpression c("compose(sin(x + 0), cos(x))");
+    c.SimplifyNodeFactored(nullptr);
+    QCOMPARE(Shape(c), QStringLiteral("compose(sin(sum(x,0)),cos(x))"));
+    QCOMPARE(c.GetState(), int(SimplifyStateFactored));
 }
 
 void TestMExpressionSimplify::modesWriteTheCallersOptions()

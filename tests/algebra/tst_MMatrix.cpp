@@ -67,6 +67,7 @@ private slots:
     void keyedListData();
     void damagedRecords_data();
     void damagedRecords();
+    void cutRecordsRefused();
 };
 
 void TestMMatrix::sizeAndEntries()
@@ -252,12 +253,40 @@ void TestMMatrix::damagedRecords_data()
         << Int32s({2, 0, 0, 0}) + KeyedList(1, Int32s({1, 12006}) + StringBytes("b") + QByteArray("\xff\xff\0\0\0\0\0\0", 8));
     QTest::newRow("negative skip") << Int32s({2, 0, 0, 0})
                                           + KeyedList(1, Int32s({1, 12099}) + StringBytes("b") + QByteArray(8, '\xff'));
+    QTest::newRow("negative rows") << Int32s({2, -1, 3, 0});
+    QTest::newRow("negative columns") << Int32s({2, 2, -5, 0});
+    // Two negative counts multiply to a positive entry count.
+    QTest::newRow("both negative") << Int32s({2, -2, -2, 0}) + QByteArray(200, '\0');
+    QTest::newRow("largest counts") << Int32s({2, 0x7FFFFFFF, 0x7FFFFFFF, 0});
+    QTest::newRow("keyed list missing") << Int32s({2, 0, 0, 0});
+    QTest::newRow("keyed list cut short")
+        << Int32s({2, 0, 0, 0}) + KeyedList(1, Int32s({1, 12001}) + StringBytes("printAsAugmentedMatrix"));
 }
 
 void TestMMatrix::damagedRecords()
 {
     QFETCH(QByteArray, bytes);
     QVERIFY_EXCEPTION_THROWN(ReadMatrix(bytes), MArchiveCorruptData);
+}
+
+// A record cut anywhere is refused, and the matrix being read keeps what it held.
+void TestMMatrix::cutRecordsRefused()
+{
+    MMatrix m = Numbers(2, 2);
+    m.SetAugmented(true);
+    const QByteArray bytes = MatrixBytes(m);
+    const MMatrix before = Numbers(1, 3);
+    for (int n = 0; n < bytes.size(); ++n) {
+        MMatrix target = before;
+        bool refused = false;
+        try {
+            LoadBytes(bytes.left(n), [&](CArchive& ar) { target.Serialize(ar); });
+        } catch (const MArchiveCorruptData&) {
+            refused = true;
+        }
+        QVERIFY2(refused, qPrintable(QString("cut after %1 bytes").arg(n)));
+        QVERIFY(target.IsEqual(before));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMMatrix)

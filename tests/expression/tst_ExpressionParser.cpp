@@ -99,6 +99,16 @@ void TestExpressionParser::shapes_data()
     QTest::newRow("letters spelling a symbol start") << QByteArray("pix") << "pix";
     QTest::newRow("power of e") << QByteArray("e^x") << "pow(e,x)";
     QTest::newRow("empty group") << QByteArray("()") << "illegal";
+    QTest::newRow("digit subscript") << QByteArray("x1") << "x1";
+    QTest::newRow("subscript in a sum") << QByteArray("x_1+2") << "sum(x1,2)";
+    QTest::newRow("subscript to the operator") << QByteArray("x_n+1") << "sum(x_n,1)";
+    QTest::newRow("bracketed subscript") << QByteArray("x_[n+1]y") << "x_[ n + 1 ]*y";
+    QTest::newRow("minus inside a subscript") << QByteArray("x_[n-1]^2") << "pow(x_[ n - 1 ],2)";
+    QTest::newRow("quoted subscript") << QByteArray("x_\"a b\"") << "x_\"a b\"";
+    QTest::newRow("subscripted symbol") << QByteArray("3PI2x") << "3PI2*x";
+    QTest::newRow("open subscript") << QByteArray("x_[n") << "illegal";
+    QTest::newRow("subscript that is no expression") << QByteArray("x_[n|]") << "illegal";
+    QTest::newRow("subscripted vector") << QByteArray("vector(v_1)") << "vvar";
 }
 
 void TestExpressionParser::shapes()

@@ -207,7 +207,9 @@ void TestExpressionWriter::roundTrip_data()
           "lim(as [h] approaches [0] of [(f(x+h)-f(x))/h])", "compose(f, g, h)", "leibniz(2, y, x)",
           "lagrange(1, f, 3)", "factorial(n)/(factorial(k)factorial(n-k))", "perm(5, 2)+comb(n, k)",
           "int(x/2)", "norm(v)", "arcsin(x)+arcsec(2x)", "tan(3x)/cot(x)", "sec(x)csc(x)", "x^x^x",
-          "(2x)^(x+1)", "abs(x)^2", "factorial(3)^2", "2^factorial(n)", "-(-(x))", "x-(y-z)", "1/(1/x)"}) {
+          "(2x)^(x+1)", "abs(x)^2", "factorial(3)^2", "2^factorial(n)", "-(-(x))", "x-(y-z)", "1/(1/x)",
+          "x_1+x_2", "x_[n+1]^2", "a_n*a_[n-1]", "2PI_2x", "x_\"max\"+1", "x_[y_[k]]",
+          "vector(v_1)+vector(u)", "vector(1, 2)", "vector(x, y, z)"}) {
         QTest::newRow(text) << QByteArray(text);
     }
 }

@@ -1,4 +1,6 @@
 // Tests of variable codes and entries: symbol names, same-variable test, readable text, entry records.
+#include "MExpression.h"
+#include "MMathObject.h"
 #include "MVariableEntry.h"
 #include "VariableCodes.h"
 
@@ -42,7 +44,8 @@ private slots:
     void copiesAndMoves();
     void recordBytesAndRoundTrip();
     void newerEntryVersionIsRefused();
-    void storedSubscriptIsRefusedForNow();
+    void subscriptRecordRoundTrips();
+    void brokenSubscriptRecordsAreRefused();
 };
 
 void tst_MVariableEntry::parseSymbolName_data()
@@ -136,6 +139,24 @@ void tst_MVariableEntry::sameVariable()
     QVERIFY(!MVariableEntry('x', 2).IsSameVariable(MVariableEntry('y', 2)));
     QVERIFY(!MVariableEntry('x', 1).IsSameVariable(MVariableEntry('X', 1)));
     QVERIFY(MVariableEntry(SymbolPi, 1).IsSameVariable(MVariableEntry(SymbolPi, -1)));
+
+    // Subscripts are compared in their simplified forms.
+    const MVariableEntry x1('x', 1, new MMathObject(MExpression("1")));
+    QVERIFY(!MVariableEntry('x', 1).IsSameVariable(x1));
+    QVERIFY(!x1.IsSameVariable(MVariableEntry('x', 1)));
+    QVERIFY(MVariableEntry('x', 1, new MMathObject(MExpression("n+1")))
+                .IsSameVariable(MVariableEntry('x', 3, new MMathObject(MExpression("n+1")))));
+    QVERIFY(!x1.IsSameVariable(MVariableEntry('x', 1, new MMathObject(MExpression("2")))));
+    QVERIFY(!x1.IsSameVariable(MVariableEntry('x', 1, new MMathObject("1"))));
+
+    // Copies own their subscripts.
+    auto* source = new MVariableEntry('v', 1, new MMathObject(MExpression("k")));
+    const MVariableEntry copy(*source);
+    delete source;
+    QVERIFY(copy.HasSubscript());
+    QCOMPARE(QString(copy.ToReadableText().GetString()), QString("v_k"));
+    QCOMPARE(QString(MVariableEntry(SymbolTheta, 3, new MMathObject(MExpression("2"))).ToReadableText()),
+             QString("THETA_2^3"));
 }
 
 void tst_MVariableEntry::readableText_data()
@@ -208,14 +229,38 @@ void tst_MVariableEntry::newerEntryVersionIsRefused()
     QCOMPARE(entry.GetExponent(), 0);
 }
 
-// Subscripts are math objects, which this library cannot read yet: such a record fails cleanly.
-void tst_MVariableEntry::storedSubscriptIsRefusedForNow()
+// The subscript travels as a math-object record after the has-subscript flag.
+void tst_MVariableEntry::subscriptRecordRoundTrips()
 {
-    MVariableEntry entry;
+    const MVariableEntry source('x', 2, new MMathObject(MExpression("n+1")));
+    const QByteArray bytes = StoreEntry(source);
+    QCOMPARE(bytes.left(13), Bytes().i32(1).i8('x').i32(2).i32(1).data);
+
+    MVariableEntry loaded('y', 7, new MMathObject("old"));
+    LoadEntry(bytes, loaded);
+    QCOMPARE(StoreEntry(loaded), bytes);
+    QVERIFY(loaded.IsSameVariable(source));
+    QCOMPARE(loaded.GetExponent(), 2);
+    QCOMPARE(loaded.GetSubscript()->GetType(), int(MathObjectExpression));
+}
+
+void tst_MVariableEntry::brokenSubscriptRecordsAreRefused()
+{
+    const QByteArray whole = StoreEntry(MVariableEntry('x', 1, new MMathObject("a")));
+    MVariableEntry entry('z', 3, new MMathObject("b"));
     bool thrown = false;
     try {
-        LoadEntry(Bytes().i32(1).i8('x').i32(1).i32(1).i32(8).data, entry);
+        LoadEntry(whole.left(whole.size() - 3), entry);
     } catch (const MArchiveException&) {
+        thrown = true;
+    }
+    QVERIFY(thrown);
+    QVERIFY(!entry.HasSubscript());
+
+    thrown = false;
+    try {
+        LoadEntry(Bytes().i32(1).i8('x').i32(1).i32(1).i32(8).data, entry);
+    } catch (const MLoadingFutureVersionException&) {
         thrown = true;
     }
     QVERIFY(thrown);

@@ -1,4 +1,6 @@
 // Tests of the text form of terms and variable lists and of their typesetting.
+#include "MExpression.h"
+#include "MMathObject.h"
 #include "MTerm.h"
 
 #include "MathFonts.h"
@@ -49,6 +51,10 @@ private slots:
     void write_data();
     void write();
     void listText();
+    void subscriptText();
+    void subscriptsReadBack_data();
+    void subscriptsReadBack();
+    void typesetSubscript();
     void typesetExponent();
     void typesetExtentsFollowTheReferenceGlyph();
     void signAndUnit();
@@ -76,6 +82,13 @@ void TestTermText::parse_data()
     QTest::newRow("symbol followed by a letter") << QByteArray("pix") << "pix" << 3;
     QTest::newRow("repeated letters") << QByteArray("xxy") << "xxy" << 3;
     QTest::newRow("imaginary") << QByteArray("3i") << "3i" << 1;
+    QTest::newRow("digit subscript") << QByteArray("x1") << "x1" << 1;
+    QTest::newRow("digits then a letter") << QByteArray("x12y") << "x12*y" << 2;
+    QTest::newRow("symbol with subscript") << QByteArray("PI2") << "PI2" << 1;
+    QTest::newRow("bracketed subscript") << QByteArray("x_[n+1]y") << "x_[ n + 1 ]*y" << 2;
+    QTest::newRow("subscript to the end") << QByteArray("x_n") << "x_n" << 1;
+    QTest::newRow("quoted subscript") << QByteArray("x_\"a\"") << "x_\"a\"" << 1;
+    QTest::newRow("quoted then a letter") << QByteArray("x_\"max\"y") << "x_\"max\"*y" << 2;
 }
 
 void TestTermText::parse()
@@ -103,6 +116,8 @@ void TestTermText::parseFailures_data()
     QTest::newRow("double minus") << QByteArray("--x");
     QTest::newRow("symbol then garbage") << QByteArray("pi.");
     QTest::newRow("overflowing digits") << QByteArray(400, '7');
+    QTest::newRow("empty subscript brackets") << QByteArray("x_[]");
+    QTest::newRow("subscript that is no expression") << QByteArray("x_[n|]");
 }
 
 void TestTermText::parseFailures()
@@ -178,6 +193,92 @@ void TestTermText::listText()
     QCOMPARE(Text(list.ToText()), QString("yyy"));
     QVERIFY(!list.IsNormalised());
     QCOMPARE(Text(MVariableEntry('x', 1).SubscriptText()), QString());
+}
+
+void TestTermText::subscriptText()
+{
+    const auto text = [](MMathObject* subscript) { return Text(MVariableEntry('x', 1, subscript).SubscriptText()); };
+    QCOMPARE(text(new MMathObject(MExpression("12"))), QString("12"));
+    QCOMPARE(text(new MMathObject(MExpression("n"))), QString("_n"));
+    QCOMPARE(text(new MMathObject(MExpression("-1"))), QString("_[ -1 ]"));
+    QCOMPARE(text(new MMathObject(MExpression("n+1"))), QString("_[ n + 1 ]"));
+    QCOMPARE(text(new MMathObject(CString("max"))), QString("_\"max\""));
+    QCOMPARE(text(new MMathObject(CString("it's"))), QString("_\"it's\""));
+    QCOMPARE(text(new MMathObject()), QString());
+
+    // The separator after a symbol follows its subscript, which stays with the symbol.
+    MVariableList list;
+    list.Append(MVariableEntry(SymbolPi, 1, new MMathObject(MExpression("1"))));
+    list.Append(MVariableEntry('x', 1));
+    QCOMPARE(Text(list.ToText()), QString("PI1*x"));
+    // A subscript that takes the rest of the text is kept apart from what follows.
+    MVariableList squared;
+    squared.Append(MVariableEntry('x', 2, new MMathObject(MExpression("n"))));
+    QCOMPARE(Text(squared.ToText()), QString("x_n*x_n"));
+}
+
+void TestTermText::subscriptsReadBack_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("x1 y") << QByteArray("x1y");
+    QTest::newRow("PI2 x") << QByteArray("PI2x");
+    QTest::newRow("x_[n+1] y") << QByteArray("x_[n+1]y");
+    QTest::newRow("rest of the text") << QByteArray("2x_n");
+    QTest::newRow("quoted") << QByteArray("3x_\"a\"y");
+    QTest::newRow("nested") << QByteArray("x_[y_[k+1]]");
+}
+
+// The text of a subscripted term, read as an expression ('*' separates the variables), gives back the
+// same variables in the same order.
+void TestTermText::subscriptsReadBack()
+{
+    QFETCH(QByteArray, text);
+    MTerm t;
+    QVERIFY(t.ParseText(text.constData()));
+    const MExpression back(t.ToText());
+    QVERIFY2(back.IsValid(), t.ToText().GetString());
+    MVariableList read;
+    back.CollectVariables(read);
+    const MVariableList& written = t.GetVariables();
+    QCOMPARE(read.GetCount(), written.GetCount());
+    for (int i = 0; i < written.GetCount(); ++i)
+        QVERIFY(read.GetEntry(i).IsSameVariable(written.GetEntry(i)));
+}
+
+// x1 y^2: the subscript hangs below, widens x's block and deepens the list; y^2's block is g + (g + "2").
+void TestTermText::typesetSubscript()
+{
+    MVariableList list;
+    list.Append(MVariableEntry('x', 1, new MMathObject(MExpression("1"))));
+    list.Append(MVariableEntry('y', 2));
+    MVariableList plain;
+    plain.Append(MVariableEntry('x', 1));
+    plain.Append(MVariableEntry('y', 2));
+
+    MPenPosition pen(100, 200);
+    const MPrintExtent with = list.Typeset(nullptr, &pen, m_font, 1);
+    const MPrintExtent without = plain.Typeset(nullptr, &pen, m_font, 1);
+    QCOMPARE(pen, MPenPosition(100, 200));
+
+    const MVariableEntry first = list.GetEntry(0);
+    MMathObject* subscript = first.GetSubscriptObject();
+    QCOMPARE(subscript->GetFontSize(), SubscriptPixelSize(m_font));
+    const MPrintExtent r = MeasurePrintable(subscript, subscript, nullptr);
+    const int w = SpaceWidth(nullptr, ScriptFont(SymbolFont(m_font, false)));
+    QVERIFY(r.Width() > 0);
+    QCOMPARE(with.Width(), without.Width() + r.Width());
+    QCOMPARE(with.Depth(), std::max(without.Depth(), r.Height() - w));
+    QCOMPARE(with.Height() - with.Depth(), without.Height() - without.Depth());
+
+    // Drawing advances the pen by the measured width.
+    QImage image(800, 400, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PreparePainter(&painter, 0, 1.0);
+    MPenPosition at(50, -300);
+    const MPrintExtent measured = list.Typeset(&painter, &at, m_font, 1);
+    list.Typeset(&painter, &at, m_font, 0);
+    QCOMPARE(at.x, 50 + measured.Width());
 }
 
 void TestTermText::typesetExponent()

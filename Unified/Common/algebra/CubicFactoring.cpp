@@ -1,64 +1,23 @@
 // Cubic factoring: integer-polynomial sign normalisation and the linear-times-quadratic split of cubics.
 #include "CubicFactoring.h"
 
+#include "ExactIntegers.h"
+#include "FactorPairs.h"
 #include "MIntegerPolynomial.h"
 #include "MNumber.h"
 
 #include "CPtrList.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
 namespace {
 
-bool IsIntegerNumber(const MNumber& n)
+// The integer polynomial holds real coefficients only: an imaginary integer would lose its i there.
+bool IsRealInteger(const MNumber& n)
 {
-    return n.GetKind() == NumberInteger;
-}
-
-int Magnitude(const MNumber& n)
-{
-    const int v = n.ToInt();
-    return v < 0 ? (v == INT32_MIN ? INT32_MAX : -v) : v;
-}
-
-// The next divisor of |p| above d, or 0 when d is already |p|.
-int NextDivisor(int d, int p)
-{
-    for (int64_t k = int64_t(d) + 1; k <= p; ++k) {
-        if (p % k == 0)
-            return int(k);
-    }
-    return 0;
-}
-
-// Walks the factor pairs (a, b) of the integer product a b: positive divisors for a, then their negatives,
-// then times i, then times -i; false after the last pair or for non-integers, leaving both unchanged.
-bool AdvanceFactorPair(MNumber& a, MNumber& b)
-{
-    if (!IsIntegerNumber(a) || !IsIntegerNumber(b))
-        return false;
-    const MNumber product = a * b;
-    const int p = Magnitude(product);
-    if (p == 0 || !IsIntegerNumber(product))
-        return false;
-    const int value = a.ToInt();
-    if (!a.IsReal() && value == -p)
-        return false;
-    int unitClass = a.IsReal() ? (value > 0 ? 1 : 2) : (value > 0 ? 3 : 4);
-    int magnitude = Magnitude(a);
-    if (magnitude == p) {
-        magnitude = 1;
-        ++unitClass;
-    } else {
-        magnitude = NextDivisor(magnitude, p);
-        if (magnitude == 0)
-            return false;
-    }
-    MNumber next((unitClass == 2 || unitClass == 4) ? -magnitude : magnitude, unitClass >= 3 ? 1 : 0);
-    b = product / next;
-    a = next;
-    return true;
+    return n.GetKind() == NumberInteger && n.IsReal();
 }
 
 } // namespace
@@ -81,7 +40,7 @@ void NormalizeFactorSigns(CPtrList& factors, bool ascending)
 bool FactorIntegerCubic(const MNumber& a, const MNumber& b, const MNumber& c, const MNumber& d, MNumber& p,
                         MNumber& q, MNumber& r, MNumber& s, MNumber& t)
 {
-    if (!IsIntegerNumber(a) || !IsIntegerNumber(b) || !IsIntegerNumber(c) || !IsIntegerNumber(d))
+    if (!IsRealInteger(a) || !IsRealInteger(b) || !IsRealInteger(c) || !IsRealInteger(d))
         return FactorCubicCoefficients(a, b, c, d, p, q, r, s, t);
 
     MIntegerPolynomial cubic(a.ToInt(), b.ToInt(), c.ToInt(), d.ToInt());
@@ -135,7 +94,7 @@ bool FactorIntegerCubic(const MNumber& a, const MNumber& b, const MNumber& c, co
 bool FactorCubicCoefficients(MNumber a, MNumber b, MNumber c, MNumber d, MNumber& o1, MNumber& o2, MNumber& o3,
                              MNumber& o4, MNumber& o5)
 {
-    if (IsIntegerNumber(a) && IsIntegerNumber(b) && IsIntegerNumber(c) && IsIntegerNumber(d))
+    if (IsRealInteger(a) && IsRealInteger(b) && IsRealInteger(c) && IsRealInteger(d))
         return FactorIntegerCubic(a, b, c, d, o1, o2, o3, o4, o5);
     if (a.IsZero() || d.IsZero())
         return false;
@@ -158,7 +117,80 @@ bool FactorCubicCoefficients(MNumber a, MNumber b, MNumber c, MNumber d, MNumber
                     return true;
                 }
             }
-        } while (AdvanceFactorPair(last2, last5));
-    } while (AdvanceFactorPair(lead3, lead1));
+        } while (NextFactorPair(last2, last5));
+    } while (NextFactorPair(lead3, lead1));
+    return false;
+}
+
+bool FactorIntegerQuadratic(const MNumber& a, const MNumber& b, const MNumber& c, MNumber& o1, MNumber& o2,
+                            MNumber& o3, MNumber& o4)
+{
+    if (!IsRealInteger(a) || !IsRealInteger(b) || !IsRealInteger(c))
+        return false;
+    MIntegerPolynomial quadratic(a.ToInt(), b.ToInt(), c.ToInt());
+    if (quadratic.GetDegree() != 2)
+        return false;
+    CPtrList factors;
+    const bool hasContent = quadratic.ExtractCommonFactor(factors);
+    quadratic.FindLinearFactors(factors);
+    std::vector<std::unique_ptr<MIntegerPolynomial>> owned;
+    for (POSITION pos = factors.GetHeadPosition(); pos;)
+        owned.emplace_back(static_cast<MIntegerPolynomial*>(factors.GetNext(pos)));
+    factors.RemoveAll();
+    if (owned.size() != (hasContent ? 2u : 1u) || quadratic.GetDegree() != 1)
+        return false;
+    const MIntegerPolynomial& linear = *owned.back();
+    int64_t scale = 1;
+    if (hasContent) {
+        // A content x^j would mean C = 0: that is no product of two linear factors of this shape.
+        if (owned.front()->GetDegree() != 0)
+            return false;
+        scale = owned.front()->Coefficient(0);
+    }
+    // g times a divisor of A / g (or of C / g) divides A (or C): the products stay within int32.
+    const int64_t p = scale * linear.Coefficient(1);
+    const int64_t q = scale * linear.Coefficient(0);
+    if (!FitsInt32(p) || !FitsInt32(q))
+        return false;
+    o1 = MNumber(int(p), 0);
+    o2 = MNumber(int(q), 0);
+    o3 = MNumber(quadratic.Coefficient(1), 0);
+    o4 = MNumber(quadratic.Coefficient(0), 0);
+    return true;
+}
+
+bool FactorQuadraticCoefficients(MNumber a, MNumber b, MNumber c, MNumber& o1, MNumber& o2, MNumber& o3,
+                                 MNumber& o4)
+{
+    if (IsRealInteger(a) && IsRealInteger(b) && IsRealInteger(c))
+        return FactorIntegerQuadratic(a, b, c, o1, o2, o3, o4);
+    if (a.IsZero() || c.IsZero())
+        return false;
+    // Real factors multiply to real numbers only: an imaginary A or C has no accepted split, and walking
+    // its pairs would only cost time.
+    if (a.IsImaginary() || c.IsImaginary())
+        return false;
+    // Integer A and C walk integer pairs only, whose cross sums are real integers: a B that is not one has
+    // no split.
+    if (IsRealInteger(a) && IsRealInteger(c)
+        && (b.IsImaginary() || std::fabs(b.GetValue() - std::round(b.GetValue())) > 1e-13))
+        return false;
+    MNumber lead3(1, 0);
+    MNumber lead1 = a;
+    do {
+        MNumber last2(1, 0);
+        MNumber last4 = c;
+        do {
+            MNumber middle;
+            if (AddNumbers(lead1 * last4, last2 * lead3, middle) && middle == b && lead1.IsReal()
+                && last2.IsReal() && lead3.IsReal() && last4.IsReal()) {
+                o1 = lead1;
+                o2 = last2;
+                o3 = lead3;
+                o4 = last4;
+                return true;
+            }
+        } while (NextFactorPair(last2, last4));
+    } while (NextFactorPair(lead3, lead1));
     return false;
 }

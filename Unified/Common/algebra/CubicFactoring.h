@@ -1,4 +1,4 @@
-// Cubic factoring: integer-polynomial sign normalisation and the linear-times-quadratic split of cubics.
+// Cubic factoring: integer-polynomial sign normalisation and the coefficient splits of quadratics and cubics.
 #pragma once
 
 class CPtrList;
@@ -15,3 +15,11 @@ bool FactorIntegerCubic(const MNumber& a, const MNumber& b, const MNumber& c, co
 // The general split by factor pairs of the leading and constant coefficients.
 bool FactorCubicCoefficients(MNumber a, MNumber b, MNumber c, MNumber d, MNumber& o1, MNumber& o2, MNumber& o3,
                              MNumber& o4, MNumber& o5);
+
+// A t^2 + B t + C = (o1 t + o2)(o3 t + o4): real integers through the integer polynomial, other numbers
+// by the factor pairs of A and C (no imaginary o accepted).
+bool FactorQuadraticCoefficients(MNumber a, MNumber b, MNumber c, MNumber& o1, MNumber& o2, MNumber& o3,
+                                 MNumber& o4);
+// The real-integer branch: the content times exactly one linear factor and its linear cofactor.
+bool FactorIntegerQuadratic(const MNumber& a, const MNumber& b, const MNumber& c, MNumber& o1, MNumber& o2,
+                            MNumber& o3, MNumber& o4);

@@ -43,6 +43,9 @@ public:
     CString ToText() const;
     // The value of what the notation stands for, F(upper) - F(lower).
     bool Evaluate(double& out, char letter, double value) const;
+    // Kind 2 with bounds that give values; ComputeValue then builds F(upper) - F(lower), unsimplified.
+    bool IsComputable() const;
+    bool ComputeValue(MExpression& out) const;
 
     void Serialize(CArchive& ar) override;
 

@@ -1,14 +1,33 @@
-// MExpression: the simplification entry, its mode dispatcher and the per-node passes.
+// MExpression: the simplification entry, the mode dispatcher and the bookkeeping of the per-node passes.
 #include "MExpression.h"
 
 #include "MSimplifyOptions.h"
+#include "SimplifyNesting.h"
 
 #include <initializer_list>
 #include <memory>
 
-// The rewriting rules of the passes are added to SimplifyPass by node type; until then a pass brings
-// a subtree to its state, makes a sum, product or function illegal under an illegal child, and keeps
-// the depth budget.
+namespace {
+
+// Mode 672 repeats until quotient factors stop cancelling; no worksheet needs more rounds than this.
+constexpr int MaxStableRounds = 100;
+
+bool IsExponentFamily(int mode)
+{
+    switch (mode) {
+    case SimplifyPositiveExponents:
+    case SimplifyNegativeExponents:
+    case SimplifyPositiveExponentsCombined:
+    case SimplifyPositiveExponentsSplit:
+    case SimplifyNegativeExponentsCombined:
+    case SimplifyNegativeExponentsSplit:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 void MExpression::Simplify(int mode, MSimplifyOptions* options, int)
 {
@@ -17,114 +36,218 @@ void MExpression::Simplify(int mode, MSimplifyOptions* options, int)
 
 void MExpression::SimplifyImpl(int mode, MSimplifyOptions* options)
 {
-    const int32_t angleUnit = m_angleUnit;
-    if (mode == 630 || mode == 631 || mode == 632 || mode == SimplifySigns)
+    const bool outermost = SimplifyNesting::Depth() == 0;
+    SimplifyNesting level;
+    if (SimplifyNesting::Tripped())
         return;
+    if (!outermost) {
+        DispatchMode(mode, options);
+        return;
+    }
+    // The outermost call gives the input back when the rewrites nested past the bound.
+    MExpression input(*this);
+    DispatchMode(mode, options);
+    if (SimplifyNesting::Tripped())
+        *this = std::move(input);
+}
 
+void MExpression::DispatchMode(int mode, MSimplifyOptions* options)
+{
+    const int32_t angleUnit = m_angleUnit;
+    // The factor arrangements and the sign clean-up neither split coefficients, nor read options, nor
+    // restore the angle unit.
+    switch (mode) {
+    case SimplifyArrangeFactorsMerged:
+        ArrangeFactors(true);
+        return;
+    case SimplifyArrangeFactors:
+        ArrangeFactors(false);
+        return;
+    case SimplifyArrangeNumerator:
+        if (m_type == NodeQuotient && m_children.At(0))
+            m_children.At(0)->ArrangeFactors(false);
+        return;
+    case SimplifySigns:
+        if (CleanUpSigns())
+            FlattenTree();
+        return;
+    default:
+        break;
+    }
+
+    const MExpression input = mode == SimplifyUntilStable ? *this : MExpression();
+    if (mode != SimplifyFlatten)
+        SplitFractionCoefficients();
     MSimplifyOptions defaults;
     MSimplifyOptions* o = options ? options : &defaults;
+    // Modes 607, 641-647, 670, 671 and 672 change fields of the record and leave them changed; 607 then
+    // runs as 600 and 671 as 601.
+    const int runAs = o->ApplyMode(mode);
 
-    if (mode == SimplifyCoefficientForm) {
-        o->ApplyMode(mode);
+    if (runAs == SimplifyCoefficientForm) {
+        ApplyCoefficientForm();
         ApplyDisplayOption(angleUnit, true);
         return;
     }
-    const int runAs = o->ApplyMode(mode);
+    if (IsExponentFamily(runAs)) {
+        SimplifyExponentFamily(runAs, o);
+        return;
+    }
     switch (runAs) {
     case SimplifyStandard:
-    case SimplifyDivided:
         SimplifyNode(o);
+        FoldDecimalQuotient();
+        CollectPowers(o);
         break;
     case SimplifyFactored:
-    case SimplifyUntilStable:
+        NormalizeStructure();
         SimplifyNodeFactored(o);
+        FoldDecimalQuotient();
+        CollectPowers(o);
         break;
-    case SimplifyShortest: {
-        const MSimplifyOptions start = *o;
-        std::unique_ptr<MExpression> best;
-        int bestSize = 0;
-        for (const int candidateMode : {SimplifyStandard, SimplifyDivided, SimplifyFactored}) {
-            std::unique_ptr<MExpression> candidate(new MExpression(*this));
-            *o = start;
-            candidate->SimplifyImpl(candidateMode, o);
-            const int size = candidate->Size();
-            // Equal sizes keep the earlier candidate: 600 before 603 before 601.
-            if (!best || size < bestSize) {
-                best = std::move(candidate);
-                bestSize = size;
-            }
-        }
-        *this = std::move(*best);
+    case SimplifyDivided:
+        SimplifyNode(o);
+        DivideQuotient(o);
+        FoldDecimalQuotient();
+        CollectPowers(o);
         break;
-    }
+    case SimplifyShortest:
+        SimplifyShortestOf(o);
+        break;
     case SimplifyFlatten:
         FlattenTree();
         NormalizeLeafTerms();
         break;
     case SimplifyTidyProducts:
         FlattenTree();
+        TidyProducts();
+        break;
+    case SimplifyNormalize:
+        NormalizeStructure();
+        break;
+    case SimplifyUntilStable:
+        SimplifyUntilStableLoop(o, input);
         break;
     case SimplifyNormalizeTerms:
         NormalizeLeafTerms();
         break;
-    case 641:
-    case 642:
-    case 643:
-    case 644:
-    case 646:
-    case 647:
-        // The exponent family ends with the whole tree dirty and keeps the units it made.
-        SimplifyNode(o);
-        SetSimplifyState(SimplifyStateDirty, false);
-        return;
+    case SimplifyTidy:
+        TidyMinimal();
+        break;
     default:
+        // Any other code only splits fraction coefficients.
         break;
     }
+    // Nodes the steps made carry the default unit; the whole tree takes the unit the root had.
     ApplyDisplayOption(angleUnit, false);
 }
 
-void MExpression::SimplifyNode(MSimplifyOptions* options)
+void MExpression::SimplifyExponentFamily(int mode, MSimplifyOptions* options)
 {
-    SimplifyPass(options, SimplifyStateStandard);
+    const bool split = mode == SimplifyPositiveExponentsSplit || mode == SimplifyNegativeExponentsSplit
+        || ((mode == SimplifyPositiveExponents || mode == SimplifyNegativeExponents) && m_type == NodeSum);
+    const bool negative = mode == SimplifyNegativeExponents || mode == SimplifyNegativeExponentsCombined
+        || mode == SimplifyNegativeExponentsSplit;
+    SimplifyNode(options);
+    // The standard pass may have combined a sum into one quotient: split it back into quotients.
+    if (split)
+        SplitSumQuotient(mode);
+    FoldDecimalQuotient();
+    RootsToPowersInTree(mode, nullptr, true);
+    MergePowersInProducts(mode, nullptr);
+    CancelQuotientFactors(mode, 1, nullptr);
+    NormalizeExponentSigns(mode, negative ? 2 : 1, nullptr);
+    // Later simplifications must see the whole tree again.
+    SetSimplifyState(SimplifyStateDirty, false);
 }
 
-void MExpression::SimplifyNodeFactored(MSimplifyOptions* options)
+void MExpression::SimplifyShortestOf(MSimplifyOptions* options)
 {
-    SimplifyPass(options, SimplifyStateFactored);
+    const MSimplifyOptions start = *options;
+    std::unique_ptr<MExpression> best;
+    int bestSize = 0;
+    for (const int candidateMode : {SimplifyStandard, SimplifyDivided, SimplifyFactored}) {
+        std::unique_ptr<MExpression> candidate(new MExpression(*this));
+        *options = start;
+        candidate->SimplifyImpl(candidateMode, options);
+        const int size = candidate->Size();
+        // Equal sizes keep the earlier candidate: 600 before 603 before 601.
+        if (!best || size < bestSize) {
+            best = std::move(candidate);
+            bestSize = size;
+        }
+    }
+    *this = std::move(*best);
 }
 
-void MExpression::SimplifyPass(MSimplifyOptions* options, int32_t finalState)
+void MExpression::SimplifyUntilStableLoop(MSimplifyOptions* options, const MExpression& input)
 {
-    if (m_state == finalState)
-        return;
-    if (m_type == NodeIllegal) {
-        if (!options)
-            m_state = finalState;
-        return;
+    SimplifyImpl(SimplifyFactored, options);
+    RootsToPowersInTree(SimplifyStandard, nullptr, false);
+    for (int round = 0;; ++round) {
+        if (round == MaxStableRounds) {
+            *this = input;
+            return;
+        }
+        MergePowersInProducts(SimplifyStandard, options);
+        const bool cancelled = CancelQuotientFactors(SimplifyStandard, 1, nullptr);
+        NormalizeExponentSigns(SimplifyStandard, 1, nullptr);
+        PowersToRoots();
+        if (LiftQuotientFactor(0, nullptr))
+            NormalizeStructure();
+        if (!cancelled)
+            return;
     }
-    MSimplifyOptions defaults;
-    MSimplifyOptions* o = options ? options : &defaults;
-    // The budget limits the nesting depth: a node entered with nothing left becomes illegal.
-    if (o->depthBudget == 0) {
+}
+
+void MExpression::ApplyCoefficientForm()
+{
+    RootsToPowersInTree(SimplifyPositiveExponentsCombined, nullptr, true);
+    MergePowersInProducts(SimplifyPositiveExponentsCombined, nullptr);
+    CancelQuotientFactors(SimplifyPositiveExponentsCombined, 1, nullptr);
+    NormalizeExponentSigns(SimplifyPositiveExponentsCombined, 1, nullptr);
+    SetSimplifyState(SimplifyStateDirty, false);
+    NormalizeStructure();
+    CleanUpSigns();
+    SeparateConstantDenominators(true);
+    LiftQuotientsInProducts();
+}
+
+void MExpression::RunRulePass(int pass, MSimplifyOptions* options)
+{
+    if (pass == RulePassFactored)
+        SimplifyNodeFactored(options);
+    else if (pass == RulePassStandard)
+        SimplifyNode(options);
+}
+
+bool MExpression::EnterPass(MSimplifyOptions* options, bool& counted)
+{
+    counted = false;
+    if (SimplifyNesting::Tripped())
+        return false;
+    if (options && options->depthBudget == 0) {
+        // The budget limits nesting depth: a node entered with nothing left becomes illegal.
         Reset();
-        return;
+        return false;
     }
-    const bool counted = o->depthBudget > 0;
-    if (counted)
-        --o->depthBudget;
-    bool illegalChild = false;
-    for (int32_t i = 0; i < m_children.GetCount(); ++i) {
-        MExpression* child = m_children.At(i);
-        if (!child)
-            continue;
-        child->SimplifyPass(o, finalState);
-        illegalChild = illegalChild || !child->IsLegal();
+    if (options && options->depthBudget > 0) {
+        --options->depthBudget;
+        counted = true;
     }
-    if (counted)
-        ++o->depthBudget;
-    if (illegalChild && (m_type == NodeSum || m_type == NodeProduct || IsFunctionNode())) {
-        Reset();
-        return;
-    }
-    m_state = finalState;
+    return true;
+}
+
+void MExpression::LeavePass(MSimplifyOptions* options, bool counted, int32_t state)
+{
+    m_state = state;
+    m_layoutCached = 0;
+    if (counted && options)
+        ++options->depthBudget;
+}
+
+void MExpression::BecomeCopyOf(const MExpression& other)
+{
+    MExpression copy(other);
+    *this = std::move(copy);
 }

@@ -1,7 +1,84 @@
-// MExpression: structural normalisation of the tree: flattening nested sums and products, normalising leaf terms.
+// MExpression: structural normalisation of the tree: flattening, units and zeros, factor order, lifted
+// quotient factors, folded decimal quotients, and the term-count queries.
 #include "MExpression.h"
 
 #include "MSimplifyOptions.h"
+#include "SimplificationSteps.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// Term counts of nested sums recurse into freshly simplified copies; deeper than this is not a worksheet.
+const int MaxCountDepth = 64;
+
+bool IsLeaf(const MExpression* e)
+{
+    return e && e->GetNodeType() == NodeTerm;
+}
+
+bool HasDecimalCoefficient(const MExpression& leaf)
+{
+    return leaf.GetTerm().GetCoefficient().IsDecimal();
+}
+
+// The coefficient is the real integer 1 as stored (not a decimal 1.0 or a fraction 2/2).
+bool HasExactUnitCoefficient(const MExpression& leaf)
+{
+    const MNumber c = leaf.GetTerm().GetCoefficient();
+    return c.IsInteger() && c.IsReal() && c.EqualsInteger(1);
+}
+
+void ReSimplify(MExpression& e, int passCode, MSimplifyOptions* options)
+{
+    if (passCode == 800)
+        e.SimplifyNodeFactored(options);
+    else if (passCode == 801)
+        e.SimplifyNode(options);
+}
+
+void VisitChildren(MExpression& e, void (MExpression::*step)())
+{
+    for (int32_t i = 0; i < e.GetChildCount(); ++i) {
+        if (MExpression* child = e.GetChild(i))
+            (child->*step)();
+    }
+}
+
+int CountTermsAt(const MExpression& e, int depth)
+{
+    if (e.GetNodeType() == NodeTerm)
+        return 1;
+    if (depth > MaxCountDepth)
+        return -1;
+    MExpression copy(e);
+    copy.Simplify(SimplifyStandard);
+    if (!IsPolynomialExpression(copy))
+        return -1;
+    switch (copy.GetNodeType()) {
+    case NodeSum: {
+        int count = 0;
+        for (int32_t i = 0; i < copy.GetChildCount(); ++i) {
+            const MExpression* term = copy.GetChild(i);
+            const int n = term ? CountTermsAt(*term, depth + 1) : -1;
+            if (n < 0)
+                return -1;
+            count += n;
+        }
+        return count;
+    }
+    case NodeProduct:
+    case NodeTerm:
+        return 1;
+    case NodeQuotient:
+        return copy.GetChild(0) ? CountTermsAt(*copy.GetChild(0), depth + 1) : -1;
+    default:
+        return -1;
+    }
+}
+
+} // namespace
 
 bool MExpression::Flatten()
 {
@@ -20,16 +97,15 @@ bool MExpression::Flatten()
         const bool holdsMatrix = m_type == NodeProduct && child->ContainsNodeType(NodeMatrix);
         // Matrix products keep their grouping: only the first matrix-holding factor is spliced.
         const bool splice = child->m_type == m_type && !(holdsMatrix && matrixSeen);
-        matrixSeen = matrixSeen || holdsMatrix;
         if (!splice) {
+            matrixSeen = matrixSeen || holdsMatrix;
             ++i;
             continue;
         }
-        const int32_t spliced = child->m_children.GetCount();
+        // The spliced children are scanned in their turn, so (a + (b + c)) + d gives a + b + c + d.
         m_children.SpliceChildrenAt(i);
         child->m_children.RemoveAll();
         delete child;
-        i += spliced;
     }
     return true;
 }
@@ -61,4 +137,245 @@ void MExpression::NormalizeLeafTerms()
         if (MExpression* child = m_children.At(i))
             child->NormalizeLeafTerms();
     }
+}
+
+void MExpression::BecomeLeaf(const MTerm& term)
+{
+    m_children.DeleteAll();
+    DeleteSubObjects();
+    m_type = NodeTerm;
+    m_term = term;
+    MarkDirty();
+}
+
+void MExpression::NormalizeStructure()
+{
+    if (m_type == NodeIllegal)
+        return;
+    VisitChildren(*this, &MExpression::NormalizeStructure);
+    switch (m_type) {
+    case NodeSum:
+        Flatten();
+        CollectLikeTerms();
+        CollectLikeTerms();
+        ApplyZeroRule();
+        UnwrapSingleChild();
+        break;
+    case NodeProduct:
+        UnwrapSingleChild();
+        if (m_type != NodeProduct)
+            break;
+        Flatten();
+        if (ApplyZeroRule())
+            break;
+        CombineLeafFactors();
+        MultiplyMatrixFactors(801);
+        ScaleVectorByTerm(801);
+        RemoveUnitFactors();
+        UnwrapSingleChild();
+        break;
+    case NodeQuotient:
+        RemoveUnitFactors();
+        if (m_type != NodeQuotient)
+            break;
+        ApplyZeroRule();
+        FoldDecimalQuotient();
+        break;
+    case NodePower:
+        ApplyTrivialPowerRules();
+        break;
+    default:
+        break;
+    }
+}
+
+void MExpression::TidyProducts()
+{
+    VisitChildren(*this, &MExpression::TidyProducts);
+    if (m_type != NodeProduct)
+        return;
+    Flatten();
+    CombineLeafFactors();
+    RemoveUnitFactors();
+    UnwrapSingleChild();
+    MoveLeafFactorFirst();
+    OrderProductFactors();
+    MoveVectorFactorsLast();
+}
+
+void MExpression::TidyMinimal()
+{
+    VisitChildren(*this, &MExpression::TidyMinimal);
+    switch (m_type) {
+    case NodeSum:
+        Flatten();
+        // All zero terms go, from the last one back, but never the last remaining term.
+        for (int32_t i = m_children.GetCount() - 1; i >= 0 && m_children.GetCount() > 1; --i) {
+            const MExpression* term = m_children.At(i);
+            if (term && term->IsIdentical(Zero)) {
+                m_children.DeleteAt(i);
+                MarkDirty();
+            }
+        }
+        UnwrapSingleChild();
+        break;
+    case NodeProduct: {
+        UnwrapSingleChild();
+        if (m_type != NodeProduct)
+            break;
+        Flatten();
+        while (RemoveUnitFactors()) {
+        }
+        MExpression* first = m_children.At(0);
+        MExpression* second = m_children.At(1);
+        // 3·x -> 3x: a constant leaf times a leaf with the plain coefficient 1.
+        if (m_children.GetCount() == 2 && IsLeaf(first) && IsLeaf(second)
+            && first->GetTerm().CountVariables(false, false) == 0 && HasExactUnitCoefficient(*second)) {
+            MTerm product(first->GetTerm());
+            product.MultiplyBy(second->GetTerm());
+            BecomeLeaf(product);
+            break;
+        }
+        UnwrapSingleChild();
+        break;
+    }
+    case NodeQuotient:
+        RemoveUnitFactors();
+        break;
+    case NodePower:
+        if (m_children.GetCount() == 2 && m_children.At(0) && m_children.At(1)
+            && m_children.At(1)->IsIdentical(One)) {
+            ReplaceByChild(0);
+            MarkDirty();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void MExpression::ArrangeFactors(bool merge)
+{
+    for (int32_t i = 0; i < m_children.GetCount(); ++i) {
+        if (MExpression* child = m_children.At(i))
+            child->ArrangeFactors(false);
+    }
+    if (m_type == NodeQuotient) {
+        const MExpression* numerator = m_children.At(0);
+        const MExpression* denominator = m_children.At(1);
+        const bool plainConstant = (numerator && numerator->IsRealConstant())
+            || (denominator && denominator->IsRealConstant());
+        if (plainConstant) {
+            ReduceLeafCoefficients();
+            RemoveUnitFactors();
+        }
+        return;
+    }
+    if (m_type != NodeProduct)
+        return;
+    Flatten();
+    RemoveUnitFactors();
+    UnwrapSingleChild();
+    // Merge on (631) multiplies every leaf factor together; merge off (630) only the numeric ones.
+    auto combineLeaves = [this, merge]() {
+        if (merge)
+            CombineLeafFactors();
+        else
+            SplitNumericFactor();
+    };
+    combineLeaves();
+    MergeNumericQuotients();
+    MoveNumericFactorIntoQuotient();
+    MergeNumericQuotientAndTerm();
+    combineLeaves();
+    if (m_type != NodeProduct)
+        return;
+    RemoveUnitFactors();
+    UnwrapSingleChild();
+    if (m_type != NodeProduct)
+        return;
+    MoveQuotientFactorsFirst();
+    OrderProductFactors();
+    MoveVectorFactorsLast();
+}
+
+bool MExpression::LiftQuotientFactor(int passCode, MSimplifyOptions* options)
+{
+    if (m_type != NodeProduct)
+        return false;
+    // Each merge takes one quotient factor away, so the factor count bounds the repetition.
+    for (int32_t guard = m_children.GetCount(); guard > 0 && m_type == NodeProduct && MergeQuotientFactors();
+         --guard) {
+    }
+    if (m_type != NodeProduct) {
+        ReSimplify(*this, passCode, options);
+        return true;
+    }
+    int32_t index = -1;
+    for (int32_t i = 0; i < m_children.GetCount() && index < 0; ++i) {
+        const MExpression* child = m_children.At(i);
+        if (child && child->m_type == NodeQuotient && child->m_children.GetCount() == 2 && child->m_children.At(0))
+            index = i;
+    }
+    if (index < 0)
+        return true;
+    // a·(b/c)·d -> (b·(a·d))/c
+    std::unique_ptr<MExpression> quotient(m_children.At(index));
+    m_children.RemoveAt(index);
+    *quotient->m_children.At(0) *= *this;
+    quotient->MarkDirty();
+    TakeOver(*quotient);
+    MarkDirty();
+    ReSimplify(*this, passCode, options);
+    return true;
+}
+
+void MExpression::LiftQuotientsInProducts()
+{
+    VisitChildren(*this, &MExpression::LiftQuotientsInProducts);
+    if (m_type != NodeProduct)
+        return;
+    LiftQuotientFactor(0, nullptr);
+    NormalizeStructure();
+}
+
+bool MExpression::FoldDecimalQuotient()
+{
+    if (m_type != NodeQuotient || m_children.GetCount() != 2)
+        return false;
+    const MExpression* numerator = m_children.At(0);
+    const MExpression* denominator = m_children.At(1);
+    if (!IsLeaf(numerator) || !IsLeaf(denominator) || !numerator->IsConstantTerm(true, true)
+        || !denominator->IsConstantTerm(true, true))
+        return false;
+    if (!HasDecimalCoefficient(*numerator) && !HasDecimalCoefficient(*denominator))
+        return false;
+    // A zero denominator is the zero rule's to refuse, not a number to fold.
+    if (denominator->GetTerm().GetCoefficient().IsZero())
+        return false;
+    // 2.5/pi has no one-term quotient and stays as it is.
+    MTerm quotient;
+    if (!DivideIfDivisible(numerator->GetTerm(), denominator->GetTerm(), quotient))
+        return false;
+    quotient.Normalize();
+    BecomeLeaf(quotient);
+    return true;
+}
+
+int MExpression::CountTerms() const
+{
+    return CountTermsAt(*this, 0);
+}
+
+bool MExpression::IsCompactWhenDivided() const
+{
+    MExpression copy(*this);
+    copy.Simplify(SimplifyDivided);
+    const int d = copy.Degree(true, true);
+    int m = 99;
+    for (int32_t i = 0; i < copy.GetChildCount(); ++i) {
+        if (const MExpression* child = copy.GetChild(i))
+            m = std::min(m, child->Degree(true, true));
+    }
+    return m >= d - 2;
 }

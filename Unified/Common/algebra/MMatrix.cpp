@@ -5,8 +5,10 @@
 
 #include "CArchive.h"
 #include "CRuntimeClass.h"
+#include "CheckedReads.h"
 #include "MArchiveException.h"
 #include "MLoadingFutureVersionException.h"
+#include "MSerializeHelper.h"
 
 #include <utility>
 
@@ -15,121 +17,11 @@ IMPLEMENT_SERIAL(MMatrix, CObject, 1)
 namespace {
 
 const int32_t MatrixVersion = 2;
-
-// The keyed list that follows the entries in version 2: list version 1, a count, then data each
-// with datum version 1, a type code, a name and the value; the matrix keeps one integer datum.
-const int32_t KeyedListVersion = 1;
-const int32_t DatumVersion = 1;
+// The keyed list that follows the entries in version 2 keeps the augmented flag under this name.
 const char* const AugmentedKey = "printAsAugmentedMatrix";
-
-enum DatumType : int32_t {
-    DatumInt = 12001,
-    DatumString = 12002,
-    DatumDouble = 12003,
-    DatumRect = 12004,
-    DatumSize = 12005,
-    DatumBuffer = 12006,
-    DatumObject = 12007,
-    DatumDateTime = 12008,
-    DatumLongLong = 12009,
-    DatumLong = 12010,
-    DatumPoint = 12011,
-    DatumBool = 12012
-};
 
 // Smallest entry record (the older form of a node without payload).
 const int64_t MinimumEntryBytes = 20;
-
-void SkipBytes(CArchive& ar, int64_t n)
-{
-    if (n < 0 || n > ar.BytesLeft())
-        MArchiveCorruptData().raise();
-    char chunk[2048];
-    while (n > 0) {
-        const int step = int(n < int64_t(sizeof chunk) ? n : int64_t(sizeof chunk));
-        if (ar.ReadRaw(chunk, step) != step)
-            MArchiveCorruptData().raise();
-        n -= step;
-    }
-}
-
-// Reads one datum; true with value set when it is the integer datum of the name.
-bool ReadDatum(CArchive& ar, const CString& wanted, int32_t& value)
-{
-    if (ar.ReadInt32() != DatumVersion)
-        return false;
-    const int32_t type = ar.ReadInt32();
-    CString name;
-    ar.ReadString(name);
-    switch (type) {
-    case DatumInt: {
-        const int32_t v = ar.ReadInt32();
-        if (name == wanted) {
-            value = v;
-            return true;
-        }
-        return false;
-    }
-    case DatumString: {
-        CString ignored;
-        ar.ReadString(ignored);
-        return false;
-    }
-    case DatumDouble:
-    case DatumDateTime:
-    case DatumLongLong:
-        SkipBytes(ar, 8);
-        return false;
-    case DatumRect:
-        SkipBytes(ar, 16);
-        return false;
-    case DatumSize:
-    case DatumPoint:
-        SkipBytes(ar, 8);
-        return false;
-    case DatumLong:
-        SkipBytes(ar, 4);
-        return false;
-    case DatumBool:
-        SkipBytes(ar, 1);
-        return false;
-    default:
-        // Buffers, nested objects and unknown types carry their byte count.
-        SkipBytes(ar, ar.ReadInt64());
-        return false;
-    }
-}
-
-// The first integer datum of the name wins; a list of another version is left unread.
-void ReadAugmentedFlag(CArchive& ar, int32_t& augmented)
-{
-    if (ar.ReadInt32() != KeyedListVersion)
-        return;
-    int32_t count = ar.ReadInt32();
-    if (count <= 0)
-        return;
-    // Every datum takes at least its version field.
-    ar.CheckElementCount(count, 4);
-    bool found = false;
-    const CString wanted(AugmentedKey);
-    while (count-- > 0) {
-        int32_t value = 0;
-        if (ReadDatum(ar, wanted, value) && !found) {
-            augmented = value;
-            found = true;
-        }
-    }
-}
-
-void WriteAugmentedFlag(CArchive& ar, int32_t augmented)
-{
-    ar.WriteInt32(KeyedListVersion);
-    ar.WriteInt32(1);
-    ar.WriteInt32(DatumVersion);
-    ar.WriteInt32(DatumInt);
-    ar.WriteString(CString(AugmentedKey));
-    ar.WriteInt32(augmented);
-}
 
 } // namespace
 
@@ -390,24 +282,39 @@ void MMatrix::Serialize(CArchive& ar)
         ar.WriteInt32(m_determinant);
         for (const MExpression& entry : m_entries)
             WriteExpression(ar, entry);
-        WriteAugmentedFlag(ar, m_augmented);
+        MSerializeHelper fields;
+        fields.addInt(AugmentedKey, m_augmented);
+        fields.store(ar);
         return;
     }
-    const int32_t version = ar.ReadInt32();
+    const int32_t version = ReadCheckedInt32(ar);
     if (version > MatrixVersion)
         ThrowFutureVersionException();
-    const int32_t rows = ar.ReadInt32();
-    const int32_t columns = ar.ReadInt32();
-    const int32_t determinant = ar.ReadInt32();
-    // The entries are made before they are read: the stream must be able to hold them.
+    const int32_t rows = ReadCheckedInt32(ar);
+    const int32_t columns = ReadCheckedInt32(ar);
+    const int32_t determinant = ReadCheckedInt32(ar);
+    // No writer stores negative counts; the entries are made before they are read, so the stream
+    // must be able to hold them.
+    if (rows < 0 || columns < 0)
+        MArchiveCorruptData().raise();
     if (rows > 0 && columns > 0)
         ar.CheckElementCount(int64_t(rows) * columns, MinimumEntryBytes);
-    m_determinant = determinant;
-    SetSize(rows, columns);
-    for (MExpression& entry : m_entries)
+    // Read into a separate matrix so that a damaged record leaves this one as it was.
+    MMatrix read;
+    read.m_determinant = determinant;
+    read.SetSize(rows, columns);
+    for (MExpression& entry : read.m_entries)
         ReadExpression(ar, entry);
-    if (version >= 2)
-        ReadAugmentedFlag(ar, m_augmented);
+    if (version >= 2) {
+        MSerializeHelper fields;
+        if (fields.load(ar))
+            fields.getInt(AugmentedKey, read.m_augmented);
+    }
+    std::swap(m_entries, read.m_entries);
+    m_rows = read.m_rows;
+    m_columns = read.m_columns;
+    m_determinant = read.m_determinant;
+    m_augmented = read.m_augmented;
 }
 
 MMatrix ScaleMatrix(const MExpression& factor, const MMatrix& matrix)

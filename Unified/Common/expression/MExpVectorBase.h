@@ -2,6 +2,7 @@
 #pragma once
 
 #include "MMatrix.h"
+#include "MPrintable.h"
 
 #include "CObject.h"
 
@@ -10,9 +11,11 @@
 class CArchive;
 class CString;
 class MExpression;
+class QFont;
+class QPainter;
 
 // The components are an n x 1 column: row i holds component i.
-class MExpVectorBase : public CObject
+class MExpVectorBase : public CObject, public MPrintable
 {
 public:
     explicit MExpVectorBase(int32_t dimension);
@@ -34,6 +37,14 @@ public:
     CString ToText() const;
     // "vector(a, b)" of the components' readable texts.
     CString ToReadableText() const;
+    // dimension x h0 + 37 h2 - 17 h1 of the component matrix's three hash sums.
+    int32_t HashCode() const;
+    // The largest component magnitude; false when one has none.
+    bool NumericMagnitude(double& value) const;
+
+    // <a, b> between angle brackets one space wide.
+    MPrintExtent PrintInFont(QPainter* painter, MPenPosition* pen, const QFont& font, int measureOnly);
+    MPrintExtent print(QPainter* painter, MPenPosition* pen, int measureOnly) override;
 
     // Version 1, then the component matrix; the dimension comes from the class.
     void Serialize(CArchive& ar) override;

@@ -264,6 +264,67 @@ public:
     bool Flatten();
     void FlattenTree();
     void NormalizeLeafTerms();
+    // Runs the pass a rule names: 800 the factored pass, 801 the standard pass, any other code none.
+    void RunRulePass(int pass, MSimplifyOptions* options);
+    // The body of mode 670; it takes no options record.
+    void ApplyCoefficientForm();
+    // The standard pass's own rules (MExpressionSimplifyStandard.cpp); true when the node was rewritten.
+    bool ExactTrigValueRule();
+    bool ExactInverseTrigRule();
+    bool EvaluateLimit(int pass, MSimplifyOptions* options);
+    bool CancelQuotientPowers(int pass, MSimplifyOptions* options);
+    void SimplifyLogNode(MSimplifyOptions* options);
+    // Rules still to come (MExpressionPendingRules.cpp): until built each leaves its node as it is and
+    // reports no change. Sums:
+    bool CollectLikeTerms();
+    bool AddVectorTerms(int pass);
+    bool ApplyZeroRule();
+    bool AddFractions(int pass, MSimplifyOptions* options);
+    // Products:
+    bool ScaleVectorByTerm(int pass);
+    int CombinePowersOfSameBase(MSimplifyOptions* options);
+    bool CombineAbsoluteValueFactors(int pass, MSimplifyOptions* options);
+    bool CombineRootFactors(int pass, MSimplifyOptions* options);
+    bool DistributeOverSum(int pass, MSimplifyOptions* options, bool simplifyFirst);
+    bool MergeQuotientFactors();
+    // Quotients and rationalising; FindPowerOfBase returns a detached power the caller owns, or null:
+    bool FlattenQuotientNumerator(int pass, MSimplifyOptions* options);
+    bool ReduceLeafCoefficients();
+    bool CancelCommonFactors(MSimplifyOptions* options);
+    // The term operation of that name, so that members still reach it by its short name.
+    static void CancelCommonFactors(MTerm& a, MTerm& b) { ::CancelCommonFactors(a, b); }
+    MExpression* FindPowerOfBase(const MExpression& base, const MExpression& numeratorExponent);
+    static bool PowersMayCombine(const MExpression& numeratorExponent, const MExpression& denominatorExponent);
+    bool RationalizeDenominator(int pass, MSimplifyOptions* options);
+    bool RationalizingFactor(MExpression& factor, MSimplifyOptions* options) const;
+    bool IsFreeOfRadicals(bool ignoreConstants) const;
+    bool HasOnlySquareRoots() const;
+    // Powers:
+    bool FlattenPowerOfPower(MSimplifyOptions* options);
+    bool EvaluateConstantPowerOrLog();
+    bool AbsToEvenPower();
+    bool PowerOfMatchingLog();
+    bool RationalExponentToRoot(int pass, MSimplifyOptions* options);
+    bool ReduceRootPower(int pass, MSimplifyOptions* options);
+    bool DistributePowerOverQuotient(int pass, MSimplifyOptions* options);
+    bool ExpandPowerOfSum(MSimplifyOptions* options);
+    bool ExpandPowerToProduct(int pass, MSimplifyOptions* options);
+    bool DistributePowerOverProduct(int pass, MSimplifyOptions* options);
+    bool PowerOfLeafTerm(int pass, MSimplifyOptions* options);
+    bool ApplyTrivialPowerRules();
+    bool NegativeExponentToQuotient(int pass, MSimplifyOptions* options);
+    bool PowerToRoot();
+    bool RootToPower();
+    bool InvertRootAsPower(int mode, MSimplifyOptions* options);
+    // Roots:
+    bool FlattenNestedRoots(MSimplifyOptions* options);
+    bool ExtractPerfectPowers(int pass, MSimplifyOptions* options);
+    bool ApplyTrivialRootRules(MSimplifyOptions* options);
+    bool RootOfQuotient(int pass, MSimplifyOptions* options);
+    void SplitPerfectPower(int n, MExpression& outside, MExpression& inside, MSimplifyOptions* options) const;
+    // Logarithms:
+    bool ApplyTrivialLogRules();
+    bool SimplifyLogValue();
 
     // ---- Numeric evaluation
     bool Evaluate(double& out, char letter, double value) const;
@@ -276,6 +337,52 @@ public:
     MPrintExtent print(QPainter* painter, MPenPosition* pen, int measureOnly) override;
     MPrintExtent PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont* font, int parenthesize,
                                int omitSign, int omitUnit, int measureOnly, int inStackedFraction);
+    // The routines of the node types; each gives a zero extent for a node of another type. Called directly they
+    // need a font and a pen, and a painter unless measuring (PrintWithFont supplies defaults for all three).
+    MPrintExtent PrintSum(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly);
+    MPrintExtent PrintProduct(QPainter* painter, MPenPosition* pen, const QFont* font, int omitSign,
+                              int measureOnly);
+    MPrintExtent PrintQuotient(QPainter* painter, MPenPosition* pen, const QFont* font, int omitSign,
+                               int measureOnly);
+    MPrintExtent PrintPower(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly);
+    // This node is the exponent: set as a superscript after a base already laid out, which is widened
+    // and raised in place.
+    void AttachSuperscript(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintExtent* base,
+                           int parenthesize, int measureOnly);
+    MPrintExtent PrintBars(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly);
+    MPrintExtent PrintMatrixObject(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly);
+    MPrintExtent PrintSummationObject(QPainter* painter, MPenPosition* pen, const QFont* font,
+                                      int measureOnly);
+    MPrintExtent PrintEvaluationObject(QPainter* painter, MPenPosition* pen, const QFont* font,
+                                       int measureOnly);
+    MPrintExtent PrintIntegralObject(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly);
+    MPrintExtent PrintVectorVarObject(QPainter* painter, MPenPosition* pen, const QFont* font,
+                                      int measureOnly);
+    MPrintExtent PrintVectorObject(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly);
+    // typeOverride 0: the node's own type. superscript may be null.
+    MPrintExtent PrintTrig(QPainter* painter, MPenPosition* pen, const QFont* font, MExpression* superscript,
+                           int measureOnly, int typeOverride);
+    MPrintExtent PrintRoot(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly);
+    MPrintExtent PrintLog(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly);
+    MPrintExtent PrintLimit(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly);
+    MPrintExtent PrintComposition(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly);
+    MPrintExtent PrintLagrange(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly);
+    MPrintExtent PrintLeibniz(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly);
+    MPrintExtent PrintGreatestInteger(QPainter* painter, MPenPosition* pen, const QFont* font,
+                                      int measureOnly);
+    MPrintExtent PrintFactorial(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly);
+    MPrintExtent PrintPermutations(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly);
+    MPrintExtent PrintCombinations(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly);
+    // n and r (the first two children) with the letter "P" or "C", in the "CombinatoricsStyle" preference.
+    MPrintExtent PrintChoose(const QString& letter, QPainter* painter, MPenPosition* pen, const QFont* font,
+                             int measureOnly);
+    // Whether this node, as a factor of a product of the given style, is drawn in parentheses.
+    bool ParenthesizeFactor(int isFirst, int omitSign, int style) const;
+    // Whether a sign stands between the neighbouring factors; false means they are juxtaposed.
+    static bool NeedsMultiplicationSign(const MExpression& left, const MExpression& right, int index,
+                                        int unitLead);
+    // The node contains the only variable of other; false when other has no single variable.
+    bool ContainsSoleVariableOf(const MExpression& other) const;
 
     // ---- Shared read-only constants, built before main() in a fixed order
     static const MExpression Zero;
@@ -344,16 +451,131 @@ public:
 
     // ---- Random perturbation of constants and expression lists from user text (MExpressionPerturb.cpp,
     // MExpressionLists.cpp)
+    // Moves coefficients by random offsets up to the amplitude (steps of 0.1 for non-integers), each
+    // with the chance in percent; never power exponents or root indexes, the log base only without
+    // skipLogBase. Every visited node is left dirty (850).
+    void PerturbConstants(int32_t amplitude, int32_t chancePercent, int32_t keepNonNegative, int32_t skipLogBase);
+    // The amplitude is percent of the expression's value, at least minimumAmplitude.
+    void PerturbConstantsByPercent(int32_t percent, int32_t minimumAmplitude, int32_t chancePercent,
+                                   int32_t keepNonNegative);
 
     // ---- Simplification steps: structural normalisation, powers and quotients, common factors, polynomial
-    // division and the support operations (MExpressionStructural.cpp and the algebra files beside it)
+    // division and the support operations (MExpressionStructural.cpp and the algebra files beside it).
+    // The free functions of these steps are declared in SimplificationSteps.h.
+    void NormalizeStructure();
+    void TidyProducts();
+    void TidyMinimal();
+    void ArrangeFactors(bool merge);
+    // Pass code 800 re-runs the factored pass, 801 the standard pass, any other nothing; false for a non-product.
+    bool LiftQuotientFactor(int passCode, MSimplifyOptions* options);
+    void LiftQuotientsInProducts();
+    bool FoldDecimalQuotient();
+    int CountTerms() const;
+    bool IsCompactWhenDivided() const;
+    void CollectPowers(MSimplifyOptions* options);
+    void MergePowersInProducts(int mode, MSimplifyOptions* options);
+    void RootsToPowersInTree(int mode, MSimplifyOptions* options, bool onlyNonConstant);
+    void PowersToRoots();
+    // Level 1 moves negative exponents into denominators, level 2 denominators into negative exponents.
+    void NormalizeExponentSigns(int mode, int level, MSimplifyOptions* options);
+    void ExpandAndMergePowers(int mode, MSimplifyOptions* options);
+    bool ExpandSumPairs(int mode);
+    bool CancelQuotientFactors(int mode, int flag, MSimplifyOptions* options);
+    bool SplitSumQuotient(int mode);
+    bool DivideQuotient(MSimplifyOptions* options);
+    void SeparateConstantDenominators(bool productRule);
+    bool CleanUpSigns();
+    // New factor expressions owned by the caller are appended to the list.
+    MExpressionArray& MultiplicativeFactors(MExpressionArray& list) const;
+    void CombineLikeFunctionTerms();
+    bool SortTermsByDegree();
+    bool SplitQuotientOverTerms(MSimplifyOptions* options);
+    void KeepNumericCoefficients();
+    bool SplitNumericFactor();
+    bool MergeNumericQuotients();
+    bool MoveNumericFactorIntoQuotient();
+    bool MergeNumericQuotientAndTerm();
+    // Takes the pointers of both lists over and leaves the lists empty.
+    void AssembleQuotient(MExpressionArray& numeratorFactors, MExpressionArray& denominatorFactors);
+    bool SubstituteAndTest(const MExpression& variable, const MExpression& value, MExpression& result) const;
+
+    // ---- Factoring (MExpressionFactor.cpp, MExpressionFactorSpecial.cpp): each method works on a sum in
+    // place and leaves it unchanged when its preconditions fail; true when it rewrote the node.
+    // The fixed sequence of preparations and methods that mode 601 runs on sums; always true.
+    bool Factor(MSimplifyOptions* options);
+    // True when the node was accepted as an integer polynomial, even when nothing factored.
+    bool FactorIntegerPolynomial(int bound, MSimplifyOptions* options);
+    bool ExtractCommonTermFactor(MSimplifyOptions* options);
+    bool FactorByRationalRoots(int degree, MSimplifyOptions* options);
+    // Only for one letter: the expression vanishes (within 1e-13) with the letter set to the value.
+    bool IsRootAt(const MNumber& value, const char* letters, int letterCount) const;
+    bool FactorByGrouping();
+    // a + b with its common term factor taken out; true, with out the product, when that gave a product.
+    static bool TryGrouping(const MExpression& a, const MExpression& b, MExpression& out);
+    // Order 500 ascending, 501 descending by the letter's exponent; sums of leaf terms only.
+    bool SortTermsByExponent(char letter, int order);
+    // By the main variable of the first (else the last) term; false when neither has one.
+    bool SortTermsByLeadingVariable(int order);
+    bool FactorTwoTermSquares(MSimplifyOptions* options);
+    bool FactorSquareTrinomial(MSimplifyOptions* options);
+    bool FactorCubicForm(MSimplifyOptions* options);
+
+    // ---- Differentiation (MExpressionDerivative.cpp, MExpressionDerivativeTrig.cpp,
+    // MExpressionDerivativePowers.cpp). The entry: 1 when a rule ran; 0 when the request was refused (no
+    // single variable, the letter e or i: the node unchanged) or the result holds an illegal node (a part
+    // without a derivative, or nesting beyond the bound). The variant code asks for a wrong derivative.
+    int Differentiate(char letter, int variant, int ignored = 0);
+    // The dispatcher the rules call for inner derivatives: 1 when a rule ran and the node stayed legal.
+    int DifferentiateImpl(char letter, int variant);
+    // The node rules of the dispatcher. Each works in place, builds its result unsimplified, leaves the
+    // node dirty (850) and does nothing on a node of another type.
+    void DifferentiateSum(char letter, int variant);
+    void DifferentiateProduct(char letter, int variant);
+    void DifferentiateQuotient(char letter, int variant);
+    void DifferentiateLeibniz(char letter);
+    void DifferentiateTrig(char letter, int variant);
+    void DifferentiatePower(char letter, int variant);
+    void DifferentiateRoot(char letter, int variant);
+    void DifferentiateLog(char letter, int variant);
+    // c / (power of a variable) written as c times the power with the exponent negated; true when it
+    // rewrote the quotient (whose numerator must be free of the letter).
+    bool DenominatorPowerToNumerator(char letter);
 
     // ---- Integer polynomials, sort keys, logarithm expansion and the rules of the special nodes
     // (the algebra layer)
+    // Rules of the special nodes (MExpressionSpecialNodes.cpp); each is true when it rewrote the node.
+    bool FlattenNestedAbs();
+    bool RemoveAbsoluteValues();
+    bool ResolveAbsInLimit();
+    bool EvaluateGreatestInteger();
+    bool EvaluateFactorial();
+    bool EvaluatePermutations();
+    bool EvaluateCombinations();
+    bool EvaluateNorm();
+    bool MergeNestedLeibniz();
+    // Sort keys (MExpressionSortKeys.cpp): false when the shape has no key (the key is then meaningless).
+    bool ComputeSortKey(double& key, int trigGrouping, char keepLetter) const;
+    bool SortTermsByKey();
+    // Laws of logarithms from the outside in, in place, nothing simplified (MExpressionLogExpansion.cpp).
+    int ExpandLogarithms();
 
 private:
     friend CArchive& ReadExpression(CArchive& ar, MExpression& expression);
     friend CArchive& WriteExpression(CArchive& ar, const MExpression& expression);
+
+    // ---- Simplification steps
+    // The node becomes the leaf, keeping its display options; state 850.
+    void BecomeLeaf(const MTerm& term);
+
+    // ---- Typesetting helpers
+    MPrintExtent PrintNode(QPainter* painter, MPenPosition* pen, const QFont* font, int parenthesize,
+                           int omitSign, int omitUnit, int measureOnly, int inStackedFraction);
+    MPrintExtent PrintLeaf(QPainter* painter, MPenPosition* pen, const QFont* font, int parenthesize,
+                           int omitSign, int omitUnit, int measureOnly, int inStackedFraction);
+    MPrintExtent PrintStackedQuotient(QPainter* painter, MPenPosition* pen, const QFont* font, int omitSign,
+                                      int measureOnly);
+    MPrintExtent PrintInlineQuotient(QPainter* painter, MPenPosition* pen, const QFont* font, int omitSign,
+                                     int measureOnly);
 
     void InitBase();
     // Some leaf has a variable other than e and pi.
@@ -366,7 +588,35 @@ private:
     bool EvaluateTrig(double& out, char letter, double value) const;
     bool HoleJumpAt(double point, double other, char letter, int direction) const;
     void MultiplyMatrixEntries(const MExpression& leaf, bool leafFirst, int mode);
-    void SimplifyPass(MSimplifyOptions* options, int32_t finalState);
+
+    // ---- Simplification (the algebra layer)
+    // Budget and nesting bookkeeping of both passes: false when the node must not be processed.
+    bool EnterPass(MSimplifyOptions* options, bool& counted);
+    void LeavePass(MSimplifyOptions* options, bool counted, int32_t state);
+    void SimplifySum(MSimplifyOptions* options);
+    void SimplifyProduct(MSimplifyOptions* options);
+    void SimplifyQuotient(MSimplifyOptions* options);
+    void SimplifyPower(MSimplifyOptions* options);
+    void SimplifyAbs(MSimplifyOptions* options);
+    void SimplifyRoot(MSimplifyOptions* options);
+    void SimplifyLeibniz(MSimplifyOptions* options);
+    void SimplifyOtherNode(MSimplifyOptions* options);
+    void FactoredSum(MSimplifyOptions* options);
+    void FactoredProduct(MSimplifyOptions* options);
+    void FactoredQuotient(MSimplifyOptions* options);
+    void FactoredPower(MSimplifyOptions* options);
+    void FactoredAbs(MSimplifyOptions* options);
+    void FactoredRoot(MSimplifyOptions* options);
+    void FactoredOtherNode(MSimplifyOptions* options);
+    void DispatchMode(int mode, MSimplifyOptions* options);
+    void SimplifyExponentFamily(int mode, MSimplifyOptions* options);
+    void SimplifyShortestOf(MSimplifyOptions* options);
+    // input: the node as it entered mode 672, given back when the repetition does not settle.
+    void SimplifyUntilStableLoop(MSimplifyOptions* options, const MExpression& input);
+    // a/(b/c) becomes a·(c/b), marked dirty; false when the node is not of that shape.
+    bool InvertInnerDenominator();
+    // The node takes over a copy of the expression, keeping nothing of its own.
+    void BecomeCopyOf(const MExpression& other);
 
     int32_t m_type;
     MTerm m_term;
@@ -431,6 +681,45 @@ void LagrangeDerivative(MExpression& result, const MExpression& function, int or
 void LagrangeDerivativeOfOrder(MExpression& result, const MExpression& function, const MExpression& point,
                                const MExpression& order);
 
+// ---- Simplification (the algebra layer): rules on two expressions still to come
+// (MExpressionPendingRules.cpp); until built each changes nothing and reports no change.
+void ReduceDenominatorPair(MExpression& a, MExpression& b);
+bool CancelNegativeOneFactors(MExpression& node, MSimplifyOptions* options);
+bool CancelPowersAcrossQuotient(MExpression& part, MExpression& denominator);
+void RootsToPowers(MExpression& node);
+bool LogRatio(const MExpression& x, const MExpression& base, MExpression& result);
+
 // ---- Archive record of a whole tree (the node and, through its payload, everything below it).
 CArchive& WriteExpression(CArchive& ar, const MExpression& expression);
 CArchive& ReadExpression(CArchive& ar, MExpression& expression);
+
+// ---- Rules for powers, roots and logarithms: free tests (MExpressionRulesPowers.cpp).
+// The node is a power whose exponent evaluates below 0, or is a leaf with a negative real coefficient (-2x).
+bool HasNegativeExponent(const MExpression& node);
+
+// ---- Integer polynomials, sort keys, logarithm expansion and the rules of the special nodes: free tests
+// (MExpressionSpecialNodes.cpp).
+// True when the form of the expression guarantees a value >= 0.
+bool IsKnownNonNegative(const MExpression& node);
+// True when the form of the expression guarantees integer values.
+bool IsIntegerValued(const MExpression& node);
+// Every |a| becomes a or -a by the sign of a with the variable set to the value; true when any was replaced.
+bool ResolveAbsoluteValuesAt(MExpression& node, char variable, double value);
+
+// ---- Random perturbation of constants and expression lists from user text: the lists (MExpressionLists.cpp).
+// The arguments of a call text 'name(a, b, ...)' as expressions, each with the display option; an array
+// for delete[], or null with the message. count is the number of arguments once all are valid.
+MExpression* ParseExpressionList(const CString& text, int& count, CString& message, int32_t displayOption);
+// The values of the expressions with no variable; an array for delete[], or null (with the message when
+// an expression has no value).
+double* ApproximateExpressions(const MExpression* expressions, int count, CString& message);
+// ParseExpressionList, then ApproximateExpressions; count stays the number of arguments.
+double* ParseNumberList(const CString& text, int& count, CString& message, int32_t displayOption);
+
+// ---- Differentiation: the reducing builders (MExpressionDerivative.cpp). Each returns a new expression
+// built from copies; a constant operand (no variable) equal to 0 or 1 is dropped or absorbed.
+MExpression SmartProduct(const MExpression& a, const MExpression& b);
+MExpression SmartSum(const MExpression& a, const MExpression& b);
+MExpression SmartDifference(const MExpression& a, const MExpression& b);
+MExpression SmartQuotient(const MExpression& a, const MExpression& b);
+MExpression SmartPower(const MExpression& a, const MExpression& b);

@@ -175,18 +175,12 @@ uint32_t MatrixHash(const MMatrix& matrix)
 
 uint32_t VectorHash(const MExpVectorBase& vector)
 {
-    uint32_t parts[3];
-    MatrixHashParts(vector.GetComponents(), parts);
-    return uint32_t(vector.GetDimension()) * parts[0] + 37u * parts[2] - 17u * parts[1];
+    return uint32_t(vector.HashCode());
 }
 
 uint32_t VectorVarHash(const MVectorVar& vector)
 {
-    if (!vector.GetName().IsEmpty())
-        return uint32_t(HashString(vector.GetName())) * 1001u;
-    // The code as a signed byte; a subscript's own hash is not known in this layer.
-    const int32_t code = int8_t(vector.GetVariable().GetCode());
-    return uint32_t(code) * 100013u;
+    return uint32_t(vector.HashCode());
 }
 
 // The index equation index = start hashes independently of the order of its sides.

@@ -117,11 +117,7 @@ bool IntegralMagnitude(const MIntegral& integral, double& out)
 
 bool VectorVarMagnitude(const MVectorVar& vector, double& out)
 {
-    // A subscripted vector's size is that of its subscript; the subscript types have no numbers yet.
-    if (vector.GetVariable().HasSubscript())
-        return false;
-    out = 0;
-    return true;
+    return vector.GetMaxValue(out);
 }
 
 // The polynomial judgement of a tree already simplified in the standard mode.

@@ -1,7 +1,9 @@
 // MVectorVar: a vector named by a letter (with an optional subscript) or by a multi-character name.
 #include "MVectorVar.h"
 
+#include "MMathObject.h"
 #include "MTerm.h"
+#include "StringHelpers.h"
 #include "NumberHelpers.h"
 
 #include "CArchive.h"
@@ -103,4 +105,23 @@ void MVectorVar::Serialize(CArchive& ar)
         ThrowFutureVersionException();
     m_variable.Load(ar);
     ar.ReadString(m_name);
+}
+
+int32_t MVectorVar::HashCode() const
+{
+    if (!m_name.IsEmpty())
+        return int32_t(uint32_t(HashString(m_name)) * 1001u);
+    const int32_t code = int8_t(m_variable.GetCode());
+    uint32_t h = uint32_t(code) * 100013u;
+    if (const MMathObject* subscript = m_variable.GetSubscript())
+        h -= 9u * uint32_t(subscript->HashCode());
+    return int32_t(h);
+}
+
+bool MVectorVar::GetMaxValue(double& value) const
+{
+    if (const MMathObject* subscript = m_variable.GetSubscript())
+        return subscript->GetMaxValue(value);
+    value = 0;
+    return true;
 }

@@ -1,15 +1,24 @@
 // MVectorVar: a vector named by a letter (with an optional subscript) or by a multi-character name.
 #pragma once
 
+#include "MPrintable.h"
 #include "MVariableEntry.h"
 
 #include "CObject.h"
 #include "CString.h"
 
 class CArchive;
+class QFont;
+class QPainter;
+
+// Draws the arrow over a vector name: a horizontal segment from (x, y) of the given length (page units,
+// y up) with an end arrowhead, in the painter's pen colour. The geometry layer installs the figure
+// drawing (a line-segment figure, arrowhead 0.4, pattern 256); until then a plain line and head is drawn.
+using MVectorArrowHook = void (*)(QPainter* painter, int x, int y, int length);
+void SetVectorArrowHook(MVectorArrowHook hook);
 
 // A non-empty name is the vector's name; the letter fields then keep whatever they held.
-class MVectorVar : public CObject
+class MVectorVar : public CObject, public MPrintable
 {
 public:
     MVectorVar();
@@ -33,6 +42,14 @@ public:
     CString ToText() const;
     // "vector(" + the letter's term text or the name + ")", which the parser reads back.
     CString ToReadableText() const;
+    // A name: its string hash x 1001; a letter: code x 100013, less 9 x the subscript's hash.
+    int32_t HashCode() const;
+    // The subscript's numeric value; 0 without a subscript.
+    bool GetMaxValue(double& value) const;
+
+    // Bold upright letters, or (preference "VectorStyle" 1, and always for a name) italics under an arrow.
+    MPrintExtent PrintInFont(QPainter* painter, MPenPosition* pen, const QFont& font, int measureOnly);
+    MPrintExtent print(QPainter* painter, MPenPosition* pen, int measureOnly) override;
 
     void Serialize(CArchive& ar) override;
 

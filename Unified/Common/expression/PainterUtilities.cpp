@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 
 namespace {
 
@@ -280,6 +282,21 @@ int HalfHHeight(QPainter* painter, const QFont& font)
 int HalfXWidth(QPainter* painter, const QFont& font)
 {
     return Measure(painter, font, ReferenceText::X).Width() / 2;
+}
+
+int ScaledToFont(int length, const QFont& font)
+{
+    const int64_t s = std::abs(int64_t(FontPixelSize(font)));
+    const int64_t p = int64_t(length) * s;
+    const int64_t q = p < 0 ? (p - 120) / 240 : (p + 120) / 240;
+    return static_cast<int>(std::clamp<int64_t>(q, INT32_MIN, INT32_MAX));
+}
+
+void AddHorizontalSpace(MPrintExtent& extent, MPenPosition* pen, int dx, int measureOnly)
+{
+    extent.width = static_cast<int32_t>(std::clamp<int64_t>(int64_t(extent.width) + dx, INT32_MIN, INT32_MAX));
+    if (!measureOnly && pen)
+        pen->x = static_cast<int32_t>(std::clamp<int64_t>(int64_t(pen->x) + dx, INT32_MIN, INT32_MAX));
 }
 
 double AngleBetween(double a, double b)

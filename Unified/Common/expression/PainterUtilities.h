@@ -55,6 +55,11 @@ int MWidth(QPainter* painter, const QFont& font);              // width of "m"
 int HalfHHeight(QPainter* painter, const QFont& font);         // height of "h" / 2
 int HalfXWidth(QPainter* painter, const QFont& font);          // width of "x" / 2
 
+// length x |pixel size| / 240, rounded half away from zero: a length given at the default size.
+int ScaledToFont(int length, const QFont& font);
+// Widens the extent by dx and, when drawing, moves the pen x by as much.
+void AddHorizontalSpace(MPrintExtent& extent, MPenPosition* pen, int dx, int measureOnly);
+
 // The smaller angle in degrees, in [0, 180], between two directions given in degrees.
 double AngleBetween(double a, double b);
 // The angle ABC in degrees, in [0, 180].

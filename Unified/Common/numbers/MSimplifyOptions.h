@@ -13,12 +13,27 @@ enum MSimplifyMode : int32_t {
     SimplifyTidyProducts = 606,
     SimplifyExponentForm = 607,
     SimplifyNormalize = 610,
+    SimplifyArrangeFactors = 630,
+    SimplifyArrangeFactorsMerged = 631,
+    SimplifyArrangeNumerator = 632,
+    SimplifyPositiveExponents = 641,
+    SimplifyNegativeExponents = 642,
+    SimplifyPositiveExponentsCombined = 643,
+    SimplifyPositiveExponentsSplit = 644,
+    SimplifyNegativeExponentsCombined = 646,
+    SimplifyNegativeExponentsSplit = 647,
     SimplifySigns = 660,
     SimplifyCoefficientForm = 670,
     SimplifyFactoredPlain = 671,
     SimplifyUntilStable = 672,
     SimplifyNormalizeTerms = 700,
     SimplifyTidy = 710
+};
+
+// The pass a rule re-runs on a node it rewrote; any other code re-runs nothing.
+enum MRulePass : int32_t {
+    RulePassFactored = 800,
+    RulePassStandard = 801
 };
 
 // Ten int32 switches; their order and defaults are part of the passes' contract.
@@ -73,22 +88,29 @@ public:
     }
     bool operator!=(const MSimplifyOptions& o) const { return !(*this == o); }
 
-    // When 0, constant fractional powers p/q are not rewritten as q-th roots.
+    // When 0, a^(p/q) with constant p and q is not rewritten as a root (rationalExponentsToRoots).
     int32_t fractionalPowersToRoots = 1;
+    // When set, a power of a product is distributed over its factors (distributePowers).
     int32_t passFlag2 = 0;
-    // Powers of leaf terms with variables (other than a lone variable) are expanded factor by factor.
+    // When set, a power of a leaf term with variables (other than a lone variable) is expanded factor
+    // by factor (powersIntoTerms).
     int32_t expandTermPowers = 0;
-    // When 0, a power of a sum is left alone unless its exponent is 1.
+    // When 0, the standard pass does not expand powers of sums, and a power of a sum is not written as
+    // a product unless its exponent is 1 (expandPowersOfSums).
     int32_t expandPowersOfSums = 1;
+    // The mode in which a combined exponent is simplified when powers are collected; 0 normalises it
+    // instead (exponentMode).
     int32_t passMode = 0;
     // -1: no budget; a node entered with 0 is reset instead of simplified; a positive budget is
-    // counted down while a node's children are processed.
+    // counted down while a node's children are processed (depthBudget).
     int32_t depthBudget = -1;
-    // Extra work in several steps, among them the power pass of the factored mode.
+    // The alternate quotient rules: no cancelling when neither side of a quotient is a leaf, powers
+    // over quotients distributed in the factored pass, powers cancelled across a quotient in the
+    // standard pass, rationalising through the full dispatcher (alternateQuotientRules).
     int32_t passFlag7 = 0;
     // When 0, quotients whose denominators hold roots or imaginary parts are not rewritten.
     int32_t rationalizeDenominators = 1;
-    // Odd powers taken out of even roots are wrapped in an absolute value.
+    // Odd powers taken out of even roots are wrapped in an absolute value (absForEvenRoots).
     int32_t absoluteValuesForEvenRoots = 1;
     // Handed to the integer-polynomial factoring.
     int32_t factoringFlag = 1;

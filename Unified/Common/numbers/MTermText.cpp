@@ -32,16 +32,17 @@ void SeparateSymbolLikeStart(CString& variables, const MVariableList& list)
     variables.Insert(1, '*');
 }
 
-// A subscript is a math-object holder of the parsed expression or of the quoted text. The holder
-// arrives later; until then a text that needs a subscript is refused rather than read without it.
-bool AttachExpressionSubscript(MVariableEntry&, const CString&)
+// A subscript is a math-object holder of the parsed expression or of the quoted text; a subscript
+// that is no valid expression fails the term.
+bool AttachExpressionSubscript(MVariableEntry& entry, const CString& text)
 {
-    return false;
+    return entry.SetExpressionSubscript(text);
 }
 
-bool AttachTextSubscript(MVariableEntry&, const CString&)
+bool AttachTextSubscript(MVariableEntry& entry, const CString& text)
 {
-    return false;
+    entry.SetTextSubscript(text);
+    return true;
 }
 
 } // namespace

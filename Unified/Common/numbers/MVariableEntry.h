@@ -33,6 +33,12 @@ public:
     bool HasSubscript() const { return m_subscript != nullptr; }
     // Deletes the current subscript and takes ownership of the given one (null clears it).
     void SetSubscript(MMathObject* subscript);
+    // The subscript for in-place changes of its display attributes (the typesetter sets its size).
+    MMathObject* GetSubscriptObject() const { return m_subscript; }
+    // The subscript becomes the expression of the text; false, and nothing changed, when it is invalid.
+    bool SetExpressionSubscript(const CString& text);
+    // The subscript becomes the plain text (a quoted subscript).
+    void SetTextSubscript(const CString& text);
 
     // Same code and both subscripts absent or equal; exponents are not compared.
     bool IsSameVariable(const MVariableEntry& other) const;
@@ -56,6 +62,8 @@ public:
     CString SubscriptText() const;
 
 private:
+    // The held expression of an expression subscript (type 108), or null.
+    MExpression* SubscriptExpression() const;
     static MMathObject* CopySubscript(const MMathObject* subscript);
     static void DeleteSubscript(MMathObject* subscript);
     static bool SubscriptsEqual(const MMathObject& a, const MMathObject& b);

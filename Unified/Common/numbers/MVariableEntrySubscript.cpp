@@ -1,58 +1,86 @@
 // MVariableEntry: the operations on subscripts, which are math-object holders.
 #include "MVariableEntry.h"
 
+#include "MExpression.h"
+#include "MMathObject.h"
+
 #include "CArchive.h"
-#include "MArchiveException.h"
 
-#include <QtCore/QtGlobal>
-
-// The math-object holder is not in the library yet, so no entry can hold a subscript and every
-// path below sees null subscripts only. These bodies are completed together with the holder:
-// copies through its copy constructor, equality through MMathObject::IsEqual, text through
-// MMathObject::ToPlainText, records through its Serialize, and the expression paths (type 108)
-// through MExpression::Simplify, CleanUpSigns and SubstituteVariable.
+#include <memory>
 
 MMathObject* MVariableEntry::CopySubscript(const MMathObject* subscript)
 {
-    Q_ASSERT(!subscript);
-    return nullptr;
+    return subscript ? new MMathObject(*subscript) : nullptr;
 }
 
 void MVariableEntry::DeleteSubscript(MMathObject* subscript)
 {
-    Q_ASSERT(!subscript);
+    delete subscript;
 }
 
-bool MVariableEntry::SubscriptsEqual(const MMathObject&, const MMathObject&)
+bool MVariableEntry::SubscriptsEqual(const MMathObject& a, const MMathObject& b)
 {
-    return false;
+    return a.IsEqual(b);
 }
 
-CString MVariableEntry::SubscriptPlainText(const MMathObject&)
+CString MVariableEntry::SubscriptPlainText(const MMathObject& subscript)
 {
-    return CString();
+    return subscript.ToPlainText();
 }
 
-void MVariableEntry::StoreSubscript(CArchive&, const MMathObject&)
+void MVariableEntry::StoreSubscript(CArchive& ar, const MMathObject& subscript)
 {
+    // Storing reads the holder only.
+    const_cast<MMathObject&>(subscript).Serialize(ar);
 }
 
-// A stored subscript cannot be read back yet: the record is refused rather than misread.
-MMathObject* MVariableEntry::LoadSubscript(CArchive&)
+MMathObject* MVariableEntry::LoadSubscript(CArchive& ar)
 {
-    MArchiveCreateObjectFailed().raise();
-    return nullptr;
+    std::unique_ptr<MMathObject> subscript(new MMathObject);
+    subscript->Serialize(ar);
+    return subscript.release();
+}
+
+MExpression* MVariableEntry::SubscriptExpression() const
+{
+    return m_subscript ? m_subscript->GetExpression() : nullptr;
 }
 
 bool MVariableEntry::CleanUpSubscriptSigns()
 {
-    return false;
+    MExpression* expression = SubscriptExpression();
+    if (!expression || !expression->CleanUpSigns())
+        return false;
+    m_subscript->DropSimplified();
+    return true;
 }
 
-void MVariableEntry::SimplifySubscript(int)
+void MVariableEntry::SimplifySubscript(int mode)
 {
+    if (MExpression* expression = SubscriptExpression()) {
+        expression->Simplify(mode);
+        m_subscript->DropSimplified();
+    }
 }
 
-void MVariableEntry::SubstituteInSubscript(char, const MExpression&, int)
+void MVariableEntry::SubstituteInSubscript(char letter, const MExpression& expression, int flag)
 {
+    if (MExpression* subscript = SubscriptExpression()) {
+        subscript->SubstituteVariable(letter, expression, flag);
+        m_subscript->DropSimplified();
+    }
+}
+
+bool MVariableEntry::SetExpressionSubscript(const CString& text)
+{
+    MExpression expression(text);
+    if (!expression.IsValid())
+        return false;
+    SetSubscript(new MMathObject(expression));
+    return true;
+}
+
+void MVariableEntry::SetTextSubscript(const CString& text)
+{
+    SetSubscript(new MMathObject(text));
 }

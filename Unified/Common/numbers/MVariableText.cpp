@@ -1,6 +1,8 @@
 // MVariableList and MVariableEntry: the text form of variables and the typesetting of a variable product.
 #include "MVariableList.h"
 
+#include "MExpression.h"
+#include "MMathObject.h"
 #include "MathFonts.h"
 #include "PainterUtilities.h"
 #include "TextDrawing.h"
@@ -40,10 +42,30 @@ bool TakesRestOfText(const CString& subscript)
 
 } // namespace
 
-// The subscript rules (an integer as digits, an expression as "_" and its text, a quoted text, a
-// markup text) arrive with the math-object holder; until then no entry holds a subscript.
+// x1 for an integer, x_n for a plain expression text, x_"a" for a text, else "_" and the markup text
+// (x_[ n + 1 ]).
 CString MVariableEntry::SubscriptText() const
 {
+    if (!m_subscript)
+        return CString();
+    if (const MExpression* expression = m_subscript->GetExpression()) {
+        int value = 0;
+        if (expression->GetIntegerConstant(value) && value >= 0) {
+            CString digits;
+            digits.Format("%i", value);
+            return digits;
+        }
+        const CString text = expression->ToText();
+        if (text.FindOneOf(" +-/^*()[]") < 0)
+            return "_" + text;
+    } else if (const CString* text = m_subscript->GetText()) {
+        if (text->FindOneOf("\"'") < 0)
+            return "_\"" + *text + "\"";
+    }
+    if (m_subscript->GetType() == MathObjectText)
+        return "_\"" + m_subscript->ToPlainText() + "\"";
+    if (m_subscript->HasMarkupText())
+        return "_" + m_subscript->ToMarkupText();
     return CString();
 }
 
@@ -148,8 +170,20 @@ MPrintExtent MVariableList::Typeset(QPainter* painter, MPenPosition* pen, const 
                 pen->x += trail;
         }
 
-        // Subscripts are laid out with the math-object holder; until it arrives no entry holds one.
-        const int subscriptWidth = 0;
+        // The subscript hangs from w above the baseline, in 7/12 of the font size; only its depth
+        // enters the total here, its width joins the exponent block below.
+        int subscriptWidth = 0;
+        if (MMathObject* subscript = entry.GetSubscriptObject()) {
+            subscript->SetFontSize(SubscriptPixelSize(font));
+            const MPrintExtent r = MeasurePrintable(subscript, subscript, nullptr);
+            const MPenPosition base = pen ? *pen : MPenPosition(0, 0);
+            MPenPosition at = measureOnly ? MPenPosition(base.x + total.Width(), base.y) : base;
+            at.y += w - r.Ascent();
+            if (!measureOnly && painter)
+                subscript->print(painter, &at, 0);
+            total.Append(MPrintExtent(0, 0, r.Height() - w));
+            subscriptWidth = r.Width();
+        }
 
         if (exponent != 1) {
             CString digits;
@@ -165,7 +199,7 @@ MPrintExtent MVariableList::Typeset(QPainter* painter, MPenPosition* pen, const 
             if (!measureOnly)
                 pen->x += block;
             // The exponent's own height does not enter the total.
-        } else if (subscriptWidth > 0) {
+        } else if (entry.HasSubscript()) {
             total.width += subscriptWidth;
             if (!measureOnly)
                 pen->x += subscriptWidth;

@@ -1,0 +1,363 @@
+// MExpression: common factors of expressions: factor lists, the greatest common factor, the smaller of two
+// exponents and combining like terms that hold function nodes.
+#include "MExpression.h"
+
+#include "MSimplifyOptions.h"
+#include "SimplificationSteps.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// x^n splits into n copies of x up to this n; a larger power is kept whole so that a typed exponent
+// cannot size the list.
+const int MaxRepeatedFactors = 256;
+// Factor lists recurse into simplified copies of powers and numerators; deeper than this is not a worksheet.
+const int MaxFactorDepth = 64;
+
+void CollectFactors(const MExpression& e, MExpressionArray& list, int depth)
+{
+    if (depth > MaxFactorDepth)
+        return;
+    std::unique_ptr<MExpression> c(new MExpression(e));
+    c->SimplifyNodeFactored(nullptr);
+    switch (c->GetNodeType()) {
+    case NodeIllegal:
+        return;
+    case NodeProduct:
+        for (int32_t i = 0; i < c->GetChildCount(); ++i) {
+            MExpression* factor = c->GetChild(i);
+            if (!factor)
+                continue;
+            if (factor->GetNodeType() == NodePower) {
+                CollectFactors(*factor, list, depth + 1);
+            } else {
+                c->Children().ClearAt(i);
+                list.Add(factor);
+            }
+        }
+        return;
+    case NodeQuotient:
+        if (c->GetChild(0))
+            CollectFactors(*c->GetChild(0), list, depth + 1);
+        return;
+    case NodePower: {
+        int n = 0;
+        const MExpression* base = c->GetChild(0);
+        const MExpression* exponent = c->GetChild(1);
+        if (base && exponent && exponent->GetIntegerConstant(n) && n <= MaxRepeatedFactors) {
+            // x^3 -> x, x, x; x^0 and x^(-2) contribute nothing.
+            for (int k = 0; k < n; ++k)
+                list.Add(new MExpression(*base));
+            return;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    list.Add(c.release());
+}
+
+void SimplifyCopies(const MExpressionArray& from, MExpressionArray& to)
+{
+    for (int32_t i = 0; i < from.GetCount(); ++i) {
+        MExpression* copy = new MExpression(*from.At(i));
+        copy->SimplifyNode(nullptr);
+        to.Add(copy);
+    }
+}
+
+int32_t FirstLeaf(const MExpressionArray& list)
+{
+    for (int32_t i = 0; i < list.GetCount(); ++i) {
+        if (list.At(i) && list.At(i)->GetNodeType() == NodeTerm)
+            return i;
+    }
+    return -1;
+}
+
+bool IsPowerNode(const MExpression* e)
+{
+    return e && e->GetNodeType() == NodePower && e->GetChildCount() == 2 && e->GetChild(0) && e->GetChild(1);
+}
+
+// The terms of an expression: a sum's terms, or the expression itself.
+void ListTerms(const MExpression& e, std::vector<const MExpression*>& terms)
+{
+    if (e.GetNodeType() == NodeSum) {
+        for (int32_t i = 0; i < e.GetChildCount(); ++i) {
+            if (e.GetChild(i))
+                terms.push_back(e.GetChild(i));
+        }
+    } else {
+        terms.push_back(&e);
+    }
+}
+
+// Reduces one exponent of a pair by the common minimum: it leaves its lists when nothing is left of it.
+bool ReduceByMinimum(MExpression& power, const MExpression& minimum)
+{
+    MExpression* exponent = power.GetChild(1);
+    if (exponent->IsEqual(minimum))
+        return true;
+    MExpression difference = *exponent - minimum;
+    *exponent = std::move(difference);
+    power.MarkDirty();
+    power.SimplifyNode(nullptr);
+    return false;
+}
+
+void DeleteFrom(MExpressionArray& list, int32_t i)
+{
+    list.DeleteAt(i);
+}
+
+} // namespace
+
+MExpressionArray& MExpression::MultiplicativeFactors(MExpressionArray& list) const
+{
+    CollectFactors(*this, list, 0);
+    return list;
+}
+
+MExpression& CommonFactor(MExpression& result, const MExpression& a, const MExpression& b)
+{
+    if (a.IsIdentical(b)) {
+        result = a;
+        return result;
+    }
+    if (a.GetNodeType() == NodeTerm && b.GetNodeType() == NodeTerm) {
+        MTerm common;
+        GreatestCommonTerm(common, a.GetTerm(), b.GetTerm());
+        result = MExpression(common);
+        return result;
+    }
+    MExpressionArray listA;
+    MExpressionArray listB;
+    a.MultiplicativeFactors(listA);
+    b.MultiplicativeFactors(listB);
+    if (listB.GetCount() < listA.GetCount())
+        SwapChildArrays(listA, listB);
+    MExpressionArray common;
+
+    const int32_t leafA = FirstLeaf(listA);
+    const int32_t leafB = FirstLeaf(listB);
+    if (leafA >= 0 && leafB >= 0) {
+        MTerm term;
+        GreatestCommonTerm(term, listA.At(leafA)->GetTerm(), listB.At(leafB)->GetTerm());
+        if (!term.IsEqual(MTerm::One))
+            common.Add(new MExpression(term));
+        DeleteFrom(listA, leafA);
+        DeleteFrom(listB, leafB);
+    }
+
+    for (int32_t k = 0; k < listA.GetCount();) {
+        int32_t match = -1;
+        for (int32_t l = 0; l < listB.GetCount() && match < 0; ++l) {
+            if (listA.At(k)->IsIdentical(*listB.At(l)))
+                match = l;
+        }
+        if (match < 0) {
+            ++k;
+            continue;
+        }
+        common.Add(new MExpression(*listA.At(k)));
+        DeleteFrom(listA, k);
+        DeleteFrom(listB, match);
+    }
+
+    // Factors equal up to simplification, or up to sign (the sign is not tracked).
+    MExpressionArray simpleA;
+    MExpressionArray simpleB;
+    SimplifyCopies(listA, simpleA);
+    SimplifyCopies(listB, simpleB);
+    for (int32_t k = 0; k < simpleA.GetCount();) {
+        MExpression negated = NegatedCopy(*simpleA.At(k));
+        negated.SimplifyNode(nullptr);
+        int32_t match = -1;
+        for (int32_t l = 0; l < simpleB.GetCount() && match < 0; ++l) {
+            if (simpleB.At(l)->IsEqual(*simpleA.At(k)) || simpleB.At(l)->IsEqual(negated))
+                match = l;
+        }
+        if (match < 0) {
+            ++k;
+            continue;
+        }
+        common.Add(new MExpression(*listA.At(k)));
+        DeleteFrom(listA, k);
+        DeleteFrom(simpleA, k);
+        DeleteFrom(listB, match);
+        DeleteFrom(simpleB, match);
+    }
+
+    // Powers of equal bases with symbolic exponents: (x + 1)^(2n) and (x + 1)^(3n) share (x + 1)^(2n).
+    bool symbolic = false;
+    for (int32_t k = 0; k < simpleA.GetCount() && !symbolic; ++k) {
+        for (int32_t l = 0; l < simpleB.GetCount() && !symbolic; ++l) {
+            const MExpression* x = simpleA.At(k);
+            const MExpression* y = simpleB.At(l);
+            MExpression minimum;
+            minimum.Reset();
+            symbolic = IsPowerNode(x) && IsPowerNode(y) && x->GetChild(0)->IsEqual(*y->GetChild(0))
+                && MinimumExponent(*x->GetChild(1), *y->GetChild(1), minimum) && minimum.CountVariables(false, false) > 0;
+        }
+    }
+    for (int32_t k = 0; symbolic && k < simpleA.GetCount();) {
+        bool leftA = false;
+        for (int32_t l = 0; l < simpleB.GetCount() && !leftA;) {
+            MExpression* x = simpleA.At(k);
+            MExpression* y = simpleB.At(l);
+            MExpression minimum;
+            // Reset marks a minimum that MinimumExponent matched but could not evaluate.
+            minimum.Reset();
+            if (!IsPowerNode(x) || !IsPowerNode(y) || !x->GetChild(0)->IsEqual(*y->GetChild(0))
+                || !MinimumExponent(*x->GetChild(1), *y->GetChild(1), minimum) || !minimum.IsLegal()) {
+                ++l;
+                continue;
+            }
+            common.Add(new MExpression(*x->GetChild(0) ^ minimum));
+            leftA = ReduceByMinimum(*x, minimum);
+            if (ReduceByMinimum(*y, minimum)) {
+                DeleteFrom(listB, l);
+                DeleteFrom(simpleB, l);
+            } else {
+                ++l;
+            }
+        }
+        if (leftA) {
+            DeleteFrom(listA, k);
+            DeleteFrom(simpleA, k);
+        } else {
+            ++k;
+        }
+    }
+
+    if (common.IsEmpty()) {
+        result = MExpression(1);
+        result.SetState(SimplifyStateStandard);
+    } else if (common.GetCount() == 1) {
+        result = std::move(*common.At(0));
+    } else {
+        MExpression product;
+        product.SetNodeType(NodeProduct);
+        for (int32_t i = 0; i < common.GetCount(); ++i)
+            product *= *common.At(i);
+        result = std::move(product);
+    }
+    common.DeleteAll();
+    listA.DeleteAll();
+    listB.DeleteAll();
+    simpleA.DeleteAll();
+    simpleB.DeleteAll();
+    return result;
+}
+
+bool MinimumExponent(MExpression x, MExpression y, MExpression& result)
+{
+    x.Simplify(SimplifyDivided);
+    y.Simplify(SimplifyDivided);
+    std::vector<const MExpression*> termsX;
+    std::vector<const MExpression*> termsY;
+    ListTerms(x, termsX);
+    ListTerms(y, termsY);
+    bool matched = false;
+    bool any = false;
+    MExpression minimum;
+    for (const MExpression* tx : termsX) {
+        for (const MExpression* ty : termsY) {
+            MExpression ux(*tx);
+            MExpression uy(*ty);
+            ux.DropCoefficients();
+            uy.DropCoefficients();
+            ux.MarkDirty();
+            uy.MarkDirty();
+            if (!ux.IsEqual(uy))
+                continue;
+            matched = true;
+            MExpression cx(*tx);
+            MExpression cy(*ty);
+            cx.KeepNumericCoefficients();
+            cy.KeepNumericCoefficients();
+            double vx = 0;
+            double vy = 0;
+            if (!cx.Evaluate(vx, 0, 0.0) || !cy.Evaluate(vy, 0, 0.0))
+                continue;
+            // 2n + 3 against n + 5 gives n + 3.
+            const MExpression& taken = vy > vx ? *tx : *ty;
+            if (!any)
+                minimum = taken;
+            else
+                minimum += taken;
+            any = true;
+        }
+    }
+    if (any)
+        result = std::move(minimum);
+    return matched;
+}
+
+void MExpression::CombineLikeFunctionTerms()
+{
+    if (m_type != NodeSum || !ContainsFunctionNode())
+        return;
+    auto qualifies = [](const MExpression* t) {
+        return t && t->GetNodeType() != NodeQuotient && t->ContainsFunctionNode();
+    };
+    for (int32_t j = 0; j < m_children.GetCount();) {
+        MExpression* q = m_children.At(j);
+        if (!qualifies(q)) {
+            ++j;
+            continue;
+        }
+        bool combined = false;
+        bool qGone = false;
+        for (int32_t k = j + 1; k < m_children.GetCount() && !qGone;) {
+            MExpression* p = m_children.At(k);
+            if (!qualifies(p) || HaveDifferentFunctionNodes(*q, *p) || !EqualUpToCoefficients(*q, *p)) {
+                ++k;
+                continue;
+            }
+            MExpression g;
+            CommonFactor(g, *q, *p);
+            if (!g.ContainsFunctionNode()) {
+                ++k;
+                continue;
+            }
+            MExpression r = *q / g;
+            r.SimplifyNode(nullptr);
+            MExpression s = *p / g;
+            s.SimplifyNode(nullptr);
+            if (!r.IsRealConstant() || !s.IsRealConstant()) {
+                ++k;
+                continue;
+            }
+            // 2 sin x + 3 sin x -> 5·sin x; 2 sin x - 2 sin x -> 0
+            MExpression t = r + s;
+            t.SimplifyNode(nullptr);
+            MarkDirty();
+            if (t.IsEqual(Zero)) {
+                if (m_children.GetCount() == 2) {
+                    BecomeLeaf(MTerm());
+                    return;
+                }
+                m_children.DeleteAt(k);
+                m_children.DeleteAt(j);
+                qGone = true;
+                continue;
+            }
+            *q = t * g;
+            m_children.DeleteAt(k);
+            combined = true;
+        }
+        if (qGone)
+            continue;
+        if (combined) {
+            q->RemoveUnitFactors();
+            q->Flatten();
+            q->CombineLeafFactors();
+        }
+        ++j;
+    }
+}

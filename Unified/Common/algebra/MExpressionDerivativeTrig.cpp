@@ -1,0 +1,168 @@
+// MExpression: derivatives of the trigonometric and inverse trigonometric nodes, with their wrong variants.
+#include "DerivativeHelpers.h"
+#include "MExpression.h"
+
+using namespace Derivative;
+
+namespace {
+
+bool IsDifferentiableTrig(int32_t type)
+{
+    return (type >= NodeSin && type <= NodeArcTan) || (type >= NodeArcSec && type <= NodeArcCot);
+}
+
+bool IsInverseTrig(int32_t type)
+{
+    return (type >= NodeArcSin && type <= NodeArcTan) || (type >= NodeArcSec && type <= NodeArcCot);
+}
+
+} // namespace
+
+// The radian formulas in either angle unit; the functions built here take the node's unit for display.
+// Every result is factor · u', except the basic functions under 304, which drop u'.
+void MExpression::DifferentiateTrig(char letter, int variant)
+{
+    if (!IsDifferentiableTrig(m_type))
+        return;
+    if (m_children.GetCount() != 1 || !m_children.At(0)) {
+        Reset();
+        return;
+    }
+    if (InRange(variant, 306, 399) || (variant == 305 && IsInverseTrig(m_type))) {
+        MExpression leaf = RandomLeaf(-10, 10);
+        Become(*this, leaf);
+        return;
+    }
+    const int code = InRange(variant, 301, 305) ? variant : 0;
+    const int32_t unit = m_angleUnit;
+    const MExpression u(*m_children.At(0));
+    // sec, csc, arcsec and arccsc name themselves in their results: a copy of this node.
+    const bool namesItself = m_type == NodeSec || m_type == NodeCsc || m_type == NodeArcSec || m_type == NodeArcCsc;
+    const MExpression self = namesItself ? MExpression(*this) : MExpression();
+    const MExpression one(1);
+    const MExpression minusOne = Negated(one);
+    const auto fn = [&u, unit](int32_t type) {
+        MExpression f;
+        UnaryNode(f, type, u);
+        f.ApplyDisplayOption(unit, true);
+        return f;
+    };
+    const auto sqrt = [](const MExpression& x) {
+        MExpression r;
+        SquareRoot(r, x);
+        return r;
+    };
+    const auto absU = [&u]() {
+        MExpression r;
+        Abs(r, u);
+        return r;
+    };
+
+    MExpression factor;
+    bool chain = true;
+    switch (m_type) {
+    case NodeSin:
+        switch (code) {
+        case 301: factor = fn(NodeSec); break;
+        case 302: factor = fn(NodeTan); break;
+        case 303: factor = Negated(fn(NodeCos)); break;
+        case 304: factor = Negated(fn(NodeCos)); chain = false; break;
+        case 305: factor = fn(NodeCot); break;
+        default: factor = fn(NodeCos); break;
+        }
+        break;
+    case NodeCos:
+        switch (code) {
+        case 301: factor = Negated(fn(NodeCsc)); break;
+        case 302: factor = Negated(fn(NodeCot)); break;
+        case 303: factor = fn(NodeSin); break;
+        case 304: factor = fn(NodeSin); chain = false; break;
+        case 305: factor = Negated(fn(NodeSec)); break;
+        default: factor = Negated(fn(NodeSin)); break;
+        }
+        break;
+    case NodeTan:
+        switch (code) {
+        case 301: factor = Squared(fn(NodeCos)); break;
+        case 302: factor = Squared(fn(NodeSin)); break;
+        case 303: factor = Negated(Squared(fn(NodeSec))); break;
+        case 304: factor = Negated(Squared(fn(NodeSec))); chain = false; break;
+        case 305: factor = Squared(fn(NodeTan)); break;
+        default: factor = Squared(fn(NodeSec)); break;
+        }
+        break;
+    case NodeCot:
+        switch (code) {
+        case 301: factor = Negated(Squared(fn(NodeSin))); break;
+        case 302: factor = Negated(Squared(fn(NodeCos))); break;
+        case 303: factor = Squared(fn(NodeCsc)); break;
+        case 304: factor = Squared(fn(NodeCsc)); chain = false; break;
+        case 305: factor = Negated(Squared(fn(NodeCot))); break;
+        default: factor = Negated(Squared(fn(NodeCsc))); break;
+        }
+        break;
+    case NodeSec:
+        switch (code) {
+        case 301: factor = self * fn(NodeCot); break;
+        case 302: factor = self * self; break;
+        case 303: factor = Negated(self) * fn(NodeTan); break;
+        case 304: factor = Negated(self) * fn(NodeTan); chain = false; break;
+        case 305: factor = self * fn(NodeSin); break;
+        default: factor = self * fn(NodeTan); break;
+        }
+        break;
+    case NodeCsc:
+        switch (code) {
+        case 301: factor = Negated(self) * fn(NodeTan); break;
+        case 302: factor = Negated(self) * self; break;
+        case 303: factor = self * fn(NodeCot); break;
+        case 304: factor = self * fn(NodeCot); chain = false; break;
+        case 305: factor = Negated(self) * fn(NodeCos); break;
+        default: factor = Negated(self) * fn(NodeCot); break;
+        }
+        break;
+    case NodeArcSin:
+    case NodeArcCos: {
+        // arcsin: 1/sqrt(1 - u^2); arccos the same negated
+        const MExpression& top = m_type == NodeArcSin ? one : minusOne;
+        switch (code) {
+        case 301: factor = m_type == NodeArcSin ? fn(NodeCos) : Negated(fn(NodeSin)); break;
+        case 302: factor = top / (one - Squared(u)); break;
+        case 303: factor = top / sqrt(one - u); break;
+        case 304: factor = top / sqrt(Squared(u)); break;
+        default: factor = top / sqrt(one - Squared(u)); break;
+        }
+        break;
+    }
+    case NodeArcTan:
+    case NodeArcCot: {
+        // arctan: 1/(u^2 + 1); arccot the same negated
+        const MExpression& top = m_type == NodeArcTan ? one : minusOne;
+        switch (code) {
+        case 301: factor = m_type == NodeArcTan ? Squared(fn(NodeSec)) : Negated(Squared(fn(NodeSin))); break;
+        case 302: factor = top / sqrt(Squared(u) + one); break;
+        case 303: factor = top / (u + one); break;
+        case 304: factor = top / Squared(u); break;
+        default: factor = top / (Squared(u) + one); break;
+        }
+        break;
+    }
+    default: {
+        // arcsec: 1/(|u| sqrt(u^2 - 1)); arccsc the same negated
+        const bool secant = m_type == NodeArcSec;
+        const MExpression& top = secant ? one : minusOne;
+        switch (code) {
+        case 301: factor = secant ? self * fn(NodeCot) : Negated(self) * fn(NodeTan); break;
+        case 302: factor = top / (absU() * (Squared(u) - one)); break;
+        case 303: factor = top / (absU() * sqrt(u - one)); break;
+        case 304: factor = top / (absU() * sqrt(Squared(u))); break;
+        default: factor = top / (absU() * sqrt(Squared(u) - one)); break;
+        }
+        break;
+    }
+    }
+
+    // The inner derivative is always the correct one, whatever the node's code.
+    MExpression result = chain ? factor * Differentiated(u, letter, 0) : factor;
+    Become(*this, result);
+}

@@ -1,0 +1,419 @@
+// MExpression: polynomial factoring of sums: integer polynomials, common term factors, rational roots,
+// grouping and the term orders they use.
+#include "CubicFactoring.h"
+#include "FactorPairs.h"
+#include "MExpression.h"
+#include "MIntegerPolynomial.h"
+#include "MNumber.h"
+#include "MSimplifyOptions.h"
+#include "MVariableList.h"
+#include "SimplificationSteps.h"
+
+#include "CPtrList.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Coefficients and exponents from this size on are left to the common factor: the searches over their
+// divisors and the special forms are for worksheet numbers.
+const int SmallNumberBound = 10000;
+// Candidate roots with the letter set to the value within this of 0 are roots.
+const double RootTolerance = 1e-13;
+
+bool IsLeaf(const MExpression* e)
+{
+    return e && e->GetNodeType() == NodeTerm;
+}
+
+bool IsZeroLeaf(const MExpression* e)
+{
+    return IsLeaf(e) && e->GetTerm().GetCoefficient().IsZero();
+}
+
+bool AllChildrenLeaves(const MExpression& e)
+{
+    for (int32_t i = 0; i < e.GetChildCount(); ++i) {
+        if (!IsLeaf(e.GetChild(i)))
+            return false;
+    }
+    return true;
+}
+
+// The only variable of the expression (e and pi counted when asked) with exponent 1; false unless exactly one.
+bool OnlyVariable(const MExpression& e, bool skipConstants, MVariableEntry& out)
+{
+    MVariableList list;
+    e.CollectVariables(list);
+    const std::vector<MVariableEntry> entries = list.CopyEntries(skipConstants, skipConstants, true);
+    if (entries.size() != 1)
+        return false;
+    out = entries[0];
+    out.SetExponent(1);
+    return true;
+}
+
+// A plain letter is what the polynomial's own conversion can name; symbols and subscripted variables are not.
+bool IsPlainLetter(const MVariableEntry& entry)
+{
+    const int code = entry.GetCode();
+    return !entry.HasSubscript() && code != 'i' && ((code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z'));
+}
+
+// The polynomial as an expression in the variable: one leaf, or a sum of leaves in the given order of degree.
+MExpression PolynomialExpression(const MIntegerPolynomial& p, const MVariableEntry& variable, bool ascending)
+{
+    if (IsPlainLetter(variable))
+        return MExpression(p, char(variable.GetCode()), ascending);
+    MExpression sum;
+    sum.SetNodeType(NodeSum);
+    const int degree = p.GetDegree();
+    for (int k = 0; k <= degree; ++k) {
+        const int power = ascending ? k : degree - k;
+        const int c = p.Coefficient(unsigned(power));
+        if (c == 0)
+            continue;
+        MTerm term(c);
+        if (power > 0) {
+            MVariableEntry entry(variable);
+            entry.SetExponent(power);
+            term = MTerm(MNumber(c, 0), entry);
+            term.Normalize(SimplifyShortest);
+        }
+        MExpression* child = new MExpression(term);
+        child->SetState(SimplifyStateStandard);
+        sum.Children().Add(child);
+    }
+    if (sum.GetChildCount() == 0)
+        return MExpression(0);
+    if (sum.GetChildCount() == 1) {
+        MExpression single(*sum.GetChild(0));
+        return single;
+    }
+    sum.SetState(SimplifyStateStandard);
+    return sum;
+}
+
+// Fallback for a quotient of two leaves that the quotient rules left standing: the leaves are reduced
+// against each other and a unit denominator dropped, as those rules do.
+void CancelLeafQuotient(MExpression& q)
+{
+    if (q.GetNodeType() != NodeQuotient || q.GetChildCount() != 2 || !IsLeaf(q.GetChild(0)) || !IsLeaf(q.GetChild(1)))
+        return;
+    MTerm& top = q.GetChild(0)->Term();
+    MTerm& bottom = q.GetChild(1)->Term();
+    if (bottom.GetCoefficient().IsZero())
+        return;
+    CancelCommonFactors(top, bottom);
+    q.GetChild(0)->MarkDirty();
+    q.GetChild(1)->MarkDirty();
+    q.MarkDirty();
+    if (bottom.IsEqual(MTerm::One))
+        q.RemoveUnitFactors();
+}
+
+// The sum of copies of the node's children except those at the given positions.
+MExpression SumWithout(const MExpression& node, int32_t a, int32_t b, int32_t c)
+{
+    MExpression sum;
+    sum.SetNodeType(NodeSum);
+    for (int32_t i = 0; i < node.GetChildCount(); ++i) {
+        if (i != a && i != b && i != c && node.GetChild(i))
+            sum.Children().Add(new MExpression(*node.GetChild(i)));
+    }
+    return sum;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- the sequence
+
+bool MExpression::Factor(MSimplifyOptions* options)
+{
+    Flatten();
+    CollectLikeTerms();
+    CombineLikeFunctionTerms();
+    CollectLikeTerms();
+
+    // Only the last zero leaf is handled.
+    if (m_children.GetCount() > 1) {
+        for (int32_t i = m_children.GetCount() - 1; i >= 0; --i) {
+            if (!IsZeroLeaf(m_children.At(i)))
+                continue;
+            if (m_type == NodeSum) {
+                m_children.DeleteAt(i);
+                MarkDirty();
+            } else if (m_type == NodeQuotient && i == 1) {
+                Reset();
+            } else if ((m_type == NodeProduct || m_type == NodeQuotient) && !ContainsNodeType(NodeMatrix)) {
+                BecomeLeaf(MTerm(0));
+            }
+            break;
+        }
+    }
+    if (!IsLegal())
+        return true;
+    if ((m_type == NodeSum || m_type == NodeProduct) && m_children.GetCount() == 1)
+        UnwrapSingleChild();
+
+    AddFractions(RulePassFactored, options);
+    if (FactorIntegerPolynomial(SmallNumberBound, options))
+        return true;
+    ExtractCommonTermFactor(options);
+    if (m_type != NodeSum)
+        return true;
+
+    double magnitude = 0;
+    if (!NumericMagnitude(magnitude) || !(magnitude < SmallNumberBound))
+        return true;
+    const int degree = Degree(false, false);
+    if (degree > 1) {
+        if (m_type == NodeSum)
+            FactorTwoTermSquares(options);
+        if (m_type == NodeSum)
+            FactorSquareTrinomial(options);
+        if (m_type == NodeSum)
+            FactorCubicForm(options);
+        if (m_type == NodeSum)
+            FactorByRationalRoots(degree, options);
+    }
+    if (m_type == NodeSum)
+        FactorByGrouping();
+    return true;
+}
+
+// ---------------------------------------------------------------- integer polynomials
+
+bool MExpression::FactorIntegerPolynomial(int bound, MSimplifyOptions* options)
+{
+    if (ContainsFunctionNode() || ContainsImaginary() || !HasConstantDivisorsAndExponents(*this))
+        return false;
+    MIntegerPolynomial p(*this, 2);
+    if (!p.IsValid())
+        return false;
+    CPtrList factors;
+    p.Factor(factors, bound, options ? options->factoringFlag : 1);
+    if (factors.IsEmpty())
+        return true;
+
+    std::vector<std::unique_ptr<MIntegerPolynomial>> owned;
+    while (!factors.IsEmpty())
+        owned.emplace_back(static_cast<MIntegerPolynomial*>(factors.RemoveHead()));
+    MVariableEntry variable(uint8_t('x'), 1);
+    OnlyVariable(*this, false, variable);
+    const bool ascending = IsAscendingIntegerPolynomial();
+
+    CPtrList signs;
+    for (const std::unique_ptr<MIntegerPolynomial>& factor : owned)
+        signs.AddTail(factor.get());
+    if (p.GetDegree() > 0)
+        signs.AddTail(&p);
+    NormalizeFactorSigns(signs, ascending);
+    signs.RemoveAll();
+
+    Reset();
+    m_type = NodeProduct;
+    m_layoutCached = 0;
+    for (const std::unique_ptr<MIntegerPolynomial>& factor : owned)
+        m_children.Add(new MExpression(PolynomialExpression(*factor, variable, ascending)));
+    if (p.GetDegree() > 0)
+        m_children.Add(new MExpression(PolynomialExpression(p, variable, ascending)));
+    // A lone factor is the whole polynomial again.
+    UnwrapSingleChild();
+    return true;
+}
+
+// ---------------------------------------------------------------- common term factor
+
+bool MExpression::ExtractCommonTermFactor(MSimplifyOptions* options)
+{
+    if (m_type != NodeSum || m_children.GetCount() < 2)
+        return false;
+    for (int32_t i = 0; i < m_children.GetCount(); ++i) {
+        if (!m_children.At(i) || m_children.At(i)->IsIdentical(MExpression::One))
+            return false;
+    }
+    MExpression g(*m_children.At(0));
+    for (int32_t i = 1; i < m_children.GetCount(); ++i) {
+        MExpression next;
+        CommonFactor(next, g, *m_children.At(i));
+        g = std::move(next);
+        if (g.IsIdentical(MExpression::One))
+            return false;
+    }
+    if (g.IsEqual(MExpression::One))
+        return false;
+
+    MExpression reduced;
+    reduced.SetNodeType(NodeSum);
+    for (int32_t i = 0; i < m_children.GetCount(); ++i) {
+        MExpression* term = new MExpression(*m_children.At(i) / g);
+        term->ReduceLeafCoefficients();
+        term->CancelQuotientFactors(SimplifyStandard, 1, nullptr);
+        term->CancelCommonFactors(options);
+        term->ReduceLeafCoefficients();
+        CancelLeafQuotient(*term);
+        while (term->RemoveUnitFactors()) {
+        }
+        reduced.Children().Add(term);
+    }
+    MExpression product = g * reduced;
+    *this = std::move(product);
+    MarkDirty();
+    NormalizeStructure();
+    SimplifyNodeFactored(options);
+    return true;
+}
+
+// ---------------------------------------------------------------- rational roots
+
+bool MExpression::IsRootAt(const MNumber& value, const char* letters, int letterCount) const
+{
+    // Evaluation refuses imaginary numbers, so such a candidate is never a root.
+    if (letterCount != 1 || !letters || value.IsImaginary() || value.IsError())
+        return false;
+    MExpression copy(*this);
+    copy.SubstituteVariable(letters[0], MExpression(value), 0);
+    double result = 0;
+    return copy.Evaluate(result, 0, 0.0) && std::fabs(result) < RootTolerance;
+}
+
+bool MExpression::FactorByRationalRoots(int degree, MSimplifyOptions* options)
+{
+    if (m_type != NodeSum || degree < 4)
+        return false;
+    MExpression e(*this);
+    MVariableEntry variable;
+    if (!IsPolynomialExpression(e) || !OnlyVariable(e, true, variable))
+        return false;
+    const char letters[2] = {char(variable.GetCode()), 0};
+    e.SplitQuotientOverTerms(options);
+    e.SortTermsByLeadingVariable(501);
+    if (e.m_type != NodeSum || e.m_children.GetCount() < 2 || !IsLeaf(e.m_children.First())
+        || !IsLeaf(e.m_children.Last()))
+        return false;
+    const MNumber lead = e.m_children.First()->m_term.GetCoefficient();
+    const MNumber last = e.m_children.Last()->m_term.GetCoefficient();
+
+    const MExpression letter{MTerm(variable)};
+    std::unique_ptr<MExpression> found;
+    // A polynomial has no more roots than its degree; the count also stops a division that fails to lower it.
+    int rootsLeft = degree;
+    MNumber k(1, 0);
+    MNumber kPartner = lead;
+    do {
+        MNumber d(1, 0);
+        MNumber dPartner = last;
+        do {
+            const MNumber r = d / k;
+            while (rootsLeft > 0 && e.IsRootAt(r, letters, 1)) {
+                --rootsLeft;
+                const MExpression f = letter - MExpression(r);
+                MExpression quotient;
+                MExpression remainder;
+                if (!PolynomialDivide(e, f, quotient, remainder) || !remainder.IsEqual(MExpression::Zero))
+                    return false;
+                if (found)
+                    *found *= f;
+                else
+                    found.reset(new MExpression(f));
+                e = std::move(quotient);
+            }
+        } while (NextFactorPair(d, dPartner));
+    } while (NextFactorPair(k, kPartner));
+    if (!found)
+        return false;
+    MExpression product = *found * e;
+    *this = std::move(product);
+    MarkDirty();
+    SimplifyImpl(SimplifyFactored, options);
+    return true;
+}
+
+// ---------------------------------------------------------------- grouping
+
+bool MExpression::TryGrouping(const MExpression& a, const MExpression& b, MExpression& out)
+{
+    MExpression x = a + b;
+    x.ExtractCommonTermFactor(nullptr);
+    if (x.m_type != NodeProduct)
+        return false;
+    out = std::move(x);
+    return true;
+}
+
+bool MExpression::FactorByGrouping()
+{
+    if (m_type != NodeSum || !AllChildrenLeaves(*this) || CountVariables(false, false) < 2)
+        return false;
+    const int32_t n = m_children.GetCount();
+    const MExpressionArray& t = m_children;
+    MExpression result;
+    bool grouped = false;
+    if (n == 4) {
+        grouped = TryGrouping(*t.At(0) + *t.At(1), *t.At(2) + *t.At(3), result)
+            || TryGrouping(*t.At(0) + *t.At(2), *t.At(1) + *t.At(3), result);
+    } else if (n == 6) {
+        for (int32_t j = 1; j <= 4 && !grouped; ++j) {
+            for (int32_t k = j + 1; k <= 5 && !grouped; ++k) {
+                MExpression group = *t.At(0) + (*t.At(j) + *t.At(k));
+                group.FlattenTree();
+                grouped = TryGrouping(group, SumWithout(*this, 0, j, k), result);
+            }
+        }
+    }
+    if (!grouped)
+        return false;
+    *this = std::move(result);
+    MarkDirty();
+    return true;
+}
+
+// ---------------------------------------------------------------- term orders
+
+bool MExpression::SortTermsByExponent(char letter, int order)
+{
+    if (m_type != NodeSum || letter == 0 || (order != 500 && order != 501) || !AllChildrenLeaves(*this))
+        return false;
+    const int32_t n = m_children.GetCount();
+    std::vector<int> exponents(size_t(n), 0);
+    for (int32_t i = 0; i < n; ++i)
+        exponents[size_t(i)] = m_children.At(i)->m_term.GetExponent(uint8_t(letter));
+    bool moved = false;
+    for (int32_t position = 0; position + 1 < n; ++position) {
+        int32_t best = position;
+        for (int32_t i = position + 1; i < n; ++i) {
+            const int e = exponents[size_t(i)];
+            const int b = exponents[size_t(best)];
+            if (order == 500 ? e < b : e > b)
+                best = i;
+        }
+        if (best == position)
+            continue;
+        MExpression* held = m_children.At(position);
+        m_children.SetAt(position, m_children.At(best));
+        m_children.SetAt(best, held);
+        std::swap(exponents[size_t(position)], exponents[size_t(best)]);
+        moved = true;
+    }
+    if (moved)
+        MarkDirty();
+    return true;
+}
+
+bool MExpression::SortTermsByLeadingVariable(int order)
+{
+    if (m_type != NodeSum || m_children.IsEmpty())
+        return false;
+    char letter = 0;
+    if (IsLeaf(m_children.First()))
+        letter = char(m_children.First()->m_term.HighestPowerCode(true));
+    if (letter == 0 && IsLeaf(m_children.Last()))
+        letter = char(m_children.Last()->m_term.HighestPowerCode(true));
+    if (letter == 0)
+        return false;
+    SortTermsByExponent(letter, order);
+    return true;
+}

@@ -1,0 +1,342 @@
+// MExpression: the rewriting rules for products: scaled vectors, powers of one base, equal absolute values,
+// roots, distribution over a sum, quotient factors and factors of -1.
+#include "MExpVectorBase.h"
+#include "MExpression.h"
+#include "MMatrix.h"
+
+#include "MSimplifyOptions.h"
+
+#include <memory>
+
+namespace {
+
+bool IsNode(const MExpression* e, int32_t type, int32_t children)
+{
+    if (!e || e->GetNodeType() != type || e->GetChildCount() != children)
+        return false;
+    for (int32_t i = 0; i < children; ++i) {
+        if (!e->GetChild(i))
+            return false;
+    }
+    return true;
+}
+
+bool IsPowerNode(const MExpression* e)
+{
+    return IsNode(e, NodePower, 2);
+}
+
+bool IsRootNode(const MExpression* e)
+{
+    return IsNode(e, NodeRoot, 2);
+}
+
+bool IsAbsNode(const MExpression* e)
+{
+    return IsNode(e, NodeAbs, 1);
+}
+
+bool IsQuotientNode(const MExpression* e)
+{
+    return IsNode(e, NodeQuotient, 2);
+}
+
+bool IsMinusOne(const MExpression* e)
+{
+    return e && e->IsIdentical(MExpression::MinusOne);
+}
+
+// A new power node over copies of the base and the exponent.
+MExpression* NewPower(const MExpression& base, const MExpression& exponent)
+{
+    return new MExpression(base ^ exponent);
+}
+
+} // namespace
+
+bool MExpression::ScaleVectorByTerm(int pass)
+{
+    if (m_type != NodeProduct || m_children.GetCount() != 2)
+        return false;
+    int32_t leaf = -1;
+    if (m_children.At(0) && m_children.At(0)->m_type == NodeTerm && m_children.At(1) && m_children.At(1)->IsVectorNode())
+        leaf = 0;
+    else if (m_children.At(1) && m_children.At(1)->m_type == NodeTerm && m_children.At(0)
+             && m_children.At(0)->IsVectorNode())
+        leaf = 1;
+    if (leaf < 0)
+        return false;
+    MExpression* vectorNode = m_children.At(1 - leaf);
+    MExpVectorBase* vector = vectorNode->GetVectorObject();
+    if (!vector)
+        return false;
+    vector->ScaleBy(*m_children.At(leaf));
+    vector->GetComponents().SimplifyEntries(pass == RulePassFactored ? SimplifyFactored : SimplifyStandard);
+    vectorNode->MarkDirty();
+    // The product keeps the vector as its only factor; the product handler unwraps it.
+    m_children.DeleteAt(leaf);
+    MarkDirty();
+    return true;
+}
+
+int MExpression::CombinePowersOfSameBase(MSimplifyOptions* options)
+{
+    if (m_type != NodeProduct)
+        return 0;
+    int merges = 0;
+    for (int32_t i = 0; i + 1 < m_children.GetCount(); ++i) {
+        MExpression* p = m_children.At(i);
+        if (!IsPowerNode(p))
+            continue;
+        int mergedHere = 0;
+        for (int32_t j = i + 1; j < m_children.GetCount();) {
+            MExpression* q = m_children.At(j);
+            if (!IsPowerNode(q) || !q->m_children.At(0)->IsEqual(*p->m_children.At(0))) {
+                ++j;
+                continue;
+            }
+            // b^m · b^n -> b^(m + n)
+            *p->m_children.At(1) += *q->m_children.At(1);
+            m_children.DeleteAt(j);
+            ++mergedHere;
+        }
+        if (mergedHere > 0) {
+            p->MarkDirty();
+            p->SimplifyNode(options);
+            merges += mergedHere;
+        }
+    }
+    if (merges > 0)
+        MarkDirty();
+    return merges;
+}
+
+bool MExpression::CombineAbsoluteValueFactors(int pass, MSimplifyOptions* options)
+{
+    if (m_type != NodeProduct)
+        return false;
+    bool changed = false;
+    for (int32_t i = 0; i + 1 < m_children.GetCount(); ++i) {
+        MExpression* f = m_children.At(i);
+        if (!IsAbsNode(f))
+            continue;
+        int k = 1;
+        for (int32_t j = i + 1; j < m_children.GetCount();) {
+            MExpression* g = m_children.At(j);
+            if (IsAbsNode(g) && g->m_children.At(0)->IsEqual(*f->m_children.At(0))) {
+                m_children.DeleteAt(j);
+                ++k;
+            } else {
+                ++j;
+            }
+        }
+        if (k < 2)
+            continue;
+        const MExpression a(*f->m_children.At(0));
+        MExpression merged;
+        if (a.ContainsImaginary())
+            merged = *f ^ MExpression(k); // |a|^k: a^k would lose the modulus
+        else if (k % 2 != 0)
+            merged = (a ^ MExpression(k - 1)) * *f; // |a|^k = a^(k-1)·|a| for odd k
+        else
+            merged = a ^ MExpression(k); // |a|^k = a^k for even k
+        *f = std::move(merged);
+        changed = true;
+    }
+    if (changed) {
+        MarkDirty();
+        RunRulePass(pass, options);
+    }
+    return changed;
+}
+
+bool MExpression::CombineRootFactors(int pass, MSimplifyOptions* options)
+{
+    if (m_type != NodeProduct)
+        return false;
+    if (m_children.GetCount() < 2)
+        return true;
+    bool changed = false;
+    for (int32_t b = 0; b + 1 < m_children.GetCount(); ++b) {
+        MExpression* r = m_children.At(b);
+        if (!IsRootNode(r))
+            continue;
+        bool equalIndex = false;
+        for (int32_t s = b + 1; s < m_children.GetCount() && IsRootNode(r);) {
+            MExpression* other = m_children.At(s);
+            if (!IsRootNode(other)) {
+                ++s;
+                continue;
+            }
+            if (other->m_children.At(0)->IsEqual(*r->m_children.At(0))) {
+                // root(n, a)·root(n, b) -> root(n, a·b); the position is examined again.
+                *r->m_children.At(1) *= *other->m_children.At(1);
+                r->MarkDirty();
+                m_children.DeleteAt(s);
+                equalIndex = true;
+                changed = true;
+                continue;
+            }
+            if (other->m_children.At(1)->IsEqual(*r->m_children.At(1))) {
+                // root(m, a)·root(n, a) -> a^(1/m + 1/n), then back to a root where the exponent allows.
+                MExpression exponent = One / *r->m_children.At(0) + One / *other->m_children.At(0);
+                exponent.Simplify(SimplifyStandard, options);
+                MExpression power = *r->m_children.At(1) ^ exponent;
+                *r = std::move(power);
+                r->RationalExponentToRoot(pass, options);
+                m_children.DeleteAt(s);
+                changed = true;
+                break;
+            }
+            ++s;
+        }
+        if (equalIndex)
+            r->RunRulePass(pass, options);
+    }
+    if (changed) {
+        MarkDirty();
+        RunRulePass(pass, nullptr);
+    }
+    return true;
+}
+
+bool MExpression::DistributeOverSum(int pass, MSimplifyOptions* options, bool simplifyFirst)
+{
+    if (m_type != NodeProduct || m_children.GetCount() < 2)
+        return false;
+    int32_t index = -1;
+    for (int32_t i = 0; i < m_children.GetCount() && index < 0; ++i) {
+        const MExpression* child = m_children.At(i);
+        if (child && child->m_type == NodeSum)
+            index = i;
+    }
+    if (index < 0)
+        return false;
+    std::unique_ptr<MExpression> sum(m_children.At(index));
+    m_children.RemoveAt(index);
+    MarkDirty();
+    if (simplifyFirst)
+        SimplifyNode(options);
+    else
+        FlattenTree();
+    // R·(t1 + t2 + ...) -> R·t1 + R·t2 + ..., R always first.
+    MExpression* rest = new MExpression();
+    rest->TakeOver(*this);
+    MExpressionArray terms;
+    terms.TakeOver(sum->m_children);
+    m_type = NodeSum;
+    m_children.DeleteAll();
+    for (int32_t i = 0; i < terms.GetCount(); ++i) {
+        MExpression* term = terms.At(i);
+        if (!term)
+            continue;
+        MExpression* product = new MExpression();
+        product->SetNodeType(NodeProduct);
+        product->m_children.Add(m_children.IsEmpty() ? rest : new MExpression(*rest));
+        product->m_children.Add(term);
+        product->MarkDirty();
+        m_children.Add(product);
+    }
+    if (m_children.IsEmpty())
+        delete rest;
+    MarkDirty();
+    if (pass == RulePassStandard)
+        SimplifyNode(options);
+    return true;
+}
+
+bool MExpression::MergeQuotientFactors()
+{
+    if (m_type != NodeProduct)
+        return false;
+    int32_t first = -1;
+    int32_t second = -1;
+    for (int32_t i = 0; i < m_children.GetCount() && second < 0; ++i) {
+        if (!IsQuotientNode(m_children.At(i)))
+            continue;
+        if (first < 0)
+            first = i;
+        else
+            second = i;
+    }
+    if (second < 0)
+        return false;
+    // (a/b)·(c/d) -> (a·c)/(b·d)
+    MExpression* ab = m_children.At(first);
+    std::unique_ptr<MExpression> cd(m_children.At(second));
+    m_children.RemoveAt(second);
+    *ab->m_children.At(0) *= *cd->m_children.At(0);
+    *ab->m_children.At(1) *= *cd->m_children.At(1);
+    ab->MarkDirty();
+    ab->NormalizeStructure();
+    MarkDirty();
+    UnwrapSingleChild();
+    return true;
+}
+
+bool CancelNegativeOneFactors(MExpression& node, MSimplifyOptions* options)
+{
+    if (node.GetNodeType() != NodeProduct)
+        return false;
+    MExpressionArray& factors = node.Children();
+    int n = 0;
+    for (int32_t i = 0; i < factors.GetCount(); ++i) {
+        if (IsMinusOne(factors.At(i)))
+            ++n;
+    }
+    bool changed = false;
+    // (-1)(-1) = 1: the first pairs go.
+    for (int toDelete = n - n % 2; toDelete > 0; --toDelete) {
+        for (int32_t i = 0; i < factors.GetCount(); ++i) {
+            if (IsMinusOne(factors.At(i))) {
+                factors.DeleteAt(i);
+                break;
+            }
+        }
+        changed = true;
+    }
+    if (changed)
+        node.MarkDirty();
+    if (factors.IsEmpty()) {
+        node.SetNodeType(NodeTerm);
+        node.SetTerm(MTerm(1));
+        return true;
+    }
+    if (n % 2 == 0) {
+        // (-1)(-1)x -> x
+        node.UnwrapSingleChild();
+        return changed;
+    }
+    int32_t at = -1;
+    for (int32_t i = 0; i < factors.GetCount() && at < 0; ++i) {
+        if (IsMinusOne(factors.At(i)))
+            at = i;
+    }
+    if (at < 0)
+        return changed;
+    if (factors.GetCount() == 2) {
+        MExpression* minusOne = factors.At(at);
+        factors.RemoveAt(at);
+        MExpression* other = factors.At(0);
+        if (other->GetNodeType() == NodeSum) {
+            // (-1)·(x - 2) -> -x + 2
+            delete minusOne;
+            *other *= MExpression::MinusOne;
+            other->SimplifyNode(options);
+            other->SimplifyNodeFactored(options);
+            node.MarkDirty();
+            node.UnwrapSingleChild();
+            return true;
+        }
+        factors.InsertAt(0, minusOne);
+        if (at != 0)
+            node.MarkDirty();
+        return changed || at != 0;
+    }
+    if (factors.GetCount() > 2 && at > 0) {
+        factors.MoveToFront(at);
+        node.MarkDirty();
+        return true;
+    }
+    return changed;
+}

@@ -1,0 +1,445 @@
+// MExpression: the rewriting rules for quotients: a quotient in the numerator, leaf coefficients, common
+// factors of numerator and denominator, and powers of a common base across the fraction bar.
+#include "MExpression.h"
+
+#include "MSimplifyOptions.h"
+#include "NumberHelpers.h"
+#include "SimplificationSteps.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Exact divisions of one leaf by another stop here; no worksheet exponent comes near it.
+const int MaxLeafDivisions = 4096;
+
+bool IsLeaf(const MExpression* e)
+{
+    return e && e->GetNodeType() == NodeTerm;
+}
+
+bool IsPowerNode(const MExpression* e)
+{
+    return e && e->GetNodeType() == NodePower && e->GetChildCount() == 2 && e->GetChild(0) && e->GetChild(1);
+}
+
+bool IsRootNode(const MExpression* e)
+{
+    return e && e->GetNodeType() == NodeRoot && e->GetChildCount() == 2 && e->GetChild(0) && e->GetChild(1);
+}
+
+// The leaf that stands for a side: the side itself, or the first leaf factor of a product.
+MExpression* SideLeaf(MExpression* side)
+{
+    if (IsLeaf(side))
+        return side;
+    if (!side || side->GetNodeType() != NodeProduct)
+        return nullptr;
+    for (int32_t i = 0; i < side->GetChildCount(); ++i) {
+        if (IsLeaf(side->GetChild(i)))
+            return side->GetChild(i);
+    }
+    return nullptr;
+}
+
+// A side as a list of pointers to its real factors.
+void ListFactors(MExpression* side, std::vector<MExpression*>& factors)
+{
+    if (side->GetNodeType() == NodeProduct) {
+        for (int32_t i = 0; i < side->GetChildCount(); ++i) {
+            if (side->GetChild(i))
+                factors.push_back(side->GetChild(i));
+        }
+    } else {
+        factors.push_back(side);
+    }
+}
+
+void SetToInteger(MExpression& e, int n)
+{
+    e = MExpression(n);
+    e.MarkDirty();
+}
+
+// Leaf 1 factors leave a product side (one factor is kept); a product of one factor becomes it.
+void DropUnitFactors(MExpression& side)
+{
+    if (side.GetNodeType() != NodeProduct)
+        return;
+    MExpressionArray& factors = side.Children();
+    for (int32_t i = factors.GetCount() - 1; i >= 0 && factors.GetCount() > 1; --i) {
+        if (factors.At(i) && factors.At(i)->EqualsInteger(1)) {
+            factors.DeleteAt(i);
+            side.MarkDirty();
+        }
+    }
+    side.UnwrapSingleChild();
+}
+
+MExpression SimplifiedCopy(const MExpression& e, MSimplifyOptions* options)
+{
+    MExpression copy(e);
+    copy.SimplifyNode(options);
+    return copy;
+}
+
+// (-1)·e through the standard pass.
+MExpression SimplifiedNegation(const MExpression& e)
+{
+    MExpression negated = MExpression::MinusOne * e;
+    negated.SimplifyNode(nullptr);
+    return negated;
+}
+
+// Working copies of the factors, each through the standard pass; a copy equal to 0 ends the list.
+void WorkingCopies(const std::vector<MExpression*>& factors, std::vector<std::unique_ptr<MExpression>>& copies)
+{
+    for (MExpression* factor : factors) {
+        std::unique_ptr<MExpression> copy(new MExpression(*factor));
+        copy->SimplifyNode(nullptr);
+        if (copy->IsEqual(MExpression::Zero))
+            return;
+        copies.push_back(std::move(copy));
+    }
+}
+
+bool HasDecimalConstant(const MTerm& t)
+{
+    return t.CountVariables(true, true) == 0 && t.GetCoefficient().IsDecimal();
+}
+
+} // namespace
+
+bool MExpression::FlattenQuotientNumerator(int pass, MSimplifyOptions* options)
+{
+    if (m_type != NodeQuotient || m_children.GetCount() != 2 || !m_children.At(1))
+        return false;
+    MExpression* inner = m_children.At(0);
+    if (!inner || inner->m_type != NodeQuotient || inner->m_children.GetCount() != 2 || !inner->m_children.At(0)
+        || !inner->m_children.At(1))
+        return false;
+    // (a/b)/c -> a/(b·c)
+    MExpression denominator = *inner->m_children.At(1) * *m_children.At(1);
+    *inner->m_children.At(1) = std::move(denominator);
+    m_children.RemoveAt(0);
+    TakeOver(*inner);
+    delete inner;
+    MarkDirty();
+    if (pass == RulePassFactored || pass == RulePassStandard)
+        RunRulePass(pass, options);
+    return true;
+}
+
+bool MExpression::ReduceLeafCoefficients()
+{
+    if (m_type != NodeQuotient || m_children.GetCount() != 2)
+        return false;
+    MExpression* numerator = m_children.At(0);
+    MExpression* denominator = m_children.At(1);
+    MExpression* top = SideLeaf(numerator);
+    MExpression* bottom = SideLeaf(denominator);
+    if (!top || !bottom)
+        return false;
+    // 6x^2y/(4x) -> 3xy/2
+    ::CancelCommonFactors(top->m_term, bottom->m_term);
+    top->MarkDirty();
+    bottom->MarkDirty();
+    MarkDirty();
+    numerator->MarkDirty();
+    denominator->MarkDirty();
+    numerator->NormalizeStructure();
+    denominator->NormalizeStructure();
+    return true;
+}
+
+bool MExpression::CancelCommonFactors(MSimplifyOptions* options)
+{
+    if (m_type != NodeQuotient || m_children.GetCount() != 2 || !m_children.At(0) || !m_children.At(1))
+        return false;
+    if (options && options->passFlag7)
+        return false;
+    MExpression* numerator = m_children.At(0);
+    MExpression* denominator = m_children.At(1);
+    if (numerator->m_type == NodeTerm || denominator->m_type == NodeTerm || !numerator->IsLegal()
+        || !denominator->IsLegal())
+        return false;
+
+    std::vector<MExpression*> top;
+    std::vector<MExpression*> bottom;
+    ListFactors(numerator, top);
+    ListFactors(denominator, bottom);
+
+    if (top.size() == 1 && bottom.size() == 1) {
+        const MExpression n = SimplifiedCopy(*numerator, nullptr);
+        const MExpression d = SimplifiedCopy(*denominator, nullptr);
+        if (n.IsEqual(d)) {
+            // a/a is 1 except where a is 0.
+            if (d.IsEqual(Zero))
+                Reset();
+            else
+                BecomeLeaf(MTerm(1));
+            return true;
+        }
+        if (SimplifiedNegation(n).IsEqual(d)) {
+            if (d.IsEqual(Zero))
+                Reset();
+            else
+                BecomeLeaf(MTerm(-1));
+            return true;
+        }
+        const bool powersOfOneBase = IsPowerNode(&n) && IsPowerNode(&d) && n.GetChild(0)->IsEqual(*d.GetChild(0));
+        if (!powersOfOneBase)
+            return false;
+    }
+
+    bool changed = false;
+    std::vector<bool> topGone(top.size(), false);
+    std::vector<bool> bottomGone(bottom.size(), false);
+    // Identical factors cancel pairwise, each numerator factor against at most one denominator factor.
+    for (size_t i = 0; i < top.size(); ++i) {
+        for (size_t j = 0; j < bottom.size(); ++j) {
+            if (bottomGone[j] || !top[i]->IsIdentical(*bottom[j]))
+                continue;
+            if (!top[i]->IsEqual(Zero)) {
+                SetToInteger(*top[i], 1);
+                SetToInteger(*bottom[j], 1);
+                topGone[i] = true;
+                bottomGone[j] = true;
+                changed = true;
+            }
+            break;
+        }
+    }
+    bool allTop = true;
+    bool allBottom = true;
+    for (const bool gone : topGone)
+        allTop = allTop && gone;
+    for (const bool gone : bottomGone)
+        allBottom = allBottom && gone;
+    if (changed && (allTop || allBottom)) {
+        DropUnitFactors(*numerator);
+        DropUnitFactors(*denominator);
+        MarkDirty();
+        RemoveUnitFactors();
+        return true;
+    }
+
+    // Roots of equal index: their radicands are divided once, root(n, a)/root(n, b) -> root(n, a/b) parts.
+    if (numerator->ContainsNodeType(NodeRoot) && denominator->ContainsNodeType(NodeRoot)) {
+        for (MExpression* up : top) {
+            if (!IsRootNode(up))
+                continue;
+            for (MExpression* down : bottom) {
+                if (!IsRootNode(down) || !down->m_children.At(0)->IsEqual(*up->m_children.At(0)))
+                    continue;
+                MExpression ratio = *up->m_children.At(1) / *down->m_children.At(1);
+                ratio.SimplifyNode(options);
+                if (ratio.m_type == NodeQuotient && ratio.m_children.GetCount() == 2) {
+                    MExpression p(*ratio.m_children.At(0));
+                    MExpression q(*ratio.m_children.At(1));
+                    *up->m_children.At(1) = std::move(p);
+                    *down->m_children.At(1) = std::move(q);
+                } else {
+                    *up->m_children.At(1) = std::move(ratio);
+                    *down->m_children.At(1) = One;
+                }
+                up->MarkDirty();
+                down->MarkDirty();
+                changed = true;
+            }
+        }
+    }
+
+    std::vector<std::unique_ptr<MExpression>> topCopies;
+    std::vector<std::unique_ptr<MExpression>> bottomCopies;
+    WorkingCopies(top, topCopies);
+    WorkingCopies(bottom, bottomCopies);
+    if (!topCopies.empty() && !bottomCopies.empty()) {
+        std::vector<bool> topUsed(topCopies.size(), false);
+        std::vector<bool> bottomUsed(bottomCopies.size(), false);
+        // Equal factors give 1 over 1, opposite ones -1 over 1.
+        for (size_t i = 0; i < topCopies.size(); ++i) {
+            int32_t match = -1;
+            for (size_t j = 0; j < bottomCopies.size() && match < 0; ++j) {
+                if (!bottomUsed[j] && bottomCopies[j]->IsEqual(*topCopies[i]))
+                    match = int32_t(j);
+            }
+            int value = 1;
+            if (match < 0) {
+                const MExpression negated = SimplifiedNegation(*topCopies[i]);
+                for (size_t j = 0; j < bottomCopies.size() && match < 0; ++j) {
+                    if (!bottomUsed[j] && bottomCopies[j]->IsEqual(negated))
+                        match = int32_t(j);
+                }
+                value = -1;
+            }
+            if (match < 0)
+                continue;
+            SetToInteger(*top[i], value);
+            SetToInteger(*bottom[size_t(match)], 1);
+            topUsed[i] = true;
+            bottomUsed[size_t(match)] = true;
+            changed = true;
+        }
+        // Powers of equal bases: b^m/b^n keeps the difference of the exponents on the side where it does
+        // not lead negatively.
+        for (size_t i = 0; i < topCopies.size(); ++i) {
+            if (topUsed[i] || !IsPowerNode(topCopies[i].get()))
+                continue;
+            const MExpression* base = topCopies[i]->m_children.At(0);
+            const MExpression* m = topCopies[i]->m_children.At(1);
+            for (size_t j = 0; j < bottomCopies.size(); ++j) {
+                const MExpression* other = bottomCopies[j].get();
+                if (bottomUsed[j] || !IsPowerNode(other) || !other->m_children.At(0)->IsEqual(*base))
+                    continue;
+                const MExpression* n = other->m_children.At(1);
+                MExpression up = *m - *n;
+                up.SimplifyNode(options);
+                if (!up.HasNegativeLeadingCoefficient()) {
+                    *top[i] = *base ^ up;
+                    SetToInteger(*bottom[j], 1);
+                } else {
+                    MExpression down = *n - *m;
+                    down.SimplifyNode(options);
+                    if (down.HasNegativeLeadingCoefficient())
+                        continue;
+                    *bottom[j] = *base ^ down;
+                    SetToInteger(*top[i], 1);
+                }
+                topUsed[i] = true;
+                bottomUsed[j] = true;
+                changed = true;
+                break;
+            }
+        }
+    }
+    if (changed) {
+        // Factors of 1 left behind leave the products; a numerator of 1 stays.
+        DropUnitFactors(*numerator);
+        DropUnitFactors(*denominator);
+        numerator->MarkDirty();
+        denominator->MarkDirty();
+        MarkDirty();
+    }
+    return changed;
+}
+
+bool CancelPowersAcrossQuotient(MExpression& part, MExpression& denominator)
+{
+    switch (part.GetNodeType()) {
+    case NodePower: {
+        if (!IsPowerNode(&part))
+            return false;
+        std::unique_ptr<MExpression> found(denominator.FindPowerOfBase(*part.GetChild(0), *part.GetChild(1)));
+        if (!found)
+            return false;
+        // b^e / b^k -> b^(e - k)
+        MExpression exponent = *part.GetChild(1) - *found->GetChild(1);
+        *part.GetChild(1) = std::move(exponent);
+        part.MarkDirty();
+        return true;
+    }
+    case NodeProduct: {
+        bool any = false;
+        for (int32_t i = 0; i < part.GetChildCount(); ++i) {
+            if (part.GetChild(i) && CancelPowersAcrossQuotient(*part.GetChild(i), denominator))
+                any = true;
+        }
+        if (any)
+            part.MarkDirty();
+        return any;
+    }
+    case NodeTerm: {
+        const std::vector<MVariableEntry> entries = part.GetTerm().GetVariableEntries(true);
+        MExpressionArray collected;
+        for (const MVariableEntry& entry : entries) {
+            MVariableEntry single(entry);
+            single.SetExponent(1);
+            const MExpression x{MTerm(single)};
+            std::unique_ptr<MExpression> found(denominator.FindPowerOfBase(x, MExpression(entry.GetExponent())));
+            if (!found)
+                continue;
+            // x^n / x^k: the variable leaves the term as the factor x^(n - k).
+            MVariableEntry removed(entry);
+            removed.SetExponent(0);
+            part.Term().SetExponent(removed);
+            part.Term().SetNormalisedState(false);
+            part.Term().Normalize();
+            collected.Add(new MExpression(x ^ (MExpression(entry.GetExponent()) - *found->GetChild(1))));
+        }
+        if (collected.IsEmpty())
+            return false;
+        std::unique_ptr<MExpression> factors(collected.ToProduct());
+        collected.RemoveAll();
+        part *= *factors;
+        part.MarkDirty();
+        return true;
+    }
+    default: {
+        std::unique_ptr<MExpression> found(denominator.FindPowerOfBase(part, MExpression::One));
+        if (!found)
+            return false;
+        // u / u^k -> u^(1 - k)
+        MExpression power = part ^ (MExpression::One - *found->GetChild(1));
+        part = std::move(power);
+        return true;
+    }
+    }
+}
+
+MExpression* MExpression::FindPowerOfBase(const MExpression& base, const MExpression& numeratorExponent)
+{
+    if (IsPowerNode(this) && m_children.At(0)->IsEqual(base)) {
+        if (!PowersMayCombine(numeratorExponent, *m_children.At(1)))
+            return nullptr;
+        MExpression* found = new MExpression(*m_children.At(0) ^ *m_children.At(1));
+        BecomeLeaf(MTerm(1));
+        m_state = SimplifyStateStandard;
+        return found;
+    }
+    if (m_type == NodeProduct) {
+        for (int32_t i = 0; i < m_children.GetCount(); ++i) {
+            MExpression* factor = m_children.At(i);
+            if (!factor)
+                continue;
+            if (MExpression* found = factor->FindPowerOfBase(base, numeratorExponent)) {
+                MarkDirty();
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    if (m_type != NodeTerm || base.m_type != NodeTerm || base.m_term.CountVariables(false, false) == 0)
+        return nullptr;
+    const MTerm saved(m_term);
+    int k = 0;
+    if (!HasDecimalConstant(m_term) && !HasDecimalConstant(base.m_term)) {
+        MTerm quotient;
+        while (k < MaxLeafDivisions && DivideIfDivisible(m_term, base.m_term, quotient)) {
+            m_term = quotient;
+            ++k;
+        }
+    }
+    if (k > 0 && PowersMayCombine(numeratorExponent, MExpression(k))) {
+        MarkDirty();
+        return new MExpression(base ^ MExpression(k));
+    }
+    m_term = saved;
+    return nullptr;
+}
+
+bool MExpression::PowersMayCombine(const MExpression& numeratorExponent, const MExpression& denominatorExponent)
+{
+    // Only a constant fractional power over an integer one is refused: sqrt(x)/x^2 stays.
+    if (numeratorExponent.CountVariables(true, true) > 0 || denominatorExponent.CountVariables(true, true) > 0)
+        return true;
+    double up = 0;
+    double down = 0;
+    if (!numeratorExponent.Evaluate(up, 0, 0.0) || !denominatorExponent.Evaluate(down, 0, 0.0))
+        return true;
+    if (up < 0 || down < 0)
+        return true;
+    return !(IsNearlyInteger(down, 1e-11) && up < 1);
+}

@@ -1,0 +1,211 @@
+// MExpression: the rewriting rules for sums: like terms, vector terms, the zero rule and fractions over a
+// common denominator.
+#include "MExpVectorBase.h"
+#include "MExpression.h"
+#include "MMatrix.h"
+
+#include "MSimplifyOptions.h"
+#include "SimplificationSteps.h"
+
+#include <memory>
+
+namespace {
+
+bool IsLeaf(const MExpression* e)
+{
+    return e && e->GetNodeType() == NodeTerm;
+}
+
+bool IsQuotient(const MExpression* e)
+{
+    return e && e->GetNodeType() == NodeQuotient && e->GetChildCount() == 2 && e->GetChild(0) && e->GetChild(1);
+}
+
+// The integer 0 as a leaf: integer kind, value 0, real, no variables.
+bool IsZeroLeaf(const MExpression* e)
+{
+    return e && e->EqualsInteger(0);
+}
+
+int32_t FindQuotientChild(const MExpression& sum, int32_t from)
+{
+    for (int32_t i = from; i < sum.GetChildCount(); ++i) {
+        if (IsQuotient(sum.GetChild(i)))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+bool MExpression::CollectLikeTerms()
+{
+    if (m_type != NodeSum)
+        return false;
+    const int32_t before = m_children.GetCount();
+    AddMatrixChildren(RulePassStandard);
+    bool changed = m_children.GetCount() != before;
+    if (AddVectorTerms(RulePassStandard))
+        changed = true;
+    if (m_type != NodeSum || m_children.GetCount() < 2)
+        return changed;
+    // Like leaves are added into the leftmost of them; emptied slots are closed once the scan is over.
+    bool collected = false;
+    const int32_t n = m_children.GetCount();
+    for (int32_t i = 0; i + 1 < n; ++i) {
+        MExpression* target = m_children.At(i);
+        if (!IsLeaf(target))
+            continue;
+        for (int32_t j = i + 1; j < n; ++j) {
+            MExpression* other = m_children.At(j);
+            if (!IsLeaf(other) || !LikeTerms(target->m_term, other->m_term))
+                continue;
+            if (!AddLikeTerm(target->m_term, other->m_term))
+                continue;
+            delete other;
+            m_children.ClearAt(j);
+            target->MarkDirty();
+            collected = true;
+        }
+    }
+    if (collected) {
+        m_children.Compact();
+        MarkDirty();
+    }
+    return changed || collected;
+}
+
+bool MExpression::AddVectorTerms(int pass)
+{
+    if (m_type != NodeSum)
+        return false;
+    bool changed = false;
+    for (int32_t i = 0; i < m_children.GetCount(); ++i) {
+        MExpression* target = m_children.At(i);
+        MExpVectorBase* sum = target && target->IsVectorNode() ? target->GetVectorObject() : nullptr;
+        if (!sum)
+            continue;
+        for (int32_t j = i + 1; j < m_children.GetCount();) {
+            MExpression* other = m_children.At(j);
+            const MExpVectorBase* addend = other && other->IsVectorNode() ? other->GetVectorObject() : nullptr;
+            if (!addend || addend->GetDimension() != sum->GetDimension()) {
+                ++j;
+                continue;
+            }
+            sum->Add(*addend);
+            m_children.DeleteAt(j);
+            sum->GetComponents().SimplifyEntries(pass == RulePassFactored ? SimplifyFactored : SimplifyStandard);
+            target->MarkDirty();
+            changed = true;
+        }
+    }
+    if (changed)
+        MarkDirty();
+    return changed;
+}
+
+bool MExpression::ApplyZeroRule()
+{
+    if (m_type != NodeSum && m_type != NodeProduct && m_type != NodeQuotient)
+        return false;
+    int32_t zero = -1;
+    for (int32_t i = m_children.GetCount() - 1; i >= 0 && zero < 0; --i) {
+        if (IsZeroLeaf(m_children.At(i)))
+            zero = i;
+    }
+    if (zero < 0)
+        return false;
+    switch (m_type) {
+    case NodeSum:
+        // The last term of a sum stays: an empty sum has no value.
+        if (m_children.GetCount() < 2)
+            return false;
+        m_children.DeleteAt(zero);
+        MarkDirty();
+        return true;
+    case NodeQuotient:
+        if (zero == 1) {
+            // a/0 is undefined.
+            Reset();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    // 0·a and 0/a are 0, except that a product holding a matrix keeps its shape.
+    if (ContainsNodeType(NodeMatrix))
+        return false;
+    BecomeLeaf(MTerm(0));
+    return true;
+}
+
+bool MExpression::AddFractions(int pass, MSimplifyOptions* options)
+{
+    if (m_type != NodeSum || FindQuotientChild(*this, 0) < 0)
+        return false;
+    while (m_type == NodeSum) {
+        const int32_t first = FindQuotientChild(*this, 0);
+        const int32_t second = first >= 0 ? FindQuotientChild(*this, first + 1) : -1;
+        if (first >= 0 && second >= 0) {
+            // a/b + c/d -> (a·(d/g) + c·(b/g)) / (b·(d/g)), g the common factor of b and d.
+            MExpression* ab = m_children.At(first);
+            MExpression* cd = m_children.At(second);
+            MExpression bOverG(*ab->m_children.At(1));
+            MExpression dOverG(*cd->m_children.At(1));
+            bOverG.SimplifyNodeFactored(options);
+            dOverG.SimplifyNodeFactored(options);
+            ReduceDenominatorPair(bOverG, dOverG);
+            MExpression numerator = *ab->m_children.At(0) * dOverG + *cd->m_children.At(0) * bOverG;
+            *ab->m_children.At(0) = std::move(numerator);
+            if (!dOverG.IsIdentical(One))
+                *ab->m_children.At(1) *= dOverG;
+            ab->MarkDirty();
+            m_children.DeleteAt(second);
+            if (!ab->IsNonConstant(true))
+                ab->SimplifyNode(nullptr);
+            MarkDirty();
+            UnwrapSingleChild();
+            continue;
+        }
+        if (first >= 0) {
+            // R + a/b -> (R·b + a)/b
+            std::unique_ptr<MExpression> quotient(m_children.At(first));
+            m_children.RemoveAt(first);
+            UnwrapSingleChild();
+            MExpression combined = (*this * *quotient->m_children.At(1) + *quotient->m_children.At(0))
+                / *quotient->m_children.At(1);
+            quotient.reset();
+            TakeOver(combined);
+            MarkDirty();
+            RunRulePass(pass, options);
+        }
+        Flatten();
+        CollectLikeTerms();
+        CombineLikeFunctionTerms();
+        CollectLikeTerms();
+        ApplyZeroRule();
+        return true;
+    }
+    RunRulePass(pass, options);
+    return true;
+}
+
+void ReduceDenominatorPair(MExpression& a, MExpression& b)
+{
+    a.SimplifyNodeFactored(nullptr);
+    b.SimplifyNodeFactored(nullptr);
+    MExpression g;
+    CommonFactor(g, a, b);
+    if (g.IsIdentical(MExpression::One))
+        return;
+    g.SimplifyNodeFactored(nullptr);
+    MExpression* sides[2] = {&a, &b};
+    for (MExpression* side : sides) {
+        MExpression quotient = *side / g;
+        *side = std::move(quotient);
+        side->CancelCommonFactors(nullptr);
+        side->ReduceLeafCoefficients();
+        side->RemoveUnitFactors();
+    }
+}

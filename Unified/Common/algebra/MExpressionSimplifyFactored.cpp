@@ -1,0 +1,297 @@
+// MExpression: the factored simplification pass (mode 601) by node type.
+#include "MEvaluation.h"
+#include "MExpVectorBase.h"
+#include "MExpression.h"
+#include "MMatrix.h"
+
+#include "MSimplifyOptions.h"
+#include "SimplifyNesting.h"
+
+namespace {
+
+bool IsTrigFunction(int32_t type)
+{
+    return type >= NodeSin && type <= NodeCot;
+}
+
+bool IsInverseTrigFunction(int32_t type)
+{
+    return (type >= NodeArcSin && type <= NodeArcTan) || (type >= NodeArcSec && type <= NodeArcCot);
+}
+
+bool HasZeroFactor(const MExpression& product)
+{
+    if (product.GetChildCount() < 2)
+        return false;
+    for (int32_t i = 0; i < product.GetChildCount(); ++i) {
+        const MExpression* factor = product.GetChild(i);
+        if (factor && factor->EqualsInteger(0))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void MExpression::SimplifyNodeFactored(MSimplifyOptions* options)
+{
+    if (m_state == SimplifyStateFactored)
+        return;
+    SimplifyNesting level;
+    bool counted = false;
+    if (!EnterPass(options, counted))
+        return;
+    switch (m_type) {
+    case NodeSum:
+        FactoredSum(options);
+        break;
+    case NodeProduct:
+        FactoredProduct(options);
+        break;
+    case NodeQuotient:
+        FactoredQuotient(options);
+        break;
+    case NodePower:
+        FactoredPower(options);
+        break;
+    case NodeTerm:
+        // A term already normalised is left as it is.
+        m_term.Normalize(SimplifyStandard);
+        break;
+    case NodeAbs:
+        FactoredAbs(options);
+        break;
+    case NodeRoot:
+        FactoredRoot(options);
+        break;
+    default:
+        FactoredOtherNode(options);
+        break;
+    }
+    // Trigonometric nodes, also those a handler produced, get their children and their exact values.
+    if (IsTrigFunction(m_type)) {
+        SimplifyChildrenFactored(options);
+        ExactTrigValueRule();
+    }
+    if (IsInverseTrigFunction(m_type)) {
+        SimplifyChildrenFactored(options);
+        ExactInverseTrigRule();
+    }
+    LeavePass(options, counted, SimplifyStateFactored);
+}
+
+void MExpression::FactoredOtherNode(MSimplifyOptions* options)
+{
+    switch (m_type) {
+    case NodeLog:
+        SimplifyChildrenFactored(options);
+        if (m_type != NodeLog)
+            break;
+        ApplyTrivialLogRules();
+        EvaluateConstantPowerOrLog();
+        SimplifyLogValue();
+        break;
+    case NodeMatrix:
+        if (m_matrix)
+            m_matrix->SimplifyEntries(SimplifyFactored);
+        break;
+    case NodeEvaluation: {
+        MExpression value;
+        if (m_evaluation && m_evaluation->IsComputable() && m_evaluation->ComputeValue(value)) {
+            *this = std::move(value);
+            MarkDirty();
+            SimplifyNodeFactored(options);
+        }
+        break;
+    }
+    case NodeGreatestInteger:
+        SimplifyChildrenFactored(options);
+        EvaluateGreatestInteger();
+        if (m_type == NodeGreatestInteger && m_children.At(0) && IsIntegerValued(*m_children.At(0)))
+            ReplaceByChild(0);
+        break;
+    case NodeFactorial:
+        if (!EvaluateFactorial())
+            SimplifyChildrenFactored(options);
+        break;
+    case NodePermutations:
+        if (!EvaluatePermutations())
+            SimplifyChildrenFactored(options);
+        break;
+    case NodeCombinations:
+        if (!EvaluateCombinations())
+            SimplifyChildrenFactored(options);
+        break;
+    case NodeVector2D:
+    case NodeVector3D:
+        if (MExpVectorBase* vector = GetVectorObject())
+            vector->GetComponents().SimplifyEntries(SimplifyFactored);
+        break;
+    case NodeNorm:
+        // Unlike the standard pass, one attempt only.
+        if (EvaluateNorm()) {
+            MarkDirty();
+            SimplifyNodeFactored(options);
+        } else {
+            SimplifyChildrenFactored(options);
+        }
+        break;
+    default:
+        // Summations, limits, compositions, derivatives, integrals and vector variables keep their
+        // children as they are; trigonometric nodes are handled after the handler.
+        break;
+    }
+}
+
+void MExpression::FactoredSum(MSimplifyOptions* options)
+{
+    Flatten();
+    UnwrapSingleChild();
+    MExpression expanded(*this);
+    expanded.SimplifyNode(options);
+    if (expanded.m_type == NodeTerm) {
+        // x + x -> 2x without factoring.
+        *this = std::move(expanded);
+        return;
+    }
+    SimplifyChildrenFactored(options);
+    if (!IsLegal())
+        return;
+    if (IsIdentical(expanded)) {
+        Factor(options);
+        return;
+    }
+    Factor(options);
+    expanded.Factor(options);
+    // Keep the factored form of the expanded sum when it is no worse than this one.
+    bool takeExpanded = false;
+    if (expanded.m_type == NodeProduct && m_type != NodeProduct)
+        takeExpanded = true;
+    else if (expanded.m_type == NodeTerm && m_type != NodeTerm)
+        takeExpanded = true;
+    else if (expanded.m_type == NodeSum && m_type == NodeSum)
+        takeExpanded = expanded.Size() < Size() || (HasSumInsideProduct() && !expanded.HasSumInsideProduct());
+    if (takeExpanded)
+        *this = std::move(expanded);
+}
+
+void MExpression::FactoredProduct(MSimplifyOptions* options)
+{
+    SimplifyChildrenFactored(options);
+    if (!IsLegal())
+        return;
+    Flatten();
+    // 0·a -> 0 (a matrix keeps the product); the later steps find nothing to do on the leaf.
+    if (HasZeroFactor(*this) && !ContainsNodeType(NodeMatrix))
+        BecomeLeaf(MTerm(0));
+    UnwrapSingleChild();
+    LiftQuotientFactor(RulePassFactored, options);
+    SimplifyChildrenFactored(options);
+    if (!IsLegal())
+        return;
+    CombineRootFactors(RulePassFactored, options);
+    CombineAbsoluteValueFactors(RulePassFactored, options);
+    Flatten();
+    CombineLeafFactors();
+    MultiplyMatrixFactors(RulePassFactored);
+    ScaleVectorByTerm(RulePassFactored);
+    LiftQuotientFactor(RulePassFactored, options);
+    RemoveUnitFactors();
+    UnwrapSingleChild();
+    MoveLeafFactorFirst();
+    OrderProductFactors();
+    MoveVectorFactorsLast();
+}
+
+void MExpression::FactoredQuotient(MSimplifyOptions* options)
+{
+    SimplifyChildrenFactored(options);
+    if (!IsLegal())
+        return;
+    if (InvertInnerDenominator())
+        SimplifyNodeFactored(options);
+    // A rule that re-ran this pass on the node has finished it.
+    if (m_state == SimplifyStateFactored)
+        return;
+    FlattenQuotientNumerator(RulePassFactored, options);
+    if (m_state == SimplifyStateFactored)
+        return;
+    ApplyZeroRule();
+    CancelCommonFactors(options);
+    ReduceLeafCoefficients();
+    RationalizeDenominator(RulePassFactored, options);
+    MakeDenominatorPositive(options);
+    RemoveUnitFactors();
+    UnwrapSingleChild();
+    if (m_type == NodeQuotient) {
+        if (m_children.At(0))
+            CancelNegativeOneFactors(*m_children.At(0), options);
+        if (m_children.At(1))
+            CancelNegativeOneFactors(*m_children.At(1), options);
+    } else if (m_type == NodeProduct) {
+        CancelNegativeOneFactors(*this, options);
+    }
+}
+
+void MExpression::FactoredPower(MSimplifyOptions* options)
+{
+    SimplifyChildrenFactored(options);
+    if (!IsLegal())
+        return;
+    FlattenPowerOfPower(options);
+    EvaluateConstantPowerOrLog();
+    AbsToEvenPower();
+    PowerOfMatchingLog();
+    RationalExponentToRoot(RulePassFactored, options);
+    ReduceRootPower(RulePassFactored, options);
+    if (options && options->passFlag7)
+        DistributePowerOverQuotient(RulePassFactored, options);
+    // Powers of sums are never multiplied out here.
+    ExpandPowerToProduct(RulePassFactored, options);
+    DistributePowerOverProduct(RulePassFactored, options);
+    PowerOfLeafTerm(RulePassFactored, options);
+    ApplyTrivialPowerRules();
+    NegativeExponentToQuotient(RulePassFactored, options);
+}
+
+void MExpression::FactoredAbs(MSimplifyOptions* options)
+{
+    FlattenNestedAbs();
+    MExpression* argument = m_children.At(0);
+    if (m_type != NodeAbs || !argument)
+        return;
+    argument->SimplifyNodeFactored(options);
+    if (!argument->IsLegal()) {
+        Reset();
+        return;
+    }
+    argument->CollectPowers(options);
+    double value = 0;
+    if (argument->Evaluate(value, 0, 0)) {
+        if (value < 0) {
+            *argument *= MExpression::MinusOne;
+            argument->SimplifyNode(options);
+        }
+        ReplaceByChild(0);
+        return;
+    }
+    if (IsKnownNonNegative(*argument))
+        ReplaceByChild(0);
+}
+
+void MExpression::FactoredRoot(MSimplifyOptions* options)
+{
+    MExpression* index = m_children.At(0);
+    if (!index || !m_children.At(1))
+        return;
+    // The index takes the standard pass; the radicand is left to the rules.
+    index->SimplifyNode(options);
+    if (!index->IsLegal() || index->IsEqual(MExpression::Zero)) {
+        Reset();
+        return;
+    }
+    FlattenNestedRoots(options);
+    ExtractPerfectPowers(RulePassFactored, options);
+    ApplyTrivialRootRules(options);
+    RootOfQuotient(RulePassFactored, options);
+}

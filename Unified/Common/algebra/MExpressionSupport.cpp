@@ -1,0 +1,316 @@
+// MExpression: support operations of the simplification steps: numeric coefficients, the factor arrangements
+// of modes 630 and 631, rebuilding quotients, substitution with a validity test and expanding products of sums.
+#include "MExpression.h"
+
+#include "MSimplifyOptions.h"
+#include "SimplificationSteps.h"
+
+namespace {
+
+// A leaf without variables whose coefficient is real.
+bool IsNumericLeaf(const MExpression* e)
+{
+    return e && e->IsRealConstant();
+}
+
+bool IsLeaf(const MExpression* e)
+{
+    return e && e->GetNodeType() == NodeTerm;
+}
+
+bool IsLeafOverLeaf(const MExpression* e)
+{
+    return e && e->GetNodeType() == NodeQuotient && e->GetChildCount() == 2 && IsLeaf(e->GetChild(0))
+        && IsLeaf(e->GetChild(1));
+}
+
+// The mode 630 treatment of a quotient: its leaf coefficients reduced and a denominator of 1 removed.
+void ArrangeQuotient(MExpression& q)
+{
+    q.ReduceLeafCoefficients();
+    q.RemoveUnitFactors();
+    q.MarkDirty();
+}
+
+// The one leaf factor that has variables; null when there is none or more than one.
+MExpression* SoleVariableLeaf(const MExpression& product)
+{
+    MExpression* found = nullptr;
+    for (int32_t i = 0; i < product.GetChildCount(); ++i) {
+        MExpression* child = product.GetChild(i);
+        if (IsLeaf(child) && child->GetTerm().CountVariables(false, false) > 0) {
+            if (found)
+                return nullptr;
+            found = child;
+        }
+    }
+    return found;
+}
+
+void MultiplyLeaf(MExpression& leaf, const MTerm& factor)
+{
+    leaf.Term().MultiplyBy(factor);
+    leaf.MarkDirty();
+}
+
+} // namespace
+
+void MExpression::KeepNumericCoefficients()
+{
+    switch (m_type) {
+    case NodeTerm:
+        m_term.ClearToRealCoefficient();
+        MarkDirty();
+        return;
+    case NodeProduct:
+    case NodeQuotient:
+        for (int32_t i = 0; i < m_children.GetCount(); ++i) {
+            if (MExpression* child = m_children.At(i))
+                child->KeepNumericCoefficients();
+        }
+        MarkDirty();
+        return;
+    default:
+        if (IsNonConstant(true))
+            BecomeLeaf(MTerm(1));
+        return;
+    }
+}
+
+bool MExpression::SplitNumericFactor()
+{
+    if (m_type != NodeProduct)
+        return false;
+    // A leading -1 stays where it is: the keeper is the next numeric leaf.
+    int32_t keeper = -1;
+    for (int32_t i = 0; i < m_children.GetCount() && keeper < 0; ++i) {
+        const MExpression* child = m_children.At(i);
+        if (IsNumericLeaf(child) && !(i == 0 && child->EqualsInteger(-1)))
+            keeper = i;
+    }
+    if (keeper < 0)
+        return false;
+    bool changed = false;
+    MExpression* keep = m_children.At(keeper);
+    for (int32_t i = keeper + 1; i < m_children.GetCount();) {
+        MExpression* child = m_children.At(i);
+        if (IsNumericLeaf(child)) {
+            MultiplyLeaf(*keep, child->m_term);
+            m_children.DeleteAt(i);
+            changed = true;
+        } else {
+            ++i;
+        }
+    }
+    if (MExpression* variableLeaf = SoleVariableLeaf(*this)) {
+        MultiplyLeaf(*variableLeaf, keep->m_term);
+        m_children.Remove(keep);
+        delete keep;
+        changed = true;
+    }
+    if (changed) {
+        MarkDirty();
+        UnwrapSingleChild();
+    }
+    return changed;
+}
+
+bool MExpression::MergeNumericQuotients()
+{
+    if (m_type != NodeProduct)
+        return false;
+    int32_t first = 0;
+    while (first < m_children.GetCount() && !(m_children.At(first) && m_children.At(first)->IsRealConstantQuotient()))
+        ++first;
+    if (first >= m_children.GetCount())
+        return false;
+    MExpression* target = m_children.At(first);
+    bool changed = false;
+    for (int32_t i = first + 1; i < m_children.GetCount();) {
+        MExpression* child = m_children.At(i);
+        // The target may have stopped being a quotient when its denominator reduced to 1.
+        if (!child || !child->IsRealConstantQuotient() || !target->IsRealConstantQuotient()) {
+            ++i;
+            continue;
+        }
+        MultiplyLeaf(*target->m_children.At(0), child->m_children.At(0)->m_term);
+        MultiplyLeaf(*target->m_children.At(1), child->m_children.At(1)->m_term);
+        m_children.DeleteAt(i);
+        ArrangeQuotient(*target);
+        changed = true;
+    }
+    if (changed) {
+        MarkDirty();
+        UnwrapSingleChild();
+    }
+    return changed;
+}
+
+bool MExpression::MoveNumericFactorIntoQuotient()
+{
+    if (m_type != NodeProduct)
+        return false;
+    MExpression* target = nullptr;
+    for (int32_t i = 0; i < m_children.GetCount() && !target; ++i) {
+        if (m_children.At(i) && m_children.At(i)->IsRealConstantQuotient())
+            target = m_children.At(i);
+    }
+    for (int32_t i = 0; i < m_children.GetCount() && !target; ++i) {
+        MExpression* child = m_children.At(i);
+        if (child && child->m_type == NodeQuotient && child->m_children.GetCount() == 2
+            && IsNumericLeaf(child->m_children.At(0)))
+            target = child;
+    }
+    if (!target)
+        return false;
+    MExpression* numerator = target->m_children.At(0);
+    bool changed = false;
+    for (int32_t i = 0; i < m_children.GetCount() && !changed; ++i) {
+        MExpression* child = m_children.At(i);
+        if (IsNumericLeaf(child)) {
+            MultiplyLeaf(*numerator, child->m_term);
+            m_children.DeleteAt(i);
+            changed = true;
+        }
+    }
+    if (!changed) {
+        MExpression* leaf = SoleVariableLeaf(*this);
+        if (!leaf)
+            return false;
+        MNumber c = leaf->m_term.GetCoefficient();
+        const bool imaginary = c.IsImaginary();
+        c.MakeReal();
+        // A coefficient of 1 has nothing to move.
+        if (c.GetKind() == NumberInteger && c.EqualsInteger(1))
+            return false;
+        MultiplyLeaf(*numerator, MTerm(c));
+        leaf->m_term.SetCoefficient(imaginary ? MNumber::I : MNumber::One);
+        leaf->MarkDirty();
+        changed = true;
+    }
+    ArrangeQuotient(*target);
+    MarkDirty();
+    UnwrapSingleChild();
+    return true;
+}
+
+bool MExpression::MergeNumericQuotientAndTerm()
+{
+    if (m_type != NodeProduct)
+        return false;
+    MExpression* numeric = nullptr;
+    MExpression* other = nullptr;
+    for (int32_t i = 0; i < m_children.GetCount(); ++i) {
+        MExpression* child = m_children.At(i);
+        if (child && child->IsRealConstantQuotient()) {
+            if (numeric)
+                return false;
+            numeric = child;
+        } else if (IsLeafOverLeaf(child)) {
+            if (other)
+                return false;
+            other = child;
+        }
+    }
+    if (!numeric || !other)
+        return false;
+    // (2/3)·(x/(4y)) -> x/(6y): cross-reduce, then multiply straight across.
+    MTerm& pNumerator = numeric->m_children.At(0)->m_term;
+    MTerm& pDenominator = numeric->m_children.At(1)->m_term;
+    MExpression* qNumerator = other->m_children.At(0);
+    MExpression* qDenominator = other->m_children.At(1);
+    ::CancelCommonFactors(pNumerator, qDenominator->m_term);
+    ::CancelCommonFactors(pDenominator, qNumerator->m_term);
+    MultiplyLeaf(*qNumerator, pNumerator);
+    MultiplyLeaf(*qDenominator, pDenominator);
+    other->MarkDirty();
+    m_children.Remove(numeric);
+    delete numeric;
+    MarkDirty();
+    UnwrapSingleChild();
+    return true;
+}
+
+void MExpression::AssembleQuotient(MExpressionArray& numeratorFactors, MExpressionArray& denominatorFactors)
+{
+    // Children that are in neither list belong to nobody else any more.
+    for (int32_t i = 0; i < m_children.GetCount(); ++i) {
+        MExpression* child = m_children.At(i);
+        bool listed = false;
+        for (int32_t k = 0; k < numeratorFactors.GetCount() && !listed; ++k)
+            listed = numeratorFactors.At(k) == child;
+        for (int32_t k = 0; k < denominatorFactors.GetCount() && !listed; ++k)
+            listed = denominatorFactors.At(k) == child;
+        if (!listed)
+            delete child;
+    }
+    m_children.RemoveAll();
+    numeratorFactors.Compact();
+    denominatorFactors.Compact();
+    if (numeratorFactors.IsEmpty() && denominatorFactors.IsEmpty()) {
+        BecomeLeaf(MTerm(1));
+    } else if (denominatorFactors.IsEmpty() && numeratorFactors.GetCount() == 1) {
+        MExpression* only = numeratorFactors.At(0);
+        numeratorFactors.RemoveAll();
+        TakeOver(*only);
+        delete only;
+        MarkDirty();
+    } else if (denominatorFactors.IsEmpty()) {
+        DeleteSubObjects();
+        m_type = NodeProduct;
+        m_children.TakeOver(numeratorFactors);
+        MarkDirty();
+    } else {
+        DeleteSubObjects();
+        m_type = NodeQuotient;
+        m_children.Add(numeratorFactors.ToProduct());
+        m_children.Add(denominatorFactors.ToProduct());
+        numeratorFactors.RemoveAll();
+        denominatorFactors.RemoveAll();
+        MarkDirty();
+    }
+}
+
+bool MExpression::SubstituteAndTest(const MExpression& variable, const MExpression& value, MExpression& result) const
+{
+    result = *this;
+    result.ReplaceSubexpression(variable, value);
+    MExpression test(result);
+    test.SimplifyNode(nullptr);
+    return test.IsValid();
+}
+
+bool EqualUpToCoefficients(const MExpression& a, const MExpression& b)
+{
+    MExpression x(a);
+    MExpression y(b);
+    x.DropCoefficients();
+    y.DropCoefficients();
+    x.SetSimplifyState(SimplifyStateDirty, false);
+    y.SetSimplifyState(SimplifyStateDirty, false);
+    return x.IsEqual(y);
+}
+
+void SwapChildArrays(MExpressionArray& a, MExpressionArray& b)
+{
+    MExpressionArray held;
+    held.TakeOver(a);
+    a.TakeOver(b);
+    b.TakeOver(held);
+}
+
+void ExpandSumPairsInTree(MExpression& node, int mode)
+{
+    for (int32_t i = 0; i < node.GetChildCount(); ++i) {
+        if (MExpression* child = node.GetChild(i))
+            ExpandSumPairsInTree(*child, mode);
+    }
+    if (node.GetNodeType() == NodeProduct)
+        node.ExpandSumPairs(mode);
+}
+
+void ExpandSumPairsAndFlatten(MExpression& node, int mode)
+{
+    ExpandSumPairsInTree(node, mode);
+    node.FlattenTree();
+}

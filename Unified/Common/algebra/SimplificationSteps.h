@@ -1,0 +1,24 @@
+// Free functions of the simplification steps: common factors, polynomial division and support operations.
+#pragma once
+
+class MExpression;
+class MExpressionArray;
+
+// Writes the greatest common factor of a and b into result (a new expression) and returns it.
+MExpression& CommonFactor(MExpression& result, const MExpression& a, const MExpression& b);
+// The term-wise smaller of two exponents; false when no pair of like terms was found.
+bool MinimumExponent(MExpression x, MExpression y, MExpression& result);
+
+bool IsPolynomialExpression(const MExpression& node);
+bool HasConstantDivisorsAndExponents(const MExpression& node);
+// False, with quotient and remainder untouched, when the division does not apply.
+bool PolynomialDivide(const MExpression& dividend, const MExpression& divisor, MExpression& quotient,
+                      MExpression& remainder);
+
+bool EqualUpToCoefficients(const MExpression& a, const MExpression& b);
+void SwapChildArrays(MExpressionArray& a, MExpressionArray& b);
+void ExpandSumPairsInTree(MExpression& node, int mode);
+void ExpandSumPairsAndFlatten(MExpression& node, int mode);
+
+// -e written as the standard pass would leave it for leaves, sums and products with a leaf factor.
+MExpression NegatedCopy(const MExpression& e);

@@ -1,0 +1,96 @@
+// MMathObject: splitting a text to a width and cutting it into lines, for the row wrapper.
+#include "MMathObject.h"
+
+#include "MathFonts.h"
+#include "PainterUtilities.h"
+#include "StringHelpers.h"
+#include "TextDrawing.h"
+
+#include <QtGui/QFont>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+
+namespace {
+
+// The characters of text before the last break at which the first ones still fit in maxWidth: 0 when
+// not even the first word fits (keepFirstWord takes the first word whatever its width).
+int FittingLength(const CString& text, const QFont& font, QPainter* painter, int maxWidth, bool keepFirstWord)
+{
+    const int n = text.GetLength();
+    int c = keepFirstWord ? FindNextBreak(text, 0) : 0;
+    for (;;) {
+        const int e = FindNextBreak(text, c + 1);
+        MPenPosition origin(0, 0);
+        const int width = DrawText(painter, font, text.Left(e).ToQString(), &origin, 1).Width();
+        if (width > maxWidth || e >= n)
+            break;
+        c = e;
+    }
+    return c;
+}
+
+} // namespace
+
+MMathObject MMathObject::TextPiece(const CString& text) const
+{
+    if (m_type == MathObjectFancyText && m_object && Kind()) {
+        if (void* run = Kind()->CopyWithText(m_object, text))
+            return MMathObject(MathObjectFancyText, run);
+    }
+    return MMathObject(text);
+}
+
+bool MMathObject::SplitToWidth(int maxWidth, MMathObject*& head, MMathObject*& tail, bool keepFirstWord)
+{
+    head = nullptr;
+    tail = nullptr;
+    QImage scratch(5, 5, QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    QPainter painter(&scratch);
+    PreparePainter(&painter, 0, 1.0);
+    MPenPosition origin(0, 0);
+    if (print(&painter, &origin, 1).Width() < maxWidth) {
+        head = new MMathObject(*this);
+        return true;
+    }
+
+    CString text;
+    QFont font = *DefaultMathFont();
+    if (m_type == MathObjectText && m_object)
+        text = *GetText();
+    else if (TextOfRun(text))
+        font = Kind()->TextFont(m_object, font);
+    else
+        return false;
+
+    const int c = FittingLength(text, font, &painter, maxWidth, keepFirstWord);
+    if (c <= 0)
+        return false;
+    head = new MMathObject(TextPiece(text.Left(c)));
+    const CString rest = text.Mid(c + 1);
+    if (!rest.IsEmpty())
+        tail = new MMathObject(TextPiece(rest));
+    return true;
+}
+
+std::vector<MMathObject> MMathObject::LinePieces() const
+{
+    std::vector<MMathObject> pieces;
+    CString text;
+    if (m_type == MathObjectText && m_object)
+        text = *GetText();
+    else if (!TextOfRun(text)) {
+        pieces.push_back(*this);
+        return pieces;
+    }
+    int start = 0;
+    for (int at = text.FindChar('\n'); at >= 0; at = text.FindChar('\n', start)) {
+        if (at > start)
+            pieces.push_back(TextPiece(text.Mid(start, at - start)));
+        pieces.push_back(MMathObject("\n"));
+        start = at + 1;
+    }
+    if (start < text.GetLength())
+        pieces.push_back(TextPiece(text.Mid(start)));
+    return pieces;
+}

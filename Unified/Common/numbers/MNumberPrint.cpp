@@ -1,0 +1,134 @@
+// MNumber: typesetting of numbers; fractions are built up through the expression typesetter.
+#include "MNumber.h"
+
+#include "ExactIntegers.h"
+#include "MExpression.h"
+#include "MathFonts.h"
+#include "PainterUtilities.h"
+#include "TextDrawing.h"
+
+#include "CString.h"
+
+#include <QtGui/QFont>
+
+namespace {
+
+constexpr char ErrorText[] = "ERROR 011.4";
+constexpr int MinusGlyph = 12;
+
+int64_t Magnitude(int64_t v)
+{
+    return v < 0 ? -v : v;
+}
+
+// "%.12g" of a non-negative value without trailing zeros after a decimal point (exponents kept).
+QString DecimalDigits(double magnitude)
+{
+    CString text;
+    text.Format("%.12g", magnitude);
+    QString digits = QString::fromLatin1(text.GetString());
+    if (digits.contains(QLatin1Char('.')) && !digits.contains(QLatin1Char('e'))) {
+        while (digits.endsWith(QLatin1Char('0')))
+            digits.chop(1);
+        if (digits.endsWith(QLatin1Char('.')))
+            digits.chop(1);
+    }
+    return digits;
+}
+
+QString IntegerDigits(int64_t magnitude)
+{
+    return QString::number(static_cast<qlonglong>(magnitude));
+}
+
+// A numeric leaf; a value outside int32 (the magnitude of INT32_MIN) becomes a decimal leaf.
+MExpression* NumberLeaf(int64_t value)
+{
+    if (FitsInt32(value))
+        return new MExpression(int(value));
+    return new MExpression(double(value));
+}
+
+} // namespace
+
+MPrintExtent MNumber::print(QPainter* painter, MPenPosition* pen, int measureOnly)
+{
+    return PrintWithFont(painter, pen, *DefaultMathFont(), 0, 0, measureOnly);
+}
+
+MPrintExtent MNumber::PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont& font, int omitSign,
+                                    int omitUnit, int measureOnly) const
+{
+    const QFont digitFont = SymbolFont(font, false);
+    const QString minus = SymbolGlyph(MinusGlyph);
+    MPrintExtent extent;
+    auto draw = [&](const QFont& f, const QString& text) {
+        extent.Append(DrawText(painter, f, text, pen, measureOnly));
+    };
+
+    switch (m_kind) {
+    case NumberDecimal:
+        if (m_value < 0.0 && !omitSign)
+            draw(digitFont, minus);
+        draw(digitFont, DecimalDigits(m_value < 0.0 ? -m_value : m_value));
+        break;
+    case NumberInteger:
+        if (m_imaginary != 0 && (m_integer == 1 || m_integer == -1)) {
+            // i and -i: the unit is never written.
+            if (m_integer == -1 && !omitSign)
+                draw(digitFont, minus);
+        } else if (m_integer < 0) {
+            if (!omitSign)
+                draw(digitFont, minus);
+            // An omitted unit keeps the digits' height, so a leading factor 1 or -1 still stands as tall.
+            draw(digitFont, omitUnit && m_integer == -1 ? QString() : IntegerDigits(Magnitude(m_integer)));
+        } else {
+            draw(digitFont, omitUnit && m_integer == 1 ? QString() : IntegerDigits(m_integer));
+        }
+        break;
+    case NumberFraction:
+        extent.Append(PrintFraction(painter, pen, font, m_numerator, m_denominator, omitSign, omitUnit,
+                                    measureOnly));
+        break;
+    case NumberMixed:
+        extent.Append(PrintMixed(painter, pen, font, omitSign, measureOnly));
+        break;
+    default:
+        draw(font, QString::fromLatin1(ErrorText));
+        break;
+    }
+    if (m_imaginary != 0)
+        draw(ItalicFont(font), QStringLiteral("i"));
+    return extent;
+}
+
+MPrintExtent MNumber::PrintMixed(QPainter* painter, MPenPosition* pen, const QFont& font, int omitSign,
+                                 int measureOnly) const
+{
+    if (m_denominator == 0)
+        return DrawText(painter, font, QString::fromLatin1(ErrorText), pen, measureOnly);
+    const int64_t n = m_numerator;
+    const int64_t d = m_denominator;
+    int64_t whole = n / d;
+    if (omitSign)
+        whole = Magnitude(whole);
+    MPrintExtent extent;
+    MNumber wholePart(1, 0);
+    if (FitsInt32(whole))
+        wholePart.m_integer = int32_t(whole);
+    else
+        wholePart.MakeDecimal(double(whole));
+    extent.Append(wholePart.PrintWithFont(painter, pen, font, omitSign, 0, measureOnly));
+    // Half a space between the whole part and the fraction.
+    AddHorizontalSpace(extent, pen, SpaceWidth(painter, font) / 2, measureOnly);
+    extent.Append(PrintFraction(painter, pen, font, Magnitude(n % d), Magnitude(d), 0, 0, measureOnly));
+    return extent;
+}
+
+// The quotient of the numerator leaf over the denominator leaf, stacked; its sign stands in front of the bar.
+MPrintExtent MNumber::PrintFraction(QPainter* painter, MPenPosition* pen, const QFont& font, int64_t numerator,
+                                    int64_t denominator, int omitSign, int omitUnit, int measureOnly) const
+{
+    MExpression quotient(NodeQuotient, NumberLeaf(numerator), NumberLeaf(denominator));
+    return quotient.PrintWithFont(painter, pen, &font, 0, omitSign, omitUnit, measureOnly, 0);
+}

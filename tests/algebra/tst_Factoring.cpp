@@ -1,0 +1,538 @@
+// Tests of polynomial factoring: the integer-polynomial method, the common term factor, the special forms,
+// rational roots, grouping, the term orders and the factored simplification mode.
+#include "CubicFactoring.h"
+#include "LeafForms.h"
+#include "MExpression.h"
+#include "MNumber.h"
+#include "MSimplifyOptions.h"
+#include "StepCases.h"
+#include "VariableCodes.h"
+
+#include <QtTest/QtTest>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+using Method = std::function<bool(MExpression&)>;
+
+// Values of x and y at which factored and expanded forms are compared.
+const double Points[][2] = {{0.5, -1.25}, {1.75, 0.3}, {-2.2, 1.1}, {3.1, -0.7}, {-0.45, 2.6}};
+
+// Evaluates with x and y set, by substituting both letters.
+bool ValueAt(const MExpression& e, double x, double y, double& out)
+{
+    MExpression copy(e);
+    copy.SubstituteVariable('x', MExpression(x), 0);
+    copy.SubstituteVariable('y', MExpression(y), 0);
+    copy.SubstituteVariable('a', MExpression(x + 0.25), 0);
+    copy.SubstituteVariable('b', MExpression(y - 0.5), 0);
+    return copy.Evaluate(out, 0, 0.0);
+}
+
+// Factored and expanded agree at every point (relative 1e-9).
+bool SameValues(const MExpression& factored, const MExpression& input)
+{
+    for (const auto& p : Points) {
+        double a = 0;
+        double b = 0;
+        if (!ValueAt(factored, p[0], p[1], a) || !ValueAt(input, p[0], p[1], b))
+            return false;
+        if (std::fabs(a - b) > 1e-9 * std::max(1.0, std::fabs(b)))
+            return false;
+    }
+    return true;
+}
+
+// The rules of sums, products and powers that the factored pass relies on for its final shapes.
+bool RulesForShapesBuilt()
+{
+    MExpression e("x^2*x + 2x - x");
+    e.Simplify(SimplifyStandard);
+    return StandardPassExpands() && e.GetNodeType() == NodeSum && e.GetChildCount() == 2
+        && e.GetChild(0)->GetNodeType() == NodeTerm;
+}
+
+MExpression PiLeaf(int coefficient, int exponent)
+{
+    return MExpression(MTerm(SymbolPi, exponent, coefficient));
+}
+
+MExpression Sum(std::initializer_list<MExpression> terms)
+{
+    MExpression sum;
+    sum.SetNodeType(NodeSum);
+    for (const MExpression& t : terms)
+        sum.Children().Add(new MExpression(t));
+    return sum;
+}
+
+int CountFactors(const MExpression& e)
+{
+    return e.GetNodeType() == NodeProduct ? e.GetChildCount() : 1;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Method)
+Q_DECLARE_METATYPE(MNumber)
+
+class TestFactoring : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void integerPolynomial_data();
+    void integerPolynomial();
+    void integerPolynomialRefusals_data();
+    void integerPolynomialRefusals();
+    void middleTermSwitch();
+    void symbolAndSubscriptVariables();
+    void quadraticCoefficients_data();
+    void quadraticCoefficients();
+    void specialForms_data();
+    void specialForms();
+    void specialFormsRefused_data();
+    void specialFormsRefused();
+    void laterArrangementWins();
+    void cubicThreeRationalRoots();
+    void commonTermFactor_data();
+    void commonTermFactor();
+    void grouping_data();
+    void grouping();
+    void rationalRoots();
+    void rootCandidates();
+    void termOrders();
+    void factorPreparations();
+    void hugeInput_data();
+    void hugeInput();
+    void factoredMode_data();
+    void factoredMode();
+};
+
+// ---------------------------------------------------------------- integer polynomials
+
+void TestFactoring::integerPolynomial_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("2x^2 + 4x: common factor") << "2x^2 + 4x" << "2x*(x + 2)";
+    QTest::newRow("x^2 - 1: positive root first") << "x^2 - 1" << "(x - 1)*(x + 1)";
+    QTest::newRow("x^2 + 3x + 2: larger root first") << "x^2 + 3x + 2" << "(x + 2)*(x + 1)";
+    QTest::newRow("4x^2 - 9") << "4x^2 - 9" << "(2x - 3)*(2x + 3)";
+    QTest::newRow("6 - x - x^2 ascending, signs paired") << "6 - x - x^2" << "(2 - x)*(3 + x)";
+    QTest::newRow("-x^2 - x + 6: one negative leading") << "-x^2 - x + 6" << "(x - 2)*(-x - 3)";
+    QTest::newRow("x^3 - 3x + 2: repeated root") << "x^3 - 3x + 2" << "(x - 1)*(x - 1)*(x + 2)";
+    QTest::newRow("x^4 - 5x^2 + 4 through x^2") << "x^4 - 5x^2 + 4" << "(x - 2)*(x + 2)*(x - 1)*(x + 1)";
+    QTest::newRow("x^4 + x^2 + 1: quadratic factors") << "x^4 + x^2 + 1" << "(x^2 + x + 1)*(x^2 - x + 1)";
+    QTest::newRow("x^2 + 4 accepted, unchanged") << "x^2 + 4" << "x^2 + 4";
+    QTest::newRow("large coefficient left: common factor only") << "20000x^2 - 200000000" << "20000*(x^2 - 10000)";
+    QTest::newRow("99^2 is below the bound") << "x^2 - 9801" << "(x - 99)*(x + 99)";
+    QTest::newRow("10000 is not") << "x^2 - 10000" << "x^2 - 10000";
+    QTest::newRow("like terms add up") << "x^2 + x + 2x + 2" << "(x + 2)*(x + 1)";
+}
+
+void TestFactoring::integerPolynomial()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    MExpression e = Leafy(input.toUtf8().constData());
+    const MExpression original(e);
+    QVERIFY(e.FactorIntegerPolynomial(10000, nullptr));
+    const MExpression want = Leafy(expected.toUtf8().constData());
+    QVERIFY2(e.IsIdentical(want), (Describe(e) + " but expected " + Describe(want)).constData());
+    QVERIFY(SameValues(e, original));
+}
+
+void TestFactoring::integerPolynomialRefusals_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::newRow("two variables") << "x^2 + y";
+    QTest::newRow("imaginary coefficient") << "2ix^2 + 4";
+    QTest::newRow("function node") << "x^2 + abs(x)";
+    QTest::newRow("fraction coefficient") << "1/2x^2 + x";
+    QTest::newRow("decimal coefficient") << "0.5x^2 + x";
+    QTest::newRow("negative power") << "x^(-1) + 2";
+    QTest::newRow("single leaf") << "4x^2";
+}
+
+void TestFactoring::integerPolynomialRefusals()
+{
+    QFETCH(QString, input);
+    MExpression e = Leafy(input.toUtf8().constData());
+    const MExpression original(e);
+    QVERIFY(!e.FactorIntegerPolynomial(10000, nullptr));
+    QVERIFY(e.IsIdentical(original));
+}
+
+void TestFactoring::middleTermSwitch()
+{
+    MSimplifyOptions options;
+    options.factoringFlag = 0;
+    MExpression e = Leafy("x^4 + x^2 + 1");
+    const MExpression original(e);
+    QVERIFY(e.FactorIntegerPolynomial(10000, &options));
+    QVERIFY(e.IsIdentical(original));
+    // Without a middle term the search still finds quadratic factors.
+    MExpression f = Leafy("x^4 + 2x^3 + 2x^2 + 2x + 1");
+    QVERIFY(f.FactorIntegerPolynomial(10000, &options));
+    VERIFY_IDENTICAL(f, Leafy("(x + 1)*(x + 1)*(x^2 + 1)"));
+}
+
+void TestFactoring::symbolAndSubscriptVariables()
+{
+    // pi^2 - 4 is a polynomial in pi: the factors keep the symbol.
+    MExpression e = Sum({PiLeaf(1, 2), MExpression(-4)});
+    QVERIFY(e.FactorIntegerPolynomial(10000, nullptr));
+    QCOMPARE(e.GetNodeType(), int32_t(NodeProduct));
+    QCOMPARE(e.GetChildCount(), 2);
+    VERIFY_IDENTICAL(*e.GetChild(0), Sum({PiLeaf(1, 1), MExpression(-2)}));
+    VERIFY_IDENTICAL(*e.GetChild(1), Sum({PiLeaf(1, 1), MExpression(2)}));
+    double value = 0;
+    QVERIFY(e.Evaluate(value, 0, 0.0));
+    QVERIFY(std::fabs(value - (M_PI * M_PI - 4)) < 1e-12);
+
+    // x_1^2 - 1 factors in x_1, not in x.
+    const MExpression x1("x_1");
+    QCOMPARE(x1.GetNodeType(), int32_t(NodeTerm));
+    const MExpression x1Squared(x1.GetTerm().Multiply(x1.GetTerm()));
+    MExpression s = Sum({x1Squared, MExpression(-1)});
+    QVERIFY(s.FactorIntegerPolynomial(10000, nullptr));
+    QCOMPARE(s.GetNodeType(), int32_t(NodeProduct));
+    QCOMPARE(s.GetChildCount(), 2);
+    VERIFY_IDENTICAL(*s.GetChild(0), Sum({x1, MExpression(-1)}));
+    VERIFY_IDENTICAL(*s.GetChild(1), Sum({x1, MExpression(1)}));
+}
+
+// ---------------------------------------------------------------- coefficient splits
+
+void TestFactoring::quadraticCoefficients_data()
+{
+    QTest::addColumn<MNumber>("a");
+    QTest::addColumn<MNumber>("b");
+    QTest::addColumn<MNumber>("c");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QList<double>>("o");
+    QTest::newRow("t^2 + 5t + 6") << MNumber(1) << MNumber(5) << MNumber(6) << true << QList<double>{1, 3, 1, 2};
+    QTest::newRow("2t^2 - 8: content into the first") << MNumber(2) << MNumber(0) << MNumber(-8) << true
+                                                        << QList<double>{2, -4, 1, 2};
+    QTest::newRow("t^2 + 4: no real split") << MNumber(1) << MNumber(0) << MNumber(4) << false << QList<double>{};
+    QTest::newRow("1.5t^2 + 4t + 2") << MNumber(1.5) << MNumber(4) << MNumber(2) << true << QList<double>{1.5, 1, 1, 2};
+    QTest::newRow("decimal A, zero C") << MNumber(1.5) << MNumber(4) << MNumber(0) << false << QList<double>{};
+    // Integer-kind numbers with i are not real integers: the integer polynomial would drop the i.
+    QTest::newRow("imaginary A") << MNumber(4, 1) << MNumber(0) << MNumber(-9) << false << QList<double>{};
+    // Integer A and C give integer middle coefficients only: a fractional B is refused without a search
+    // over the divisors of two large numbers.
+    QTest::newRow("integer A and C, decimal B") << MNumber(2095133040) << MNumber(0.5) << MNumber(2095133040)
+                                                << false << QList<double>{};
+}
+
+void TestFactoring::quadraticCoefficients()
+{
+    QFETCH(MNumber, a);
+    QFETCH(MNumber, b);
+    QFETCH(MNumber, c);
+    QFETCH(bool, found);
+    QFETCH(QList<double>, o);
+    MNumber o1;
+    MNumber o2;
+    MNumber o3;
+    MNumber o4;
+    QCOMPARE(FactorQuadraticCoefficients(a, b, c, o1, o2, o3, o4), found);
+    if (!found)
+        return;
+    QCOMPARE(o1.GetValue(), o[0]);
+    QCOMPARE(o2.GetValue(), o[1]);
+    QCOMPARE(o3.GetValue(), o[2]);
+    QCOMPARE(o4.GetValue(), o[3]);
+}
+
+// ---------------------------------------------------------------- special forms
+
+void TestFactoring::specialForms_data()
+{
+    QTest::addColumn<Method>("method");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    const Method squares = [](MExpression& e) { return e.FactorTwoTermSquares(nullptr); };
+    const Method trinomial = [](MExpression& e) { return e.FactorSquareTrinomial(nullptr); };
+    const Method cubic = [](MExpression& e) { return e.FactorCubicForm(nullptr); };
+    QTest::newRow("4x^2 - 9y^2") << squares << "4x^2 - 9y^2" << "(2x - 3y)*(2x + 3y)";
+    QTest::newRow("x^4 - y^2") << squares << "x^4 - y^2" << "(x^2 - y)*(x^2 + y)";
+    QTest::newRow("x^2y^2 - 1") << squares << "x^2*y^2 - 1" << "(xy - 1)*(xy + 1)";
+    QTest::newRow("x^2 + 5xy + 6y^2") << trinomial << "x^2 + 5xy + 6y^2" << "(x + 3y)*(x + 2y)";
+    QTest::newRow("x^2 + y^2 + 2xy: third arrangement") << trinomial << "x^2 + y^2 + 2xy" << "(x + y)*(x + y)";
+    QTest::newRow("2xy + x^2 + y^2: second arrangement") << trinomial << "2xy + x^2 + y^2" << "(x + y)*(x + y)";
+    QTest::newRow("x^2 - 4xy + 4y^2") << trinomial << "x^2 - 4xy + 4y^2" << "(x - 2y)*(x - 2y)";
+    QTest::newRow("8x^3 - 27y^3") << cubic << "8x^3 - 27y^3" << "(2x - 3y)*(4x^2 + 6xy + 9y^2)";
+    QTest::newRow("x^3 + y^3") << cubic << "x^3 + y^3" << "(x + y)*(x^2 - xy + y^2)";
+    QTest::newRow("y^3 + x^3: the first term names the letter") << cubic << "y^3 + x^3" << "(y + x)*(y^2 - yx + x^2)";
+    QTest::newRow("x^3 + x^2y + xy^2 + y^3") << cubic << "x^3 + x^2*y + x*y^2 + y^3" << "(x + y)*(x^2 + y^2)";
+    QTest::newRow("x^3 - x^2y - 4y^3") << cubic << "x^3 - x^2*y - 4y^3" << "(x - 2y)*(x^2 + xy + 2y^2)";
+    QTest::newRow("x^3 + xy^2 - 2y^3") << cubic << "x^3 + x*y^2 - 2y^3" << "(x - y)*(x^2 + xy + 2y^2)";
+}
+
+// The rewritten node equals its input at every point; its final shape needs the rules of the factored pass.
+void TestFactoring::specialForms()
+{
+    QFETCH(Method, method);
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    MExpression e = Leafy(input.toUtf8().constData());
+    const MExpression original(e);
+    QVERIFY(method(e));
+    QVERIFY2(SameValues(e, original), Describe(e).constData());
+    QCOMPARE(e.GetNodeType(), int32_t(NodeProduct));
+    if (RulesForShapesBuilt())
+        VERIFY_IDENTICAL(e, Leafy(expected.toUtf8().constData()));
+}
+
+void TestFactoring::specialFormsRefused_data()
+{
+    QTest::addColumn<Method>("method");
+    QTest::addColumn<QString>("input");
+    const Method squares = [](MExpression& e) { return e.FactorTwoTermSquares(nullptr); };
+    const Method trinomial = [](MExpression& e) { return e.FactorSquareTrinomial(nullptr); };
+    const Method cubic = [](MExpression& e) { return e.FactorCubicForm(nullptr); };
+    QTest::newRow("x^2 + 4y^2: no real root") << squares << "x^2 + 4y^2";
+    QTest::newRow("x^3 - y^2: no square root") << squares << "x^3 - y^2";
+    QTest::newRow("three terms for squares") << squares << "x^2 - y^2 + 1";
+    QTest::newRow("decimal coefficient") << squares << "x^2 - 0.5y^2";
+    QTest::newRow("constants only") << squares << "4 - 9";
+    QTest::newRow("trinomial without a middle product") << trinomial << "x^2 + 5xy^2 + 6y^2";
+    QTest::newRow("trinomial without rational roots") << trinomial << "x^2 + xy + y^2";
+    QTest::newRow("cubic without cube roots") << cubic << "x^2 - y^3";
+    QTest::newRow("cubic middle term of the wrong shape") << cubic << "x^3 + xy + y^3";
+    // t^3 - 3t^2 + 4 = (t + 1)(t - 2)^2: three linear factors are not a linear times a quadratic.
+    QTest::newRow("cubic with three rational roots") << cubic << "x^3 - 3x^2*y + 4y^3";
+    QTest::newRow("five terms") << cubic << "x^3 + x^2*y + x*y^2 + y^3 + x";
+}
+
+void TestFactoring::specialFormsRefused()
+{
+    QFETCH(Method, method);
+    QFETCH(QString, input);
+    MExpression e = Leafy(input.toUtf8().constData());
+    const MExpression original(e);
+    QVERIFY(!method(e));
+    QVERIFY(e.IsIdentical(original));
+}
+
+void TestFactoring::laterArrangementWins()
+{
+    // Uncollected like terms match all three arrangements. Only the third, (1, 3, 2), has rational
+    // roots: t^2 + 3t + 2, so the last match is the one used.
+    MExpression e = Sum({Leafy("x^2"), Leafy("2x^2"), Leafy("3x^2")});
+    const MExpression original(e);
+    QVERIFY(e.FactorSquareTrinomial(nullptr));
+    QVERIFY(SameValues(e, original));
+    // With pi the product would lose it: the sum is left.
+    MExpression p = Sum({Leafy("x^2"), Leafy("5x"), PiLeaf(6, 1)});
+    QVERIFY(!p.FactorSquareTrinomial(nullptr));
+    MExpression q = Sum({Leafy("x^2"), PiLeaf(-9, 2)});
+    QVERIFY(!q.FactorTwoTermSquares(nullptr));
+}
+
+void TestFactoring::cubicThreeRationalRoots()
+{
+    // The integer cubic splits into three linear factors: not a linear times a quadratic.
+    MExpression e = Leafy("x^3 - 6x^2*y + 11x*y^2 - 6y^3");
+    const MExpression original(e);
+    QVERIFY(!e.FactorCubicForm(nullptr));
+    QVERIFY(e.IsIdentical(original));
+}
+
+// ---------------------------------------------------------------- common factor, roots, grouping
+
+void TestFactoring::commonTermFactor_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("factors");
+    QTest::newRow("2xy + 4x") << "2xy + 4x" << 2;
+    QTest::newRow("6x^2y - 9xy^2 + 3xy") << "6x^2*y - 9x*y^2 + 3xy" << 2;
+    QTest::newRow("-2a - 4b") << "-2a - 4b" << 2;
+}
+
+void TestFactoring::commonTermFactor()
+{
+    QFETCH(QString, input);
+    QFETCH(int, factors);
+    MExpression e = Leafy(input.toUtf8().constData());
+    const MExpression original(e);
+    QVERIFY(e.ExtractCommonTermFactor(nullptr));
+    QVERIFY2(SameValues(e, original), Describe(e).constData());
+    QCOMPARE(CountFactors(e), factors);
+
+    // Nothing common, or a term 1: unchanged.
+    MExpression none = Leafy("2x + 3y");
+    QVERIFY(!none.ExtractCommonTermFactor(nullptr));
+    MExpression one = Leafy("2x + 1");
+    QVERIFY(!one.ExtractCommonTermFactor(nullptr));
+    QVERIFY(one.IsIdentical(Leafy("2x + 1")));
+}
+
+void TestFactoring::grouping_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("grouped");
+    QTest::newRow("ax + ay + bx + by: first pairing") << "ax + ay + bx + by" << true;
+    QTest::newRow("ax + bx + ay + by: second pairing") << "ax + by + ay + bx" << true;
+    QTest::newRow("six terms") << "ax + ay + 2a + bx + by + 2b" << true;
+    QTest::newRow("one variable") << "x^3 + x^2 + x + 1" << false;
+    QTest::newRow("five terms") << "ax + ay + bx + by + 1" << false;
+}
+
+void TestFactoring::grouping()
+{
+    QFETCH(QString, input);
+    QFETCH(bool, grouped);
+    MExpression e = Leafy(input.toUtf8().constData());
+    const MExpression original(e);
+    QCOMPARE(e.FactorByGrouping(), grouped);
+    QVERIFY2(SameValues(e, original), Describe(e).constData());
+    if (grouped)
+        QCOMPARE(e.GetNodeType(), int32_t(NodeProduct));
+    else
+        QVERIFY(e.IsIdentical(original));
+}
+
+void TestFactoring::rationalRoots()
+{
+    // (x - 1)(x^3 + 2x^2 + 1/2x + 1): the fractions keep the integer method away; the root 1 is found.
+    MExpression e = Sum({Leafy("x^4"), Leafy("x^3"), MExpression(Frac(-3, 2)) * Leafy("x^2"),
+                         MExpression(Frac(1, 2)) * Leafy("x"), MExpression(-1)});
+    FoldLeaves(e);
+    const MExpression original(e);
+    QVERIFY(!MExpression(e).FactorIntegerPolynomial(10000, nullptr));
+    QVERIFY(e.FactorByRationalRoots(4, nullptr));
+    QVERIFY2(SameValues(e, original), Describe(e).constData());
+    QVERIFY(!e.IsIdentical(original));
+    if (RulesForShapesBuilt())
+        VERIFY_IDENTICAL(e, Leafy("((x + 2)*(2x^2 + 1)*(x - 1))/2"));
+    // Degree below 4 and several variables are refused.
+    MExpression low = Leafy("x^3 - x");
+    QVERIFY(!low.FactorByRationalRoots(3, nullptr));
+    MExpression two = Leafy("x^4 - y^4");
+    QVERIFY(!two.FactorByRationalRoots(4, nullptr));
+}
+
+void TestFactoring::rootCandidates()
+{
+    const MExpression p = Leafy("x^4 - 1");
+    const char x[] = "x";
+    QVERIFY(p.IsRootAt(MNumber(1), x, 1));
+    QVERIFY(p.IsRootAt(MNumber(-1), x, 1));
+    QVERIFY(!p.IsRootAt(MNumber(2), x, 1));
+    // i is a root of x^4 - 1, but evaluation refuses imaginary numbers.
+    QVERIFY(!p.IsRootAt(MNumber(1, 1), x, 1));
+    // Only for one letter.
+    QVERIFY(!p.IsRootAt(MNumber(1), "xy", 2));
+    const MExpression q = Leafy("2x - 1");
+    QVERIFY(q.IsRootAt(MNumber(1, 2, 0), x, 1));
+}
+
+void TestFactoring::termOrders()
+{
+    MExpression e = Leafy("3 + x^2 - x + 2x^3");
+    QVERIFY(e.SortTermsByExponent('x', 501));
+    VERIFY_IDENTICAL(e, Leafy("2x^3 + x^2 - x + 3"));
+    QVERIFY(e.SortTermsByExponent('x', 500));
+    VERIFY_IDENTICAL(e, Leafy("3 - x + x^2 + 2x^3"));
+    QVERIFY(!e.SortTermsByExponent('x', 502));
+    QVERIFY(!e.SortTermsByExponent(0, 501));
+
+    // The first term's main variable decides; equal exponents keep their order.
+    MExpression f = Leafy("y^3 + x^2*y + x*y^2 + x^3");
+    QVERIFY(f.SortTermsByLeadingVariable(501));
+    VERIFY_IDENTICAL(f, Leafy("y^3 + x*y^2 + x^2*y + x^3"));
+    // A first term without variables hands over to the last.
+    MExpression g = Leafy("1 + x + x^2");
+    QVERIFY(g.SortTermsByLeadingVariable(501));
+    VERIFY_IDENTICAL(g, Leafy("x^2 + x + 1"));
+    MExpression h = Leafy("1 + 2");
+    QVERIFY(!h.SortTermsByLeadingVariable(501));
+}
+
+void TestFactoring::factorPreparations()
+{
+    // A zero term is removed before factoring.
+    MExpression s = Sum({Leafy("x^2"), MExpression(0), MExpression(-1)});
+    QVERIFY(s.Factor(nullptr));
+    VERIFY_IDENTICAL(s, Leafy("(x - 1)*(x + 1)"));
+    // A zero factor makes the product 0; a zero denominator the illegal node.
+    MExpression p(NodeProduct, new MExpression(Leafy("x + 1")), new MExpression(0));
+    QVERIFY(p.Factor(nullptr));
+    QVERIFY(p.IsIdentical(MExpression(0)));
+    MExpression q(NodeQuotient, new MExpression(Leafy("x + 1")), new MExpression(0));
+    QVERIFY(q.Factor(nullptr));
+    QVERIFY(!q.IsLegal());
+    MExpression n(NodeQuotient, new MExpression(0), new MExpression(Leafy("x + 1")));
+    QVERIFY(n.Factor(nullptr));
+    QVERIFY(n.IsIdentical(MExpression(0)));
+}
+
+// ---------------------------------------------------------------- bad input
+
+void TestFactoring::hugeInput_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::newRow("huge exponent") << "x^100000 - 1";
+    QTest::newRow("huge exponents, two variables") << "x^200000 - y^200000";
+    QTest::newRow("huge coefficient") << "2147483647x^2 - 2147483647";
+    QTest::newRow("huge coefficients, two variables") << "2147483640x^2 + 2147483647xy + 2147483646y^2";
+    QTest::newRow("huge cubic") << "2147483647x^3 + 2147483647y^3";
+    QTest::newRow("prime coefficients near the range") << "2147483629x^4 + 2147483587x + 2147483579";
+}
+
+void TestFactoring::hugeInput()
+{
+    QFETCH(QString, input);
+    MExpression e = Leafy(input.toUtf8().constData());
+    const MExpression original(e);
+    QVERIFY(e.Factor(nullptr));
+    QVERIFY(e.IsLegal());
+    // Whatever was taken out, the value is kept.
+    if (!input.contains("100000") && !input.contains("200000"))
+        QVERIFY2(SameValues(e, original), Describe(e).constData());
+    MExpression s(input.toUtf8().constData());
+    s.Simplify(SimplifyFactored);
+    QVERIFY(s.IsLegal());
+}
+
+// ---------------------------------------------------------------- mode 601
+
+void TestFactoring::factoredMode_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("x^2 - 1") << "x^2 - 1" << "(x - 1)(x + 1)";
+    QTest::newRow("x^2 + 1 stays") << "x^2 + 1" << "x^2 + 1";
+    QTest::newRow("2x^2 + 4x") << "2x^2 + 4x" << "2x(x + 2)";
+    QTest::newRow("x^3 - 3x + 2") << "x^3 - 3x + 2" << "(x - 1)(x - 1)(x + 2)";
+    QTest::newRow("4x^2 - 9y^2") << "4x^2 - 9y^2" << "(2x - 3y)(2x + 3y)";
+    QTest::newRow("x^2 + 5xy + 6y^2") << "x^2 + 5xy + 6y^2" << "(x + 3y)(x + 2y)";
+    QTest::newRow("8x^3 - 27y^3") << "8x^3 - 27y^3" << "(2x - 3y)(4x^2 + 6xy + 9y^2)";
+    QTest::newRow("2xy + 4x") << "2xy + 4x" << "2x(y + 2)";
+    QTest::newRow("ax + ay + bx + by") << "ax + ay + bx + by" << "(x + y)(a + b)";
+}
+
+void TestFactoring::factoredMode()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    MExpression e(input.toUtf8().constData());
+    const MExpression original(e);
+    e.Simplify(SimplifyFactored);
+    QVERIFY(e.IsLegal());
+    QVERIFY2(SameValues(e, original), Describe(e).constData());
+    if (!RulesForShapesBuilt())
+        QSKIP("the rules of sums, products and powers are not built yet: values checked only");
+    VERIFY_EQUAL(e, expected.toUtf8().constData());
+    MExpression want(expected.toUtf8().constData());
+    want.Simplify(SimplifyFactored);
+    QVERIFY2(e.IsIdentical(want), (Describe(e) + " but expected " + Describe(want)).constData());
+}
+
+QTEST_GUILESS_MAIN(TestFactoring)
+#include "tst_Factoring.moc"

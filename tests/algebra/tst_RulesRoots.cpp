@@ -1,0 +1,194 @@
+// Tests of the root rules: nested roots, perfect powers taken out, the trivial cases, roots of quotients.
+#include "StepCases.h"
+
+#include "MSimplifyOptions.h"
+
+#include <functional>
+
+using Rule = std::function<bool(MExpression&)>;
+Q_DECLARE_METATYPE(Rule)
+
+namespace {
+
+void VerifyResult(const MExpression& actual, const QString& expected)
+{
+    if (expected == QLatin1String("illegal")) {
+        QVERIFY2(!actual.IsLegal(), Describe(actual).constData());
+        return;
+    }
+    VERIFY_IDENTICAL(actual, expected.toUtf8().constData());
+}
+
+} // namespace
+
+class TestRulesRoots : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void simplified_data();
+    void simplified();
+    void absoluteValuesSwitch_data();
+    void absoluteValuesSwitch();
+    void rules_data();
+    void rules();
+    void splitPerfectPower_data();
+    void splitPerfectPower();
+    void rootOfAFractionNumber();
+};
+
+void TestRulesRoots::simplified_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("root of a root") << "sqrt(sqrt(x))" << "root(4,x)";
+    QTest::newRow("three nested roots") << "root(2,root(3,root(2,x)))" << "root(12,x)";
+    QTest::newRow("square factor of a number") << "sqrt(12)" << "2*sqrt(3)";
+    QTest::newRow("odd power under a square root") << "sqrt(xxx)" << "abs(x)*sqrt(x)";
+    QTest::newRow("power under a cube root") << "root(3,xxxx)" << "x*root(3,x)";
+    QTest::newRow("power of a sum under a square root") << "sqrt((x+1)^3)" << "abs(x+1)*sqrt(x+1)";
+    QTest::newRow("perfect power of a product") << "sqrt(4xx)" << "2*abs(x)";
+    QTest::newRow("square root of a negative square") << "sqrt(-4)" << "2i";
+    QTest::newRow("square root of a negative number") << "sqrt(-3)" << "i*sqrt(3)";
+    QTest::newRow("fourth root of a negative number") << "root(4,-16)" << "2*root(4,-1)";
+    QTest::newRow("fourth root with nothing to take out") << "root(4,-3)" << "root(4,-3)";
+    QTest::newRow("cube root of a negative cube") << "root(3,-8)" << "-2";
+    QTest::newRow("symbolic index") << "root(k,8)" << "root(k,8)";
+    QTest::newRow("nothing to take out") << "sqrt(10)" << "sqrt(10)";
+    QTest::newRow("index 1") << "root(1,x)" << "x";
+    QTest::newRow("root of 0") << "sqrt(0)" << "0";
+    QTest::newRow("root of 1") << "sqrt(1)" << "1";
+    QTest::newRow("index 0") << "root(0,x)" << "illegal";
+    QTest::newRow("index that simplifies to 0") << "root(x-x,8)" << "illegal";
+    QTest::newRow("illegal radicand") << "sqrt(1/0)" << "illegal";
+}
+
+void TestRulesRoots::simplified()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    MExpression e(input.toUtf8().constData());
+    e.Simplify(SimplifyStandard);
+    VerifyResult(e, expected);
+
+    // The factored pass uses the same root rules.
+    MExpression factored(input.toUtf8().constData());
+    factored.Simplify(SimplifyFactored);
+    VerifyResult(factored, expected);
+}
+
+void TestRulesRoots::absoluteValuesSwitch_data()
+{
+    QTest::addColumn<int>("absForEvenRoots");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("odd power, with bars") << 1 << "sqrt(xxx)" << "abs(x)*sqrt(x)";
+    QTest::newRow("odd power, without bars") << 0 << "sqrt(xxx)" << "x*sqrt(x)";
+    QTest::newRow("power of a sum, without bars") << 0 << "sqrt((x+1)^3)" << "(x+1)*sqrt(x+1)";
+    QTest::newRow("odd index never needs bars") << 1 << "root(3,xxxx)" << "x*root(3,x)";
+    QTest::newRow("even outside power needs no bars") << 1 << "root(2,xxxxx)" << "xx*sqrt(x)";
+}
+
+void TestRulesRoots::absoluteValuesSwitch()
+{
+    QFETCH(int, absForEvenRoots);
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    MSimplifyOptions options;
+    options.absoluteValuesForEvenRoots = absForEvenRoots;
+    MExpression e(input.toUtf8().constData());
+    e.Simplify(SimplifyStandard, &options);
+    VerifyResult(e, expected);
+}
+
+void TestRulesRoots::rules_data()
+{
+    QTest::addColumn<Rule>("rule");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("applies");
+
+    const Rule nested = [](MExpression& e) { return e.FlattenNestedRoots(nullptr); };
+    const Rule extract = [](MExpression& e) { return e.ExtractPerfectPowers(RulePassStandard, nullptr); };
+    const Rule trivial = [](MExpression& e) { return e.ApplyTrivialRootRules(nullptr); };
+    const Rule quotient = [](MExpression& e) { return e.RootOfQuotient(0, nullptr); };
+    const Rule quotientPass = [](MExpression& e) { return e.RootOfQuotient(RulePassFactored, nullptr); };
+
+    QTest::newRow("nested roots") << nested << "root(2,root(3,x))" << "root(6,x)" << true;
+    QTest::newRow("symbolic nested index") << nested << "root(n,root(3,x))" << "root(3n,x)" << true;
+    QTest::newRow("no nested root") << nested << "root(2,x+1)" << "root(2,x+1)" << false;
+    QTest::newRow("perfect square") << extract << "sqrt(12)" << "2*sqrt(3)" << true;
+    QTest::newRow("whole power taken out") << extract << "root(3,xxx)" << "x" << true;
+    QTest::newRow("nothing to take out") << extract << "sqrt(6x)" << "sqrt(6x)" << false;
+    QTest::newRow("symbolic index") << extract << "root(k,8)" << "root(k,8)" << false;
+    QTest::newRow("index 0") << trivial << "root(0,x)" << "illegal" << true;
+    QTest::newRow("index 1") << trivial << "root(1,x+1)" << "x+1" << true;
+    QTest::newRow("radicand 0") << trivial << "root(n,0)" << "0" << true;
+    QTest::newRow("radicand 1") << trivial << "root(n,1)" << "1" << true;
+    QTest::newRow("no trivial case") << trivial << "root(n,2)" << "root(n,2)" << false;
+    QTest::newRow("root of a quotient") << quotient << "sqrt(x/y)" << "sqrt(x)/sqrt(y)" << true;
+    QTest::newRow("root of a quotient, factored pass") << quotientPass << "root(3,x/8)" << "root(3,x)/2" << true;
+    QTest::newRow("root of a product") << quotient << "sqrt(xy)" << "sqrt(xy)" << false;
+}
+
+void TestRulesRoots::rules()
+{
+    QFETCH(Rule, rule);
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    QFETCH(bool, applies);
+    MExpression e(input.toUtf8().constData());
+    QCOMPARE(rule(e), applies);
+    VerifyResult(e, expected);
+}
+
+void TestRulesRoots::splitPerfectPower_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("outside");
+    QTest::addColumn<QString>("inside");
+
+    QTest::newRow("leaf") << 2 << "8xxx" << "2*abs(x)" << "2*x";
+    QTest::newRow("negative leaf, square root") << 2 << "-4" << "2*i" << "1";
+    QTest::newRow("negative leaf, odd index") << 3 << "-8" << "2*(-1)" << "1";
+    QTest::newRow("power") << 3 << "(x+1)^4" << "x+1" << "x+1";
+    QTest::newRow("power, higher quotient") << 2 << "(x+1)^5" << "(x+1)^2" << "x+1";
+    QTest::newRow("power, odd quotient") << 2 << "(x+1)^3" << "abs(x+1)" << "x+1";
+    QTest::newRow("power below the index") << 3 << "(x+1)^2" << "1" << "(x+1)^2";
+    // A negative power is no perfect power: it stays whole instead of vanishing.
+    QTest::newRow("negative power") << 2 << "(x+1)^(-3)" << "1" << "(x+1)^(-3)";
+    QTest::newRow("symbolic power") << 2 << "(x+1)^n" << "1" << "(x+1)^n";
+    QTest::newRow("other node") << 2 << "sin(x)" << "1" << "sin(x)";
+}
+
+void TestRulesRoots::splitPerfectPower()
+{
+    QFETCH(int, n);
+    QFETCH(QString, input);
+    QFETCH(QString, outside);
+    QFETCH(QString, inside);
+    const MExpression e(input.toUtf8().constData());
+    MExpression out;
+    MExpression in;
+    e.SplitPerfectPower(n, out, in, nullptr);
+    VerifyResult(out, outside);
+    VerifyResult(in, inside);
+}
+
+void TestRulesRoots::rootOfAFractionNumber()
+{
+    // A radicand that is the number 9/4 splits as the quotient 9/4.
+    MExpression root;
+    Root(root, MExpression(2), Frac(9, 4));
+    QVERIFY(root.RootOfQuotient(0, nullptr));
+    VERIFY_IDENTICAL(root, "sqrt(9)/sqrt(4)");
+    Root(root, MExpression(2), Frac(9, 4));
+    root.Simplify(SimplifyStandard);
+    VERIFY_IDENTICAL(root, "3/2");
+}
+
+QTEST_GUILESS_MAIN(TestRulesRoots)
+#include "tst_RulesRoots.moc"
