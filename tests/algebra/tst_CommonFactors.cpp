@@ -124,9 +124,6 @@ void TestCommonFactors::combineLikeFunctionTerms()
     MExpression e(input.toUtf8().constData());
     if (!StandardPassExpands() && !e.IsIdentical(MExpression(expected.toUtf8().constData())))
         QSKIP("the quotient rules of the standard pass are not built yet");
-    QEXPECT_FAIL("like sines", "the rule engine of the simplifier is still being completed", Continue);
-    QEXPECT_FAIL("like logarithms", "the rule engine of the simplifier is still being completed", Continue);
-    QEXPECT_FAIL("a third term stays", "the rule engine of the simplifier is still being completed", Continue);
     e.CombineLikeFunctionTerms();
     VERIFY_IDENTICAL(e, expected.toUtf8().constData());
 }

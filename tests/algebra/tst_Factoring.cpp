@@ -91,6 +91,7 @@ private slots:
     void symbolAndSubscriptVariables();
     void quadraticCoefficients_data();
     void quadraticCoefficients();
+    void imaginaryCubicCoefficients();
     void specialForms_data();
     void specialForms();
     void specialFormsRefused_data();
@@ -246,6 +247,24 @@ void TestFactoring::quadraticCoefficients()
     QCOMPARE(o2.GetValue(), o[1]);
     QCOMPARE(o3.GetValue(), o[2]);
     QCOMPARE(o4.GetValue(), o[3]);
+}
+
+void TestFactoring::imaginaryCubicCoefficients()
+{
+    // i t^3 - i: integer-kind numbers with i must not be split as the real t^3 - 1.
+    const MNumber a(1, 1);
+    const MNumber zero(0, 0);
+    const MNumber d(-1, 1);
+    MNumber o[5];
+    if (!FactorCubicCoefficients(a, zero, zero, d, o[0], o[1], o[2], o[3], o[4]))
+        return;
+    // Whatever split is given must multiply out to the cubic.
+    MNumber b;
+    MNumber c;
+    QVERIFY(o[0] * o[2] == a);
+    QVERIFY(AddNumbers(o[0] * o[3], o[1] * o[2], b) && b == zero);
+    QVERIFY(AddNumbers(o[0] * o[4], o[1] * o[3], c) && c == zero);
+    QVERIFY(o[1] * o[4] == d);
 }
 
 // ---------------------------------------------------------------- special forms

@@ -180,7 +180,7 @@ void TestPowerQuotientSteps::stepsNeedingTheRules_data()
     QTest::newRow("split a sum quotient") << split << "(x+2)/x" << "1 + 2/x";
     QTest::newRow("divide by a sum") << divide << "(xx+1)/(x+1)" << "x - 1 + 2/(x+1)";
     QTest::newRow("divide over a leaf") << divide << "(xx+1)/2" << "xx/2 + 1/2";
-    QTest::newRow("absolute values to an even power") << collect << "|x|*|x|" << "x^2";
+    QTest::newRow("absolute values to an even power") << collect << "abs(x)*abs(x)" << "x^2";
 }
 
 void TestPowerQuotientSteps::stepsNeedingTheRules()
@@ -191,7 +191,6 @@ void TestPowerQuotientSteps::stepsNeedingTheRules()
     QFETCH(QString, input);
     QFETCH(QString, expected);
     MExpression e(input.toUtf8().constData());
-    QEXPECT_FAIL("absolute values to an even power", "the rule engine of the simplifier is still being completed", Continue);
     step(e);
     VERIFY_EQUAL(e, expected.toUtf8().constData());
 }

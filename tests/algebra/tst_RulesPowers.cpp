@@ -202,6 +202,7 @@ void TestRulesPowers::rules_data()
     QTest::newRow("even power of abs") << abs << "abs(x)^4" << "x^4" << true;
     QTest::newRow("odd power of abs") << abs << "abs(x)^3" << "abs(x)^3" << false;
     QTest::newRow("negative even power of abs") << abs << "abs(x)^(-2)" << "abs(x)^(-2)" << false;
+    QTest::newRow("even power of an imaginary abs") << abs << "abs(2ix)^2" << "abs(2ix)^2" << false;
     QTest::newRow("matching log") << matchingLog << "5^log(5,x)" << "x" << true;
     QTest::newRow("other log") << matchingLog << "2^log(3,x)" << "2^log(3,x)" << false;
     QTest::newRow("rational exponent") << toRoot << "(x+1)^(1/2)" << "root(2,x+1)" << true;

@@ -51,6 +51,10 @@ void TestRulesRoots::simplified_data()
     QTest::newRow("perfect power of a product") << "sqrt(4xx)" << "2*abs(x)";
     QTest::newRow("square root of a negative square") << "sqrt(-4)" << "2i";
     QTest::newRow("square root of a negative number") << "sqrt(-3)" << "i*sqrt(3)";
+    // With a variable left inside, the sign stays there: 2i*sqrt(x) would be wrong wherever x < 0.
+    QTest::newRow("square root of a negative multiple of x") << "sqrt(-4x)" << "2*sqrt(-x)";
+    QTest::newRow("square root of a negative square of x") << "sqrt(-4xx)" << "2i*abs(x)";
+    QTest::newRow("square root of a negative quotient") << "sqrt(-1/x)" << "sqrt(-x)/abs(x)";
     QTest::newRow("fourth root of a negative number") << "root(4,-16)" << "2*root(4,-1)";
     QTest::newRow("fourth root with nothing to take out") << "root(4,-3)" << "root(4,-3)";
     QTest::newRow("cube root of a negative cube") << "root(3,-8)" << "-2";

@@ -42,6 +42,7 @@ void TestRulesSums::standardPass_data()
     QTest::newRow("1/(2x) + 1/(4x)") << QByteArray("1/(2x) + 1/(4x)") << QByteArray("3/(4x)");
     QTest::newRow("x + 1/x") << QByteArray("x + 1/x") << QByteArray("(x^2 + 1)/x");
     QTest::newRow("fraction coefficients") << QByteArray("(3/4)x + 1/2") << QByteArray("(3x + 2)/4");
+    QTest::newRow("constant fractions") << QByteArray("1/2 + 1/3") << QByteArray("5/6");
     QTest::newRow("halves add to a whole") << QByteArray("x/2 + x/2") << QByteArray("x");
     QTest::newRow("2 sin x + 3 sin x") << QByteArray("2sin(x) + 3sin(x)") << QByteArray("5sin(x)");
     QTest::newRow("0/x") << QByteArray("0/x") << QByteArray("0");

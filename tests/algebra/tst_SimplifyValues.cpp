@@ -27,9 +27,17 @@ public:
     {
     }
 
-    std::string Expression()
+    std::string Expression(int depth = 0)
     {
-        switch (Pick(0, 7)) {
+        if (depth < 2 && Pick(0, 5) == 0) {
+            const std::string a = Expression(depth + 1);
+            const std::string b = Expression(depth + 1);
+            static const char* const joins[] = {") + (", ") - (", ")*(", ")/("};
+            return "(" + a + joins[Pick(0, 3)] + b + ")";
+        }
+        switch (Pick(0, 8)) {
+        case 8:
+            return Special();
         case 0:
             return Polynomial();
         case 1:
@@ -135,6 +143,30 @@ private:
         }
     }
 
+    // Shapes that need cancelling, conjugates or like function terms.
+    std::string Special()
+    {
+        const std::string c = std::to_string(Pick(1, 4));
+        switch (Pick(0, 7)) {
+        case 0:
+            return "(x^2 - " + std::to_string(Pick(1, 4) * Pick(1, 4)) + ")/(x - " + c + ")";
+        case 1:
+            return "1/(sqrt(x + " + c + ") - sqrt(x))";
+        case 2:
+            return "1/(1 + cos(sqrt(x)))";
+        case 3:
+            return "ln(x^2) - " + c + "ln(x)";
+        case 4:
+            return "abs(x - " + c + ")/(x - " + c + ")";
+        case 5:
+            return "((x + " + c + ")(x - 1))/((x - 1)(2x + " + c + "))";
+        case 6:
+            return "(" + Monomial() + ")/(" + Monomial() + ") + (" + Monomial() + ")/(x + " + c + ")";
+        default:
+            return "sqrt(x)*sqrt(" + c + "x)/(root(3, x)*" + c + ")";
+        }
+    }
+
     std::string Part()
     {
         switch (Pick(0, 4)) {
@@ -180,13 +212,16 @@ void TestSimplifyValues::valuesStay()
     Generator generator(seed);
     QStringList failures;
     int compared = 0;
-    for (int n = 0; n < 1500; ++n) {
+    int rewritten = 0;
+    for (int n = 0; n < 2500; ++n) {
         const std::string text = generator.Expression();
         const MExpression original(text.c_str());
         if (!original.IsLegal())
             continue;
         MExpression simplified(original);
         simplified.Simplify(mode);
+        if (!simplified.IsIdentical(original))
+            ++rewritten;
         for (const double x : Points) {
             double before = 0;
             if (!original.Evaluate(before, 'x', x) || !std::isfinite(before))
@@ -209,6 +244,7 @@ void TestSimplifyValues::valuesStay()
     }
     for (const QString& failure : failures)
         qWarning("%s", qPrintable(failure));
+    qDebug("%d values compared, %d expressions rewritten", compared, rewritten);
     QVERIFY2(compared > 1000, qPrintable(QString::number(compared)));
     QVERIFY2(failures.isEmpty(), qPrintable(QString::number(failures.size()) + " expressions changed value"));
 }

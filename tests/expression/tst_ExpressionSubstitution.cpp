@@ -307,8 +307,11 @@ void tst_ExpressionSubstitution::isPolynomial_data()
     SquareRoot(root2, MExpression(2));
     MExpression rootX;
     SquareRoot(rootX, x);
+    // sin(x)/x at 0 is 0/0, so the limit is not evaluated away.
+    MExpression sine;
+    Sin(sine, x);
     MExpression limit;
-    Limit(limit, x, MExpression(0), x, 0);
+    Limit(limit, x, MExpression(0), sine / x, 0);
     QTest::newRow("x^2 + 1") << Var('x', 2) + MExpression(1) << true;
     QTest::newRow("(x + 1)^2 / 3") << ((x + MExpression(1)) ^ MExpression(2)) / MExpression(3) << true;
     QTest::newRow("2^x") << (MExpression(2) ^ x) << false;
@@ -324,7 +327,6 @@ void tst_ExpressionSubstitution::isPolynomial()
 {
     QFETCH(MExpression, expression);
     QFETCH(bool, polynomial);
-    QEXPECT_FAIL("a limit", "the rule engine of the simplifier is still being completed", Continue);
     QCOMPARE(expression.IsPolynomial(), polynomial);
 }
 

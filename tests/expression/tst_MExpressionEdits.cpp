@@ -242,14 +242,12 @@ void TestMExpressionEdits::matrixProducts()
     QCOMPARE(scaled.GetNodeType(), int(NodeProduct));
     QCOMPARE(scaled.GetChildCount(), 1);
     const MMatrix& result = *scaled.GetChild(0)->GetMatrix();
-    QEXPECT_FAIL("", "the rule engine of the simplifier is still being completed", Continue);
-    QCOMPARE(Shape(*result.At(1, 2)), QStringLiteral("prod(2,2)"));
+    QCOMPARE(Shape(*result.At(1, 2)), QStringLiteral("4"));
     QCOMPARE(result.At(1, 2)->GetState(), int(SimplifyStateStandard));
 
     MExpression rightScalar = Product({MExpression(m), Var('k')});
     rightScalar.MultiplyMatrixFactors(800);
-    QEXPECT_FAIL("", "the rule engine of the simplifier is still being completed", Continue);
-    QCOMPARE(Shape(*rightScalar.GetChild(0)->GetMatrix()->At(2, 1)), QStringLiteral("prod(3,k)"));
+    QCOMPARE(Shape(*rightScalar.GetChild(0)->GetMatrix()->At(2, 1)), QStringLiteral("3k"));
     QCOMPARE(rightScalar.GetChild(0)->GetMatrix()->At(2, 1)->GetState(), int(SimplifyStateFactored));
 
     MMatrix column(2, 1);
@@ -273,8 +271,7 @@ void TestMExpressionEdits::matrixSums()
     sum.Children().Add(new MExpression(Var('x')));
     QVERIFY(sum.AddMatrixChildren(801));
     QCOMPARE(sum.GetChildCount(), 3);
-    QEXPECT_FAIL("", "the rule engine of the simplifier is still being completed", Continue);
-    QCOMPARE(Shape(*sum.GetChild(0)->GetMatrix()->At(1, 1)), QStringLiteral("sum(0,0)"));
+    QCOMPARE(Shape(*sum.GetChild(0)->GetMatrix()->At(1, 1)), QStringLiteral("0"));
     QVERIFY(!Var('x').AddMatrixChildren(801));
 }
 

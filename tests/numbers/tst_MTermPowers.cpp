@@ -95,7 +95,9 @@ void TestMTermPowers::splitRoot_data()
     QTest::newRow("fourth root of -16") << 1 << 4 << true << "2" << "prod(1,-1)";
     QTest::newRow("square root of x^2") << 2 << 2 << true << "prod(1,abs(x))" << "1";
     QTest::newRow("square root of x^2 without bars") << 2 << 2 << false << "prod(1,x)" << "1";
-    QTest::newRow("square root of -8x^5") << 3 << 2 << true << "prod(2,i,xx)" << "prod(2,x)";
+    // With x left inside, the sign stays inside too: 2i x^2 sqrt(2x) would be wrong wherever x < 0.
+    QTest::newRow("square root of -8x^5") << 3 << 2 << true << "prod(2,xx)" << "prod(2,-1,x)";
+    QTest::newRow("square root of -4x^2") << 5 << 2 << true << "prod(2,i,abs(x))" << "1";
     QTest::newRow("square root of 9x^3") << 4 << 2 << true << "prod(3,abs(x))" << "prod(1,x)";
 }
 
@@ -106,7 +108,7 @@ void TestMTermPowers::splitRoot()
     QFETCH(bool, absValues);
     QFETCH(QString, outside);
     QFETCH(QString, inside);
-    const MTerm terms[] = {MTerm(-8), MTerm(-16), TermOf(1, 2), TermOf(-8, 5), TermOf(9, 3)};
+    const MTerm terms[] = {MTerm(-8), MTerm(-16), TermOf(1, 2), TermOf(-8, 5), TermOf(9, 3), TermOf(-4, 2)};
     MSimplifyOptions options;
     options.absoluteValuesForEvenRoots = absValues ? 1 : 0;
     MExpression out;
@@ -240,7 +242,7 @@ void TestMTermPowers::isPowerOf_data()
     QTest::addColumn<bool>("power");
     QTest::addColumn<QString>("k");
     QTest::newRow("8x^6 of 2x^2") << 0 << true << "3";
-    QTest::newRow("x^6 of x^4") << 1 << true << "3/2";
+    QTest::newRow("x^6 of x^4") << 1 << true << "quot(3,2)";
     QTest::newRow("8 of 2") << 2 << false << "";
     QTest::newRow("9x^2 of -3x") << 3 << false << "";
     QTest::newRow("x^2 y^4 of x y^2") << 4 << true << "2";
@@ -257,10 +259,8 @@ void TestMTermPowers::isPowerOf()
                               {TermOf(1, 2, 3), TermOf(1, 1, 1)}};
     MExpression out(-5);
     QCOMPARE(pairs[which][0].IsPowerOf(pairs[which][1], out), power);
-    if (power) {
-        QEXPECT_FAIL("x^6 of x^4", "the rule engine of the simplifier is still being completed", Continue);
+    if (power)
         QCOMPARE(Shape(out), k);
-    }
     else
         QVERIFY(out.EqualsInteger(-5));
 }

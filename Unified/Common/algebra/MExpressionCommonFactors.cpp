@@ -360,4 +360,6 @@ void MExpression::CombineLikeFunctionTerms()
         }
         ++j;
     }
+    // 2 sin x + 3 sin x is the one term 5·sin x, not a sum of it.
+    UnwrapSingleChild();
 }

@@ -8,6 +8,7 @@
 #include "VariableCodes.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -42,14 +43,68 @@ bool HasMissingChild(const MExpression& node)
 
 namespace Derivative {
 
-MExpression Negated(const MExpression& x)
+MExpression Node2(int32_t type, MExpression a, MExpression b)
 {
-    return -x;
+    MExpression node;
+    node.SetNodeType(type);
+    node.Children().Add(new MExpression(std::move(a)));
+    node.Children().Add(new MExpression(std::move(b)));
+    node.MarkDirty();
+    return node;
 }
 
-MExpression Squared(const MExpression& x)
+MExpression Negated(MExpression x)
 {
-    return x ^ MExpression(2);
+    return Node2(NodeProduct, MExpression(-1), std::move(x));
+}
+
+MExpression Squared(MExpression x)
+{
+    return Node2(NodePower, std::move(x), MExpression(2));
+}
+
+MExpression Minus(MExpression a, MExpression b)
+{
+    return Node2(NodeSum, std::move(a), Negated(std::move(b)));
+}
+
+MExpression ReducedProduct(MExpression a, MExpression b)
+{
+    if (IsConstantEqual(a, 0) || IsConstantEqual(b, 0))
+        return MExpression(0);
+    if (IsConstantEqual(a, 1))
+        return IsConstantEqual(b, 1) ? MExpression(1) : std::move(b);
+    if (IsConstantEqual(b, 1))
+        return a;
+    return Node2(NodeProduct, std::move(a), std::move(b));
+}
+
+MExpression ReducedSum(MExpression a, MExpression b)
+{
+    if (IsConstantEqual(a, 0))
+        return IsConstantEqual(b, 0) ? MExpression(0) : std::move(b);
+    if (IsConstantEqual(b, 0))
+        return a;
+    return Node2(NodeSum, std::move(a), std::move(b));
+}
+
+MExpression ReducedDifference(MExpression a, MExpression b)
+{
+    if (IsConstantEqual(a, 0))
+        return IsConstantEqual(b, 0) ? MExpression(0) : Negated(std::move(b));
+    if (IsConstantEqual(b, 0))
+        return a;
+    return Minus(std::move(a), std::move(b));
+}
+
+MExpression ReducedQuotient(MExpression a, MExpression b)
+{
+    return IsConstantEqual(b, 1) ? std::move(a) : Node2(NodeQuotient, std::move(a), std::move(b));
+}
+
+MExpression ReducedPower(MExpression a, MExpression b)
+{
+    return IsConstantEqual(b, 1) ? std::move(a) : Node2(NodePower, std::move(a), std::move(b));
 }
 
 MExpression Differentiated(const MExpression& x, char letter, int variant)
@@ -68,6 +123,15 @@ void Become(MExpression& node, MExpression& result)
 {
     node.TakeOver(result);
     node.MarkDirty();
+}
+
+void BecomeProduct(MExpression& node, MExpression& factor, MExpression& last)
+{
+    MExpression product;
+    product.SetNodeType(NodeProduct);
+    product.Children().Add(new MExpression(std::move(factor)));
+    product.Children().Add(new MExpression(std::move(last)));
+    Become(node, product);
 }
 
 bool IsConstantEqual(const MExpression& e, int n)
@@ -158,44 +222,99 @@ int MExpression::DifferentiateImpl(char letter, int variant)
 
 MExpression SmartProduct(const MExpression& a, const MExpression& b)
 {
-    if (IsConstantEqual(a, 0) || IsConstantEqual(b, 0))
-        return MExpression(0);
-    if (IsConstantEqual(a, 1))
-        return IsConstantEqual(b, 1) ? MExpression(1) : b;
-    if (IsConstantEqual(b, 1))
-        return a;
-    return a * b;
+    return ReducedProduct(a, b);
 }
 
 MExpression SmartSum(const MExpression& a, const MExpression& b)
 {
-    if (IsConstantEqual(a, 0))
-        return IsConstantEqual(b, 0) ? MExpression(0) : b;
-    if (IsConstantEqual(b, 0))
-        return a;
-    return a + b;
+    return ReducedSum(a, b);
 }
 
 MExpression SmartDifference(const MExpression& a, const MExpression& b)
 {
-    if (IsConstantEqual(a, 0))
-        return IsConstantEqual(b, 0) ? MExpression(0) : Negated(b);
-    if (IsConstantEqual(b, 0))
-        return a;
-    return a - b;
+    return ReducedDifference(a, b);
 }
 
 MExpression SmartQuotient(const MExpression& a, const MExpression& b)
 {
-    return IsConstantEqual(b, 1) ? a : a / b;
+    return ReducedQuotient(a, b);
 }
 
 MExpression SmartPower(const MExpression& a, const MExpression& b)
 {
-    return IsConstantEqual(b, 1) ? a : a ^ b;
+    return ReducedPower(a, b);
 }
 
 // ---------------------------------------------------------------- sums and products
+
+namespace {
+
+WS_DERIVATIVE_BUILDER MExpression ProductResult(int variant, const MExpression& u, MExpression v, MExpression du,
+                                               MExpression dv)
+{
+    switch (variant) {
+    case 201:
+        return ReducedSum(ReducedProduct(du, dv), ReducedProduct(du, dv));
+    case 202:
+        return ReducedProduct(u, std::move(dv));
+    case 203:
+        return ReducedSum(std::move(du), std::move(dv));
+    case 204:
+        return ReducedProduct(std::move(du), std::move(v));
+    default:
+        // (uv)' = u v' + v u'
+        return ReducedSum(ReducedProduct(u, std::move(dv)), ReducedProduct(std::move(v), std::move(du)));
+    }
+}
+
+// The quotient-rule forms for u/v, u' and v' the derivatives (0 for a part free of the letter).
+WS_DERIVATIVE_BUILDER MExpression QuotientResult(int variant, const MExpression& u, const MExpression& v,
+                                                MExpression du, MExpression dv, bool numeratorDepends,
+                                                bool denominatorDepends)
+{
+    switch (variant) {
+    case 101:
+        return ReducedQuotient(ReducedDifference(ReducedProduct(v, std::move(du)), ReducedProduct(u, std::move(dv))),
+                               ReducedPower(u, MExpression(2)));
+    case 102:
+        return ReducedDifference(ReducedProduct(v, std::move(du)), ReducedProduct(u, std::move(dv)));
+    case 103:
+        return ReducedQuotient(ReducedDifference(ReducedProduct(v, std::move(du)), ReducedProduct(u, std::move(dv))),
+                               v);
+    case 104:
+        // With a constant numerator: (v' - 0) / v^2.
+        return numeratorDepends
+            ? ReducedQuotient(ReducedDifference(std::move(du), std::move(dv)), ReducedPower(v, MExpression(2)))
+            : ReducedQuotient(ReducedDifference(std::move(dv), MExpression(0)), ReducedPower(v, MExpression(2)));
+    default:
+        break;
+    }
+    if (!denominatorDepends)
+        return Node2(NodeQuotient, std::move(du), v);
+    if (!numeratorDepends) {
+        // (c/v)' = -c v' / v^2, with the unit cases written shorter
+        if (u.IsEqual(MExpression::One))
+            return Node2(NodeQuotient, Negated(std::move(dv)), Squared(v));
+        if (u.IsEqual(MExpression::MinusOne))
+            return Node2(NodeQuotient, std::move(dv), Squared(v));
+        if (dv.IsEqual(MExpression::One))
+            return Node2(NodeQuotient, Negated(u), Squared(v));
+        return Node2(NodeQuotient, Node2(NodeProduct, Negated(u), std::move(dv)), Squared(v));
+    }
+    // (u/v)' = (v u' - u v') / v^2
+    MExpression numerator;
+    if (du.IsEqual(MExpression::One))
+        numerator = Minus(v, Node2(NodeProduct, u, std::move(dv)));
+    else if (dv.IsEqual(MExpression::One))
+        numerator = Minus(Node2(NodeProduct, v, std::move(du)), u);
+    else if (dv.IsEqual(MExpression::MinusOne))
+        numerator = Node2(NodeSum, Node2(NodeProduct, v, std::move(du)), u);
+    else
+        numerator = Minus(Node2(NodeProduct, v, std::move(du)), Node2(NodeProduct, u, std::move(dv)));
+    return Node2(NodeQuotient, std::move(numerator), Squared(v));
+}
+
+} // namespace
 
 void MExpression::DifferentiateSum(char letter, int variant)
 {
@@ -250,7 +369,6 @@ void MExpression::DifferentiateProduct(char letter, int variant)
     }
 
     // u the first factor, v the rest; (u·v·w)' recurses through v = v·w.
-    const MExpression u(*m_children.At(0));
     MExpression v;
     if (count == 2) {
         v = *m_children.At(1);
@@ -260,7 +378,7 @@ void MExpression::DifferentiateProduct(char letter, int variant)
             v.Children().Add(new MExpression(*m_children.At(i)));
         v.MarkDirty();
     }
-
+    const MExpression& u = *m_children.At(0);
     MExpression du(0);
     MExpression dv(0);
     if (IsChainCode(variant)) {
@@ -274,32 +392,13 @@ void MExpression::DifferentiateProduct(char letter, int variant)
         du = Differentiated(u, letter, inner);
         dv = Differentiated(v, letter, inner);
     }
-
-    MExpression result;
-    switch (variant) {
-    case 201:
-        result = SmartSum(SmartProduct(du, dv), SmartProduct(du, dv));
-        break;
-    case 202:
-        result = SmartProduct(u, dv);
-        break;
-    case 203:
-        result = SmartSum(du, dv);
-        break;
-    case 204:
-        result = SmartProduct(du, v);
-        break;
-    default:
-        // (uv)' = u v' + v u'
-        result = SmartSum(SmartProduct(u, dv), SmartProduct(v, du));
-        break;
-    }
+    MExpression result = ProductResult(variant, u, std::move(v), std::move(du), std::move(dv));
     Become(*this, result);
 }
 
 // ---------------------------------------------------------------- quotients
 
-bool MExpression::DenominatorPowerToNumerator(char letter)
+WS_DERIVATIVE_BUILDER bool MExpression::DenominatorPowerToNumerator(char letter)
 {
     if (m_type != NodeQuotient || m_children.GetCount() != 2 || HasMissingChild(*this))
         return false;
@@ -327,7 +426,9 @@ bool MExpression::DenominatorPowerToNumerator(char letter)
         denominator->MarkDirty();
         MExpression power = MExpression(MTerm(MVariableEntry(code, 1))) ^ MExpression(-n);
         *numerator *= power;
-        numerator->RemoveUnitFactors();
+        // 1 / x^n gives x^-n over the rest, not (1 · x^-n).
+        if (numerator->RemoveUnitFactors())
+            numerator->UnwrapSingleChild();
         MarkDirty();
         return true;
     }
@@ -412,56 +513,15 @@ void MExpression::DifferentiateQuotient(char letter, int variant)
         return;
     }
 
-    const MExpression u(*m_children.At(0));
-    const MExpression v(*m_children.At(1));
+    const MExpression& u = *m_children.At(0);
+    const MExpression& v = *m_children.At(1);
     const bool both = numeratorDepends && denominatorDepends;
     const int inner = both ? (IsPassOnCode(variant) ? variant : 0)
                            : (IsChainCode(variant) || IsPassOnCode(variant) ? variant : 0);
-    const MExpression du = numeratorDepends ? Differentiated(u, letter, inner) : MExpression(0);
-    const MExpression dv = denominatorDepends ? Differentiated(v, letter, inner) : MExpression(0);
-    const MExpression v2 = Squared(v);
-
-    MExpression result;
-    switch (variant) {
-    case 101:
-        result = SmartQuotient(SmartDifference(SmartProduct(v, du), SmartProduct(u, dv)), SmartPower(u, MExpression(2)));
-        break;
-    case 102:
-        result = SmartDifference(SmartProduct(v, du), SmartProduct(u, dv));
-        break;
-    case 103:
-        result = SmartQuotient(SmartDifference(SmartProduct(v, du), SmartProduct(u, dv)), v);
-        break;
-    case 104:
-        result = numeratorDepends ? SmartQuotient(SmartDifference(du, dv), SmartPower(v, MExpression(2)))
-                                  : SmartQuotient(SmartDifference(dv, MExpression(0)), SmartPower(v, MExpression(2)));
-        break;
-    default:
-        if (!denominatorDepends) {
-            result = du / v;
-        } else if (!numeratorDepends) {
-            // (c/v)' = -c v' / v^2, with the unit cases written shorter
-            if (u.IsEqual(MExpression::One))
-                result = Negated(dv) / v2;
-            else if (u.IsEqual(MExpression::MinusOne))
-                result = dv / v2;
-            else if (dv.IsEqual(MExpression::One))
-                result = Negated(u) / v2;
-            else
-                result = (Negated(u) * dv) / v2;
-        } else {
-            // (u/v)' = (v u' - u v') / v^2
-            if (du.IsEqual(MExpression::One))
-                result = (v - u * dv) / v2;
-            else if (dv.IsEqual(MExpression::One))
-                result = (v * du - u) / v2;
-            else if (dv.IsEqual(MExpression::MinusOne))
-                result = (v * du + u) / v2;
-            else
-                result = (v * du - u * dv) / v2;
-        }
-        break;
-    }
+    MExpression du = numeratorDepends ? Differentiated(u, letter, inner) : MExpression(0);
+    MExpression dv = denominatorDepends ? Differentiated(v, letter, inner) : MExpression(0);
+    MExpression result =
+        QuotientResult(variant, u, v, std::move(du), std::move(dv), numeratorDepends, denominatorDepends);
     Become(*this, result);
 }
 

@@ -2,6 +2,8 @@
 #include "DerivativeHelpers.h"
 #include "MExpression.h"
 
+#include <utility>
+
 using namespace Derivative;
 
 namespace {
@@ -13,31 +15,11 @@ MExpression LnOf(const MExpression& x)
     return r;
 }
 
-} // namespace
-
-// ---------------------------------------------------------------- powers
-
-void MExpression::DifferentiatePower(char letter, int variant)
+// The power rule for self = f^g under the code (0 or 301-306), f' and g' computed.
+WS_DERIVATIVE_BUILDER MExpression PowerResult(const MExpression& self, int code, MExpression df, MExpression dg)
 {
-    if (m_type != NodePower)
-        return;
-    if (m_children.GetCount() != 2 || !m_children.At(0) || !m_children.At(1)) {
-        Reset();
-        return;
-    }
-    if (InRange(variant, 307, 399)) {
-        MExpression leaf = RandomLeaf(-10, 10);
-        Become(*this, leaf);
-        return;
-    }
-    const MExpression f(*m_children.At(0));
-    const MExpression g(*m_children.At(1));
-    // f^g in the results is a copy of this node.
-    const MExpression self(*this);
-    const MExpression df = Differentiated(f, letter, IsPassOnCode(variant) ? variant : 0);
-    const MExpression dg = Differentiated(g, letter, 0);
-    const int code = InRange(variant, 301, 306) ? variant : 0;
-
+    const MExpression& f = *self.GetChild(0);
+    const MExpression& g = *self.GetChild(1);
     // g - 1 built as g + (-1); simplified alone unless a form asks for it as built.
     const MExpression builtLowered = g + MExpression(-1);
     const auto simplifiedLowered = [&builtLowered]() {
@@ -46,47 +28,147 @@ void MExpression::DifferentiatePower(char letter, int variant)
         return p;
     };
 
-    MExpression result;
     if (dg.IsEqual(MExpression::Zero)) {
-        const MExpression lowered = code == 301 || code == 302 || code == 306 ? builtLowered : simplifiedLowered();
         switch (code) {
-        case 301: result = SmartProduct(SmartProduct(g, SmartPower(f, g)), df); break;
-        case 302: result = SmartProduct(SmartProduct(g, df), f); break;
-        case 303: result = SmartProduct(SmartPower(f, lowered), df); break;
-        case 304: result = SmartProduct(SmartProduct(lowered, SmartPower(f, lowered)), df); break;
-        case 305: result = SmartProduct(g, SmartPower(f, lowered)); break;
-        case 306: result = df; break;
+        case 301:
+            return ReducedProduct(ReducedProduct(g, ReducedPower(f, g)), std::move(df));
+        case 302:
+            return ReducedProduct(ReducedProduct(g, std::move(df)), f);
+        case 303:
+            return ReducedProduct(ReducedPower(f, simplifiedLowered()), std::move(df));
+        case 304: {
+            const MExpression lowered = simplifiedLowered();
+            return ReducedProduct(ReducedProduct(lowered, ReducedPower(f, lowered)), std::move(df));
+        }
+        case 305:
+            return ReducedProduct(g, ReducedPower(f, simplifiedLowered()));
+        case 306:
+            return df;
         default:
             // (f^g)' = g f^(g-1) f'
-            result = SmartProduct(SmartProduct(g, SmartPower(f, lowered)), df);
-            break;
-        }
-    } else {
-        const bool baseE = f.IsEqual(MExpression::E);
-        switch (code) {
-        case 301: result = baseE ? self : self * LnOf(f); break;
-        case 302: result = dg; break;
-        case 303: {
-            const MExpression lowered = simplifiedLowered();
-            result = baseE ? (f ^ lowered) * dg : (f ^ (lowered * LnOf(f))) * dg;
-            break;
-        }
-        case 304: result = baseE ? (f ^ builtLowered) * g : (f ^ (builtLowered * LnOf(f))) * g; break;
-        case 305:
-        case 306: result = baseE ? self * dg : (self * LnOf(f)) * dg; break;
-        default:
-            if (df.IsEqual(MExpression::Zero)) {
-                // (b^g)' = b^g ln b g'
-                result = baseE ? self * dg : (self * LnOf(f)) * dg;
-            } else if (df.IsEqual(MExpression::One)) {
-                // (f^g)' = f^g (g' ln f + g f' / f)
-                result = self * (dg * LnOf(f) + g / f);
-            } else {
-                result = self * (dg * LnOf(f) + (g * df) / f);
-            }
-            break;
+            return ReducedProduct(ReducedProduct(g, ReducedPower(f, simplifiedLowered())), std::move(df));
         }
     }
+
+    const bool baseE = f.IsEqual(MExpression::E);
+    switch (code) {
+    case 301:
+        return baseE ? self : self * LnOf(f);
+    case 302:
+        return dg;
+    case 303: {
+        const MExpression lowered = simplifiedLowered();
+        return baseE ? (f ^ lowered) * dg : (f ^ (lowered * LnOf(f))) * dg;
+    }
+    case 304:
+        return baseE ? (f ^ builtLowered) * g : (f ^ (builtLowered * LnOf(f))) * g;
+    case 305:
+    case 306:
+        return baseE ? self * dg : (self * LnOf(f)) * dg;
+    default:
+        break;
+    }
+    if (df.IsEqual(MExpression::Zero)) {
+        // (b^g)' = b^g ln b g'
+        return baseE ? Node2(NodeProduct, self, std::move(dg))
+                     : Node2(NodeProduct, self * LnOf(f), std::move(dg));
+    }
+    // (f^g)' = f^g (g' ln f + g f' / f)
+    MExpression logTerm = Node2(NodeProduct, std::move(dg), LnOf(f));
+    MExpression ratio = df.IsEqual(MExpression::One) ? g / f : Node2(NodeQuotient, Node2(NodeProduct, g, std::move(df)), f);
+    return Node2(NodeProduct, self, Node2(NodeSum, std::move(logTerm), std::move(ratio)));
+}
+
+bool IsEvenInteger(const MExpression& e)
+{
+    int n = 0;
+    return e.GetReducedInteger(n) && n % 2 == 0;
+}
+
+// root(n, b^m) as b^(m/n); a radicand without an exponent counts as b^1. An even power under an even
+// root stays whole, as (b^m)^(1/n): b^(m/n) would lose the sign of a negative b (sqrt(x^2) is |x|, not x).
+WS_DERIVATIVE_BUILDER void RootAsPower(MExpression& node)
+{
+    const MExpression& index = *node.GetChild(0);
+    MExpression base(*node.GetChild(1));
+    MExpression exponent(1);
+    MExpression split;
+    if (base.SplitPower(split)) {
+        if (IsEvenInteger(index) && IsEvenInteger(split))
+            base = *node.GetChild(1);
+        else
+            exponent = std::move(split);
+    }
+    MExpression p = exponent / *node.GetChild(0);
+    p.FlattenTree();
+    MExpression power = base ^ p;
+    power.FlattenTree();
+    Become(node, power);
+}
+
+// The logarithm rule for log_b(u) under the code; db and du are the derivatives the case needs.
+WS_DERIVATIVE_BUILDER MExpression LogResult(const MExpression& b, const MExpression& u, bool baseVaries,
+                                           bool argumentVaries, int variant, MExpression db, MExpression du)
+{
+    const MExpression one(1);
+    if (baseVaries && !argumentVaries) {
+        // (log_b u)' = -b' ln u / (b (ln b)^2) for a constant u
+        if (variant == 0)
+            return Node2(NodeQuotient, Node2(NodeProduct, Negated(std::move(db)), LnOf(u)), b * Squared(LnOf(b)));
+    } else if (!baseVaries && argumentVaries) {
+        const bool baseE = b.IsEqual(MExpression::E);
+        switch (variant) {
+        case 0:
+            // (log_b u)' = u' / (u ln b)
+            return Node2(NodeProduct, baseE ? one / u : one / (u * LnOf(b)), std::move(du));
+        case 301:
+            return baseE ? one / du : LnOf(b) / du;
+        case 302:
+            return u;
+        case 303:
+            return baseE ? one / u : LnOf(b) / u;
+        case 304:
+            return du;
+        default:
+            break;
+        }
+    } else if (variant == 0) {
+        // (ln u / ln b)' = ((u' ln b)/u - (b' ln u)/b) / (ln b)^2
+        return Node2(NodeQuotient,
+                     Minus(Node2(NodeQuotient, Node2(NodeProduct, std::move(du), LnOf(b)), u),
+                           Node2(NodeQuotient, Node2(NodeProduct, std::move(db), LnOf(u)), b)),
+                     Squared(LnOf(b)));
+    }
+    // Every other code: an integer from 1 to 10, unlike the -10..10 of the other rules.
+    return RandomLeaf(1, 10);
+}
+
+bool HasTwoChildren(const MExpression& node)
+{
+    return node.GetChildCount() == 2 && node.GetChild(0) && node.GetChild(1);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- powers
+
+void MExpression::DifferentiatePower(char letter, int variant)
+{
+    if (m_type != NodePower)
+        return;
+    if (!HasTwoChildren(*this)) {
+        Reset();
+        return;
+    }
+    if (InRange(variant, 307, 399)) {
+        MExpression leaf = RandomLeaf(-10, 10);
+        Become(*this, leaf);
+        return;
+    }
+    MExpression df = Differentiated(*m_children.At(0), letter, IsPassOnCode(variant) ? variant : 0);
+    MExpression dg = Differentiated(*m_children.At(1), letter, 0);
+    // f^g in the results is a copy of this node.
+    MExpression result = PowerResult(*this, InRange(variant, 301, 306) ? variant : 0, std::move(df), std::move(dg));
     Become(*this, result);
 }
 
@@ -96,24 +178,13 @@ void MExpression::DifferentiateRoot(char letter, int variant)
 {
     if (m_type != NodeRoot)
         return;
-    if (m_children.GetCount() != 2 || !m_children.At(0) || !m_children.At(1)) {
+    if (!HasTwoChildren(*this)) {
         Reset();
         return;
     }
-    const MExpression& index = *m_children.At(0);
-    const MExpression& radicand = *m_children.At(1);
-    if (index.ContainsVariable(letter) || radicand.ContainsVariable(letter)
+    if (m_children.At(0)->ContainsVariable(letter) || m_children.At(1)->ContainsVariable(letter)
         || !(variant == 0 || InRange(variant, 306, 399))) {
-        // root(n, b^m) is differentiated as b^(m/n).
-        MExpression base(radicand);
-        MExpression exponent;
-        if (!base.SplitPower(exponent))
-            exponent = MExpression(1);
-        MExpression p = exponent / index;
-        p.FlattenTree();
-        MExpression power = base ^ p;
-        power.FlattenTree();
-        Become(*this, power);
+        RootAsPower(*this);
         DifferentiatePower(letter, variant);
         return;
     }
@@ -127,54 +198,23 @@ void MExpression::DifferentiateLog(char letter, int variant)
 {
     if (m_type != NodeLog)
         return;
-    if (m_children.GetCount() != 2 || !m_children.At(0) || !m_children.At(1)) {
+    if (!HasTwoChildren(*this)) {
         Reset();
         return;
     }
-    const MExpression b(*m_children.At(0));
-    const MExpression u(*m_children.At(1));
+    const MExpression& b = *m_children.At(0);
+    const MExpression& u = *m_children.At(1);
+    // Variables counted without e and pi; the inner derivatives always use code 0.
     const bool baseVaries = b.CountVariables(true, true) > 0;
     const bool argumentVaries = u.CountVariables(true, true) > 0;
-    const MExpression one(1);
-
-    MExpression result;
-    bool random = false;
-    if (baseVaries && !argumentVaries) {
-        if (variant == 0) {
-            // (log_b u)' = -b' ln u / (b (ln b)^2) for a constant u
-            const MExpression db = Differentiated(b, letter, 0);
-            result = (Negated(db) * LnOf(u)) / (b * Squared(LnOf(b)));
-        } else {
-            random = true;
-        }
-    } else if (!baseVaries && argumentVaries) {
-        const bool baseE = b.IsEqual(MExpression::E);
-        switch (variant) {
-        case 0: {
-            // (log_b u)' = u' / (u ln b)
-            const MExpression du = Differentiated(u, letter, 0);
-            result = (baseE ? one / u : one / (u * LnOf(b))) * du;
-            break;
-        }
-        case 301: {
-            const MExpression du = Differentiated(u, letter, 0);
-            result = baseE ? one / du : LnOf(b) / du;
-            break;
-        }
-        case 302: result = u; break;
-        case 303: result = baseE ? one / u : LnOf(b) / u; break;
-        case 304: result = Differentiated(u, letter, 0); break;
-        default: random = true; break;
-        }
-    } else if (variant == 0) {
-        // (ln u / ln b)' = ((u' ln b)/u - (b' ln u)/b) / (ln b)^2
-        const MExpression db = Differentiated(b, letter, 0);
-        const MExpression du = Differentiated(u, letter, 0);
-        result = ((du * LnOf(b)) / u - (db * LnOf(u)) / b) / Squared(LnOf(b));
-    } else {
-        random = true;
-    }
-    if (random)
-        result = RandomLeaf(1, 10);
+    const bool bothOrNeither = baseVaries == argumentVaries;
+    MExpression db(0);
+    MExpression du(0);
+    if (variant == 0 && (baseVaries || bothOrNeither))
+        db = Differentiated(b, letter, 0);
+    if ((argumentVaries && !baseVaries && (variant == 0 || variant == 301 || variant == 304))
+        || (variant == 0 && bothOrNeither))
+        du = Differentiated(u, letter, 0);
+    MExpression result = LogResult(b, u, baseVaries, argumentVaries, variant, std::move(db), std::move(du));
     Become(*this, result);
 }

@@ -16,34 +16,21 @@ bool IsInverseTrig(int32_t type)
     return (type >= NodeArcSin && type <= NodeArcTan) || (type >= NodeArcSec && type <= NodeArcCot);
 }
 
-} // namespace
-
-// The radian formulas in either angle unit; the functions built here take the node's unit for display.
-// Every result is factor · u', except the basic functions under 304, which drop u'.
-void MExpression::DifferentiateTrig(char letter, int variant)
+// The factor of u' in the derivative of the node under the code (0 or 301-305); chain is cleared
+// where the form has no factor u'.
+WS_DERIVATIVE_BUILDER MExpression TrigFactor(const MExpression& node, int code, bool& chain)
 {
-    if (!IsDifferentiableTrig(m_type))
-        return;
-    if (m_children.GetCount() != 1 || !m_children.At(0)) {
-        Reset();
-        return;
-    }
-    if (InRange(variant, 306, 399) || (variant == 305 && IsInverseTrig(m_type))) {
-        MExpression leaf = RandomLeaf(-10, 10);
-        Become(*this, leaf);
-        return;
-    }
-    const int code = InRange(variant, 301, 305) ? variant : 0;
-    const int32_t unit = m_angleUnit;
-    const MExpression u(*m_children.At(0));
+    const int32_t type = node.GetNodeType();
+    const int32_t unit = node.GetAngleUnit();
+    const MExpression& u = *node.GetChild(0);
     // sec, csc, arcsec and arccsc name themselves in their results: a copy of this node.
-    const bool namesItself = m_type == NodeSec || m_type == NodeCsc || m_type == NodeArcSec || m_type == NodeArcCsc;
-    const MExpression self = namesItself ? MExpression(*this) : MExpression();
+    const bool namesItself = type == NodeSec || type == NodeCsc || type == NodeArcSec || type == NodeArcCsc;
+    const MExpression self = namesItself ? MExpression(node) : MExpression();
     const MExpression one(1);
     const MExpression minusOne = Negated(one);
-    const auto fn = [&u, unit](int32_t type) {
+    const auto fn = [&u, unit](int32_t function) {
         MExpression f;
-        UnaryNode(f, type, u);
+        UnaryNode(f, function, u);
         f.ApplyDisplayOption(unit, true);
         return f;
     };
@@ -59,8 +46,7 @@ void MExpression::DifferentiateTrig(char letter, int variant)
     };
 
     MExpression factor;
-    bool chain = true;
-    switch (m_type) {
+    switch (type) {
     case NodeSin:
         switch (code) {
         case 301: factor = fn(NodeSec); break;
@@ -124,9 +110,9 @@ void MExpression::DifferentiateTrig(char letter, int variant)
     case NodeArcSin:
     case NodeArcCos: {
         // arcsin: 1/sqrt(1 - u^2); arccos the same negated
-        const MExpression& top = m_type == NodeArcSin ? one : minusOne;
+        const MExpression& top = type == NodeArcSin ? one : minusOne;
         switch (code) {
-        case 301: factor = m_type == NodeArcSin ? fn(NodeCos) : Negated(fn(NodeSin)); break;
+        case 301: factor = type == NodeArcSin ? fn(NodeCos) : Negated(fn(NodeSin)); break;
         case 302: factor = top / (one - Squared(u)); break;
         case 303: factor = top / sqrt(one - u); break;
         case 304: factor = top / sqrt(Squared(u)); break;
@@ -137,9 +123,9 @@ void MExpression::DifferentiateTrig(char letter, int variant)
     case NodeArcTan:
     case NodeArcCot: {
         // arctan: 1/(u^2 + 1); arccot the same negated
-        const MExpression& top = m_type == NodeArcTan ? one : minusOne;
+        const MExpression& top = type == NodeArcTan ? one : minusOne;
         switch (code) {
-        case 301: factor = m_type == NodeArcTan ? Squared(fn(NodeSec)) : Negated(Squared(fn(NodeSin))); break;
+        case 301: factor = type == NodeArcTan ? Squared(fn(NodeSec)) : Negated(Squared(fn(NodeSin))); break;
         case 302: factor = top / sqrt(Squared(u) + one); break;
         case 303: factor = top / (u + one); break;
         case 304: factor = top / Squared(u); break;
@@ -149,7 +135,7 @@ void MExpression::DifferentiateTrig(char letter, int variant)
     }
     default: {
         // arcsec: 1/(|u| sqrt(u^2 - 1)); arccsc the same negated
-        const bool secant = m_type == NodeArcSec;
+        const bool secant = type == NodeArcSec;
         const MExpression& top = secant ? one : minusOne;
         switch (code) {
         case 301: factor = secant ? self * fn(NodeCot) : Negated(self) * fn(NodeTan); break;
@@ -162,7 +148,41 @@ void MExpression::DifferentiateTrig(char letter, int variant)
     }
     }
 
+    return factor;
+}
+
+} // namespace
+
+// The radian formulas in either angle unit; the functions built here take the node's unit for display.
+// Every result is factor · u', except the basic functions under 304, which drop u'.
+void MExpression::DifferentiateTrig(char letter, int variant)
+{
+    if (!IsDifferentiableTrig(m_type))
+        return;
+    if (m_children.GetCount() != 1 || !m_children.At(0)) {
+        Reset();
+        return;
+    }
+    if (InRange(variant, 306, 399) || (variant == 305 && IsInverseTrig(m_type))) {
+        MExpression leaf = RandomLeaf(-10, 10);
+        Become(*this, leaf);
+        return;
+    }
+    const int code = InRange(variant, 301, 305) ? variant : 0;
+    // With an argument free of the letter every form with the factor u' is 0; built, it could hold a
+    // division by zero that makes the whole derivative illegal, as for arcsin(1) (1/sqrt(0) · 0).
+    if (!m_children.At(0)->ContainsVariable(letter) && !(code == 304 && !IsInverseTrig(m_type))) {
+        MExpression zero(0);
+        Become(*this, zero);
+        return;
+    }
+    bool chain = true;
+    MExpression factor = TrigFactor(*this, code, chain);
+    if (!chain) {
+        Become(*this, factor);
+        return;
+    }
     // The inner derivative is always the correct one, whatever the node's code.
-    MExpression result = chain ? factor * Differentiated(u, letter, 0) : factor;
-    Become(*this, result);
+    MExpression du = Differentiated(*m_children.At(0), letter, 0);
+    BecomeProduct(*this, factor, du);
 }

@@ -96,24 +96,6 @@ MExpression PolynomialExpression(const MIntegerPolynomial& p, const MVariableEnt
     return sum;
 }
 
-// Fallback for a quotient of two leaves that the quotient rules left standing: the leaves are reduced
-// against each other and a unit denominator dropped, as those rules do.
-void CancelLeafQuotient(MExpression& q)
-{
-    if (q.GetNodeType() != NodeQuotient || q.GetChildCount() != 2 || !IsLeaf(q.GetChild(0)) || !IsLeaf(q.GetChild(1)))
-        return;
-    MTerm& top = q.GetChild(0)->Term();
-    MTerm& bottom = q.GetChild(1)->Term();
-    if (bottom.GetCoefficient().IsZero())
-        return;
-    CancelCommonFactors(top, bottom);
-    q.GetChild(0)->MarkDirty();
-    q.GetChild(1)->MarkDirty();
-    q.MarkDirty();
-    if (bottom.IsEqual(MTerm::One))
-        q.RemoveUnitFactors();
-}
-
 // The sum of copies of the node's children except those at the given positions.
 MExpression SumWithout(const MExpression& node, int32_t a, int32_t b, int32_t c)
 {
@@ -254,7 +236,6 @@ bool MExpression::ExtractCommonTermFactor(MSimplifyOptions* options)
         term->CancelQuotientFactors(SimplifyStandard, 1, nullptr);
         term->CancelCommonFactors(options);
         term->ReduceLeafCoefficients();
-        CancelLeafQuotient(*term);
         while (term->RemoveUnitFactors()) {
         }
         reduced.Children().Add(term);

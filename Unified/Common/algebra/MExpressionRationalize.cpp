@@ -8,6 +8,9 @@ namespace {
 
 // Root indexes past this have no rationalizing factor here; no worksheet comes near it.
 const int MaxRationalizedIndex = 1000;
+// Denominators larger than this keep their radicals: multiplying such a denominator by its conjugate or
+// complementary root expands into thousands of terms, far beyond any worksheet answer.
+const int MaxRationalizedDenominatorNodes = 60;
 
 bool IsLeaf(const MExpression* e)
 {
@@ -183,7 +186,7 @@ bool MExpression::RationalizeDenominator(int pass, MSimplifyOptions* options)
         return false;
     MExpression* numerator = m_children.At(0);
     MExpression* denominator = m_children.At(1);
-    if (denominator->IsFreeOfRadicals(true))
+    if (denominator->NodeCount() > MaxRationalizedDenominatorNodes || denominator->IsFreeOfRadicals(true))
         return false;
     MExpression f;
     if (!denominator->RationalizingFactor(f, options))

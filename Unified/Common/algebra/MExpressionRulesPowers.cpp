@@ -176,9 +176,10 @@ bool MExpression::AbsToEvenPower()
     const MExpression* exponent = m_children.At(1);
     int n = 0;
     if (m_type != NodePower || m_children.GetCount() != 2 || !base || !exponent || base->m_type != NodeAbs
-        || !base->m_children.At(0) || !exponent->GetIntegerConstant(n) || n <= 0 || n % 2 != 0)
+        || !base->m_children.At(0) || !exponent->GetIntegerConstant(n) || n <= 0 || n % 2 != 0
+        || base->m_children.At(0)->ContainsImaginary())
         return false;
-    // |a|^n -> a^n for even n
+    // |a|^n -> a^n for even n; only for real a, since |2ix|^2 is 4x^2 but (2ix)^2 is -4x^2
     base->ReplaceByChild(0);
     base->MarkDirty();
     MarkDirty();

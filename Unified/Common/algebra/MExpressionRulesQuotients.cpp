@@ -4,9 +4,7 @@
 
 #include "MSimplifyOptions.h"
 #include "NumberHelpers.h"
-#include "SimplificationSteps.h"
 
-#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -91,6 +89,15 @@ MExpression SimplifiedNegation(const MExpression& e)
     MExpression negated = MExpression::MinusOne * e;
     negated.SimplifyNode(nullptr);
     return negated;
+}
+
+// Whether b can be -a: the negation of a sum is a sum of as many terms. Simplifying the negation of a
+// large sum costs much more than this test.
+bool MayBeOpposite(const MExpression& a, const MExpression& b)
+{
+    if (a.GetNodeType() != NodeSum)
+        return true;
+    return b.GetNodeType() == NodeSum && b.GetChildCount() == a.GetChildCount();
 }
 
 // Working copies of the factors, each through the standard pass; a copy equal to 0 ends the list.
@@ -182,7 +189,7 @@ bool MExpression::CancelCommonFactors(MSimplifyOptions* options)
                 BecomeLeaf(MTerm(1));
             return true;
         }
-        if (SimplifiedNegation(n).IsEqual(d)) {
+        if (MayBeOpposite(n, d) && SimplifiedNegation(n).IsEqual(d)) {
             if (d.IsEqual(Zero))
                 Reset();
             else
@@ -267,7 +274,10 @@ bool MExpression::CancelCommonFactors(MSimplifyOptions* options)
                     match = int32_t(j);
             }
             int value = 1;
-            if (match < 0) {
+            bool candidate = false;
+            for (size_t j = 0; j < bottomCopies.size() && match < 0 && !candidate; ++j)
+                candidate = !bottomUsed[j] && MayBeOpposite(*topCopies[i], *bottomCopies[j]);
+            if (match < 0 && candidate) {
                 const MExpression negated = SimplifiedNegation(*topCopies[i]);
                 for (size_t j = 0; j < bottomCopies.size() && match < 0; ++j) {
                     if (!bottomUsed[j] && bottomCopies[j]->IsEqual(negated))

@@ -2,6 +2,7 @@
 #include "MExpression.h"
 
 #include "MSimplifyOptions.h"
+#include "SimplificationSteps.h"
 
 #include <memory>
 #include <utility>
@@ -204,6 +205,13 @@ bool MExpression::RootOfQuotient(int pass, MSimplifyOptions* options)
     // root(n, a/b) -> root(n, a)/root(n, b)
     MExpression* a = radicand.m_children.At(0);
     MExpression* b = radicand.m_children.At(1);
+    int n = 0;
+    if (index->GetIntegerConstant(n) && n % 2 == 0 && a->IsNegativeConstant() && b->IsNonConstant(false)) {
+        // An even root of -c/b is real only where b < 0, so the sign goes with b: root(2,-1)/root(2,x)
+        // would bring in an i that the value does not have there.
+        *a = NegatedCopy(*a);
+        *b = NegatedCopy(*b);
+    }
     radicand.m_children.RemoveAll();
     MExpression* numerator = new MExpression(NodeRoot, new MExpression(*index), a);
     MExpression* denominator = new MExpression(NodeRoot, new MExpression(*index), b);

@@ -94,8 +94,19 @@ void MTerm::SplitRoot(int n, MExpression& outside, MExpression& inside, const MS
         b.MakeImaginary();
     MExpression out{MTerm(a)};
     MExpression in{MTerm(b)};
+    // i comes out of a square root only when the radicand's sign is the coefficient's: with a variable
+    // left inside, sqrt(-4x) = 2i sqrt(x) would be wrong wherever x < 0.
+    bool variableStaysInside = false;
+    for (int i = 0; i < t.m_variables.GetCount(); ++i) {
+        int64_t f = 0;
+        int64_t r = 0;
+        FloorDivide(t.m_variables.GetEntry(i).GetExponent(), n, f, r);
+        variableStaysInside = variableStaysInside || r > 0;
+    }
     if (negative) {
-        if (n == 2)
+        if (n == 2 && variableStaysInside)
+            in *= MExpression::MinusOne;
+        else if (n == 2)
             out *= MExpression::I;
         else if (n % 2 == 0)
             in *= MExpression::MinusOne;

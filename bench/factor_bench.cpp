@@ -1,0 +1,67 @@
+// Benchmark: MExpression::Factor on the standard form of each expression of the seeded data file.
+#include "MExpression.h"
+
+#include "MSimplifyOptions.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<MExpression>& Inputs()
+{
+    static std::vector<MExpression> inputs;
+    return inputs;
+}
+
+// The standard pass leaves sums of leaf terms, the shape the factored pass hands to Factor.
+bool LoadInputs(const char* path)
+{
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty())
+            continue;
+        MExpression e(line.c_str());
+        if (!e.IsLegal()) {
+            std::fprintf(stderr, "does not parse: %s\n", line.c_str());
+            return false;
+        }
+        e.Simplify(SimplifyStandard);
+        Inputs().push_back(std::move(e));
+    }
+    return !Inputs().empty();
+}
+
+// The copy that each run needs is not timed.
+void FactorCase(benchmark::State& state, const MExpression* input)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        MExpression e(*input);
+        state.ResumeTiming();
+        e.Factor(nullptr);
+        benchmark::DoNotOptimize(e);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!LoadInputs(WS_BENCH_EXPRESSIONS))
+        return 1;
+    for (size_t i = 0; i < Inputs().size(); ++i) {
+        const std::string name = (Inputs()[i].GetNodeType() == NodeSum ? "factor_sum/" : "factor_other/")
+            + std::to_string(i);
+        benchmark::RegisterBenchmark(name.c_str(), FactorCase, &Inputs()[i])->MinTime(0.002);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
