@@ -26,12 +26,3 @@ inline QByteArray Describe(const MExpression& e)
                  (Describe(actual) + " is not equal to " + Describe(expectedTree_)).constData());               \
     } while (false)
 
-// True when the standard pass already has the rules of sums, products and quotients a test relies on.
-inline bool StandardPassExpands()
-{
-    MExpression product("(x+1)*(x-1)");
-    product.Simplify(600);
-    MExpression quotient("(2x)/2");
-    quotient.Simplify(600);
-    return product.GetNodeType() == NodeSum && quotient.IsIdentical(MExpression("x"));
-}

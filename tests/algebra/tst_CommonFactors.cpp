@@ -122,8 +122,6 @@ void TestCommonFactors::combineLikeFunctionTerms()
     QFETCH(QString, input);
     QFETCH(QString, expected);
     MExpression e(input.toUtf8().constData());
-    if (!StandardPassExpands() && !e.IsIdentical(MExpression(expected.toUtf8().constData())))
-        QSKIP("the quotient rules of the standard pass are not built yet");
     e.CombineLikeFunctionTerms();
     VERIFY_IDENTICAL(e, expected.toUtf8().constData());
 }

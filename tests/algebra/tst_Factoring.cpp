@@ -45,15 +45,6 @@ bool SameValues(const MExpression& factored, const MExpression& input)
     return true;
 }
 
-// The rules of sums, products and powers that the factored pass relies on for its final shapes.
-bool RulesForShapesBuilt()
-{
-    MExpression e("x^2*x + 2x - x");
-    e.Simplify(SimplifyStandard);
-    return StandardPassExpands() && e.GetNodeType() == NodeSum && e.GetChildCount() == 2
-        && e.GetChild(0)->GetNodeType() == NodeTerm;
-}
-
 MExpression PiLeaf(int coefficient, int exponent)
 {
     return MExpression(MTerm(SymbolPi, exponent, coefficient));
@@ -303,8 +294,7 @@ void TestFactoring::specialForms()
     QVERIFY(method(e));
     QVERIFY2(SameValues(e, original), Describe(e).constData());
     QCOMPARE(e.GetNodeType(), int32_t(NodeProduct));
-    if (RulesForShapesBuilt())
-        VERIFY_IDENTICAL(e, Leafy(expected.toUtf8().constData()));
+    VERIFY_IDENTICAL(e, Leafy(expected.toUtf8().constData()));
 }
 
 void TestFactoring::specialFormsRefused_data()
@@ -427,8 +417,7 @@ void TestFactoring::rationalRoots()
     QVERIFY(e.FactorByRationalRoots(4, nullptr));
     QVERIFY2(SameValues(e, original), Describe(e).constData());
     QVERIFY(!e.IsIdentical(original));
-    if (RulesForShapesBuilt())
-        VERIFY_IDENTICAL(e, Leafy("((x + 2)*(2x^2 + 1)*(x - 1))/2"));
+    VERIFY_IDENTICAL(e, Leafy("((x + 2)*(2x^2 + 1)*(x - 1))/2"));
     // Degree below 4 and several variables are refused.
     MExpression low = Leafy("x^3 - x");
     QVERIFY(!low.FactorByRationalRoots(3, nullptr));
@@ -545,8 +534,6 @@ void TestFactoring::factoredMode()
     e.Simplify(SimplifyFactored);
     QVERIFY(e.IsLegal());
     QVERIFY2(SameValues(e, original), Describe(e).constData());
-    if (!RulesForShapesBuilt())
-        QSKIP("the rules of sums, products and powers are not built yet: values checked only");
     VERIFY_EQUAL(e, expected.toUtf8().constData());
     MExpression want(expected.toUtf8().constData());
     want.Simplify(SimplifyFactored);

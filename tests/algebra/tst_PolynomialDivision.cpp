@@ -90,8 +90,6 @@ void TestPolynomialDivision::divide_data()
 
 void TestPolynomialDivision::divide()
 {
-    if (!StandardPassExpands())
-        QSKIP("the rules of sums and products are not built yet");
     QFETCH(QString, dividend);
     QFETCH(QString, divisor);
     QFETCH(QString, quotient);
@@ -125,8 +123,7 @@ void TestPolynomialDivision::splitQuotientOverTerms()
     QVERIFY(e.SplitQuotientOverTerms(nullptr));
     QCOMPARE(e.GetNodeType(), int(NodeSum));
     QCOMPARE(e.GetChildCount(), 2);
-    if (StandardPassExpands())
-        VERIFY_EQUAL(e, "x + 2");
+    VERIFY_EQUAL(e, "x + 2");
     MExpression decimal("(x + 2.5)/2");
     QVERIFY(decimal.SplitQuotientOverTerms(nullptr));
     VERIFY_IDENTICAL(*decimal.GetChild(1), "1.25");

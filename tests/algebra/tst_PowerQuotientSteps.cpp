@@ -185,8 +185,6 @@ void TestPowerQuotientSteps::stepsNeedingTheRules_data()
 
 void TestPowerQuotientSteps::stepsNeedingTheRules()
 {
-    if (!StandardPassExpands())
-        QSKIP("the rules of sums, products and quotients are not built yet");
     QFETCH(Step, step);
     QFETCH(QString, input);
     QFETCH(QString, expected);

@@ -245,8 +245,6 @@ void TestStructuralSteps::substituteAndTest()
     MExpression result;
     QVERIFY(f.SubstituteAndTest(MExpression("x"), MExpression(3), result));
     VERIFY_IDENTICAL(result, "1/(3-2)");
-    if (!StandardPassExpands())
-        QSKIP("the zero rule of the standard pass is not built yet");
     QVERIFY(!f.SubstituteAndTest(MExpression("x"), MExpression(2), result));
 }
 

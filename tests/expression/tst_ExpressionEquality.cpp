@@ -75,14 +75,6 @@ uint32_t Cube(uint32_t p)
     return p * p * p;
 }
 
-// True once the standard pass folds constants, which the tests of simplified comparisons need.
-bool StandardPassAvailable()
-{
-    MExpression e = MExpression(1) + MExpression(1);
-    e.Simplify(SimplifyStandard);
-    return e.GetNodeType() == NodeTerm && e.EqualsInteger(2);
-}
-
 } // namespace
 
 class tst_ExpressionEquality : public QObject
@@ -197,8 +189,6 @@ void tst_ExpressionEquality::combinationsOfComplement()
 
 void tst_ExpressionEquality::combinationsNeedTheStandardPass()
 {
-    if (!StandardPassAvailable())
-        QSKIP("comb(n, 2) = comb(n, n - 2) needs n - (n - 2) simplified to 2");
     const MExpression n = Var('n');
     QVERIFY(Binary(NodeCombinations, n, MExpression(2)).IsEqual(Binary(NodeCombinations, n, n - MExpression(2))));
     QVERIFY(!Binary(NodePermutations, n, MExpression(2)).IsEqual(Binary(NodePermutations, n, n - MExpression(2))));

@@ -51,13 +51,6 @@ double ValueAt(const MExpression& e, char letter, double x)
     return value;
 }
 
-bool StandardPassAvailable()
-{
-    MExpression e = MExpression(1) + MExpression(1);
-    e.Simplify(SimplifyStandard);
-    return e.GetNodeType() == NodeTerm && e.EqualsInteger(2);
-}
-
 } // namespace
 
 class tst_ExpressionSubstitution : public QObject
@@ -489,8 +482,6 @@ void tst_ExpressionSubstitution::evaluateAndRound()
 
 void tst_ExpressionSubstitution::antiderivative()
 {
-    if (!StandardPassAvailable())
-        QSKIP("term-by-term integration needs the simplification modes 603, 642 and 643");
     const MExpression f = Mono(3, 'x', 2) + MExpression(2) / Var('x');
     MExpression F;
     QVERIFY(f.Antiderivative('x', F));

@@ -63,14 +63,6 @@ MExpression Half()
     return MExpression(1) / MExpression(2);
 }
 
-// True once the standard pass folds constants, which the tests of simplified shapes need.
-bool StandardPassAvailable()
-{
-    MExpression e = MExpression(1) + MExpression(1);
-    e.Simplify(SimplifyStandard);
-    return e.GetNodeType() == NodeTerm && e.EqualsInteger(2);
-}
-
 struct ListSink : MSolutionSink
 {
     std::vector<MExpression> values;
@@ -430,8 +422,6 @@ void tst_TrigValues::simplifiedShapes()
         // 180 - 30.000000000000004 is taken as the whole degree it is within 1e-11 of.
         QVERIFY(sink.values[1].GetChild(0)->EqualsInteger(150));
     }
-    if (!StandardPassAvailable())
-        QSKIP("the plain forms of exact values need the standard simplification pass");
     MExpression value;
     QVERIFY(ExactTrigValue(TrigSin, value, 30, 1));
     QVERIFY(value.IsEqual(MExpression(1) / MExpression(2)));
