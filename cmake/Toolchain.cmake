@@ -48,7 +48,7 @@ endfunction()
 # ws_test(name SOURCES ... LINKS ...): one QtTest executable run by CTest.
 function(ws_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
+    add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/LeakSuppressions.cpp)
     ws_wrap_links(links ${ARG_LINKS})
     target_link_libraries(${name} PRIVATE ${links} Qt5::Test Qt5::Widgets Qt5::PrintSupport Qt5::Network)
     target_precompile_headers(${name} REUSE_FROM ws_test_pch)

@@ -1,6 +1,7 @@
 // Tests of the integer-polynomial factor search, factor sign normalisation and the cubic splits.
 #include "CubicFactoring.h"
 #include "MIntegerPolynomial.h"
+#include "PolynomialText.h"
 #include "MNumber.h"
 
 #include "CPtrList.h"
@@ -9,42 +10,6 @@
 
 #include <memory>
 #include <vector>
-
-namespace {
-
-// "2x-3" style text of a polynomial, highest power first.
-QString Text(const MIntegerPolynomial& p)
-{
-    QString text;
-    for (int i = p.GetDegree(); i >= 0; --i) {
-        const int c = p.Coefficient(unsigned(i));
-        if (c == 0 && p.GetDegree() > 0)
-            continue;
-        if (!text.isEmpty() && c > 0)
-            text += '+';
-        if (i == 0 || (c != 1 && c != -1))
-            text += QString::number(c);
-        else if (c == -1)
-            text += '-';
-        if (i > 0)
-            text += i == 1 ? QStringLiteral("x") : QStringLiteral("x^%1").arg(i);
-    }
-    return text;
-}
-
-// Takes the list's polynomials over and gives their texts, in order.
-QStringList Factors(CPtrList& list)
-{
-    QStringList texts;
-    for (POSITION pos = list.GetHeadPosition(); pos;) {
-        std::unique_ptr<MIntegerPolynomial> p(static_cast<MIntegerPolynomial*>(list.GetNext(pos)));
-        texts << Text(*p);
-    }
-    list.RemoveAll();
-    return texts;
-}
-
-} // namespace
 
 class TestCubicFactoring : public QObject
 {

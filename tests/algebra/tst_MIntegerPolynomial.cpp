@@ -2,6 +2,7 @@
 #include "LeafForms.h"
 #include "MExpression.h"
 #include "MIntegerPolynomial.h"
+#include "PolynomialText.h"
 
 #include "CPtrList.h"
 
@@ -10,39 +11,6 @@
 #include <memory>
 
 namespace {
-
-// "2x-3" style text, highest power first; "invalid" for the invalid polynomial.
-QString Text(const MIntegerPolynomial& p)
-{
-    if (!p.IsValid())
-        return QStringLiteral("invalid");
-    QString text;
-    for (int i = p.GetDegree(); i >= 0; --i) {
-        const int c = p.Coefficient(unsigned(i));
-        if (c == 0 && p.GetDegree() > 0)
-            continue;
-        if (!text.isEmpty() && c > 0)
-            text += '+';
-        if (i == 0 || (c != 1 && c != -1))
-            text += QString::number(c);
-        else if (c == -1)
-            text += '-';
-        if (i > 0)
-            text += i == 1 ? QStringLiteral("x") : QStringLiteral("x^%1").arg(i);
-    }
-    return text;
-}
-
-// Takes the list's polynomials over and gives their texts, in order.
-QStringList Factors(CPtrList& list)
-{
-    QStringList texts;
-    while (!list.IsEmpty()) {
-        std::unique_ptr<MIntegerPolynomial> p(static_cast<MIntegerPolynomial*>(list.RemoveHead()));
-        texts << Text(*p);
-    }
-    return texts;
-}
 
 // A polynomial from its coefficients, highest power first.
 std::unique_ptr<MIntegerPolynomial> Make(const QList<int>& highestFirst)

@@ -51,8 +51,7 @@ void TestRationalize::standardPass()
     QFETCH(QByteArray, expected);
     MExpression e(input.constData());
     e.Simplify(SimplifyStandard);
-    const MExpression want = Leafy(expected.constData());
-    QVERIFY2(e.IsIdentical(want), (Describe(e) + " but expected " + Describe(want)).constData());
+    VerifyResult(e, expected, Leafy);
 }
 
 void TestRationalize::factoredPass()

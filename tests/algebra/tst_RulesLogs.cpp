@@ -6,19 +6,6 @@
 
 #include <cmath>
 
-namespace {
-
-void VerifyResult(const MExpression& actual, const QString& expected)
-{
-    if (expected == QLatin1String("illegal")) {
-        QVERIFY2(!actual.IsLegal(), Describe(actual).constData());
-        return;
-    }
-    VERIFY_IDENTICAL(actual, expected.toUtf8().constData());
-}
-
-} // namespace
-
 class TestRulesLogs : public QObject
 {
     Q_OBJECT
@@ -76,12 +63,12 @@ void TestRulesLogs::simplified()
     QFETCH(QString, expected);
     MExpression e(input.toUtf8().constData());
     e.Simplify(SimplifyStandard);
-    VerifyResult(e, expected);
+    VerifyResult(e, expected.toUtf8());
 
     // The factored pass applies the same rules.
     MExpression factored(input.toUtf8().constData());
     factored.Simplify(SimplifyFactored);
-    VerifyResult(factored, expected);
+    VerifyResult(factored, expected.toUtf8());
 }
 
 void TestRulesLogs::evaluatedValuesRoundToTheNearestInteger_data()
@@ -147,7 +134,7 @@ void TestRulesLogs::trivialRules()
     QFETCH(bool, madeZero);
     MExpression e(input.toUtf8().constData());
     QCOMPARE(e.ApplyTrivialLogRules(), madeZero);
-    VerifyResult(e, expected);
+    VerifyResult(e, expected.toUtf8());
 }
 
 void TestRulesLogs::logRatio_data()

@@ -43,16 +43,6 @@ MSimplifyOptions OptionsFrom(const QString& text)
     return options;
 }
 
-// "illegal" stands for the illegal node.
-void VerifyResult(const MExpression& actual, const QString& expected)
-{
-    if (expected == QLatin1String("illegal")) {
-        QVERIFY2(!actual.IsLegal(), Describe(actual).constData());
-        return;
-    }
-    VERIFY_IDENTICAL(actual, expected.toUtf8().constData());
-}
-
 } // namespace
 
 class TestRulesPowers : public QObject
@@ -122,7 +112,7 @@ void TestRulesPowers::simplified()
     QFETCH(QString, expected);
     MExpression e(input.toUtf8().constData());
     e.Simplify(SimplifyStandard);
-    VerifyResult(e, expected);
+    VerifyResult(e, expected.toUtf8());
 }
 
 void TestRulesPowers::withOptions_data()
@@ -156,7 +146,7 @@ void TestRulesPowers::withOptions()
     MSimplifyOptions record = OptionsFrom(options);
     MExpression e(input.toUtf8().constData());
     e.Simplify(mode, &record);
-    VerifyResult(e, expected);
+    VerifyResult(e, expected.toUtf8());
 }
 
 void TestRulesPowers::rules_data()
@@ -251,7 +241,7 @@ void TestRulesPowers::rules()
     QFETCH(bool, applies);
     MExpression e(input.toUtf8().constData());
     QCOMPARE(rule(e), applies);
-    VerifyResult(e, expected);
+    VerifyResult(e, expected.toUtf8());
 }
 
 void TestRulesPowers::zeroToANegativePowerIsIllegal_data()

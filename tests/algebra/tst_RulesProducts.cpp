@@ -50,8 +50,7 @@ void TestRulesProducts::standardPass()
     QFETCH(QByteArray, expected);
     MExpression e(input.constData());
     e.Simplify(SimplifyStandard);
-    const MExpression want = Leafy(expected.constData());
-    QVERIFY2(e.IsIdentical(want), (Describe(e) + " but expected " + Describe(want)).constData());
+    VerifyResult(e, expected, Leafy);
 }
 
 void TestRulesProducts::powersOfOneBase()

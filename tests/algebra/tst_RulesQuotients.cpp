@@ -51,12 +51,7 @@ void TestRulesQuotients::standardPass()
     QFETCH(QByteArray, expected);
     MExpression e(input.constData());
     e.Simplify(SimplifyStandard);
-    if (expected == "illegal") {
-        QVERIFY2(!e.IsLegal(), Describe(e).constData());
-        return;
-    }
-    const MExpression want = Leafy(expected.constData());
-    QVERIFY2(e.IsIdentical(want), (Describe(e) + " but expected " + Describe(want)).constData());
+    VerifyResult(e, expected, Leafy);
 }
 
 void TestRulesQuotients::flattenNumerator()

@@ -8,19 +8,6 @@
 using Rule = std::function<bool(MExpression&)>;
 Q_DECLARE_METATYPE(Rule)
 
-namespace {
-
-void VerifyResult(const MExpression& actual, const QString& expected)
-{
-    if (expected == QLatin1String("illegal")) {
-        QVERIFY2(!actual.IsLegal(), Describe(actual).constData());
-        return;
-    }
-    VERIFY_IDENTICAL(actual, expected.toUtf8().constData());
-}
-
-} // namespace
-
 class TestRulesRoots : public QObject
 {
     Q_OBJECT
@@ -74,12 +61,12 @@ void TestRulesRoots::simplified()
     QFETCH(QString, expected);
     MExpression e(input.toUtf8().constData());
     e.Simplify(SimplifyStandard);
-    VerifyResult(e, expected);
+    VerifyResult(e, expected.toUtf8());
 
     // The factored pass uses the same root rules.
     MExpression factored(input.toUtf8().constData());
     factored.Simplify(SimplifyFactored);
-    VerifyResult(factored, expected);
+    VerifyResult(factored, expected.toUtf8());
 }
 
 void TestRulesRoots::absoluteValuesSwitch_data()
@@ -104,7 +91,7 @@ void TestRulesRoots::absoluteValuesSwitch()
     options.absoluteValuesForEvenRoots = absForEvenRoots;
     MExpression e(input.toUtf8().constData());
     e.Simplify(SimplifyStandard, &options);
-    VerifyResult(e, expected);
+    VerifyResult(e, expected.toUtf8());
 }
 
 void TestRulesRoots::rules_data()
@@ -145,7 +132,7 @@ void TestRulesRoots::rules()
     QFETCH(bool, applies);
     MExpression e(input.toUtf8().constData());
     QCOMPARE(rule(e), applies);
-    VerifyResult(e, expected);
+    VerifyResult(e, expected.toUtf8());
 }
 
 void TestRulesRoots::splitPerfectPower_data()
@@ -178,8 +165,8 @@ void TestRulesRoots::splitPerfectPower()
     MExpression out;
     MExpression in;
     e.SplitPerfectPower(n, out, in, nullptr);
-    VerifyResult(out, outside);
-    VerifyResult(in, inside);
+    VerifyResult(out, outside.toUtf8());
+    VerifyResult(in, inside.toUtf8());
 }
 
 void TestRulesRoots::rootOfAFractionNumber()

@@ -54,8 +54,7 @@ void TestRulesSums::standardPass()
     QFETCH(QByteArray, expected);
     MExpression e(input.constData());
     e.Simplify(SimplifyStandard);
-    const MExpression want = Leafy(expected.constData());
-    QVERIFY2(e.IsIdentical(want), (Describe(e) + " but expected " + Describe(want)).constData());
+    VerifyResult(e, expected, Leafy);
 }
 
 void TestRulesSums::collectLikeTerms_data()

@@ -7,8 +7,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QRadioButton>
 
-// The offscreen platform plugin never frees its screen; full stacks let that one leak be told apart.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libqoffscreen.so\n"; }
+// Full stacks let the offscreen platform's one leak be told apart by its library.
 extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
 
 class TestMQueryMergeBehaviorDlg : public QObject

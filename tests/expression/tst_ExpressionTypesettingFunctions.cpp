@@ -10,12 +10,6 @@
 
 #include <QtTest/QtTest>
 
-// Qt 5.15's offscreen platform never frees its screen and cursor; that is not ours to report.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libqoffscreen.so\n";
-}
-
 namespace {
 
 QFont Times(int pixelSize)

@@ -15,12 +15,6 @@
 
 #include <cmath>
 
-// Qt 5.15's offscreen platform never frees its screen and cursor; that is not ours to report.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libqoffscreen.so\n";
-}
-
 namespace {
 
 // A solid box of a fixed extent; counts how often it was asked to draw.

@@ -12,12 +12,6 @@
 #include <QtGui/QPainter>
 #include <QtTest/QtTest>
 
-// Qt 5.15's offscreen platform never frees its screen and cursor; that is not ours to report.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libqoffscreen.so\n";
-}
-
 namespace {
 
 // dots per meter that a QImage reports as the given logical DPI.

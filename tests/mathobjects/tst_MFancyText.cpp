@@ -20,12 +20,6 @@
 #include <functional>
 #include <memory>
 
-// Qt 5.15's offscreen platform never frees its screen and cursor; that is not ours to report.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libqoffscreen.so\n";
-}
-
 namespace {
 
 const int32_t Orange = 0x002AB5FC;

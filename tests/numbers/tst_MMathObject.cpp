@@ -24,12 +24,6 @@
 
 #include <vector>
 
-// Qt 5.15's offscreen platform never frees its screen and cursor; that is not ours to report.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libqoffscreen.so\n";
-}
-
 namespace {
 
 QString Text(const CString& s)

@@ -20,12 +20,6 @@
 
 Q_DECLARE_METATYPE(MNumber)
 
-// Qt 5.15's offscreen platform never frees its screen and cursor; that is not ours to report.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libqoffscreen.so\n";
-}
-
 namespace {
 
 constexpr int IntMax = std::numeric_limits<int32_t>::max();

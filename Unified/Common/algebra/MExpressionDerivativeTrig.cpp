@@ -2,6 +2,8 @@
 #include "DerivativeHelpers.h"
 #include "MExpression.h"
 
+#include "ExpressionSyntax.h"
+
 using namespace Derivative;
 
 namespace {
@@ -11,10 +13,6 @@ bool IsDifferentiableTrig(int32_t type)
     return (type >= NodeSin && type <= NodeArcTan) || (type >= NodeArcSec && type <= NodeArcCot);
 }
 
-bool IsInverseTrig(int32_t type)
-{
-    return (type >= NodeArcSin && type <= NodeArcTan) || (type >= NodeArcSec && type <= NodeArcCot);
-}
 
 // The factor of u' in the derivative of the node under the code (0 or 301-305); chain is cleared
 // where the form has no factor u'.
@@ -163,7 +161,7 @@ void MExpression::DifferentiateTrig(char letter, int variant)
         Reset();
         return;
     }
-    if (InRange(variant, 306, 399) || (variant == 305 && IsInverseTrig(m_type))) {
+    if (InRange(variant, 306, 399) || (variant == 305 && IsInverseTrigNodeType(m_type))) {
         MExpression leaf = RandomLeaf(-10, 10);
         Become(*this, leaf);
         return;
@@ -171,7 +169,7 @@ void MExpression::DifferentiateTrig(char letter, int variant)
     const int code = InRange(variant, 301, 305) ? variant : 0;
     // With an argument free of the letter every form with the factor u' is 0; built, it could hold a
     // division by zero that makes the whole derivative illegal, as for arcsin(1) (1/sqrt(0) · 0).
-    if (!m_children.At(0)->ContainsVariable(letter) && !(code == 304 && !IsInverseTrig(m_type))) {
+    if (!m_children.At(0)->ContainsVariable(letter) && !(code == 304 && !IsInverseTrigNodeType(m_type))) {
         MExpression zero(0);
         Become(*this, zero);
         return;

@@ -4,34 +4,10 @@
 #include "MExpression.h"
 #include "MMatrix.h"
 
+#include "ExpressionSyntax.h"
 #include "MSimplifyOptions.h"
+#include "SimplificationSteps.h"
 #include "SimplifyNesting.h"
-
-namespace {
-
-bool IsTrigFunction(int32_t type)
-{
-    return type >= NodeSin && type <= NodeCot;
-}
-
-bool IsInverseTrigFunction(int32_t type)
-{
-    return (type >= NodeArcSin && type <= NodeArcTan) || (type >= NodeArcSec && type <= NodeArcCot);
-}
-
-bool HasZeroFactor(const MExpression& product)
-{
-    if (product.GetChildCount() < 2)
-        return false;
-    for (int32_t i = 0; i < product.GetChildCount(); ++i) {
-        const MExpression* factor = product.GetChild(i);
-        if (factor && factor->EqualsInteger(0))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 void MExpression::SimplifyNodeFactored(MSimplifyOptions* options)
 {
@@ -69,11 +45,11 @@ void MExpression::SimplifyNodeFactored(MSimplifyOptions* options)
         break;
     }
     // Trigonometric nodes, also those a handler produced, get their children and their exact values.
-    if (IsTrigFunction(m_type)) {
+    if (IsTrigNodeType(m_type)) {
         SimplifyChildrenFactored(options);
         ExactTrigValueRule();
     }
-    if (IsInverseTrigFunction(m_type)) {
+    if (IsInverseTrigNodeType(m_type)) {
         SimplifyChildrenFactored(options);
         ExactInverseTrigRule();
     }

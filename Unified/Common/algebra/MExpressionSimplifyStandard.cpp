@@ -7,37 +7,12 @@
 #include "ExpressionSyntax.h"
 #include "MSimplifyOptions.h"
 #include "NumberHelpers.h"
+#include "SimplificationSteps.h"
 #include "SimplifyNesting.h"
 #include "TrigValues.h"
 #include "VariableCodes.h"
 
 #include <cmath>
-
-namespace {
-
-bool IsTrigFunction(int32_t type)
-{
-    return type >= NodeSin && type <= NodeCot;
-}
-
-bool IsInverseTrigFunction(int32_t type)
-{
-    return (type >= NodeArcSin && type <= NodeArcTan) || (type >= NodeArcSec && type <= NodeArcCot);
-}
-
-bool HasZeroFactor(const MExpression& product)
-{
-    if (product.GetChildCount() < 2)
-        return false;
-    for (int32_t i = 0; i < product.GetChildCount(); ++i) {
-        const MExpression* factor = product.GetChild(i);
-        if (factor && factor->EqualsInteger(0))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 void MExpression::SimplifyNode(MSimplifyOptions* options)
 {
@@ -86,13 +61,13 @@ void MExpression::SimplifyNode(MSimplifyOptions* options)
 
 void MExpression::SimplifyOtherNode(MSimplifyOptions* options)
 {
-    if (IsTrigFunction(m_type)) {
+    if (IsTrigNodeType(m_type)) {
         SimplifyChildren(options);
         if (IsLegal())
             ExactTrigValueRule();
         return;
     }
-    if (IsInverseTrigFunction(m_type)) {
+    if (IsInverseTrigNodeType(m_type)) {
         SimplifyChildren(options);
         ExactInverseTrigRule();
         return;
@@ -407,7 +382,7 @@ void MExpression::SimplifyLogNode(MSimplifyOptions* options)
 bool MExpression::ExactTrigValueRule()
 {
     const MExpression* argument = m_children.At(0);
-    if (!IsTrigFunction(m_type) || !argument || !IsAngleConstant())
+    if (!IsTrigNodeType(m_type) || !argument || !IsAngleConstant())
         return false;
     double degrees = 0;
     if (!argument->Evaluate(degrees, 0, 0) || !std::isfinite(degrees))
@@ -426,7 +401,7 @@ bool MExpression::ExactInverseTrigRule()
 {
     const MExpression* argument = m_children.At(0);
     // e and pi count as variables here: arcsin(pi/4) has no exact angle.
-    if (!IsInverseTrigFunction(m_type) || !argument || argument->IsNonConstant(false))
+    if (!IsInverseTrigNodeType(m_type) || !argument || argument->IsNonConstant(false))
         return false;
     if (m_angleUnit != AngleDegrees && m_angleUnit != AngleRadians)
         return false;

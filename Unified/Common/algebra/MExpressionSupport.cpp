@@ -314,3 +314,15 @@ void ExpandSumPairsAndFlatten(MExpression& node, int mode)
     ExpandSumPairsInTree(node, mode);
     node.FlattenTree();
 }
+
+bool HasZeroFactor(const MExpression& product)
+{
+    if (product.GetChildCount() < 2)
+        return false;
+    for (int32_t i = 0; i < product.GetChildCount(); ++i) {
+        const MExpression* factor = product.GetChild(i);
+        if (factor && factor->EqualsInteger(0))
+            return true;
+    }
+    return false;
+}

@@ -20,5 +20,8 @@ void SwapChildArrays(MExpressionArray& a, MExpressionArray& b);
 void ExpandSumPairsInTree(MExpression& node, int mode);
 void ExpandSumPairsAndFlatten(MExpression& node, int mode);
 
+// A product with two or more factors, one of them the integer 0.
+bool HasZeroFactor(const MExpression& product);
+
 // -e written as the standard pass would leave it for leaves, sums and products with a leaf factor.
 MExpression NegatedCopy(const MExpression& e);

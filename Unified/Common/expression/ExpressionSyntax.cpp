@@ -137,3 +137,13 @@ int TrigIndexOfType(int32_t type)
         return -1;
     }
 }
+
+bool IsTrigNodeType(int32_t type)
+{
+    return type >= NodeSin && type <= NodeCot;
+}
+
+bool IsInverseTrigNodeType(int32_t type)
+{
+    return (type >= NodeArcSin && type <= NodeArcTan) || (type >= NodeArcSec && type <= NodeArcCot);
+}

@@ -1,6 +1,7 @@
 // MExpression: typesetting of products: parentheses around factors, leading units and the signs between factors.
 #include "MExpression.h"
 
+#include "ExpressionSyntax.h"
 #include "MEvaluation.h"
 #include "MathFonts.h"
 #include "PainterUtilities.h"
@@ -15,13 +16,12 @@ constexpr uint8_t CapitalDeltaCode = 30;
 
 bool IsTrig(const MExpression& x)
 {
-    return x.GetNodeType() >= NodeSin && x.GetNodeType() <= NodeCot;
+    return IsTrigNodeType(x.GetNodeType());
 }
 
 bool IsInverseTrig(const MExpression& x)
 {
-    const int32_t t = x.GetNodeType();
-    return (t >= NodeArcSin && t <= NodeArcTan) || (t >= NodeArcSec && t <= NodeArcCot);
+    return IsInverseTrigNodeType(x.GetNodeType());
 }
 
 bool Is(const MExpression& x, int32_t type)

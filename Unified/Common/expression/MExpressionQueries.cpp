@@ -1,6 +1,7 @@
 // MExpression: read-only structural queries on node types, leaves, variables and shapes.
 #include "MExpression.h"
 
+#include "ExpressionSyntax.h"
 #include "MEvaluation.h"
 #include "MExpVector2D.h"
 #include "MExpVector3D.h"
@@ -113,8 +114,7 @@ bool MExpression::ContainsFunctionNode() const
 
 bool MExpression::IsTrigType(int32_t type) const
 {
-    const int32_t t = type == 0 ? m_type : type;
-    return t >= NodeSin && t <= NodeCot;
+    return IsTrigNodeType(type == 0 ? m_type : type);
 }
 
 bool MExpression::IsTrigPower() const

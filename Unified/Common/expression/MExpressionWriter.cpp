@@ -178,16 +178,12 @@ void WriteLimit(const MExpression& e, CString& out, Style style)
     out += ")";
 }
 
-bool IsInverseTrigType(int32_t type)
-{
-    return (type >= NodeArcSin && type <= NodeArcTan) || (type >= NodeArcSec && type <= NodeArcCot);
-}
 
 // "sin(x)"; the inverses as "a" + the direct function's name: "asec(x)".
 void WriteTrig(const MExpression& e, CString& out, Style style)
 {
     const int32_t type = e.GetNodeType();
-    if (IsInverseTrigType(type)) {
+    if (IsInverseTrigNodeType(type)) {
         out += "a";
         out += TrigFunctionName(TrigIndexOfType(e.InverseTrigType(type)));
     } else {
