@@ -55,6 +55,7 @@ class TestMMatrix : public QObject
     Q_OBJECT
 
 private slots:
+    void hashPartsAndMaxValue();
     void sizeAndEntries();
     void textReader_data();
     void textReader();
@@ -287,6 +288,25 @@ void TestMMatrix::cutRecordsRefused()
         QVERIFY2(refused, qPrintable(QString("cut after %1 bytes").arg(n)));
         QVERIFY(target.IsEqual(before));
     }
+}
+
+void TestMMatrix::hashPartsAndMaxValue()
+{
+    const MMatrix m(CString("[[1, -5], [3, 4]]"));
+    int32_t a = 0;
+    int32_t b = 0;
+    int32_t c = 0;
+    m.HashParts(a, b, c);
+    QCOMPARE(int32_t(uint32_t(a) + uint32_t(b) + uint32_t(c)), m.HashCode());
+    // Entry (i, j), counted from 0, goes to sum (i + j) mod 3, which starts at rows, columns or the flag.
+    QCOMPARE(a, int32_t(2u + uint32_t(m.At(1, 1)->HashCode())));
+    QCOMPARE(c, int32_t(0u + uint32_t(m.At(2, 2)->HashCode())));
+    double value = 0;
+    QVERIFY(m.GetMaxValue(value));
+    QCOMPARE(value, 5.0);
+    QVERIFY(!MMatrix().GetMaxValue(value));
+    QCOMPARE(MMatrix().HashCode(), 0);
+    QVERIFY(m.PerturbedCopy(0, 0, 0, 0).IsEqual(m));
 }
 
 QTEST_GUILESS_MAIN(TestMMatrix)

@@ -201,29 +201,8 @@ CString MEvaluation::ToText() const
 
 bool MEvaluation::Evaluate(double& out, char letter, double value) const
 {
-    // Only a kind-2 bar whose bounds are single expressions stands for a number.
-    if (!m_expression || m_kind != 2 || !m_lowerRow || !m_upperRow)
-        return false;
-    const MExpression* lower = RowSingleExpression(m_lowerRow);
-    const MExpression* upper = RowSingleExpression(m_upperRow);
-    if (!lower || !upper)
-        return false;
-    if (m_expression->CountVariables(true, true) == 0) {
-        out = 0;
-        return true;
-    }
-    // F(b) - F(a) with the expression's variable at each bound value.
-    const char variable = m_expression->SoleVariable();
-    double a = 0;
-    double b = 0;
-    double fa = 0;
-    double fb = 0;
-    if (variable == 0 || !lower->Evaluate(a, letter, value) || !upper->Evaluate(b, letter, value))
-        return false;
-    if (!m_expression->Evaluate(fa, variable, a) || !m_expression->Evaluate(fb, variable, b))
-        return false;
-    out = fb - fa;
-    return true;
+    MExpression difference;
+    return ComputeValue(difference) && difference.Evaluate(out, letter, value);
 }
 
 void MEvaluation::Serialize(CArchive& ar)

@@ -1,6 +1,8 @@
 // MEvaluation: an expression evaluated at a value, f(a), or between two bounds with the evaluation bar.
 #pragma once
 
+#include "MPrintable.h"
+
 #include "CObject.h"
 
 #include <cstdint>
@@ -8,10 +10,12 @@
 class CArchive;
 class CString;
 class MExpression;
+class QFont;
+class QPainter;
 
 // Kind 1: at the value of the lower row; kind 2: between the lower and the optional upper row.
 // The rows are objects of the row class of printable items (see NotationRows.h).
-class MEvaluation : public CObject
+class MEvaluation : public CObject, public MPrintable
 {
 public:
     MEvaluation();
@@ -46,6 +50,19 @@ public:
     // Kind 2 with bounds that give values; ComputeValue then builds F(upper) - F(lower), unsimplified.
     bool IsComputable() const;
     bool ComputeValue(MExpression& out) const;
+    // A row holding only the equation v = a gives v (to the first power, coefficient 1) and a copy of a.
+    static bool SplitBound(const CObject* row, MExpression& variable, MExpression& value);
+
+    // lower row x 30000 + expression (+ upper row x 200), wrapping; 0 when not well formed.
+    int32_t HashCode() const;
+    // The largest of the parts that exist and have a value; false when none has.
+    bool GetMaxValue(double& value) const;
+
+    // f(a) for kind 1; the expression and the evaluation bar with the bounds for kind 2.
+    MPrintExtent PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont& font, int measureOnly);
+    MPrintExtent print(QPainter* painter, MPenPosition* pen, int measureOnly) override;
+    // The rows' items to the font's pixel size, 13 / 20 of it for kind 2.
+    void SetFont(const QFont& font);
 
     void Serialize(CArchive& ar) override;
 

@@ -4,6 +4,3 @@
 
 #include "MSimplifyOptions.h"
 
-// Values of evaluation notation: they arrive with the notation rules; until then nothing is computed.
-bool MEvaluation::IsComputable() const { return false; }
-bool MEvaluation::ComputeValue(MExpression&) const { return false; }

@@ -1,14 +1,20 @@
 // MIntegral: an indefinite or definite integral of an integrand with respect to a variable.
 #pragma once
 
+#include "MPrintable.h"
+
 #include "CObject.h"
+
+#include <cstdint>
 
 class CArchive;
 class CString;
 class MExpression;
+class QFont;
+class QPainter;
 
 // Every part is optional; the bound rows are objects of the row class of printable items.
-class MIntegral : public CObject
+class MIntegral : public CObject, public MPrintable
 {
 public:
     MIntegral();
@@ -46,6 +52,19 @@ public:
     CString ToMarkup() const;
     // integral(f), integral(f, a, b), integral(f, x) or integral(f, x, a, b), else the markup in brackets.
     CString ToText() const;
+    // integrand x 10000 + variable x 100 + lower row x 10 + upper row, missing parts 0, wrapping.
+    int32_t HashCode() const;
+    // The largest of the integrand's magnitude and the rows' values; false when none of these parts
+    // exists or when one that exists has no value. The variable does not count.
+    bool GetMaxValue(double& value) const;
+
+    // The slanted stretched sign with the bounds at its foot and head, the integrand and the differential.
+    MPrintExtent PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont& font, int measureOnly);
+    MPrintExtent print(QPainter* painter, MPenPosition* pen, int measureOnly) override;
+    // Upright Symbol at pixel size x 29 / 12.
+    static QFont GetSignFont(const QFont& font);
+    // Width and height of the box of the extent rotated by the angle, each rounded half away from zero.
+    static MPenPosition RotatedSize(const MPrintExtent& extent, double degrees);
 
     void Serialize(CArchive& ar) override;
 

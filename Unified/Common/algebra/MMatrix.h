@@ -2,6 +2,7 @@
 #pragma once
 
 #include "MExpression.h"
+#include "MPrintable.h"
 
 #include "CObject.h"
 
@@ -10,9 +11,12 @@
 
 class CArchive;
 class CString;
+class QFont;
+class QPainter;
+class QPen;
 
 // Entries are addressed from 1; a newly sized matrix holds the leaf 0 in every entry.
-class MMatrix : public CObject
+class MMatrix : public CObject, public MPrintable
 {
 public:
     MMatrix();
@@ -46,6 +50,9 @@ public:
     MMatrix TimesScalar(const MExpression& factor) const;
     void ApplyDisplayOption(int32_t code);
     void InvalidateLayout();
+    // A copy with MExpression::PerturbConstants applied to every entry (distractor choices).
+    MMatrix PerturbedCopy(int32_t amplitude, int32_t chancePercent, int32_t keepNonNegative,
+                          int32_t skipLogBase) const;
 
     bool IsWellFormed() const { return m_rows > 0 && m_columns > 0 && !m_entries.empty(); }
     bool IsValid() const;
@@ -54,6 +61,20 @@ public:
     bool IsIdentical(const MMatrix& other) const { return IsEqual(other); }
     // [[a, b], [c, d]], or det([[...]]); "Empty Matrix" inside the brackets when not well formed.
     CString ToText() const;
+    // rows + columns + determinant flag + the entries' hashes, wrapping; 0 when not well formed.
+    int32_t HashCode() const;
+    // The same terms in three sums started at rows, columns and the flag; entry (i, j), from 0, goes
+    // to sum (i + j) mod 3. All 0 when not well formed.
+    void HashParts(int32_t& first, int32_t& second, int32_t& third) const;
+    // The largest magnitude of the entries; false when not well formed or when one has none.
+    bool GetMaxValue(double& value) const;
+
+    // Brackets, or bars for a determinant, around the entries centred in their columns; with an odd
+    // row count the middle row sits on the baseline.
+    MPrintExtent PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont& font, int measureOnly);
+    MPrintExtent print(QPainter* painter, MPenPosition* pen, int measureOnly) override;
+    // The painter's pen colour, width 12 at 240 scaled to the font, miter join, square cap.
+    static QPen MakePen(QPainter* painter, const QFont& font);
 
     void Serialize(CArchive& ar) override;
 

@@ -1,11 +1,18 @@
 // MSummation: sigma notation, a summand summed over an index from a start value to an upper limit.
 #pragma once
 
+#include "MPenPosition.h"
+#include "MPrintExtent.h"
+
 #include "CObject.h"
+
+#include <cstdint>
 
 class CArchive;
 class CString;
 class MExpression;
+class QFont;
+class QPainter;
 
 // The index equation index = start is kept as its two sides; the record is the equation's own.
 class MSummation : public CObject
@@ -31,6 +38,21 @@ public:
     CString ToMarkup() const;
     // The markup form in brackets, which the expression parser reads back.
     CString ToText() const;
+    // Hash of the equation (97 min + max of its sides) x 30000 + upper limit x 200 + summand, wrapping;
+    // 0 when not well formed.
+    int32_t HashCode() const;
+    // The largest of the equation's larger side, the upper limit and the summand; false when not well
+    // formed or when one of them has no value.
+    bool GetMaxValue(double& value) const;
+
+    // The sign with the index equation at its foot and the upper limit at its head, then the summand.
+    MPrintExtent PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont& font, int measureOnly);
+    // PrintWithFont in the default math font; the last virtual operation (this class is no MPrintable).
+    virtual MPrintExtent print(QPainter* painter, MPenPosition* pen, int measureOnly);
+    // Upright Symbol at twice the pixel size.
+    static QFont GetSigmaFont(const QFont& font);
+    // Pixel size x 7 / 12.
+    static QFont GetLimitFont(const QFont& font);
 
     const MExpression* GetIndex() const { return m_index; }
     const MExpression* GetStart() const { return m_start; }

@@ -4,7 +4,11 @@
 #include "MExpression.h"
 #include "NumberHelpers.h"
 
+#include "TextDrawing.h"
+
 #include "CString.h"
+
+#include <QtGui/QPainter>
 
 bool FindKeywordGroup(const CString& text, const char* keyword, CString& group)
 {
@@ -28,4 +32,21 @@ CString StripOuterBrackets(const CString& markup)
 CString PartText(const MExpression& part, bool inBrackets)
 {
     return part.ToReadableText(inBrackets);
+}
+
+bool GetSoleVariable(const MExpression& expression, MVariableEntry& variable, bool skipE, bool skipPi)
+{
+    return expression.SoleVariableEntry(variable, skipE, skipPi, false);
+}
+
+MPrintExtent PrintNotationError(QPainter* painter, MPenPosition* pen, const QFont& font, const char* text,
+                                int measureOnly)
+{
+    if (measureOnly || !painter)
+        return DrawText(painter, font, QString::fromUtf8(text), pen, 1);
+    painter->save();
+    painter->setPen(QColor(255, 0, 0));
+    const MPrintExtent extent = DrawText(painter, font, QString::fromUtf8(text), pen, 0);
+    painter->restore();
+    return extent;
 }

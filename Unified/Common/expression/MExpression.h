@@ -10,6 +10,7 @@
 
 class CArchive;
 class CString;
+struct IntervalBounds;
 class MEvaluation;
 class MExpVector2D;
 class MExpVector3D;
@@ -19,6 +20,7 @@ class MIntegral;
 class MMatrix;
 class MNumber;
 class MSimplifyOptions;
+class MSolutionSet;
 class MSummation;
 class MVariableList;
 class MVectorVar;
@@ -558,6 +560,40 @@ public:
     bool SortTermsByKey();
     // Laws of logarithms from the outside in, in place, nothing simplified (MExpressionLogExpansion.cpp).
     int ExpandLogarithms();
+
+    // ---- Solving (the math-object layer, MExpressionSolve*.cpp; the layers below never call these).
+    // Every solver adds values to a set owned by the caller; a domain pointer may be null (no domain).
+    // Solves this = 0 through MEquation::Solve (excluding undefined values); false when it cannot.
+    bool SolveEqualsZero(MSolutionSet& set, const IntervalBounds* domain = nullptr) const;
+    // Deepest first: powers with a positive integer exponent become products, each node then normalised.
+    void ExpandIntegerPowersDeep(MSimplifyOptions* options = nullptr);
+    int CountExpandedFactors() const;
+    // Expands this in place, then appends a new copy of each factor (or of the whole non-product).
+    void GetExpandedFactors(MExpressionArray& factors);
+    // The coefficient of the degree-k part; the flags keep the powers of pi and e in the coefficient.
+    MExpression& CoefficientOfDegree(MExpression& out, int k, bool keepPi, bool keepE) const;
+    // 0 not linear, 1 root added, 2 root added and the line falls.
+    int SolveLinear(MSolutionSet& set) const;
+    int SolveQuadratic(MSolutionSet& set) const;
+    bool SolveBinomial(MSolutionSet& set) const;
+    // Rewrites this = right into target = right; false when the target cannot be isolated.
+    bool Isolate(const MExpression& target, MExpression& right) const;
+    bool SplitByVariable(char letter, MExpression& withLetter, MExpression& negatedRest) const;
+    bool DivideByTerm(const MTerm& divisor, MExpression& quotient) const;
+    bool SolveRootEquation(MSolutionSet& set) const;
+    bool SolvePowerEquation(MSolutionSet& set) const;
+    bool SolveLogEquation(MSolutionSet& set);
+    bool CombineLogarithms();
+    bool SolveAbsEquation(MSolutionSet& set) const;
+    bool SolveTrigEquation(MSolutionSet& set, bool degrees);
+    // ---- Excluded values, discontinuities, asymptotes and numeric zeros (MExpressionSolveAnalysis.cpp)
+    MSolutionSet& ExcludedValues(MSolutionSet& set, const IntervalBounds* domain = nullptr) const;
+    bool FindDiscontinuities(MSolutionSet& holes, MSolutionSet& asymptotes,
+                             const IntervalBounds* domain = nullptr) const;
+    // 1 found (value set), -1 none, 0 not a quotient of polynomials.
+    int HorizontalAsymptote(MExpression& value) const;
+    bool FindZerosByNewton(MSolutionSet& set, double from, double to, double precision, double gridStep,
+                           double limit) const;
 
 private:
     friend CArchive& ReadExpression(CArchive& ar, MExpression& expression);

@@ -1,0 +1,123 @@
+// MMathList: filling lines to a width, and the lines of a multi-line row.
+#include "MMathList.h"
+
+#include "MVerticalList.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Piece = std::unique_ptr<MMathObject>;
+
+MMathObject* VerticalListItem(const MVerticalList& list)
+{
+    return new MMathObject(MathObjectVerticalList, new MVerticalList(list));
+}
+
+} // namespace
+
+void MMathList::WrapToWidth(int width, QPainter* painter)
+{
+    if (m_items.IsEmpty())
+        return;
+
+    // Every text is cut at its line feeds; the row's own items go.
+    MMathList exploded;
+    for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next)
+        static_cast<MMathObject*>(m_items.GetAt(pos))->AppendLinesTo(exploded);
+    RemoveAll();
+    std::vector<Piece> pieces;
+    while (!exploded.m_items.IsEmpty())
+        pieces.emplace_back(static_cast<MMathObject*>(exploded.m_items.RemoveHead()));
+
+    const size_t count = pieces.size();
+    if (count == 0)
+        return;
+    MVerticalList lines;
+    MMathList line;
+    Piece carried;
+    size_t next = 0;
+    int lineCount = 0;
+    for (;;) {
+        int space = width;
+        bool firstOnLine = true;
+        bool ended = false;
+        line.RemoveAll();
+        do {
+            Piece piece = carried ? std::move(carried) : std::move(pieces[next++]);
+            if (piece->TextEquals("\n", true)) {
+                ended = true;
+                break;
+            }
+            MMathObject* head = nullptr;
+            MMathObject* tail = nullptr;
+            if (!piece->SplitToWidth(space, head, tail, firstOnLine)) {
+                // Nothing of it fits: alone on a fresh line whatever its width, else on the next line.
+                if (firstOnLine)
+                    line.AddOwned(piece.release());
+                else
+                    carried = std::move(piece);
+                ended = true;
+            } else if (tail) {
+                line.AddOwned(head);
+                carried.reset(tail);
+                ended = true;
+            } else {
+                line.AddOwned(head);
+                space -= Measure(head, painter).Width();
+                firstOnLine = false;
+            }
+        } while (space > 0 && !ended && (carried || next < count));
+
+        const bool remaining = carried || next < count;
+        if (remaining || lineCount > 0) {
+            // An empty line keeps the height of a blank.
+            if (line.m_items.IsEmpty())
+                line.Add(MMathObject(" "));
+            lines.AddRow(line);
+            ++lineCount;
+        }
+        if (!remaining)
+            break;
+    }
+
+    if (lineCount == 0)
+        TakeItems(line);
+    else
+        AddOwned(VerticalListItem(lines));
+    ClearLayout();
+}
+
+MMathList* MMathList::GetLine(int n)
+{
+    if (n < 0)
+        n = 0;
+    ClearLayout();
+    if (MVerticalList* lines = GetSingleVerticalList())
+        return lines->GetRow(n, true);
+    MVerticalList lines;
+    if (!m_items.IsEmpty())
+        lines.AddRow(*this);
+    RemoveAll();
+    AddOwned(VerticalListItem(lines));
+    MVerticalList* held = GetSingleVerticalList();
+    return held ? held->GetRow(n, true) : nullptr;
+}
+
+void MMathList::AddToLine(int n, const MMathObject& item)
+{
+    if (MMathList* line = GetLine(n))
+        line->Add(item);
+}
+
+void MMathList::AppendToLine(int n, const MMathList& row)
+{
+    if (&row == this) {
+        const MMathList copy(row);
+        AppendToLine(n, copy);
+        return;
+    }
+    if (MMathList* line = GetLine(n))
+        line->Append(row);
+}

@@ -1,0 +1,95 @@
+// MMathListParse: reading markup text (plain text with bracketed math) into the items of a row.
+#include "MMathListParse.h"
+
+#include "MMathList.h"
+#include "MMathObject.h"
+
+namespace {
+
+// Blank means " " only: tabs and line feeds are kept.
+constexpr char Blank = ' ';
+
+// A plain text item of the bytes outside brackets, "\[" standing for "[".
+MMathObject* TextItem(const CString& bytes)
+{
+    CString text = bytes;
+    text.Replace("\\[", "[");
+    return new MMathObject(text);
+}
+
+} // namespace
+
+CString TrimBracketGroup(const CString& text)
+{
+    CString result = text;
+    result.Trim(Blank);
+    const int n = result.GetLength();
+    if (n > 2 && result.GetAt(0) == '[' && result.GetAt(n - 1) == ']') {
+        CString inner = result.Mid(1, n - 2);
+        inner.Trim(Blank);
+        result = CString("[") + inner + "]";
+    }
+    return result;
+}
+
+void StripOuterBrackets(CString& text)
+{
+    text.Trim(Blank);
+    const int n = text.GetLength();
+    if (n >= 2 && text.GetAt(0) == '[' && text.GetAt(n - 1) == ']')
+        text = text.Mid(1, n - 2);
+    text.Trim(Blank);
+}
+
+void MMathList::SetMarkup(const CString& markup, int width, QPainter* painter)
+{
+    RemoveAll();
+    ParseText(markup);
+    WrapToWidth(width, painter);
+    // The first print measures afresh, items included.
+    InvalidateLayout(true);
+}
+
+void MMathList::ParseText(const CString& markup)
+{
+    CString text = markup;
+    text.Replace("\r\n", "\n");
+    const int n = text.GetLength();
+    // One linear scan; nesting only moves a counter, so no depth of brackets costs more than its bytes.
+    int depth = 0;
+    int start = 0;
+    for (int i = 0; i < n; ++i) {
+        const char c = text.GetAt(i);
+        if (c == '[' && (i == 0 || text.GetAt(i - 1) != '\\')) {
+            ++depth;
+            if (depth == 1 && start < i) {
+                AddOwned(TextItem(text.Mid(start, i - start)));
+                start = i;
+            }
+        } else if (c == ']') {
+            // A "]" has no escape; a stray one only resets the depth and stays in the text.
+            --depth;
+            if (depth == 0) {
+                ParseBracketItem(text.Mid(start, i + 1 - start));
+                start = i + 1;
+            } else if (depth < 0) {
+                depth = 0;
+            }
+        }
+    }
+    if (start >= n)
+        return;
+    // An unclosed group takes the rest of the text.
+    if (depth > 0)
+        ParseBracketItem(text.Mid(start));
+    else
+        AddOwned(TextItem(text.Mid(start)));
+}
+
+void MMathList::ParseBracketItem(const CString& group)
+{
+    // Whatever the holder cannot read it keeps as an item all the same: no group is dropped.
+    auto* item = new MMathObject;
+    item->ParseText(group);
+    AddOwned(item);
+}

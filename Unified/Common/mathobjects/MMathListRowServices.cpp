@@ -1,0 +1,76 @@
+// The row services of the notation objects' bounds (NotationRows.h), supplied by the row class.
+#include "MMathList.h"
+
+#include "MExpression.h"
+#include "MSimplifyOptions.h"
+#include "NotationRows.h"
+
+namespace {
+
+const MMathList* AsRow(const CObject* object)
+{
+    return dynamic_cast<const MMathList*>(object);
+}
+
+CObject* MakeExpressionRowItem(const MExpression& item)
+{
+    return new MMathList(MMathObject(item));
+}
+
+// Bounds are read at the notation width (6 inches) and flattened for reading.
+CObject* MakeMarkupRowItem(const CString& markup)
+{
+    auto* row = new MMathList;
+    row->SetMarkup(markup, 8640, nullptr);
+    row->SimplifyItems(SimplifyFlatten);
+    return row;
+}
+
+CString RowMarkup(const CObject* row)
+{
+    const MMathList* list = AsRow(row);
+    return list ? list->ToText() : CString();
+}
+
+const MExpression* SingleExpression(const CObject* row)
+{
+    const MMathList* list = AsRow(row);
+    return list ? list->GetSingleExpression() : nullptr;
+}
+
+bool RowsAreEqual(const CObject* a, const CObject* b)
+{
+    const MMathList* x = AsRow(a);
+    const MMathList* y = AsRow(b);
+    return x && y && x->IsEqual(*y);
+}
+
+bool RowHasInvalidItem(const CObject* row)
+{
+    const MMathList* list = AsRow(row);
+    return list && list->IsInvalid();
+}
+
+void InvalidateRow(CObject* row)
+{
+    if (auto* list = dynamic_cast<MMathList*>(row))
+        list->InvalidateLayout(true);
+}
+
+bool InstallRowServices()
+{
+    MBoundRowServices& services = BoundRowServices();
+    services.makeExpressionRow = &MakeExpressionRowItem;
+    services.makeMarkupRow = &MakeMarkupRowItem;
+    services.toText = &RowMarkup;
+    services.singleExpression = &SingleExpression;
+    services.isEqual = &RowsAreEqual;
+    services.isInvalid = &RowHasInvalidItem;
+    services.invalidateLayout = &InvalidateRow;
+    return true;
+}
+
+// The layer is linked whole, so this runs before main().
+[[maybe_unused]] const bool g_installed = InstallRowServices();
+
+} // namespace

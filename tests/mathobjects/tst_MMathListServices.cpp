@@ -1,0 +1,138 @@
+// Tests of the bounds of integrals and evaluations as real rows: making, comparing, writing and records.
+#include "MMathList.h"
+
+#include "MEvaluation.h"
+#include "MIntegral.h"
+#include "NotationRows.h"
+
+#include "MExpression.h"
+#include "MMathObject.h"
+
+#include "CArchive.h"
+
+#include <QtCore/QBuffer>
+#include <QtTest/QtTest>
+
+#include <functional>
+
+namespace {
+
+QByteArray Store(const std::function<void(CArchive&)>& write)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    CArchive ar(&buffer, ArchiveStore);
+    write(ar);
+    ar.Close();
+    return buffer.data();
+}
+
+void Load(const QByteArray& bytes, const std::function<void(CArchive&)>& read)
+{
+    QByteArray copy(bytes);
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    CArchive ar(&buffer, ArchiveLoad);
+    read(ar);
+}
+
+MExpression Expr(const char* text)
+{
+    return MExpression(CString(text));
+}
+
+const MMathList* AsRow(const CObject* object)
+{
+    return dynamic_cast<const MMathList*>(object);
+}
+
+} // namespace
+
+class TestMMathListServices : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void servicesAreInstalled();
+    void integralBoundsRoundTrip();
+    void evaluationWithTextRow();
+    void expressionNodeRoundTrip();
+    void markupBounds();
+};
+
+void TestMMathListServices::servicesAreInstalled()
+{
+    const MBoundRowServices& services = BoundRowServices();
+    QVERIFY(services.makeExpressionRow && services.toText && services.singleExpression);
+    QVERIFY(services.isEqual && services.isInvalid && services.invalidateLayout);
+    std::unique_ptr<CObject> row(MakeExpressionRow(Expr("x+1")));
+    QVERIFY(AsRow(row.get()));
+    QVERIFY(RowSingleExpression(row.get())->IsEqual(Expr("x+1")));
+    QCOMPARE(QString::fromUtf8(RowText(row.get()).GetString()),
+             "[ " + QString::fromUtf8(Expr("x+1").ToReadableText(false).GetString()) + " ]");
+}
+
+void TestMMathListServices::integralBoundsRoundTrip()
+{
+    const MIntegral definite(Expr("x^2"), Expr("x"), Expr("0"), Expr("1"));
+    const MMathList* lower = AsRow(definite.GetLowerRow());
+    QVERIFY(lower);
+    QVERIFY(lower->GetSingleExpression()->IsEqual(MExpression(0)));
+
+    const QByteArray bytes = Store([&](CArchive& ar) { const_cast<MIntegral&>(definite).Serialize(ar); });
+    MIntegral loaded;
+    Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+    QVERIFY(AsRow(loaded.GetUpperRow()));
+    QVERIFY(loaded.IsEqual(definite));
+    QVERIFY(loaded.IsIdentical(definite));
+    QVERIFY(!loaded.IsEqual(MIntegral(Expr("x^2"), Expr("x"), Expr("0"), Expr("2"))));
+
+    const MIntegral copy(loaded);
+    QVERIFY(AsRow(copy.GetLowerRow()) && AsRow(copy.GetLowerRow()) != AsRow(loaded.GetLowerRow()));
+    QVERIFY(copy.IsEqual(definite));
+}
+
+void TestMMathListServices::evaluationWithTextRow()
+{
+    MMathList a(MMathObject("a"));
+    a.Add(MMathObject(Expr("2")));
+    const MEvaluation at(Expr("x^2"), a, 1);
+    const QByteArray bytes = Store([&](CArchive& ar) { const_cast<MEvaluation&>(at).Serialize(ar); });
+    MEvaluation loaded;
+    Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+    QVERIFY(AsRow(loaded.GetLowerRow()));
+    QVERIFY(AsRow(loaded.GetLowerRow())->IsEqual(a));
+    QVERIFY(loaded.IsEqual(at));
+    // Rows compare by their items, not by the shape of their records.
+    const MEvaluation other(Expr("x^2"), MMathList(MMathObject("b")), 1);
+    QVERIFY(!other.IsEqual(at));
+}
+
+void TestMMathListServices::expressionNodeRoundTrip()
+{
+    MExpression node(CString("integral(x^2, x, 0, 1)"));
+    QCOMPARE(node.GetNodeType(), int(NodeIntegral));
+    QVERIFY(node.IsValid());
+    const QByteArray bytes = Store([&](CArchive& ar) { WriteExpression(ar, node); });
+    MExpression loaded;
+    Load(bytes, [&](CArchive& ar) { ReadExpression(ar, loaded); });
+    QVERIFY(loaded.IsIdentical(node));
+    const MExpression reparsed(node.ToReadableText(false));
+    QVERIFY(reparsed.IsEqual(node));
+}
+
+void TestMMathListServices::markupBounds()
+{
+    if (!BoundRowServices().makeMarkupRow)
+        QSKIP("the markup reader is not linked");
+    const MIntegral read(CString("[Integral of [ x^2 ] with respect to [ x ] from [[ 0 ]] to [[ 1+1 ]]]"));
+    QVERIFY(read.IsWellFormed());
+    const MMathList* upper = AsRow(read.GetUpperRow());
+    QVERIFY(upper && upper->GetSingleExpression());
+    QVERIFY(read.IsEqual(MIntegral(Expr("x^2"), Expr("x"), Expr("0"), Expr("2"))));
+    const MIntegral again(read.ToMarkup());
+    QVERIFY(again.IsEqual(read));
+}
+
+QTEST_MAIN(TestMMathListServices)
+#include "tst_MMathListServices.moc"
