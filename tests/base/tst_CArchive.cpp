@@ -1,4 +1,5 @@
 // Tests of the archive: exact bytes, object graphs, failures and damaged input.
+#include "../ArchiveBuffers.h"
 #include "CArchive.h"
 #include "CObList.h"
 #include "CRuntimeClass.h"
@@ -68,16 +69,6 @@ public:
 };
 IMPLEMENT_SERIAL(TRecord, CObject, 1)
 QList<TRecord*> TRecord::live;
-
-QByteArray Store(const std::function<void(CArchive&)>& write)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, ArchiveStore);
-    write(ar);
-    ar.Close();
-    return buffer.data();
-}
 
 template <typename Exception>
 bool Throws(const QByteArray& bytes, const std::function<void(CArchive&)>& read)

@@ -1,4 +1,5 @@
 // Tests of the keyed list: every value type through the archive, lookups, takes, unknown and damaged data.
+#include "../ArchiveBuffers.h"
 #include "MSerializeHelper.h"
 
 #include "CArchive.h"
@@ -62,16 +63,6 @@ public:
     CObject* child = nullptr;
 };
 IMPLEMENT_SERIAL(TNest, CObject, 1)
-
-QByteArray Store(const std::function<void(CArchive&)>& write)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, ArchiveStore);
-    write(ar);
-    ar.Close();
-    return buffer.data();
-}
 
 // Loads the list from bytes; returns the bytes the archive left unread.
 qint64 Load(const QByteArray& bytes, MSerializeHelper& list, bool* result = nullptr)

@@ -1,5 +1,6 @@
 // Tests of compound inequalities: reading text, chains, texts, truth at a point, hashes, printing, the
 // record and the held-object kind.
+#include "../ArchiveBuffers.h"
 #include "MCompoundInequality.h"
 
 #include "MInequality.h"
@@ -22,25 +23,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray Store(const std::function<void(CArchive&)>& write)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, ArchiveStore);
-    write(ar);
-    ar.Close();
-    return buffer.data();
-}
-
-void Load(const QByteArray& bytes, const std::function<void(CArchive&)>& read)
-{
-    QByteArray copy(bytes);
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive ar(&buffer, ArchiveLoad);
-    read(ar);
-}
 
 MExpression X()
 {

@@ -1,4 +1,5 @@
 // Tests of styled text runs: fonts, trimmed extents, the overline, the marker style, the record, the kind.
+#include "../ArchiveBuffers.h"
 #include "MFancyText.h"
 
 #include "MMathObject.h"
@@ -23,25 +24,6 @@
 namespace {
 
 const int32_t Orange = 0x002AB5FC;
-
-QByteArray Store(const std::function<void(CArchive&)>& write)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, ArchiveStore);
-    write(ar);
-    ar.Close();
-    return buffer.data();
-}
-
-void Load(const QByteArray& bytes, const std::function<void(CArchive&)>& read)
-{
-    QByteArray copy(bytes);
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive ar(&buffer, ArchiveLoad);
-    read(ar);
-}
 
 QByteArray RunBytes(const MFancyText& run)
 {

@@ -1,4 +1,5 @@
 // Tests of intervals: the empty interval, equality by value and flag truth, and the record.
+#include "../ArchiveBuffers.h"
 #include "MInterval.h"
 
 #include "CArchive.h"
@@ -13,25 +14,6 @@
 #include <limits>
 
 namespace {
-
-QByteArray Store(const std::function<void(CArchive&)>& write)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, ArchiveStore);
-    write(ar);
-    ar.Close();
-    return buffer.data();
-}
-
-void Load(const QByteArray& bytes, const std::function<void(CArchive&)>& read)
-{
-    QByteArray copy(bytes);
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive ar(&buffer, ArchiveLoad);
-    read(ar);
-}
 
 QByteArray Record(int32_t version, double left, double right, int32_t leftClosed, int32_t rightClosed)
 {

@@ -1,5 +1,6 @@
 // Tests of number lines: tick steps, extents, drawn ticks, bars, ends and arrowheads, equality, the
 // record and damaged records, and the line held as a math object.
+#include "../ArchiveBuffers.h"
 #include "MLineGraph.h"
 
 #include "MInterval.h"
@@ -26,25 +27,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray Store(const std::function<void(CArchive&)>& write)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, ArchiveStore);
-    write(ar);
-    ar.Close();
-    return buffer.data();
-}
-
-void Load(const QByteArray& bytes, const std::function<void(CArchive&)>& read)
-{
-    QByteArray copy(bytes);
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive ar(&buffer, ArchiveLoad);
-    read(ar);
-}
 
 // The fields of a line record before its interval list.
 void WriteHead(CArchive& ar, int32_t version, int32_t min, int32_t max, double length, int32_t mode)

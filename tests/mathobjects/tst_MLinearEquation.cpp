@@ -1,5 +1,6 @@
 // Tests of linear equations and inequalities: lines from a slope and an intercept, normalising, the
 // equation of the line and the records.
+#include "../ArchiveBuffers.h"
 #include "MLinearEquation.h"
 #include "MLinearInequality.h"
 
@@ -18,25 +19,6 @@
 #include <functional>
 
 namespace {
-
-QByteArray Store(const std::function<void(CArchive&)>& write)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, ArchiveStore);
-    write(ar);
-    ar.Close();
-    return buffer.data();
-}
-
-void Load(const QByteArray& bytes, const std::function<void(CArchive&)>& read)
-{
-    QByteArray copy(bytes);
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive ar(&buffer, ArchiveLoad);
-    read(ar);
-}
 
 MExpression Parsed(const QString& text)
 {

@@ -1,4 +1,5 @@
 // Tests of the bounds of integrals and evaluations as real rows: making, comparing, writing and records.
+#include "../ArchiveBuffers.h"
 #include "MMathList.h"
 
 #include "MEvaluation.h"
@@ -16,25 +17,6 @@
 #include <functional>
 
 namespace {
-
-QByteArray Store(const std::function<void(CArchive&)>& write)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, ArchiveStore);
-    write(ar);
-    ar.Close();
-    return buffer.data();
-}
-
-void Load(const QByteArray& bytes, const std::function<void(CArchive&)>& read)
-{
-    QByteArray copy(bytes);
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive ar(&buffer, ArchiveLoad);
-    read(ar);
-}
 
 MExpression Expr(const char* text)
 {

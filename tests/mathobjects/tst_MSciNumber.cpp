@@ -1,4 +1,5 @@
 // Tests of numbers in scientific notation: the default, the record and damaged records.
+#include "../ArchiveBuffers.h"
 #include "MSciNumber.h"
 
 #include "CArchive.h"
@@ -9,29 +10,6 @@
 #include <QtTest/QtTest>
 
 #include <functional>
-
-namespace {
-
-QByteArray Store(const std::function<void(CArchive&)>& write)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, ArchiveStore);
-    write(ar);
-    ar.Close();
-    return buffer.data();
-}
-
-void Load(const QByteArray& bytes, const std::function<void(CArchive&)>& read)
-{
-    QByteArray copy(bytes);
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive ar(&buffer, ArchiveLoad);
-    read(ar);
-}
-
-} // namespace
 
 class tst_MSciNumber : public QObject
 {

@@ -1,5 +1,6 @@
 // Tests of solution sets: the three kinds, multiplicities, texts, sorting, hashing, set algebra,
 // restriction to intervals, the record and the held-object kind.
+#include "../ArchiveBuffers.h"
 #include "MSolutionSet.h"
 
 #include "MMathObject.h"
@@ -22,25 +23,6 @@
 #include <initializer_list>
 
 namespace {
-
-QByteArray Store(const std::function<void(CArchive&)>& write)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, ArchiveStore);
-    write(ar);
-    ar.Close();
-    return buffer.data();
-}
-
-void Load(const QByteArray& bytes, const std::function<void(CArchive&)>& read)
-{
-    QByteArray copy(bytes);
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive ar(&buffer, ArchiveLoad);
-    read(ar);
-}
 
 MExpression E(const char* text)
 {

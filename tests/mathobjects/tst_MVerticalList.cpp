@@ -1,4 +1,5 @@
 // Tests of vertical lists: stacking, brackets and braces, drawing colours, hash, equality, texts, the record.
+#include "../ArchiveBuffers.h"
 #include "MVerticalList.h"
 
 #include "MFancyText.h"
@@ -23,25 +24,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray Store(const std::function<void(CArchive&)>& write)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, ArchiveStore);
-    write(ar);
-    ar.Close();
-    return buffer.data();
-}
-
-void Load(const QByteArray& bytes, const std::function<void(CArchive&)>& read)
-{
-    QByteArray copy(bytes);
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive ar(&buffer, ArchiveLoad);
-    read(ar);
-}
 
 MMathList TextRow(const char* text)
 {

@@ -1,5 +1,6 @@
 // Tests of equations, approximations and inequalities: text readers, hashes, texts, truth at a point,
 // records and the held-object kinds.
+#include "../ArchiveBuffers.h"
 #include "MApproximation.h"
 #include "MEquation.h"
 #include "MInequality.h"
@@ -21,25 +22,6 @@
 #include <functional>
 
 namespace {
-
-QByteArray Store(const std::function<void(CArchive&)>& write)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, ArchiveStore);
-    write(ar);
-    ar.Close();
-    return buffer.data();
-}
-
-void Load(const QByteArray& bytes, const std::function<void(CArchive&)>& read)
-{
-    QByteArray copy(bytes);
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive ar(&buffer, ArchiveLoad);
-    read(ar);
-}
 
 QByteArray Int32(int32_t v)
 {

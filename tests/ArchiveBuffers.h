@@ -1,0 +1,28 @@
+// Test support: the bytes an archive writes, and reading given bytes through an archive.
+#pragma once
+
+#include "CArchive.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QByteArray>
+
+#include <functional>
+
+inline QByteArray Store(const std::function<void(CArchive&)>& write)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    CArchive ar(&buffer, ArchiveStore);
+    write(ar);
+    ar.Close();
+    return buffer.data();
+}
+
+inline void Load(const QByteArray& bytes, const std::function<void(CArchive&)>& read)
+{
+    QByteArray copy(bytes);
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    CArchive ar(&buffer, ArchiveLoad);
+    read(ar);
+}
