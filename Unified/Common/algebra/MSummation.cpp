@@ -3,6 +3,7 @@
 
 #include "MExpression.h"
 #include "NotationText.h"
+#include "StringHelpers.h"
 
 #include "CArchive.h"
 #include "CString.h"
@@ -19,29 +20,8 @@ const int32_t EquationVersion = 1;
 // An equation text split at its one '=' outside parentheses, brackets and quotes; 0 = 0 otherwise.
 void ReadEquation(const CString& text, MExpression& left, MExpression& right)
 {
-    int parentheses = 0;
-    int brackets = 0;
-    bool quoted = false;
-    int position = -1;
-    int count = 0;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        const char c = text[i];
-        if (c == '(')
-            ++parentheses;
-        else if (c == ')')
-            --parentheses;
-        else if (c == '[')
-            ++brackets;
-        else if (c == ']')
-            --brackets;
-        else if (c == '"')
-            quoted = !quoted;
-        else if (c == '=' && parentheses == 0 && brackets == 0 && !quoted) {
-            ++count;
-            position = i;
-        }
-    }
-    if (count == 1) {
+    const int position = SoleTopLevelEquals(text);
+    if (position >= 0) {
         left = MExpression(text.Left(position));
         right = MExpression(text.Mid(position + 1));
     } else {

@@ -126,3 +126,30 @@ void SplitArgumentList(const CString& source, CStringArray& elements, CString& m
         start = end;
     }
 }
+
+int SoleTopLevelEquals(const CString& text)
+{
+    int parentheses = 0;
+    int brackets = 0;
+    bool quoted = false;
+    int found = -1;
+    int count = 0;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const char c = text.GetAt(i);
+        if (c == '(')
+            ++parentheses;
+        else if (c == ')')
+            --parentheses;
+        else if (c == '[')
+            ++brackets;
+        else if (c == ']')
+            --brackets;
+        else if (c == '"')
+            quoted = !quoted;
+        else if (c == '=' && parentheses == 0 && brackets == 0 && !quoted) {
+            ++count;
+            found = i;
+        }
+    }
+    return count == 1 ? found : -1;
+}

@@ -25,3 +25,6 @@ int FindArgumentEnd(const CString& text, int start);
 // commas FindArgumentEnd finds; elements are kept untrimmed. An empty element empties the array and
 // sets the message "Two commas with nothing between them". A text without "(" gives no elements.
 void SplitArgumentList(const CString& text, CStringArray& elements, CString& message);
+
+// The position of the only '=' outside parentheses, brackets and double quotes; -1 for none or several.
+int SoleTopLevelEquals(const CString& text);

@@ -2,6 +2,7 @@
 #include "MEquation.h"
 
 #include "MathFonts.h"
+#include "StringHelpers.h"
 #include "MSimplifyOptions.h"
 #include "TextDrawing.h"
 
@@ -15,34 +16,6 @@ int32_t SymmetricHash(int32_t h1, int32_t h2, uint32_t factor)
     const int32_t low = h1 < h2 ? h1 : h2;
     const int32_t high = h1 < h2 ? h2 : h1;
     return static_cast<int32_t>(factor * static_cast<uint32_t>(low) + static_cast<uint32_t>(high));
-}
-
-// The position of the only '=' outside parentheses, brackets and double quotes; -1 for none or several.
-int SoleTopLevelEquals(const CString& text)
-{
-    int parentheses = 0;
-    int brackets = 0;
-    bool quoted = false;
-    int found = -1;
-    int count = 0;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        const char c = text.GetAt(i);
-        if (c == '(')
-            ++parentheses;
-        else if (c == ')')
-            --parentheses;
-        else if (c == '[')
-            ++brackets;
-        else if (c == ']')
-            --brackets;
-        else if (c == '"')
-            quoted = !quoted;
-        else if (c == '=' && parentheses == 0 && brackets == 0 && !quoted) {
-            ++count;
-            found = i;
-        }
-    }
-    return count == 1 ? found : -1;
 }
 
 } // namespace
