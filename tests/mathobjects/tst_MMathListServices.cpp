@@ -40,6 +40,8 @@ private slots:
     void evaluationWithTextRow();
     void expressionNodeRoundTrip();
     void markupBounds();
+    void evaluationWordForms_data();
+    void evaluationWordForms();
 };
 
 void TestMMathListServices::servicesAreInstalled()
@@ -105,8 +107,7 @@ void TestMMathListServices::expressionNodeRoundTrip()
 
 void TestMMathListServices::markupBounds()
 {
-    if (!BoundRowServices().makeMarkupRow)
-        QSKIP("the markup reader is not linked");
+    QVERIFY(BoundRowServices().makeMarkupRow);
     const MIntegral read(CString("[Integral of [ x^2 ] with respect to [ x ] from [[ 0 ]] to [[ 1+1 ]]]"));
     QVERIFY(read.IsWellFormed());
     const MMathList* upper = AsRow(read.GetUpperRow());
@@ -114,6 +115,35 @@ void TestMMathListServices::markupBounds()
     QVERIFY(read.IsEqual(MIntegral(Expr("x^2"), Expr("x"), Expr("0"), Expr("2"))));
     const MIntegral again(read.ToMarkup());
     QVERIFY(again.IsEqual(read));
+}
+
+void TestMMathListServices::evaluationWordForms_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("computes");
+    QTest::addColumn<int>("value");
+    // f(a) notation stays notation; only the bar between two bounds computes F(b) - F(a).
+    QTest::newRow("at a point") << "eval(x^2, 3)" << false << 0;
+    QTest::newRow("between two bounds") << "eval(x^2, 1, 3)" << true << 8;
+    QTest::newRow("a cubic between bounds") << "eval(x^3 - 2x, 1, 4)" << true << 57;
+}
+
+// The word forms parse to well-formed evaluations (their bounds are rows); bars compute when simplified.
+void TestMMathListServices::evaluationWordForms()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, computes);
+    QFETCH(int, value);
+    MExpression node(CString(text.toUtf8().constData()));
+    QCOMPARE(node.GetNodeType(), int(NodeEvaluation));
+    QVERIFY(node.IsLegal());
+    const MExpression reparsed(node.ToReadableText(false));
+    QVERIFY(reparsed.IsEqual(node));
+    node.Simplify(SimplifyStandard);
+    if (computes)
+        QVERIFY2(node.EqualsInteger(value), node.ToText().GetString());
+    else
+        QCOMPARE(node.GetNodeType(), int(NodeEvaluation));
 }
 
 QTEST_MAIN(TestMMathListServices)
