@@ -1,12 +1,11 @@
 // Benchmark: differentiate then simplify (mode 600) each expression of the seeded file (Google Benchmark).
+#include "ExpressionFile.h"
 #include "MExpression.h"
 
 #include "MSimplifyOptions.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,19 +19,7 @@ std::vector<MExpression>& Samples()
 
 bool LoadSamples(const char* path)
 {
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty())
-            continue;
-        MExpression parsed(line.c_str());
-        if (!parsed.IsLegal()) {
-            std::fprintf(stderr, "does not parse: %s\n", line.c_str());
-            return false;
-        }
-        Samples().push_back(parsed);
-    }
-    return !Samples().empty();
+    return ReadExpressionFile(path, [](const std::string&, MExpression& parsed) { Samples().push_back(parsed); });
 }
 
 // The copy each run works on is not timed; the derivative is taken with respect to x.

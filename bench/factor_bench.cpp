@@ -1,12 +1,11 @@
 // Benchmark: MExpression::Factor on the standard form of each expression of the seeded data file.
+#include "ExpressionFile.h"
 #include "MExpression.h"
 
 #include "MSimplifyOptions.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -21,20 +20,10 @@ std::vector<MExpression>& Inputs()
 // The standard pass leaves sums of leaf terms, the shape the factored pass hands to Factor.
 bool LoadInputs(const char* path)
 {
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty())
-            continue;
-        MExpression e(line.c_str());
-        if (!e.IsLegal()) {
-            std::fprintf(stderr, "does not parse: %s\n", line.c_str());
-            return false;
-        }
-        e.Simplify(SimplifyStandard);
-        Inputs().push_back(std::move(e));
-    }
-    return !Inputs().empty();
+    return ReadExpressionFile(path, [](const std::string&, MExpression& parsed) {
+        parsed.Simplify(SimplifyStandard);
+        Inputs().push_back(std::move(parsed));
+    });
 }
 
 // The copy that each run needs is not timed.

@@ -1,12 +1,11 @@
 // Benchmarks: parse, simplify in modes 600 and 601, and compare, one registered case per expression.
+#include "ExpressionFile.h"
 #include "MExpression.h"
 
 #include "MSimplifyOptions.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -28,25 +27,16 @@ std::vector<Sample>& Samples()
 
 bool LoadSamples(const char* path)
 {
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty())
-            continue;
+    return ReadExpressionFile(path, [](const std::string& text, MExpression& parsed) {
         Sample s;
-        s.text = line;
-        s.parsed = MExpression(line.c_str());
-        if (!s.parsed.IsLegal()) {
-            std::fprintf(stderr, "does not parse: %s\n", line.c_str());
-            return false;
-        }
-        s.standard = s.parsed;
+        s.text = text;
+        s.parsed = parsed;
+        s.standard = parsed;
         s.standard.Simplify(SimplifyStandard);
-        s.factored = s.parsed;
+        s.factored = parsed;
         s.factored.Simplify(SimplifyFactored);
         Samples().push_back(std::move(s));
-    }
-    return !Samples().empty();
+    });
 }
 
 void Parse(benchmark::State& state, const Sample* s)

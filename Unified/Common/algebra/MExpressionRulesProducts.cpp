@@ -46,12 +46,6 @@ bool IsMinusOne(const MExpression* e)
     return e && e->IsIdentical(MExpression::MinusOne);
 }
 
-// A new power node over copies of the base and the exponent.
-MExpression* NewPower(const MExpression& base, const MExpression& exponent)
-{
-    return new MExpression(base ^ exponent);
-}
-
 } // namespace
 
 bool MExpression::ScaleVectorByTerm(int pass)
