@@ -1,5 +1,6 @@
 // Tests of common factors: factor lists, the greatest common factor, the smaller of two exponents and
 // combining like terms that hold function nodes.
+#include "TestMain.h"
 #include "StepCases.h"
 
 #include "SimplificationSteps.h"
@@ -126,5 +127,5 @@ void TestCommonFactors::combineLikeFunctionTerms()
     VERIFY_IDENTICAL(e, expected.toUtf8().constData());
 }
 
-QTEST_GUILESS_MAIN(TestCommonFactors)
+WS_TEST_GUILESS_MAIN(TestCommonFactors)
 #include "tst_CommonFactors.moc"

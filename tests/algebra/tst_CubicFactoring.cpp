@@ -1,4 +1,5 @@
 // Tests of the integer-polynomial factor search, factor sign normalisation and the cubic splits.
+#include "TestMain.h"
 #include "CubicFactoring.h"
 #include "MIntegerPolynomial.h"
 #include "PolynomialText.h"
@@ -137,5 +138,5 @@ void TestCubicFactoring::primeLeadingCoefficient()
     QVERIFY(timer.elapsed() < 5000);
 }
 
-QTEST_GUILESS_MAIN(TestCubicFactoring)
+WS_TEST_GUILESS_MAIN(TestCubicFactoring)
 #include "tst_CubicFactoring.moc"

@@ -1,8 +1,9 @@
 // Derivatives of seeded random expressions against central finite differences, before and after simplifying.
+#include "TestMain.h"
 #include "../expression/ExpressionShape.h"
 
 #include "MSimplifyOptions.h"
-#include "NumberHelpers.h"
+#include "RandomNumbers.h"
 
 #include <QtTest/QtTest>
 
@@ -275,7 +276,7 @@ private slots:
 void TestDerivativeProperties::derivativeMatchesFiniteDifference_data()
 {
     QTest::addColumn<int>("seed");
-    for (int block = 0; block < BlockCount; ++block)
+    for (int block = 0; block < PropertyCount(BlockCount); ++block)
         QTest::newRow(QByteArray("block " + QByteArray::number(block)).constData()) << 20240611 + block;
 }
 
@@ -300,5 +301,6 @@ void TestDerivativeProperties::simplifiedDerivativeKeepsValue()
     QCOMPARE(r.wrong.size(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestDerivativeProperties)
+WS_TEST_GUILESS_MAIN(TestDerivativeProperties)
 #include "tst_DerivativeProperties.moc"
+#include "PropertyScale.h"

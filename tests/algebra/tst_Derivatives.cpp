@@ -1,4 +1,5 @@
 // Differentiation: the dispatcher, the node rules, the reducing builders and the wrong-derivative codes.
+#include "TestMain.h"
 #include "../expression/ExpressionShape.h"
 
 #include "MSimplifyOptions.h"
@@ -683,5 +684,5 @@ void TestDerivatives::depthBound()
     QCOMPARE(longProduct.Differentiate('x', 0), 0);
 }
 
-QTEST_GUILESS_MAIN(TestDerivatives)
+WS_TEST_GUILESS_MAIN(TestDerivatives)
 #include "tst_Derivatives.moc"

@@ -1,5 +1,6 @@
 // Tests of polynomial factoring: the integer-polynomial method, the common term factor, the special forms,
 // rational roots, grouping, the term orders and the factored simplification mode.
+#include "TestMain.h"
 #include "CubicFactoring.h"
 #include "LeafForms.h"
 #include "MExpression.h"
@@ -540,5 +541,5 @@ void TestFactoring::factoredMode()
     QVERIFY2(e.IsIdentical(want), (Describe(e) + " but expected " + Describe(want)).constData());
 }
 
-QTEST_GUILESS_MAIN(TestFactoring)
+WS_TEST_GUILESS_MAIN(TestFactoring)
 #include "tst_Factoring.moc"

@@ -1,5 +1,6 @@
 // Property tests of factoring: seeded random products of integer linear and quadratic factors, expanded,
 // factored again; the result keeps the value and finds at least the factors the searches can see.
+#include "TestMain.h"
 #include "MExpression.h"
 #include "MSimplifyOptions.h"
 #include "MTerm.h"
@@ -187,7 +188,7 @@ void TestFactoringProperties::factorsOfOneVariable()
 {
     std::mt19937 random(20240611u);
     int checked = 0;
-    for (int round = 0; round < 120; ++round) {
+    for (int round = 0; round < PropertyCount(120); ++round) {
         const Case c = RandomCase(random);
         const MExpression input = Expanded(c.product, false);
         const QByteArray label = "case " + QByteArray::number(round) + ": " + input.ToText().GetString();
@@ -215,7 +216,7 @@ void TestFactoringProperties::factorsOfOneVariable()
 void TestFactoringProperties::factorsInTwoLetters()
 {
     std::mt19937 random(77031u);
-    for (int round = 0; round < 60; ++round) {
+    for (int round = 0; round < PropertyCount(60); ++round) {
         const Case c = RandomHomogeneousCase(random);
         const MExpression input = Expanded(c.product, true);
         const QByteArray label = "case " + QByteArray::number(round) + ": " + input.ToText().GetString();
@@ -228,5 +229,6 @@ void TestFactoringProperties::factorsInTwoLetters()
     }
 }
 
-QTEST_GUILESS_MAIN(TestFactoringProperties)
+WS_TEST_GUILESS_MAIN(TestFactoringProperties)
 #include "tst_FactoringProperties.moc"
+#include "PropertyScale.h"

@@ -1,4 +1,5 @@
 // Tests of expanding logarithms by the laws of logarithms.
+#include "TestMain.h"
 #include "LeafForms.h"
 #include "MExpression.h"
 
@@ -89,5 +90,5 @@ void TestLogExpansion::states()
     QCOMPARE(unchanged.GetState(), int32_t(SimplifyStateStandard));
 }
 
-QTEST_GUILESS_MAIN(TestLogExpansion)
+WS_TEST_GUILESS_MAIN(TestLogExpansion)
 #include "tst_LogExpansion.moc"

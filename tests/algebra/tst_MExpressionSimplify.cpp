@@ -1,5 +1,6 @@
 // Tests of the simplification entry and its passes: states by mode, codes outside the table, the angle unit,
 // the depth budget and the nesting bound, the rules of the passes by node type, flattening.
+#include "TestMain.h"
 #include "../expression/ExpressionShape.h"
 
 #include "MExpVector2D.h"
@@ -518,5 +519,5 @@ void TestMExpressionSimplify::flattenMode()
     QCOMPARE(e.GetChild(0)->GetTerm().GetState(), int(TermStateNormal));
 }
 
-QTEST_GUILESS_MAIN(TestMExpressionSimplify)
+WS_TEST_GUILESS_MAIN(TestMExpressionSimplify)
 #include "tst_MExpressionSimplify.moc"

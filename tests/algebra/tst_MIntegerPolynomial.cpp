@@ -1,4 +1,5 @@
 // Tests of the integer polynomial: building from expressions, evaluation, division and the factor searches.
+#include "TestMain.h"
 #include "LeafForms.h"
 #include "MExpression.h"
 #include "MIntegerPolynomial.h"
@@ -382,5 +383,5 @@ void TestMIntegerPolynomial::highDegreeFactoring()
     QCOMPARE(Text(q), QStringLiteral("1"));
 }
 
-QTEST_GUILESS_MAIN(TestMIntegerPolynomial)
+WS_TEST_GUILESS_MAIN(TestMIntegerPolynomial)
 #include "tst_MIntegerPolynomial.moc"

@@ -1,4 +1,5 @@
 // Tests of the matrix notation object: size and entries, text, arithmetic, comparison and its record.
+#include "TestMain.h"
 #include "../expression/ExpressionShape.h"
 
 #include "MMatrix.h"
@@ -309,5 +310,5 @@ void TestMMatrix::hashPartsAndMaxValue()
     QVERIFY(m.PerturbedCopy(0, 0, 0, 0).IsEqual(m));
 }
 
-QTEST_GUILESS_MAIN(TestMMatrix)
+WS_TEST_GUILESS_MAIN(TestMMatrix)
 #include "tst_MMatrix.moc"

@@ -1,4 +1,5 @@
 // Tests of the summation, evaluation and integral notation objects: parts, copying, comparison, records, text.
+#include "TestMain.h"
 #include "../expression/ExpressionShape.h"
 #include "../expression/FakeRow.h"
 
@@ -295,5 +296,5 @@ void TestNotationObjects::rowServices()
     services = saved;
 }
 
-QTEST_GUILESS_MAIN(TestNotationObjects)
+WS_TEST_GUILESS_MAIN(TestNotationObjects)
 #include "tst_NotationObjects.moc"

@@ -1,5 +1,6 @@
 // Tests of the polynomial test, ordering by degree, polynomial long division and splitting a quotient
 // over its numerator's terms.
+#include "TestMain.h"
 #include "StepCases.h"
 
 #include "SimplificationSteps.h"
@@ -147,5 +148,5 @@ void TestPolynomialDivision::divisionEndsOnHugeDegrees()
     QVERIFY(timer.elapsed() < 60000);
 }
 
-QTEST_GUILESS_MAIN(TestPolynomialDivision)
+WS_TEST_GUILESS_MAIN(TestPolynomialDivision)
 #include "tst_PolynomialDivision.moc"

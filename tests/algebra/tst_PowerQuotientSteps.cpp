@@ -1,5 +1,6 @@
 // Tests of the power and quotient steps: collecting and merging powers, exponent signs, cancelling factors,
 // splitting, separating and dividing quotients, expanding sum pairs and cleaning up signs.
+#include "TestMain.h"
 #include "StepCases.h"
 
 #include "MSimplifyOptions.h"
@@ -216,5 +217,5 @@ void TestPowerQuotientSteps::hugeExponentsEndQuickly()
     QVERIFY(timer.elapsed() < 20000);
 }
 
-QTEST_GUILESS_MAIN(TestPowerQuotientSteps)
+WS_TEST_GUILESS_MAIN(TestPowerQuotientSteps)
 #include "tst_PowerQuotientSteps.moc"

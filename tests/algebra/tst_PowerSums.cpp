@@ -1,4 +1,5 @@
 // Tests of the sigma and closed forms of power sums.
+#include "TestMain.h"
 #include "MExpression.h"
 #include "PowerSums.h"
 
@@ -71,5 +72,5 @@ void TestPowerSums::degreeOutOfRange()
     QVERIFY(!BuildPowerSumForms(MExpression("k^4/n^5 + k"), sigma, closed));
 }
 
-QTEST_GUILESS_MAIN(TestPowerSums)
+WS_TEST_GUILESS_MAIN(TestPowerSums)
 #include "tst_PowerSums.moc"

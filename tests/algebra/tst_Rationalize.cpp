@@ -1,4 +1,5 @@
 // Tests of rationalizing denominators: the radical tests, the rationalizing factor and the rule itself.
+#include "TestMain.h"
 #include "LeafForms.h"
 #include "StepCases.h"
 
@@ -186,5 +187,5 @@ void TestRationalize::largeDenominatorsKeepTheirRadicals()
     QVERIFY(small.GetChild(1)->IsFreeOfRadicals(true));
 }
 
-QTEST_GUILESS_MAIN(TestRationalize)
+WS_TEST_GUILESS_MAIN(TestRationalize)
 #include "tst_Rationalize.moc"

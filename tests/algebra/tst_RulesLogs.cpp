@@ -1,5 +1,6 @@
 // Tests of the logarithm rules: invalid bases and arguments, exact values by evaluation and by ratios of
 // powers, and the standard pass of a logarithm node.
+#include "TestMain.h"
 #include "StepCases.h"
 
 #include "MSimplifyOptions.h"
@@ -202,5 +203,5 @@ void TestRulesLogs::standardPassOfALogNode()
     VERIFY_IDENTICAL(decimal, "-2");
 }
 
-QTEST_GUILESS_MAIN(TestRulesLogs)
+WS_TEST_GUILESS_MAIN(TestRulesLogs)
 #include "tst_RulesLogs.moc"

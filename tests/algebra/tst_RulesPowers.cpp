@@ -1,5 +1,6 @@
 // Tests of the power rules: trivial and constant powers, powers of powers, expansions and distributions,
 // negative exponents, the conversions between powers and roots, the option switches and the bounds.
+#include "TestMain.h"
 #include "StepCases.h"
 
 #include "MSimplifyOptions.h"
@@ -376,5 +377,5 @@ void TestRulesPowers::hugeExponentsStayPowers()
     QVERIFY2(timer.elapsed() < 10000, QByteArray::number(timer.elapsed()).constData());
 }
 
-QTEST_GUILESS_MAIN(TestRulesPowers)
+WS_TEST_GUILESS_MAIN(TestRulesPowers)
 #include "tst_RulesPowers.moc"

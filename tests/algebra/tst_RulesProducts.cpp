@@ -1,5 +1,6 @@
 // Tests of the rules for products: powers of one base, absolute values, roots, distribution, quotient factors,
 // factors of -1 and scaled vectors.
+#include "TestMain.h"
 #include "LeafForms.h"
 #include "StepCases.h"
 
@@ -165,5 +166,5 @@ void TestRulesProducts::scaledVector()
     QVERIFY(!three.ScaleVectorByTerm(RulePassStandard));
 }
 
-QTEST_GUILESS_MAIN(TestRulesProducts)
+WS_TEST_GUILESS_MAIN(TestRulesProducts)
 #include "tst_RulesProducts.moc"

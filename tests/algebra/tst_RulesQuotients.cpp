@@ -1,4 +1,5 @@
 // Tests of the rules for quotients: nested numerators, leaf coefficients, common factors and powers across the bar.
+#include "TestMain.h"
 #include "LeafForms.h"
 #include "StepCases.h"
 
@@ -197,5 +198,5 @@ void TestRulesQuotients::powersMayCombine()
              allowed);
 }
 
-QTEST_GUILESS_MAIN(TestRulesQuotients)
+WS_TEST_GUILESS_MAIN(TestRulesQuotients)
 #include "tst_RulesQuotients.moc"

@@ -1,4 +1,5 @@
 // Tests of the root rules: nested roots, perfect powers taken out, the trivial cases, roots of quotients.
+#include "TestMain.h"
 #include "StepCases.h"
 
 #include "MSimplifyOptions.h"
@@ -181,5 +182,5 @@ void TestRulesRoots::rootOfAFractionNumber()
     VERIFY_IDENTICAL(root, "3/2");
 }
 
-QTEST_GUILESS_MAIN(TestRulesRoots)
+WS_TEST_GUILESS_MAIN(TestRulesRoots)
 #include "tst_RulesRoots.moc"

@@ -1,4 +1,5 @@
 // Tests of the rules for sums: like terms, vector terms, the zero rule and fractions over a common denominator.
+#include "TestMain.h"
 #include "LeafForms.h"
 #include "StepCases.h"
 
@@ -178,5 +179,5 @@ void TestRulesSums::reduceDenominatorPair()
     VERIFY_IDENTICAL(w, "x + 2");
 }
 
-QTEST_GUILESS_MAIN(TestRulesSums)
+WS_TEST_GUILESS_MAIN(TestRulesSums)
 #include "tst_RulesSums.moc"

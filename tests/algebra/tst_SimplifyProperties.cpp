@@ -1,4 +1,5 @@
 // Properties of simplification over many expressions and every mode: a second run changes nothing, values stay.
+#include "TestMain.h"
 #include "../expression/ExpressionShape.h"
 
 #include "MSimplifyOptions.h"
@@ -92,5 +93,5 @@ void TestSimplifyProperties::optionsRecordMatchesNone()
     }
 }
 
-QTEST_GUILESS_MAIN(TestSimplifyProperties)
+WS_TEST_GUILESS_MAIN(TestSimplifyProperties)
 #include "tst_SimplifyProperties.moc"

@@ -1,4 +1,5 @@
 // Property test: modes 600 and 601 keep the value of seeded random expressions of the kinds topics build.
+#include "TestMain.h"
 #include "../expression/ExpressionShape.h"
 
 #include "MSimplifyOptions.h"
@@ -213,7 +214,7 @@ void TestSimplifyValues::valuesStay()
     QStringList failures;
     int compared = 0;
     int rewritten = 0;
-    for (int n = 0; n < 2500; ++n) {
+    for (int n = 0; n < PropertyCount(2500); ++n) {
         const std::string text = generator.Expression();
         const MExpression original(text.c_str());
         if (!original.IsLegal())
@@ -249,5 +250,6 @@ void TestSimplifyValues::valuesStay()
     QVERIFY2(failures.isEmpty(), qPrintable(QString::number(failures.size()) + " expressions changed value"));
 }
 
-QTEST_GUILESS_MAIN(TestSimplifyValues)
+WS_TEST_GUILESS_MAIN(TestSimplifyValues)
 #include "tst_SimplifyValues.moc"
+#include "PropertyScale.h"

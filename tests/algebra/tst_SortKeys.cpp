@@ -1,4 +1,5 @@
 // Tests of the sort keys of expressions and of ordering the terms of a sum by them.
+#include "TestMain.h"
 #include "LeafForms.h"
 #include "MExpression.h"
 
@@ -123,5 +124,5 @@ void TestSortKeys::sortOnlySums()
     QVERIFY(!single.SortTermsByKey());
 }
 
-QTEST_GUILESS_MAIN(TestSortKeys)
+WS_TEST_GUILESS_MAIN(TestSortKeys)
 #include "tst_SortKeys.moc"

@@ -1,4 +1,5 @@
 // Tests of the rules of the special nodes: absolute values, integer functions, norms, Leibniz derivatives, limits.
+#include "TestMain.h"
 #include "LeafForms.h"
 #include "MExpression.h"
 #include "MNumber.h"
@@ -307,5 +308,5 @@ void TestSpecialNodeRules::norm()
     QVERIFY(plain.IsIdentical(MExpression("norm(x)")));
 }
 
-QTEST_GUILESS_MAIN(TestSpecialNodeRules)
+WS_TEST_GUILESS_MAIN(TestSpecialNodeRules)
 #include "tst_SpecialNodeRules.moc"

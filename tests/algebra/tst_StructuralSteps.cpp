@@ -1,5 +1,6 @@
 // Tests of the structural steps and their support operations: flattening, the tidy and arrangement modes,
 // lifted quotient factors, decimal folding, term counts, numeric factor moves and quotient assembly.
+#include "TestMain.h"
 #include "StepCases.h"
 
 #include "MMatrix.h"
@@ -265,5 +266,5 @@ void TestStructuralSteps::swapChildArrays()
     b.DeleteAll();
 }
 
-QTEST_GUILESS_MAIN(TestStructuralSteps)
+WS_TEST_GUILESS_MAIN(TestStructuralSteps)
 #include "tst_StructuralSteps.moc"

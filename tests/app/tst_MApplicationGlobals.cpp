@@ -1,4 +1,5 @@
 // Tests of MApplicationGlobals: registration before the entry point, start-up initialisation and the destructor.
+#include "TestMain.h"
 #include "ClassRegistry.h"
 #include "DefaultMathFontSlot.h"
 #include "MApplicationGlobals.h"
@@ -101,5 +102,5 @@ void TestMApplicationGlobals::destructorFreesRegistry()
     QCOMPARE(MPreferences::Current(), &theApp.m_preferences);
 }
 
-QTEST_GUILESS_MAIN(TestMApplicationGlobals)
+WS_TEST_GUILESS_MAIN(TestMApplicationGlobals)
 #include "tst_MApplicationGlobals.moc"

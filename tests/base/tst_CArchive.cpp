@@ -1,4 +1,5 @@
 // Tests of the archive: exact bytes, object graphs, failures and damaged input.
+#include "TestMain.h"
 #include "../ArchiveBuffers.h"
 #include "CArchive.h"
 #include "CObList.h"
@@ -601,5 +602,5 @@ void TestCArchive::registry()
     QCOMPARE(root->GetClassName(), CString("CObject"));
 }
 
-QTEST_GUILESS_MAIN(TestCArchive)
+WS_TEST_GUILESS_MAIN(TestCArchive)
 #include "tst_CArchive.moc"

@@ -1,4 +1,5 @@
 // Tests of CString: construction, search, editing, tokens, buffers and legacy repair.
+#include "TestMain.h"
 #include "CString.h"
 
 #include <QtTest/QtTest>
@@ -292,5 +293,5 @@ void TestCString::hashAndEquality()
     QCOMPARE(table.value(b), 1);
 }
 
-QTEST_GUILESS_MAIN(TestCString)
+WS_TEST_GUILESS_MAIN(TestCString)
 #include "tst_CString.moc"

@@ -1,4 +1,5 @@
 // Tests of MLogFile: line format, levels, indentation, trimming, write failures and the toolkit message handler.
+#include "TestMain.h"
 #include "MLogFile.h"
 
 #include <QtTest/QtTest>
@@ -252,5 +253,5 @@ void TestMLogFile::toolkitMessagesAreRouted()
     QVERIFY2(lines.at(0).startsWith("(W) routed 5"), qPrintable(lines.at(0)));
 }
 
-QTEST_GUILESS_MAIN(TestMLogFile)
+WS_TEST_GUILESS_MAIN(TestMLogFile)
 #include "tst_MLogFile.moc"

@@ -1,4 +1,5 @@
 // Tests of MPreferences: defaults, the load rules, saving and the round trip through the group "Defaults".
+#include "TestMain.h"
 #include "MPreferences.h"
 #include "ProgramInfo.h"
 
@@ -351,5 +352,5 @@ void TestMPreferences::toolbarIconSize()
     QCOMPARE(p.ToolbarIconSize(ratio), QSize(side, side));
 }
 
-QTEST_GUILESS_MAIN(TestMPreferences)
+WS_TEST_GUILESS_MAIN(TestMPreferences)
 #include "tst_MPreferences.moc"

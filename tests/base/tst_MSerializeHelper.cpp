@@ -1,4 +1,5 @@
 // Tests of the keyed list: every value type through the archive, lookups, takes, unknown and damaged data.
+#include "TestMain.h"
 #include "../ArchiveBuffers.h"
 #include "MSerializeHelper.h"
 
@@ -592,5 +593,5 @@ void TestMSerializeHelper::deepNestingRefused()
     QCOMPARE(TItem::live, 2);
 }
 
-QTEST_GUILESS_MAIN(TestMSerializeHelper)
+WS_TEST_GUILESS_MAIN(TestMSerializeHelper)
 #include "tst_MSerializeHelper.moc"

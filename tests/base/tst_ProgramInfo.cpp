@@ -1,4 +1,5 @@
 // Tests of ProgramInfo: the empty record, the filled record, the file-dialog filters and the settings names.
+#include "TestMain.h"
 #include "ProgramInfo.h"
 
 #include <QtTest/QtTest>
@@ -71,5 +72,5 @@ void TestProgramInfo::settingsNames()
     QVERIFY(QStandardPaths::writableLocation(QStandardPaths::DataLocation).endsWith("/Zelmora Zudazeve"));
 }
 
-QTEST_GUILESS_MAIN(TestProgramInfo)
+WS_TEST_GUILESS_MAIN(TestProgramInfo)
 #include "tst_ProgramInfo.moc"

@@ -1,4 +1,5 @@
 // Tests of the plain records: versions, points and rectangles.
+#include "TestMain.h"
 #include "CArchive.h"
 #include "CRect.h"
 #include "MVersion.h"
@@ -112,5 +113,5 @@ void TestRecords::rectangles()
     QCOMPARE(p, CPoint(7, -8));
 }
 
-QTEST_GUILESS_MAIN(TestRecords)
+WS_TEST_GUILESS_MAIN(TestRecords)
 #include "tst_Records.moc"

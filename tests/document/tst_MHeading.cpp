@@ -1,4 +1,5 @@
 // Tests of MHeading as far as the preferences use it: creation by name, copying and the default heading.
+#include "TestMain.h"
 #include "ClassRegistry.h"
 #include "MHeading.h"
 #include "MPreferences.h"
@@ -95,5 +96,5 @@ void TestMHeading::defaultHeadingFromPreferences()
     QVERIFY(d.m_additionalLabel.IsEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestMHeading)
+WS_TEST_GUILESS_MAIN(TestMHeading)
 #include "tst_MHeading.moc"

@@ -1,4 +1,5 @@
 // Tests of expression equality, the sub-expression search and the two hashes.
+#include "TestMain.h"
 #include "MExpression.h"
 #include "MMatrix.h"
 #include "MNumber.h"
@@ -77,7 +78,7 @@ uint32_t Cube(uint32_t p)
 
 } // namespace
 
-class tst_ExpressionEquality : public QObject
+class TestExpressionEquality : public QObject
 {
     Q_OBJECT
 
@@ -95,7 +96,7 @@ private slots:
     void hashOfEmbeddedMatrices();
 };
 
-void tst_ExpressionEquality::equality_data()
+void TestExpressionEquality::equality_data()
 {
     QTest::addColumn<MExpression>("a");
     QTest::addColumn<MExpression>("b");
@@ -149,7 +150,7 @@ void tst_ExpressionEquality::equality_data()
         << Simplified(MExpression(NodeSum, new MExpression(x), new MExpression(one))) << Simplified(threeTerms) << false;
 }
 
-void tst_ExpressionEquality::equality()
+void TestExpressionEquality::equality()
 {
     QFETCH(MExpression, a);
     QFETCH(MExpression, b);
@@ -159,7 +160,7 @@ void tst_ExpressionEquality::equality()
     QCOMPARE(a.IsNotEqual(b), !equal);
 }
 
-void tst_ExpressionEquality::dirtyOperandIsNotChanged()
+void TestExpressionEquality::dirtyOperandIsNotChanged()
 {
     const MExpression dirty = Unary(NodeSin, Var('x') + MExpression(1));
     const MExpression before(dirty);
@@ -177,7 +178,7 @@ void tst_ExpressionEquality::dirtyOperandIsNotChanged()
     QCOMPARE(illegal.GetNodeType(), int32_t(NodeIllegal));
 }
 
-void tst_ExpressionEquality::combinationsOfComplement()
+void TestExpressionEquality::combinationsOfComplement()
 {
     // comb(n, n - 2) against comb(n, 2): n - 2 equals b's n minus b's 2 without any simplification.
     const MExpression n = Var('n');
@@ -187,7 +188,7 @@ void tst_ExpressionEquality::combinationsOfComplement()
     QVERIFY(!complement.IsEqual(Simplified(Binary(NodeCombinations, Var('m'), MExpression(2)))));
 }
 
-void tst_ExpressionEquality::combinationsNeedTheStandardPass()
+void TestExpressionEquality::combinationsNeedTheStandardPass()
 {
     const MExpression n = Var('n');
     QVERIFY(Binary(NodeCombinations, n, MExpression(2)).IsEqual(Binary(NodeCombinations, n, n - MExpression(2))));
@@ -195,7 +196,7 @@ void tst_ExpressionEquality::combinationsNeedTheStandardPass()
     QVERIFY((Var('x') + Var('x')).IsEqual(Mono(2, 'x', 1)));
 }
 
-void tst_ExpressionEquality::containsSubexpression_data()
+void TestExpressionEquality::containsSubexpression_data()
 {
     QTest::addColumn<MExpression>("tree");
     QTest::addColumn<MExpression>("part");
@@ -213,7 +214,7 @@ void tst_ExpressionEquality::containsSubexpression_data()
     QTest::newRow("the constant 5 in x + 5") << Simplified(x + MExpression(5)) << MExpression(5) << true;
 }
 
-void tst_ExpressionEquality::containsSubexpression()
+void TestExpressionEquality::containsSubexpression()
 {
     QFETCH(MExpression, tree);
     QFETCH(MExpression, part);
@@ -221,7 +222,7 @@ void tst_ExpressionEquality::containsSubexpression()
     QCOMPARE(tree.ContainsSubexpression(part), contains);
 }
 
-void tst_ExpressionEquality::hashOrderIndependence()
+void TestExpressionEquality::hashOrderIndependence()
 {
     const MExpression a = Mono(3, 'x', 2);
     const MExpression b = Unary(NodeSin, Var('y'));
@@ -243,7 +244,7 @@ void tst_ExpressionEquality::hashOrderIndependence()
     QCOMPARE(xPlusOne.HashCode(), onePlusX.HashCode());
 }
 
-void tst_ExpressionEquality::orderedHashKeepsTopOrder()
+void TestExpressionEquality::orderedHashKeepsTopOrder()
 {
     const MExpression x = Var('x');
     const MExpression one(1);
@@ -258,7 +259,7 @@ void tst_ExpressionEquality::orderedHashKeepsTopOrder()
     QCOMPARE(q.OrderedHashCode(), q.HashCode());
 }
 
-void tst_ExpressionEquality::hashRules()
+void TestExpressionEquality::hashRules()
 {
     MExpression illegal;
     illegal.Reset();
@@ -294,7 +295,7 @@ void tst_ExpressionEquality::hashRules()
     QCOMPARE(sum.HashCode(), MExpression(sum).HashCode());
 }
 
-void tst_ExpressionEquality::hashOfEmbeddedMatrices()
+void TestExpressionEquality::hashOfEmbeddedMatrices()
 {
     MMatrix m(2, 2);
     *m.At(1, 1) = Var('x');
@@ -307,5 +308,5 @@ void tst_ExpressionEquality::hashOfEmbeddedMatrices()
     QVERIFY(MExpression(m).IsEqual(MExpression(same)));
 }
 
-QTEST_GUILESS_MAIN(tst_ExpressionEquality)
+WS_TEST_GUILESS_MAIN(TestExpressionEquality)
 #include "tst_ExpressionEquality.moc"

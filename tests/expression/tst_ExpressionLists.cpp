@@ -1,5 +1,6 @@
 // Tests of expression lists from user text: the arguments of a call as expressions and numbers, and
 // the message for each way the list can fail.
+#include "TestMain.h"
 #include "MExpression.h"
 
 #include "CString.h"
@@ -18,7 +19,7 @@ QString Text(const CString& s)
 
 } // namespace
 
-class tst_ExpressionLists : public QObject
+class TestExpressionLists : public QObject
 {
     Q_OBJECT
 
@@ -30,7 +31,7 @@ private slots:
     void approximateNothing();
 };
 
-void tst_ExpressionLists::numbers()
+void TestExpressionLists::numbers()
 {
     int count = -1;
     CString message("stale");
@@ -42,7 +43,7 @@ void tst_ExpressionLists::numbers()
     QCOMPARE(Text(message), QString());
 }
 
-void tst_ExpressionLists::failures_data()
+void TestExpressionLists::failures_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("message");
@@ -58,7 +59,7 @@ void tst_ExpressionLists::failures_data()
     QTest::newRow("division by zero") << QByteArray("point(1/0)") << "Could not approximate 1 / 0" << 1;
 }
 
-void tst_ExpressionLists::failures()
+void TestExpressionLists::failures()
 {
     QFETCH(QByteArray, text);
     QFETCH(QString, message);
@@ -71,7 +72,7 @@ void tst_ExpressionLists::failures()
     QCOMPARE(n, count);
 }
 
-void tst_ExpressionLists::expressionsKeepTheDisplayOption()
+void TestExpressionLists::expressionsKeepTheDisplayOption()
 {
     int count = 0;
     CString message;
@@ -90,7 +91,7 @@ void tst_ExpressionLists::expressionsKeepTheDisplayOption()
     QVERIFY(std::fabs(radians[0] - std::sin(30.0)) < 1e-12);
 }
 
-void tst_ExpressionLists::approximateNothing()
+void TestExpressionLists::approximateNothing()
 {
     CString message("untouched");
     const MExpression one(1);
@@ -99,5 +100,5 @@ void tst_ExpressionLists::approximateNothing()
     QCOMPARE(Text(message), QString("untouched"));
 }
 
-QTEST_GUILESS_MAIN(tst_ExpressionLists)
+WS_TEST_GUILESS_MAIN(TestExpressionLists)
 #include "tst_ExpressionLists.moc"

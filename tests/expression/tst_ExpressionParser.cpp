@@ -1,4 +1,5 @@
 // Tests of the expression text parser: syntax tables, preprocessing, calls, limits and hostile input.
+#include "TestMain.h"
 #include "ExpressionShape.h"
 #include "ExpressionSyntax.h"
 #include "MEvaluation.h"
@@ -403,5 +404,5 @@ void TestExpressionParser::argumentSplitting()
     QCOMPARE(out.ToQString(), message);
 }
 
-QTEST_GUILESS_MAIN(TestExpressionParser)
+WS_TEST_GUILESS_MAIN(TestExpressionParser)
 #include "tst_ExpressionParser.moc"

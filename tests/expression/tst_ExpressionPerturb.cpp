@@ -1,9 +1,9 @@
 // Tests of the random perturbation of constants: which constants move, by how much, and what never moves.
+#include "TestMain.h"
 #include "ExpressionShape.h"
 #include "MExpression.h"
 #include "MMatrix.h"
 #include "MNumber.h"
-#include "NumberHelpers.h"
 
 #include <QtTest/QtTest>
 
@@ -32,7 +32,7 @@ bool AllDirty(const MExpression& e)
 
 } // namespace
 
-class tst_ExpressionPerturb : public QObject
+class TestExpressionPerturb : public QObject
 {
     Q_OBJECT
 
@@ -52,7 +52,7 @@ private slots:
     void hugeAmplitudeStaysDefined();
 };
 
-void tst_ExpressionPerturb::zeroAmplitudeKeepsIntegersAndMarksEverything()
+void TestExpressionPerturb::zeroAmplitudeKeepsIntegersAndMarksEverything()
 {
     MExpression e("3x^2+5x-7");
     e.SetSimplifyState(SimplifyStateStandard, true);
@@ -62,7 +62,7 @@ void tst_ExpressionPerturb::zeroAmplitudeKeepsIntegersAndMarksEverything()
     QVERIFY(AllDirty(e));
 }
 
-void tst_ExpressionPerturb::exponentsAndIndexesNeverMove()
+void TestExpressionPerturb::exponentsAndIndexesNeverMove()
 {
     for (int round = 0; round < 50; ++round) {
         MExpression power("x^2+3");
@@ -79,7 +79,7 @@ void tst_ExpressionPerturb::exponentsAndIndexesNeverMove()
     }
 }
 
-void tst_ExpressionPerturb::integersMoveByWholeSteps()
+void TestExpressionPerturb::integersMoveByWholeSteps()
 {
     bool moved = false;
     for (int round = 0; round < 100; ++round) {
@@ -99,7 +99,7 @@ void tst_ExpressionPerturb::integersMoveByWholeSteps()
     QVERIFY(moved);
 }
 
-void tst_ExpressionPerturb::decimalsMoveByTenths()
+void TestExpressionPerturb::decimalsMoveByTenths()
 {
     for (int round = 0; round < 100; ++round) {
         MExpression e(2.5);
@@ -111,7 +111,7 @@ void tst_ExpressionPerturb::decimalsMoveByTenths()
     }
 }
 
-void tst_ExpressionPerturb::keepNonNegative()
+void TestExpressionPerturb::keepNonNegative()
 {
     for (int round = 0; round < 100; ++round) {
         MExpression e(3);
@@ -129,7 +129,7 @@ void tst_ExpressionPerturb::keepNonNegative()
     QVERIFY(x.ContainsVariable('x'));
 }
 
-void tst_ExpressionPerturb::logBase()
+void TestExpressionPerturb::logBase()
 {
     bool baseMoved = false;
     for (int round = 0; round < 50; ++round) {
@@ -143,7 +143,7 @@ void tst_ExpressionPerturb::logBase()
     QVERIFY(baseMoved);
 }
 
-void tst_ExpressionPerturb::matrixEntries()
+void TestExpressionPerturb::matrixEntries()
 {
     MExpression m("[[1, 2], [3, 4]]");
     QCOMPARE(m.GetNodeType(), int(NodeMatrix));
@@ -162,7 +162,7 @@ void tst_ExpressionPerturb::matrixEntries()
     QCOMPARE(m.GetMatrix()->GetRows(), 2);
 }
 
-void tst_ExpressionPerturb::chanceZeroChangesNothing()
+void TestExpressionPerturb::chanceZeroChangesNothing()
 {
     MExpression e("3x^2+5x-7");
     const QString before = Shape(e);
@@ -171,7 +171,7 @@ void tst_ExpressionPerturb::chanceZeroChangesNothing()
     QVERIFY(AllDirty(e));
 }
 
-void tst_ExpressionPerturb::amplitudeFromPercent_data()
+void TestExpressionPerturb::amplitudeFromPercent_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("amplitude");
@@ -183,7 +183,7 @@ void tst_ExpressionPerturb::amplitudeFromPercent_data()
 
 // The amplitude shows in the spread of the results: with chance 100 every offset is within it, and
 // over many draws the largest offset reaches it.
-void tst_ExpressionPerturb::amplitudeFromPercent()
+void TestExpressionPerturb::amplitudeFromPercent()
 {
     QFETCH(QByteArray, text);
     QFETCH(int, amplitude);
@@ -200,7 +200,7 @@ void tst_ExpressionPerturb::amplitudeFromPercent()
     QCOMPARE(largest, double(amplitude));
 }
 
-void tst_ExpressionPerturb::hugeAmplitudeStaysDefined()
+void TestExpressionPerturb::hugeAmplitudeStaysDefined()
 {
     MExpression e("2.5x+3");
     e.PerturbConstants(INT32_MAX, 100, 0, 0);
@@ -211,5 +211,5 @@ void tst_ExpressionPerturb::hugeAmplitudeStaysDefined()
     QVERIFY(big.IsLegal());
 }
 
-QTEST_GUILESS_MAIN(tst_ExpressionPerturb)
+WS_TEST_GUILESS_MAIN(TestExpressionPerturb)
 #include "tst_ExpressionPerturb.moc"

@@ -1,4 +1,5 @@
 // Tests of the expression queries, substitution, replacement, shifts, rounding, degree and antiderivatives.
+#include "TestMain.h"
 #include "MExpression.h"
 #include "MNumber.h"
 #include "MTerm.h"
@@ -53,7 +54,7 @@ double ValueAt(const MExpression& e, char letter, double x)
 
 } // namespace
 
-class tst_ExpressionSubstitution : public QObject
+class TestExpressionSubstitution : public QObject
 {
     Q_OBJECT
 
@@ -81,7 +82,7 @@ private slots:
     void lagrangeBuilders();
 };
 
-void tst_ExpressionSubstitution::splitFractionCoefficients()
+void TestExpressionSubstitution::splitFractionCoefficients()
 {
     MExpression threeQuartersX = Mono(MNumber(3, 4, 0), 'x', 1);
     QVERIFY(threeQuartersX.SplitFractionCoefficients());
@@ -119,7 +120,7 @@ void tst_ExpressionSubstitution::splitFractionCoefficients()
     QCOMPARE(ValueAt(sum, 'x', 4), 3.0);
 }
 
-void tst_ExpressionSubstitution::removeUnitFactors()
+void TestExpressionSubstitution::removeUnitFactors()
 {
     MExpression product;
     product.SetNodeType(NodeProduct);
@@ -145,7 +146,7 @@ void tst_ExpressionSubstitution::removeUnitFactors()
     QCOMPARE(oneOver.GetNodeType(), int32_t(NodeQuotient));
 }
 
-void tst_ExpressionSubstitution::numeratorAndDenominator()
+void TestExpressionSubstitution::numeratorAndDenominator()
 {
     MExpression out(7);
     QVERIFY(!(Var('x') + MExpression(1)).GetNumerator(out));
@@ -173,7 +174,7 @@ void tst_ExpressionSubstitution::numeratorAndDenominator()
     QVERIFY(self.GetChild(1)->IsEqual(Var('x')));
 }
 
-void tst_ExpressionSubstitution::makeDenominatorPositive()
+void TestExpressionSubstitution::makeDenominatorPositive()
 {
     MExpression q = Var('x') / MExpression(-2);
     QVERIFY(q.MakeDenominatorPositive(nullptr));
@@ -188,7 +189,7 @@ void tst_ExpressionSubstitution::makeDenominatorPositive()
     QVERIFY(!(Var('x') + MExpression(-2)).MakeDenominatorPositive(nullptr));
 }
 
-void tst_ExpressionSubstitution::findExponent()
+void TestExpressionSubstitution::findExponent()
 {
     const MExpression half = Fraction(1, 2);
     MExpression product = MExpression(3) * (Var('x') ^ half);
@@ -207,7 +208,7 @@ void tst_ExpressionSubstitution::findExponent()
     QVERIFY(out.EqualsInteger(5));
 }
 
-void tst_ExpressionSubstitution::leadingIntegerCoefficient()
+void TestExpressionSubstitution::leadingIntegerCoefficient()
 {
     int out = 0;
     QVERIFY(Mono(6, 'x', 1).LeadingIntegerCoefficient(out));
@@ -226,7 +227,7 @@ void tst_ExpressionSubstitution::leadingIntegerCoefficient()
     QVERIFY(!Var('x').IsInteger());
 }
 
-void tst_ExpressionSubstitution::findNodes()
+void TestExpressionSubstitution::findNodes()
 {
     const MExpression sin2 = Unary(NodeSin, MExpression(2));
     const MExpression sinX = Unary(NodeSin, Var('x'));
@@ -250,7 +251,7 @@ void tst_ExpressionSubstitution::findNodes()
     QVERIFY(!(Var('x') ^ MExpression(2)).FindNodeOrPowerOfType(NodeSin, out));
 }
 
-void tst_ExpressionSubstitution::numericMagnitude()
+void TestExpressionSubstitution::numericMagnitude()
 {
     double out = -1;
     QVERIFY((Mono(3, 'x', 2) + MExpression(50)).NumericMagnitude(out));
@@ -265,7 +266,7 @@ void tst_ExpressionSubstitution::numericMagnitude()
     QVERIFY(!(Var('x') + illegal).NumericMagnitude(out));
 }
 
-void tst_ExpressionSubstitution::variableQueries()
+void TestExpressionSubstitution::variableQueries()
 {
     const MExpression e = Mono(2, 'x', 2) * MExpression(MTerm(SymbolPi, 1, 1)) + Var('y') + MExpression::E;
     CString letters;
@@ -290,7 +291,7 @@ void tst_ExpressionSubstitution::variableQueries()
     QVERIFY(fallback.IsEqual(Var('x')));
 }
 
-void tst_ExpressionSubstitution::isPolynomial_data()
+void TestExpressionSubstitution::isPolynomial_data()
 {
     QTest::addColumn<MExpression>("expression");
     QTest::addColumn<bool>("polynomial");
@@ -316,14 +317,14 @@ void tst_ExpressionSubstitution::isPolynomial_data()
     QTest::newRow("a limit") << limit << false;
 }
 
-void tst_ExpressionSubstitution::isPolynomial()
+void TestExpressionSubstitution::isPolynomial()
 {
     QFETCH(MExpression, expression);
     QFETCH(bool, polynomial);
     QCOMPARE(expression.IsPolynomial(), polynomial);
 }
 
-void tst_ExpressionSubstitution::degree_data()
+void TestExpressionSubstitution::degree_data()
 {
     QTest::addColumn<MExpression>("expression");
     QTest::addColumn<bool>("piAsOne");
@@ -348,7 +349,7 @@ void tst_ExpressionSubstitution::degree_data()
     }() * Var('x')) << false << 1;
 }
 
-void tst_ExpressionSubstitution::degree()
+void TestExpressionSubstitution::degree()
 {
     QFETCH(MExpression, expression);
     QFETCH(bool, piAsOne);
@@ -356,7 +357,7 @@ void tst_ExpressionSubstitution::degree()
     QCOMPARE(expression.Degree(piAsOne, false), degree);
 }
 
-void tst_ExpressionSubstitution::substitution()
+void TestExpressionSubstitution::substitution()
 {
     MExpression e = Mono(3, 'x', 2) + Unary(NodeSin, Var('x'));
     e.SetSimplifyState(SimplifyStateStandard, false);
@@ -377,7 +378,7 @@ void tst_ExpressionSubstitution::substitution()
     QVERIFY(out.EqualsInteger(7));
 }
 
-void tst_ExpressionSubstitution::replaceSubexpression()
+void TestExpressionSubstitution::replaceSubexpression()
 {
     const MExpression x = Var('x');
     const MExpression r = Var('r');
@@ -413,7 +414,7 @@ void tst_ExpressionSubstitution::replaceSubexpression()
     QCOMPARE(leaf.GetNodeType(), int32_t(NodeTerm));
 }
 
-void tst_ExpressionSubstitution::replacementEnds_data()
+void TestExpressionSubstitution::replacementEnds_data()
 {
     QTest::addColumn<MExpression>("tree");
     QTest::addColumn<MExpression>("target");
@@ -434,7 +435,7 @@ void tst_ExpressionSubstitution::replacementEnds_data()
 }
 
 // Replacing a target by itself must end and keep the value, however often the ratio test holds.
-void tst_ExpressionSubstitution::replacementEnds()
+void TestExpressionSubstitution::replacementEnds()
 {
     QFETCH(MExpression, tree);
     QFETCH(MExpression, target);
@@ -448,7 +449,7 @@ void tst_ExpressionSubstitution::replacementEnds()
     QVERIFY(std::fabs(after - before) <= 1e-9 * std::fmax(1.0, std::fabs(before)));
 }
 
-void tst_ExpressionSubstitution::translated()
+void TestExpressionSubstitution::translated()
 {
     const MExpression f = Var('x', 2);
     const MExpression g = f.Translated(2, 3);
@@ -462,7 +463,7 @@ void tst_ExpressionSubstitution::translated()
     QCOMPARE(ValueAt(constant.Translated(2, 1), 0, 0), 5.0);
 }
 
-void tst_ExpressionSubstitution::evaluateAndRound()
+void TestExpressionSubstitution::evaluateAndRound()
 {
     MExpression third = MExpression(1) / MExpression(3);
     QVERIFY(third.EvaluateAndRound(4));
@@ -480,7 +481,7 @@ void tst_ExpressionSubstitution::evaluateAndRound()
     QVERIFY(whole.EqualsInteger(2));
 }
 
-void tst_ExpressionSubstitution::antiderivative()
+void TestExpressionSubstitution::antiderivative()
 {
     const MExpression f = Mono(3, 'x', 2) + MExpression(2) / Var('x');
     MExpression F;
@@ -499,7 +500,7 @@ void tst_ExpressionSubstitution::antiderivative()
     QVERIFY(std::fabs(ValueAt(F, 'x', 2) - 1.5 * std::log(2.0)) < 1e-12);
 }
 
-void tst_ExpressionSubstitution::lagrangeBuilders()
+void TestExpressionSubstitution::lagrangeBuilders()
 {
     const MExpression f = Var('f');
     MExpression d;
@@ -523,5 +524,5 @@ void tst_ExpressionSubstitution::lagrangeBuilders()
     QVERIFY(d.GetChild(2)->IsEqual(Var('a')));
 }
 
-QTEST_GUILESS_MAIN(tst_ExpressionSubstitution)
+WS_TEST_GUILESS_MAIN(TestExpressionSubstitution)
 #include "tst_ExpressionSubstitution.moc"

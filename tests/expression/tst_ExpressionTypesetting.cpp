@@ -1,4 +1,5 @@
 // Tests of expression typesetting: the print contract and cache, leaves, sums, quotients, powers, bars and objects.
+#include "TestMain.h"
 #include "FormulaSheet.h"
 
 #include "MExpression.h"
@@ -56,7 +57,7 @@ MExpression Node(int32_t type, const MExpression& a)
 
 } // namespace
 
-class tst_ExpressionTypesetting : public QObject
+class TestExpressionTypesetting : public QObject
 {
     Q_OBJECT
 
@@ -84,22 +85,21 @@ private slots:
     void barsAdvanceByWidth();
     void objectsOfOtherTypes();
     void numberFractions();
-    void formulaSheet();
 };
 
-void tst_ExpressionTypesetting::initTestCase()
+void TestExpressionTypesetting::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
 }
 
-void tst_ExpressionTypesetting::cleanupTestCase()
+void TestExpressionTypesetting::cleanupTestCase()
 {
     ReleaseDefaultMathFont();
 }
 
 // Every formula of the sheet, in the styles that change its drawing: measuring draws nothing and leaves the
 // pen alone; drawing returns the same extent, advances the pen by exactly its width and inks inside it.
-void tst_ExpressionTypesetting::contract_data()
+void TestExpressionTypesetting::contract_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("option");
@@ -120,7 +120,7 @@ void tst_ExpressionTypesetting::contract_data()
     QTest::newRow("large font") << "comb(n, 2)*floor(x)^2" << 0 << 500;
 }
 
-void tst_ExpressionTypesetting::contract()
+void TestExpressionTypesetting::contract()
 {
     QFETCH(QString, text);
     QFETCH(int, option);
@@ -162,7 +162,7 @@ void tst_ExpressionTypesetting::contract()
     QCOMPARE(Measure(fresh, font), measured);
 }
 
-void tst_ExpressionTypesetting::cacheIsReusedUntilMarkedDirty()
+void TestExpressionTypesetting::cacheIsReusedUntilMarkedDirty()
 {
     MExpression e("x^2+1");
     const MPrintExtent small = Measure(e, Times(240));
@@ -193,7 +193,7 @@ void tst_ExpressionTypesetting::cacheIsReusedUntilMarkedDirty()
     QCOMPARE(drawnFirst.GetCachedExtent(), drawn);
 }
 
-void tst_ExpressionTypesetting::illegalNode()
+void TestExpressionTypesetting::illegalNode()
 {
     MExpression bad("x+");
     MExpression illegal;
@@ -207,7 +207,7 @@ void tst_ExpressionTypesetting::illegalNode()
     QCOMPARE(Measure(illegal, Times(120)), e);
 }
 
-void tst_ExpressionTypesetting::printUsesDefaultFont()
+void TestExpressionTypesetting::printUsesDefaultFont()
 {
     MExpression a("x/2+sqrt(x)");
     MExpression b("x/2+sqrt(x)");
@@ -218,7 +218,7 @@ void tst_ExpressionTypesetting::printUsesDefaultFont()
     QCOMPARE(pen.x, 0);
 }
 
-void tst_ExpressionTypesetting::leafStyles()
+void TestExpressionTypesetting::leafStyles()
 {
     const QFont font = Times(240);
     const QFont digits = SymbolFont(font, false);
@@ -253,7 +253,7 @@ void tst_ExpressionTypesetting::leafStyles()
 }
 
 // x - 3 draws exactly the pieces x, " ", "- ", 3; a quotient is followed by half a space more.
-void tst_ExpressionTypesetting::sumPieces()
+void TestExpressionTypesetting::sumPieces()
 {
     const QFont font = Times(240);
     const QFont symbol = SymbolFont(font, false);
@@ -280,7 +280,7 @@ void tst_ExpressionTypesetting::sumPieces()
 }
 
 // 1 over 2 at the default size: ascent 106 + 293, depth -52 + 293, the bar 40 wider than the digits.
-void tst_ExpressionTypesetting::stackedFractionExtent()
+void TestExpressionTypesetting::stackedFractionExtent()
 {
     const QFont font = Times(240);
     MExpression half(MExpression::One / MExpression::Two);
@@ -298,7 +298,7 @@ void tst_ExpressionTypesetting::stackedFractionExtent()
     QVERIFY(qAbs(ink.right() - (1000 + e.Width())) < 20);
 }
 
-void tst_ExpressionTypesetting::pulledOutSign_data()
+void TestExpressionTypesetting::pulledOutSign_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<bool>("signInFront");
@@ -309,7 +309,7 @@ void tst_ExpressionTypesetting::pulledOutSign_data()
 }
 
 // -3/4: a minus sign in front of the bar (101), -3 over 4 (103), -3 ÷ 4 (102).
-void tst_ExpressionTypesetting::pulledOutSign()
+void TestExpressionTypesetting::pulledOutSign()
 {
     QFETCH(int, style);
     QFETCH(bool, signInFront);
@@ -340,7 +340,7 @@ void tst_ExpressionTypesetting::pulledOutSign()
     QVERIFY(without.Width() < e.Width());
 }
 
-void tst_ExpressionTypesetting::stackedIfSimple_data()
+void TestExpressionTypesetting::stackedIfSimple_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("stacked");
@@ -350,7 +350,7 @@ void tst_ExpressionTypesetting::stackedIfSimple_data()
     QTest::newRow("x^2/2") << "x^2/2" << false;
 }
 
-void tst_ExpressionTypesetting::stackedIfSimple()
+void TestExpressionTypesetting::stackedIfSimple()
 {
     QFETCH(QString, text);
     QFETCH(bool, stacked);
@@ -367,7 +367,7 @@ void tst_ExpressionTypesetting::stackedIfSimple()
 }
 
 // Inline: a parenthesised sum, a space, the division sign, a space; a stacked numerator is not bracketed.
-void tst_ExpressionTypesetting::inlineQuotient()
+void TestExpressionTypesetting::inlineQuotient()
 {
     const QFont font = Times(240);
     const int space = SpaceWidth(nullptr, font);
@@ -386,7 +386,7 @@ void tst_ExpressionTypesetting::inlineQuotient()
 }
 
 // The exponent's bottom lies SuperscriptRise below the top of the base, a third of a script space after it.
-void tst_ExpressionTypesetting::power()
+void TestExpressionTypesetting::power()
 {
     const QFont font = Times(240);
     const QFont script = ScriptFont(font);
@@ -409,7 +409,7 @@ void tst_ExpressionTypesetting::power()
     QVERIFY(ink.bottom() > -2000 + base.Ascent());  // the exponent stands above the base
 }
 
-void tst_ExpressionTypesetting::powerParentheses_data()
+void TestExpressionTypesetting::powerParentheses_data()
 {
     QTest::addColumn<QString>("base");
     QTest::addColumn<bool>("brackets");
@@ -420,7 +420,7 @@ void tst_ExpressionTypesetting::powerParentheses_data()
     QTest::newRow("(2x)^2") << "2x" << true;
 }
 
-void tst_ExpressionTypesetting::powerParentheses()
+void TestExpressionTypesetting::powerParentheses()
 {
     QFETCH(QString, base);
     QFETCH(bool, brackets);
@@ -435,7 +435,7 @@ void tst_ExpressionTypesetting::powerParentheses()
 }
 
 // |x| at the default size: 224 wider, 20 higher, 10 deeper; a norm is drawn the same way.
-void tst_ExpressionTypesetting::bars()
+void TestExpressionTypesetting::bars()
 {
     const QFont font = Times(240);
     MExpression x("x");
@@ -459,7 +459,7 @@ void tst_ExpressionTypesetting::bars()
     QCOMPARE(a.image, n.image);
 }
 
-void tst_ExpressionTypesetting::barsAdvanceByWidth_data()
+void TestExpressionTypesetting::barsAdvanceByWidth_data()
 {
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<int>("barWidth");
@@ -469,7 +469,7 @@ void tst_ExpressionTypesetting::barsAdvanceByWidth_data()
 }
 
 // With an odd bar or stroke width the halves of the strokes would leave the pen 2 units short.
-void tst_ExpressionTypesetting::barsAdvanceByWidth()
+void TestExpressionTypesetting::barsAdvanceByWidth()
 {
     QFETCH(int, pixelSize);
     QFETCH(int, barWidth);
@@ -484,7 +484,7 @@ void tst_ExpressionTypesetting::barsAdvanceByWidth()
     }
 }
 
-void tst_ExpressionTypesetting::objectsOfOtherTypes()
+void TestExpressionTypesetting::objectsOfOtherTypes()
 {
     const QFont font = Times(240);
     MExpression x("x");
@@ -527,7 +527,7 @@ void tst_ExpressionTypesetting::objectsOfOtherTypes()
 }
 
 // A fraction number is built up through the expression typesetter: stacked, its sign in front of the bar.
-void tst_ExpressionTypesetting::numberFractions()
+void TestExpressionTypesetting::numberFractions()
 {
     const QFont font = Times(240);
     const QFont symbol = SymbolFont(font, false);
@@ -560,12 +560,5 @@ void tst_ExpressionTypesetting::numberFractions()
     QCOMPARE(pen.x, 0);
 }
 
-void tst_ExpressionTypesetting::formulaSheet()
-{
-    const QString path = WriteFormulaSheet(QCoreApplication::applicationDirPath());
-    QVERIFY(!path.isEmpty());
-    qInfo("formula sheet: %s", qPrintable(path));
-}
-
-QTEST_MAIN(tst_ExpressionTypesetting)
+WS_TEST_MAIN(TestExpressionTypesetting)
 #include "tst_ExpressionTypesetting.moc"

@@ -1,10 +1,11 @@
 // Tests of typesetting named functions, roots, logarithms, limits, compositions, derivatives and counting nodes.
+#include "TestMain.h"
 #include "FormulaSheet.h"
 
 #include "MExpression.h"
 #include "MPreferences.h"
 #include "MathFonts.h"
-#include "NumberHelpers.h"
+#include "PaintHelpers.h"
 #include "PainterUtilities.h"
 #include "TextDrawing.h"
 
@@ -56,7 +57,7 @@ int SuperscriptWidth(const char* exponent, const QFont& font)
 
 } // namespace
 
-class tst_ExpressionTypesettingFunctions : public QObject
+class TestExpressionTypesettingFunctions : public QObject
 {
     Q_OBJECT
 
@@ -83,20 +84,20 @@ private:
     MPreferences m_preferences;
 };
 
-void tst_ExpressionTypesettingFunctions::initTestCase()
+void TestExpressionTypesettingFunctions::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     m_preferences.SetDefaults();
     MPreferences::SetCurrent(&m_preferences);
 }
 
-void tst_ExpressionTypesettingFunctions::cleanupTestCase()
+void TestExpressionTypesettingFunctions::cleanupTestCase()
 {
     MPreferences::SetCurrent(nullptr);
     ReleaseDefaultMathFont();
 }
 
-void tst_ExpressionTypesettingFunctions::trigArguments_data()
+void TestExpressionTypesettingFunctions::trigArguments_data()
 {
     QTest::addColumn<QString>("argument");
     QTest::addColumn<bool>("brackets");
@@ -111,7 +112,7 @@ void tst_ExpressionTypesettingFunctions::trigArguments_data()
 }
 
 // The name upright, a space, the argument.
-void tst_ExpressionTypesettingFunctions::trigArguments()
+void TestExpressionTypesettingFunctions::trigArguments()
 {
     QFETCH(QString, argument);
     QFETCH(bool, brackets);
@@ -125,7 +126,7 @@ void tst_ExpressionTypesettingFunctions::trigArguments()
 }
 
 // arcsin x prints as sin with the superscript -1; cos^2 x as cos, the raised 2, then x.
-void tst_ExpressionTypesettingFunctions::inverseAndPowers()
+void TestExpressionTypesettingFunctions::inverseAndPowers()
 {
     const QFont font = Times(240);
     const int space = SpaceWidth(nullptr, font);
@@ -144,7 +145,7 @@ void tst_ExpressionTypesettingFunctions::inverseAndPowers()
 }
 
 // Square roots show no index; a cube root shows 3 in the script font at the sign's left.
-void tst_ExpressionTypesettingFunctions::roots()
+void TestExpressionTypesettingFunctions::roots()
 {
     const QFont font = Times(240);
     const int mw = MWidth(nullptr, font);
@@ -173,7 +174,7 @@ void tst_ExpressionTypesettingFunctions::roots()
 }
 
 // ln x and log x show no base; log_2 x is wider by a gap g and the width of 2; log (x + 1) brackets.
-void tst_ExpressionTypesettingFunctions::logarithms()
+void TestExpressionTypesettingFunctions::logarithms()
 {
     const QFont font = Times(240);
     const QFont script = ScriptFont(font);
@@ -190,7 +191,7 @@ void tst_ExpressionTypesettingFunctions::logarithms()
 }
 
 // A one-sided limit adds the mark twice: inside the approach line and before the function.
-void tst_ExpressionTypesettingFunctions::limits()
+void TestExpressionTypesettingFunctions::limits()
 {
     const QFont font = Times(240);
     const int s = SpaceWidth(nullptr, font);
@@ -225,7 +226,7 @@ void tst_ExpressionTypesettingFunctions::limits()
     QVERIFY(drawn.Depth() > Text(font, "lim").Depth());
 }
 
-void tst_ExpressionTypesettingFunctions::invalidLimit()
+void TestExpressionTypesettingFunctions::invalidLimit()
 {
     const QFont font = Times(240);
     MExpression limit(NodeLimit, new MExpression("x"), new MExpression(0));
@@ -233,7 +234,7 @@ void tst_ExpressionTypesettingFunctions::invalidLimit()
 }
 
 // f ∘ g draws f, a space, a ring one Symbol space across, a space, g; (f + g) ∘ h brackets f + g.
-void tst_ExpressionTypesettingFunctions::composition()
+void TestExpressionTypesettingFunctions::composition()
 {
     const QFont font = Times(240);
     const int ring = SpaceWidth(nullptr, SymbolFont(font, false));
@@ -251,7 +252,7 @@ void tst_ExpressionTypesettingFunctions::composition()
 }
 
 // f' with order 2 draws f''; order 4 draws f with the superscript (4).
-void tst_ExpressionTypesettingFunctions::primeNotation()
+void TestExpressionTypesettingFunctions::primeNotation()
 {
     const QFont font = Times(240);
     const QFont italic = ItalicFont(font);
@@ -266,7 +267,7 @@ void tst_ExpressionTypesettingFunctions::primeNotation()
     QCOMPARE(Width("lagrange(1, f+g)", font), Width("f+g", font, 1) + TextWidth(italic, "'") + gap);
 }
 
-void tst_ExpressionTypesettingFunctions::leibnizNotation()
+void TestExpressionTypesettingFunctions::leibnizNotation()
 {
     const QFont font = Times(240);
     const int space = SpaceWidth(nullptr, font);
@@ -286,7 +287,7 @@ void tst_ExpressionTypesettingFunctions::leibnizNotation()
     QCOMPARE(second.Depth(), drop + Measure(dx2, font).Height());
 }
 
-void tst_ExpressionTypesettingFunctions::leibnizMarginsAtEverySize_data()
+void TestExpressionTypesettingFunctions::leibnizMarginsAtEverySize_data()
 {
     QTest::addColumn<int>("pixelSize");
     QTest::newRow("120") << 120;
@@ -295,7 +296,7 @@ void tst_ExpressionTypesettingFunctions::leibnizMarginsAtEverySize_data()
 }
 
 // The fraction's margins are 20, 40 and 48 page units whatever the font size.
-void tst_ExpressionTypesettingFunctions::leibnizMarginsAtEverySize()
+void TestExpressionTypesettingFunctions::leibnizMarginsAtEverySize()
 {
     QFETCH(int, pixelSize);
     const QFont font = Times(pixelSize);
@@ -312,7 +313,7 @@ void tst_ExpressionTypesettingFunctions::leibnizMarginsAtEverySize()
 }
 
 // Floor (the default): 204 wider at the default size, 2k + 20 higher and k + 10 deeper. Brackets otherwise.
-void tst_ExpressionTypesettingFunctions::greatestIntegerStyles()
+void TestExpressionTypesettingFunctions::greatestIntegerStyles()
 {
     const QFont font = Times(240);
     const MPrintExtent x = MeasureText("x", font);
@@ -358,7 +359,7 @@ void tst_ExpressionTypesettingFunctions::greatestIntegerStyles()
 }
 
 // 5! prints 5 and a slightly larger "!"; (n + 1)! brackets the sum; x! does not.
-void tst_ExpressionTypesettingFunctions::factorial()
+void TestExpressionTypesettingFunctions::factorial()
 {
     const QFont font = Times(240);
     const QFont bang = ScaledFont(font, 11, 10);
@@ -368,7 +369,7 @@ void tst_ExpressionTypesettingFunctions::factorial()
     QCOMPARE(Width("factorial(n+1)", font), Width("n+1", font, 1) + TextWidth(bang, "!"));
 }
 
-void tst_ExpressionTypesettingFunctions::chooseStyles()
+void TestExpressionTypesettingFunctions::chooseStyles()
 {
     const QFont font = Times(240);
     const QFont script = ScriptFont(font);
@@ -407,5 +408,5 @@ void tst_ExpressionTypesettingFunctions::chooseStyles()
     m_preferences.m_combinatoricsStyle = 0;
 }
 
-QTEST_MAIN(tst_ExpressionTypesettingFunctions)
+WS_TEST_MAIN(TestExpressionTypesettingFunctions)
 #include "tst_ExpressionTypesettingFunctions.moc"

@@ -1,4 +1,5 @@
 // Tests of product typesetting: signs or juxtaposition between factors, parentheses and leading units.
+#include "TestMain.h"
 #include "MExpression.h"
 #include "MathFonts.h"
 #include "PainterUtilities.h"
@@ -50,7 +51,7 @@ int SignWidth(const QFont& font, int glyph)
 
 } // namespace
 
-class tst_ExpressionTypesettingProducts : public QObject
+class TestExpressionTypesettingProducts : public QObject
 {
     Q_OBJECT
 
@@ -66,12 +67,12 @@ private slots:
     void notAProduct();
 };
 
-void tst_ExpressionTypesettingProducts::cleanupTestCase()
+void TestExpressionTypesettingProducts::cleanupTestCase()
 {
     ReleaseDefaultMathFont();
 }
 
-void tst_ExpressionTypesettingProducts::signBetweenFactors_data()
+void TestExpressionTypesettingProducts::signBetweenFactors_data()
 {
     QTest::addColumn<QString>("left");
     QTest::addColumn<QString>("right");
@@ -110,7 +111,7 @@ void tst_ExpressionTypesettingProducts::signBetweenFactors_data()
 }
 
 // NeedsMultiplicationSign applies its rules in order; the product then draws " ⋅ " or nothing.
-void tst_ExpressionTypesettingProducts::signBetweenFactors()
+void TestExpressionTypesettingProducts::signBetweenFactors()
 {
     QFETCH(QString, left);
     QFETCH(QString, right);
@@ -130,7 +131,7 @@ void tst_ExpressionTypesettingProducts::signBetweenFactors()
 }
 
 // 3 ⋅ 5 under style A, 3 × 5 under style B, (3)(5) under style C.
-void tst_ExpressionTypesettingProducts::productStyles()
+void TestExpressionTypesettingProducts::productStyles()
 {
     const QFont font = Times(240);
     const int three = Width("3", font);
@@ -146,7 +147,7 @@ void tst_ExpressionTypesettingProducts::productStyles()
 }
 
 // -1 times x prints -x under style A and (-1)(x) under style C; 1 times x prints x with the full height.
-void tst_ExpressionTypesettingProducts::leadingUnits()
+void TestExpressionTypesettingProducts::leadingUnits()
 {
     const QFont font = Times(240);
     const QFont symbol = SymbolFont(font, false);
@@ -178,7 +179,7 @@ void tst_ExpressionTypesettingProducts::leadingUnits()
 }
 
 // -1 times 2/3 leaves three quarters of a space between the minus sign and the fraction.
-void tst_ExpressionTypesettingProducts::minusOneBeforeFraction()
+void TestExpressionTypesettingProducts::minusOneBeforeFraction()
 {
     const QFont font = Times(240);
     const int minus = TextWidth(SymbolFont(font, false), SymbolGlyph(12));
@@ -188,7 +189,7 @@ void tst_ExpressionTypesettingProducts::minusOneBeforeFraction()
     QCOMPARE(Measure(p, font).Width(), minus + 3 * space / 4 + Width("2/3", font));
 }
 
-void tst_ExpressionTypesettingProducts::parenthesizedFactors()
+void TestExpressionTypesettingProducts::parenthesizedFactors()
 {
     const QFont font = Times(240);
     MExpression sum = Parsed("x+1");
@@ -207,19 +208,19 @@ void tst_ExpressionTypesettingProducts::parenthesizedFactors()
 }
 
 // x log x: half a space before the logarithm when no sign is drawn.
-void tst_ExpressionTypesettingProducts::halfSpaceBeforeLogarithm()
+void TestExpressionTypesettingProducts::halfSpaceBeforeLogarithm()
 {
     const QFont font = Times(240);
     MExpression p = Parsed("x*ln(x)");
     QCOMPARE(Measure(p, font).Width(), Width("x", font) + SpaceWidth(nullptr, font) / 2 + Width("ln(x)", font));
 }
 
-void tst_ExpressionTypesettingProducts::notAProduct()
+void TestExpressionTypesettingProducts::notAProduct()
 {
     const QFont font = Times(240);
     MExpression sum = Parsed("x+1");
     QCOMPARE(sum.PrintProduct(nullptr, nullptr, &font, 0, 1), MPrintExtent());
 }
 
-QTEST_MAIN(tst_ExpressionTypesettingProducts)
+WS_TEST_MAIN(TestExpressionTypesettingProducts)
 #include "tst_ExpressionTypesettingProducts.moc"

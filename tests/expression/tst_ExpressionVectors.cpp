@@ -1,5 +1,6 @@
 // Tests of the vector objects: vector variables from text, equality, hashes, texts, magnitudes,
 // drawing styles, records and the arrow figure.
+#include "TestMain.h"
 #include "ExpressionShape.h"
 #include "MExpVector2D.h"
 #include "MExpVector3D.h"
@@ -81,7 +82,7 @@ void RecordOverArrow(QPainter*, int, int, int length)
 
 } // namespace
 
-class tst_ExpressionVectors : public QObject
+class TestExpressionVectors : public QObject
 {
     Q_OBJECT
 
@@ -108,7 +109,7 @@ private slots:
     void arrowShape();
 };
 
-void tst_ExpressionVectors::vectorVariableFromText_data()
+void TestExpressionVectors::vectorVariableFromText_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<bool>("ok");
@@ -127,7 +128,7 @@ void tst_ExpressionVectors::vectorVariableFromText_data()
     QTest::newRow("number") << QByteArray("3") << false << int('X') << false << "";
 }
 
-void tst_ExpressionVectors::vectorVariableFromText()
+void TestExpressionVectors::vectorVariableFromText()
 {
     QFETCH(QByteArray, text);
     QFETCH(bool, ok);
@@ -143,7 +144,7 @@ void tst_ExpressionVectors::vectorVariableFromText()
     QCOMPARE(v.HasSubscriptOnly(), subscript);
 }
 
-void tst_ExpressionVectors::equalityIgnoresNamesAndExponents()
+void TestExpressionVectors::equalityIgnoresNamesAndExponents()
 {
     MVectorVar a('v', new MMathObject(MExpression("1")));
     MVectorVar b('v', new MMathObject(MExpression("1")));
@@ -159,7 +160,7 @@ void tst_ExpressionVectors::equalityIgnoresNamesAndExponents()
     QVERIFY(c.GetVariable().GetSubscript() != a.GetVariable().GetSubscript());
 }
 
-void tst_ExpressionVectors::vectorVariableHashesAndValues()
+void TestExpressionVectors::vectorVariableHashesAndValues()
 {
     MVectorVar named('v', nullptr);
     named.SetName(CString("AB"));
@@ -182,7 +183,7 @@ void tst_ExpressionVectors::vectorVariableHashesAndValues()
     QCOMPARE(value, 3.0);
 }
 
-void tst_ExpressionVectors::vectorVariableTexts()
+void TestExpressionVectors::vectorVariableTexts()
 {
     const MVectorVar v('v', new MMathObject(MExpression("1")));
     QCOMPARE(Text(v.ToText()), QString("v_1"));
@@ -202,7 +203,7 @@ void tst_ExpressionVectors::vectorVariableTexts()
     QVERIFY(MExpression(node.ToReadableText()).GetVectorVar()->IsEqual(*node.GetVectorVar()));
 }
 
-void tst_ExpressionVectors::componentVectors()
+void TestExpressionVectors::componentVectors()
 {
     const MExpVector2D v(MExpression(1), MExpression(2));
     QCOMPARE(Text(v.ToText()), QString("<1, 2>"));
@@ -245,7 +246,7 @@ void tst_ExpressionVectors::componentVectors()
     QCOMPARE(sum.GetComponents().GetRows(), 2);
 }
 
-void tst_ExpressionVectors::componentHashes()
+void TestExpressionVectors::componentHashes()
 {
     const MExpVector2D a(MExpression(1), MExpression("x"));
     const MExpression one(1);
@@ -259,7 +260,7 @@ void tst_ExpressionVectors::componentHashes()
     QVERIFY(!a.IsEqual(MExpVector2D(MExpression("x"), MExpression(1))));
 }
 
-void tst_ExpressionVectors::records()
+void TestExpressionVectors::records()
 {
     MVectorVar v('v', new MMathObject(MExpression("k")));
     v.SetName(CString("speed"));
@@ -294,7 +295,7 @@ void tst_ExpressionVectors::records()
 }
 
 // Preference 0: bold upright letters with their own spacing and no arrow.
-void tst_ExpressionVectors::letterStyles()
+void TestExpressionVectors::letterStyles()
 {
     MPreferences::Current()->m_vectorStyle = 0;
     SetVectorArrowHook(&RecordOverArrow);
@@ -327,7 +328,7 @@ void tst_ExpressionVectors::letterStyles()
 }
 
 // A name is always drawn in italics under an arrow, at least as wide as the arrow needs.
-void tst_ExpressionVectors::namedVectorsGetAnArrow()
+void TestExpressionVectors::namedVectorsGetAnArrow()
 {
     MPreferences::Current()->m_vectorStyle = 0;
     SetVectorArrowHook(&RecordOverArrow);
@@ -359,7 +360,7 @@ void tst_ExpressionVectors::namedVectorsGetAnArrow()
     MPreferences::Current()->m_vectorStyle = 0;
 }
 
-void tst_ExpressionVectors::subscriptHangsBelow()
+void TestExpressionVectors::subscriptHangsBelow()
 {
     MPreferences::Current()->m_vectorStyle = 0;
     const QFont font = *DefaultMathFont();
@@ -375,7 +376,7 @@ void tst_ExpressionVectors::subscriptHangsBelow()
     QCOMPARE(withSubscript.Depth(), std::max(plain.Depth(), r.Height() - u));
 }
 
-void tst_ExpressionVectors::componentVectorDrawing()
+void TestExpressionVectors::componentVectorDrawing()
 {
     QImage image(800, 400, QImage::Format_ARGB32);
     image.fill(Qt::white);
@@ -398,7 +399,7 @@ void tst_ExpressionVectors::componentVectorDrawing()
     QCOMPARE(v.print(&painter, &again, 1), measured);
 }
 
-void tst_ExpressionVectors::arrowShape()
+void TestExpressionVectors::arrowShape()
 {
     MExpVector2D v(MExpression(3), MExpression(4));
     SetVectorArrowShapeHook(nullptr);
@@ -420,5 +421,5 @@ void tst_ExpressionVectors::arrowShape()
     QCOMPARE(g_arrow.lineWidth, 0);
 }
 
-QTEST_MAIN(tst_ExpressionVectors)
+WS_TEST_MAIN(TestExpressionVectors)
 #include "tst_ExpressionVectors.moc"

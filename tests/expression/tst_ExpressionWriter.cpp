@@ -1,4 +1,5 @@
 // Tests of the compact and readable expression writers, and of reading readable text back.
+#include "TestMain.h"
 #include "ExpressionShape.h"
 #include "ExpressionSyntax.h"
 #include "MExpression.h"
@@ -227,5 +228,5 @@ void TestExpressionWriter::roundTrip()
     QCOMPARE(Text(again.ToReadableText()), Text(readable));
 }
 
-QTEST_GUILESS_MAIN(TestExpressionWriter)
+WS_TEST_GUILESS_MAIN(TestExpressionWriter)
 #include "tst_ExpressionWriter.moc"

@@ -1,4 +1,5 @@
 // Tests of the expression record: exact bytes, older forms, every node type round trip, damaged input.
+#include "TestMain.h"
 #include "ExpressionShape.h"
 #include "FakeRow.h"
 
@@ -354,5 +355,5 @@ void TestMExpressionArchive::truncatedRecord()
     QVERIFY(refused > 0);
 }
 
-QTEST_GUILESS_MAIN(TestMExpressionArchive)
+WS_TEST_GUILESS_MAIN(TestMExpressionArchive)
 #include "tst_MExpressionArchive.moc"

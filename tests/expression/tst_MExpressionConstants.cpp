@@ -1,4 +1,5 @@
 // Tests of the shared constants and of the order in which static objects are built and destroyed.
+#include "TestMain.h"
 #include "ExpressionShape.h"
 
 #include "MTerm.h"
@@ -157,5 +158,5 @@ void TestMExpressionConstants::expressionConstants()
     QCOMPARE(value, std::exp(1.0));
 }
 
-QTEST_GUILESS_MAIN(TestMExpressionConstants)
+WS_TEST_GUILESS_MAIN(TestMExpressionConstants)
 #include "tst_MExpressionConstants.moc"

@@ -1,4 +1,5 @@
 // Tests of the in-place edits: tree-wide setters, factor orderings, splits, matrix arithmetic, rounding.
+#include "TestMain.h"
 #include "ExpressionShape.h"
 
 #include "MMatrix.h"
@@ -357,5 +358,5 @@ void TestMExpressionEdits::roundToMultiple()
     QCOMPARE(variable.GetNodeType(), int(NodeQuotient));
 }
 
-QTEST_GUILESS_MAIN(TestMExpressionEdits)
+WS_TEST_GUILESS_MAIN(TestMExpressionEdits)
 #include "tst_MExpressionEdits.moc"

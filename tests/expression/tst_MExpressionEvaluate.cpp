@@ -1,4 +1,5 @@
 // Tests of numeric evaluation: node values and failures, angle units, Newton's method and jump markers.
+#include "TestMain.h"
 #include "ExpressionShape.h"
 
 #include "MExpVector2D.h"
@@ -211,5 +212,5 @@ void TestMExpressionEvaluate::jumpMarkers()
     QCOMPARE(second, 0);
 }
 
-QTEST_GUILESS_MAIN(TestMExpressionEvaluate)
+WS_TEST_GUILESS_MAIN(TestMExpressionEvaluate)
 #include "tst_MExpressionEvaluate.moc"

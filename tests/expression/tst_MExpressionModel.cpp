@@ -1,4 +1,5 @@
 // Tests of the expression node model: the child array, construction, copying, transfer and builders.
+#include "TestMain.h"
 #include "ExpressionShape.h"
 
 #include "MEvaluation.h"
@@ -476,5 +477,5 @@ void TestMExpressionModel::parseLimitWords()
     QCOMPARE(missing.GetState(), int(SimplifyStateStandard));
 }
 
-QTEST_GUILESS_MAIN(TestMExpressionModel)
+WS_TEST_GUILESS_MAIN(TestMExpressionModel)
 #include "tst_MExpressionModel.moc"

@@ -1,4 +1,5 @@
 // Tests of the structural queries: node kinds, limits, leaves, variables, comparisons and sizes.
+#include "TestMain.h"
 #include "ExpressionShape.h"
 
 #include "MMatrix.h"
@@ -320,5 +321,5 @@ void TestMExpressionQueries::sizes()
     QCOMPARE(cases[which].NodeCount(), nodes);
 }
 
-QTEST_GUILESS_MAIN(TestMExpressionQueries)
+WS_TEST_GUILESS_MAIN(TestMExpressionQueries)
 #include "tst_MExpressionQueries.moc"

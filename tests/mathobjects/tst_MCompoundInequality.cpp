@@ -1,5 +1,6 @@
 // Tests of compound inequalities: reading text, chains, texts, truth at a point, hashes, printing, the
 // record and the held-object kind.
+#include "TestMain.h"
 #include "../ArchiveBuffers.h"
 #include "MCompoundInequality.h"
 
@@ -46,7 +47,7 @@ struct Page
 
 } // namespace
 
-class tst_MCompoundInequality : public QObject
+class TestMCompoundInequality : public QObject
 {
     Q_OBJECT
 
@@ -62,7 +63,7 @@ private slots:
     void heldAsKind();
 };
 
-void tst_MCompoundInequality::readText_data()
+void TestMCompoundInequality::readText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("join");
@@ -80,7 +81,7 @@ void tst_MCompoundInequality::readText_data()
     QTest::newRow("relation first") << "< x < 3" << 0 << false << "ERROR 197.7";
 }
 
-void tst_MCompoundInequality::readText()
+void TestMCompoundInequality::readText()
 {
     QFETCH(QString, text);
     QFETCH(int, join);
@@ -96,7 +97,7 @@ void tst_MCompoundInequality::readText()
         QCOMPARE(MCompoundInequality(compound.GetText()).GetText().ToQString(), written);
 }
 
-void tst_MCompoundInequality::construction()
+void TestMCompoundInequality::construction()
 {
     const MCompoundInequality initial;
     QCOMPARE(initial.GetJoin(), 55);
@@ -125,7 +126,7 @@ void tst_MCompoundInequality::construction()
     QVERIFY(!ab.IsEqual(MCompoundInequality(CString("x > 3 and x < 1"))));
 }
 
-void tst_MCompoundInequality::satisfied_data()
+void TestMCompoundInequality::satisfied_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("value");
@@ -139,7 +140,7 @@ void tst_MCompoundInequality::satisfied_data()
     QTest::newRow("no join") << "x<3" << 1 << false;
 }
 
-void tst_MCompoundInequality::satisfied()
+void TestMCompoundInequality::satisfied()
 {
     QFETCH(QString, text);
     QFETCH(int, value);
@@ -147,7 +148,7 @@ void tst_MCompoundInequality::satisfied()
     QCOMPARE(MCompoundInequality(CString(text)).IsSatisfied(MExpression(value), X()), holds);
 }
 
-void tst_MCompoundInequality::hashesAndValues()
+void TestMCompoundInequality::hashesAndValues()
 {
     const MInequality a(X(), RelationLess, MExpression(-2));
     const MInequality b(X(), RelationGreater, MExpression(2));
@@ -163,7 +164,7 @@ void tst_MCompoundInequality::hashesAndValues()
     QVERIFY(!MCompoundInequality(CString("0 < x <= 5")).IsInvalid());
 }
 
-void tst_MCompoundInequality::printing()
+void TestMCompoundInequality::printing()
 {
     Page page;
     MCompoundInequality chain{CString("0 < t <= 5")};
@@ -187,7 +188,7 @@ void tst_MCompoundInequality::printing()
              alone.print(page.painter.get(), &pen, 1));
 }
 
-void tst_MCompoundInequality::record()
+void TestMCompoundInequality::record()
 {
     MCompoundInequality original{CString("x < -2 or x > 2")};
     const QByteArray bytes = Store([&](CArchive& ar) { original.Serialize(ar); });
@@ -225,7 +226,7 @@ void tst_MCompoundInequality::record()
                              MArchiveException);
 }
 
-void tst_MCompoundInequality::heldAsKind()
+void TestMCompoundInequality::heldAsKind()
 {
     MMathObject parsed;
     parsed.ParseText("[0 < t <= 5]");
@@ -254,5 +255,5 @@ void tst_MCompoundInequality::heldAsKind()
 }
 
 // Fonts need a GUI application (offscreen in tests).
-QTEST_MAIN(tst_MCompoundInequality)
+WS_TEST_MAIN(TestMCompoundInequality)
 #include "tst_MCompoundInequality.moc"

@@ -1,4 +1,5 @@
 // Tests of styled text runs: fonts, trimmed extents, the overline, the marker style, the record, the kind.
+#include "TestMain.h"
 #include "../ArchiveBuffers.h"
 #include "MFancyText.h"
 
@@ -59,7 +60,7 @@ struct Page
 
 } // namespace
 
-class tst_MFancyText : public QObject
+class TestMFancyText : public QObject
 {
     Q_OBJECT
 
@@ -75,7 +76,7 @@ private slots:
     void heldAsKind();
 };
 
-void tst_MFancyText::construction()
+void TestMFancyText::construction()
 {
     const MFancyText empty;
     QVERIFY(empty.GetText().IsEmpty());
@@ -111,7 +112,7 @@ void tst_MFancyText::construction()
     QVERIFY(copy.IsEqual(MFancyText("[x", FancyUnderline, 12, "Times New Roman", Orange)));
 }
 
-void tst_MFancyText::fonts()
+void TestMFancyText::fonts()
 {
     const QFont font = MFancyText("t", FancyBold | FancyItalic | FancyUnderline | FancyOverline, 12, "Arial", 0)
                            .MakeFont();
@@ -132,7 +133,7 @@ void tst_MFancyText::fonts()
     QCOMPARE(MFancyText("t", 0, INT_MIN, "Arial", 0).MakeFont().pixelSize(), -1);
 }
 
-void tst_MFancyText::trimmedExtents_data()
+void TestMFancyText::trimmedExtents_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("style");
@@ -147,7 +148,7 @@ void tst_MFancyText::trimmedExtents_data()
     QTest::newRow("empty") << "" << 0 << false << false;
 }
 
-void tst_MFancyText::trimmedExtents()
+void TestMFancyText::trimmedExtents()
 {
     QFETCH(QString, text);
     QFETCH(int, style);
@@ -173,7 +174,7 @@ void tst_MFancyText::trimmedExtents()
     QCOMPARE(run.print(nullptr, nullptr, 1), e);
 }
 
-void tst_MFancyText::drawingAndOverline()
+void TestMFancyText::drawingAndOverline()
 {
     MFancyText plain("abc", 0, 12, "Times New Roman", 0x0000FF);
     MFancyText over("abc", FancyOverline, 12, "Times New Roman", 0x0000FF);
@@ -215,7 +216,7 @@ void tst_MFancyText::drawingAndOverline()
     QVERIFY(red > 0);
 }
 
-void tst_MFancyText::equalityAndMarker()
+void TestMFancyText::equalityAndMarker()
 {
     const MFancyText a("Text", 1, 12, "Times New Roman", 5);
     QVERIFY(a.IsEqual(MFancyText("Text", 1, 12, "Times New Roman", 5)));
@@ -233,7 +234,7 @@ void tst_MFancyText::equalityAndMarker()
     QVERIFY(!MFancyText("[??]", 4, 12, "Times New Roman", 255).IsUnparsedMarker());
 }
 
-void tst_MFancyText::record()
+void TestMFancyText::record()
 {
     const MFancyText run("caf\xc3\xa9", 9, 14, "Arial", 0x123456);
     const QByteArray bytes = RunBytes(run);
@@ -258,7 +259,7 @@ void tst_MFancyText::record()
     QVERIFY(untouched.IsEqual(MFancyText()));
 }
 
-void tst_MFancyText::damagedRecords()
+void TestMFancyText::damagedRecords()
 {
     const QByteArray bytes = RunBytes(MFancyText("some text", 2, 12, "Times New Roman", 7));
     for (int n = 0; n < bytes.size(); ++n) {
@@ -281,7 +282,7 @@ void tst_MFancyText::damagedRecords()
     QVERIFY_EXCEPTION_THROWN(Load(huge, [&](CArchive& ar) { run.Serialize(ar); }), MArchiveCorruptData);
 }
 
-void tst_MFancyText::heldAsKind()
+void TestMFancyText::heldAsKind()
 {
     const MMathObjectKind* kind = FindMathObjectKind(MathObjectFancyText);
     QVERIFY(kind);
@@ -338,5 +339,5 @@ void tst_MFancyText::heldAsKind()
 }
 
 // Fonts need a GUI application (offscreen in tests).
-QTEST_MAIN(tst_MFancyText)
+WS_TEST_MAIN(TestMFancyText)
 #include "tst_MFancyText.moc"

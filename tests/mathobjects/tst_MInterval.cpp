@@ -1,4 +1,5 @@
 // Tests of intervals: the empty interval, equality by value and flag truth, and the record.
+#include "TestMain.h"
 #include "../ArchiveBuffers.h"
 #include "MInterval.h"
 
@@ -36,7 +37,7 @@ const double Inf = std::numeric_limits<double>::infinity();
 
 } // namespace
 
-class tst_MInterval : public QObject
+class TestMInterval : public QObject
 {
     Q_OBJECT
 
@@ -49,7 +50,7 @@ private slots:
     void damagedRecords();
 };
 
-void tst_MInterval::construction_data()
+void TestMInterval::construction_data()
 {
     QTest::addColumn<int>("leftClosed");
     QTest::addColumn<double>("left");
@@ -63,7 +64,7 @@ void tst_MInterval::construction_data()
     QTest::newRow("ray to infinity") << 0 << 1.0 << Inf << 0 << false;
 }
 
-void tst_MInterval::construction()
+void TestMInterval::construction()
 {
     QFETCH(int, leftClosed);
     QFETCH(double, left);
@@ -91,7 +92,7 @@ void tst_MInterval::construction()
     QVERIFY(MInterval(interval).IsEqual(interval));
 }
 
-void tst_MInterval::equality()
+void TestMInterval::equality()
 {
     const MInterval a(1, 0.5, 2.0, 0);
     // Flags compare as truth values; the ends exactly.
@@ -104,7 +105,7 @@ void tst_MInterval::equality()
     QVERIFY(b.IsEqual(a));
 }
 
-void tst_MInterval::record()
+void TestMInterval::record()
 {
     const MInterval original(3, -1.25, Inf, 0);
     const QByteArray bytes = Store([&](CArchive& ar) { const_cast<MInterval&>(original).Serialize(ar); });
@@ -129,7 +130,7 @@ void tst_MInterval::record()
     delete object;
 }
 
-void tst_MInterval::damagedRecords_data()
+void TestMInterval::damagedRecords_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("future");
@@ -139,7 +140,7 @@ void tst_MInterval::damagedRecords_data()
     QTest::newRow("cut short") << Record(1, 0, 1, 0, 0).left(14) << false;
 }
 
-void tst_MInterval::damagedRecords()
+void TestMInterval::damagedRecords()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, future);
@@ -159,5 +160,5 @@ void tst_MInterval::damagedRecords()
     QVERIFY(interval.IsEqual(MInterval(1, 2, 3, 1)));
 }
 
-QTEST_GUILESS_MAIN(tst_MInterval)
+WS_TEST_GUILESS_MAIN(TestMInterval)
 #include "tst_MInterval.moc"

@@ -1,5 +1,6 @@
 // Tests of number lines: tick steps, extents, drawn ticks, bars, ends and arrowheads, equality, the
 // record and damaged records, and the line held as a math object.
+#include "TestMain.h"
 #include "../ArchiveBuffers.h"
 #include "MLineGraph.h"
 
@@ -105,7 +106,7 @@ const double Inf = std::numeric_limits<double>::infinity();
 
 } // namespace
 
-class tst_MLineGraph : public QObject
+class TestMLineGraph : public QObject
 {
     Q_OBJECT
 
@@ -124,7 +125,7 @@ private slots:
     void heldAsKind();
 };
 
-void tst_MLineGraph::tickStep_data()
+void TestMLineGraph::tickStep_data()
 {
     QTest::addColumn<int>("min");
     QTest::addColumn<int>("max");
@@ -141,7 +142,7 @@ void tst_MLineGraph::tickStep_data()
     QTest::newRow("NaN length") << 0 << 10 << NaN << 1LL;
 }
 
-void tst_MLineGraph::tickStep()
+void TestMLineGraph::tickStep()
 {
     QFETCH(int, min);
     QFETCH(int, max);
@@ -150,7 +151,7 @@ void tst_MLineGraph::tickStep()
     QCOMPARE(qlonglong(MLineGraph(min, max, length).TickStep()), step);
 }
 
-void tst_MLineGraph::extents()
+void TestMLineGraph::extents()
 {
     Page page;
     MLineGraph line;
@@ -182,7 +183,7 @@ void tst_MLineGraph::extents()
     }
 }
 
-void tst_MLineGraph::ticksAndLabels()
+void TestMLineGraph::ticksAndLabels()
 {
     Page page;
     MLineGraph line;
@@ -198,7 +199,7 @@ void tst_MLineGraph::ticksAndLabels()
     QVERIFY(Near(page.At(PenX + 3380 + 10, AxisY), 0, 0, 0));
 }
 
-void tst_MLineGraph::intervals_data()
+void TestMLineGraph::intervals_data()
 {
     QTest::addColumn<double>("left");
     QTest::addColumn<double>("right");
@@ -215,7 +216,7 @@ void tst_MLineGraph::intervals_data()
     QTest::newRow("empty interval") << 20.0 << 20.0 << 0 << 0 << false << false << false;
 }
 
-void tst_MLineGraph::intervals()
+void TestMLineGraph::intervals()
 {
     QFETCH(double, left);
     QFETCH(double, right);
@@ -251,7 +252,7 @@ void tst_MLineGraph::intervals()
     QVERIFY(Near(page.At(inside, AxisY), 10, 10, 240));
 }
 
-void tst_MLineGraph::answerColours()
+void TestMLineGraph::answerColours()
 {
     for (int mode : {0, 1, 2}) {
         MLineGraph line;
@@ -272,7 +273,7 @@ void tst_MLineGraph::answerColours()
     }
 }
 
-void tst_MLineGraph::equalityAndCopies()
+void TestMLineGraph::equalityAndCopies()
 {
     MLineGraph a;
     a.AddInterval(MInterval(1, -4, 3, 0));
@@ -303,7 +304,7 @@ void tst_MLineGraph::equalityAndCopies()
     QVERIFY(!assigned.GetInterval(5));
 }
 
-void tst_MLineGraph::record()
+void TestMLineGraph::record()
 {
     MLineGraph line(-3, 7, 4.5);
     line.SetMode(2);
@@ -325,7 +326,7 @@ void tst_MLineGraph::record()
     QVERIFY(loaded.GetInterval(0)->IsEqual(MInterval(1, -1, 2, 0)));
 }
 
-void tst_MLineGraph::damagedRecords_data()
+void TestMLineGraph::damagedRecords_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("future");
@@ -385,7 +386,7 @@ void tst_MLineGraph::damagedRecords_data()
     QTest::newRow("cut short") << withList(-10, 10, 2.0).left(12) << false;
 }
 
-void tst_MLineGraph::damagedRecords()
+void TestMLineGraph::damagedRecords()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, future);
@@ -409,7 +410,7 @@ void tst_MLineGraph::damagedRecords()
     QCOMPARE(line.GetIntervalCount(), 1);
 }
 
-void tst_MLineGraph::heldAsKind()
+void TestMLineGraph::heldAsKind()
 {
     auto* line = new MLineGraph;
     line->AddInterval(MInterval(1, -4, 3, 0));
@@ -442,5 +443,5 @@ void tst_MLineGraph::heldAsKind()
 }
 
 // Fonts need a GUI application (offscreen in tests).
-QTEST_MAIN(tst_MLineGraph)
+WS_TEST_MAIN(TestMLineGraph)
 #include "tst_MLineGraph.moc"

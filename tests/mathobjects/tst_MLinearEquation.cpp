@@ -1,5 +1,6 @@
 // Tests of linear equations and inequalities: lines from a slope and an intercept, normalising, the
 // equation of the line and the records.
+#include "TestMain.h"
 #include "../ArchiveBuffers.h"
 #include "MLinearEquation.h"
 #include "MLinearInequality.h"
@@ -36,7 +37,7 @@ QString Coefficients(const MLinearEquation& line)
 
 } // namespace
 
-class tst_MLinearEquation : public QObject
+class TestMLinearEquation : public QObject
 {
     Q_OBJECT
 
@@ -49,7 +50,7 @@ private slots:
     void records();
 };
 
-void tst_MLinearEquation::fromSlope_data()
+void TestMLinearEquation::fromSlope_data()
 {
     QTest::addColumn<QString>("slope");
     QTest::addColumn<QString>("k");
@@ -66,7 +67,7 @@ void tst_MLinearEquation::fromSlope_data()
     QTest::newRow("radical intercept") << "1" << "sqrt(2)" << "0 0 0" << "";
 }
 
-void tst_MLinearEquation::fromSlope()
+void TestMLinearEquation::fromSlope()
 {
     QFETCH(QString, slope);
     QFETCH(QString, k);
@@ -89,7 +90,7 @@ void tst_MLinearEquation::fromSlope()
     QVERIFY(!inT.GetText().ToQString().contains('x'));
 }
 
-void tst_MLinearEquation::normalize_data()
+void TestMLinearEquation::normalize_data()
 {
     QTest::addColumn<int>("a");
     QTest::addColumn<int>("b");
@@ -108,7 +109,7 @@ void tst_MLinearEquation::normalize_data()
     QTest::newRow("INT_MIN and 3") << INT_MIN << 3 << 0 << QString("%1 3 0").arg(INT_MIN);
 }
 
-void tst_MLinearEquation::normalize()
+void TestMLinearEquation::normalize()
 {
     QFETCH(int, a);
     QFETCH(int, b);
@@ -119,7 +120,7 @@ void tst_MLinearEquation::normalize()
     QCOMPARE(Coefficients(line), normal);
 }
 
-void tst_MLinearEquation::slopeAndIntercept()
+void TestMLinearEquation::slopeAndIntercept()
 {
     const MLinearEquation line(2, -3, -4);
     MExpression m;
@@ -135,7 +136,7 @@ void tst_MLinearEquation::slopeAndIntercept()
     QVERIFY(m.IsLegal());
 }
 
-void tst_MLinearEquation::records()
+void TestMLinearEquation::records()
 {
     MLinearEquation line(2, -3, -4);
     const QByteArray bytes = Store([&](CArchive& ar) { line.Serialize(ar); });
@@ -181,5 +182,5 @@ void tst_MLinearEquation::records()
     QCOMPARE(target.GetRelation(), 50);
 }
 
-QTEST_GUILESS_MAIN(tst_MLinearEquation)
+WS_TEST_GUILESS_MAIN(TestMLinearEquation)
 #include "tst_MLinearEquation.moc"

@@ -1,4 +1,5 @@
 // Tests of rows of printable items: the cached extent, copying, comparison, hash, texts, ink and the record.
+#include "TestMain.h"
 #include "../ArchiveBuffers.h"
 #include "MMathList.h"
 
@@ -348,5 +349,5 @@ void TestMMathList::damagedRecordsRefused()
     QCOMPARE(row.GetCount(), 1);
 }
 
-QTEST_MAIN(TestMMathList)
+WS_TEST_MAIN(TestMMathList)
 #include "tst_MMathList.moc"

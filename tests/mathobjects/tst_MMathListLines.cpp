@@ -1,4 +1,5 @@
 // Tests of line filling: breaks at blanks and line feeds, formulas moved whole, and multi-line rows.
+#include "TestMain.h"
 #include "MMathList.h"
 
 #include "MVerticalList.h"
@@ -216,5 +217,5 @@ void TestMMathListLines::lineOperations()
     QCOMPARE(list->GetRow(0)->GetCount(), 1);
 }
 
-QTEST_MAIN(TestMMathListLines)
+WS_TEST_MAIN(TestMMathListLines)
 #include "tst_MMathListLines.moc"

@@ -1,4 +1,5 @@
 // Tests of the bounds of integrals and evaluations as real rows: making, comparing, writing and records.
+#include "TestMain.h"
 #include "../ArchiveBuffers.h"
 #include "MMathList.h"
 
@@ -146,5 +147,5 @@ void TestMMathListServices::evaluationWordForms()
         QCOMPARE(node.GetNodeType(), int(NodeEvaluation));
 }
 
-QTEST_MAIN(TestMMathListServices)
+WS_TEST_MAIN(TestMMathListServices)
 #include "tst_MMathListServices.moc"

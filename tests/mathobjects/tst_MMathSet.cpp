@@ -1,4 +1,5 @@
 // Tests of sets of math objects: adding without duplicates, removing, uniting, subtracting, intersecting.
+#include "TestMain.h"
 #include "MMathSet.h"
 
 #include "MOrderedPair.h"
@@ -134,5 +135,5 @@ void TestMMathSet::getAtOutOfRange()
     QVERIFY(set.GetAt(1));
 }
 
-QTEST_GUILESS_MAIN(TestMMathSet)
+WS_TEST_GUILESS_MAIN(TestMMathSet)
 #include "tst_MMathSet.moc"

@@ -1,4 +1,5 @@
 // Tests of ordered pairs and tuples: equality, hashes, texts, printing, records and the held kinds.
+#include "TestMain.h"
 #include "../expression/ExpressionShape.h"
 
 #include "MOrderedNTuple.h"
@@ -257,5 +258,5 @@ void TestMOrderedPair::heldKinds()
 }
 
 // Fonts need a GUI application (offscreen in tests).
-QTEST_MAIN(TestMOrderedPair)
+WS_TEST_MAIN(TestMOrderedPair)
 #include "tst_MOrderedPair.moc"

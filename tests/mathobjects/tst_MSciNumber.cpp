@@ -1,4 +1,5 @@
 // Tests of numbers in scientific notation: the default, the record and damaged records.
+#include "TestMain.h"
 #include "../ArchiveBuffers.h"
 #include "MSciNumber.h"
 
@@ -11,7 +12,7 @@
 
 #include <functional>
 
-class tst_MSciNumber : public QObject
+class TestMSciNumber : public QObject
 {
     Q_OBJECT
 
@@ -20,7 +21,7 @@ private slots:
     void damagedRecords();
 };
 
-void tst_MSciNumber::record()
+void TestMSciNumber::record()
 {
     const MSciNumber zero;
     QCOMPARE(zero.GetMantissa(), 0.0);
@@ -48,7 +49,7 @@ void tst_MSciNumber::record()
     delete object;
 }
 
-void tst_MSciNumber::damagedRecords()
+void TestMSciNumber::damagedRecords()
 {
     MSciNumber number(1.5, -3);
     const QByteArray future = Store([](CArchive& ar) {
@@ -65,5 +66,5 @@ void tst_MSciNumber::damagedRecords()
     QCOMPARE(number.GetExponent(), -3);
 }
 
-QTEST_GUILESS_MAIN(tst_MSciNumber)
+WS_TEST_GUILESS_MAIN(TestMSciNumber)
 #include "tst_MSciNumber.moc"

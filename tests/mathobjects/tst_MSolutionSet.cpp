@@ -1,5 +1,6 @@
 // Tests of solution sets: the three kinds, multiplicities, texts, sorting, hashing, set algebra,
 // restriction to intervals, the record and the held-object kind.
+#include "TestMain.h"
 #include "../ArchiveBuffers.h"
 #include "MSolutionSet.h"
 
@@ -68,7 +69,7 @@ QStringList Texts(std::initializer_list<const char*> values)
 
 } // namespace
 
-class tst_MSolutionSet : public QObject
+class TestMSolutionSet : public QObject
 {
     Q_OBJECT
 
@@ -89,7 +90,7 @@ private slots:
     void filledByTrigSolver();
 };
 
-void tst_MSolutionSet::kindsAndAdding()
+void TestMSolutionSet::kindsAndAdding()
 {
     MSolutionSet set;
     QCOMPARE(set.GetKind(), int32_t(SolutionFinite));
@@ -134,7 +135,7 @@ void tst_MSolutionSet::kindsAndAdding()
     QCOMPARE(some.GetCount(), 2);
 }
 
-void tst_MSolutionSet::multiplicities()
+void TestMSolutionSet::multiplicities()
 {
     MSolutionSet hidden;
     hidden.AddSolution(E("2"), 1);
@@ -168,7 +169,7 @@ void tst_MSolutionSet::multiplicities()
     QVERIFY(shown.Hash() != Make(SolutionFinite, {"2", "5"}).Hash());
 }
 
-void tst_MSolutionSet::cursorAndRemoval()
+void TestMSolutionSet::cursorAndRemoval()
 {
     MSolutionSet set = Make(SolutionFinite, {"1", "2", "3"});
     QVERIFY(!set.RemoveCurrent());
@@ -196,7 +197,7 @@ void tst_MSolutionSet::cursorAndRemoval()
     QVERIFY(broken.IsInvalid());
 }
 
-void tst_MSolutionSet::texts()
+void TestMSolutionSet::texts()
 {
     MSolutionSet empty;
     QCOMPARE(empty.GetText(), CString("NO SOLUTIONS"));
@@ -217,7 +218,7 @@ void tst_MSolutionSet::texts()
     QCOMPARE(pair.GetText(), "{" + E("1/2").ToText() + ", " + E("x").ToText() + "}");
 }
 
-void tst_MSolutionSet::sorting()
+void TestMSolutionSet::sorting()
 {
     MSolutionSet set = Make(SolutionFinite, {"3", "x", "-1", "0.5"});
     set.Sort();
@@ -238,7 +239,7 @@ void tst_MSolutionSet::sorting()
                 == (E("x").HashCode() < E("y").HashCode()));
 }
 
-void tst_MSolutionSet::hashAndEquality()
+void TestMSolutionSet::hashAndEquality()
 {
     const MSolutionSet a = Make(SolutionFinite, {"1", "2", "3"});
     const MSolutionSet b = Make(SolutionFinite, {"3", "1", "2"});
@@ -284,7 +285,7 @@ void tst_MSolutionSet::hashAndEquality()
     QVERIFY(assigned.IsEqual(shown) && assigned.GetShowMultiplicity());
 }
 
-void tst_MSolutionSet::algebra_data()
+void TestMSolutionSet::algebra_data()
 {
     QTest::addColumn<int>("operation"); // 0 union, 1 difference, 2 intersection
     QTest::addColumn<int>("kindA");
@@ -322,7 +323,7 @@ void tst_MSolutionSet::algebra_data()
                                           << QStringList{"4"};
 }
 
-void tst_MSolutionSet::algebra()
+void TestMSolutionSet::algebra()
 {
     QFETCH(int, operation);
     QFETCH(int, kindA);
@@ -354,7 +355,7 @@ void tst_MSolutionSet::algebra()
         QVERIFY(inPlace.IsEqual(result));
 }
 
-void tst_MSolutionSet::restriction()
+void TestMSolutionSet::restriction()
 {
     const double pi = std::acos(-1.0);
     MSolutionSet general = Make(SolutionFinite, {"pi/6 + 2*pi*k"});
@@ -400,7 +401,7 @@ void tst_MSolutionSet::restriction()
     QVERIFY(!EnumerateInInterval(E("0 k + 1"), 0, 1, 2, 1, out) || out.GetCount() == 1);
 }
 
-void tst_MSolutionSet::record()
+void TestMSolutionSet::record()
 {
     MSolutionSet shown;
     shown.SetShowMultiplicity(true);
@@ -453,7 +454,7 @@ void tst_MSolutionSet::record()
     QCOMPARE(multiplicity, -1);
 }
 
-void tst_MSolutionSet::damagedRecords()
+void TestMSolutionSet::damagedRecords()
 {
     const auto header = [](int32_t version, int32_t kind, int32_t count) {
         return Store([=](CArchive& ar) {
@@ -490,7 +491,7 @@ void tst_MSolutionSet::damagedRecords()
     }
 }
 
-void tst_MSolutionSet::heldAsKind()
+void TestMSolutionSet::heldAsKind()
 {
     MSolutionSet set = Make(SolutionFinite, {"1", "-2"});
     const MMathObject held(set);
@@ -514,7 +515,7 @@ void tst_MSolutionSet::heldAsKind()
     QVERIFY(copy.IsEqual(held));
 }
 
-void tst_MSolutionSet::printing()
+void TestMSolutionSet::printing()
 {
     QImage image(800, 200, QImage::Format_ARGB32);
     image.fill(Qt::white);
@@ -550,7 +551,7 @@ void tst_MSolutionSet::printing()
     QVERIFY(finite.print(&painter, &pen, 1).Width() > before);
 }
 
-void tst_MSolutionSet::filledByTrigSolver()
+void TestMSolutionSet::filledByTrigSolver()
 {
     // sin x = 1/2: the general solutions go through the sink interface into the set.
     MSolutionSet set = Make(SolutionFinite, {"99"});
@@ -571,5 +572,5 @@ void tst_MSolutionSet::filledByTrigSolver()
 }
 
 // Fonts need a GUI application (offscreen in tests).
-QTEST_MAIN(tst_MSolutionSet)
+WS_TEST_MAIN(TestMSolutionSet)
 #include "tst_MSolutionSet.moc"

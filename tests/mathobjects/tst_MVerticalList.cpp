@@ -1,4 +1,5 @@
 // Tests of vertical lists: stacking, brackets and braces, drawing colours, hash, equality, texts, the record.
+#include "TestMain.h"
 #include "../ArchiveBuffers.h"
 #include "MVerticalList.h"
 
@@ -426,5 +427,5 @@ void TestMVerticalList::damagedRecordsAreRefused()
 }
 
 // Fonts need a GUI application (offscreen in tests).
-QTEST_MAIN(TestMVerticalList)
+WS_TEST_MAIN(TestMVerticalList)
 #include "tst_MVerticalList.moc"

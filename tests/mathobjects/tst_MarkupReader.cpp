@@ -1,4 +1,5 @@
 // Tests of the markup reader: text and bracket groups, escapes, unbalanced brackets, bracket-group helpers.
+#include "TestMain.h"
 #include "MMathList.h"
 #include "MMathListParse.h"
 #include "MVerticalList.h"
@@ -214,5 +215,5 @@ void TestMarkupReader::bracketGroupHelpers()
 }
 
 // Fonts need a GUI application (offscreen in tests).
-QTEST_MAIN(TestMarkupReader)
+WS_TEST_MAIN(TestMarkupReader)
 #include "tst_MarkupReader.moc"

@@ -1,5 +1,6 @@
 // Tests of equations, approximations and inequalities: text readers, hashes, texts, truth at a point,
 // records and the held-object kinds.
+#include "TestMain.h"
 #include "../ArchiveBuffers.h"
 #include "MApproximation.h"
 #include "MEquation.h"
@@ -38,7 +39,7 @@ MExpression Side(const char* text)
 
 } // namespace
 
-class tst_Relations : public QObject
+class TestRelations : public QObject
 {
     Q_OBJECT
 
@@ -63,7 +64,7 @@ private slots:
     void printing();
 };
 
-void tst_Relations::equationFromText_data()
+void TestRelations::equationFromText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("left");
@@ -76,7 +77,7 @@ void tst_Relations::equationFromText_data()
     QTest::newRow("inside quotes") << "\"a = b\" = 3" << "\"a = b\"" << "3";
 }
 
-void tst_Relations::equationFromText()
+void TestRelations::equationFromText()
 {
     QFETCH(QString, text);
     QFETCH(QString, left);
@@ -86,7 +87,7 @@ void tst_Relations::equationFromText()
     QCOMPARE(equation.Right().ToText(), Side(right.toUtf8().constData()).ToText());
 }
 
-void tst_Relations::approximationFromText_data()
+void TestRelations::approximationFromText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("left");
@@ -98,7 +99,7 @@ void tst_Relations::approximationFromText_data()
     QTest::newRow("no operator") << "x = 3" << "0" << "0";
 }
 
-void tst_Relations::approximationFromText()
+void TestRelations::approximationFromText()
 {
     QFETCH(QString, text);
     QFETCH(QString, left);
@@ -108,7 +109,7 @@ void tst_Relations::approximationFromText()
     QCOMPARE(approximation.Right().ToText(), Side(right.toUtf8().constData()).ToText());
 }
 
-void tst_Relations::inequalityFromText_data()
+void TestRelations::inequalityFromText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("code");
@@ -124,7 +125,7 @@ void tst_Relations::inequalityFromText_data()
     QTest::newRow("no relation") << "x + 1" << 60 << "0" << "0";
 }
 
-void tst_Relations::inequalityFromText()
+void TestRelations::inequalityFromText()
 {
     QFETCH(QString, text);
     QFETCH(int, code);
@@ -137,7 +138,7 @@ void tst_Relations::inequalityFromText()
     QVERIFY(inequality.IsValid());
 }
 
-void tst_Relations::hashesAndEquality()
+void TestRelations::hashesAndEquality()
 {
     const MExpression x("x");
     const MExpression two(2);
@@ -162,7 +163,7 @@ void tst_Relations::hashesAndEquality()
     QVERIFY(!MInequality(x, RelationLess, two).IsEqual(MInequality(x, RelationLessOrEqual, two)));
 }
 
-void tst_Relations::reverse()
+void TestRelations::reverse()
 {
     const MExpression x("x");
     const MExpression three(3);
@@ -188,7 +189,7 @@ void tst_Relations::reverse()
     QVERIFY(!MInequality(x, 40, three).IsInclusive() && MInequality(x, 40, three).IsLess());
 }
 
-void tst_Relations::satisfied_data()
+void TestRelations::satisfied_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<double>("value");
@@ -206,7 +207,7 @@ void tst_Relations::satisfied_data()
     QTest::newRow("<> away") << 100 << 3.0 << true << false;
 }
 
-void tst_Relations::satisfied()
+void TestRelations::satisfied()
 {
     QFETCH(int, code);
     QFETCH(double, value);
@@ -218,7 +219,7 @@ void tst_Relations::satisfied()
     QCOMPARE(inequality.IsOnBoundary(MExpression(value), x), boundary);
 }
 
-void tst_Relations::texts()
+void TestRelations::texts()
 {
     const MExpression x("x");
     const MExpression two(2);
@@ -244,7 +245,7 @@ void tst_Relations::texts()
     QVERIFY(MEquation(equationMarkup.Mid(1, equationMarkup.GetLength() - 2)).IsEqual(equation));
 }
 
-void tst_Relations::queries()
+void TestRelations::queries()
 {
     const MEquation equation(CString("3x + 2y = 7"));
     QCOMPARE(equation.CountVariables(true, true), 2);
@@ -271,7 +272,7 @@ void tst_Relations::queries()
     QVERIFY(MInequality().IsEqual(MInequality(MExpression(0), 60, MExpression(0))));
 }
 
-void tst_Relations::isolatePower_data()
+void TestRelations::isolatePower_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("letter");
@@ -285,7 +286,7 @@ void tst_Relations::isolatePower_data()
     QTest::newRow("letter absent") << "x = 3" << "y" << false << "" << "";
 }
 
-void tst_Relations::isolatePower()
+void TestRelations::isolatePower()
 {
     QFETCH(QString, text);
     QFETCH(QString, letter);
@@ -304,7 +305,7 @@ void tst_Relations::isolatePower()
     QVERIFY2(out.Left().IsEqual(l) && out.Right().IsEqual(r), out.GetText().GetString());
 }
 
-void tst_Relations::records()
+void TestRelations::records()
 {
     const MEquation equation(CString("y = 2x + 1"));
     QByteArray bytes = Store([&](CArchive& ar) { equation.Store(ar); });
@@ -331,7 +332,7 @@ void tst_Relations::records()
     }
 }
 
-void tst_Relations::damagedRecords()
+void TestRelations::damagedRecords()
 {
     const MInequality inequality(CString("x < 4"));
     const QByteArray good = Store([&](CArchive& ar) { StoreInequality(ar, inequality); });
@@ -370,7 +371,7 @@ void tst_Relations::damagedRecords()
     }
 }
 
-void tst_Relations::heldAsKinds()
+void TestRelations::heldAsKinds()
 {
     struct Case {
         const char* markup;
@@ -425,7 +426,7 @@ void tst_Relations::heldAsKinds()
     QVERIFY(nothing.GetType() != MathObjectInequality && nothing.GetType() != MathObjectEquation);
 }
 
-void tst_Relations::printing()
+void TestRelations::printing()
 {
     QImage image(600, 200, QImage::Format_ARGB32);
     image.fill(Qt::white);
@@ -453,5 +454,5 @@ void tst_Relations::printing()
 }
 
 // Fonts need a GUI application (offscreen in tests).
-QTEST_MAIN(tst_Relations)
+WS_TEST_MAIN(TestRelations)
 #include "tst_Relations.moc"

@@ -1,5 +1,6 @@
 // Tests of equation solving: the factor solvers, the special solvers, extraneous and excluded values,
 // the recursion bound and a seeded property test over equations built from known roots.
+#include "TestMain.h"
 #include "IntervalBounds.h"
 #include "MEquation.h"
 #include "MSolutionSet.h"
@@ -423,7 +424,7 @@ void TestSolveEquation::seededKnownRoots()
 {
     std::mt19937 random(20261215);
     auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    for (int round = 0; round < 150; ++round) {
+    for (int round = 0; round < PropertyCount(150); ++round) {
         QString left;
         std::vector<double> roots;
         const int shape = round % 6;
@@ -496,5 +497,6 @@ void TestSolveEquation::seededKnownRoots()
     }
 }
 
-QTEST_GUILESS_MAIN(TestSolveEquation)
+WS_TEST_GUILESS_MAIN(TestSolveEquation)
 #include "tst_SolveEquation.moc"
+#include "PropertyScale.h"

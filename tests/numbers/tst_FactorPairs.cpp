@@ -1,4 +1,5 @@
 // Tests of stepping through divisor pairs and signed and imaginary factor pairs.
+#include "TestMain.h"
 #include "FactorPairs.h"
 #include "MNumber.h"
 
@@ -143,5 +144,5 @@ void TestFactorPairs::factorPairRefusals()
     QCOMPARE(big.ToInt(), 65536);
 }
 
-QTEST_GUILESS_MAIN(TestFactorPairs)
+WS_TEST_GUILESS_MAIN(TestFactorPairs)
 #include "tst_FactorPairs.moc"

@@ -1,5 +1,6 @@
 // Tests of the math-object holder: reading markup text, comparing, hashing, texts, printing, wrapping
 // and its archive record, with stand-in kinds registered the way the higher layers register theirs.
+#include "TestMain.h"
 #include "MMathObject.h"
 #include "MMathObjectKinds.h"
 
@@ -257,7 +258,7 @@ int TextWidth(const char* text)
 
 } // namespace
 
-class tst_MMathObject : public QObject
+class TestMMathObject : public QObject
 {
     Q_OBJECT
 
@@ -289,7 +290,7 @@ private slots:
     void appendLines();
 };
 
-void tst_MMathObject::classRecordAndDefaults()
+void TestMMathObject::classRecordAndDefaults()
 {
     CRuntimeClass* record = ClassRegistry::FromName(CString("MMathObject"));
     QVERIFY(record);
@@ -315,7 +316,7 @@ void tst_MMathObject::classRecordAndDefaults()
     QVERIFY(!empty.HasMarkupText());
 }
 
-void tst_MMathObject::unregisteredKindsFallBackToPlainText_data()
+void TestMMathObject::unregisteredKindsFallBackToPlainText_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::newRow("equation") << QByteArray("[y = 2x + 1]");
@@ -325,7 +326,7 @@ void tst_MMathObject::unregisteredKindsFallBackToPlainText_data()
 }
 
 // No equation, tuple or styled-run kind yet: what cannot be an expression stays the untouched text.
-void tst_MMathObject::unregisteredKindsFallBackToPlainText()
+void TestMMathObject::unregisteredKindsFallBackToPlainText()
 {
     QFETCH(QByteArray, text);
     const MMathObject m = Parsed(text.constData());
@@ -336,7 +337,7 @@ void tst_MMathObject::unregisteredKindsFallBackToPlainText()
     QCOMPARE(tuple.GetType(), int(MathObjectEmpty));
 }
 
-void tst_MMathObject::unregisteredKindRecordIsCorruptData()
+void TestMMathObject::unregisteredKindRecordIsCorruptData()
 {
     MMathObject m(CString("keep"));
     for (int type : {int(MathObjectGraph), int(MathObjectEquation), int(MathObjectFancyText)}) {
@@ -352,7 +353,7 @@ void tst_MMathObject::unregisteredKindRecordIsCorruptData()
     }
 }
 
-void tst_MMathObject::registration()
+void TestMMathObject::registration()
 {
     QVERIFY(!RegisterMathObjectKind(MathObjectExpression, &g_equationKind));
     QVERIFY(!RegisterMathObjectKind(MathObjectText, &g_equationKind));
@@ -366,7 +367,7 @@ void tst_MMathObject::registration()
     QVERIFY(!FindMathObjectKind(1234));
 }
 
-void tst_MMathObject::parseText_data()
+void TestMMathObject::parseText_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("type");
@@ -394,7 +395,7 @@ void tst_MMathObject::parseText_data()
     QTest::newRow("unreadable") << QByteArray("[2x|]") << int(MathObjectFancyText);
 }
 
-void tst_MMathObject::parseText()
+void TestMMathObject::parseText()
 {
     QFETCH(QByteArray, text);
     QFETCH(int, type);
@@ -416,7 +417,7 @@ void tst_MMathObject::parseText()
         QVERIFY(!m.IsInvalid());
 }
 
-void tst_MMathObject::expressionEqualityUsesSimplifiedCopies()
+void TestMMathObject::expressionEqualityUsesSimplifiedCopies()
 {
     MMathObject a(MExpression("x+1"));
     MMathObject b(MExpression("x+1"));
@@ -442,7 +443,7 @@ void tst_MMathObject::expressionEqualityUsesSimplifiedCopies()
     QVERIFY(!a.GetSimplified());
 }
 
-void tst_MMathObject::hashes()
+void TestMMathObject::hashes()
 {
     QCOMPARE(MMathObject(CString("abc")).HashCode(), HashString(CString("abc")));
     const MExpression e("x^2+1");
@@ -456,7 +457,7 @@ void tst_MMathObject::hashes()
     QCOMPARE(equation.HashCode(), Parsed("[y = 2]").HashCode());
 }
 
-void tst_MMathObject::texts()
+void TestMMathObject::texts()
 {
     const MMathObject e(MExpression("x+1"));
     QCOMPARE(e.ToPlainText(), MExpression("x+1").ToText());
@@ -494,7 +495,7 @@ void tst_MMathObject::texts()
     QVERIFY(!run.HasMarkupText());
 }
 
-void tst_MMathObject::attributesAndCopies()
+void TestMMathObject::attributesAndCopies()
 {
     MMathObject m(MExpression("x"));
     m.SetFontSize(-140);
@@ -542,7 +543,7 @@ void tst_MMathObject::attributesAndCopies()
     QCOMPARE(m.GetItalic(), 0);
 }
 
-void tst_MMathObject::functionToGraph_data()
+void TestMMathObject::functionToGraph_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<bool>("ok");
@@ -565,7 +566,7 @@ void tst_MMathObject::functionToGraph_data()
     QTest::newRow("a styled run") << QByteArray("[2x|]") << false << QByteArray() << 0 << "";
 }
 
-void tst_MMathObject::functionToGraph()
+void TestMMathObject::functionToGraph()
 {
     QFETCH(QByteArray, text);
     QFETCH(bool, ok);
@@ -586,7 +587,7 @@ void tst_MMathObject::functionToGraph()
     QCOMPARE(m.GetFunctionToGraph(out, direction, nullptr), ok);
 }
 
-void tst_MMathObject::recordRoundTrips()
+void TestMMathObject::recordRoundTrips()
 {
     MMathObject text(CString("hi"));
     text.SetFontSize(160);
@@ -651,7 +652,7 @@ void tst_MMathObject::recordRoundTrips()
     QVERIFY(holder->IsEqual(text));
 }
 
-void tst_MMathObject::olderRecordVersions()
+void TestMMathObject::olderRecordVersions()
 {
     RecordBytes v1;
     v1.i32(1).i32(508);
@@ -685,7 +686,7 @@ void tst_MMathObject::olderRecordVersions()
     QCOMPARE(Text(m.ToPlainText()), QString("ILLEGAL MMATHOBJECT (55.3)"));
 }
 
-void tst_MMathObject::brokenRecordsLeaveTheHolderAlone()
+void TestMMathObject::brokenRecordsLeaveTheHolderAlone()
 {
     MMathObject m(CString("keep"));
     bool future = false;
@@ -715,7 +716,7 @@ void tst_MMathObject::brokenRecordsLeaveTheHolderAlone()
 
 // Seeded byte damage to records of every built-in and stand-in kind, subscripts included: each load
 // either succeeds or throws an archive exception (the sanitizers watch the rest).
-void tst_MMathObject::damagedRecordsNeverCrash()
+void TestMMathObject::damagedRecordsNeverCrash()
 {
     std::vector<QByteArray> records;
     for (const char* markup : {"[x_[n+1]^2 + 3x_2]", "[y = 2x]", "[2x|]", "[x ~= 3]", "plain text", "[(1, 2)]"}) {
@@ -725,7 +726,7 @@ void tst_MMathObject::damagedRecordsNeverCrash()
     }
     srand(4711);
     int loaded = 0;
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < PropertyCount(3000); ++round) {
         QByteArray bytes = records[size_t(round) % records.size()];
         const int changes = 1 + rand() % 4;
         for (int k = 0; k < changes && !bytes.isEmpty(); ++k) {
@@ -754,7 +755,7 @@ void tst_MMathObject::damagedRecordsNeverCrash()
     QVERIFY(loaded > 0);
 }
 
-void tst_MMathObject::printTakesThePenColourOnlyFromBlack()
+void TestMMathObject::printTakesThePenColourOnlyFromBlack()
 {
     QImage image(400, 400, QImage::Format_ARGB32);
     image.fill(Qt::white);
@@ -799,7 +800,7 @@ void tst_MMathObject::printTakesThePenColourOnlyFromBlack()
     QCOMPARE(graph.print(&painter, &at, 0), MPrintExtent());
 }
 
-void tst_MMathObject::splitToWidth()
+void TestMMathObject::splitToWidth()
 {
     MMathObject* head = nullptr;
     MMathObject* tail = nullptr;
@@ -843,7 +844,7 @@ void tst_MMathObject::splitToWidth()
     QVERIFY(!head && !tail);
 }
 
-void tst_MMathObject::appendLines()
+void TestMMathObject::appendLines()
 {
     FakeRow row;
     MMathObject(CString("a\n\nb")).AppendLinesTo(row);
@@ -868,5 +869,6 @@ void tst_MMathObject::appendLines()
     QCOMPARE(other.items[0].GetType(), int(MathObjectExpression));
 }
 
-QTEST_MAIN(tst_MMathObject)
+WS_TEST_MAIN(TestMMathObject)
 #include "tst_MMathObject.moc"
+#include "PropertyScale.h"

@@ -1,4 +1,5 @@
 // Tests of MNumber: normal forms, exact arithmetic and its 32-bit limits, text, typesetting, records.
+#include "TestMain.h"
 #include "MNumber.h"
 
 #include "MathFonts.h"
@@ -77,7 +78,7 @@ bool LoadThrows(const QByteArray& bytes)
 
 } // namespace
 
-class tst_MNumber : public QObject
+class TestMNumber : public QObject
 {
     Q_OBJECT
 
@@ -116,7 +117,7 @@ private slots:
 
 // ---------------------------------------------------------------- normal forms
 
-void tst_MNumber::construction_data()
+void TestMNumber::construction_data()
 {
     QTest::addColumn<MNumber>("number");
     QTest::addColumn<int>("kind");
@@ -134,7 +135,7 @@ void tst_MNumber::construction_data()
     QTest::newRow("imaginary 0.0 is the real 0") << MNumber(0.0, 1) << int(NumberInteger) << "0";
 }
 
-void tst_MNumber::construction()
+void TestMNumber::construction()
 {
     QFETCH(MNumber, number);
     QFETCH(int, kind);
@@ -143,7 +144,7 @@ void tst_MNumber::construction()
     QCOMPARE(QString(number.ToText().GetString()), text);
 }
 
-void tst_MNumber::reduction_data()
+void TestMNumber::reduction_data()
 {
     QTest::addColumn<MNumber>("number");
     QTest::addColumn<int>("kind");
@@ -160,7 +161,7 @@ void tst_MNumber::reduction_data()
     QTest::newRow("-2^31/6") << Frac(IntMin, 6) << int(NumberFraction) << "-1073741824/3";
 }
 
-void tst_MNumber::reduction()
+void TestMNumber::reduction()
 {
     QFETCH(MNumber, number);
     QFETCH(int, kind);
@@ -174,7 +175,7 @@ void tst_MNumber::reduction()
 
 // ---------------------------------------------------------------- arithmetic
 
-void tst_MNumber::arithmetic_data()
+void TestMNumber::arithmetic_data()
 {
     QTest::addColumn<MNumber>("a");
     QTest::addColumn<char>("op");
@@ -224,7 +225,7 @@ void tst_MNumber::arithmetic_data()
                                             << "2/2147483647";
 }
 
-void tst_MNumber::arithmetic()
+void TestMNumber::arithmetic()
 {
     QFETCH(MNumber, a);
     QFETCH(char, op);
@@ -250,7 +251,7 @@ void tst_MNumber::arithmetic()
     QCOMPARE(QString(result.ToText().GetString()), text);
 }
 
-void tst_MNumber::mixedRealAndImaginarySumIsRefused()
+void TestMNumber::mixedRealAndImaginarySumIsRefused()
 {
     MNumber sum(7, 0);
     QVERIFY(!AddNumbers(Int(1), Imag(2), sum));
@@ -262,7 +263,7 @@ void tst_MNumber::mixedRealAndImaginarySumIsRefused()
     QCOMPARE(QString(sum.ToText().GetString()), QString("7"));
 }
 
-void tst_MNumber::negation_data()
+void TestMNumber::negation_data()
 {
     QTest::addColumn<MNumber>("number");
     QTest::addColumn<QString>("negated");
@@ -277,7 +278,7 @@ void tst_MNumber::negation_data()
     QTest::newRow("-2^31/3 leaves int32") << Frac(IntMin, 3) << "715827882.666667";
 }
 
-void tst_MNumber::negation()
+void TestMNumber::negation()
 {
     QFETCH(MNumber, number);
     QFETCH(QString, negated);
@@ -291,7 +292,7 @@ void tst_MNumber::negation()
     QCOMPARE(inPlace.GetValue(), number.IsError() ? 1.0 : -number.GetValue());
 }
 
-void tst_MNumber::equality_data()
+void TestMNumber::equality_data()
 {
     QTest::addColumn<MNumber>("a");
     QTest::addColumn<MNumber>("b");
@@ -308,7 +309,7 @@ void tst_MNumber::equality_data()
     QTest::newRow("unreduced 2/4 and 1/2") << Frac(2, 4) << Frac(1, 2) << true;
 }
 
-void tst_MNumber::equality()
+void TestMNumber::equality()
 {
     QFETCH(MNumber, a);
     QFETCH(MNumber, b);
@@ -318,7 +319,7 @@ void tst_MNumber::equality()
     QCOMPARE(a != b, !equal);
 }
 
-void tst_MNumber::queries()
+void TestMNumber::queries()
 {
     QVERIFY(!Error().IsZero());
     QVERIFY(Frac(-1, 2).IsNegative());
@@ -356,7 +357,7 @@ void tst_MNumber::queries()
     QVERIFY(!HaveSameImaginaryFlag(Imag(2), Int(3)));
 }
 
-void tst_MNumber::hashFollowsValueAndFlag()
+void TestMNumber::hashFollowsValueAndFlag()
 {
     QCOMPARE(Frac(1, 2).HashCode(), Dec(0.5).HashCode());
     QCOMPARE(Int(3).HashCode(), Frac(6, 2).HashCode());
@@ -366,7 +367,7 @@ void tst_MNumber::hashFollowsValueAndFlag()
 
 // ---------------------------------------------------------------- roots and ratios
 
-void tst_MNumber::splitRoot_data()
+void TestMNumber::splitRoot_data()
 {
     QTest::addColumn<MNumber>("number");
     QTest::addColumn<int>("index");
@@ -388,7 +389,7 @@ void tst_MNumber::splitRoot_data()
     QTest::newRow("error") << Error() << 2 << "ERROR 011.4" << "ERROR 011.4";
 }
 
-void tst_MNumber::splitRoot()
+void TestMNumber::splitRoot()
 {
     QFETCH(MNumber, number);
     QFETCH(int, index);
@@ -401,7 +402,7 @@ void tst_MNumber::splitRoot()
     QCOMPARE(QString(in.ToText().GetString()), inside);
 }
 
-void tst_MNumber::canSimplifyRoot_data()
+void TestMNumber::canSimplifyRoot_data()
 {
     QTest::addColumn<MNumber>("number");
     QTest::addColumn<int>("index");
@@ -420,7 +421,7 @@ void tst_MNumber::canSimplifyRoot_data()
     QTest::newRow("first root 7") << Int(7) << 1 << true;
 }
 
-void tst_MNumber::canSimplifyRoot()
+void TestMNumber::canSimplifyRoot()
 {
     QFETCH(MNumber, number);
     QFETCH(int, index);
@@ -428,7 +429,7 @@ void tst_MNumber::canSimplifyRoot()
     QCOMPARE(number.CanSimplifyRoot(index), simplifies);
 }
 
-void tst_MNumber::reduceRatio_data()
+void TestMNumber::reduceRatio_data()
 {
     QTest::addColumn<MNumber>("a");
     QTest::addColumn<MNumber>("b");
@@ -452,7 +453,7 @@ void tst_MNumber::reduceRatio_data()
                                               << "2/2147483647";
 }
 
-void tst_MNumber::reduceRatio()
+void TestMNumber::reduceRatio()
 {
     QFETCH(MNumber, a);
     QFETCH(MNumber, b);
@@ -463,7 +464,7 @@ void tst_MNumber::reduceRatio()
     QCOMPARE(QString(b.ToText().GetString()), reducedB);
 }
 
-void tst_MNumber::intPower_data()
+void TestMNumber::intPower_data()
 {
     QTest::addColumn<int>("base");
     QTest::addColumn<int>("exponent");
@@ -480,7 +481,7 @@ void tst_MNumber::intPower_data()
     QTest::newRow("(-1)^3") << -1 << 3 << -1;
 }
 
-void tst_MNumber::intPower()
+void TestMNumber::intPower()
 {
     QFETCH(int, base);
     QFETCH(int, exponent);
@@ -490,7 +491,7 @@ void tst_MNumber::intPower()
 
 // ---------------------------------------------------------------- typesetting
 
-void tst_MNumber::typesetWidths()
+void TestMNumber::typesetWidths()
 {
     const QFont font = *DefaultMathFont();
     const QFont digits = SymbolFont(font, false);
@@ -530,7 +531,7 @@ void tst_MNumber::typesetWidths()
     QCOMPARE(e.Depth(), 53);
 }
 
-void tst_MNumber::drawingAdvancesPenByWidth()
+void TestMNumber::drawingAdvancesPenByWidth()
 {
     QImage image(400, 400, QImage::Format_ARGB32);
     image.fill(Qt::white);
@@ -551,7 +552,7 @@ void tst_MNumber::drawingAdvancesPenByWidth()
 
 // ---------------------------------------------------------------- archive record
 
-void tst_MNumber::recordBytes_data()
+void TestMNumber::recordBytes_data()
 {
     QTest::addColumn<MNumber>("number");
     QTest::addColumn<QByteArray>("bytes");
@@ -570,14 +571,14 @@ void tst_MNumber::recordBytes_data()
     QTest::newRow("decimal 2.5") << Dec(2.5) << decimal;
 }
 
-void tst_MNumber::recordBytes()
+void TestMNumber::recordBytes()
 {
     QFETCH(MNumber, number);
     QFETCH(QByteArray, bytes);
     QCOMPARE(StoreNumber(number), bytes);
 }
 
-void tst_MNumber::roundTripsEveryKind_data()
+void TestMNumber::roundTripsEveryKind_data()
 {
     QTest::addColumn<MNumber>("number");
     QTest::newRow("integer") << Int(-42);
@@ -591,7 +592,7 @@ void tst_MNumber::roundTripsEveryKind_data()
     QTest::newRow("int32 extremes") << Frac(IntMin, IntMax);
 }
 
-void tst_MNumber::roundTripsEveryKind()
+void TestMNumber::roundTripsEveryKind()
 {
     QFETCH(MNumber, number);
     const QByteArray bytes = StoreNumber(number);
@@ -602,7 +603,7 @@ void tst_MNumber::roundTripsEveryKind()
     QCOMPARE(QString(loaded.ToText().GetString()), QString(number.ToText().GetString()));
 }
 
-void tst_MNumber::olderRecords()
+void TestMNumber::olderRecords()
 {
     // No marker: the first int32 is the kind itself, and the number is real.
     MNumber n = LoadNumber(Int32s({3, 7}), Imag(1));
@@ -618,7 +619,7 @@ void tst_MNumber::olderRecords()
     QCOMPARE(QString(n.ToText().GetString()), QString("9"));
 }
 
-void tst_MNumber::damagedRecords()
+void TestMNumber::damagedRecords()
 {
     QVERIFY(LoadThrows<MLoadingFutureVersionException>(Int32s({1003, 3, 0, 5})));
     QVERIFY(LoadThrows<MArchiveCorruptData>(Int32s({1007, 2, 0, 5})));
@@ -647,5 +648,5 @@ void tst_MNumber::damagedRecords()
     }
 }
 
-QTEST_MAIN(tst_MNumber)
+WS_TEST_MAIN(TestMNumber)
 #include "tst_MNumber.moc"

@@ -1,4 +1,5 @@
 // Tests of the simplification options record: field order and defaults, and the changes modes make.
+#include "TestMain.h"
 #include "MSimplifyOptions.h"
 
 #include <QtTest/QtTest>
@@ -17,7 +18,7 @@ QVector<int32_t> Fields(const MSimplifyOptions& o)
 
 } // namespace
 
-class tst_MSimplifyOptions : public QObject
+class TestMSimplifyOptions : public QObject
 {
     Q_OBJECT
 
@@ -28,12 +29,12 @@ private slots:
     void copiesRestoreEveryField();
 };
 
-void tst_MSimplifyOptions::defaultsInFieldOrder()
+void TestMSimplifyOptions::defaultsInFieldOrder()
 {
     QCOMPARE(Fields(MSimplifyOptions()), (QVector<int32_t>{1, 0, 0, 1, 0, -1, 0, 1, 1, 1}));
 }
 
-void tst_MSimplifyOptions::modeChanges_data()
+void TestMSimplifyOptions::modeChanges_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("runsAs");
@@ -51,7 +52,7 @@ void tst_MSimplifyOptions::modeChanges_data()
     QTest::newRow("672") << 672 << 672 << QVector<int32_t>{1, 0, 0, 0, 0, -1, 0, 0, 0, 0};
 }
 
-void tst_MSimplifyOptions::modeChanges()
+void TestMSimplifyOptions::modeChanges()
 {
     QFETCH(int, mode);
     QFETCH(int, runsAs);
@@ -62,7 +63,7 @@ void tst_MSimplifyOptions::modeChanges()
 }
 
 // 604 restores the record it was given before each trial pass.
-void tst_MSimplifyOptions::copiesRestoreEveryField()
+void TestMSimplifyOptions::copiesRestoreEveryField()
 {
     MSimplifyOptions given;
     given.depthBudget = 3;
@@ -78,5 +79,5 @@ void tst_MSimplifyOptions::copiesRestoreEveryField()
     QCOMPARE(trial.depthBudget, 3);
 }
 
-QTEST_GUILESS_MAIN(tst_MSimplifyOptions)
+WS_TEST_GUILESS_MAIN(TestMSimplifyOptions)
 #include "tst_MSimplifyOptions.moc"

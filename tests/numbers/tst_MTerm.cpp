@@ -1,4 +1,5 @@
 // Tests of terms: constructors, the normal form, comparison, arithmetic, common factors, queries, records.
+#include "TestMain.h"
 #include "MTerm.h"
 
 #include "CArchive.h"
@@ -69,7 +70,7 @@ void LoadTerm(const QByteArray& bytes, MTerm& t)
 
 Q_DECLARE_METATYPE(MTerm)
 
-class tst_MTerm : public QObject
+class TestMTerm : public QObject
 {
     Q_OBJECT
 
@@ -101,7 +102,7 @@ private slots:
     void damagedRecords();
 };
 
-void tst_MTerm::constructors()
+void TestMTerm::constructors()
 {
     QCOMPARE(Describe(MTerm()), QString("0"));
     QCOMPARE(MTerm().GetState(), int(TermStateNormal));
@@ -145,7 +146,7 @@ void tst_MTerm::constructors()
     QCOMPARE(Describe(assigned), QString("2 x x"));
 }
 
-void tst_MTerm::normalize_data()
+void TestMTerm::normalize_data()
 {
     QTest::addColumn<MTerm>("term");
     QTest::addColumn<QString>("normal");
@@ -163,7 +164,7 @@ void tst_MTerm::normalize_data()
     QTest::newRow("error x") << T(MNumber(1, 0, 0), {{'x', 1}}) << "ERROR 011.4 x";
 }
 
-void tst_MTerm::normalize()
+void TestMTerm::normalize()
 {
     QFETCH(MTerm, term);
     QFETCH(QString, normal);
@@ -173,7 +174,7 @@ void tst_MTerm::normalize()
     QVERIFY(term.GetVariables().IsNormalised());
 }
 
-void tst_MTerm::equality_data()
+void TestMTerm::equality_data()
 {
     QTest::addColumn<MTerm>("a");
     QTest::addColumn<MTerm>("b");
@@ -190,7 +191,7 @@ void tst_MTerm::equality_data()
     QTest::newRow("0 x and 0") << T(Int(0), {{'x', 1}}) << MTerm(0) << true;
 }
 
-void tst_MTerm::equality()
+void TestMTerm::equality()
 {
     QFETCH(MTerm, a);
     QFETCH(MTerm, b);
@@ -200,7 +201,7 @@ void tst_MTerm::equality()
     QCOMPARE(a != b, !equal);
 }
 
-void tst_MTerm::likeTerms_data()
+void TestMTerm::likeTerms_data()
 {
     QTest::addColumn<MTerm>("a");
     QTest::addColumn<MTerm>("b");
@@ -215,7 +216,7 @@ void tst_MTerm::likeTerms_data()
     QTest::newRow("x i and 2ix") << T(Int(1), {{'x', 1}, {'i', 1}}) << T(Imag(2), {{'x', 1}}) << true;
 }
 
-void tst_MTerm::likeTerms()
+void TestMTerm::likeTerms()
 {
     QFETCH(MTerm, a);
     QFETCH(MTerm, b);
@@ -224,7 +225,7 @@ void tst_MTerm::likeTerms()
     QCOMPARE(LikeTerms(b, a), like);
 }
 
-void tst_MTerm::multiply_data()
+void TestMTerm::multiply_data()
 {
     QTest::addColumn<MTerm>("a");
     QTest::addColumn<MTerm>("b");
@@ -240,7 +241,7 @@ void tst_MTerm::multiply_data()
     QTest::newRow("x by i-variable") << MTerm('x', 1) << T(Int(1), {{'i', 1}}) << "i x";
 }
 
-void tst_MTerm::multiply()
+void TestMTerm::multiply()
 {
     QFETCH(MTerm, a);
     QFETCH(MTerm, b);
@@ -252,7 +253,7 @@ void tst_MTerm::multiply()
     QCOMPARE(inPlace.GetState(), int(TermStateNormal));
 }
 
-void tst_MTerm::addLikeTerms()
+void TestMTerm::addLikeTerms()
 {
     MTerm a = T(Int(3), {{'x', 1}});
     QVERIFY(AddLikeTerm(a, T(Int(-5), {{'x', 1}})));
@@ -270,7 +271,7 @@ void tst_MTerm::addLikeTerms()
     QCOMPARE(Describe(cancelled), QString("0"));
 }
 
-void tst_MTerm::cancelAndDivide()
+void TestMTerm::cancelAndDivide()
 {
     MTerm a = T(Int(6), {{'x', 2}, {'y', 1}});
     MTerm b = T(Int(4), {{'x', 1}, {'y', 3}});
@@ -292,7 +293,7 @@ void tst_MTerm::cancelAndDivide()
     QVERIFY(out.GetCoefficient().IsError());
 }
 
-void tst_MTerm::unitRatio_data()
+void TestMTerm::unitRatio_data()
 {
     QTest::addColumn<MTerm>("a");
     QTest::addColumn<MTerm>("b");
@@ -307,7 +308,7 @@ void tst_MTerm::unitRatio_data()
     QTest::newRow("2ix / x") << T(Imag(2), {{'x', 1}}) << MTerm('x', 1) << true << "2i";
 }
 
-void tst_MTerm::unitRatio()
+void TestMTerm::unitRatio()
 {
     QFETCH(MTerm, a);
     QFETCH(MTerm, b);
@@ -319,7 +320,7 @@ void tst_MTerm::unitRatio()
     QCOMPARE(Describe(out), unit ? quotient : QString("99"));
 }
 
-void tst_MTerm::greatestCommonTerm_data()
+void TestMTerm::greatestCommonTerm_data()
 {
     QTest::addColumn<MTerm>("a");
     QTest::addColumn<MTerm>("b");
@@ -335,7 +336,7 @@ void tst_MTerm::greatestCommonTerm_data()
     QTest::newRow("1/2 x and 1/3 x^2") << T(Frac(1, 2), {{'x', 1}}) << T(Frac(1, 3), {{'x', 2}}) << "1";
 }
 
-void tst_MTerm::greatestCommonTerm()
+void TestMTerm::greatestCommonTerm()
 {
     QFETCH(MTerm, a);
     QFETCH(MTerm, b);
@@ -348,7 +349,7 @@ void tst_MTerm::greatestCommonTerm()
     QCOMPARE(Describe(same), common);
 }
 
-void tst_MTerm::coefficientEdits()
+void TestMTerm::coefficientEdits()
 {
     MTerm t = T(Imag(3), {{'x', 1}});
     t.Normalize();
@@ -377,7 +378,7 @@ void tst_MTerm::coefficientEdits()
     QCOMPARE(s.GetState(), int(TermStateDirty));
 }
 
-void tst_MTerm::variables()
+void TestMTerm::variables()
 {
     MTerm t = T(Int(2), {{'x', 1}, {'y', 3}, {'x', 1}});
     t.Normalize();
@@ -413,7 +414,7 @@ void tst_MTerm::variables()
     QVERIFY(MTerm(4).GetVariableEntries(true).empty());
 }
 
-void tst_MTerm::constantAndVariableParts()
+void TestMTerm::constantAndVariableParts()
 {
     const MTerm t = T(Int(3), {{SymbolPi, 2}, {'e', 1}, {'x', 2}});
     QCOMPARE(Describe(t.GetVariablePart(false, false)), QString("1 #1^2 e x^2"));
@@ -428,7 +429,7 @@ void tst_MTerm::constantAndVariableParts()
     QCOMPARE(Describe(inverse.GetConstantPart(false, false)), QString("5"));
 }
 
-void tst_MTerm::queries()
+void TestMTerm::queries()
 {
     const MTerm pi = T(Int(3), {{SymbolPi, 1}});
     QVERIFY(pi.IsConstant(true, false));
@@ -459,7 +460,7 @@ void tst_MTerm::queries()
     QCOMPARE(n, -9);
 }
 
-void tst_MTerm::sizeAndMagnitude_data()
+void TestMTerm::sizeAndMagnitude_data()
 {
     QTest::addColumn<MTerm>("term");
     QTest::addColumn<int>("size");
@@ -475,7 +476,7 @@ void tst_MTerm::sizeAndMagnitude_data()
     QTest::newRow("0") << MTerm(0) << 1 << 0.0;
 }
 
-void tst_MTerm::sizeAndMagnitude()
+void TestMTerm::sizeAndMagnitude()
 {
     QFETCH(MTerm, term);
     QFETCH(int, size);
@@ -484,7 +485,7 @@ void tst_MTerm::sizeAndMagnitude()
     QCOMPARE(term.NumericMagnitude(), magnitude);
 }
 
-void tst_MTerm::hash()
+void TestMTerm::hash()
 {
     QCOMPARE(MTerm('x', 2).HashCode(), MTerm('y', 2).HashCode());
     QVERIFY(T(Int(2), {{'x', 1}}).HashCode() != T(Int(3), {{'x', 1}}).HashCode());
@@ -492,7 +493,7 @@ void tst_MTerm::hash()
     QCOMPARE(MTerm(Frac(1, 2)).HashCode(), MTerm(Dec(0.5)).HashCode());
 }
 
-void tst_MTerm::stateAndLayout()
+void TestMTerm::stateAndLayout()
 {
     MTerm t = MTerm('x', 2);
     t.SetCachedExtent(MPrintExtent(100, 274, 58));
@@ -519,7 +520,7 @@ void tst_MTerm::stateAndLayout()
     QCOMPARE(t.GetState(), int(TermStateNormal));
 }
 
-void tst_MTerm::recordBytesAndRoundTrip()
+void TestMTerm::recordBytesAndRoundTrip()
 {
     const MTerm t = T(Frac(-3, 4), {{'x', 2}, {'y', 1}});
     const QByteArray bytes = StoreTerm(t);
@@ -546,7 +547,7 @@ void tst_MTerm::recordBytesAndRoundTrip()
     QCOMPARE(Describe(loaded), QString("1 z^3"));
 }
 
-void tst_MTerm::damagedRecords()
+void TestMTerm::damagedRecords()
 {
     const MTerm original = T(Int(2), {{'x', 1}});
     const QByteArray good = StoreTerm(MTerm('y', 2));
@@ -574,5 +575,5 @@ void tst_MTerm::damagedRecords()
     }
 }
 
-QTEST_GUILESS_MAIN(tst_MTerm)
+WS_TEST_GUILESS_MAIN(TestMTerm)
 #include "tst_MTerm.moc"

@@ -1,4 +1,5 @@
 // Tests of the term operations that hand a part of a term to an expression.
+#include "TestMain.h"
 #include "MExpression.h"
 #include "MTerm.h"
 
@@ -6,7 +7,7 @@
 
 Q_DECLARE_METATYPE(MTerm)
 
-class tst_MTermExpression : public QObject
+class TestMTermExpression : public QObject
 {
     Q_OBJECT
 
@@ -15,7 +16,7 @@ private slots:
     void splitOffExponent();
 };
 
-void tst_MTermExpression::splitOffExponent_data()
+void TestMTermExpression::splitOffExponent_data()
 {
     QTest::addColumn<MTerm>("term");
     QTest::addColumn<bool>("splits");
@@ -29,7 +30,7 @@ void tst_MTermExpression::splitOffExponent_data()
     QTest::newRow("5") << MTerm(5) << false << 0;
 }
 
-void tst_MTermExpression::splitOffExponent()
+void TestMTermExpression::splitOffExponent()
 {
     QFETCH(MTerm, term);
     QFETCH(bool, splits);
@@ -48,5 +49,5 @@ void tst_MTermExpression::splitOffExponent()
     }
 }
 
-QTEST_GUILESS_MAIN(tst_MTermExpression)
+WS_TEST_GUILESS_MAIN(TestMTermExpression)
 #include "tst_MTermExpression.moc"

@@ -1,4 +1,5 @@
 // Tests of term powers, roots, rationalizing factors, extracted powers, derivatives, substitution, values.
+#include "TestMain.h"
 #include "../expression/ExpressionShape.h"
 
 #include "MTerm.h"
@@ -366,5 +367,5 @@ void TestMTermPowers::evaluate()
     QCOMPARE(out, 4.0);
 }
 
-QTEST_GUILESS_MAIN(TestMTermPowers)
+WS_TEST_GUILESS_MAIN(TestMTermPowers)
 #include "tst_MTermPowers.moc"

@@ -1,4 +1,5 @@
 // Tests of variable codes and entries: symbol names, same-variable test, readable text, entry records.
+#include "TestMain.h"
 #include "MExpression.h"
 #include "MMathObject.h"
 #include "MVariableEntry.h"
@@ -29,7 +30,7 @@ void LoadEntry(const QByteArray& bytes, MVariableEntry& entry)
 
 } // namespace
 
-class tst_MVariableEntry : public QObject
+class TestMVariableEntry : public QObject
 {
     Q_OBJECT
 
@@ -48,7 +49,7 @@ private slots:
     void brokenSubscriptRecordsAreRefused();
 };
 
-void tst_MVariableEntry::parseSymbolName_data()
+void TestMVariableEntry::parseSymbolName_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("code");
@@ -76,7 +77,7 @@ void tst_MVariableEntry::parseSymbolName_data()
     QTest::newRow("empty text") << QByteArray("") << 0 << 0;
 }
 
-void tst_MVariableEntry::parseSymbolName()
+void TestMVariableEntry::parseSymbolName()
 {
     QFETCH(QByteArray, text);
     QFETCH(int, code);
@@ -96,7 +97,7 @@ void tst_MVariableEntry::parseSymbolName()
     }
 }
 
-void tst_MVariableEntry::symbolNames()
+void TestMVariableEntry::symbolNames()
 {
     QCOMPARE(QString(SymbolName(0)), QString("?"));
     QCOMPARE(QString(SymbolName('x')), QString("?"));
@@ -121,7 +122,7 @@ void tst_MVariableEntry::symbolNames()
     }
 }
 
-void tst_MVariableEntry::displayStrings()
+void TestMVariableEntry::displayStrings()
 {
     QCOMPARE(SymbolDisplayString(SymbolPi), QString(QChar(0x70)));
     QCOMPARE(SymbolDisplayString(SymbolInfinity), QString(QChar(0xA5)));
@@ -133,7 +134,7 @@ void tst_MVariableEntry::displayStrings()
     QCOMPARE(SymbolDisplayString('x'), QString("x"));
 }
 
-void tst_MVariableEntry::sameVariable()
+void TestMVariableEntry::sameVariable()
 {
     QVERIFY(MVariableEntry('x', 2).IsSameVariable(MVariableEntry('x', 5)));
     QVERIFY(!MVariableEntry('x', 2).IsSameVariable(MVariableEntry('y', 2)));
@@ -159,7 +160,7 @@ void tst_MVariableEntry::sameVariable()
              QString("THETA_2^3"));
 }
 
-void tst_MVariableEntry::readableText_data()
+void TestMVariableEntry::readableText_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("exponent");
@@ -171,7 +172,7 @@ void tst_MVariableEntry::readableText_data()
     QTest::newRow("PI^0") << int(SymbolPi) << 0 << "PI^0";
 }
 
-void tst_MVariableEntry::readableText()
+void TestMVariableEntry::readableText()
 {
     QFETCH(int, code);
     QFETCH(int, exponent);
@@ -179,7 +180,7 @@ void tst_MVariableEntry::readableText()
     QCOMPARE(QString(MVariableEntry(uint8_t(code), exponent).ToReadableText()), text);
 }
 
-void tst_MVariableEntry::copiesAndMoves()
+void TestMVariableEntry::copiesAndMoves()
 {
     MVariableEntry a('z', 4);
     MVariableEntry b(a);
@@ -199,7 +200,7 @@ void tst_MVariableEntry::copiesAndMoves()
     QVERIFY(!empty.HasSubscript());
 }
 
-void tst_MVariableEntry::recordBytesAndRoundTrip()
+void TestMVariableEntry::recordBytesAndRoundTrip()
 {
     const MVariableEntry entry(SymbolTheta, -3);
     const QByteArray bytes = StoreEntry(entry);
@@ -215,7 +216,7 @@ void tst_MVariableEntry::recordBytesAndRoundTrip()
     QCOMPARE(int(loaded.GetCode()), 200);
 }
 
-void tst_MVariableEntry::newerEntryVersionIsRefused()
+void TestMVariableEntry::newerEntryVersionIsRefused()
 {
     MVariableEntry entry('x', 5);
     bool thrown = false;
@@ -230,7 +231,7 @@ void tst_MVariableEntry::newerEntryVersionIsRefused()
 }
 
 // The subscript travels as a math-object record after the has-subscript flag.
-void tst_MVariableEntry::subscriptRecordRoundTrips()
+void TestMVariableEntry::subscriptRecordRoundTrips()
 {
     const MVariableEntry source('x', 2, new MMathObject(MExpression("n+1")));
     const QByteArray bytes = StoreEntry(source);
@@ -244,7 +245,7 @@ void tst_MVariableEntry::subscriptRecordRoundTrips()
     QCOMPARE(loaded.GetSubscript()->GetType(), int(MathObjectExpression));
 }
 
-void tst_MVariableEntry::brokenSubscriptRecordsAreRefused()
+void TestMVariableEntry::brokenSubscriptRecordsAreRefused()
 {
     const QByteArray whole = StoreEntry(MVariableEntry('x', 1, new MMathObject("a")));
     MVariableEntry entry('z', 3, new MMathObject("b"));
@@ -267,5 +268,5 @@ void tst_MVariableEntry::brokenSubscriptRecordsAreRefused()
     QVERIFY(!entry.HasSubscript());
 }
 
-QTEST_GUILESS_MAIN(tst_MVariableEntry)
+WS_TEST_GUILESS_MAIN(TestMVariableEntry)
 #include "tst_MVariableEntry.moc"

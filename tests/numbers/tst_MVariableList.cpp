@@ -1,4 +1,5 @@
 // Tests of variable lists: the normal form, products, cancellation, exponent edits, queries and records.
+#include "TestMain.h"
 #include "MVariableList.h"
 
 #include "CArchive.h"
@@ -71,7 +72,7 @@ bool LoadThrows(const QByteArray& bytes, MVariableList& list)
 
 Q_DECLARE_METATYPE(Powers)
 
-class tst_MVariableList : public QObject
+class TestMVariableList : public QObject
 {
     Q_OBJECT
 
@@ -106,7 +107,7 @@ private slots:
 
 // ---------------------------------------------------------------- normal form
 
-void tst_MVariableList::normalize_data()
+void TestMVariableList::normalize_data()
 {
     QTest::addColumn<Powers>("entries");
     QTest::addColumn<QString>("normal");
@@ -125,7 +126,7 @@ void tst_MVariableList::normalize_data()
                                       << "x^2000000000 x^2000000000";
 }
 
-void tst_MVariableList::normalize()
+void TestMVariableList::normalize()
 {
     QFETCH(Powers, entries);
     QFETCH(QString, normal);
@@ -137,7 +138,7 @@ void tst_MVariableList::normalize()
     QCOMPARE(Describe(list), normal);
 }
 
-void tst_MVariableList::normalisedFlag()
+void TestMVariableList::normalisedFlag()
 {
     MVariableList list;
     QVERIFY(list.IsNormalised());
@@ -154,7 +155,7 @@ void tst_MVariableList::normalisedFlag()
     QVERIFY(list.GetCapacity() >= 2);
 }
 
-void tst_MVariableList::equality_data()
+void TestMVariableList::equality_data()
 {
     QTest::addColumn<Powers>("a");
     QTest::addColumn<Powers>("b");
@@ -169,7 +170,7 @@ void tst_MVariableList::equality_data()
     QTest::newRow("x^0 and empty") << Powers{{'x', 0}} << Powers{} << true;
 }
 
-void tst_MVariableList::equality()
+void TestMVariableList::equality()
 {
     QFETCH(Powers, a);
     QFETCH(Powers, b);
@@ -189,7 +190,7 @@ void tst_MVariableList::equality()
 
 // ---------------------------------------------------------------- products and cancellation
 
-void tst_MVariableList::multiply_data()
+void TestMVariableList::multiply_data()
 {
     QTest::addColumn<Powers>("a");
     QTest::addColumn<Powers>("b");
@@ -203,7 +204,7 @@ void tst_MVariableList::multiply_data()
     QTest::newRow("fast path beyond int32") << Powers{{'x', IntMax}} << Powers{{'x', 1}} << QString("x^%1 x").arg(IntMax);
 }
 
-void tst_MVariableList::multiply()
+void TestMVariableList::multiply()
 {
     QFETCH(Powers, a);
     QFETCH(Powers, b);
@@ -214,7 +215,7 @@ void tst_MVariableList::multiply()
     QVERIFY(list.IsNormalised());
 }
 
-void tst_MVariableList::cancel_data()
+void TestMVariableList::cancel_data()
 {
     QTest::addColumn<Powers>("a");
     QTest::addColumn<Powers>("b");
@@ -231,7 +232,7 @@ void tst_MVariableList::cancel_data()
     QTest::newRow("x^-2^31 / x^1") << Powers{{'x', IntMin}} << Powers{{'x', 1}} << QString("x^%1").arg(IntMin) << "x";
 }
 
-void tst_MVariableList::cancel()
+void TestMVariableList::cancel()
 {
     QFETCH(Powers, a);
     QFETCH(Powers, b);
@@ -250,7 +251,7 @@ void tst_MVariableList::cancel()
 
 // ---------------------------------------------------------------- exponent edits
 
-void tst_MVariableList::setExponent()
+void TestMVariableList::setExponent()
 {
     MVariableList list = List({{'x', 1}, {'y', 2}, {'z', 3}, {'x', 1}});
     QVERIFY(list.SetExponent('y', 5));
@@ -265,7 +266,7 @@ void tst_MVariableList::setExponent()
     QVERIFY(!list.IsNormalised());
 }
 
-void tst_MVariableList::divideExponents_data()
+void TestMVariableList::divideExponents_data()
 {
     QTest::addColumn<Powers>("entries");
     QTest::addColumn<int>("n");
@@ -281,7 +282,7 @@ void tst_MVariableList::divideExponents_data()
     QTest::newRow("x^-2^31 by -1 leaves int32") << Powers{{'x', IntMin}} << -1 << false << "";
 }
 
-void tst_MVariableList::divideExponents()
+void TestMVariableList::divideExponents()
 {
     QFETCH(Powers, entries);
     QFETCH(int, n);
@@ -297,7 +298,7 @@ void tst_MVariableList::divideExponents()
     QCOMPARE(Describe(same), out);
 }
 
-void tst_MVariableList::complementExponents_data()
+void TestMVariableList::complementExponents_data()
 {
     QTest::addColumn<Powers>("entries");
     QTest::addColumn<int>("n");
@@ -310,7 +311,7 @@ void tst_MVariableList::complementExponents_data()
     QTest::newRow("n 0 copies") << Powers{{'x', 5}} << 0 << "x^5";
 }
 
-void tst_MVariableList::complementExponents()
+void TestMVariableList::complementExponents()
 {
     QFETCH(Powers, entries);
     QFETCH(int, n);
@@ -322,7 +323,7 @@ void tst_MVariableList::complementExponents()
     QVERIFY(result.IsNormalised());
 }
 
-void tst_MVariableList::mergeMaxExponents()
+void TestMVariableList::mergeMaxExponents()
 {
     MVariableList list = List({{'x', 2}, {'y', 1}});
     list.MergeMaxExponents(List({{'x', 3}, {'z', 1}, {'y', -4}}));
@@ -333,7 +334,7 @@ void tst_MVariableList::mergeMaxExponents()
 
 // ---------------------------------------------------------------- queries
 
-void tst_MVariableList::lookups()
+void TestMVariableList::lookups()
 {
     const MVariableList list = List({{SymbolPi, 2}, {'e', 1}, {'x', 3}, {'x', 1}});
     QCOMPARE(list.CountVariables(false, false), 4);
@@ -361,7 +362,7 @@ void tst_MVariableList::lookups()
     QVERIFY(!list.HasSubscripts());
 }
 
-void tst_MVariableList::variableCodesRespectTheBuffer()
+void TestMVariableList::variableCodesRespectTheBuffer()
 {
     const MVariableList list = List({{SymbolPi, 1}, {'x', 1}, {'e', 1}, {'y', 1}, {'x', 1}});
     char buffer[8];
@@ -380,7 +381,7 @@ void tst_MVariableList::variableCodesRespectTheBuffer()
     QCOMPARE(count, 0);
 }
 
-void tst_MVariableList::highestPower_data()
+void TestMVariableList::highestPower_data()
 {
     QTest::addColumn<Powers>("entries");
     QTest::addColumn<bool>("skipE");
@@ -395,7 +396,7 @@ void tst_MVariableList::highestPower_data()
     QTest::newRow("empty") << Powers{} << false << 0 << 0;
 }
 
-void tst_MVariableList::highestPower()
+void TestMVariableList::highestPower()
 {
     QFETCH(Powers, entries);
     QFETCH(bool, skipE);
@@ -408,7 +409,7 @@ void tst_MVariableList::highestPower()
     QCOMPARE(out.GetExponent(), exponent);
 }
 
-void tst_MVariableList::degreesAndParity()
+void TestMVariableList::degreesAndParity()
 {
     QCOMPARE(List({{'x', 2}, {'y', 3}}).TotalDegree(false), 5);
     QCOMPARE(List({{'e', 2}, {'x', 1}}).TotalDegree(true), 1);
@@ -419,7 +420,7 @@ void tst_MVariableList::degreesAndParity()
     QVERIFY(!List({{'x', 2}, {'y', -3}}).AllExponentsEven());
 }
 
-void tst_MVariableList::copyEntries()
+void TestMVariableList::copyEntries()
 {
     const MVariableList list = List({{SymbolPi, 1}, {'x', 0}, {'e', 2}, {'y', 3}});
     QCOMPARE(int(list.CopyEntries(false, false, false).size()), 4);
@@ -430,7 +431,7 @@ void tst_MVariableList::copyEntries()
     QVERIFY(List({}).CopyEntries(false, false, false).empty());
 }
 
-void tst_MVariableList::hashIgnoresCodes()
+void TestMVariableList::hashIgnoresCodes()
 {
     QCOMPARE(List({}).HashCode(), 1);
     QCOMPARE(List({{'x', 1}}).HashCode(), 53);
@@ -441,7 +442,7 @@ void tst_MVariableList::hashIgnoresCodes()
                                                                             * uint32_t(2u * uint32_t(IntMax) + 51u)));
 }
 
-void tst_MVariableList::ownership()
+void TestMVariableList::ownership()
 {
     MVariableList source = List({{'x', 1}, {'y', 2}, {'x', 1}});
     source.Reserve(10);
@@ -482,7 +483,7 @@ void tst_MVariableList::ownership()
 
 // ---------------------------------------------------------------- archive record
 
-void tst_MVariableList::recordBytesAndRoundTrip()
+void TestMVariableList::recordBytesAndRoundTrip()
 {
     const MVariableList list = List({{'x', 2}, {SymbolPi, -1}});
     const QByteArray bytes = StoreList(list);
@@ -501,7 +502,7 @@ void tst_MVariableList::recordBytesAndRoundTrip()
     QVERIFY(loaded.IsNormalised());
 }
 
-void tst_MVariableList::olderRecords()
+void TestMVariableList::olderRecords()
 {
     MVariableList list;
     LoadList(Bytes().i32(3).i8('x').i32(2).i8('y').i32(1).i8('x').i32(-1).data, list);
@@ -511,7 +512,7 @@ void tst_MVariableList::olderRecords()
     QCOMPARE(Describe(list), QString("a b^4"));
 }
 
-void tst_MVariableList::damagedRecords()
+void TestMVariableList::damagedRecords()
 {
     MVariableList list;
     QVERIFY(LoadThrows<MLoadingFutureVersionException>(Bytes().i32(-100).i32(3).i32(0).data, list));
@@ -536,5 +537,5 @@ void tst_MVariableList::damagedRecords()
     }
 }
 
-QTEST_GUILESS_MAIN(tst_MVariableList)
+WS_TEST_GUILESS_MAIN(TestMVariableList)
 #include "tst_MVariableList.moc"

@@ -1,5 +1,8 @@
 // Tests of the integer, rounding, tolerance and angle helpers and of the random source.
+#include "TestMain.h"
 #include "NumberHelpers.h"
+#include "PointHelpers.h"
+#include "RandomNumbers.h"
 
 #include "MPoint.h"
 
@@ -508,5 +511,5 @@ void TestNumberHelpers::rotatePoint()
     QCOMPARE(c.y, cy);
 }
 
-QTEST_GUILESS_MAIN(TestNumberHelpers)
+WS_TEST_GUILESS_MAIN(TestNumberHelpers)
 #include "tst_NumberHelpers.moc"

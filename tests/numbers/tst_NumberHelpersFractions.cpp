@@ -1,5 +1,6 @@
 // Tests of decimal-to-fraction conversion, factorial, permutations, combinations and the multiple test.
-#include "NumberHelpers.h"
+#include "TestMain.h"
+#include "FractionHelpers.h"
 
 #include <QtTest/QtTest>
 
@@ -207,5 +208,5 @@ void TestNumberHelpersFractions::isIntegerMultiple()
     QCOMPARE(IsIntegerMultiple(x, n), expected);
 }
 
-QTEST_GUILESS_MAIN(TestNumberHelpersFractions)
+WS_TEST_GUILESS_MAIN(TestNumberHelpersFractions)
 #include "tst_NumberHelpersFractions.moc"

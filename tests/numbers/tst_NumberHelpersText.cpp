@@ -1,5 +1,7 @@
 // Tests of the character, buffer and bracket helpers, the font scaler and the reference grid.
-#include "NumberHelpers.h"
+#include "TestMain.h"
+#include "PaintHelpers.h"
+#include "TextHelpers.h"
 
 #include "CString.h"
 
@@ -241,5 +243,5 @@ void TestNumberHelpersText::referenceGrid()
     QCOMPARE(colourAt(540, 540), QColor(Qt::white));
 }
 
-QTEST_GUILESS_MAIN(TestNumberHelpersText)
+WS_TEST_GUILESS_MAIN(TestNumberHelpersText)
 #include "tst_NumberHelpersText.moc"

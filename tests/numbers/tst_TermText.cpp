@@ -1,4 +1,5 @@
 // Tests of the text form of terms and variable lists and of their typesetting.
+#include "TestMain.h"
 #include "MExpression.h"
 #include "MMathObject.h"
 #include "MTerm.h"
@@ -356,5 +357,5 @@ void TestTermText::drawingAdvancesThePen()
     QCOMPARE(pen.y, -300);
 }
 
-QTEST_MAIN(TestTermText)
+WS_TEST_MAIN(TestTermText)
 #include "tst_TermText.moc"

@@ -1,4 +1,5 @@
 // Tests of the exact trigonometric values, the inverse values and the general solutions of equations.
+#include "TestMain.h"
 #include "TrigValues.h"
 
 #include "MExpression.h"
@@ -83,7 +84,7 @@ struct ListSink : MSolutionSink
 
 } // namespace
 
-class tst_TrigValues : public QObject
+class TestTrigValues : public QObject
 {
     Q_OBJECT
 
@@ -107,7 +108,7 @@ private slots:
 
 // Every multiple of 15 degrees and every odd multiple of 22.5 degrees has an exact value for all six
 // functions, within 1e-12 of the library's value, or the undefined marker at a pole.
-void tst_TrigValues::everySpecialAngleMatchesTheNumericValue()
+void TestTrigValues::everySpecialAngleMatchesTheNumericValue()
 {
     std::vector<double> angles;
     for (int k = -24; k <= 48; ++k)
@@ -130,7 +131,7 @@ void tst_TrigValues::everySpecialAngleMatchesTheNumericValue()
     }
 }
 
-void tst_TrigValues::exactValueEdges_data()
+void TestTrigValues::exactValueEdges_data()
 {
     QTest::addColumn<int>("function");
     QTest::addColumn<double>("angle");
@@ -160,7 +161,7 @@ void tst_TrigValues::exactValueEdges_data()
     QTest::newRow("infinity") << int(TrigCos) << std::numeric_limits<double>::infinity() << 1 << false << 0.0;
 }
 
-void tst_TrigValues::exactValueEdges()
+void TestTrigValues::exactValueEdges()
 {
     QFETCH(int, function);
     QFETCH(double, angle);
@@ -176,7 +177,7 @@ void tst_TrigValues::exactValueEdges()
     QVERIFY(std::fabs(ValueOf(out) - value) < 1e-12);
 }
 
-void tst_TrigValues::namesAndQuadrants()
+void TestTrigValues::namesAndQuadrants()
 {
     const char* names[] = {"sin", "cos", "tan", "csc", "sec", "cot"};
     for (int f = 0; f < 6; ++f)
@@ -202,7 +203,7 @@ void tst_TrigValues::namesAndQuadrants()
     }
 }
 
-void tst_TrigValues::exactInverse_data()
+void TestTrigValues::exactInverse_data()
 {
     QTest::addColumn<int>("function");
     QTest::addColumn<MExpression>("argument");
@@ -230,7 +231,7 @@ void tst_TrigValues::exactInverse_data()
     QTest::newRow("arccot -sqrt3") << int(TrigCot) << -Sqrt(3) << 150.0;
 }
 
-void tst_TrigValues::exactInverse()
+void TestTrigValues::exactInverse()
 {
     QFETCH(int, function);
     QFETCH(MExpression, argument);
@@ -242,7 +243,7 @@ void tst_TrigValues::exactInverse()
     QCOMPARE(int(error), 0);
 }
 
-void tst_TrigValues::numericInverse_data()
+void TestTrigValues::numericInverse_data()
 {
     QTest::addColumn<int>("function");
     QTest::addColumn<double>("value");
@@ -263,7 +264,7 @@ void tst_TrigValues::numericInverse_data()
     QTest::newRow("arctan of not a number") << int(TrigTan) << std::nan("") << false << 0.0;
 }
 
-void tst_TrigValues::numericInverse()
+void TestTrigValues::numericInverse()
 {
     QFETCH(int, function);
     QFETCH(double, value);
@@ -279,7 +280,7 @@ void tst_TrigValues::numericInverse()
         QCOMPARE(out, 1234.0);
 }
 
-void tst_TrigValues::inverseErrors()
+void TestTrigValues::inverseErrors()
 {
     double out = 5;
     unsigned char error = 0;
@@ -300,7 +301,7 @@ void tst_TrigValues::inverseErrors()
     QVERIFY(!InverseTrigDegreesOfExpression(TrigSin, out, MExpression(MTerm('x', 1)), nullptr));
 }
 
-void tst_TrigValues::radianForms_data()
+void TestTrigValues::radianForms_data()
 {
     QTest::addColumn<double>("degrees");
     QTest::addColumn<double>("radians");
@@ -312,7 +313,7 @@ void tst_TrigValues::radianForms_data()
     QTest::newRow("-90") << -90.0 << -Pi / 2;
 }
 
-void tst_TrigValues::radianForms()
+void TestTrigValues::radianForms()
 {
     QFETCH(double, degrees);
     QFETCH(double, radians);
@@ -326,7 +327,7 @@ void tst_TrigValues::radianForms()
     QVERIFY(!bad.IsLegal());
 }
 
-void tst_TrigValues::solveTrigEquation_data()
+void TestTrigValues::solveTrigEquation_data()
 {
     QTest::addColumn<int>("function");
     QTest::addColumn<MExpression>("value");
@@ -362,7 +363,7 @@ void tst_TrigValues::solveTrigEquation_data()
                               << QVector<double>{360 + std::atan(-0.5) * 180 / Pi} << 180.0;
 }
 
-void tst_TrigValues::solveTrigEquation()
+void TestTrigValues::solveTrigEquation()
 {
     QFETCH(int, function);
     QFETCH(MExpression, value);
@@ -391,7 +392,7 @@ void tst_TrigValues::solveTrigEquation()
     }
 }
 
-void tst_TrigValues::solveFailures()
+void TestTrigValues::solveFailures()
 {
     ListSink sink;
     sink.values.push_back(MExpression(42));
@@ -410,7 +411,7 @@ void tst_TrigValues::solveFailures()
 }
 
 // Values that only the standard pass brings into their plain form.
-void tst_TrigValues::simplifiedShapes()
+void TestTrigValues::simplifiedShapes()
 {
     // Numbers that are not built like the table still solve, through the numeric inverse.
     for (const MExpression& half : {MExpression(MNumber(1, 2, 0)), MExpression(0.5)}) {
@@ -439,5 +440,5 @@ void tst_TrigValues::simplifiedShapes()
     QVERIFY(radians.IsEqual(MExpression(MTerm(SymbolPi, 1, 1)) / MExpression(6)));
 }
 
-QTEST_GUILESS_MAIN(tst_TrigValues)
+WS_TEST_GUILESS_MAIN(TestTrigValues)
 #include "tst_TrigValues.moc"

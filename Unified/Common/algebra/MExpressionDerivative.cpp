@@ -4,7 +4,7 @@
 #include "MExpression.h"
 
 #include "MVariableEntry.h"
-#include "NumberHelpers.h"
+#include "RandomNumbers.h"
 #include "VariableCodes.h"
 
 #include <cstdint>

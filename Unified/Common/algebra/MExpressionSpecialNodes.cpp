@@ -2,6 +2,7 @@
 #include "MExpression.h"
 
 #include "MExpVectorBase.h"
+#include "FractionHelpers.h"
 #include "NumberHelpers.h"
 
 #include <cmath>

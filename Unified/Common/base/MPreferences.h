@@ -11,7 +11,6 @@
 #include <cstdint>
 
 class MHeading;
-class QWidget;
 
 // Read directly by drawing code, generators, the document and the main window; edited in place.
 class MPreferences
@@ -28,9 +27,6 @@ public:
     void Load();
     void Save() const;
 
-    // 0 group similar topics, 1 end to end, 3 cancelled. Defined by the document layer,
-    // which owns the merge question.
-    int32_t AskMergeMethod(QWidget* parent);
     QSize ToolbarIconSize(int32_t devicePixelRatio) const;
     // Defined by the document layer, which owns the heading.
     MHeading CreateDefaultHeading() const;
@@ -45,7 +41,7 @@ public:
     int32_t m_tightLayout;         // 0 spacious, 1 tight
     int32_t m_scramble;
     int32_t m_showReadOnlyNotice;
-    int32_t m_mergeMethod;         // 0 group, 1 end to end, 2 ask
+    int32_t m_mergeMethod;         // 0 group, 1 end to end, 2 ask (the application asks)
     int32_t m_autoCheckForUpdates;
     int32_t m_showNotifications;
     int32_t m_showTips;

@@ -4,13 +4,13 @@
 #include "MEvaluation.h"
 #include "MExpVector2D.h"
 #include "MExpVector3D.h"
-#include "MIntegerPolynomial.h"
 #include "MIntegral.h"
 #include "MMatrix.h"
 #include "MNumber.h"
 #include "MSummation.h"
 #include "MVectorVar.h"
-#include "NumberHelpers.h"
+#include "TextHelpers.h"
+#include "SimplifierServices.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -139,52 +139,6 @@ MExpression::MExpression(const MExpVector3D& vector)
     InitBase();
     m_type = NodeVector3D;
     m_vector3D = new MExpVector3D(vector);
-}
-
-namespace {
-
-// c times letter^power as a leaf term; the plain integer c for power 0.
-MTerm PolynomialTerm(int c, char letter, int power)
-{
-    if (power == 0)
-        return MTerm(c);
-    MTerm term(letter, power);
-    term.SetCoefficient(MNumber(c, 0));
-    term.Normalize(604);
-    return term;
-}
-
-} // namespace
-
-MExpression::MExpression(const MIntegerPolynomial& polynomial, char letter, bool ascending)
-    : m_term(0)
-{
-    InitBase();
-    m_state = SimplifyStateStandard;
-    const int degree = polynomial.GetDegree();
-    const int nonZero = polynomial.CountNonZero();
-    if (nonZero == 0)
-        return;
-    if (nonZero == 1) {
-        for (int i = degree; i >= 0; --i) {
-            if (polynomial.Coefficient(unsigned(i)) != 0) {
-                m_term = PolynomialTerm(polynomial.Coefficient(unsigned(i)), letter, i);
-                break;
-            }
-        }
-        return;
-    }
-    m_type = NodeSum;
-    m_children.Reserve(nonZero);
-    for (int k = 0; k <= degree; ++k) {
-        const int power = ascending ? k : degree - k;
-        const int c = polynomial.Coefficient(unsigned(power));
-        if (c == 0)
-            continue;
-        MExpression* child = new MExpression(PolynomialTerm(c, letter, power));
-        child->m_state = SimplifyStateStandard;
-        m_children.Add(child);
-    }
 }
 
 MExpression::MExpression(const MExpression& other)
@@ -687,7 +641,7 @@ MExpression ParseLimitWords(const CString& source)
             return result;
         }
         parts[k] = new MExpression(text.Mid(start + 1, end - start - 1));
-        parts[k]->Simplify(SimplifyFlatten, nullptr);
+        RunSimplify(*parts[k], SimplifyFlatten, nullptr);
     }
     result.SetNodeType(NodeLimit);
     for (MExpression* part : parts)

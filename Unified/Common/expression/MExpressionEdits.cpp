@@ -10,6 +10,7 @@
 #include "MSummation.h"
 #include "MVectorVar.h"
 #include "NumberHelpers.h"
+#include "SimplifierServices.h"
 
 #include <memory>
 
@@ -450,7 +451,7 @@ void MExpression::SimplifyChildren(MSimplifyOptions* options)
         MExpression* child = m_children.At(i);
         if (!child)
             continue;
-        child->SimplifyNode(options);
+        RunStandardPass(*child, options);
         if (!child->IsLegal()) {
             Reset();
             return;
@@ -466,7 +467,7 @@ void MExpression::SimplifyChildrenFactored(MSimplifyOptions* options)
         MExpression* child = m_children.At(i);
         if (!child)
             continue;
-        child->SimplifyNodeFactored(options);
+        RunFactoredPass(*child, options);
         if (!child->IsLegal()) {
             Reset();
             return;

@@ -14,6 +14,7 @@
 #include "StringHelpers.h"
 
 #include "CString.h"
+#include "SimplifierServices.h"
 
 #include <algorithm>
 #include <memory>
@@ -255,7 +256,7 @@ int32_t NodeHash(const MExpression& a, bool ordered)
     if (!a.IsLegal())
         return int32_t(IllegalHash);
     MExpression c(a);
-    c.FlattenTree();
+    RunFlattenTree(c);
     const int32_t type = c.GetNodeType();
     uint32_t h = 0;
     if ((type == NodeSum || type == NodeProduct) && !ordered) {
@@ -290,11 +291,11 @@ bool MExpression::IsEqual(const MExpression& other) const
     std::unique_ptr<MExpression> copyB;
     if (m_state != SimplifyStateStandard) {
         copyA.reset(new MExpression(*this));
-        copyA->SimplifyNode(nullptr);
+        RunStandardPass(*copyA, nullptr);
     }
     if (other.m_state != SimplifyStateStandard) {
         copyB.reset(new MExpression(other));
-        copyB->SimplifyNode(nullptr);
+        RunStandardPass(*copyB, nullptr);
     }
     const MExpression& a = copyA ? *copyA : *this;
     const MExpression& b = copyB ? *copyB : other;

@@ -4,6 +4,7 @@
 #include "MEvaluation.h"
 #include "MExpVectorBase.h"
 #include "MVariableList.h"
+#include "FractionHelpers.h"
 #include "NumberHelpers.h"
 
 #include <cmath>

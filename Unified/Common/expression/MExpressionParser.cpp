@@ -9,10 +9,11 @@
 #include "MMatrix.h"
 #include "MSummation.h"
 #include "MVectorVar.h"
-#include "NumberHelpers.h"
+#include "TextHelpers.h"
 #include "StringHelpers.h"
 
 #include "CString.h"
+#include "SimplifierServices.h"
 
 #include <cstdint>
 #include <memory>
@@ -407,7 +408,7 @@ MExpression::MExpression(const CString& text)
     CString buffer(text);
     PreprocessText(buffer);
     ParseText(buffer);
-    FlattenTree();
+    RunFlattenTree(*this);
     // Too deep or too much work somewhere below: the text as a whole is refused.
     if (scope.IsOutermost() && ParseScope::Overrun())
         Reset();
@@ -483,7 +484,7 @@ void HoldObject(MExpression& node, const T& object)
 void SimplifyChildren605(MExpression& node)
 {
     for (int32_t i = 0; i < node.GetChildCount(); ++i)
-        node.GetChild(i)->SimplifyImpl(605, nullptr);
+        RunSimplify(*node.GetChild(i), 605, nullptr);
 }
 
 bool ParseEvaluationCall(MExpression& node, const CString& text)

@@ -13,6 +13,7 @@
 #include "NotationRows.h"
 
 #include "CString.h"
+#include "SimplifierServices.h"
 
 #include <algorithm>
 #include <climits>
@@ -296,8 +297,8 @@ bool MExpression::MakeDenominatorPositive(MSimplifyOptions* options)
     // n / d with d <= 0 becomes (-n) / (-d), each side through the standard pass.
     *numerator *= MExpression::MinusOne;
     *denominator *= MExpression::MinusOne;
-    numerator->SimplifyNode(options);
-    denominator->SimplifyNode(options);
+    RunStandardPass(*numerator, options);
+    RunStandardPass(*denominator, options);
     MarkDirty();
     return true;
 }
@@ -470,7 +471,7 @@ bool MExpression::IsPolynomial() const
     if (HasOnlyPolynomialNodes(*this) && !ContainsImaginary() && HasConstantDivisorsAndExponents(*this))
         return true;
     MExpression copy(*this);
-    copy.SimplifyImpl(SimplifyStandard, nullptr);
+    RunSimplify(copy, SimplifyStandard, nullptr);
     return IsSimplifiedPolynomial(copy);
 }
 
@@ -483,7 +484,7 @@ int MExpression::Degree(bool piAsOne, bool eAsOne) const
         copy.ReplaceSubexpression(MExpression(MTerm(SymbolPi, 1, 1)), MExpression::One);
     if (eAsOne)
         copy.ReplaceSubexpression(MExpression::E, MExpression::One);
-    copy.SimplifyNode(nullptr);
+    RunStandardPass(copy, nullptr);
     if (!copy.IsPolynomial())
         return -1;
     switch (copy.m_type) {

@@ -4,6 +4,7 @@
 #include "MMatrix.h"
 #include "MSimplifyOptions.h"
 #include "NumberHelpers.h"
+#include "RandomNumbers.h"
 
 #include <algorithm>
 #include <cmath>

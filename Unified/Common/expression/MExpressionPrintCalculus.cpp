@@ -2,7 +2,7 @@
 #include "MExpression.h"
 
 #include "MathFonts.h"
-#include "NumberHelpers.h"
+#include "PaintHelpers.h"
 #include "PainterUtilities.h"
 #include "TextDrawing.h"
 

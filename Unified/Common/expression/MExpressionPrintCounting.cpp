@@ -3,7 +3,7 @@
 
 #include "MPreferences.h"
 #include "MathFonts.h"
-#include "NumberHelpers.h"
+#include "PaintHelpers.h"
 #include "PainterUtilities.h"
 #include "TextDrawing.h"
 

@@ -5,8 +5,10 @@
 #include "MNumber.h"
 #include "MVariableList.h"
 #include "NumberHelpers.h"
+#include "TextHelpers.h"
 
 #include "CString.h"
+#include "SimplifierServices.h"
 
 #include <cmath>
 #include <cstdint>
@@ -177,7 +179,7 @@ MExpression MExpression::Translated(int h, int k) const
     if (h != 0 && x != 0) {
         // f(x - h)
         MExpression shifted = MExpression(MTerm(x, 1)) - IntegerLeaf(h);
-        shifted.SimplifyImpl(SimplifyStandard, nullptr);
+        RunSimplify(shifted, SimplifyStandard, nullptr);
         result.SubstituteVariable(x, shifted, 0);
     }
     if (k != 0) {
@@ -211,7 +213,7 @@ bool MExpression::Antiderivative(char letter, MExpression& out) const
 {
     out = MExpression(0);
     MExpression copy(*this);
-    copy.SimplifyImpl(SimplifyDivided, nullptr);
+    RunSimplify(copy, SimplifyDivided, nullptr);
     const char text[2] = {letter, 0};
     copy.AntiderivativeTerms(CString(text), out);
     return true;
@@ -242,7 +244,7 @@ void MExpression::AntiderivativeTerms(const CString& variable, MExpression& out)
     // c x^n -> c x^(n+1) / (n+1); c / x -> c ln|x|.
     const MExpression x = VariableFromText(variable);
     MExpression raised = *this * x;
-    raised.SimplifyImpl(642, nullptr);
+    RunSimplify(raised, 642, nullptr);
     MExpression exponent;
     raised.FindExponent(exponent);
     if (exponent.IsEqual(MExpression::Zero)) {
@@ -255,7 +257,7 @@ void MExpression::AntiderivativeTerms(const CString& variable, MExpression& out)
         return;
     }
     MExpression integrated = raised / exponent;
-    integrated.SimplifyImpl(643, nullptr);
+    RunSimplify(integrated, 643, nullptr);
     out = std::move(integrated);
 }
 

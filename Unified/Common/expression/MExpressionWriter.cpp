@@ -10,7 +10,7 @@
 #include "MMatrix.h"
 #include "MSummation.h"
 #include "MVectorVar.h"
-#include "NumberHelpers.h"
+#include "TextHelpers.h"
 
 #include "CString.h"
 

@@ -4,7 +4,7 @@
 #include "MMathObject.h"
 #include "MTerm.h"
 #include "StringHelpers.h"
-#include "NumberHelpers.h"
+#include "TextHelpers.h"
 
 #include "CArchive.h"
 #include "CRuntimeClass.h"

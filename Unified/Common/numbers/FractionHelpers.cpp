@@ -1,4 +1,5 @@
 // FractionHelpers: decimal to fraction, factorial, permutations, combinations and the multiple test.
+#include "FractionHelpers.h"
 #include "NumberHelpers.h"
 
 #include <climits>

@@ -12,6 +12,7 @@
 #include "MArchiveException.h"
 #include "MLoadingFutureVersionException.h"
 #include "StaticInitOrder.h"
+#include "SimplifierServices.h"
 
 #include <QtGui/QColor>
 #include <QtGui/QFont>
@@ -224,7 +225,7 @@ const MExpression& MMathObject::SimplifiedExpression() const
 {
     if (!m_simplified) {
         std::unique_ptr<MExpression> copy(new MExpression(*GetExpression()));
-        copy->Simplify(SimplifyStandard);
+        RunSimplify(*copy, SimplifyStandard);
         m_simplified = copy.release();
     }
     return *m_simplified;

@@ -3,9 +3,10 @@
 
 #include "MExpression.h"
 #include "MSimplifyOptions.h"
-#include "NumberHelpers.h"
+#include "TextHelpers.h"
 
 #include "CString.h"
+#include "SimplifierServices.h"
 
 #include <vector>
 
@@ -23,7 +24,7 @@ bool ReadExpression(const CString& text, MExpression& out)
     MExpression expression(text);
     if (!expression.IsValid())
         return false;
-    expression.Simplify(SimplifyFlatten);
+    RunSimplify(expression, SimplifyFlatten);
     if (!expression.IsValid())
         return false;
     out = std::move(expression);

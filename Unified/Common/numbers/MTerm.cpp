@@ -1,7 +1,7 @@
 // MTerm: construction, the normal form, comparison and the arithmetic of terms.
 #include "MTerm.h"
 
-#include "NumberHelpers.h"
+#include "TextHelpers.h"
 
 #include <utility>
 

@@ -3,6 +3,8 @@
 
 #include "MExpression.h"
 #include "NumberHelpers.h"
+#include "RandomNumbers.h"
+#include "SimplifierServices.h"
 
 #include <cmath>
 #include <cstdint>
@@ -343,7 +345,7 @@ bool MTerm::IsPowerOf(const MTerm& base, MExpression& out) const
     MNumber power(numerator, denominator, 0);
     power.Reduce();
     MExpression leaf{MTerm(power)};
-    leaf.Simplify(SimplifyStandard, nullptr);
+    RunSimplify(leaf, SimplifyStandard, nullptr);
     out = leaf;
     return true;
 }

@@ -3,7 +3,7 @@
 
 #include "MExpression.h"
 #include "MathFonts.h"
-#include "NumberHelpers.h"
+#include "TextHelpers.h"
 #include "TextDrawing.h"
 #include "VariableCodes.h"
 

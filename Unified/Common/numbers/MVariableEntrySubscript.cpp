@@ -5,6 +5,7 @@
 #include "MMathObject.h"
 
 #include "CArchive.h"
+#include "SimplifierServices.h"
 
 #include <memory>
 
@@ -49,7 +50,7 @@ MExpression* MVariableEntry::SubscriptExpression() const
 bool MVariableEntry::CleanUpSubscriptSigns()
 {
     MExpression* expression = SubscriptExpression();
-    if (!expression || !expression->CleanUpSigns())
+    if (!expression || !RunCleanUpSigns(*expression))
         return false;
     m_subscript->DropSimplified();
     return true;
@@ -58,7 +59,7 @@ bool MVariableEntry::CleanUpSubscriptSigns()
 void MVariableEntry::SimplifySubscript(int mode)
 {
     if (MExpression* expression = SubscriptExpression()) {
-        expression->Simplify(mode);
+        RunSimplify(*expression, mode);
         m_subscript->DropSimplified();
     }
 }

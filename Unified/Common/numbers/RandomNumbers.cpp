@@ -1,5 +1,5 @@
 // RandomNumbers: the program's random source on the C library's rand().
-#include "NumberHelpers.h"
+#include "RandomNumbers.h"
 
 #include <QTime>
 

@@ -1,5 +1,5 @@
 // TextHelpers: character classes, edits of NUL-terminated buffers and bracket matching for the parsers.
-#include "NumberHelpers.h"
+#include "TextHelpers.h"
 
 #include "CString.h"
 

@@ -8,6 +8,7 @@
 #include "MTerm.h"
 #include "NumberHelpers.h"
 #include "VariableCodes.h"
+#include "SimplifierServices.h"
 
 #include <cmath>
 
@@ -139,7 +140,7 @@ MExpression Period(bool inDegrees, bool half, int letter)
         period = half ? PiLeaf() : Leaf(2) * PiLeaf();
     const MTerm n = letter > 0 && letter < 128 ? MTerm(char(letter), 1) : MTerm();
     MExpression multiple = period * MExpression(n);
-    multiple.Simplify(SimplifyStandard);
+    RunSimplify(multiple, SimplifyStandard);
     return multiple;
 }
 
@@ -247,7 +248,7 @@ MExpression& DegreesToRadianExpression(MExpression& out, double degrees)
     const bool whole = IsNearlyInteger(degrees, WholeDegreeTolerance);
     const MExpression multiple = whole ? Leaf(RoundToInt(degrees)) : MExpression(degrees);
     MExpression radians = (PiLeaf() * multiple) / Leaf(180);
-    radians.Simplify(SimplifyStandard);
+    RunSimplify(radians, SimplifyStandard);
     out = std::move(radians);
     return out;
 }

@@ -4,6 +4,7 @@
 #include "MExpression.h"
 #include "MSimplifyOptions.h"
 #include "NumberHelpers.h"
+#include "SimplifierServices.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -114,7 +115,7 @@ MExpression Odd22_5Value(int function, int code)
 // out takes the value simplified in the standard mode.
 bool SetSimplified(MExpression& out, MExpression value)
 {
-    value.Simplify(SimplifyStandard);
+    RunSimplify(value, SimplifyStandard);
     out = std::move(value);
     return true;
 }

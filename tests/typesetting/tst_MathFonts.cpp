@@ -1,4 +1,5 @@
 // Tests of the math fonts: fixed metrics, derived fonts, the glyph table, text drawing and the font check.
+#include "TestMain.h"
 #include "MathFonts.h"
 #include "PainterUtilities.h"
 #include "TextDrawing.h"
@@ -48,7 +49,7 @@ struct Page
 
 } // namespace
 
-class tst_MathFonts : public QObject
+class TestMathFonts : public QObject
 {
     Q_OBJECT
 
@@ -77,12 +78,12 @@ private slots:
     void checkMathFonts();
 };
 
-void tst_MathFonts::cleanupTestCase()
+void TestMathFonts::cleanupTestCase()
 {
     ReleaseDefaultMathFont();
 }
 
-void tst_MathFonts::defaultMathFont()
+void TestMathFonts::defaultMathFont()
 {
     QFont* font = DefaultMathFont();
     QVERIFY(font);
@@ -97,7 +98,7 @@ void tst_MathFonts::defaultMathFont()
     QCOMPARE(again->pixelSize(), 240);
 }
 
-void tst_MathFonts::fixedMetrics_data()
+void TestMathFonts::fixedMetrics_data()
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("size");
@@ -113,7 +114,7 @@ void tst_MathFonts::fixedMetrics_data()
     QTest::newRow("size 1") << "Times New Roman" << 1 << 0 << 0 << 1;
 }
 
-void tst_MathFonts::fixedMetrics()
+void TestMathFonts::fixedMetrics()
 {
     QFETCH(QString, family);
     QFETCH(int, size);
@@ -136,7 +137,7 @@ void tst_MathFonts::fixedMetrics()
     }
 }
 
-void tst_MathFonts::derivedFonts()
+void TestMathFonts::derivedFonts()
 {
     const QFont base = *DefaultMathFont();
     QCOMPARE(FontMidHeight(base), 164);
@@ -162,7 +163,7 @@ void tst_MathFonts::derivedFonts()
     QCOMPARE(FontPixelSize(ScriptFont(Font("Times New Roman", 1))), 1);
 }
 
-void tst_MathFonts::symbolFontTest_data()
+void TestMathFonts::symbolFontTest_data()
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<bool>("symbol");
@@ -173,14 +174,14 @@ void tst_MathFonts::symbolFontTest_data()
     QTest::newRow("Times") << "Times New Roman" << false;
 }
 
-void tst_MathFonts::symbolFontTest()
+void TestMathFonts::symbolFontTest()
 {
     QFETCH(QString, family);
     QFETCH(bool, symbol);
     QCOMPARE(IsSymbolFont(Font(family, 240)), symbol);
 }
 
-void tst_MathFonts::pointSizedFont()
+void TestMathFonts::pointSizedFont()
 {
     // 20 page units to the point, as the page is in twips.
     QFont font("Times New Roman");
@@ -189,7 +190,7 @@ void tst_MathFonts::pointSizedFont()
     QCOMPARE(FontLineHeight(font), 274);
 }
 
-void tst_MathFonts::pens()
+void TestMathFonts::pens()
 {
     const QFont base = *DefaultMathFont();
     QImage image(10, 10, QImage::Format_ARGB32);
@@ -207,7 +208,7 @@ void tst_MathFonts::pens()
     QCOMPARE(pen.joinStyle(), Qt::MiterJoin);
 }
 
-void tst_MathFonts::symbolGlyph_data()
+void TestMathFonts::symbolGlyph_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("character");
@@ -240,14 +241,14 @@ void tst_MathFonts::symbolGlyph_data()
     QTest::newRow("81 congruent") << 81 << 0x40;
 }
 
-void tst_MathFonts::symbolGlyph()
+void TestMathFonts::symbolGlyph()
 {
     QFETCH(int, code);
     QFETCH(int, character);
     QCOMPARE(SymbolGlyph(code), QString(QChar(character)));
 }
 
-void tst_MathFonts::styleStrategyText_data()
+void TestMathFonts::styleStrategyText_data()
 {
     QTest::addColumn<int>("flags");
     QTest::addColumn<QString>("text");
@@ -258,14 +259,14 @@ void tst_MathFonts::styleStrategyText_data()
     QTest::newRow("unknown bits ignored") << 0x10000 << "";
 }
 
-void tst_MathFonts::styleStrategyText()
+void TestMathFonts::styleStrategyText()
 {
     QFETCH(int, flags);
     QFETCH(QString, text);
     QCOMPARE(StyleStrategyText(flags), text);
 }
 
-void tst_MathFonts::italicSpacing_data()
+void TestMathFonts::italicSpacing_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("leading");
@@ -285,7 +286,7 @@ void tst_MathFonts::italicSpacing_data()
     QTest::newRow("plain a") << int('a') << 0 << 0;
 }
 
-void tst_MathFonts::italicSpacing()
+void TestMathFonts::italicSpacing()
 {
     QFETCH(int, code);
     QFETCH(int, leading);
@@ -295,7 +296,7 @@ void tst_MathFonts::italicSpacing()
     QCOMPARE(ItalicLeadingSpace(INT32_MAX, 'f'), int(4 * int64_t(INT32_MAX) / 5));
 }
 
-void tst_MathFonts::drawTextMeasuresAndDraws_data()
+void TestMathFonts::drawTextMeasuresAndDraws_data()
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("text");
@@ -305,7 +306,7 @@ void tst_MathFonts::drawTextMeasuresAndDraws_data()
     QTest::newRow("Symbol integral") << "Symbol" << SymbolGlyph(79);
 }
 
-void tst_MathFonts::drawTextMeasuresAndDraws()
+void TestMathFonts::drawTextMeasuresAndDraws()
 {
     QFETCH(QString, family);
     QFETCH(QString, text);
@@ -343,7 +344,7 @@ void tst_MathFonts::drawTextMeasuresAndDraws()
     QVERIFY(ink.bottom() > -1440 + 60);
 }
 
-void tst_MathFonts::drawTextWithoutPainter()
+void TestMathFonts::drawTextWithoutPainter()
 {
     const QFont font = *DefaultMathFont();
     MPenPosition pen(5, 6);
@@ -352,7 +353,7 @@ void tst_MathFonts::drawTextWithoutPainter()
     QCOMPARE(pen, MPenPosition(5, 6));  // nothing to draw on, so nothing drawn
 }
 
-void tst_MathFonts::drawStretchedText_data()
+void TestMathFonts::drawStretchedText_data()
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("text");
@@ -365,7 +366,7 @@ void tst_MathFonts::drawStretchedText_data()
     QTest::newRow("rotated bracket") << "Times New Roman" << "[" << 0 << 15 << 90.0;
 }
 
-void tst_MathFonts::drawStretchedText()
+void TestMathFonts::drawStretchedText()
 {
     QFETCH(QString, family);
     QFETCH(QString, text);
@@ -407,7 +408,7 @@ void tst_MathFonts::drawStretchedText()
     }
 }
 
-void tst_MathFonts::drawParenthesis()
+void TestMathFonts::drawParenthesis()
 {
     const QFont font = *DefaultMathFont();
     const MPrintExtent target(500, 600, 150);
@@ -422,7 +423,7 @@ void tst_MathFonts::drawParenthesis()
     QCOMPARE(close.Width(), DrawStretchedText(nullptr, font, ")", &pen, target, 1, 1, 15, 0).Width());
 }
 
-void tst_MathFonts::checkMathFonts()
+void TestMathFonts::checkMathFonts()
 {
     // This machine has both faces (Liberation Serif and Standard Symbols PS stand in for them).
     QCOMPARE(CheckMathFonts(), QString());
@@ -435,5 +436,5 @@ void tst_MathFonts::checkMathFonts()
 }
 
 // Fonts need a GUI application (offscreen in tests).
-QTEST_MAIN(tst_MathFonts)
+WS_TEST_MAIN(TestMathFonts)
 #include "tst_MathFonts.moc"

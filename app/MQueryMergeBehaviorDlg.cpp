@@ -1,6 +1,8 @@
 // MQueryMergeBehaviorDlg: asks how another worksheet is merged into the open one.
 #include "MQueryMergeBehaviorDlg.h"
 
+#include "MPreferences.h"
+
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
@@ -51,4 +53,16 @@ int32_t MQueryMergeBehaviorDlg::MergeAnswer() const
 int32_t MQueryMergeBehaviorDlg::MergeMethodToStore() const
 {
     return m_remember->isChecked() ? MergeAnswer() : 2;
+}
+
+int32_t MQueryMergeBehaviorDlg::AskMergeMethod(MPreferences& preferences, QWidget* parent)
+{
+    if (preferences.m_mergeMethod != 2)
+        return preferences.m_mergeMethod;
+    MQueryMergeBehaviorDlg dialog(parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return 3;
+    // Not saved here; the next Save stores the change.
+    preferences.m_mergeMethod = dialog.MergeMethodToStore();
+    return dialog.MergeAnswer();
 }

@@ -10,6 +10,7 @@
 #include "CString.h"
 #include "CRuntimeClass.h"
 #include "MLoadingFutureVersionException.h"
+#include "SimplifierServices.h"
 
 IMPLEMENT_SERIAL(MIntegral, CObject, 1)
 
@@ -110,10 +111,10 @@ MIntegral::MIntegral(const CString& markup)
     if (!hasOf)
         return;
     m_integrand = new MExpression(of);
-    m_integrand->Simplify(SimplifyFlatten, nullptr);
+    RunSimplify(*m_integrand, SimplifyFlatten, nullptr);
     if (hasRespect) {
         m_variable = new MExpression(respectTo);
-        m_variable->Simplify(SimplifyFlatten, nullptr);
+        RunSimplify(*m_variable, SimplifyFlatten, nullptr);
     } else {
         DeriveVariable();
     }

@@ -1,5 +1,5 @@
 // PaintHelpers: the font scaler and the reference-grid painter of the typesetter.
-#include "NumberHelpers.h"
+#include "PaintHelpers.h"
 
 #include <QFont>
 #include <QPainter>

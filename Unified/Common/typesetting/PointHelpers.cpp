@@ -1,5 +1,6 @@
 // PointHelpers: rotation of page points about a centre.
 #include "NumberHelpers.h"
+#include "PointHelpers.h"
 
 #include "MPoint.h"
 

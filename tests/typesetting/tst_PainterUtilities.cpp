@@ -1,4 +1,5 @@
 // Tests of the painter set-up, unit conversions, picture margins, device copies, metrics and the radical.
+#include "TestMain.h"
 #include "MPoint.h"
 #include "MathFonts.h"
 #include "PainterUtilities.h"
@@ -48,7 +49,7 @@ protected:
 
 } // namespace
 
-class tst_PainterUtilities : public QObject
+class TestPainterUtilities : public QObject
 {
     Q_OBJECT
 
@@ -71,12 +72,12 @@ private slots:
     void radicalSign();
 };
 
-void tst_PainterUtilities::cleanupTestCase()
+void TestPainterUtilities::cleanupTestCase()
 {
     ReleaseDefaultMathFont();
 }
 
-void tst_PainterUtilities::preparePainter()
+void TestPainterUtilities::preparePainter()
 {
     QImage image = PageImage(20, 20, 100);
     QPainter painter(&image);
@@ -98,7 +99,7 @@ void tst_PainterUtilities::preparePainter()
     QCOMPARE(painter.combinedTransform().map(QPointF(1440, -1440)), QPointF(100, 100));
 }
 
-void tst_PainterUtilities::printerConversions()
+void TestPainterUtilities::printerConversions()
 {
     // A 600-DPI device at zoom 1: 60000 pixels for 100 inches.
     QImage image = PageImage(8, 8, 600);
@@ -117,7 +118,7 @@ void tst_PainterUtilities::printerConversions()
     QCOMPARE(r, CRect(600, 600, 1200, 1200));
 }
 
-void tst_PainterUtilities::conversionsRoundTrip_data()
+void TestPainterUtilities::conversionsRoundTrip_data()
 {
     QTest::addColumn<int>("dpi");
     QTest::addColumn<double>("zoom");
@@ -127,7 +128,7 @@ void tst_PainterUtilities::conversionsRoundTrip_data()
     QTest::newRow("thumbnail") << 96 << 0.25;
 }
 
-void tst_PainterUtilities::conversionsRoundTrip()
+void TestPainterUtilities::conversionsRoundTrip()
 {
     QFETCH(int, dpi);
     QFETCH(double, zoom);
@@ -155,7 +156,7 @@ void tst_PainterUtilities::conversionsRoundTrip()
     QCOMPARE(r, CRect(10, 20, 30, 40));
 }
 
-void tst_PainterUtilities::zoomedViewport()
+void TestPainterUtilities::zoomedViewport()
 {
     QImage image = PageImage(8, 8, 96);
     QPainter painter(&image);
@@ -171,7 +172,7 @@ void tst_PainterUtilities::zoomedViewport()
     QCOMPARE(painter.viewport().width(), INT32_MAX);
 }
 
-void tst_PainterUtilities::unitConverters_data()
+void TestPainterUtilities::unitConverters_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("inches");
@@ -183,7 +184,7 @@ void tst_PainterUtilities::unitConverters_data()
     QTest::newRow("huge clamps") << 1e20 << INT32_MAX << INT32_MAX;
 }
 
-void tst_PainterUtilities::unitConverters()
+void TestPainterUtilities::unitConverters()
 {
     QFETCH(double, value);
     QFETCH(int, inches);
@@ -192,7 +193,7 @@ void tst_PainterUtilities::unitConverters()
     QCOMPARE(MillimetresToTwips(value), millimetres);
 }
 
-void tst_PainterUtilities::imageMargins_data()
+void TestPainterUtilities::imageMargins_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QList<QPoint>>("ink");
@@ -208,7 +209,7 @@ void tst_PainterUtilities::imageMargins_data()
     QTest::newRow("width 0 is blank") << QSize(0, 0) << QList<QPoint>{} << QList<int>{0, 0, 0, 0} << true;
 }
 
-void tst_PainterUtilities::imageMargins()
+void TestPainterUtilities::imageMargins()
 {
     QFETCH(QSize, size);
     QFETCH(QList<QPoint>, ink);
@@ -223,7 +224,7 @@ void tst_PainterUtilities::imageMargins()
     QCOMPARE((QList<int>{top, bottom, left, right}), expected);
 }
 
-void tst_PainterUtilities::writeDeviceToArchive()
+void TestPainterUtilities::writeDeviceToArchive()
 {
     QByteArray bytes(5000, Qt::Uninitialized);
     for (int i = 0; i < bytes.size(); ++i)
@@ -253,7 +254,7 @@ void tst_PainterUtilities::writeDeviceToArchive()
     QCOMPARE(back->data(), bytes);
 }
 
-void tst_PainterUtilities::writeShortDevice()
+void TestPainterUtilities::writeShortDevice()
 {
     // A device that runs dry before its size ends the copy with an archive error, not a loop.
     ShortDevice device;
@@ -265,7 +266,7 @@ void tst_PainterUtilities::writeShortDevice()
     QCOMPARE(device.pos(), qint64(40));
 }
 
-void tst_PainterUtilities::writeNullAndEmptyDevice()
+void TestPainterUtilities::writeNullAndEmptyDevice()
 {
     QBuffer stream;
     stream.open(QIODevice::ReadWrite);
@@ -280,7 +281,7 @@ void tst_PainterUtilities::writeNullAndEmptyDevice()
     QCOMPARE(stream.data(), QByteArray(16, '\0'));
 }
 
-void tst_PainterUtilities::fontMetrics()
+void TestPainterUtilities::fontMetrics()
 {
     const QFont font = *DefaultMathFont();
     QImage image = PageImage(8, 8, 100);
@@ -304,7 +305,7 @@ void tst_PainterUtilities::fontMetrics()
     QCOMPARE(XDepth(&painter, script), 38);
 }
 
-void tst_PainterUtilities::radicalSign_data()
+void TestPainterUtilities::radicalSign_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
@@ -314,7 +315,7 @@ void tst_PainterUtilities::radicalSign_data()
     QTest::newRow("empty radicand: the strokes cannot meet, no sign") << 0 << 0 << false;
 }
 
-void tst_PainterUtilities::radicalSign()
+void TestPainterUtilities::radicalSign()
 {
     QFETCH(int, width);
     QFETCH(int, height);
@@ -350,5 +351,5 @@ void tst_PainterUtilities::radicalSign()
 }
 
 // Fonts need a GUI application (offscreen in tests).
-QTEST_MAIN(tst_PainterUtilities)
+WS_TEST_MAIN(TestPainterUtilities)
 #include "tst_PainterUtilities.moc"

@@ -1,4 +1,5 @@
 // Tests of points and vectors: tolerances, unit vectors, conversions, angles and the archive record.
+#include "TestMain.h"
 #include "MPoint.h"
 #include "MVector.h"
 #include "PainterUtilities.h"
@@ -15,7 +16,7 @@
 #include <cmath>
 #include <limits>
 
-class tst_MPoint : public QObject
+class TestMPoint : public QObject
 {
     Q_OBJECT
 
@@ -43,7 +44,7 @@ private slots:
     void registeredByName();
 };
 
-void tst_MPoint::isEqual_data()
+void TestMPoint::isEqual_data()
 {
     QTest::addColumn<double>("dx");
     QTest::addColumn<double>("dy");
@@ -56,7 +57,7 @@ void tst_MPoint::isEqual_data()
     QTest::newRow("just over 1e-13") << 0.0 << 1.1e-13 << false;
 }
 
-void tst_MPoint::isEqual()
+void TestMPoint::isEqual()
 {
     QFETCH(double, dx);
     QFETCH(double, dy);
@@ -67,7 +68,7 @@ void tst_MPoint::isEqual()
     QCOMPARE(p.IsNotEqual(q), !equal);
 }
 
-void tst_MPoint::unitVectorAtAngle_data()
+void TestMPoint::unitVectorAtAngle_data()
 {
     QTest::addColumn<double>("degrees");
     QTest::addColumn<double>("x");
@@ -86,7 +87,7 @@ void tst_MPoint::unitVectorAtAngle_data()
     QTest::newRow("-720") << -720.0 << 1.0 << 0.0;
 }
 
-void tst_MPoint::unitVectorAtAngle()
+void TestMPoint::unitVectorAtAngle()
 {
     QFETCH(double, degrees);
     QFETCH(double, x);
@@ -97,7 +98,7 @@ void tst_MPoint::unitVectorAtAngle()
     QVERIFY(std::fabs(v.Length() - 1.0) < 1e-12);
 }
 
-void tst_MPoint::normalized_data()
+void TestMPoint::normalized_data()
 {
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("y");
@@ -109,7 +110,7 @@ void tst_MPoint::normalized_data()
     QTest::newRow("tiny but above tolerance") << 0.0 << 2e-13 << 0.0 << 1.0;
 }
 
-void tst_MPoint::normalized()
+void TestMPoint::normalized()
 {
     QFETCH(double, x);
     QFETCH(double, y);
@@ -120,7 +121,7 @@ void tst_MPoint::normalized()
     QVERIFY(std::fabs(n.y - ny) < 1e-12);
 }
 
-void tst_MPoint::toCPoint_data()
+void TestMPoint::toCPoint_data()
 {
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("y");
@@ -134,7 +135,7 @@ void tst_MPoint::toCPoint_data()
     QTest::newRow("NaN gives 0") << std::nan("") << 0.5 << 0 << 0;
 }
 
-void tst_MPoint::toCPoint()
+void TestMPoint::toCPoint()
 {
     QFETCH(double, x);
     QFETCH(double, y);
@@ -145,7 +146,7 @@ void tst_MPoint::toCPoint()
     QCOMPARE(p.y, cy);
 }
 
-void tst_MPoint::angleDegrees_data()
+void TestMPoint::angleDegrees_data()
 {
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("y");
@@ -158,7 +159,7 @@ void tst_MPoint::angleDegrees_data()
     QTest::newRow("south-west") << -1.0 << -1.0 << -135.0;
 }
 
-void tst_MPoint::angleDegrees()
+void TestMPoint::angleDegrees()
 {
     QFETCH(double, x);
     QFETCH(double, y);
@@ -166,7 +167,7 @@ void tst_MPoint::angleDegrees()
     QVERIFY(std::fabs(MVector(x, y).AngleDegrees() - degrees) < 1e-12);
 }
 
-void tst_MPoint::rotated_data()
+void TestMPoint::rotated_data()
 {
     QTest::addColumn<double>("angle");
     QTest::addColumn<double>("x");
@@ -177,7 +178,7 @@ void tst_MPoint::rotated_data()
     QTest::newRow("full turn") << 360.0 << 2.0 << 1.0;
 }
 
-void tst_MPoint::rotated()
+void TestMPoint::rotated()
 {
     QFETCH(double, angle);
     QFETCH(double, x);
@@ -187,7 +188,7 @@ void tst_MPoint::rotated()
     QVERIFY(std::fabs(r.y - y) < 1e-12);
 }
 
-void tst_MPoint::angleBetween_data()
+void TestMPoint::angleBetween_data()
 {
     QTest::addColumn<double>("a");
     QTest::addColumn<double>("b");
@@ -201,7 +202,7 @@ void tst_MPoint::angleBetween_data()
     QTest::newRow("-170 to 170") << -170.0 << 170.0 << 20.0;
 }
 
-void tst_MPoint::angleBetween()
+void TestMPoint::angleBetween()
 {
     QFETCH(double, a);
     QFETCH(double, b);
@@ -211,14 +212,14 @@ void tst_MPoint::angleBetween()
     QVERIFY(std::fabs(AngleBetweenVectors(MVector(a), MVector(b)) - expected) < 1e-9);
 }
 
-void tst_MPoint::vertexAngle()
+void TestMPoint::vertexAngle()
 {
     QVERIFY(std::fabs(VertexAngle(MPoint(1, 0), MPoint(0, 0), MPoint(0, 5)) - 90.0) < 1e-12);
     QVERIFY(std::fabs(VertexAngle(MPoint(3, 1), MPoint(2, 1), MPoint(1, 1)) - 180.0) < 1e-12);
     QVERIFY(std::fabs(VertexAngle(MPoint(1, 1), MPoint(0, 0), MPoint(1, -1)) - 90.0) < 1e-12);
 }
 
-void tst_MPoint::arithmetic()
+void TestMPoint::arithmetic()
 {
     const MPoint p(1.0, 2.0);
     const MVector v(0.5, -4.0);
@@ -259,7 +260,7 @@ void tst_MPoint::arithmetic()
     QCOMPARE(copy.y, 9.0);
 }
 
-void tst_MPoint::archiveRoundTrip()
+void TestMPoint::archiveRoundTrip()
 {
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
@@ -284,7 +285,7 @@ void tst_MPoint::archiveRoundTrip()
     QCOMPARE(vector->y, 1e300);
 }
 
-void tst_MPoint::archiveBytes()
+void TestMPoint::archiveBytes()
 {
     // Version int32 1, then x and y as little-endian doubles.
     QBuffer buffer;
@@ -299,7 +300,7 @@ void tst_MPoint::archiveBytes()
              QByteArray("01000000" "000000000000f03f" "00000000000000c0"));
 }
 
-void tst_MPoint::archiveFutureVersion()
+void TestMPoint::archiveFutureVersion()
 {
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
@@ -316,14 +317,14 @@ void tst_MPoint::archiveFutureVersion()
     QVERIFY_EXCEPTION_THROWN(v.Serialize(in), MLoadingFutureVersionException);
 }
 
-void tst_MPoint::registeredByName_data()
+void TestMPoint::registeredByName_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("MPoint") << "MPoint";
     QTest::newRow("MVector") << "MVector";
 }
 
-void tst_MPoint::registeredByName()
+void TestMPoint::registeredByName()
 {
     QFETCH(QString, name);
     CRuntimeClass* record = ClassRegistry::FromName(CString(name));
@@ -335,5 +336,5 @@ void tst_MPoint::registeredByName()
     QCOMPARE(made->GetRuntimeClass(), record);
 }
 
-QTEST_GUILESS_MAIN(tst_MPoint)
+WS_TEST_GUILESS_MAIN(TestMPoint)
 #include "tst_MPoint.moc"

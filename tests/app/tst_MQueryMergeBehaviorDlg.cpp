@@ -1,4 +1,5 @@
-// Tests of the merge question and MPreferences::AskMergeMethod, which runs it.
+// Tests of the merge question and MQueryMergeBehaviorDlg::AskMergeMethod, which runs it.
+#include "TestMain.h"
 #include "MPreferences.h"
 #include "MQueryMergeBehaviorDlg.h"
 
@@ -106,7 +107,7 @@ void TestMQueryMergeBehaviorDlg::storedMethodIsReturnedWithoutAsking()
     m_questionsSeen = 0;
     // Would answer a question if one were shown; none may be.
     AnswerNextQuestion(true, true, false);
-    QCOMPARE(p.AskMergeMethod(nullptr), method);
+    QCOMPARE(MQueryMergeBehaviorDlg::AskMergeMethod(p, nullptr), method);
     QTest::qWait(30);
     QCOMPARE(m_questionsSeen, 0);
     QCOMPARE(p.m_mergeMethod, method);
@@ -140,10 +141,10 @@ void TestMQueryMergeBehaviorDlg::askMergeMethod()
     QCOMPARE(p.m_mergeMethod, 2);
     m_questionsSeen = 0;
     AnswerNextQuestion(append, remember, accept);
-    QCOMPARE(p.AskMergeMethod(nullptr), result);
+    QCOMPARE(MQueryMergeBehaviorDlg::AskMergeMethod(p, nullptr), result);
     QCOMPARE(m_questionsSeen, 1);
     QCOMPARE(p.m_mergeMethod, stored);
 }
 
-QTEST_MAIN(TestMQueryMergeBehaviorDlg)
+WS_TEST_MAIN(TestMQueryMergeBehaviorDlg)
 #include "tst_MQueryMergeBehaviorDlg.moc"

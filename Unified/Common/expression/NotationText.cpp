@@ -2,7 +2,7 @@
 #include "NotationText.h"
 
 #include "MExpression.h"
-#include "NumberHelpers.h"
+#include "TextHelpers.h"
 
 #include "TextDrawing.h"
 

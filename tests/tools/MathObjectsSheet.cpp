@@ -1,5 +1,6 @@
 // Writes a sheet of math objects as PNG for checking by eye: a wrapped row of text and formulas, a bracketed
 // vertical list, a matrix, an integral with bounds, a sum, an evaluation bar and a number line.
+// Usage: math_objects_sheet [directory]; the sheet goes to the working directory by default.
 #include "../expression/FormulaSheet.h"
 
 #include "MInterval.h"
@@ -8,15 +9,10 @@
 #include "MMathObject.h"
 #include "MVerticalList.h"
 
-#include <QtTest/QtTest>
+#include <QtCore/QDir>
+#include <QtWidgets/QApplication>
 
-class tst_PictureSheet : public QObject
-{
-    Q_OBJECT
-
-private slots:
-    void sheet();
-};
+#include <cstdio>
 
 namespace {
 
@@ -29,7 +25,7 @@ MMathList Markup(const char* text, int width = 8640)
 
 } // namespace
 
-void tst_PictureSheet::sheet()
+int WriteSheet(const QString& directory)
 {
     TypesetPage page(1700, 2400, 2.0);
     QPainter* painter = page.painter.get();
@@ -39,7 +35,8 @@ void tst_PictureSheet::sheet()
         const MPrintExtent extent = item.print(painter, nullptr, 1);
         MPenPosition pen(400, baseline - extent.Height());
         item.print(painter, &pen, 0);
-        QVERIFY(extent.Width() > 0);
+        if (extent.Width() <= 0)
+            std::fprintf(stderr, "an item measured no width\n");
         baseline -= extent.Height() + extent.Depth() + gap;
     };
 
@@ -70,10 +67,18 @@ void tst_PictureSheet::sheet()
     draw(numberLine, 500);
 
     page.painter->end();
-    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("math-objects-sheet.png"));
-    QVERIFY(page.image.save(path));
-    qInfo("math objects sheet: %s", qPrintable(path));
+    const QString path = QDir(directory).filePath(QStringLiteral("math-objects-sheet.png"));
+    if (!page.image.save(path)) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+        return 1;
+    }
+    std::printf("math objects sheet: %s\n", qPrintable(path));
+    return 0;
 }
 
-QTEST_MAIN(tst_PictureSheet)
-#include "tst_PictureSheet.moc"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    return WriteSheet(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+}

@@ -1,4 +1,5 @@
 // Tests of extents, pen positions, the print contract, extent outlines and pictures on the clipboard.
+#include "TestMain.h"
 #include "ClipboardPicture.h"
 #include "MPenPosition.h"
 #include "MPrintExtent.h"
@@ -62,7 +63,7 @@ private:
 
 Q_DECLARE_METATYPE(MPrintExtent)
 
-class tst_MPrintExtent : public QObject
+class TestMPrintExtent : public QObject
 {
     Q_OBJECT
 
@@ -82,12 +83,12 @@ private slots:
     void copyImageToClipboardResolution();
 };
 
-void tst_MPrintExtent::cleanupTestCase()
+void TestMPrintExtent::cleanupTestCase()
 {
     ReleaseDefaultMathFont();
 }
 
-void tst_MPrintExtent::append_data()
+void TestMPrintExtent::append_data()
 {
     QTest::addColumn<MPrintExtent>("first");
     QTest::addColumn<MPrintExtent>("second");
@@ -107,7 +108,7 @@ void tst_MPrintExtent::append_data()
         << MPrintExtent(INT32_MAX, INT32_MAX, 0);
 }
 
-void tst_MPrintExtent::append()
+void TestMPrintExtent::append()
 {
     QFETCH(MPrintExtent, first);
     QFETCH(MPrintExtent, second);
@@ -121,7 +122,7 @@ void tst_MPrintExtent::append()
     QVERIFY(first.Concatenated(second) == joined);  // the operand is unchanged
 }
 
-void tst_MPrintExtent::accessorsAndSetters()
+void TestMPrintExtent::accessorsAndSetters()
 {
     MPrintExtent e(10, 300, 80);
     QCOMPARE(e.Ascent(), 220);
@@ -142,7 +143,7 @@ void tst_MPrintExtent::accessorsAndSetters()
     QVERIFY(e == MPrintExtent());
 }
 
-void tst_MPrintExtent::debugText_data()
+void TestMPrintExtent::debugText_data()
 {
     QTest::addColumn<MPrintExtent>("extent");
     QTest::addColumn<QString>("text");
@@ -152,14 +153,14 @@ void tst_MPrintExtent::debugText_data()
     QTest::newRow("negative depth") << MPrintExtent(-5, 10, -4) << "H:10 (14/-4)  W:-5";
 }
 
-void tst_MPrintExtent::debugText()
+void TestMPrintExtent::debugText()
 {
     QFETCH(MPrintExtent, extent);
     QFETCH(QString, text);
     QCOMPARE(extent.DebugText().ToQString(), text);
 }
 
-void tst_MPrintExtent::penPosition()
+void TestMPrintExtent::penPosition()
 {
     MPenPosition pen(10, -20);
     pen.SetX(15);
@@ -175,7 +176,7 @@ void tst_MPrintExtent::penPosition()
     QCOMPARE(pen.x, INT32_MAX - 7);
 }
 
-void tst_MPrintExtent::printContract_data()
+void TestMPrintExtent::printContract_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("letter") << "x";
@@ -184,7 +185,7 @@ void tst_MPrintExtent::printContract_data()
     QTest::newRow("empty") << "";
 }
 
-void tst_MPrintExtent::printContract()
+void TestMPrintExtent::printContract()
 {
     QFETCH(QString, text);
     QImage image(200, 200, QImage::Format_ARGB32);
@@ -201,7 +202,7 @@ void tst_MPrintExtent::printContract()
     QCOMPARE(pen, MPenPosition(300 + measured.Width(), -1000));
 }
 
-void tst_MPrintExtent::drawExtentBoxes()
+void TestMPrintExtent::drawExtentBoxes()
 {
     // 1440 twips per inch at 100 dpi: 14.4 twips per pixel.
     QImage image(300, 300, QImage::Format_ARGB32);
@@ -231,7 +232,7 @@ void tst_MPrintExtent::drawExtentBoxes()
     QVERIFY(qRed(image.pixel(150, 100)) > qGreen(image.pixel(150, 100)));
 }
 
-void tst_MPrintExtent::copyToClipboard()
+void TestMPrintExtent::copyToClipboard()
 {
     BoxPrintable box(MPrintExtent(1440, 1440, 360));
     QVERIFY(box.CopyToClipboard(100, 0.05));
@@ -262,7 +263,7 @@ void tst_MPrintExtent::copyToClipboard()
     QCOMPARE(qAlpha(picture.pixel(picture.width() / 2, picture.height() / 2)), 255);
 }
 
-void tst_MPrintExtent::copyToClipboardEmptyObject()
+void TestMPrintExtent::copyToClipboardEmptyObject()
 {
     // Nothing but the margins: a fully transparent picture still goes on the clipboard.
     BoxPrintable nothing{MPrintExtent()};
@@ -274,7 +275,7 @@ void tst_MPrintExtent::copyToClipboardEmptyObject()
     QVERIFY(MeasureImageMargins(picture, top, bottom, left, right, qRgba(255, 255, 255, 0)));
 }
 
-void tst_MPrintExtent::copyImageToClipboardResolution()
+void TestMPrintExtent::copyImageToClipboardResolution()
 {
     QImage image(4, 3, QImage::Format_RGB32);
     image.fill(Qt::blue);
@@ -289,5 +290,5 @@ void tst_MPrintExtent::copyImageToClipboardResolution()
 }
 
 // Typesetting needs fonts, hence a GUI application (offscreen in tests).
-QTEST_MAIN(tst_MPrintExtent)
+WS_TEST_MAIN(TestMPrintExtent)
 #include "tst_MPrintExtent.moc"

@@ -6,10 +6,12 @@
 #include "NotationRowMetrics.h"
 #include "NotationText.h"
 #include "NumberHelpers.h"
+#include "PaintHelpers.h"
 #include "PainterUtilities.h"
 #include "TextDrawing.h"
 
 #include "CString.h"
+#include "SimplifierServices.h"
 
 #include <QtGui/QFont>
 
@@ -96,7 +98,7 @@ MPrintExtent MIntegral::PrintWithFont(QPainter* painter, MPenPosition* pen, cons
     const bool single = m_variable->IsSingleVariable(false, true);
     MExpression d("d");
     MExpression product = d * *m_variable;
-    product.Simplify(SimplifyStandard, nullptr);
+    RunSimplify(product, SimplifyStandard, nullptr);
     MPrintExtent Dx;
     if (single) {
         Dx = product.PrintWithFont(painter, &scratch, &font, 0, 0, 0, 1, 0);

@@ -9,6 +9,7 @@
 #include "MArchiveException.h"
 #include "MLoadingFutureVersionException.h"
 #include "MSerializeHelper.h"
+#include "SimplifierServices.h"
 
 #include <utility>
 
@@ -199,7 +200,7 @@ void MMatrix::SetColumn(int32_t column, const MExpression& a, const MExpression&
 void MMatrix::SimplifyEntries(int mode)
 {
     for (MExpression& entry : m_entries)
-        entry.Simplify(mode, nullptr);
+        RunSimplify(entry, mode, nullptr);
 }
 
 void MMatrix::MultiplyEntriesBy(const MExpression& factor)

@@ -9,6 +9,7 @@
 #include "CString.h"
 #include "CRuntimeClass.h"
 #include "MLoadingFutureVersionException.h"
+#include "SimplifierServices.h"
 
 IMPLEMENT_SERIAL(MEvaluation, CObject, 1)
 
@@ -105,7 +106,7 @@ MEvaluation::MEvaluation(const CString& markup)
         return;
     }
     m_expression = new MExpression(eval.inside);
-    m_expression->Simplify(SimplifyFlatten, nullptr);
+    RunSimplify(*m_expression, SimplifyFlatten, nullptr);
 }
 
 MEvaluation::MEvaluation(const MEvaluation& other)

@@ -1,4 +1,5 @@
 // Tests of MMFCDialog and the exchange functions: both directions, blocked signals, radio groups, acceptance.
+#include "TestMain.h"
 #include "MMFCDialog.h"
 
 #include <QtTest/QtTest>
@@ -337,5 +338,5 @@ void TestMMFCDialog::acceptingSavesBeforeCallerReads()
     QCOMPARE(dialog.m_count, 33);
 }
 
-QTEST_MAIN(TestMMFCDialog)
+WS_TEST_MAIN(TestMMFCDialog)
 #include "tst_MMFCDialog.moc"

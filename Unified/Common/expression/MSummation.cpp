@@ -9,6 +9,7 @@
 #include "CString.h"
 #include "CRuntimeClass.h"
 #include "MLoadingFutureVersionException.h"
+#include "SimplifierServices.h"
 
 IMPLEMENT_SERIAL(MSummation, CObject, 1)
 
@@ -67,10 +68,10 @@ MSummation::MSummation(const CString& markup)
     ReadEquation(from, *m_index, *m_start);
     m_upper = new MExpression(to);
     m_summand = new MExpression(of);
-    m_index->Simplify(SimplifyFlatten, nullptr);
-    m_start->Simplify(SimplifyFlatten, nullptr);
-    m_upper->Simplify(SimplifyFlatten, nullptr);
-    m_summand->Simplify(SimplifyFlatten, nullptr);
+    RunSimplify(*m_index, SimplifyFlatten, nullptr);
+    RunSimplify(*m_start, SimplifyFlatten, nullptr);
+    RunSimplify(*m_upper, SimplifyFlatten, nullptr);
+    RunSimplify(*m_summand, SimplifyFlatten, nullptr);
 }
 
 MSummation::MSummation(const MSummation& other)

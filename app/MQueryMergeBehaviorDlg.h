@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class MPreferences;
 class QCheckBox;
 class QRadioButton;
 
@@ -15,6 +16,11 @@ class MQueryMergeBehaviorDlg : public QDialog
 
 public:
     explicit MQueryMergeBehaviorDlg(QWidget* parent = nullptr);
+
+    // The merge method to use now: the stored one, or the answer to the question when the record says
+    // to ask (0 group similar topics, 1 end to end, 3 cancelled). A remembered answer goes into the
+    // record, not yet to the settings.
+    static int32_t AskMergeMethod(MPreferences& preferences, QWidget* parent);
 
     // 1 place end to end, 0 group similar topics.
     int32_t MergeAnswer() const;

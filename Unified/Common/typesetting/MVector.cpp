@@ -3,6 +3,7 @@
 
 #include "MPoint.h"
 #include "NumberHelpers.h"
+#include "PointHelpers.h"
 #include "PainterUtilities.h"
 
 #include "CArchive.h"

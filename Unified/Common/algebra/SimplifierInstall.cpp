@@ -1,0 +1,29 @@
+// The simplifier's entry points, supplied to the tree below, which declares them.
+#include "MExpression.h"
+#include "SimplifierServices.h"
+#include "StaticInitOrder.h"
+
+namespace {
+
+struct SimplifierInstaller
+{
+    SimplifierInstaller()
+    {
+        MSimplifierServices& services = SimplifierServices();
+        services.simplify = [](MExpression& node, int32_t mode, MSimplifyOptions* options) {
+            node.Simplify(mode, options);
+        };
+        services.standardPass = [](MExpression& node, MSimplifyOptions* options) { node.SimplifyNode(options); };
+        services.factoredPass = [](MExpression& node, MSimplifyOptions* options) {
+            node.SimplifyNodeFactored(options);
+        };
+        services.flattenTree = [](MExpression& node) { node.FlattenTree(); };
+        services.cleanUpSigns = [](MExpression& node) { return node.CleanUpSigns(); };
+    }
+};
+
+// The layer is linked whole; installed before every other static, so the constants the tree builds
+// before main() already simplify.
+const SimplifierInstaller g_installer WS_INIT_ORDER(InitOrderSimplifierServices);
+
+} // namespace

@@ -1,0 +1,29 @@
+// SimplifierServices: the simplifier's entry points as the tree reaches them.
+#pragma once
+
+#include <cstdint>
+
+class MExpression;
+class MSimplifyOptions;
+
+// The simplifier belongs to the algebra layer, which fills these in before main(); the tree's parser,
+// equality, substitution, trigonometric values and node payloads reach it only through here.
+struct MSimplifierServices
+{
+    // MExpression::Simplify.
+    void (*simplify)(MExpression& node, int32_t mode, MSimplifyOptions* options) = nullptr;
+    // MExpression::SimplifyNode and SimplifyNodeFactored: the standard and the factored per-node pass.
+    void (*standardPass)(MExpression& node, MSimplifyOptions* options) = nullptr;
+    void (*factoredPass)(MExpression& node, MSimplifyOptions* options) = nullptr;
+    void (*flattenTree)(MExpression& node) = nullptr;
+    bool (*cleanUpSigns)(MExpression& node) = nullptr;
+};
+
+MSimplifierServices& SimplifierServices();
+
+// Each leaves the node as it is (and reports no change) while no simplifier has installed itself.
+void RunSimplify(MExpression& node, int32_t mode, MSimplifyOptions* options = nullptr);
+void RunStandardPass(MExpression& node, MSimplifyOptions* options);
+void RunFactoredPass(MExpression& node, MSimplifyOptions* options);
+void RunFlattenTree(MExpression& node);
+bool RunCleanUpSigns(MExpression& node);

@@ -1,0 +1,22 @@
+// TestMain: registers the test classes of one test executable, which runs one class per CTest test.
+#pragma once
+
+#include <QtTest/QtTest>
+
+// Runs one test class with the command line QTest sees; returns its exit code.
+using TestClassRunner = int (*)(int argc, char** argv);
+
+// Called before main() by WS_TEST_MAIN and WS_TEST_GUILESS_MAIN; gui classes get a QApplication.
+bool RegisterTestClass(const char* name, bool gui, TestClassRunner run);
+
+#define WS_TEST_REGISTER_IMPL(TestObject, gui)                                                            \
+    namespace {                                                                                            \
+    const bool registeredTestClass = RegisterTestClass(#TestObject, gui, [](int argc, char** argv) {      \
+        TestObject test;                                                                                  \
+        return QTest::qExec(&test, argc, argv);                                                           \
+    });                                                                                                    \
+    }
+
+// In place of QTEST_MAIN and QTEST_GUILESS_MAIN: the executable's shared main runs the class.
+#define WS_TEST_MAIN(TestObject) WS_TEST_REGISTER_IMPL(TestObject, true)
+#define WS_TEST_GUILESS_MAIN(TestObject) WS_TEST_REGISTER_IMPL(TestObject, false)
