@@ -1,20 +1,206 @@
-// Tests of MHeading as far as the preferences use it: creation by name, copying and the default heading.
+// Tests of MHeading: creation by name, copying, the default heading, its record, its layout and drawing
+// rules (copyright markers, PDF output, the interleaved notice) and its tolerance of any text.
 #include "TestMain.h"
+#include "../ArchiveBuffers.h"
 #include "ClassRegistry.h"
+#include "HeadingRecorder.h"
+#include "MArchiveException.h"
 #include "MHeading.h"
+#include "MLoadingFutureVersionException.h"
+#include "MLogFile.h"
 #include "MPreferences.h"
+#include "MSerializeHelper.h"
+#include "MathFonts.h"
+#include "PropertyScale.h"
+#include "ProgramInfo.h"
+#include "ScriptedClock.h"
+#include "ScriptedPrinterDescriber.h"
+#include "TextDrawing.h"
 
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtGui/QPdfWriter>
 #include <QtTest/QtTest>
+
+#include <cstdlib>
 
 class TestMHeading : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void createdByName();
     void copiesEveryField();
     void defaultHeadingFromPreferences();
+    void recordRoundTrips();
+    void missingKeysKeepFields();
+    void newerSchemaIsRefused();
+    void damagedRecordGivesTheArchiveError_data();
+    void damagedRecordGivesTheArchiveError();
+    void userTextIsLoggedAsAnArgument();
+    void equality_data();
+    void equality();
+    void flagStoredAsTwoEqualsOne();
+    void copyrightMarker_data();
+    void copyrightMarker();
+    void emptyHeadingMeasures();
+    void fullHeadingPlacesEveryLine();
+    void rightLines_data();
+    void rightLines();
+    void markedTextsAreNeitherDrawnNorMeasured();
+    void markedLabelDropsOnlyItsPart();
+    void pdfLikeDevices_data();
+    void pdfLikeDevices();
+    void noticeOnlyOnPdfOutput();
+    void noticePlacement_data();
+    void noticePlacement();
+    void interleavedText();
+    void interleavedTextRightAligned();
+    void anyTextLaysOut_data();
+    void anyTextLaysOut();
+    void randomBytesLayOut();
+
+private:
+    // Log lines written since the last call.
+    QStringList TakeLog();
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<MLogFile> m_log;
+    ProgramInfo m_info;
 };
+
+namespace {
+
+// L, T, Rt = 1000, -700, 11000.
+const CRect kPrintable(1000, -700, 11000, -15000);
+
+MHeading FullHeading()
+{
+    MHeading h;
+    h.m_subtitle = "Calculus";
+    h.m_title = "Derivatives";
+    h.m_nameLabel = "Name";
+    h.m_dateLabel = "Date";
+    h.m_periodLabel = "Period";
+    h.m_additionalLabel = "Score";
+    h.m_version = 3;
+    h.m_includeName = h.m_includeDate = h.m_includePeriod = h.m_includeVersion = true;
+    return h;
+}
+
+MHeading EveryFieldOdd()
+{
+    MHeading h;
+    h.m_subtitle = "\xc3\xa9t\xc3\xa9 %s";
+    h.m_title = "T\xe2\x88\xabtle";
+    h.m_nameLabel = "N";
+    h.m_dateLabel = "D";
+    h.m_periodLabel = "P";
+    h.m_additionalLabel = "A";
+    h.m_version = -7;
+    h.m_includeName = true;
+    h.m_includeDate = false;
+    h.m_includePeriod = true;
+    h.m_includeAdditional = false;
+    h.m_includeVersion = true;
+    return h;
+}
+
+QByteArray Stored(MHeading h)
+{
+    return Store([&](CArchive& ar) { h.Serialize(ar); });
+}
+
+MHeading Read(const QByteArray& bytes, MHeading start = MHeading())
+{
+    Load(bytes, [&](CArchive& ar) { start.Serialize(ar); });
+    return start;
+}
+
+// Draws on the recorder with a plain painter, so recorded positions are page units.
+QList<DrawnText> Drawn(MHeading h, TextRecordingDevice* device)
+{
+    QPainter painter(device);
+    h.PrintInRect(&painter, kPrintable, 0);
+    painter.end();
+    return device->Drawn();
+}
+
+int Ascent(const QFont& font)
+{
+    return DrawText(nullptr, font, "x", nullptr, 1).Ascent();
+}
+
+int Height(const QFont& font)
+{
+    return DrawText(nullptr, font, "x", nullptr, 1).height;
+}
+
+int Width(const QFont& font, const QString& text)
+{
+    return DrawText(nullptr, font, text, nullptr, 1).width;
+}
+
+const DrawnText* Find(const QList<DrawnText>& drawn, const QString& text)
+{
+    for (const DrawnText& d : drawn) {
+        if (d.text == text)
+            return &d;
+    }
+    return nullptr;
+}
+
+QFont NoticeFont()
+{
+    QFont f(*DefaultMathFont());
+    f.setPixelSize(140);
+    return f;
+}
+
+// The characters drawn in the given colour, in drawing order.
+QString InColour(const QList<DrawnText>& drawn, const QColor& colour)
+{
+    QString s;
+    for (const DrawnText& d : drawn) {
+        if (d.colour == colour)
+            s += d.text;
+    }
+    return s;
+}
+
+} // namespace
+
+void TestMHeading::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_log = std::make_unique<MLogFile>(CString(m_dir.filePath("test.log")), 1, 0);
+    MLogFile::SetCurrent(m_log.get());
+    m_info.m_productName = "Fictional Sheets";
+    m_info.m_productNameTr = "Fictional Sheets";
+    ProgramInfo::SetCurrent(&m_info);
+}
+
+void TestMHeading::cleanupTestCase()
+{
+    MLogFile::SetCurrent(nullptr);
+    ProgramInfo::SetCurrent(nullptr);
+    ReleaseDefaultMathFont();
+}
+
+QStringList TestMHeading::TakeLog()
+{
+    QFile file(m_dir.filePath("test.log"));
+    QStringList lines;
+    if (file.open(QIODevice::ReadOnly)) {
+        lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+        file.close();
+    }
+    file.remove();
+    return lines;
+}
 
 void TestMHeading::createdByName()
 {
@@ -96,5 +282,552 @@ void TestMHeading::defaultHeadingFromPreferences()
     QVERIFY(d.m_additionalLabel.IsEmpty());
 }
 
-WS_TEST_GUILESS_MAIN(TestMHeading)
+void TestMHeading::recordRoundTrips()
+{
+    const MHeading h = EveryFieldOdd();
+    const QByteArray bytes = Stored(h);
+    const MHeading back = Read(bytes, FullHeading());
+    QVERIFY(back.IsEqual(h));
+    QCOMPARE(back.m_subtitle, h.m_subtitle);
+    QCOMPARE(back.m_version, -7);
+    QCOMPARE(Stored(back), bytes);
+    // Read through the class registry as the document's archive does.
+    QByteArray tagged = Store([&](CArchive& ar) { MHeading copy(h); ar.WriteObject(&copy); });
+    Load(tagged, [&](CArchive& ar) {
+        std::unique_ptr<CObject> object(ar.ReadObject(nullptr));
+        auto* read = dynamic_cast<MHeading*>(object.get());
+        QVERIFY(read);
+        QVERIFY(read->IsEqual(h));
+    });
+}
+
+void TestMHeading::missingKeysKeepFields()
+{
+    const QByteArray bytes = Store([](CArchive& ar) {
+        ar.WriteInt32(1);
+        MSerializeHelper helper;
+        helper.addString("Title", "Only the title");
+        helper.addBool("IncludeDate", false);
+        helper.addInt("Unknown", 5);
+        helper.store(ar);
+    });
+    const MHeading back = Read(bytes, FullHeading());
+    MHeading expected = FullHeading();
+    expected.m_title = "Only the title";
+    expected.m_includeDate = false;
+    QVERIFY(back.IsEqual(expected));
+}
+
+void TestMHeading::newerSchemaIsRefused()
+{
+    QByteArray bytes = Stored(FullHeading());
+    bytes[0] = 2;
+    MHeading h = EveryFieldOdd();
+    QVERIFY_EXCEPTION_THROWN(Load(bytes, [&](CArchive& ar) { h.Serialize(ar); }), MLoadingFutureVersionException);
+    QVERIFY(h.IsEqual(EveryFieldOdd()));
+}
+
+void TestMHeading::damagedRecordGivesTheArchiveError_data()
+{
+    QTest::addColumn<int>("keep");
+    const int size = Stored(FullHeading()).size();
+    QTest::newRow("empty") << 0;
+    QTest::newRow("schema only") << 4;
+    QTest::newRow("inside the list header") << 6;
+    QTest::newRow("half") << size / 2;
+    QTest::newRow("last byte missing") << size - 1;
+}
+
+void TestMHeading::damagedRecordGivesTheArchiveError()
+{
+    QFETCH(int, keep);
+    const QByteArray bytes = Stored(FullHeading()).left(keep);
+    TakeLog();
+    MHeading h;
+    QVERIFY_EXCEPTION_THROWN(Load(bytes, [&](CArchive& ar) { h.Serialize(ar); }), MException);
+}
+
+void TestMHeading::userTextIsLoggedAsAnArgument()
+{
+    MHeading h;
+    h.m_subtitle = "%s%n%s%n";
+    h.m_title = "%x %p 100%";
+    // The heading's own line is a debug entry.
+    const QString path = m_dir.filePath("debug.log");
+    MLogFile debugLog(CString(path), 0, 0);
+    MLogFile::SetCurrent(&debugLog);
+    const MHeading back = Read(Stored(h));
+    MLogFile::SetCurrent(m_log.get());
+    QVERIFY(back.IsEqual(h));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString log = QString::fromUtf8(file.readAll());
+    QVERIFY2(log.contains("\"%s%n%s%n\" / \"%x %p 100%\""), qPrintable(log));
+}
+
+void TestMHeading::equality_data()
+{
+    QTest::addColumn<int>("field");
+    for (int i = 0; i < 12; ++i)
+        QTest::addRow("field %d", i) << i;
+}
+
+void TestMHeading::equality()
+{
+    QFETCH(int, field);
+    const MHeading a = FullHeading();
+    MHeading b = a;
+    QVERIFY(a.IsEqual(b) && !a.IsNotEqual(b));
+    switch (field) {
+    case 0: b.m_subtitle += "x"; break;
+    case 1: b.m_title = "derivatives"; break;
+    case 2: b.m_nameLabel = ""; break;
+    case 3: b.m_dateLabel += " "; break;
+    case 4: b.m_periodLabel = "Block"; break;
+    case 5: b.m_additionalLabel = "Scor"; break;
+    case 6: b.m_version = 4; break;
+    case 7: b.m_includeName = false; break;
+    case 8: b.m_includeDate = false; break;
+    case 9: b.m_includePeriod = false; break;
+    case 10: b.m_includeAdditional = true; break;
+    default: b.m_includeVersion = false; break;
+    }
+    QVERIFY(!a.IsEqual(b));
+    QVERIFY(a.IsNotEqual(b));
+    QVERIFY(!b.IsEqual(a));
+}
+
+void TestMHeading::flagStoredAsTwoEqualsOne()
+{
+    QByteArray bytes = Stored(FullHeading());
+    // A BOOL datum is its header, its name, then one byte.
+    const int at = bytes.indexOf("IncludeName");
+    QVERIFY(at > 0);
+    QCOMPARE(int(bytes[at + 11]), 1);
+    bytes[at + 11] = 2;
+    const MHeading back = Read(bytes);
+    QVERIFY(back.IsEqual(FullHeading()));
+    QVERIFY(back.m_includeName);
+}
+
+void TestMHeading::copyrightMarker_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("plain") << QByteArray("Derivatives quiz") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("word") << QByteArray("Copyright Ms. Smith") << true;
+    QTest::newRow("lower-case c in parentheses") << QByteArray("Quiz (c) 2021") << true;
+    QTest::newRow("hyphen between letters") << QByteArray("c-o-p-y-r-i-g-h-t") << true;
+    QTest::newRow("blanks and dots inside the sign") << QByteArray("[ c . }") << true;
+    QTest::newRow("sign") << QByteArray("\xc2\xa9 school") << true;
+    QTest::newRow("c then year") << QByteArray("c 2015 class") << true;
+    QTest::newRow("year then c") << QByteArray("2020_c") << true;
+    QTest::newRow("year outside the range") << QByteArray("c2021") << false;
+    QTest::newRow("C and a one-digit number") << QByteArray("Section C5") << false;
+    QTest::newRow("misspelled") << QByteArray("copy+write") << true;
+    QTest::newRow("short form") << QByteArray("cpyrte") << true;
+    QTest::newRow("other letters upper-cased only a to z") << QByteArray("\xc3\xa7opyright") << false;
+    QTest::newRow("invalid bytes") << QByteArray("\xff\xfe(\x80" "C)") << false;
+}
+
+void TestMHeading::copyrightMarker()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, marked);
+    QCOMPARE(ContainsCopyrightMarker(CString(text.constData())), marked);
+}
+
+void TestMHeading::emptyHeadingMeasures()
+{
+    MHeading h;
+    h.m_includeName = h.m_includeDate = h.m_includePeriod = h.m_includeAdditional = h.m_includeVersion = false;
+    QImage image(5, 5, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    const MPrintExtent e = h.PrintInRect(&painter, kPrintable, 1);
+    QCOMPARE(e.width, 0);
+    QCOMPARE(e.height, 180);
+    QCOMPARE(e.depth, 0);
+    painter.end();
+    TextRecordingDevice device;
+    QVERIFY(Drawn(h, &device).isEmpty());
+}
+
+void TestMHeading::fullHeadingPlacesEveryLine()
+{
+    const QFont& math = *DefaultMathFont();
+    const QFont title = HeadingTitleFont();
+    QCOMPARE(title.pixelSize(), 320);
+    QCOMPARE(title.family(), math.family());
+    const int T = kPrintable.top;
+    const int L = kPrintable.left;
+    const int Rt = kPrintable.right;
+    const int A1 = Ascent(math), H1 = Height(math), A2 = Ascent(title), H2 = Height(title);
+    QCOMPARE(A1, 216);
+    QCOMPARE(H1, 274);
+    QCOMPARE(H2, 365);
+
+    TextRecordingDevice device;
+    const QList<DrawnText> drawn = Drawn(FullHeading(), &device);
+    QCOMPARE(drawn.size(), 4);
+    const QString lineA = "Name" + QString(35, '_') + "  ID: 3";
+    const QString lineB = "Date" + QString(16, '_') + "  Period" + QString(4, '_');
+    const DrawnText* sub = Find(drawn, "Calculus");
+    const DrawnText* ttl = Find(drawn, "Derivatives");
+    const DrawnText* a = Find(drawn, lineA);
+    const DrawnText* b = Find(drawn, lineB);
+    QVERIFY(sub && ttl && a && b);
+    QCOMPARE(sub->at, QPointF(L, T - A1));
+    QCOMPARE(ttl->at, QPointF(L, T - 3 * H1 - A2 + H2));
+    QCOMPARE(ttl->at.y(), qreal(T - 745));
+    QCOMPARE(a->at, QPointF(Rt - Width(math, lineA), T - 216));
+    QCOMPARE(b->at, QPointF(Rt - Width(math, lineB), T - 764));
+    for (const DrawnText& d : drawn)
+        QCOMPARE(d.colour, QColor(Qt::black));
+
+    QImage image(5, 5, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    MHeading h = FullHeading();
+    MPrintExtent e = h.PrintInRect(&painter, kPrintable, 1);
+    QCOMPARE(e.height, 1002);
+    QCOMPARE(e.depth, 0);
+    // Measuring leaves the pen where each line begins: the widest start is line B's or line A's.
+    QCOMPARE(e.width, Rt - L - qMin(Width(math, lineA), Width(math, lineB)));
+    // Drawing moves the pen to the ends of the lines: the right edge.
+    QPainter recorder(&device);
+    e = h.PrintInRect(&recorder, kPrintable, 0);
+    QCOMPARE(e.width, Rt - L);
+    QCOMPARE(e.height, 1002);
+}
+
+void TestMHeading::rightLines_data()
+{
+    QTest::addColumn<bool>("name");
+    QTest::addColumn<bool>("version");
+    QTest::addColumn<bool>("additional");
+    QTest::addColumn<QString>("lineA");
+    QTest::addColumn<QString>("lineB");
+    const QString date = "Date" + QString(16, '_');
+    const QString period = "Period" + QString(4, '_');
+    const QString score = "Score" + QString(6, '_');
+    QTest::newRow("name and version") << true << true << false << "Name" + QString(35, '_') + "  ID: 2"
+                                      << date + "  " + period;
+    QTest::newRow("version alone") << false << true << false << "ID: 2" << date + "  " + period;
+    QTest::newRow("name alone") << true << false << true << "Name" + QString(35, '_')
+                                << date + "  " + period + "  " + score;
+    QTest::newRow("neither") << false << false << false << QString() << date + "  " + period;
+}
+
+void TestMHeading::rightLines()
+{
+    QFETCH(bool, name);
+    QFETCH(bool, version);
+    QFETCH(bool, additional);
+    QFETCH(QString, lineA);
+    QFETCH(QString, lineB);
+    MHeading h = FullHeading();
+    h.m_version = 2;
+    h.m_includeName = name;
+    h.m_includeVersion = version;
+    h.m_includeAdditional = additional;
+    QCOMPARE(h.RightLineA(), lineA);
+    QCOMPARE(h.RightLineB(), lineB);
+    TextRecordingDevice device;
+    const QList<DrawnText> drawn = Drawn(h, &device);
+    const DrawnText* b = Find(drawn, lineB);
+    QVERIFY(b);
+    // Line B sits two of its line heights below the top line when line A exists.
+    QCOMPARE(b->at.y(), qreal(kPrintable.top - 216 - (lineA.isEmpty() ? 0 : 548)));
+    QCOMPARE(Find(drawn, lineA) != nullptr, !lineA.isEmpty());
+}
+
+void TestMHeading::markedTextsAreNeitherDrawnNorMeasured()
+{
+    MHeading h;
+    h.m_title = "Unit test (c) me";
+    h.m_subtitle = "Calculus";
+    TextRecordingDevice device;
+    QList<DrawnText> drawn = Drawn(h, &device);
+    QCOMPARE(drawn.size(), 1);
+    QCOMPARE(drawn[0].text, QString("Calculus"));
+    QImage image(5, 5, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    const MPrintExtent withMarker = h.PrintInRect(&painter, kPrintable, 1);
+    MHeading subtitleOnly;
+    subtitleOnly.m_subtitle = "Calculus";
+    QCOMPARE(withMarker.height, subtitleOnly.PrintInRect(&painter, kPrintable, 1).height);
+    QCOMPARE(withMarker.height, 274 + 180);
+
+    // The heading keeps the text; only the drawing leaves it out.
+    QCOMPARE(h.m_title, CString("Unit test (c) me"));
+    h.m_title = "Unit C5";
+    device.Clear();
+    drawn = Drawn(h, &device);
+    QVERIFY(Find(drawn, "Unit C5"));
+}
+
+void TestMHeading::markedLabelDropsOnlyItsPart()
+{
+    MHeading h = FullHeading();
+    h.m_periodLabel = "Copy-right";
+    QCOMPARE(h.RightLineB(), "Date" + QString(16, '_'));
+    h.m_nameLabel = "(C)";
+    QCOMPARE(h.RightLineA(), QString("ID: 3"));
+    h.m_includeVersion = false;
+    QVERIFY(h.RightLineA().isEmpty());
+}
+
+void TestMHeading::pdfLikeDevices_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("margin");
+    QTest::addColumn<bool>("pdfFormat");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("logged");
+    QTest::newRow("ordinary printer") << "Office Laser" << 0.25 << false << QString() << QStringList();
+    QTest::newRow("name with pdf in lower case") << "Office pdf writer" << 0.25 << false << QString()
+                                                 << QStringList{"iptf2"};
+    QTest::newRow("no margins") << "Office" << 0.0 << false << QString() << QStringList{"iptf3"};
+    QTest::newRow("margins just at the limit") << "Office" << 0.05 << false << QString() << QStringList();
+    QTest::newRow("pdf format") << "Office" << 0.25 << true << QString() << QStringList{"iptf4"};
+    QTest::newRow("output file") << "Office" << 0.25 << false << "/tmp/x.prn" << QStringList{"iptf5"};
+    QTest::newRow("every sign") << "PDF" << 0.01 << true << "out.pdf"
+                                << QStringList{"iptf2", "iptf3", "iptf4", "iptf5"};
+}
+
+void TestMHeading::pdfLikeDevices()
+{
+    QFETCH(QString, name);
+    QFETCH(double, margin);
+    QFETCH(bool, pdfFormat);
+    QFETCH(QString, file);
+    QFETCH(QStringList, logged);
+    ScriptedPrinterDescriber printers;
+    QImage image(5, 5, QImage::Format_ARGB32);
+    MPrinterDescription d;
+    d.name = name;
+    d.minimumMarginsInches = QMarginsF(margin, margin, margin, margin);
+    d.pdfFormat = pdfFormat;
+    d.outputFileName = file;
+    printers.SetDescription(&image, d);
+    TakeLog();
+    QCOMPARE(IsPdfLikePrinter(&image), !logged.isEmpty());
+    QStringList codes;
+    for (const QString& line : TakeLog()) {
+        const int at = line.indexOf("iptf");
+        if (at >= 0)
+            codes.append(line.mid(at, 5));
+    }
+    QCOMPARE(codes, logged);
+}
+
+void TestMHeading::noticeOnlyOnPdfOutput()
+{
+    ScriptedClock clock(QDateTime(QDate(2031, 3, 4), QTime(10, 0)));
+    QCOMPARE(PublisherNotice(), QString::fromUtf8("\xc2\xa9 2031 Fictional Sheets"));
+
+    // An image is not a printer: no notice.
+    TextRecordingDevice plain;
+    QCOMPARE(Drawn(FullHeading(), &plain).size(), 4);
+
+    // An ordinary printer: no notice, nothing logged.
+    ScriptedPrinterDescriber printers;
+    TextRecordingDevice paper;
+    printers.SetDescription(&paper, ScriptedPrinterDescriber::OrdinaryPrinter("Office Laser"));
+    TakeLog();
+    QCOMPARE(Drawn(FullHeading(), &paper).size(), 4);
+    QVERIFY(!TakeLog().join(' ').contains("iptf"));
+
+    // Measuring on PDF output never draws the notice.
+    TextRecordingDevice pdfLike;
+    printers.SetDescription(&pdfLike, ScriptedPrinterDescriber::OrdinaryPrinter("pdf"));
+    {
+        QPainter painter(&pdfLike);
+        MHeading h = FullHeading();
+        h.PrintInRect(&painter, kPrintable, 1);
+    }
+    QVERIFY(pdfLike.Drawn().isEmpty());
+    const QList<DrawnText> drawn = Drawn(FullHeading(), &pdfLike);
+    const QString notice = PublisherNotice();
+    QCOMPARE(drawn.size(), 4 + 2 * notice.size() - 1);
+    QCOMPARE(InColour(drawn.mid(4), Qt::black), notice);
+    QVERIFY(TakeLog().join(' ').contains("iptf2"));
+
+    // A real PDF writer.
+    QTemporaryDir dir;
+    QPdfWriter writer(dir.filePath("heading.pdf"));
+    QPainter painter(&writer);
+    TakeLog();
+    QVERIFY(IsPdfOutput(&painter));
+    QVERIFY(TakeLog().join(' ').contains("iptf1"));
+    QVERIFY(!IsPdfOutput(nullptr));
+}
+
+void TestMHeading::noticePlacement_data()
+{
+    QTest::addColumn<int>("lines"); // bits: 1 subtitle, 2 title, 4 line A, 8 line B
+    QTest::addColumn<bool>("rightAligned");
+    QTest::addColumn<int>("baselineBelowTop");
+    QTest::newRow("everything") << 15 << false << 190 + 216;
+    QTest::newRow("title first") << 14 << false << 190 + 288;
+    QTest::newRow("line A first") << 12 << true << 190 + 216 + 10;
+    QTest::newRow("line B only") << 8 << true << 190 + 216 + 10;
+    QTest::newRow("nothing") << 0 << false << 190;
+}
+
+void TestMHeading::noticePlacement()
+{
+    QFETCH(int, lines);
+    QFETCH(bool, rightAligned);
+    QFETCH(int, baselineBelowTop);
+    MHeading h = FullHeading();
+    if (!(lines & 1))
+        h.m_subtitle = "";
+    if (!(lines & 2))
+        h.m_title = "";
+    h.m_includeName = h.m_includeVersion = (lines & 4) != 0;
+    h.m_includeDate = h.m_includePeriod = (lines & 8) != 0;
+    ScriptedPrinterDescriber printers;
+    TextRecordingDevice device;
+    printers.SetDescription(&device, ScriptedPrinterDescriber::OrdinaryPrinter("PDF"));
+    const QList<DrawnText> drawn = Drawn(h, &device);
+    const QFont noticeFont = NoticeFont();
+    QList<DrawnText> notice;
+    for (const DrawnText& d : drawn) {
+        if (d.text.size() == 1)
+            notice.append(d);
+    }
+    QVERIFY(!notice.isEmpty());
+    const int y = kPrintable.top - baselineBelowTop;
+    for (const DrawnText& d : notice)
+        QCOMPARE(d.at.y(), qreal(y));
+    if (rightAligned) {
+        // The last character drawn is the first of the notice, and the first drawn ends at Rt.
+        const DrawnText& last = notice.first();
+        QCOMPARE(last.at.x() + Width(noticeFont, last.text), qreal(kPrintable.right));
+    } else {
+        QCOMPARE(notice.first().at.x(), qreal(kPrintable.left));
+    }
+}
+
+void TestMHeading::interleavedText()
+{
+    std::srand(7);
+    TextRecordingDevice device;
+    QPainter painter(&device);
+    painter.setPen(QColor(1, 2, 3));
+    const QFont font = NoticeFont();
+    MPenPosition pen(100, -200);
+    const QString text = QString::fromUtf8("a\xc2\xa9 \xf0\x9d\x91\x93z");
+    DrawInterleavedText(&painter, font, text, &pen, Qt::black, Qt::white);
+    QCOMPARE(painter.pen().color(), QColor(1, 2, 3));
+    painter.end();
+    const QList<DrawnText>& drawn = device.Drawn();
+    QCOMPARE(drawn.size(), 2 * 5 - 1);
+    qreal x = 100;
+    for (int i = 0; i < drawn.size(); ++i) {
+        QCOMPARE(drawn[i].at, QPointF(x, -200));
+        x += Width(font, drawn[i].text);
+        if (i % 2) {
+            QCOMPARE(drawn[i].colour, QColor(Qt::white));
+            QCOMPARE(drawn[i].text.size(), 1);
+            QVERIFY(drawn[i].text[0] >= QChar('A') && drawn[i].text[0] <= QChar('z'));
+        } else {
+            QCOMPARE(drawn[i].colour, QColor(Qt::black));
+        }
+    }
+    QCOMPARE(InColour(drawn, Qt::black), text);
+    QCOMPARE(qreal(pen.x), x);
+}
+
+void TestMHeading::interleavedTextRightAligned()
+{
+    std::srand(11);
+    TextRecordingDevice device;
+    QPainter painter(&device);
+    const QFont font = NoticeFont();
+    MPenPosition pen(5000, -300);
+    const QString text = "Abc";
+    DrawInterleavedTextRightAligned(&painter, font, text, &pen, Qt::black, Qt::white);
+    painter.end();
+    QList<DrawnText> drawn = device.Drawn();
+    QCOMPARE(drawn.size(), 5);
+    // Drawn from the right: sort by x to read the line.
+    std::sort(drawn.begin(), drawn.end(), [](const DrawnText& a, const DrawnText& b) { return a.at.x() < b.at.x(); });
+    QCOMPARE(InColour(drawn, Qt::black), text);
+    for (int i = 0; i + 1 < drawn.size(); ++i)
+        QCOMPARE(drawn[i].at.x() + Width(font, drawn[i].text), drawn[i + 1].at.x());
+    QCOMPARE(drawn.last().at.x() + Width(font, "c"), qreal(5000));
+    QCOMPARE(drawn[1].colour, QColor(Qt::white));
+    QCOMPARE(qreal(pen.x), drawn.first().at.x());
+}
+
+void TestMHeading::anyTextLaysOut_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("everyField");
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("format directives") << QByteArray("%s%n%s%n%99999999d") << true;
+    QTest::newRow("invalid UTF-8") << QByteArray("\xff\xfe\x80\xc3(\xed\xa0\x80") << true;
+    QTest::newRow("control bytes") << QByteArray("\x01\x02\t\n\r\x1b[2J") << true;
+    QTest::newRow("long") << QByteArray(20000, 'W') << true;
+    // Wider than the toolkit's fixed-point text widths reach at this size.
+    QTest::newRow("very long title") << QByteArray(300000, 'm') << false;
+}
+
+void TestMHeading::anyTextLaysOut()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, everyField);
+    MHeading h = FullHeading();
+    const CString s(text.constData());
+    h.m_title = s;
+    if (everyField)
+        h.m_subtitle = h.m_nameLabel = h.m_dateLabel = h.m_periodLabel = h.m_additionalLabel = s;
+    h.m_includeAdditional = true;
+    h.m_version = INT32_MIN;
+    QImage image(200, 100, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    const MPrintExtent measured = h.PrintInRect(&painter, kPrintable, 1);
+    const MPrintExtent drawn = h.PrintInRect(&painter, kPrintable, 0);
+    QVERIFY(measured.width >= 0 && drawn.width >= 0);
+    QVERIFY(measured.height >= 180);
+    QCOMPARE(drawn.height, measured.height);
+    // Bytes that are not UTF-8 are repaired once on reading; the repaired record is then stable.
+    const MHeading once = Read(Stored(h));
+    QCOMPARE(once.IsEqual(h), s.IsValidUtf8());
+    QVERIFY(Read(Stored(once)).IsEqual(once));
+}
+
+void TestMHeading::randomBytesLayOut()
+{
+    std::srand(20240611);
+    QImage image(64, 64, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    const int count = PropertyCount(150);
+    for (int n = 0; n < count; ++n) {
+        MHeading h;
+        CString* texts[] = {&h.m_subtitle, &h.m_title, &h.m_nameLabel, &h.m_dateLabel, &h.m_periodLabel,
+                            &h.m_additionalLabel};
+        for (CString* t : texts) {
+            QByteArray bytes(std::rand() % 40, '\0');
+            for (char& c : bytes)
+                c = char(1 + std::rand() % 255);
+            *t = CString(bytes.constData());
+        }
+        h.m_version = std::rand() - RAND_MAX / 2;
+        h.m_includeName = std::rand() % 2;
+        h.m_includeDate = std::rand() % 2;
+        h.m_includePeriod = std::rand() % 2;
+        h.m_includeAdditional = std::rand() % 2;
+        h.m_includeVersion = std::rand() % 2;
+        const MPrintExtent e = h.PrintInRect(&painter, kPrintable, n % 2);
+        QVERIFY(e.height >= 180 && e.height <= 180 + 274 + 365 + 274 * 3);
+        QVERIFY(e.width >= 0);
+        const MHeading once = Read(Stored(h));
+        QVERIFY(Read(Stored(once)).IsEqual(once));
+    }
+}
+
+WS_TEST_MAIN(TestMHeading)
 #include "tst_MHeading.moc"

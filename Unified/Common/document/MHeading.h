@@ -2,18 +2,44 @@
 #pragma once
 
 #include "CObject.h"
+#include "CPoint.h"
+#include "CRect.h"
 #include "CRuntimeClass.h"
 #include "CString.h"
+#include "MPrintable.h"
+
+#include <QtGui/QColor>
+#include <QtGui/QFont>
 
 #include <cstdint>
 
+class QPaintDevice;
+
 // Owned by value by the document; copied by value for editing and for the default heading.
-class MHeading : public CObject
+class MHeading : public CObject, public MPrintable
 {
     DECLARE_SERIAL(MHeading)
 
 public:
     MHeading() = default;
+    MHeading(const MHeading&) = default;
+    MHeading& operator=(const MHeading&) = default;
+
+    // Texts byte for byte, the version number and the truth of each flag.
+    bool IsEqual(const MHeading& other) const;
+    bool IsNotEqual(const MHeading& other) const { return !IsEqual(other); }
+
+    // Schema int32 1, then the keyed list; a missing key leaves its field as it was.
+    void Serialize(CArchive& ar) override;
+
+    // Always at the top of the open document's printable rectangle; the pen is not used.
+    MPrintExtent print(QPainter* painter, MPenPosition* pen, int measureOnly) override;
+    // The same at the top of the given printable rectangle (twips, y up).
+    MPrintExtent PrintInRect(QPainter* painter, const CRect& printable, int measureOnly);
+
+    // The two lines of the right-hand side, before the copyright-marker rule empties a line.
+    QString RightLineA() const;
+    QString RightLineB() const;
 
     CString m_subtitle;
     CString m_title;
@@ -28,3 +54,36 @@ public:
     bool m_includeAdditional = false;
     bool m_includeVersion = false;
 };
+
+// The page a heading is placed on (twips; printable rectangle y up, the page's top edge at 0).
+struct MHeadingPage
+{
+    CPoint pageSize;
+    CRect printableRect;
+};
+using MHeadingPageSource = MHeadingPage (*)();
+// The open document installs its page here; null goes back to a Letter page with the preferences' margins.
+void SetHeadingPageSource(MHeadingPageSource source);
+MHeadingPage HeadingPage();
+
+// ---- Drawing rules shared with the page footer
+
+// Upper-cases a to z, drops blanks, "-", "_", "." and "+", then looks for any copyright marker. Texts
+// that carry one are neither drawn nor measured.
+bool ContainsCopyrightMarker(const CString& text);
+// The default math font at pixel size 320 (16 pt).
+QFont HeadingTitleFont();
+// A PDF writer, or a device IsPdfLikePrinter accepts; logs what it found.
+bool IsPdfOutput(QPainter* painter);
+// A printer whose name holds "PDF", whose minimum margins are all below 0.05 inch, whose output format
+// is PDF or which writes to a file. Every sign is logged ("iptf2" to "iptf5").
+bool IsPdfLikePrinter(QPaintDevice* device);
+// The text in the first colour with one random letter (rand, "A" to "z") in the second colour between
+// every two characters; the pen advances over everything drawn.
+void DrawInterleavedText(QPainter* painter, const QFont& font, const QString& text, MPenPosition* pen,
+                         const QColor& first, const QColor& second);
+// The same ending at the pen's x, drawn from the last character to the first.
+void DrawInterleavedTextRightAligned(QPainter* painter, const QFont& font, const QString& text,
+                                     MPenPosition* pen, const QColor& first, const QColor& second);
+// The publisher notice of PDF output: the copyright sign, this year and the product name.
+QString PublisherNotice();

@@ -1,0 +1,35 @@
+// MFileDialogs: the open and save file-name questions, through one installable instance.
+#include "MFileDialogs.h"
+
+#include <QtWidgets/QFileDialog>
+
+namespace {
+
+MFileDialogs* g_currentDialogs = nullptr;
+
+} // namespace
+
+MFileDialogs* MFileDialogs::Current()
+{
+    if (g_currentDialogs)
+        return g_currentDialogs;
+    static MQtFileDialogs toolkit;
+    return &toolkit;
+}
+
+void MFileDialogs::SetCurrent(MFileDialogs* dialogs)
+{
+    g_currentDialogs = dialogs;
+}
+
+QString MQtFileDialogs::GetOpenFileName(QWidget* parent, const QString& caption, const QString& directory,
+                                        const QString& filter, QString* selectedFilter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, directory, filter, selectedFilter);
+}
+
+QString MQtFileDialogs::GetSaveFileName(QWidget* parent, const QString& caption, const QString& directory,
+                                        const QString& filter, QString* selectedFilter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, directory, filter, selectedFilter);
+}

@@ -1,0 +1,34 @@
+// MFileDialogs: the open and save file-name questions, through one installable instance.
+#pragma once
+
+#include <QtCore/QString>
+
+class QWidget;
+
+// The default instance shows the toolkit's file dialogs; tests install one with prepared paths.
+class MFileDialogs
+{
+public:
+    virtual ~MFileDialogs() = default;
+
+    // The installed instance, or the toolkit's one when none is installed.
+    static MFileDialogs* Current();
+    // Null goes back to the toolkit's instance. The caller keeps ownership.
+    static void SetCurrent(MFileDialogs* dialogs);
+
+    // An empty name when the user cancels. selectedFilter (when given) is read and set.
+    virtual QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& directory,
+                                    const QString& filter, QString* selectedFilter) = 0;
+    virtual QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& directory,
+                                    const QString& filter, QString* selectedFilter) = 0;
+};
+
+// QFileDialog::getOpenFileName and QFileDialog::getSaveFileName.
+class MQtFileDialogs : public MFileDialogs
+{
+public:
+    QString GetOpenFileName(QWidget* parent, const QString& caption, const QString& directory,
+                            const QString& filter, QString* selectedFilter) override;
+    QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& directory,
+                            const QString& filter, QString* selectedFilter) override;
+};
