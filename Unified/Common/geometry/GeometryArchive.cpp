@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int64_t PointRecordBytes = 4 + 8 + 8;
 // The smallest tagged object: a two-byte tag.
 constexpr int64_t MinObjectBytes = 2;
 
@@ -64,7 +63,7 @@ int32_t SerializeSchema(CArchive& ar, int32_t newest)
     return schema;
 }
 
-CObject* ReadOwnedObject(CArchive& ar, bool (*accepts)(const CObject*))
+CObject* ReadOwnedObject(CArchive& ar, bool (*accepts)(const CObject*), int64_t recordBytes)
 {
     RequireBytes(ar, MinObjectBytes);
     uint32_t schema = 0;
@@ -78,20 +77,21 @@ CObject* ReadOwnedObject(CArchive& ar, bool (*accepts)(const CObject*))
     if (!accepts(object.get()))
         MArchiveCorruptData().raise();
     ar.MapObject(object.get());
+    RequireBytes(ar, recordBytes);
     DepthGuard depth;
     object->Serialize(ar);
     return object.release();
 }
 
-void ReadOwnedList(CArchive& ar, CObList& list, bool (*accepts)(const CObject*))
+void ReadOwnedList(CArchive& ar, CObList& list, bool (*accepts)(const CObject*), int64_t recordBytes)
 {
     RequireBytes(ar, 2);
     const uint32_t count = ar.ReadCount();
-    ar.CheckElementCount(int64_t(count), MinObjectBytes);
+    ar.CheckElementCount(int64_t(count), MinObjectBytes + recordBytes);
     CObList loaded;
     try {
         for (uint32_t i = 0; i < count; ++i)
-            loaded.AddTail(ReadOwnedObject(ar, accepts));
+            loaded.AddTail(ReadOwnedObject(ar, accepts, recordBytes));
     } catch (...) {
         while (!loaded.IsEmpty())
             delete loaded.RemoveHead();

@@ -43,15 +43,16 @@ int32_t ClampAlpha(int32_t alpha)
     return alpha < 0 ? 0 : (alpha > 255 ? 255 : alpha);
 }
 
-// Truncated toward zero within the int32 range; NaN gives 0.
+// The toolkit refuses pen widths outside 0 .. 32767 (keeping the pen's old one).
+constexpr double MaxPenWidth = 32767.0;
+
+// Truncated toward zero into the widths a pen takes; NaN gives 0.
 int32_t TruncatedWidth(double w)
 {
-    if (!(w == w))
+    if (!(w > 0))
         return 0;
-    if (w >= 2147483647.0)
-        return 2147483647;
-    if (w <= -2147483648.0)
-        return -2147483647 - 1;
+    if (w >= MaxPenWidth)
+        return int32_t(MaxPenWidth);
     return static_cast<int32_t>(w);
 }
 

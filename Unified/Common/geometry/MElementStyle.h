@@ -57,7 +57,8 @@ public:
     // Colour (alpha included), width and style word; the cached pen and brush do not count.
     bool IsEqual(const MElementStyle& other) const;
 
-    // The width scaled by the "LineThickness" preference (truncated), the colour, pattern, cap and join.
+    // The width scaled by the "LineThickness" preference (truncated, kept within the toolkit's 0 .. 32767),
+    // the colour, pattern, cap and join.
     QPen MakePen();
     QBrush MakeBrush();
 

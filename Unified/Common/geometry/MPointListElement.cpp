@@ -56,7 +56,7 @@ void MPointListElement::SerializePoints(CArchive& ar)
         return;
     }
     CObList loaded;
-    ReadOwnedList(ar, loaded, &IsPointObject);
+    ReadOwnedList(ar, loaded, &IsPointObject, PointRecordBytes);
     RemoveAllElements();
     m_points.AddTailList(loaded);
     loaded.RemoveAll();
