@@ -112,6 +112,12 @@ double PointDistance(const MPoint& p, const MPoint& q)
     return std::hypot(q.x - p.x, q.y - p.y);
 }
 
+void SetPointCoordinates(MPoint& p, double x, double y)
+{
+    p.x = x;
+    p.y = y;
+}
+
 void SwapXY(MPoint& p)
 {
     std::swap(p.x, p.y);

@@ -48,6 +48,7 @@ public:
 };
 
 double PointDistance(const MPoint& p, const MPoint& q);
+void SetPointCoordinates(MPoint& p, double x, double y);
 void SwapXY(MPoint& p);
 void SwapPoints(MPoint& p, MPoint& q);
 // The one record body of points and vectors: int32 version 1, x, y (a newer version throws).

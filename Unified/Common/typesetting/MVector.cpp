@@ -109,6 +109,12 @@ MVector MVector::Rotated(double angleDegrees) const
     return MVector(RotatePoint(MPoint(x, y), MPoint(0.0, 0.0), angleDegrees));
 }
 
+void SetPointCoordinates(MVector& v, double x, double y)
+{
+    v.x = x;
+    v.y = y;
+}
+
 void SwapXY(MVector& v)
 {
     std::swap(v.x, v.y);

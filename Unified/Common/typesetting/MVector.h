@@ -46,6 +46,7 @@ public:
 };
 
 void SwapXY(MVector& v);
+void SetPointCoordinates(MVector& v, double x, double y);
 // The smaller angle in degrees (0 to 180) between the directions of two coordinate pairs.
 double AngleBetweenVectors(const MVector& p, const MVector& v);
 double AngleBetweenVectors(const MPoint& p, const MVector& v);

@@ -1,0 +1,359 @@
+// MShape: style and colour propagation, labels in the tree, leaf equality and the fingerprint.
+#include "MShape.h"
+
+#include "MLabel.h"
+#include "MPointElement.h"
+#include "MSimpleArc.h"
+#include "MSimpleBezierFigure.h"
+#include "MSimpleCircle.h"
+#include "MSimpleEllipse.h"
+#include "MSimpleLineSegment.h"
+#include "MSimplePolyLine.h"
+#include "MSimplePolygon.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+template <class Leaf>
+bool EqualAs(const MGeometryElement& a, const MGeometryElement& b, bool& decided)
+{
+    const auto* x = dynamic_cast<const Leaf*>(&a);
+    if (!x)
+        return false;
+    decided = true;
+    const auto* y = dynamic_cast<const Leaf*>(&b);
+    return y && x->IsEqual(*y);
+}
+
+struct Rect
+{
+    int64_t left;
+    int64_t right;
+    int64_t bottom;
+    int64_t top;
+};
+
+bool GrownBounds(const MGeometryElement& e, int32_t margin, bool inked, Rect& r)
+{
+    int32_t minX = 0;
+    int32_t maxX = 0;
+    int32_t minY = 0;
+    int32_t maxY = 0;
+    if (!e.GetBounds(0, 0, minX, maxX, minY, maxY, inked))
+        return false;
+    r = Rect{int64_t(minX) - margin, int64_t(maxX) + margin, int64_t(minY) - margin, int64_t(maxY) + margin};
+    return true;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- leaves
+
+bool LeavesEqual(const MGeometryElement& a, const MGeometryElement& b)
+{
+    // The nine leaf classes in the order they are tried; the first class a belongs to decides.
+    bool decided = false;
+    bool equal = EqualAs<MLabel>(a, b, decided);
+    if (!decided)
+        equal = EqualAs<MPointElement>(a, b, decided);
+    if (!decided)
+        equal = EqualAs<MSimpleLineSegment>(a, b, decided);
+    if (!decided)
+        equal = EqualAs<MSimpleArc>(a, b, decided);
+    if (!decided)
+        equal = EqualAs<MSimpleCircle>(a, b, decided);
+    if (!decided)
+        equal = EqualAs<MSimpleEllipse>(a, b, decided);
+    if (!decided)
+        equal = EqualAs<MSimplePolygon>(a, b, decided);
+    if (!decided)
+        equal = EqualAs<MSimpleBezierFigure>(a, b, decided);
+    if (!decided)
+        equal = EqualAs<MSimplePolyLine>(a, b, decided);
+    return decided && equal;
+}
+
+int32_t BoundsOverlap(const MGeometryElement& a, const MGeometryElement& b, int32_t margin, bool inked)
+{
+    Rect r;
+    Rect s;
+    if (!GrownBounds(a, margin, inked, r) || !GrownBounds(b, margin, inked, s))
+        return 0;
+    return r.left <= s.right && s.left <= r.right && r.bottom <= s.top && s.bottom <= r.top ? 1 : 0;
+}
+
+void MShape::CollectLeaves(CObList& list) const
+{
+    for (POSITION pos = m_children.GetHeadPosition(); pos; pos = pos->next) {
+        MGeometryElement* child = ChildAt(pos);
+        if (!child)
+            continue;
+        if (const auto* shape = dynamic_cast<const MShape*>(child))
+            shape->CollectLeaves(list);
+        else
+            list.AddTail(child);
+    }
+}
+
+int32_t MShape::LeafCount() const
+{
+    CObList leaves;
+    CollectLeaves(leaves);
+    const int32_t n = leaves.GetCount();
+    leaves.RemoveAll();
+    return n;
+}
+
+bool MShape::ContainsMatch(const MGeometryElement& leaf) const
+{
+    for (POSITION pos = m_children.GetHeadPosition(); pos; pos = pos->next) {
+        const MGeometryElement* child = ChildAt(pos);
+        if (!child)
+            continue;
+        if (const auto* shape = dynamic_cast<const MShape*>(child)) {
+            if (shape->ContainsMatch(leaf))
+                return true;
+        } else if (LeavesEqual(*child, leaf)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MShape::AllLeavesMatchIn(const MShape& other) const
+{
+    CObList leaves;
+    CollectLeaves(leaves);
+    bool all = true;
+    for (POSITION pos = leaves.GetHeadPosition(); pos && all; pos = pos->next)
+        all = other.ContainsMatch(*static_cast<MGeometryElement*>(leaves.GetAt(pos)));
+    leaves.RemoveAll();
+    return all;
+}
+
+bool MShape::IsEqual(const MShape& other) const
+{
+    return LeafCount() == other.LeafCount() && AllLeavesMatchIn(other) && other.AllLeavesMatchIn(*this);
+}
+
+bool MShape::IsNotEqual(const MShape& other) const
+{
+    return !IsEqual(other);
+}
+
+bool MShape::RemoveMatches(const MGeometryElement& leaf)
+{
+    // Compared with a copy: the leaf may be one of those deleted here.
+    const std::unique_ptr<MGeometryElement> probe(leaf.CopyElement());
+    if (!probe)
+        return false;
+    bool any = false;
+    bool removed = true;
+    while (removed) {
+        removed = false;
+        for (POSITION pos = m_children.GetHeadPosition(); pos; pos = pos->next) {
+            MGeometryElement* child = ChildAt(pos);
+            if (!child)
+                continue;
+            if (auto* shape = dynamic_cast<MShape*>(child)) {
+                any = shape->RemoveMatches(*probe) || any;
+            } else if (LeavesEqual(*child, *probe)) {
+                m_children.RemoveAt(pos);
+                delete child;
+                any = true;
+                removed = true;
+                break;
+            }
+        }
+    }
+    return any;
+}
+
+bool MShape::RemoveAllMatchesOf(const MShape& other)
+{
+    // Copies of the other's leaves first: the other may be this tree or a part of it.
+    CObList leaves;
+    other.CollectLeaves(leaves);
+    std::vector<std::unique_ptr<MGeometryElement>> probes;
+    for (POSITION pos = leaves.GetHeadPosition(); pos; pos = pos->next)
+        probes.emplace_back(static_cast<MGeometryElement*>(leaves.GetAt(pos))->CopyElement());
+    leaves.RemoveAll();
+    bool all = true;
+    for (const auto& probe : probes) {
+        if (!probe || !RemoveMatches(*probe))
+            all = false;
+    }
+    return all;
+}
+
+int32_t MShape::Fingerprint()
+{
+    CObList leaves;
+    CollectLeaves(leaves);
+    uint32_t sum = 0;
+    for (POSITION pos = leaves.GetHeadPosition(); pos; pos = pos->next)
+        sum += uint32_t(static_cast<MGeometryElement*>(leaves.GetAt(pos))->Fingerprint());
+    const uint32_t count = uint32_t(leaves.GetCount());
+    leaves.RemoveAll();
+    return int32_t(21u * sum + count);
+}
+
+// ---------------------------------------------------------------- style and colour
+
+void MShape::SetStyle(const MElementStyle& style)
+{
+    SetElementStyle(style);
+    PropagateStyle();
+}
+
+void MShape::PropagateStyle()
+{
+    for (POSITION pos = m_children.GetHeadPosition(); pos; pos = pos->next) {
+        MGeometryElement* child = ChildAt(pos);
+        if (!child)
+            continue;
+        child->SetElementStyle(Style());
+        if (auto* shape = dynamic_cast<MShape*>(child))
+            shape->PropagateStyle();
+    }
+}
+
+void MShape::SetColour(int32_t colour, int32_t keepColour, bool keepAlpha)
+{
+    Style().SetColour(colour, 255);
+    for (POSITION pos = m_children.GetHeadPosition(); pos; pos = pos->next) {
+        MGeometryElement* child = ChildAt(pos);
+        if (!child)
+            continue;
+        const bool kept = keepColour != NoKeptColour && child->Style().GetColour() == keepColour;
+        if (!kept)
+            child->Style().SetColour(colour, keepAlpha ? child->Style().GetAlpha() : 255);
+        if (auto* shape = dynamic_cast<MShape*>(child))
+            shape->SetColour(colour, keepColour, keepAlpha);
+        else if (auto* label = dynamic_cast<MLabel*>(child))
+            label->SetContentColour(colour);
+    }
+}
+
+void MShape::ScaleLineWidths(double factor)
+{
+    if (std::fabs(factor - 1.0) < 1e-13)
+        return;
+    CObList leaves;
+    CollectLeaves(leaves);
+    for (POSITION pos = leaves.GetHeadPosition(); pos; pos = pos->next)
+        static_cast<MGeometryElement*>(leaves.GetAt(pos))->Style().ScaleWidth(factor);
+    leaves.RemoveAll();
+}
+
+// ---------------------------------------------------------------- labels
+
+void MShape::CollectLabels(CObList& list) const
+{
+    for (POSITION pos = m_children.GetHeadPosition(); pos; pos = pos->next) {
+        MGeometryElement* child = ChildAt(pos);
+        if (auto* shape = dynamic_cast<MShape*>(child))
+            shape->CollectLabels(list);
+        else if (auto* label = dynamic_cast<MLabel*>(child))
+            list.AddTail(label);
+    }
+}
+
+std::unique_ptr<CObList> MShape::GetLabelList() const
+{
+    auto list = std::make_unique<CObList>();
+    CollectLabels(*list);
+    return list;
+}
+
+void MShape::CollectLineSegments(CObList& list) const
+{
+    for (POSITION pos = m_children.GetHeadPosition(); pos; pos = pos->next) {
+        MGeometryElement* child = ChildAt(pos);
+        if (auto* shape = dynamic_cast<MShape*>(child))
+            shape->CollectLineSegments(list);
+        else if (auto* segment = dynamic_cast<MSimpleLineSegment*>(child))
+            list.AddTail(segment);
+    }
+}
+
+bool MShape::HasInvalidLabel() const
+{
+    const std::unique_ptr<CObList> labels = GetLabelList();
+    bool invalid = false;
+    for (POSITION pos = labels->GetHeadPosition(); pos && !invalid; pos = pos->next)
+        invalid = static_cast<MLabel*>(labels->GetAt(pos))->IsInvalid();
+    labels->RemoveAll();
+    return invalid;
+}
+
+void MShape::InvalidateLabelLayouts()
+{
+    const std::unique_ptr<CObList> labels = GetLabelList();
+    for (POSITION pos = labels->GetHeadPosition(); pos; pos = pos->next)
+        static_cast<MLabel*>(labels->GetAt(pos))->InvalidateLayout();
+    labels->RemoveAll();
+}
+
+bool MShape::MaxLabelValue(double& value) const
+{
+    bool any = false;
+    double largest = 0;
+    for (POSITION pos = m_children.GetHeadPosition(); pos; pos = pos->next) {
+        const MGeometryElement* child = ChildAt(pos);
+        double v = 0;
+        if (const auto* shape = dynamic_cast<const MShape*>(child)) {
+            if (!shape->MaxLabelValue(v))
+                return false;
+        } else if (const auto* label = dynamic_cast<const MLabel*>(child)) {
+            if (!label->GetMaxValue(v))
+                return false;
+        } else {
+            continue;
+        }
+        if (!any || v > largest)
+            largest = v;
+        any = true;
+    }
+    if (!any)
+        return false;
+    value = largest;
+    return true;
+}
+
+bool MShape::LabelsOverlap(int32_t margin, bool inked) const
+{
+    const std::unique_ptr<CObList> labels = GetLabelList();
+    bool overlap = false;
+    for (POSITION a = labels->GetHeadPosition(); a && !overlap; a = a->next) {
+        for (POSITION b = a->next; b && !overlap; b = b->next) {
+            overlap = BoundsOverlap(*static_cast<MLabel*>(labels->GetAt(a)), *static_cast<MLabel*>(labels->GetAt(b)),
+                                    margin, inked)
+                      != 0;
+        }
+    }
+    labels->RemoveAll();
+    return overlap;
+}
+
+bool MShape::HasOverlaps(int32_t margin, bool inked) const
+{
+    if (LabelsOverlap(margin, inked))
+        return true;
+    const std::unique_ptr<CObList> labels = GetLabelList();
+    CObList segments;
+    CollectLineSegments(segments);
+    bool crossing = false;
+    for (POSITION s = segments.GetHeadPosition(); s && !crossing; s = s->next) {
+        for (POSITION l = labels->GetHeadPosition(); l && !crossing; l = l->next) {
+            crossing = static_cast<MLabel*>(labels->GetAt(l))
+                           ->CrossesSegment(*static_cast<MSimpleLineSegment*>(segments.GetAt(s)), inked);
+        }
+    }
+    segments.RemoveAll();
+    labels->RemoveAll();
+    return crossing;
+}
