@@ -1,4 +1,4 @@
-// MApplicationGlobals: the one application object holding the product description, preferences and log.
+// MApplicationGlobals: the one application object holding the product description, preferences, log and document.
 #include "MApplicationGlobals.h"
 
 #include "ClassRegistry.h"
@@ -31,6 +31,7 @@ MApplicationGlobals::MApplicationGlobals()
     ProgramInfo::SetCurrent(&m_programInfo);
     MPreferences::SetCurrent(&m_preferences);
     MLogFile::SetCurrent(&m_log);
+    MDocument::SetCurrent(&m_document);
 }
 
 MApplicationGlobals::~MApplicationGlobals()
@@ -43,6 +44,7 @@ MApplicationGlobals::~MApplicationGlobals()
         ProgramInfo::SetCurrent(nullptr);
         MPreferences::SetCurrent(nullptr);
         MLogFile::SetCurrent(nullptr);
+        MDocument::SetCurrent(nullptr);
         g_registered = nullptr;
     }
 }
@@ -53,6 +55,7 @@ void MApplicationGlobals::Initialise()
     m_programInfo.Initialise();
     m_preferences.SetDefaults();
     m_preferences.Load();
+    m_document.Reset();
 
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DataLocation);
     if (!folder.endsWith('/'))

@@ -1,6 +1,7 @@
-// MApplicationGlobals: the one application object holding the product description, preferences and log.
+// MApplicationGlobals: the one application object holding the product description, preferences, log and document.
 #pragma once
 
+#include "MDocument.h"
 #include "MLogFile.h"
 #include "MPreferences.h"
 #include "ProgramInfo.h"
@@ -9,7 +10,7 @@ class QFont;
 
 // A static built before the entry point; the first instance registers its members as the
 // ones the lower layers reach (MLogFile::Current, MPreferences::Current, ProgramInfo::Current,
-// DefaultMathFontSlot).
+// MDocument::Current, DefaultMathFontSlot).
 class MApplicationGlobals
 {
 public:
@@ -27,6 +28,7 @@ public:
     ProgramInfo m_programInfo;
     MPreferences m_preferences;
     MLogFile m_log;
+    MDocument m_document;  // the one open worksheet
 };
 
 extern MApplicationGlobals theApp;

@@ -39,6 +39,8 @@ void TestMApplicationGlobals::registeredBeforeEntryPoint()
     QCOMPARE(MPreferences::Current(), &theApp.m_preferences);
     QCOMPARE(ProgramInfo::Current(), &theApp.m_programInfo);
     QCOMPARE(&DefaultMathFontSlot(), &theApp.m_defaultMathFont);
+    QCOMPARE(MDocument::Current(), &theApp.m_document);
+    QCOMPARE(theApp.m_document.GetPaperSize(), 30);
     QVERIFY(!theApp.m_defaultMathFont);
     QCOMPARE(theApp.m_log.GetFileName(), CString("Set_Below.txt"));
     QCOMPARE(theApp.m_log.GetMinimumLevel(), 1);
@@ -57,6 +59,8 @@ void TestMApplicationGlobals::initialise()
         settings.clear();
         settings.setValue("Defaults/MergeMethod", 7);
         settings.setValue("Defaults/Letters", "PQRST");
+        settings.setValue("Defaults/DefaultPageSize", 3);
+        settings.setValue("Defaults/DefaultPageOrientation", 1);
     }
 
     QtMessageHandler previous = qInstallMessageHandler(nullptr);
@@ -71,6 +75,10 @@ void TestMApplicationGlobals::initialise()
     QCOMPARE(theApp.m_preferences.m_greatIntStyle, 3);
     QCOMPARE(theApp.m_preferences.m_subtitle, CString("Zudazeve"));
     QCOMPARE(theApp.m_log.GetFileName(), CString(m_logPath));
+    // Start-up resets the document from the loaded preferences.
+    QCOMPARE(theApp.m_document.GetPaperSize(), 3);
+    QCOMPARE(theApp.m_document.GetPageSize(), CPoint(20160, 12240));
+    QCOMPARE(theApp.m_document.GetMargins(), CRect(972, 576, 720, 432));
 
     QFile file(m_logPath);
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));

@@ -1,0 +1,101 @@
+// MExpQuestion: the question of every topic: a question row and five answer choices, one correct.
+#pragma once
+
+#include "MMathList.h"
+#include "MQuestion.h"
+
+#include "CRuntimeClass.h"
+
+#include <cstdint>
+
+class MLineGraph;
+class MMathObject;
+
+// In multiple-choice format the shown choices print with their letters; in free response the correct
+// choice is the answer. The correct choice always lies below the shown choices: generators store it
+// as choice 0 and every shuffle only moves it within the shown ones. Owns every list and figure.
+class MExpQuestion : public MQuestion
+{
+    DECLARE_SERIAL(MExpQuestion)
+
+public:
+    // ---- Construction, copying, reset
+    MExpQuestion();
+    MExpQuestion(const MExpQuestion& other);
+    MExpQuestion& operator=(const MExpQuestion& other) = delete;
+    ~MExpQuestion() override;
+
+    // The base defaults, a question row of the expression 0, no figures, the choices reset.
+    void Reset();
+    // Five choices of the expression 0; the correct choice is 0.
+    void ResetChoices();
+    void CopyFrom(const MExpQuestion& other);
+
+    // ---- Archive: schema 4 after the base record; a later schema raises the future-version error.
+    void Serialize(CArchive& ar) override;
+
+    // ---- Content (1 when applied, 0 when refused)
+    int SetQuestion(const MMathList& list);
+    // Refused for i outside 0..4 and for a list equal to one of choices 0..i-1; storing choice 4
+    // fits the choices on the page.
+    int SetChoice(int i, const MMathList& list, bool isCorrect);
+    // Duplicates are lists of equal hash.
+    int SetChoiceIfDistinctValue(int i, const MMathList& list, bool isCorrect);
+    int SetChoiceUnchecked(int i, const MMathList& list, bool isCorrect);
+    int SetChoiceNoFit(int i, const MMathList& list, bool isCorrect);
+    int SetChoiceObject(int i, const MMathObject& object, bool isCorrect);
+    void SetShapeAlwaysShown(bool shown);
+    void SetAnswerTextWithShape(bool withShape);
+
+    // ---- Queries
+    MMathList GetQuestionList() const { return m_question; }
+    // 0 for i outside 0..4.
+    int GetChoice(int i, MMathList& list) const;
+    int32_t GetCorrectChoice() const { return m_correctChoice; }
+    const MLineGraph* GetNumberLine() const { return m_numberLine; }
+    const MMathList& GetAlternativeAnswer() const { return m_alternativeAnswer; }
+    bool IsShapeAlwaysShown() const { return m_shapeAlwaysShown != 0; }
+    bool IsAnswerTextWithShape() const { return m_answerTextWithShape != 0; }
+    bool CorrectChoiceHasGraph() const { return CorrectChoiceGraphIndex() >= 0; }
+    bool CorrectChoiceHasNumberLine() const { return CorrectChoiceNumberLineIndex() >= 0; }
+    // The first item of the correct choice that is a graph / a number line; -1 when none.
+    int CorrectChoiceGraphIndex() const;
+    int CorrectChoiceNumberLineIndex() const;
+    // The correct choice in its answer look.
+    MMathList GetAnswerList() const;
+    // No number line, and the question row and every choice have a text form.
+    bool IsEditableAsText() const;
+    CString GetQuestionText() const;
+    CString GetChoiceText(int i) const;
+
+    // ---- Overrides
+    // The base rule; an accepted count moves the correct choice to a random shown place.
+    int SetShownChoices(int32_t n) override;
+    void InvalidateLayout() override;
+    bool IsInvalid() const override;
+    void ScrambleChoices(int flag) override;
+    CPoint PrintQuestion(QPainter* painter, const CPoint& pen, bool measureOnly, bool showNumber,
+                         bool forceCompact) override;
+    CPoint PrintAnswer(QPainter* painter, const CPoint& pen, bool measureOnly) override;
+
+    // Fewer available choices while the choices, one per line, would overflow the usable page height.
+    void AdjustChoicesToFit();
+
+private:
+    enum DuplicateTest { DuplicatesByContent, DuplicatesByHash, DuplicatesAllowed };
+    // The shown choices from the current y in one row, a grid or one per line; returns the new y.
+    int64_t PrintChoices(QPainter* painter, int32_t x0, int64_t y, int64_t& right, bool measureOnly,
+                         bool forceCompact);
+    int StoreChoice(int i, const MMathList& list, bool isCorrect, DuplicateTest test, bool fit);
+    void SwapChoices(int i, int j);
+    int FindInCorrectChoice(int32_t type) const;
+    void DeleteOwned();
+
+    MMathList m_question;
+    MMathList m_choices[5];
+    MLineGraph* m_numberLine;
+    int32_t m_shapeAlwaysShown;
+    MMathList m_alternativeAnswer;
+    int32_t m_answerTextWithShape;
+    int32_t m_correctChoice;
+};

@@ -1,0 +1,295 @@
+// MExpQuestion: measuring and drawing the question block and its answer-key entry.
+#include "MExpQuestion.h"
+
+#include "MDocument.h"
+#include "MLineGraph.h"
+#include "MMathObjectKinds.h"
+#include "MathFonts.h"
+#include "PainterUtilities.h"
+#include "TextDrawing.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Twips: indents, gaps and margins of the question block.
+constexpr int32_t ContentIndent = 200;
+constexpr int32_t NumberLineGap = 240;
+constexpr int32_t ChoiceGap = 720;
+constexpr int32_t ChoiceRowGap = 20;
+constexpr int32_t WidthMargin = 576;
+constexpr int32_t AnswerEntryMargin = 360;
+constexpr int32_t AnswerEntryMinWidth = 2592;
+const QColor AnswerRed(255, 10, 10);
+
+int32_t MinimumQuestionWidth()
+{
+    return MDocument::Current()->GetNumColumns() == 1 ? 10080 : 4320;
+}
+
+// One choice: its letter prefix and its content (its list, or "None of these").
+struct ChoiceBlock
+{
+    int index = -1;  // -1 for an empty grid slot
+    QString prefix;
+    MPrintExtent prefixExtent;
+    MPrintExtent extent;
+};
+
+struct Grid
+{
+    bool valid = false;
+    int rows[3] = {0, 0, 0};
+    int32_t columnWidth[3] = {0, 0, 0};
+    MPrintExtent rowExtent[3];
+    int64_t width = 0;
+    int64_t height = 0;
+};
+
+} // namespace
+
+CPoint MExpQuestion::PrintQuestion(QPainter* painter, const CPoint& pen, bool measureOnly, bool showNumber,
+                                   bool forceCompact)
+{
+    if (measureOnly && IsLayoutValid() && !forceCompact)
+        return GetCachedSize();
+    if (!painter) {
+        QImage scratch(5, 5, QImage::Format_ARGB32);
+        QPainter measuring(&scratch);
+        PreparePainter(&measuring, 0, 1.0);
+        return PrintQuestion(&measuring, pen, true, showNumber, forceCompact);
+    }
+
+    const QFont font = *DefaultMathFont();
+    const int32_t midHeight = FontMidHeight(font);
+    const int32_t x0 = pen.x;
+    const int32_t y0 = pen.y;
+
+    // Row 1: the number prefix (and label) followed by the question row.
+    QString prefix;
+    if (showNumber && IsNumbered())
+        prefix = QString::asprintf("%i)  ", m_number);
+    if (ShowsLabel())
+        prefix += m_label.ToQString();
+    MPenPosition probe(x0, y0);
+    const MPrintExtent prefixExtent = DrawText(painter, font, prefix, &probe, 1);
+    probe = MPenPosition(x0, y0);
+    const MPrintExtent s = prefixExtent.Concatenated(m_question.print(painter, &probe, 1));
+    int64_t y = int64_t(y0) - s.Ascent();
+    if (!measureOnly) {
+        MPenPosition p(x0, int32_t(y));
+        DrawText(painter, font, prefix, &p, 0);
+        m_question.print(painter, &p, 0);
+    }
+    int64_t right = std::max<int64_t>(x0, int64_t(x0) + s.Width());
+
+    // Number line under the question, free response only.
+    const bool freeResponse = m_format == QuestionFreeResponse;
+    const bool lineInAnswer = CorrectChoiceHasNumberLine();
+    if (freeResponse && m_numberLine) {
+        MLineGraph shown(*m_numberLine);
+        if (AreAnswersShown() && lineInAnswer) {
+            const MMathObject* item = m_choices[m_correctChoice].GetAt(CorrectChoiceNumberLineIndex());
+            shown.RemoveAllIntervals();
+            shown.CopyIntervals(*static_cast<const MLineGraph*>(item->GetPrintable()));
+            shown.SetMode(LineGraphRedIntervals);
+        }
+        MPenPosition p(x0 + ContentIndent, 0);
+        const MPrintExtent e = shown.print(painter, &p, 1);
+        const int64_t top = y - s.Depth() - NumberLineGap;
+        if (!measureOnly) {
+            MPenPosition at(x0 + ContentIndent, int32_t(top - e.Ascent()));
+            shown.print(painter, &at, 0);
+        }
+        y -= int64_t(e.Height()) + NumberLineGap;
+        right = std::max<int64_t>(right, int64_t(x0) + e.Width());
+    }
+
+    // The red free-response answer, below the row when the space after holds it, else beside it.
+    if (freeResponse && !measureOnly && AreAnswersShown() && IsNumbered() && !(m_numberLine && lineInAnswer)) {
+        MMathList answer = GetAnswerList();
+        const MPrintExtent r = answer.Measure(painter);
+        MPenPosition at;
+        if (m_spaceAfter > r.Height()) {
+            const int64_t drop = std::min<int64_t>((int64_t(m_spaceAfter) - r.Height()) / 3, midHeight);
+            at = MPenPosition(x0 + 3 * midHeight, int32_t(y - s.Depth() - drop - r.Ascent()));
+        } else {
+            at = MPenPosition(x0 + s.Width() + midHeight, int32_t(y));
+        }
+        const QPen saved = painter->pen();
+        painter->setPen(AnswerRed);
+        answer.print(painter, &at, 0);
+        painter->setPen(saved);
+    }
+    y -= s.Depth();
+
+    if (m_format == QuestionMultipleChoice)
+        y = PrintChoices(painter, x0, y, right, measureOnly, forceCompact);
+
+    const int64_t width = std::max<int64_t>(right - x0 + WidthMargin, MinimumQuestionWidth());
+    y -= m_spaceAfter;
+    const CPoint size(int32_t(std::min<int64_t>(width, INT32_MAX)), int32_t(std::min<int64_t>(y0 - y, INT32_MAX)));
+    if (forceCompact)
+        return size;
+    if (!IsLayoutValid()) {
+        SetCachedSize(size);
+        return size;
+    }
+    return GetCachedSize();
+}
+
+int64_t MExpQuestion::PrintChoices(QPainter* painter, int32_t x0, int64_t y, int64_t& right, bool measureOnly,
+                                   bool forceCompact)
+{
+    const QFont font = *DefaultMathFont();
+    y -= FontMidHeight(font) / 2;
+    const int32_t startX = x0 + ContentIndent;
+    const int64_t available = std::max<int64_t>(right - x0, MinimumQuestionWidth() - WidthMargin);
+    const int shown = std::clamp<int32_t>(m_shownChoices, 2, 5);
+
+    MMathList none;
+    none.SetText("None of these");
+    std::vector<ChoiceBlock> blocks(5);
+    for (int k = 0; k < shown; ++k) {
+        ChoiceBlock& b = blocks[k];
+        b.index = k;
+        b.prefix = QString::asprintf("%c)  ", m_choiceLetters[k]);
+        MPenPosition probe(0, 0);
+        b.prefixExtent = DrawText(painter, font, b.prefix, &probe, 1);
+        MMathList& content = k == m_noneOfThesePosition ? none : m_choices[k];
+        probe = MPenPosition(0, 0);
+        b.extent = b.prefixExtent.Concatenated(content.print(painter, &probe, 1));
+    }
+
+    auto draw = [&](const ChoiceBlock& b, int32_t x, int64_t baseline) {
+        if (measureOnly)
+            return;
+        MPenPosition p(x, int32_t(baseline));
+        if (AreAnswersShown() && b.index == m_correctChoice) {
+            MPenPosition probe(0, 0);
+            const MPrintExtent star = DrawText(painter, font, "*", &probe, 1);
+            MPenPosition s(x - star.Width(), int32_t(baseline));
+            const QPen saved = painter->pen();
+            painter->setPen(AnswerRed);
+            DrawText(painter, font, "*", &s, 0);
+            painter->setPen(saved);
+        }
+        DrawText(painter, font, b.prefix, &p, 0);
+        MMathList& content = b.index == m_noneOfThesePosition ? none : m_choices[b.index];
+        content.print(painter, &p, 0);
+    };
+
+    // (a) all shown choices in one row
+    if (!forceCompact) {
+        MPrintExtent row;
+        int64_t width = 0;
+        for (int k = 0; k < shown; ++k) {
+            row = k == 0 ? blocks[k].extent : row.Concatenated(blocks[k].extent);
+            width += blocks[k].extent.Width() + (k > 0 ? ChoiceGap : 0);
+        }
+        if (width <= available) {
+            int64_t x = startX;
+            for (int k = 0; k < shown; ++k) {
+                draw(blocks[k], int32_t(x), y - row.Ascent());
+                x += int64_t(blocks[k].extent.Width()) + ChoiceGap;
+            }
+            return y - row.Height();
+        }
+    }
+
+    // (b) a grid of rows of k1, k2 and the rest
+    auto makeGrid = [&](int k1, int k2, bool forced) {
+        Grid g;
+        g.rows[0] = k1;
+        g.rows[1] = k2;
+        g.rows[2] = 5 - k1 - k2;
+        int slot = 0;
+        for (int r = 0; r < 3; ++r) {
+            bool first = true;
+            for (int j = 0; j < g.rows[r]; ++j, ++slot) {
+                if (slot >= shown)
+                    continue;
+                g.columnWidth[j] = std::max(g.columnWidth[j], blocks[slot].extent.Width());
+                g.rowExtent[r] = first ? blocks[slot].extent : g.rowExtent[r].Concatenated(blocks[slot].extent);
+                first = false;
+            }
+        }
+        g.width = g.columnWidth[0];
+        for (int j = 1; j < 3; ++j) {
+            if (g.columnWidth[j] > 0)
+                g.width += int64_t(g.columnWidth[j]) + ChoiceGap;
+        }
+        g.height = g.rowExtent[0].Height();
+        for (int r = 1; r < 3; ++r) {
+            if (g.rowExtent[r].Height() > 0 || g.rowExtent[r].Width() > 0)
+                g.height += int64_t(g.rowExtent[r].Height()) + ChoiceRowGap;
+        }
+        g.valid = forced || g.width <= available;
+        return g;
+    };
+    Grid grid;
+    if (forceCompact) {
+        grid = makeGrid(2, 2, true);
+    } else if (shown == 4) {
+        grid = makeGrid(2, 2, false);
+    } else {
+        const Grid g221 = makeGrid(2, 2, false);
+        const Grid g32 = makeGrid(3, 2, false);
+        if (g221.valid && !(g32.valid && g32.height < g221.height))
+            grid = g221;
+        else if (g32.valid && !(g221.valid && g221.height < g32.height))
+            grid = g32;
+    }
+    if (grid.valid) {
+        int slot = 0;
+        int64_t baseline = y - grid.rowExtent[0].Ascent();
+        for (int r = 0; r < 3; ++r) {
+            if (r > 0)
+                baseline -= int64_t(grid.rowExtent[r - 1].Depth()) + ChoiceRowGap + grid.rowExtent[r].Ascent();
+            int64_t x = startX;
+            for (int j = 0; j < grid.rows[r]; ++j, ++slot) {
+                if (j > 0)
+                    x += int64_t(grid.columnWidth[j - 1]) + ChoiceGap;
+                if (slot < shown)
+                    draw(blocks[slot], int32_t(x), baseline);
+            }
+        }
+        return y - grid.height;
+    }
+
+    // (c) one choice per line
+    for (int k = 0; k < shown; ++k) {
+        draw(blocks[k], startX, y - blocks[k].extent.Ascent());
+        y -= int64_t(blocks[k].extent.Depth()) + blocks[k].extent.Ascent() + ChoiceRowGap;
+        right = std::max<int64_t>(right, int64_t(startX) + blocks[k].extent.Width());
+    }
+    return y;
+}
+
+CPoint MExpQuestion::PrintAnswer(QPainter* painter, const CPoint& pen, bool measureOnly)
+{
+    if (!painter) {
+        QImage scratch(5, 5, QImage::Format_ARGB32);
+        QPainter measuring(&scratch);
+        PreparePainter(&measuring, 0, 1.0);
+        return PrintAnswer(&measuring, pen, true);
+    }
+    const QFont font = *DefaultMathFont();
+    MPenPosition p(pen);
+    MPrintExtent entry;
+    if (!IsNumbered()) {
+        entry = DrawText(painter, font, "***", &p, measureOnly ? 1 : 0);
+    } else if (m_format == QuestionFreeResponse) {
+        entry = DrawText(painter, font, QString::asprintf("%i)  ", m_number), &p, measureOnly ? 1 : 0);
+        MMathList& answer = m_choices[m_correctChoice];
+        entry = entry.Concatenated(answer.print(painter, &p, measureOnly ? 1 : 0));
+    } else {
+        const QString text = QString::asprintf("%i)  %c", m_number, GetChoiceLetter(m_correctChoice));
+        entry = DrawText(painter, font, text, &p, measureOnly ? 1 : 0);
+    }
+    return CPoint(std::max(entry.Width() + AnswerEntryMargin, AnswerEntryMinWidth), entry.Height());
+}
