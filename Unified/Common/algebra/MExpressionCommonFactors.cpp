@@ -2,6 +2,7 @@
 // exponents and combining like terms that hold function nodes.
 #include "MExpression.h"
 
+#include "LikeTermSums.h"
 #include "MSimplifyOptions.h"
 #include "SimplificationSteps.h"
 
@@ -104,6 +105,8 @@ bool ReduceByMinimum(MExpression& power, const MExpression& minimum)
         return true;
     MExpression difference = *exponent - minimum;
     *exponent = std::move(difference);
+    exponent->Flatten();
+    CollapseLikeTerms(*exponent);
     power.MarkDirty();
     power.SimplifyNode(nullptr);
     return false;
@@ -258,6 +261,8 @@ bool MinimumExponent(MExpression x, MExpression y, MExpression& result)
 {
     x.Simplify(SimplifyDivided);
     y.Simplify(SimplifyDivided);
+    CollapseLikeTerms(x);
+    CollapseLikeTerms(y);
     std::vector<const MExpression*> termsX;
     std::vector<const MExpression*> termsY;
     ListTerms(x, termsX);
@@ -293,8 +298,11 @@ bool MinimumExponent(MExpression x, MExpression y, MExpression& result)
             any = true;
         }
     }
-    if (any)
+    if (any) {
+        minimum.Flatten();
+        CollapseLikeTerms(minimum);
         result = std::move(minimum);
+    }
     return matched;
 }
 

@@ -147,8 +147,11 @@ using namespace Derivative;
 
 int MExpression::Differentiate(char letter, int variant, int)
 {
+    // The rules build nodes with the default unit; the whole result takes the unit of its input.
+    const int32_t angleUnit = m_angleUnit;
     if (!DifferentiateImpl(letter, variant))
         return 0;
+    ApplyDisplayOption(angleUnit, false);
     // A part without a derivative leaves an illegal node inside the result: the request failed.
     return ContainsNodeType(NodeIllegal) ? 0 : 1;
 }

@@ -108,6 +108,27 @@ MExpression SumWithout(const MExpression& node, int32_t a, int32_t b, int32_t c)
     return sum;
 }
 
+// Extractions open on this thread: each one simplifies a product whose sums extract again. No worksheet
+// expression nests them more than a few levels; exponents that grow with every round would never end.
+class CommonTermNesting
+{
+public:
+    CommonTermNesting() { ++t_depth; }
+    ~CommonTermNesting() { --t_depth; }
+    CommonTermNesting(const CommonTermNesting&) = delete;
+    CommonTermNesting& operator=(const CommonTermNesting&) = delete;
+    bool Exceeded() const { return t_depth > MaxDepth; }
+
+private:
+    static constexpr int MaxDepth = 8;
+    static thread_local int t_depth;
+};
+
+thread_local int CommonTermNesting::t_depth = 0;
+
+// Nodes by which the factored form may outgrow the sum it came from (a(b + c) against ab + ac).
+constexpr int MaxExtractionGrowth = 4;
+
 } // namespace
 
 // ---------------------------------------------------------------- the sequence
@@ -213,6 +234,10 @@ bool MExpression::ExtractCommonTermFactor(MSimplifyOptions* options)
 {
     if (m_type != NodeSum || m_children.GetCount() < 2)
         return false;
+    // The factored pass of the product below extracts again from its sums; past the bound the sum stays.
+    const CommonTermNesting nesting;
+    if (nesting.Exceeded())
+        return false;
     for (int32_t i = 0; i < m_children.GetCount(); ++i) {
         if (!m_children.At(i) || m_children.At(i)->IsIdentical(MExpression::One))
             return false;
@@ -241,10 +266,17 @@ bool MExpression::ExtractCommonTermFactor(MSimplifyOptions* options)
         reduced.Children().Add(term);
     }
     MExpression product = g * reduced;
+    // Taking out a common factor makes a sum smaller; a result that grew is not taken.
+    const int before = NodeCount();
+    MExpression input(std::move(*this));
     *this = std::move(product);
     MarkDirty();
     NormalizeStructure();
     SimplifyNodeFactored(options);
+    if (NodeCount() > before + MaxExtractionGrowth) {
+        *this = std::move(input);
+        return false;
+    }
     return true;
 }
 

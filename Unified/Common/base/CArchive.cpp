@@ -390,6 +390,8 @@ CObject* CArchive::ReadObject(const CRuntimeClass* requested)
     if (record) {
         if (m_depth >= MaxObjectDepth)
             MArchiveCorruptData().raise();
+        // Checked before the object is made, so that mapping it cannot throw and lose it.
+        CheckCount();
         CObject* object = record->CreateObject();
         if (!object)
             MArchiveCreateObjectFailed().raise();
@@ -425,6 +427,21 @@ QVector<CObject*> CArchive::CreatedObjects() const
             objects.append(static_cast<CObject*>(m_loadArray->at(i)));
     }
     return objects;
+}
+
+CObject* CArchive::TakeObjectCreatedSince(int32_t first)
+{
+    if (!m_loadArray)
+        return nullptr;
+    for (int i = qMax(first, 0); i < m_loadArray->size(); ++i) {
+        if (m_loadKinds->at(i) == KindObject) {
+            auto* object = static_cast<CObject*>(m_loadArray->at(i));
+            (*m_loadArray)[i] = nullptr;
+            (*m_loadKinds)[i] = KindNull;
+            return object;
+        }
+    }
+    return nullptr;
 }
 
 // ---------------------------------------------------------------- free forms

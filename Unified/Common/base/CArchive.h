@@ -72,6 +72,9 @@ public:
 
     // The objects this loading pass created, in order; the archive never deletes them itself.
     QVector<CObject*> CreatedObjects() const;
+    // Takes the first object created at map index first or later out of that list (its entry
+    // becomes null), for an owner to free once the read that made it threw; null when none was made.
+    CObject* TakeObjectCreatedSince(int32_t first);
 
     int32_t CurrentObjectSchema() const { return m_currentObjectSchema; }
     int32_t MapCount() const { return m_mapCount; }

@@ -2,6 +2,7 @@
 #include "CObList.h"
 
 #include "CArchive.h"
+#include "OwnedObjectReads.h"
 #include "StaticInitOrder.h"
 
 // Written out rather than through IMPLEMENT_SERIAL: this record is built with the first ones.
@@ -22,5 +23,5 @@ void CObList::Serialize(CArchive& ar)
     // Every element takes at least its two-byte tag.
     ar.CheckElementCount(n, 2);
     for (uint32_t i = 0; i < n; ++i)
-        AddTail(ar.ReadObject(nullptr));
+        AddTail(ReadOwnedObject(ar, nullptr));
 }

@@ -2,6 +2,7 @@
 #include "DeepCopy.h"
 
 #include "CArchive.h"
+#include "OwnedObjectReads.h"
 
 #include <QtCore/QBuffer>
 
@@ -16,7 +17,7 @@ CObject* CloneViaArchive(const CObject* object)
     }
     buffer.seek(0);
     CArchive load(&buffer, ArchiveLoad);
-    CObject* copy = load.ReadObject(nullptr);
+    CObject* copy = ReadOwnedObject(load, nullptr);
     load.Close();
     return copy;
 }

@@ -10,6 +10,7 @@
 #include "CheckedReads.h"
 #include "MArchiveException.h"
 #include "MLoadingFutureVersionException.h"
+#include "OwnedObjectReads.h"
 
 #include <QtGui/QColor>
 #include <QtGui/QPainter>
@@ -356,7 +357,7 @@ void MLineGraph::Serialize(CArchive& ar)
     try {
         for (uint32_t i = 0; i < count; ++i) {
             const int32_t mapped = ar.MapCount();
-            CObject* object = ar.ReadObject(RUNTIME_CLASS(MInterval));
+            CObject* object = ReadOwnedObject(ar, RUNTIME_CLASS(MInterval));
             // A reference to an object read before belongs to someone else; the list owns its own.
             if (!object || ar.MapCount() == mapped)
                 MArchiveCorruptData().raise();

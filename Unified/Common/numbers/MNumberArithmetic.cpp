@@ -168,18 +168,16 @@ MNumber MNumber::operator*(const MNumber& other) const
             x = double(m_numerator) * other.m_value / double(m_denominator);
         else
             x = GetValue() * other.GetValue();
-        result.MakeDecimal(x);
+        result.MakeDecimal(bothImaginary ? -x : x);
         result.m_imaginary = imaginary;
         result.Reduce();
     } else if (GetExact(n1, d1) && other.GetExact(n2, d2)) {
+        // The sign goes in before reduction, so that -2^31 stays an integer.
         result.m_imaginary = imaginary;
-        result.SetExactQuotient(n1 * n2, d1 * d2, NumberFraction);
+        result.SetExactQuotient(bothImaginary ? -(n1 * n2) : n1 * n2, d1 * d2, NumberFraction);
     } else {
         result.MakeError();
-        return result;
     }
-    if (bothImaginary)
-        result = -result;
     return result;
 }
 
@@ -206,18 +204,15 @@ MNumber MNumber::operator/(const MNumber& other) const
             x = double(other.m_denominator) * m_value / double(other.m_numerator);
         else
             x = GetValue() / other.GetValue();
-        result.MakeDecimal(x);
+        result.MakeDecimal(negate ? -x : x);
         result.m_imaginary = imaginary;
         result.Reduce();
     } else if (GetExact(n1, d1) && other.GetExact(n2, d2)) {
         result.m_imaginary = imaginary;
-        result.SetExactQuotient(n1 * d2, d1 * n2, NumberFraction);
+        result.SetExactQuotient(negate ? -(n1 * d2) : n1 * d2, d1 * n2, NumberFraction);
     } else {
         result.MakeError();
-        return result;
     }
-    if (negate)
-        result = -result;
     return result;
 }
 

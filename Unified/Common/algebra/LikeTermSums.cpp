@@ -1,0 +1,101 @@
+// LikeTermSums: adding the like terms of a sum that are not leaves, as the power steps build them.
+#include "LikeTermSums.h"
+
+#include "MExpression.h"
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// Coefficients beyond this are left to the exact arithmetic of the leaf rules.
+constexpr double MaxCoefficient = 1 << 30;
+
+struct SplitTerm
+{
+    MExpression unit;
+    int coefficient = 0;
+    bool usable = false;
+};
+
+// term = coefficient x unit with an integer coefficient; a leaf is not split (the leaf rules add it).
+SplitTerm Split(const MExpression& term)
+{
+    SplitTerm split;
+    if (term.GetNodeType() == NodeTerm || term.GetNodeType() == NodeIllegal)
+        return split;
+    MExpression numeric(term);
+    numeric.KeepNumericCoefficients();
+    double value = 0.0;
+    if (!numeric.Evaluate(value, 0, 0.0) || !std::isfinite(value) || std::fabs(value) > MaxCoefficient
+        || value != std::floor(value) || value == 0.0)
+        return split;
+    split.unit = term;
+    split.unit.DropCoefficients();
+    split.unit.RemoveUnitFactors();
+    split.unit.UnwrapSingleChild();
+    // A sign left inside the unit would make the coefficient wrong.
+    MExpression check(split.unit);
+    check.KeepNumericCoefficients();
+    double unitValue = 0.0;
+    if (!check.Evaluate(unitValue, 0, 0.0) || unitValue != 1.0)
+        return split;
+    split.coefficient = int(value);
+    split.usable = true;
+    return split;
+}
+
+} // namespace
+
+bool CollapseLikeTerms(MExpression& sum)
+{
+    if (sum.GetNodeType() != NodeSum || sum.GetChildCount() < 2)
+        return false;
+    const int32_t n = sum.GetChildCount();
+    std::vector<SplitTerm> terms(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+        if (const MExpression* child = sum.GetChild(i))
+            terms[size_t(i)] = Split(*child);
+    }
+    std::vector<bool> gone(static_cast<size_t>(n), false);
+    bool changed = false;
+    for (int32_t i = 0; i < n; ++i) {
+        SplitTerm& target = terms[size_t(i)];
+        if (!target.usable || gone[size_t(i)])
+            continue;
+        int64_t total = target.coefficient;
+        std::vector<int32_t> like;
+        for (int32_t j = i + 1; j < n; ++j) {
+            const SplitTerm& other = terms[size_t(j)];
+            if (!other.usable || gone[size_t(j)] || !other.unit.IsIdentical(target.unit))
+                continue;
+            total += other.coefficient;
+            like.push_back(j);
+        }
+        if (like.empty() || std::fabs(double(total)) > MaxCoefficient)
+            continue;
+        for (int32_t j : like)
+            gone[size_t(j)] = true;
+        changed = true;
+        MExpression* child = sum.GetChild(i);
+        if (total == 0)
+            gone[size_t(i)] = true;
+        else if (total == 1)
+            *child = target.unit;
+        else
+            *child = MExpression(int(total)) * target.unit;
+        child->MarkDirty();
+    }
+    if (!changed)
+        return false;
+    for (int32_t i = n - 1; i >= 0; --i) {
+        if (gone[size_t(i)])
+            sum.Children().DeleteAt(i);
+    }
+    if (sum.GetChildCount() == 0)
+        sum = MExpression(0);
+    sum.MarkDirty();
+    sum.UnwrapSingleChild();
+    return true;
+}
