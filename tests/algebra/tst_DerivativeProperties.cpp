@@ -1,5 +1,6 @@
 // Derivatives of seeded random expressions against central finite differences, before and after simplifying.
 #include "TestMain.h"
+#include "PropertyScale.h"
 #include "../expression/ExpressionShape.h"
 
 #include "MSimplifyOptions.h"
@@ -303,4 +304,3 @@ void TestDerivativeProperties::simplifiedDerivativeKeepsValue()
 
 WS_TEST_GUILESS_MAIN(TestDerivativeProperties)
 #include "tst_DerivativeProperties.moc"
-#include "PropertyScale.h"

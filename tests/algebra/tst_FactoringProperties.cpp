@@ -1,6 +1,7 @@
 // Property tests of factoring: seeded random products of integer linear and quadratic factors, expanded,
 // factored again; the result keeps the value and finds at least the factors the searches can see.
 #include "TestMain.h"
+#include "PropertyScale.h"
 #include "MExpression.h"
 #include "MSimplifyOptions.h"
 #include "MTerm.h"
@@ -231,4 +232,3 @@ void TestFactoringProperties::factorsInTwoLetters()
 
 WS_TEST_GUILESS_MAIN(TestFactoringProperties)
 #include "tst_FactoringProperties.moc"
-#include "PropertyScale.h"

@@ -1,5 +1,6 @@
 // Property test: modes 600 and 601 keep the value of seeded random expressions of the kinds topics build.
 #include "TestMain.h"
+#include "PropertyScale.h"
 #include "../expression/ExpressionShape.h"
 
 #include "MSimplifyOptions.h"
@@ -252,4 +253,3 @@ void TestSimplifyValues::valuesStay()
 
 WS_TEST_GUILESS_MAIN(TestSimplifyValues)
 #include "tst_SimplifyValues.moc"
-#include "PropertyScale.h"

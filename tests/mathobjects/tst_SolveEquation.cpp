@@ -1,6 +1,7 @@
 // Tests of equation solving: the factor solvers, the special solvers, extraneous and excluded values,
 // the recursion bound and a seeded property test over equations built from known roots.
 #include "TestMain.h"
+#include "PropertyScale.h"
 #include "IntervalBounds.h"
 #include "MEquation.h"
 #include "MSolutionSet.h"
@@ -499,4 +500,3 @@ void TestSolveEquation::seededKnownRoots()
 
 WS_TEST_GUILESS_MAIN(TestSolveEquation)
 #include "tst_SolveEquation.moc"
-#include "PropertyScale.h"

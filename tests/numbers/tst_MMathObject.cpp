@@ -16,6 +16,7 @@
 #include "MArchiveException.h"
 #include "MLoadingFutureVersionException.h"
 
+#include "PropertyScale.h"
 #include "RecordBytes.h"
 
 #include <QtCore/QBuffer>
@@ -871,4 +872,3 @@ void TestMMathObject::appendLines()
 
 WS_TEST_MAIN(TestMMathObject)
 #include "tst_MMathObject.moc"
-#include "PropertyScale.h"

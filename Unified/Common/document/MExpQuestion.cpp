@@ -10,6 +10,7 @@
 #include "MMathObjectKinds.h"
 #include "MPreferences.h"
 #include "NumberHelpers.h"
+#include "RandomNumbers.h"
 #include "PainterUtilities.h"
 
 #include <QtGui/QImage>

@@ -6,6 +6,7 @@
 #include "MLoadingFutureVersionException.h"
 #include "MSerializeHelper.h"
 #include "NumberHelpers.h"
+#include "RandomNumbers.h"
 #include "PainterUtilities.h"
 
 #include <QtGui/QImage>

@@ -11,6 +11,7 @@
 #include "MTerm.h"
 #include "MVerticalList.h"
 #include "NumberHelpers.h"
+#include "PointHelpers.h"
 #include "PainterUtilities.h"
 
 #include "CArchive.h"

@@ -5,6 +5,7 @@
 #include "GeometryUtilities.h"
 #include "MSimpleLineSegment.h"
 #include "NumberHelpers.h"
+#include "PointHelpers.h"
 
 #include "CArchive.h"
 

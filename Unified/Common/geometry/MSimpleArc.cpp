@@ -6,6 +6,7 @@
 #include "MSimpleLineSegment.h"
 #include "MVector.h"
 #include "NumberHelpers.h"
+#include "PointHelpers.h"
 
 #include "CArchive.h"
 #include "CheckedReads.h"

@@ -4,6 +4,7 @@
 #include "GeometryArchive.h"
 #include "GeometryUtilities.h"
 #include "NumberHelpers.h"
+#include "PointHelpers.h"
 
 #include "CArchive.h"
 

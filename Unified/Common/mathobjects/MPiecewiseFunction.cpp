@@ -6,6 +6,7 @@
 
 #include "MExpression.h"
 #include "NumberHelpers.h"
+#include "TextHelpers.h"
 
 #include <cstdint>
 #include <algorithm>

@@ -8,6 +8,7 @@
 #include "MExpression.h"
 #include "MMathObject.h"
 #include "NumberHelpers.h"
+#include "RandomNumbers.h"
 
 #include <utility>
 

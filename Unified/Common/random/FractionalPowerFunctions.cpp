@@ -3,6 +3,7 @@
 
 #include "MExpression.h"
 #include "NumberHelpers.h"
+#include "RandomNumbers.h"
 
 #include <utility>
 

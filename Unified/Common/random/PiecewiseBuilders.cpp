@@ -11,6 +11,7 @@
 #include "MExpression.h"
 #include "MMathObject.h"
 #include "NumberHelpers.h"
+#include "RandomNumbers.h"
 
 #include <cmath>
 #include <utility>

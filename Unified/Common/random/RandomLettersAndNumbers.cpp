@@ -7,6 +7,7 @@
 #include "MExpression.h"
 #include "MNumber.h"
 #include "NumberHelpers.h"
+#include "RandomNumbers.h"
 
 #include <algorithm>
 #include <climits>

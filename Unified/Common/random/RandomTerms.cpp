@@ -7,6 +7,7 @@
 
 #include "MExpression.h"
 #include "NumberHelpers.h"
+#include "RandomNumbers.h"
 
 #include <climits>
 #include <utility>

@@ -6,6 +6,7 @@
 #include "MExpression.h"
 #include "MLogFile.h"
 #include "NumberHelpers.h"
+#include "RandomNumbers.h"
 
 #include <cmath>
 #include <utility>
