@@ -580,9 +580,8 @@ void TestCArchive::cloneViaArchive()
         thrown = true;
     }
     QVERIFY(thrown);
-    // The partly read copy is left to the caller, as the archive never deletes.
-    QCOMPARE(TRecord::live.size(), 2);
-    delete TRecord::live.last();
+    // The partly read copy is freed when its record throws; only the original lives.
+    QCOMPARE(TRecord::live.size(), 1);
 }
 
 void TestCArchive::registry()

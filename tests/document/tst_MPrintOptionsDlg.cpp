@@ -12,9 +12,6 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLineEdit>
 
-// Full stacks let the offscreen platform's one leak be told apart by its library.
-extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
-
 class TestMPrintOptionsDlg : public QObject
 {
     Q_OBJECT
