@@ -169,6 +169,7 @@ void RandomRationalFunctionAtPoint(int kind, MExpression* x, MExpression* a, MEx
         const int k = RandomInt(-3, 3);
         const int m = RandomInt(-1, 1, true);
         n = MExpression(m) * X + MExpression(k);
+        n.Simplify(603);
         if (PercentChance(33))
             d = x2 + X + MExpression(1);
         else if (PercentChance(50))
@@ -176,6 +177,7 @@ void RandomRationalFunctionAtPoint(int kind, MExpression* x, MExpression* a, MEx
         else
             d = MExpression(2) * x2 + MExpression(2) * X + MExpression(1);
         l = MExpression(0);
+        // The denominator stays as built.
         simplifyParts = false;
         simplifyLimit = false;
         break;
