@@ -5,6 +5,13 @@
 #include "../ArchiveBuffers.h"
 
 #include "MGeometryElement.h"
+#include "MLabel.h"
+#include "MPointElement.h"
+#include "MPointListElement.h"
+#include "MSimpleArc.h"
+#include "MSimpleCircle.h"
+#include "MSimpleEllipse.h"
+#include "MSimpleLineSegment.h"
 #include "MPoint.h"
 
 #include "CArchive.h"
@@ -22,6 +29,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 // Exact comparison of points, for QCOMPARE in the tests.
 inline bool operator==(const MPoint& a, const MPoint& b)
@@ -180,3 +188,40 @@ struct PagePicture
     QImage image;
     std::unique_ptr<QPainter> painter;
 };
+
+// Appends the defining numbers of one leaf (points, radii, label placement), for comparing transforms.
+inline void AppendLeafNumbers(const MGeometryElement& e, std::vector<double>& v)
+{
+    auto add = [&](const MPoint& p) {
+        v.push_back(p.x);
+        v.push_back(p.y);
+    };
+    if (auto* l = dynamic_cast<const MLabel*>(&e)) {
+        add(l->GetAnchor());
+        add(l->GetOffsetCentre());
+        add(l->GetAttachment());
+        v.push_back(l->GetDirection().x);
+        v.push_back(l->GetDirection().y);
+    } else if (auto* s = dynamic_cast<const MSimpleLineSegment*>(&e)) {
+        add(s->GetStart());
+        add(s->GetEnd());
+    } else if (auto* c = dynamic_cast<const MSimpleCircle*>(&e)) {
+        add(c->GetCentre());
+        v.push_back(c->GetRadius());
+    } else if (auto* el = dynamic_cast<const MSimpleEllipse*>(&e)) {
+        for (int i = 0; i < MSimpleEllipse::PointCount; ++i)
+            add(*el->GetPoint(i));
+    } else if (auto* a = dynamic_cast<const MSimpleArc*>(&e)) {
+        MPoint start;
+        MPoint end;
+        a->EndPoints(start, end);
+        add(a->GetCentre());
+        add(start);
+        add(end);
+    } else if (auto* pl = dynamic_cast<const MPointListElement*>(&e)) {
+        for (const MPoint& p : pl->Points())
+            add(p);
+    } else if (auto* m = dynamic_cast<const MPointElement*>(&e)) {
+        add(m->GetPoint());
+    }
+}

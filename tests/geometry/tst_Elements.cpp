@@ -69,32 +69,7 @@ std::vector<std::pair<const char*, ElementFactory>> LeafFactories()
 std::vector<double> DefiningNumbers(const MGeometryElement& e)
 {
     std::vector<double> v;
-    auto add = [&](const MPoint& p) {
-        v.push_back(p.x);
-        v.push_back(p.y);
-    };
-    if (auto* s = dynamic_cast<const MSimpleLineSegment*>(&e)) {
-        add(s->GetStart());
-        add(s->GetEnd());
-    } else if (auto* c = dynamic_cast<const MSimpleCircle*>(&e)) {
-        add(c->GetCentre());
-        v.push_back(c->GetRadius());
-    } else if (auto* el = dynamic_cast<const MSimpleEllipse*>(&e)) {
-        for (int i = 0; i < MSimpleEllipse::PointCount; ++i)
-            add(*el->GetPoint(i));
-    } else if (auto* a = dynamic_cast<const MSimpleArc*>(&e)) {
-        MPoint start;
-        MPoint end;
-        a->EndPoints(start, end);
-        add(a->GetCentre());
-        add(start);
-        add(end);
-    } else if (auto* l = dynamic_cast<const MPointListElement*>(&e)) {
-        for (const MPoint& p : l->Points())
-            add(p);
-    } else if (auto* m = dynamic_cast<const MPointElement*>(&e)) {
-        add(m->GetPoint());
-    }
+    AppendLeafNumbers(e, v);
     return v;
 }
 

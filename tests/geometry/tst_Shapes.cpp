@@ -101,37 +101,11 @@ MShape* RandomShape(int depth = 0)
 // The defining numbers of a tree, leaves in order.
 void CollectNumbers(const MGeometryElement& e, std::vector<double>& v)
 {
-    auto add = [&](const MPoint& p) {
-        v.push_back(p.x);
-        v.push_back(p.y);
-    };
     if (auto* shape = dynamic_cast<const MShape*>(&e)) {
         for (int i = 0; i < shape->GetCount(); ++i)
             CollectNumbers(*shape->GetAt(i), v);
-    } else if (auto* l = dynamic_cast<const MLabel*>(&e)) {
-        add(l->GetAnchor());
-        add(l->GetOffsetCentre());
-        add(l->GetAttachment());
-        v.push_back(l->GetDirection().x);
-        v.push_back(l->GetDirection().y);
-    } else if (auto* s = dynamic_cast<const MSimpleLineSegment*>(&e)) {
-        add(s->GetStart());
-        add(s->GetEnd());
-    } else if (auto* c = dynamic_cast<const MSimpleCircle*>(&e)) {
-        add(c->GetCentre());
-        v.push_back(c->GetRadius());
-    } else if (auto* el = dynamic_cast<const MSimpleEllipse*>(&e)) {
-        for (int i = 0; i < MSimpleEllipse::PointCount; ++i)
-            add(*el->GetPoint(i));
-    } else if (auto* a = dynamic_cast<const MSimpleArc*>(&e)) {
-        MPoint start;
-        MPoint end;
-        a->EndPoints(start, end);
-        add(a->GetCentre());
-        add(start);
-        add(end);
-    } else if (auto* m = dynamic_cast<const MPointElement*>(&e)) {
-        add(m->GetPoint());
+    } else {
+        AppendLeafNumbers(e, v);
     }
 }
 
