@@ -1,5 +1,6 @@
 // Derivatives of seeded random expressions against central finite differences, before and after simplifying.
 #include "TestMain.h"
+#include "PropertyScale.h"
 #include "../expression/ExpressionShape.h"
 
 #include "MSimplifyOptions.h"
@@ -203,7 +204,7 @@ BlockResult CheckBlock(int seed, bool simplified)
         if (!d.Differentiate('x', 0)) {
             // Refused only where f has an undefined part of its own, such as ln(-8) in an exponent.
             MExpression check(f);
-            check.Simplify(SimplifyStandard);
+            check.Simplify(MSimplifyMode::Standard);
             if (check.IsLegal())
                 r.wrong << QString("%1: refused, %2").arg(Text(f), Text(d));
             ++r.refused;
@@ -215,7 +216,7 @@ BlockResult CheckBlock(int seed, bool simplified)
             continue;
         if (simplified) {
             s = d;
-            s.Simplify(SimplifyStandard);
+            s.Simplify(MSimplifyMode::Standard);
             s.SetDisplayOption(AngleRadians);
         }
         bool any = false;
@@ -303,4 +304,3 @@ void TestDerivativeProperties::simplifiedDerivativeKeepsValue()
 
 WS_TEST_GUILESS_MAIN(TestDerivativeProperties)
 #include "tst_DerivativeProperties.moc"
-#include "PropertyScale.h"

@@ -1,6 +1,7 @@
 // Property tests of factoring: seeded random products of integer linear and quadratic factors, expanded,
 // factored again; the result keeps the value and finds at least the factors the searches can see.
 #include "TestMain.h"
+#include "PropertyScale.h"
 #include "MExpression.h"
 #include "MSimplifyOptions.h"
 #include "MTerm.h"
@@ -198,7 +199,7 @@ void TestFactoringProperties::factorsOfOneVariable()
         QByteArray why;
         QVERIFY2(SameValues(factored, input, why), (label + " -> " + factored.ToText().GetString() + ": " + why).constData());
         MExpression simplified(input);
-        simplified.Simplify(SimplifyFactored);
+        simplified.Simplify(MSimplifyMode::Factored);
         QVERIFY2(SameValues(simplified, input, why), (label + " -> " + simplified.ToText().GetString() + ": " + why).constData());
 
         if (!WithinBound(c.product))
@@ -221,7 +222,7 @@ void TestFactoringProperties::factorsInTwoLetters()
         const MExpression input = Expanded(c.product, true);
         const QByteArray label = "case " + QByteArray::number(round) + ": " + input.ToText().GetString();
         MExpression simplified(input);
-        simplified.Simplify(SimplifyFactored);
+        simplified.Simplify(MSimplifyMode::Factored);
         QByteArray why;
         QVERIFY2(SameValues(simplified, input, why), (label + " -> " + simplified.ToText().GetString() + ": " + why).constData());
         QVERIFY2(CountFactors(simplified) >= c.detectable,
@@ -231,4 +232,3 @@ void TestFactoringProperties::factorsInTwoLetters()
 
 WS_TEST_GUILESS_MAIN(TestFactoringProperties)
 #include "tst_FactoringProperties.moc"
-#include "PropertyScale.h"

@@ -1,5 +1,6 @@
 // Property test: modes 600 and 601 keep the value of seeded random expressions of the kinds topics build.
 #include "TestMain.h"
+#include "PropertyScale.h"
 #include "../expression/ExpressionShape.h"
 
 #include "MSimplifyOptions.h"
@@ -202,8 +203,8 @@ void TestSimplifyValues::valuesStay_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<unsigned>("seed");
-    QTest::newRow("600") << 600 << 20240u;
-    QTest::newRow("601") << 601 << 90210u;
+    QTest::newRow("standard keeps values") << 600 << 20240u;
+    QTest::newRow("factored keeps values") << 601 << 90210u;
 }
 
 void TestSimplifyValues::valuesStay()
@@ -220,7 +221,7 @@ void TestSimplifyValues::valuesStay()
         if (!original.IsLegal())
             continue;
         MExpression simplified(original);
-        simplified.Simplify(mode);
+        simplified.Simplify(MSimplifyMode(mode));
         if (!simplified.IsIdentical(original))
             ++rewritten;
         for (const double x : Points) {
@@ -252,4 +253,3 @@ void TestSimplifyValues::valuesStay()
 
 WS_TEST_GUILESS_MAIN(TestSimplifyValues)
 #include "tst_SimplifyValues.moc"
-#include "PropertyScale.h"

@@ -4,6 +4,7 @@
 
 #include "MSimplifyOptions.h"
 #include "SimplificationSteps.h"
+#include "NodeShapes.h"
 
 #include <memory>
 #include <vector>
@@ -76,11 +77,6 @@ int32_t FirstLeaf(const MExpressionArray& list)
             return i;
     }
     return -1;
-}
-
-bool IsPowerNode(const MExpression* e)
-{
-    return e && e->GetNodeType() == NodePower && e->GetChildCount() == 2 && e->GetChild(0) && e->GetChild(1);
 }
 
 // The terms of an expression: a sum's terms, or the expression itself.
@@ -256,8 +252,8 @@ MExpression& CommonFactor(MExpression& result, const MExpression& a, const MExpr
 
 bool MinimumExponent(MExpression x, MExpression y, MExpression& result)
 {
-    x.Simplify(SimplifyDivided);
-    y.Simplify(SimplifyDivided);
+    x.Simplify(MSimplifyMode::Divided);
+    y.Simplify(MSimplifyMode::Divided);
     std::vector<const MExpression*> termsX;
     std::vector<const MExpression*> termsY;
     ListTerms(x, termsX);
