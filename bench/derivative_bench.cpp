@@ -30,7 +30,7 @@ void DifferentiateThenSimplify(benchmark::State& state, const MExpression* s)
         MExpression e(*s);
         state.ResumeTiming();
         e.Differentiate('x', 0);
-        e.Simplify(SimplifyStandard);
+        e.Simplify(MSimplifyMode::Standard);
         benchmark::DoNotOptimize(e);
     }
 }

@@ -21,7 +21,7 @@ std::vector<MExpression>& Inputs()
 bool LoadInputs(const char* path)
 {
     return ReadExpressionFile(path, [](const std::string&, MExpression& parsed) {
-        parsed.Simplify(SimplifyStandard);
+        parsed.Simplify(MSimplifyMode::Standard);
         Inputs().push_back(std::move(parsed));
     });
 }

@@ -32,9 +32,9 @@ bool LoadSamples(const char* path)
         s.text = text;
         s.parsed = parsed;
         s.standard = parsed;
-        s.standard.Simplify(SimplifyStandard);
+        s.standard.Simplify(MSimplifyMode::Standard);
         s.factored = parsed;
-        s.factored.Simplify(SimplifyFactored);
+        s.factored.Simplify(MSimplifyMode::Factored);
         Samples().push_back(std::move(s));
     });
 }
@@ -54,7 +54,7 @@ void SimplifyIn(benchmark::State& state, const Sample* s, int mode)
         state.PauseTiming();
         MExpression e(s->parsed);
         state.ResumeTiming();
-        e.Simplify(mode);
+        e.Simplify(MSimplifyMode(mode));
         benchmark::DoNotOptimize(e);
     }
 }
@@ -77,9 +77,9 @@ int main(int argc, char** argv)
         const Sample* s = &Samples()[i];
         const std::string n = std::to_string(i);
         benchmark::RegisterBenchmark(("parse/" + n).c_str(), Parse, s)->MinTime(0.002);
-        benchmark::RegisterBenchmark(("simplify600/" + n).c_str(), SimplifyIn, s, int(SimplifyStandard))
+        benchmark::RegisterBenchmark(("simplify600/" + n).c_str(), SimplifyIn, s, int(MSimplifyMode::Standard))
             ->MinTime(0.002);
-        benchmark::RegisterBenchmark(("simplify601/" + n).c_str(), SimplifyIn, s, int(SimplifyFactored))
+        benchmark::RegisterBenchmark(("simplify601/" + n).c_str(), SimplifyIn, s, int(MSimplifyMode::Factored))
             ->MinTime(0.002);
         benchmark::RegisterBenchmark(("compare/" + n).c_str(), Compare, s)->MinTime(0.002);
     }

@@ -1,9 +1,12 @@
-// Fuzz target: arbitrary bytes read as expression text, then written back and read again.
+// Fuzz target: arbitrary bytes read as expression text, then written back and read again; a legal tree
+// read back from its own text must be the same tree.
 #include "MExpression.h"
 
 #include "CString.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -17,7 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (e.IsLegal()) {
         const CString readable = e.ToReadableText();
         MExpression again(readable);
-        again.ToText(compact);
+        CString againCompact;
+        again.ToText(againCompact);
+        const MExpression reread(compact);
+        if (!reread.IsIdentical(e)) {
+            std::fprintf(stderr, "the text %s reads back as another tree\n", static_cast<const char*>(compact));
+            std::abort();
+        }
     }
     return 0;
 }

@@ -16,13 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const MExpression parsed(text);
     if (!parsed.IsLegal())
         return 0;
-    for (int mode : {SimplifyStandard, SimplifyFactored, SimplifyUntilStable}) {
+    for (int mode : {MSimplifyMode::Standard, MSimplifyMode::Factored, MSimplifyMode::UntilStable}) {
         MExpression e(parsed);
         e.Simplify(mode);
         if (!e.IsLegal())
             continue;
         e.Differentiate('x', 0);
-        e.Simplify(SimplifyStandard);
+        e.Simplify(MSimplifyMode::Standard);
     }
     return 0;
 }

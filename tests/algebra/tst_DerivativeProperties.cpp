@@ -179,7 +179,7 @@ QString Text(const MExpression& e)
 }
 
 // One block of seeded expressions: the derivative against the numeric one at every point where f is
-// smooth, and with simplified set, the derivative after Simplify(600) against it where the derivative agreed.
+// smooth, and with simplified set, the derivative after Simplify(MSimplifyMode::Standard) against it where the derivative agreed.
 struct BlockResult
 {
     QStringList wrong;
@@ -204,7 +204,7 @@ BlockResult CheckBlock(int seed, bool simplified)
         if (!d.Differentiate('x', 0)) {
             // Refused only where f has an undefined part of its own, such as ln(-8) in an exponent.
             MExpression check(f);
-            check.Simplify(SimplifyStandard);
+            check.Simplify(MSimplifyMode::Standard);
             if (check.IsLegal())
                 r.wrong << QString("%1: refused, %2").arg(Text(f), Text(d));
             ++r.refused;
@@ -216,7 +216,7 @@ BlockResult CheckBlock(int seed, bool simplified)
             continue;
         if (simplified) {
             s = d;
-            s.Simplify(SimplifyStandard);
+            s.Simplify(MSimplifyMode::Standard);
             s.SetDisplayOption(AngleRadians);
         }
         bool any = false;

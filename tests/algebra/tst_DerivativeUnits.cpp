@@ -68,7 +68,7 @@ void TestDerivativeUnits::derivativeKeepsUnit()
     QVERIFY(e.Evaluate(value, 'x', x));
     QVERIFY2(std::fabs(value - expected) < 1e-9, QByteArray::number(value, 'g', 15).constData());
 
-    e.Simplify(SimplifyStandard);
+    e.Simplify(MSimplifyMode::Standard);
     QCOMPARE(NodesInOtherUnit(e, unit), 0);
     QVERIFY(e.Evaluate(value, 'x', x));
     QVERIFY2(std::fabs(value - expected) < 1e-9, QByteArray::number(value, 'g', 15).constData());

@@ -369,7 +369,7 @@ void TestDerivatives::nodesWithoutDerivative()
     QCOMPARE(e.Differentiate('x', 0), 0);
     QCOMPARE(e.IsLegal(), !whole);
     QVERIFY(e.ContainsNodeType(NodeIllegal));
-    e.Simplify(SimplifyStandard);
+    e.Simplify(MSimplifyMode::Standard);
     QVERIFY2(!e.IsLegal(), Shape(e).toUtf8().constData());
 }
 
@@ -585,7 +585,7 @@ void TestDerivatives::simplifiedResults()
     QFETCH(QString, expected);
     MExpression e(input.toUtf8().constData());
     QCOMPARE(e.Differentiate(LetterOf(letter), 0), 1);
-    e.Simplify(SimplifyStandard);
+    e.Simplify(MSimplifyMode::Standard);
     const MExpression want(expected.toUtf8().constData());
     QVERIFY2(e.IsEqual(want), Describe(e, want).constData());
 }
@@ -629,7 +629,7 @@ void TestDerivatives::constantTrigArguments()
     // Inside a function of x the derivative stays legal and right.
     MExpression sum = MExpression("x") + MExpression(input.toUtf8().constData());
     QCOMPARE(sum.Differentiate('x', 0), 1);
-    sum.Simplify(SimplifyStandard);
+    sum.Simplify(MSimplifyMode::Standard);
     QVERIFY2(sum.IsLegal() && sum.IsEqual(MExpression(1)), Shape(sum).toUtf8().constData());
 }
 

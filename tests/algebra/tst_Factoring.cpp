@@ -505,7 +505,7 @@ void TestFactoring::hugeInput()
     if (!input.contains("100000") && !input.contains("200000"))
         QVERIFY2(SameValues(e, original), Describe(e).constData());
     MExpression s(input.toUtf8().constData());
-    s.Simplify(SimplifyFactored);
+    s.Simplify(MSimplifyMode::Factored);
     QVERIFY(s.IsLegal());
 }
 
@@ -532,12 +532,12 @@ void TestFactoring::factoredMode()
     QFETCH(QString, expected);
     MExpression e(input.toUtf8().constData());
     const MExpression original(e);
-    e.Simplify(SimplifyFactored);
+    e.Simplify(MSimplifyMode::Factored);
     QVERIFY(e.IsLegal());
     QVERIFY2(SameValues(e, original), Describe(e).constData());
     VERIFY_EQUAL(e, expected.toUtf8().constData());
     MExpression want(expected.toUtf8().constData());
-    want.Simplify(SimplifyFactored);
+    want.Simplify(MSimplifyMode::Factored);
     QVERIFY2(e.IsIdentical(want), (Describe(e) + " but expected " + Describe(want)).constData());
 }
 

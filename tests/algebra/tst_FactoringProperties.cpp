@@ -199,7 +199,7 @@ void TestFactoringProperties::factorsOfOneVariable()
         QByteArray why;
         QVERIFY2(SameValues(factored, input, why), (label + " -> " + factored.ToText().GetString() + ": " + why).constData());
         MExpression simplified(input);
-        simplified.Simplify(SimplifyFactored);
+        simplified.Simplify(MSimplifyMode::Factored);
         QVERIFY2(SameValues(simplified, input, why), (label + " -> " + simplified.ToText().GetString() + ": " + why).constData());
 
         if (!WithinBound(c.product))
@@ -222,7 +222,7 @@ void TestFactoringProperties::factorsInTwoLetters()
         const MExpression input = Expanded(c.product, true);
         const QByteArray label = "case " + QByteArray::number(round) + ": " + input.ToText().GetString();
         MExpression simplified(input);
-        simplified.Simplify(SimplifyFactored);
+        simplified.Simplify(MSimplifyMode::Factored);
         QByteArray why;
         QVERIFY2(SameValues(simplified, input, why), (label + " -> " + simplified.ToText().GetString() + ": " + why).constData());
         QVERIFY2(CountFactors(simplified) >= c.detectable,

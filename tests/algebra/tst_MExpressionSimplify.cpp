@@ -65,11 +65,11 @@ MExpression Nested(int32_t type, int depth, const MExpression& inner = Var('x'))
     return result;
 }
 
-MExpression Simplified(const char* text, int mode, int32_t angleUnit = AngleDegrees)
+MExpression Simplified(const char* text, MSimplifyMode mode, int32_t angleUnit = AngleDegrees)
 {
     MExpression e(text);
     e.ApplyDisplayOption(angleUnit, false);
-    e.Simplify(mode);
+    e.Simplify(MSimplifyMode(mode));
     return e;
 }
 
@@ -113,11 +113,11 @@ void TestMExpressionSimplify::statesByMode_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("state");
-    QTest::newRow("600") << 600 << 851;
-    QTest::newRow("601") << 601 << 852;
-    QTest::newRow("604") << 604 << 851;
-    QTest::newRow("607") << 607 << 851;
-    QTest::newRow("671") << 671 << 852;
+    QTest::newRow("standard marks standard") << 600 << 851;
+    QTest::newRow("factored marks factored") << 601 << 852;
+    QTest::newRow("shortest marks standard") << 604 << 851;
+    QTest::newRow("exponent form runs as standard") << 607 << 851;
+    QTest::newRow("plain factored runs as factored") << 671 << 852;
     QTest::newRow("641 leaves the tree dirty") << 641 << 850;
 }
 
@@ -126,7 +126,7 @@ void TestMExpressionSimplify::statesByMode()
     QFETCH(int, mode);
     QFETCH(int, state);
     MExpression e = Sample();
-    e.Simplify(mode, nullptr);
+    e.Simplify(MSimplifyMode(mode), nullptr);
     QVERIFY(e.IsLegal());
     // A pass finishes the root in its state (rules may leave rewritten parts dirty below it); the exponent
     // family marks the whole tree dirty.
@@ -154,7 +154,7 @@ void TestMExpressionSimplify::modesRunTheirSteps()
     QFETCH(int, mode);
     QFETCH(QString, text);
     QFETCH(QString, shape);
-    QCOMPARE(Shape(Simplified(text.toUtf8().constData(), mode)), shape);
+    QCOMPARE(Shape(Simplified(text.toUtf8().constData(), MSimplifyMode(mode))), shape);
 }
 
 void TestMExpressionSimplify::codesOutsideTheTable_data()
@@ -162,10 +162,10 @@ void TestMExpressionSimplify::codesOutsideTheTable_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("splits");
     QTest::newRow("645 is no exponent mode") << 645 << true;
-    QTest::newRow("602") << 602 << true;
+    QTest::newRow("602, a gap in the table") << 602 << true;
     QTest::newRow("599, below the table") << 599 << true;
     QTest::newRow("711, above the table") << 711 << true;
-    QTest::newRow("800") << 800 << true;
+    QTest::newRow("800, a rule-pass code") << 800 << true;
     QTest::newRow("632 on a sum") << 632 << false;
     QTest::newRow("630 leaves sums alone") << 630 << false;
 }
@@ -178,7 +178,7 @@ void TestMExpressionSimplify::codesOutsideTheTable()
     MExpression e = FractionSum();
     e.ApplyDisplayOption(AngleRadians, false);
     const QByteArray before = ExpressionBytes(e);
-    e.Simplify(mode);
+    e.Simplify(MSimplifyMode(mode));
     if (!splits) {
         QCOMPARE(ExpressionBytes(e), before);
         return;
@@ -191,12 +191,12 @@ void TestMExpressionSimplify::codesOutsideTheTable()
 void TestMExpressionSimplify::secondPassSkipsFinishedNodes()
 {
     MExpression e = Sample();
-    e.Simplify(SimplifyStandard);
+    e.Simplify(MSimplifyMode::Standard);
     e.GetChild(1)->SetState(SimplifyStateDirty);
     e.SimplifyNode(nullptr);
     // The root was already done, so the pass did not reach the dirty child.
     QCOMPARE(e.GetChild(1)->GetState(), int(SimplifyStateDirty));
-    e.Simplify(SimplifyFactored);
+    e.Simplify(MSimplifyMode::Factored);
     QVERIFY(AllInState(e, SimplifyStateFactored));
 }
 
@@ -204,12 +204,12 @@ void TestMExpressionSimplify::angleUnitIsRestored()
 {
     MExpression e = Sample();
     e.ApplyDisplayOption(AngleRadians, true);
-    e.Simplify(SimplifyStandard);
+    e.Simplify(MSimplifyMode::Standard);
     QVERIFY(Every(e, [](const MExpression& n) { return n.GetAngleUnit() == AngleRadians; }));
 
     MExpression onlyRoot = Sample();
     onlyRoot.ApplyDisplayOption(AngleRadians, true);
-    onlyRoot.Simplify(SimplifyCoefficientForm);
+    onlyRoot.Simplify(MSimplifyMode::CoefficientForm);
     QCOMPARE(onlyRoot.GetAngleUnit(), int(AngleRadians));
     QCOMPARE(onlyRoot.GetChild(0)->GetAngleUnit(), int(AngleDegrees));
 }
@@ -217,10 +217,10 @@ void TestMExpressionSimplify::angleUnitIsRestored()
 void TestMExpressionSimplify::depthBudget_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::newRow("600") << 600;
-    QTest::newRow("601") << 601;
-    QTest::newRow("603") << 603;
-    QTest::newRow("604") << 604;
+    QTest::newRow("standard pass") << 600;
+    QTest::newRow("factored pass") << 601;
+    QTest::newRow("divided form") << 603;
+    QTest::newRow("shortest form") << 604;
 }
 
 void TestMExpressionSimplify::depthBudget()
@@ -229,7 +229,7 @@ void TestMExpressionSimplify::depthBudget()
     MSimplifyOptions none;
     none.depthBudget = 0;
     MExpression e = Sample();
-    e.Simplify(mode, &none);
+    e.Simplify(MSimplifyMode(mode), &none);
     QCOMPARE(e.GetNodeType(), int(NodeIllegal));
 
     // The budget limits depth, not the number of nodes: a wide shallow tree passes with 2.
@@ -237,13 +237,13 @@ void TestMExpressionSimplify::depthBudget()
     two.depthBudget = 2;
     MExpression wide = Var('a') + Var('b');
     wide.Children().Add(new MExpression(Var('c')));
-    wide.Simplify(mode, &two);
+    wide.Simplify(MSimplifyMode(mode), &two);
     QVERIFY(wide.IsLegal());
     QCOMPARE(two.depthBudget, 2);
     MExpression deep = Sample();
     MSimplifyOptions shallow;
     shallow.depthBudget = 2;
-    deep.Simplify(mode, &shallow);
+    deep.Simplify(MSimplifyMode(mode), &shallow);
     QVERIFY(!deep.IsValid());
 }
 
@@ -253,13 +253,13 @@ void TestMExpressionSimplify::shortestGivesEachRunTheBudget()
     MSimplifyOptions three;
     three.depthBudget = 3;
     MExpression fits = Nested(NodeSin, 2);
-    fits.Simplify(SimplifyShortest, &three);
+    fits.Simplify(MSimplifyMode::Shortest, &three);
     QVERIFY(fits.IsLegal());
     QCOMPARE(three.depthBudget, 3);
     QCOMPARE(fits.GetState(), int(SimplifyStateStandard));
 
     MExpression tooDeep = Nested(NodeSin, 3);
-    tooDeep.Simplify(SimplifyShortest, &three);
+    tooDeep.Simplify(MSimplifyMode::Shortest, &three);
     QVERIFY(!tooDeep.IsLegal());
 }
 
@@ -269,13 +269,13 @@ void TestMExpressionSimplify::nestingBoundGivesTheInputBack()
     const MExpression deep = Nested(NodeSin, 1500, Var('x') + MExpression(0));
     for (const int mode : {600, 601, 604}) {
         MExpression e(deep);
-        e.Simplify(mode);
+        e.Simplify(MSimplifyMode(mode));
         QVERIFY(e.IsIdentical(deep));
         QCOMPARE(e.GetState(), int(SimplifyStateDirty));
     }
     // The next call starts afresh.
     MExpression small = Nested(NodeSin, 3);
-    small.Simplify(SimplifyStandard);
+    small.Simplify(MSimplifyMode::Standard);
     QCOMPARE(small.GetState(), int(SimplifyStateStandard));
     QVERIFY(AllInState(small, SimplifyStateStandard));
 }
@@ -284,7 +284,7 @@ void TestMExpressionSimplify::illegalChildren()
 {
     MExpression sum = Var('a') + Var('b');
     sum.GetChild(1)->Reset();
-    sum.Simplify(SimplifyStandard);
+    sum.Simplify(MSimplifyMode::Standard);
     QCOMPARE(sum.GetNodeType(), int(NodeIllegal));
 
     MExpression illegal;
@@ -294,11 +294,11 @@ void TestMExpressionSimplify::illegalChildren()
 
     // Absolute values and roots are functions: an illegal part makes them illegal in both passes.
     for (const int mode : {600, 601}) {
-        QCOMPARE(Simplified("abs(root(0, x))", mode).GetNodeType(), int(NodeIllegal));
-        QCOMPARE(Simplified("root(root(0, x), 8)", mode).GetNodeType(), int(NodeIllegal));
-        QCOMPARE(Simplified("sin(root(0, x)) + 1", mode).GetNodeType(), int(NodeIllegal));
+        QCOMPARE(Simplified("abs(root(0, x))", MSimplifyMode(mode)).GetNodeType(), int(NodeIllegal));
+        QCOMPARE(Simplified("root(root(0, x), 8)", MSimplifyMode(mode)).GetNodeType(), int(NodeIllegal));
+        QCOMPARE(Simplified("sin(root(0, x)) + 1", MSimplifyMode(mode)).GetNodeType(), int(NodeIllegal));
     }
-    QCOMPARE(Simplified("sqrt(root(0, x))", 600).GetNodeType(), int(NodeIllegal));
+    QCOMPARE(Simplified("sqrt(root(0, x))", MSimplifyMode::Standard).GetNodeType(), int(NodeIllegal));
 }
 
 void TestMExpressionSimplify::standardPass_data()
@@ -332,7 +332,7 @@ void TestMExpressionSimplify::standardPass()
 {
     QFETCH(QString, text);
     QFETCH(QString, shape);
-    MExpression e = Simplified(text.toUtf8().constData(), SimplifyStandard);
+    MExpression e = Simplified(text.toUtf8().constData(), MSimplifyMode::Standard);
     QCOMPARE(Shape(e), shape);
     if (e.IsLegal())
         QCOMPARE(e.GetState(), int(SimplifyStateStandard));
@@ -342,13 +342,13 @@ void TestMExpressionSimplify::entriesOfMatricesAndVectors()
 {
     // The passes reach into the entries of matrices (modes 600 and 601) and vector components.
     for (const int mode : {600, 601}) {
-        MExpression m = Simplified("[[x + 0, 1], [2, 0 + y]]", mode);
+        MExpression m = Simplified("[[x + 0, 1], [2, 0 + y]]", MSimplifyMode(mode));
         QCOMPARE(m.GetNodeType(), int(NodeMatrix));
         QCOMPARE(Shape(*m.GetMatrix()->At(1, 1)), QStringLiteral("x"));
         QCOMPARE(Shape(*m.GetMatrix()->At(2, 2)), QStringLiteral("y"));
 
         MExpression v = MExpression(MExpVector2D(MExpression("x + 0"), MExpression("2*3")));
-        v.Simplify(mode);
+        v.Simplify(MSimplifyMode(mode));
         QCOMPARE(Shape(*v.GetVector2D()->GetComponents().At(1, 1)), QStringLiteral("x"));
         QCOMPARE(Shape(*v.GetVector2D()->GetComponents().At(2, 1)), QStringLiteral("6"));
     }
@@ -368,7 +368,7 @@ void TestMExpressionSimplify::exactAnglesInRadians()
     QFETCH(QString, text);
     QFETCH(double, value);
     for (const int mode : {600, 601}) {
-        const MExpression e = Simplified(text.toUtf8().constData(), mode, AngleRadians);
+        const MExpression e = Simplified(text.toUtf8().constData(), MSimplifyMode(mode), AngleRadians);
         QVERIFY(!e.ContainsTrig());
         QVERIFY(!e.ContainsNodeType(NodeArcSec) && !e.ContainsNodeType(NodeArcCsc));
         double v = 0;
@@ -380,7 +380,7 @@ void TestMExpressionSimplify::exactAnglesInRadians()
 void TestMExpressionSimplify::limitBySubstitution()
 {
     // The limit of x + 1 as x approaches 2 is found by substituting 2.
-    const MExpression e = Simplified("lim(x, 2, x + 1)", SimplifyStandard);
+    const MExpression e = Simplified("lim(x, 2, x + 1)", MSimplifyMode::Standard);
     QVERIFY(!e.ContainsNodeType(NodeLimit));
     double v = 0;
     QVERIFY(e.Evaluate(v, 0, 0));
@@ -388,7 +388,7 @@ void TestMExpressionSimplify::limitBySubstitution()
     // Limits at infinity are not found by substitution.
     const MExpression atInfinity("lim(x, infinity, 1/x)");
     QVERIFY(atInfinity.CountVariableOccurrences(SymbolInfinity) > 0);
-    QCOMPARE(Simplified("lim(x, infinity, 1/x)", SimplifyStandard).GetNodeType(), int(NodeLimit));
+    QCOMPARE(Simplified("lim(x, infinity, 1/x)", MSimplifyMode::Standard).GetNodeType(), int(NodeLimit));
 }
 
 void TestMExpressionSimplify::factoredPass_data()
@@ -409,7 +409,7 @@ void TestMExpressionSimplify::factoredPass()
 {
     QFETCH(QString, text);
     QFETCH(QString, shape);
-    MExpression e = Simplified(text.toUtf8().constData(), SimplifyFactored);
+    MExpression e = Simplified(text.toUtf8().constData(), MSimplifyMode::Factored);
     QCOMPARE(Shape(e), shape);
 }
 
@@ -432,19 +432,19 @@ void TestMExpressionSimplify::modesWriteTheCallersOptions()
 {
     MSimplifyOptions exponent;
     MExpression x = Var('x');
-    x.Simplify(SimplifyExponentForm, &exponent);
-    QCOMPARE(exponent.fractionalPowersToRoots, 0);
-    QCOMPARE(exponent.expandTermPowers, 1);
-    QCOMPARE(exponent.passMode, 600);
+    x.Simplify(MSimplifyMode::ExponentForm, &exponent);
+    QCOMPARE(exponent.rationalExponentsToRoots, 0);
+    QCOMPARE(exponent.powersIntoTerms, 1);
+    QCOMPARE(exponent.exponentMode, 600);
 
     MSimplifyOptions plain;
-    x.Simplify(SimplifyFactoredPlain, &plain);
+    x.Simplify(MSimplifyMode::FactoredPlain, &plain);
     QCOMPARE(plain.rationalizeDenominators, 0);
-    QCOMPARE(plain.absoluteValuesForEvenRoots, 0);
+    QCOMPARE(plain.absForEvenRoots, 0);
     QCOMPARE(plain.factoringFlag, 0);
 
     MSimplifyOptions standard;
-    x.Simplify(SimplifyStandard, &standard);
+    x.Simplify(MSimplifyMode::Standard, &standard);
     QVERIFY(standard == MSimplifyOptions());
 }
 
@@ -512,7 +512,7 @@ void TestMExpressionSimplify::flattenMode()
 {
     // Mode 605 flattens and normalises leaf terms but keeps a fraction coefficient as a leaf.
     MExpression e = Frac(3, 4) + (Var('x') + Var('x') * Var('x'));
-    e.Simplify(SimplifyFlatten);
+    e.Simplify(MSimplifyMode::Flatten);
     QCOMPARE(e.GetNodeType(), int(NodeSum));
     QCOMPARE(e.GetChildCount(), 3);
     QCOMPARE(e.GetChild(0)->GetNodeType(), int(NodeTerm));

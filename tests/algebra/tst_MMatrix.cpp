@@ -181,7 +181,7 @@ void TestMMatrix::arithmetic()
     QCOMPARE(product.GetRows(), 2);
     QCOMPARE(product.GetColumns(), 2);
     QCOMPARE(Shape(*product.At(1, 1)), QStringLiteral("sum(sum(prod(11,11),prod(12,21)),prod(13,31))"));
-    product.SimplifyEntries(600);
+    product.SimplifyEntries(MSimplifyMode::Standard);
     QCOMPARE(product.At(1, 1)->GetState(), int(SimplifyStateStandard));
     QVERIFY(!MatrixMultiply(Numbers(2, 3), Numbers(2, 3), product));
     QVERIFY(MatricesCanMultiply(Numbers(2, 3), Numbers(3, 1)));

@@ -37,10 +37,10 @@ void TestPowerQuotientSteps::steps_data()
     QTest::addColumn<QString>("expected");
 
     const Step collect = [](MExpression& e) { e.CollectPowers(nullptr); };
-    const Step merge = [](MExpression& e) { e.MergePowersInProducts(600, nullptr); };
-    const Step level1 = [](MExpression& e) { e.NormalizeExponentSigns(600, 1, nullptr); };
-    const Step level2 = [](MExpression& e) { e.NormalizeExponentSigns(600, 2, nullptr); };
-    const Step cancel = [](MExpression& e) { e.CancelQuotientFactors(600, 1, nullptr); };
+    const Step merge = [](MExpression& e) { e.MergePowersInProducts(MSimplifyMode::Standard, nullptr); };
+    const Step level1 = [](MExpression& e) { e.NormalizeExponentSigns(MSimplifyMode::Standard, 1, nullptr); };
+    const Step level2 = [](MExpression& e) { e.NormalizeExponentSigns(MSimplifyMode::Standard, 2, nullptr); };
+    const Step cancel = [](MExpression& e) { e.CancelQuotientFactors(MSimplifyMode::Standard, 1, nullptr); };
     const Step separate = [](MExpression& e) { e.SeparateConstantDenominators(true); };
     const Step separateLeaves = [](MExpression& e) { e.SeparateConstantDenominators(false); };
     const Step signs = [](MExpression& e) {
@@ -119,7 +119,7 @@ void TestPowerQuotientSteps::cancelReportsChanges()
     QFETCH(bool, changed);
     MExpression e(input.toUtf8().constData());
     const MExpression before(e);
-    QCOMPARE(e.CancelQuotientFactors(600, 1, nullptr), changed);
+    QCOMPARE(e.CancelQuotientFactors(MSimplifyMode::Standard, 1, nullptr), changed);
     if (!changed)
         QVERIFY(e.IsIdentical(before));
 }
@@ -127,14 +127,14 @@ void TestPowerQuotientSteps::cancelReportsChanges()
 void TestPowerQuotientSteps::mergeRefusesZeroToTheZero()
 {
     MExpression e("0^2*0^(-2)*y");
-    e.MergePowersInProducts(600, nullptr);
+    e.MergePowersInProducts(MSimplifyMode::Standard, nullptr);
     QVERIFY(!e.IsLegal());
 }
 
 void TestPowerQuotientSteps::collectPowersUsesTheExponentMode()
 {
     MSimplifyOptions options;
-    options.passMode = SimplifyStandard;
+    options.exponentMode = int32_t(MSimplifyMode::Standard);
     MExpression e("x*x^n");
     e.CollectPowers(&options);
     QCOMPARE(e.GetNodeType(), int(NodePower));
@@ -170,9 +170,9 @@ void TestPowerQuotientSteps::stepsNeedingTheRules_data()
     QTest::addColumn<Step>("step");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected");
-    const Step pairs = [](MExpression& e) { e.ExpandSumPairs(600); };
-    const Step level2 = [](MExpression& e) { e.NormalizeExponentSigns(600, 2, nullptr); };
-    const Step split = [](MExpression& e) { e.SplitSumQuotient(641); };
+    const Step pairs = [](MExpression& e) { e.ExpandSumPairs(MSimplifyMode::Standard); };
+    const Step level2 = [](MExpression& e) { e.NormalizeExponentSigns(MSimplifyMode::Standard, 2, nullptr); };
+    const Step split = [](MExpression& e) { e.SplitSumQuotient(MSimplifyMode::PositiveExponents); };
     const Step divide = [](MExpression& e) { e.DivideQuotient(nullptr); };
     const Step collect = [](MExpression& e) { e.CollectPowers(nullptr); };
     QTest::newRow("pairs expand when not larger") << pairs << "(x+1)*(x-1)" << "xx - 1";
@@ -200,7 +200,7 @@ void TestPowerQuotientSteps::hugeExponentsEndQuickly()
     QElapsedTimer timer;
     timer.start();
     MExpression big = Mono(1, 'x', INT_MAX) * Mono(1, 'x', INT_MAX) * (Var('x') ^ MExpression(INT_MAX));
-    big.MergePowersInProducts(600, nullptr);
+    big.MergePowersInProducts(MSimplifyMode::Standard, nullptr);
     QVERIFY(big.IsLegal());
     MExpression leaves = Mono(1, 'x', INT_MAX) * Mono(-1, 'x', INT_MAX) * Mono(1, 'x', INT_MAX);
     leaves.CollectPowers(nullptr);
@@ -210,9 +210,9 @@ void TestPowerQuotientSteps::hugeExponentsEndQuickly()
     QVERIFY(unit.IsLegal());
     MExpression opposite = (Var('x') + MExpression(-1)) ^ MExpression(INT_MIN);
     MExpression cancel = opposite / ((MExpression(1) + Mono(-1, 'x', 1)) ^ MExpression(INT_MAX));
-    QVERIFY(cancel.CancelQuotientFactors(600, 1, nullptr));
+    QVERIFY(cancel.CancelQuotientFactors(MSimplifyMode::Standard, 1, nullptr));
     MExpression down = MExpression(1) / Mono(1, 'x', INT_MIN);
-    down.NormalizeExponentSigns(600, 2, nullptr);
+    down.NormalizeExponentSigns(MSimplifyMode::Standard, 2, nullptr);
     QCOMPARE(down.GetNodeType(), int(NodePower));
     QVERIFY(timer.elapsed() < 20000);
 }

@@ -51,14 +51,14 @@ void TestRationalize::standardPass()
     QFETCH(QByteArray, input);
     QFETCH(QByteArray, expected);
     MExpression e(input.constData());
-    e.Simplify(SimplifyStandard);
+    e.Simplify(MSimplifyMode::Standard);
     VerifyResult(e, expected, Leafy);
 }
 
 void TestRationalize::factoredPass()
 {
     MExpression e("1/sqrt(2)");
-    e.Simplify(SimplifyFactored);
+    e.Simplify(MSimplifyMode::Factored);
     VERIFY_IDENTICAL(e, "sqrt(2)/2");
 }
 
@@ -67,11 +67,11 @@ void TestRationalize::switchedOff()
     MSimplifyOptions options;
     options.rationalizeDenominators = 0;
     MExpression e("1/sqrt(2)");
-    e.Simplify(SimplifyStandard, &options);
+    e.Simplify(MSimplifyMode::Standard, &options);
     VERIFY_IDENTICAL(e, "1/sqrt(2)");
     // The exponent modes switch it off themselves.
     MExpression power("1/sqrt(2)");
-    power.Simplify(SimplifyPositiveExponentsCombined);
+    power.Simplify(MSimplifyMode::PositiveExponentsCombined);
     QVERIFY(power.ContainsNodeType(NodeQuotient) || power.ContainsNodeType(NodePower));
     double value = 0;
     QVERIFY(power.Evaluate(value, 0, 0.0));
@@ -82,7 +82,7 @@ void TestRationalize::exponentForm()
 {
     // Mode 607 keeps rational exponents and rationalizes through powers.
     MExpression e("1/x^(1/2)");
-    e.Simplify(SimplifyExponentForm);
+    e.Simplify(MSimplifyMode::ExponentForm);
     QVERIFY2(e.IsLegal(), Describe(e).constData());
     double value = 0;
     QVERIFY(e.Evaluate(value, 'x', 4.0));
@@ -166,7 +166,7 @@ void TestRationalize::factorThatFailsLeavesTheQuotient()
     QVERIFY(!e.RationalizeDenominator(RulePassStandard, nullptr));
     VERIFY_IDENTICAL(e, "1/(1 + sin(sqrt(2)))");
     MExpression simplified("1/(1 + sin(sqrt(2)))");
-    simplified.Simplify(SimplifyStandard);
+    simplified.Simplify(MSimplifyMode::Standard);
     QVERIFY(simplified.IsLegal());
 }
 

@@ -22,7 +22,7 @@ MExpression Pipeline(const char* text, int mode)
     MExpression e(text);
     e.Simplify(mode);
     e.Differentiate('x', 0);
-    e.Simplify(SimplifyStandard);
+    e.Simplify(MSimplifyMode::Standard);
     return e;
 }
 
@@ -57,7 +57,7 @@ void TestRuleEngineBounds::pipelineEnds_data()
                                  "x-x^-x1x",
                                  "rx^x9x^x"};
     for (const char* text : texts) {
-        for (int mode : {int(SimplifyStandard), int(SimplifyFactored), int(SimplifyUntilStable)})
+        for (int mode : {int(MSimplifyMode::Standard), int(MSimplifyMode::Factored), int(MSimplifyMode::UntilStable)})
             QTest::addRow("%s, mode %d", text, mode) << QString::fromLatin1(text) << mode;
     }
 }
@@ -134,7 +134,7 @@ void TestRuleEngineBounds::ordinaryDerivativesKeepTheirValues()
     QVERIFY(f.Evaluate(above, 'x', x + h));
     QVERIFY(f.Evaluate(below, 'x', x - h));
     const double slope = (above - below) / (2.0 * h);
-    for (int mode : {int(SimplifyStandard), int(SimplifyFactored), int(SimplifyUntilStable)}) {
+    for (int mode : {int(MSimplifyMode::Standard), int(MSimplifyMode::Factored), int(MSimplifyMode::UntilStable)}) {
         const MExpression d = Pipeline(text.toLatin1().constData(), mode);
         double value = 0.0;
         QVERIFY2(d.Evaluate(value, 'x', x), d.ToReadableText().GetString());

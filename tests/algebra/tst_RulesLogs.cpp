@@ -63,12 +63,12 @@ void TestRulesLogs::simplified()
     QFETCH(QString, input);
     QFETCH(QString, expected);
     MExpression e(input.toUtf8().constData());
-    e.Simplify(SimplifyStandard);
+    e.Simplify(MSimplifyMode::Standard);
     VerifyResult(e, expected.toUtf8());
 
     // The factored pass applies the same rules.
     MExpression factored(input.toUtf8().constData());
-    factored.Simplify(SimplifyFactored);
+    factored.Simplify(MSimplifyMode::Factored);
     VerifyResult(factored, expected.toUtf8());
 }
 
@@ -90,7 +90,7 @@ void TestRulesLogs::evaluatedValuesRoundToTheNearestInteger()
     QFETCH(QString, input);
     QFETCH(int, value);
     MExpression e(input.toUtf8().constData());
-    e.Simplify(SimplifyStandard);
+    e.Simplify(MSimplifyMode::Standard);
     QVERIFY2(e.IsIdentical(MExpression(value)), Describe(e).constData());
 
     MExpression rule(input.toUtf8().constData());
@@ -102,14 +102,14 @@ void TestRulesLogs::evaluatedValuesRoundToTheNearestInteger()
 void TestRulesLogs::decimalArgumentsEvaluate()
 {
     MExpression e("log(2,1.5)");
-    e.Simplify(SimplifyStandard);
+    e.Simplify(MSimplifyMode::Standard);
     QCOMPARE(e.GetNodeType(), int(NodeTerm));
     QVERIFY(e.GetTerm().GetCoefficient().IsDecimal());
     QVERIFY(std::fabs(e.GetTerm().GetCoefficient().GetValue() - std::log(1.5) / std::log(2.0)) < 1e-13);
 
     // A decimal value that is an integer becomes that integer.
     MExpression whole("log(10,0.001)");
-    whole.Simplify(SimplifyStandard);
+    whole.Simplify(MSimplifyMode::Standard);
     QVERIFY2(whole.IsIdentical(MExpression(-3)), Describe(whole).constData());
 }
 

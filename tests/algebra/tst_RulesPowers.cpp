@@ -23,19 +23,19 @@ MSimplifyOptions OptionsFrom(const QString& text)
         const int value = token.mid(1).toInt();
         switch (token.at(0).toLatin1()) {
         case 'r':
-            options.fractionalPowersToRoots = value;
+            options.rationalExponentsToRoots = value;
             break;
         case 'd':
-            options.passFlag2 = value;
+            options.distributePowers = value;
             break;
         case 't':
-            options.expandTermPowers = value;
+            options.powersIntoTerms = value;
             break;
         case 's':
             options.expandPowersOfSums = value;
             break;
         case 'a':
-            options.absoluteValuesForEvenRoots = value;
+            options.absForEvenRoots = value;
             break;
         default:
             break;
@@ -112,7 +112,7 @@ void TestRulesPowers::simplified()
     QFETCH(QString, input);
     QFETCH(QString, expected);
     MExpression e(input.toUtf8().constData());
-    e.Simplify(SimplifyStandard);
+    e.Simplify(MSimplifyMode::Standard);
     VerifyResult(e, expected.toUtf8());
 }
 
@@ -146,7 +146,7 @@ void TestRulesPowers::withOptions()
     QFETCH(QString, expected);
     MSimplifyOptions record = OptionsFrom(options);
     MExpression e(input.toUtf8().constData());
-    e.Simplify(mode, &record);
+    e.Simplify(MSimplifyMode(mode), &record);
     VerifyResult(e, expected.toUtf8());
 }
 
@@ -179,7 +179,7 @@ void TestRulesPowers::rules_data()
         RootsToPowers(e);
         return true;
     };
-    const Rule invert = [](MExpression& e) { return e.InvertRootAsPower(SimplifyStandard, nullptr); };
+    const Rule invert = [](MExpression& e) { return e.InvertRootAsPower(MSimplifyMode::Standard, nullptr); };
     const Rule toProduct = [](MExpression& e) { return e.ExpandPowerToProduct(RulePassFactored, nullptr); };
 
     QTest::newRow("square under a square root") << flattenThenTrivial << "((x+1)^2)^(1/2)" << "x+1" << true;
@@ -264,7 +264,7 @@ void TestRulesPowers::zeroToANegativePowerIsIllegal()
     QFETCH(QString, input);
     QFETCH(bool, legal);
     MExpression e(input.toUtf8().constData());
-    e.Simplify(SimplifyStandard);
+    e.Simplify(MSimplifyMode::Standard);
     QCOMPARE(e.IsLegal(), legal);
     if (legal)
         VERIFY_IDENTICAL(e, "0");
@@ -274,7 +274,7 @@ void TestRulesPowers::zeroToANegativePowerIsIllegal()
     QVERIFY(rule.ApplyTrivialPowerRules());
     QCOMPARE(rule.IsLegal(), legal);
     MExpression normalized(input.toUtf8().constData());
-    normalized.Simplify(SimplifyNormalize);
+    normalized.Simplify(MSimplifyMode::Normalize);
     QCOMPARE(normalized.IsLegal(), legal);
 }
 
@@ -303,7 +303,7 @@ void TestRulesPowers::hasNegativeExponent()
 void TestRulesPowers::constantDecimalPowersEvaluate()
 {
     MExpression e("1.5^3");
-    e.Simplify(SimplifyStandard);
+    e.Simplify(MSimplifyMode::Standard);
     QCOMPARE(e.GetNodeType(), int(NodeTerm));
     double value = 0;
     QVERIFY(e.Evaluate(value, 0, 0));
@@ -335,7 +335,7 @@ void TestRulesPowers::multinomialExpansion()
 void TestRulesPowers::longPowersOfSumsBecomeProducts()
 {
     MExpression e("(a+b)^13");
-    e.Simplify(SimplifyStandard);
+    e.Simplify(MSimplifyMode::Standard);
     QCOMPARE(e.GetNodeType(), int(NodeSum));
     QCOMPARE(e.GetChildCount(), 14);
     double value = 0;
@@ -345,7 +345,7 @@ void TestRulesPowers::longPowersOfSumsBecomeProducts()
     QCOMPARE(value, 8192.0);
 
     MExpression largest("(x+1)^32");
-    largest.Simplify(SimplifyStandard);
+    largest.Simplify(MSimplifyMode::Standard);
     QCOMPARE(largest.GetChildCount(), 33);
 }
 
@@ -369,10 +369,10 @@ void TestRulesPowers::hugeExponentsStayPowers()
     QElapsedTimer timer;
     timer.start();
     MExpression e(input.toUtf8().constData());
-    e.Simplify(SimplifyStandard);
+    e.Simplify(MSimplifyMode::Standard);
     VERIFY_IDENTICAL(e, input.toUtf8().constData());
     MExpression factored(input.toUtf8().constData());
-    factored.Simplify(SimplifyFactored);
+    factored.Simplify(MSimplifyMode::Factored);
     VERIFY_IDENTICAL(factored, input.toUtf8().constData());
     QVERIFY2(timer.elapsed() < 10000, QByteArray::number(timer.elapsed()).constData());
 }

@@ -50,7 +50,7 @@ void TestRulesProducts::standardPass()
     QFETCH(QByteArray, input);
     QFETCH(QByteArray, expected);
     MExpression e(input.constData());
-    e.Simplify(SimplifyStandard);
+    e.Simplify(MSimplifyMode::Standard);
     VerifyResult(e, expected, Leafy);
 }
 

@@ -51,7 +51,7 @@ void TestRulesQuotients::standardPass()
     QFETCH(QByteArray, input);
     QFETCH(QByteArray, expected);
     MExpression e(input.constData());
-    e.Simplify(SimplifyStandard);
+    e.Simplify(MSimplifyMode::Standard);
     VerifyResult(e, expected, Leafy);
 }
 
@@ -111,7 +111,7 @@ void TestRulesQuotients::cancelLeavesLeavesAndAlternateRules()
     MExpression leafBelow("(x+1)/x");
     QVERIFY(!leafBelow.CancelCommonFactors(nullptr));
     MSimplifyOptions alternate;
-    alternate.passFlag7 = 1;
+    alternate.alternateQuotientRules = 1;
     MExpression e("((x+1)(x-2))/((x-2)(x+3))");
     QVERIFY(!e.CancelCommonFactors(&alternate));
     VERIFY_IDENTICAL(e, "((x+1)(x-2))/((x-2)(x+3))");

@@ -61,12 +61,12 @@ void TestRulesRoots::simplified()
     QFETCH(QString, input);
     QFETCH(QString, expected);
     MExpression e(input.toUtf8().constData());
-    e.Simplify(SimplifyStandard);
+    e.Simplify(MSimplifyMode::Standard);
     VerifyResult(e, expected.toUtf8());
 
     // The factored pass uses the same root rules.
     MExpression factored(input.toUtf8().constData());
-    factored.Simplify(SimplifyFactored);
+    factored.Simplify(MSimplifyMode::Factored);
     VerifyResult(factored, expected.toUtf8());
 }
 
@@ -89,9 +89,9 @@ void TestRulesRoots::absoluteValuesSwitch()
     QFETCH(QString, input);
     QFETCH(QString, expected);
     MSimplifyOptions options;
-    options.absoluteValuesForEvenRoots = absForEvenRoots;
+    options.absForEvenRoots = absForEvenRoots;
     MExpression e(input.toUtf8().constData());
-    e.Simplify(SimplifyStandard, &options);
+    e.Simplify(MSimplifyMode::Standard, &options);
     VerifyResult(e, expected.toUtf8());
 }
 
@@ -178,7 +178,7 @@ void TestRulesRoots::rootOfAFractionNumber()
     QVERIFY(root.RootOfQuotient(0, nullptr));
     VERIFY_IDENTICAL(root, "sqrt(9)/sqrt(4)");
     Root(root, MExpression(2), Frac(9, 4));
-    root.Simplify(SimplifyStandard);
+    root.Simplify(MSimplifyMode::Standard);
     VERIFY_IDENTICAL(root, "3/2");
 }
 

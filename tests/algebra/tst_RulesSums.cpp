@@ -54,7 +54,7 @@ void TestRulesSums::standardPass()
     QFETCH(QByteArray, input);
     QFETCH(QByteArray, expected);
     MExpression e(input.constData());
-    e.Simplify(SimplifyStandard);
+    e.Simplify(MSimplifyMode::Standard);
     VerifyResult(e, expected, Leafy);
 }
 

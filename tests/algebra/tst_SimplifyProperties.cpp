@@ -24,6 +24,20 @@ const char* const Expressions[] = {
 const int Modes[] = {600, 601, 603, 604, 605, 606, 607, 610, 630, 631, 632, 641, 642, 643, 644, 645, 646, 647,
                      660, 670, 671, 672, 700, 710, 599, 602, 711, 800};
 
+// A row name saying which mode a row runs, and whether the code is one of the table.
+QString ModeName(int mode)
+{
+    static const QHash<int, const char*> names = {
+        {600, "standard"}, {601, "factored"}, {603, "divided"}, {604, "shortest"}, {605, "flatten"},
+        {606, "tidy products"}, {607, "exponent form"}, {610, "normalize"}, {630, "arrange factors"},
+        {631, "arrange factors merged"}, {632, "arrange numerator"}, {641, "positive exponents"},
+        {642, "negative exponents"}, {643, "positive exponents combined"}, {644, "positive exponents split"},
+        {646, "negative exponents combined"}, {647, "negative exponents split"}, {660, "signs"},
+        {670, "coefficient form"}, {671, "factored plain"}, {672, "until stable"}, {700, "normalize terms"},
+        {710, "tidy"}};
+    return QString("%1 %2").arg(mode).arg(names.value(mode, "(no mode: coefficients split only)"));
+}
+
 const double Points[] = {0.37, 1.3, 2.9};
 
 bool Close(double a, double b)
@@ -48,7 +62,7 @@ void TestSimplifyProperties::secondRunChangesNothing_data()
 {
     QTest::addColumn<int>("mode");
     for (const int mode : Modes)
-        QTest::newRow(QByteArray::number(mode).constData()) << mode;
+        QTest::newRow(qPrintable(ModeName(mode))) << mode;
 }
 
 void TestSimplifyProperties::secondRunChangesNothing()
@@ -58,9 +72,9 @@ void TestSimplifyProperties::secondRunChangesNothing()
         const MExpression original(text);
         QVERIFY2(original.IsLegal(), text);
         MExpression once(original);
-        once.Simplify(mode);
+        once.Simplify(MSimplifyMode(mode));
         MExpression twice(once);
-        twice.Simplify(mode);
+        twice.Simplify(MSimplifyMode(mode));
         const QByteArray context = QByteArray(text) + " -> " + Shape(once).toUtf8() + " / " + Shape(twice).toUtf8();
         QVERIFY2(twice.IsIdentical(once), context.constData());
         for (const double x : Points) {
@@ -87,8 +101,8 @@ void TestSimplifyProperties::optionsRecordMatchesNone()
         MExpression withRecord(text);
         MExpression without(text);
         MSimplifyOptions options;
-        withRecord.Simplify(mode, &options);
-        without.Simplify(mode, nullptr);
+        withRecord.Simplify(MSimplifyMode(mode), &options);
+        without.Simplify(MSimplifyMode(mode), nullptr);
         QVERIFY2(withRecord.IsIdentical(without), text);
     }
 }

@@ -203,8 +203,8 @@ void TestSimplifyValues::valuesStay_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<unsigned>("seed");
-    QTest::newRow("600") << 600 << 20240u;
-    QTest::newRow("601") << 601 << 90210u;
+    QTest::newRow("standard keeps values") << 600 << 20240u;
+    QTest::newRow("factored keeps values") << 601 << 90210u;
 }
 
 void TestSimplifyValues::valuesStay()
@@ -221,7 +221,7 @@ void TestSimplifyValues::valuesStay()
         if (!original.IsLegal())
             continue;
         MExpression simplified(original);
-        simplified.Simplify(mode);
+        simplified.Simplify(MSimplifyMode(mode));
         if (!simplified.IsIdentical(original))
             ++rewritten;
         for (const double x : Points) {

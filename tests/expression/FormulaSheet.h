@@ -100,10 +100,10 @@ inline QVector<SheetFormula> SheetFormulas()
         {"floor(x/2)", {}},
         {"abs(x-3)", {}},
         {"2(x+1)(x-1)", {}},
-        {"3*5", {ProductStyleB}},
+        {"3*5", {ProductTimesSign}},
         {"x*ln(x)", {}},
         {"sin(2x)+sin(x^2)", {}},
-        {"(x+1)(x-1)", {ProductStyleC}},
+        {"(x+1)(x-1)", {ProductBracketedFactors}},
         {"vector(1, 2)+vector(v)", {}},
     };
 }

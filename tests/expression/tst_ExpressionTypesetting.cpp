@@ -109,8 +109,8 @@ void TestExpressionTypesetting::contract_data()
         QTest::newRow(name.constData()) << f.text << (f.options.isEmpty() ? 0 : f.options.first()) << 240;
     }
     const char* const styled[] = {"(x+1)/(x-1)", "-3/4*x", "3*5", "2i*x", "-3+x", "x-(-2/3)", "-1*(2/3)"};
-    const int options[] = {FractionInline, FractionStackedIfSimple, ProductStyleB, ProductStyleC, TermStyleA,
-                           JuxtaposeStyleA};
+    const int options[] = {FractionInline, FractionStackedIfSimple, ProductTimesSign, ProductBracketedFactors, TermBracketNegatives,
+                           JuxtaposeBracketImaginary};
     for (const char* text : styled) {
         for (int option : options)
             QTest::addRow("%s in %d", text, option) << QString(text) << option << 240;
@@ -233,20 +233,20 @@ void TestExpressionTypesetting::leafStyles()
 
     MExpression plain = Leaf(-3);
     QCOMPARE(Measure(plain, font).Width(), minus + three);
-    MExpression a = Styled("-3", TermStyleA);
+    MExpression a = Styled("-3", TermBracketNegatives);
     QCOMPARE(Measure(a, font).Width(), minus + three + parentheses);
-    MExpression inFraction = Styled("-3", TermStyleA);
+    MExpression inFraction = Styled("-3", TermBracketNegatives);
     QCOMPARE(Measure(inFraction, font, 0, 0, 1).Width(), minus + three);
-    MExpression withoutSign = Styled("-3", TermStyleA);
+    MExpression withoutSign = Styled("-3", TermBracketNegatives);
     QCOMPARE(Measure(withoutSign, font, 0, 1).Width(), three);
 
     // As the second term of a sum: 3 after the minus sign, no parentheses.
-    MExpression sum = Styled("x-3", TermStyleA);
+    MExpression sum = Styled("x-3", TermBracketNegatives);
     MExpression sumB("x-3");
     QCOMPARE(Measure(sum, font), Measure(sumB, font));
 
-    MExpression imaginaryA = Styled("2i", JuxtaposeStyleA);
-    MExpression imaginaryB = Styled("2i", JuxtaposeStyleB);
+    MExpression imaginaryA = Styled("2i", JuxtaposeBracketImaginary);
+    MExpression imaginaryB = Styled("2i", JuxtaposePlainImaginary);
     const int b = Measure(imaginaryB, font).Width();
     QCOMPARE(b, TextWidth(digits, "2") + TextWidth(ItalicFont(font), "i"));
     QVERIFY(Measure(imaginaryA, font).Width() > b);

@@ -124,8 +124,8 @@ void TestExpressionTypesettingProducts::signBetweenFactors()
     const QFont font = Times(240);
     MExpression p = Product(l, r);
     MExpression lw(l), rw(r);
-    const int factors = Measure(lw, font, l.ParenthesizeFactor(1, 0, ProductStyleA)).Width()
-        + Measure(rw, font, r.ParenthesizeFactor(0, 0, ProductStyleA)).Width();
+    const int factors = Measure(lw, font, l.ParenthesizeFactor(1, 0, ProductDotSign)).Width()
+        + Measure(rw, font, r.ParenthesizeFactor(0, 0, ProductDotSign)).Width();
     const int logGap = r.GetNodeType() == NodeLog && l.GetNodeType() != NodeLog ? SpaceWidth(nullptr, font) / 2 : 0;
     QCOMPARE(Measure(p, font).Width(), factors + (sign ? SignWidth(font, 16) : logGap));
 }
@@ -139,10 +139,10 @@ void TestExpressionTypesettingProducts::productStyles()
     MExpression a = Parsed("3*5");
     QCOMPARE(Measure(a, font).Width(), three + SignWidth(font, 16) + five);
     MExpression b = Parsed("3*5");
-    b.ApplyDisplayOption(ProductStyleB, false);
+    b.ApplyDisplayOption(ProductTimesSign, false);
     QCOMPARE(Measure(b, font).Width(), three + SignWidth(font, 17) + five);
     MExpression c = Parsed("3*5");
-    c.ApplyDisplayOption(ProductStyleC, false);
+    c.ApplyDisplayOption(ProductBracketedFactors, false);
     QCOMPARE(Measure(c, font).Width(), Width("3", font, 1) + Width("5", font, 1));
 }
 
@@ -157,7 +157,7 @@ void TestExpressionTypesettingProducts::leadingUnits()
     MExpression negative(MExpression::MinusOne * MExpression("x"));
     QCOMPARE(Measure(negative, font).Width(), minus + x);
     MExpression negativeC(MExpression::MinusOne * MExpression("x"));
-    negativeC.ApplyDisplayOption(ProductStyleC, false);
+    negativeC.ApplyDisplayOption(ProductBracketedFactors, false);
     QCOMPARE(Measure(negativeC, font).Width(), Width("-1", font, 1) + Width("x", font, 1));
     // A sum drawing the sign itself: nothing of the -1 is left.
     MExpression omitted(MExpression::MinusOne * MExpression("x"));
@@ -168,13 +168,13 @@ void TestExpressionTypesettingProducts::leadingUnits()
     QCOMPARE(e.Width(), x);
     QCOMPARE(e.Height(), 293);
     MExpression oneC(MExpression::One * MExpression("x"));
-    oneC.ApplyDisplayOption(ProductStyleC, false);
+    oneC.ApplyDisplayOption(ProductBracketedFactors, false);
     // Style C leaves the unit out, and the one factor left is bracketed as under style A.
     QCOMPARE(Measure(oneC, font).Width(), x);
 
-    // TermStyleA keeps the -1 whole, in parentheses.
+    // TermBracketNegatives keeps the -1 whole, in parentheses.
     MExpression a(MExpression::MinusOne * MExpression("x"));
-    a.ApplyDisplayOption(TermStyleA, false);
+    a.ApplyDisplayOption(TermBracketNegatives, false);
     QVERIFY(Measure(a, font).Width() > minus + x + TextWidth(symbol, "1"));
 }
 
@@ -193,14 +193,14 @@ void TestExpressionTypesettingProducts::parenthesizedFactors()
 {
     const QFont font = Times(240);
     MExpression sum = Parsed("x+1");
-    QVERIFY(sum.ParenthesizeFactor(1, 0, ProductStyleA));
+    QVERIFY(sum.ParenthesizeFactor(1, 0, ProductDotSign));
     MExpression power = Parsed("(x+1)^2");
-    QVERIFY(!power.ParenthesizeFactor(0, 0, ProductStyleC));  // the power brackets its base itself
+    QVERIFY(!power.ParenthesizeFactor(0, 0, ProductBracketedFactors));  // the power brackets its base itself
     MExpression leaf = Parsed("x");
-    QVERIFY(leaf.ParenthesizeFactor(0, 0, ProductStyleC));
-    QVERIFY(!leaf.ParenthesizeFactor(0, 0, ProductStyleA));
+    QVERIFY(leaf.ParenthesizeFactor(0, 0, ProductBracketedFactors));
+    QVERIFY(!leaf.ParenthesizeFactor(0, 0, ProductDotSign));
     MExpression compose = Parsed("compose(f, g)");
-    QVERIFY(compose.ParenthesizeFactor(0, 0, ProductStyleB));
+    QVERIFY(compose.ParenthesizeFactor(0, 0, ProductTimesSign));
 
     // 2(x + 1): juxtaposed, the sum in parentheses.
     MExpression p = Parsed("2(x+1)");

@@ -216,7 +216,7 @@ void TestMExpressionArchive::olderForm()
     // The older form has no angle unit and maybe no juxtaposition style: the target keeps its own.
     MExpression target;
     target.SetDisplayOption(AngleRadians);
-    target.SetDisplayOption(JuxtaposeStyleA);
+    target.SetDisplayOption(JuxtaposeBracketImaginary);
     LoadBytes(bytes, [&](CArchive& ar) { ReadExpression(ar, target); });
     QCOMPARE(target.GetProductStyle(), 202);
     QCOMPARE(target.GetTermStyle(), termStyle);

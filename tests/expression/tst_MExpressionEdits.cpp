@@ -71,13 +71,13 @@ void TestMExpressionEdits::displayOptions()
     QCOMPARE(e.GetChild(0)->GetAngleUnit(), int(AngleRadians));
     QCOMPARE(e.GetChild(0)->GetChild(0)->GetAngleUnit(), int(AngleRadians));
     QCOMPARE(e.GetChild(1)->GetAngleUnit(), int(AngleRadians));
-    QCOMPARE(e.GetProductStyle(), int(ProductStyleA));
+    QCOMPARE(e.GetProductStyle(), int(ProductDotSign));
     QVERIFY(!e.ApplyDisplayOption(999, false));
     QCOMPARE(e.GetAngleUnit(), int(AngleRadians));
 
-    e.ApplyDisplayOption(TermStyleA, true);
-    QCOMPARE(e.GetTermStyle(), int(TermStyleA));
-    QCOMPARE(e.GetChild(0)->GetTermStyle(), int(TermStyleB));
+    e.ApplyDisplayOption(TermBracketNegatives, true);
+    QCOMPARE(e.GetTermStyle(), int(TermBracketNegatives));
+    QCOMPARE(e.GetChild(0)->GetTermStyle(), int(TermPlainNegatives));
 
     // A matrix node passes the code to every entry of its matrix.
     MExpression m(MMatrix(2, 2));

@@ -265,11 +265,11 @@ void TestMExpressionModel::operatorsKeepTheirShape()
 void TestMExpressionModel::inPlaceOperators()
 {
     MExpression x = Var('x');
-    x.SetDisplayOption(ProductStyleC);
+    x.SetDisplayOption(ProductBracketedFactors);
     x.SetCachedExtent(MPrintExtent(10, 20, 5));
     x *= Var('y');
     QCOMPARE(Shape(x), QStringLiteral("prod(x,y)"));
-    QCOMPARE(x.GetProductStyle(), int(ProductStyleC));
+    QCOMPARE(x.GetProductStyle(), int(ProductBracketedFactors));
     QCOMPARE(x.GetState(), int(SimplifyStateDirty));
     QVERIFY(!x.IsLayoutCached());
     x.SetCachedExtent(MPrintExtent(10, 20, 5));
@@ -280,10 +280,10 @@ void TestMExpressionModel::inPlaceOperators()
     QCOMPARE(Shape(x), QStringLiteral("prod(x,y,z,prod(x,y,z))"));
 
     MExpression s = Var('x');
-    s.SetDisplayOption(ProductStyleC);
+    s.SetDisplayOption(ProductBracketedFactors);
     s += Var('y');
     QCOMPARE(Shape(s), QStringLiteral("sum(x,y)"));
-    QCOMPARE(s.GetProductStyle(), int(ProductStyleA));
+    QCOMPARE(s.GetProductStyle(), int(ProductDotSign));
     s -= Var('z');
     QCOMPARE(Shape(s), QStringLiteral("sum(sum(x,y),prod(-1,z))"));
     s /= MExpression(2);

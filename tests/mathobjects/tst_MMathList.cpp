@@ -117,7 +117,7 @@ void TestMMathList::flagRules()
         {"AddOwned", [](MMathList& r) { r.AddOwned(new MMathObject("z")); }, false},
         {"SetText", [](MMathList& r) { r.SetText("z"); }, false},
         {"RemoveAll", [](MMathList& r) { r.RemoveAll(); }, false},
-        {"SimplifyItems", [](MMathList& r) { r.SimplifyItems(SimplifyStandard); }, false},
+        {"SimplifyItems", [](MMathList& r) { r.SimplifyItems(MSimplifyMode::Standard); }, false},
         {"InvalidateLayout", [](MMathList& r) { r.InvalidateLayout(false); }, false},
         {"Append", [](MMathList& r) { r.Append(SampleRow()); }, false},
     };
@@ -255,7 +255,7 @@ void TestMMathList::simplifyItems()
     row.Add(Expr("x+x"));
     row.Add(MMathObject(MEquation(MExpression(CString("2+3")), MExpression(CString("y+y")))));
     row.Add(MMathObject("x+x"));
-    row.SimplifyItems(SimplifyStandard);
+    row.SimplifyItems(MSimplifyMode::Standard);
     QVERIFY(row.GetAt(0)->GetExpression()->IsIdentical(MExpression(CString("2x"))));
     const MEquation* equation = static_cast<const MEquation*>(row.GetAt(1)->GetPrintable());
     QVERIFY(equation->Left().IsIdentical(MExpression(5)));

@@ -140,7 +140,7 @@ void TestMMathListServices::evaluationWordForms()
     QVERIFY(node.IsLegal());
     const MExpression reparsed(node.ToReadableText(false));
     QVERIFY(reparsed.IsEqual(node));
-    node.Simplify(SimplifyStandard);
+    node.Simplify(MSimplifyMode::Standard);
     if (computes)
         QVERIFY2(node.EqualsInteger(value), node.ToText().GetString());
     else

@@ -71,7 +71,7 @@ double ValueOf(const MExpression& e)
 bool IsUndefinedMarker(const MExpression& e)
 {
     MExpression marker = MExpression(1) / MExpression(0);
-    marker.Simplify(600);
+    marker.Simplify(MSimplifyMode::Standard);
     return marker.IsLegal() ? e.IsIdentical(marker) : !e.IsLegal();
 }
 

@@ -28,7 +28,7 @@ namespace {
 MExpression E(const char* text)
 {
     MExpression e{CString(text)};
-    e.Simplify(SimplifyFlatten);
+    e.Simplify(MSimplifyMode::Flatten);
     return e;
 }
 

@@ -33,7 +33,7 @@ QByteArray Int32(int32_t v)
 MExpression Side(const char* text)
 {
     MExpression e{CString(text)};
-    e.Simplify(SimplifyFlatten);
+    e.Simplify(MSimplifyMode::Flatten);
     return e;
 }
 
@@ -265,7 +265,7 @@ void TestRelations::queries()
     QVERIFY(!broken.IsValid());
 
     MEquation copy(equation);
-    copy.ApplyToBothSides(SimplifyStandard);
+    copy.ApplyToBothSides(MSimplifyMode::Standard);
     QVERIFY(copy.IsEqual(equation) || !copy.IsInvalid());
     copy = MEquation();
     QVERIFY(copy.IsEqual(MEquation(MExpression(0), MExpression(0))));
@@ -295,13 +295,13 @@ void TestRelations::isolatePower()
     QFETCH(QString, right);
     const MEquation equation{CString(text)};
     MEquation out;
-    QCOMPARE(equation.IsolatePower(letter.toLatin1().at(0), out, SimplifyStandard), isolated);
+    QCOMPARE(equation.IsolatePower(letter.toLatin1().at(0), out, MSimplifyMode::Standard), isolated);
     if (!isolated)
         return;
     MExpression l = Side(left.toUtf8().constData());
     MExpression r = Side(right.toUtf8().constData());
-    l.Simplify(SimplifyStandard);
-    r.Simplify(SimplifyStandard);
+    l.Simplify(MSimplifyMode::Standard);
+    r.Simplify(MSimplifyMode::Standard);
     QVERIFY2(out.Left().IsEqual(l) && out.Right().IsEqual(r), out.GetText().GetString());
 }
 

@@ -230,7 +230,7 @@ void TestSolveEquation::coefficientsAndFactors()
 {
     MExpression c;
     MExpression("3x^2 + 5x^2 + x").CoefficientOfDegree(c, 2, true, true);
-    c.Simplify(SimplifyStandard);
+    c.Simplify(MSimplifyMode::Standard);
     QVERIFY2(c.EqualsInteger(8), c.ToText().GetString());
     MExpression("3x^2 + 5x^2 + x").CoefficientOfDegree(c, -1, true, true);
     QVERIFY(c.EqualsInteger(0));
@@ -269,7 +269,7 @@ void TestSolveEquation::isolation()
     const MExpression f("3*2^x - 12");
     MExpression right(0);
     QVERIFY(f.Isolate(MExpression("2^x"), right));
-    right.Simplify(SimplifyStandard);
+    right.Simplify(MSimplifyMode::Standard);
     QVERIFY2(right.EqualsInteger(4), right.ToText().GetString());
 
     MExpression r2(0);
@@ -291,7 +291,7 @@ void TestSolveEquation::literalHelpers()
     MExpression a;
     MExpression b;
     MExpression sum("3x^2 + 2y - 5");
-    sum.Simplify(SimplifyStandard);
+    sum.Simplify(MSimplifyMode::Standard);
     QVERIFY(sum.SplitByVariable('x', a, b));
     QVERIFY(a.IsEqual(MExpression("3x^2")));
     QVERIFY2(b.IsEqual(MExpression("-2y + 5")), b.ToText().GetString());
@@ -299,11 +299,11 @@ void TestSolveEquation::literalHelpers()
 
     MExpression q;
     MExpression divisible("6x^2 + 4x");
-    divisible.Simplify(SimplifyStandard);
+    divisible.Simplify(MSimplifyMode::Standard);
     QVERIFY(divisible.DivideByTerm(MTerm('x', 1), q));
     QVERIFY2(q.IsEqual(MExpression("6x + 4")), q.ToText().GetString());
     MExpression notDivisible("6x^2 + 4");
-    notDivisible.Simplify(SimplifyStandard);
+    notDivisible.Simplify(MSimplifyMode::Standard);
     QVERIFY(!notDivisible.DivideByTerm(MTerm('x', 1), q));
 }
 

@@ -1,6 +1,7 @@
 // Tests of the math-object holder: reading markup text, comparing, hashing, texts, printing, wrapping
 // and its archive record, with stand-in kinds registered the way the higher layers register theirs.
 #include "TestMain.h"
+#include "PropertyScale.h"
 #include "MMathObject.h"
 #include "MMathObjectKinds.h"
 

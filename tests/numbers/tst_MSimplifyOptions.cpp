@@ -43,13 +43,13 @@ void TestMSimplifyOptions::modeChanges_data()
     const QVector<int32_t> d{1, 0, 0, 1, 0, -1, 0, 1, 1, 1};
     QTest::newRow("600 changes nothing") << 600 << 600 << d;
     QTest::newRow("604 changes nothing") << 604 << 604 << d;
-    QTest::newRow("607") << 607 << 600 << QVector<int32_t>{0, 1, 1, 1, 600, -1, 1, 1, 1, 1};
+    QTest::newRow("607 sets the exponent-form fields, runs as 600") << 607 << 600 << QVector<int32_t>{0, 1, 1, 1, 600, -1, 1, 1, 1, 1};
     for (int mode : {641, 642, 643, 644, 646, 647, 670})
-        QTest::newRow(qPrintable(QString::number(mode))) << mode << mode
+        QTest::newRow(qPrintable(QString("%1 clears rationalising and abs").arg(mode))) << mode << mode
                                                          << QVector<int32_t>{1, 0, 0, 1, 0, -1, 0, 0, 0, 1};
     QTest::newRow("645 changes nothing") << 645 << 645 << d;
-    QTest::newRow("671") << 671 << 601 << QVector<int32_t>{1, 0, 0, 1, 0, -1, 0, 0, 0, 0};
-    QTest::newRow("672") << 672 << 672 << QVector<int32_t>{1, 0, 0, 0, 0, -1, 0, 0, 0, 0};
+    QTest::newRow("671 also clears factoring, runs as 601") << 671 << 601 << QVector<int32_t>{1, 0, 0, 1, 0, -1, 0, 0, 0, 0};
+    QTest::newRow("672 also clears expanding powers of sums") << 672 << 672 << QVector<int32_t>{1, 0, 0, 0, 0, -1, 0, 0, 0, 0};
 }
 
 void TestMSimplifyOptions::modeChanges()
@@ -58,7 +58,7 @@ void TestMSimplifyOptions::modeChanges()
     QFETCH(int, runsAs);
     QFETCH(QVector<int32_t>, fields);
     MSimplifyOptions options;
-    QCOMPARE(options.ApplyMode(mode), runsAs);
+    QCOMPARE(int(options.ApplyMode(MSimplifyMode(mode))), runsAs);
     QCOMPARE(Fields(options), fields);
 }
 
@@ -67,10 +67,10 @@ void TestMSimplifyOptions::copiesRestoreEveryField()
 {
     MSimplifyOptions given;
     given.depthBudget = 3;
-    given.ApplyMode(SimplifyExponentForm);
+    given.ApplyMode(MSimplifyMode::ExponentForm);
     const MSimplifyOptions saved = given;
     MSimplifyOptions trial = given;
-    trial.ApplyMode(SimplifyUntilStable);
+    trial.ApplyMode(MSimplifyMode::UntilStable);
     trial.depthBudget = 0;
     QVERIFY(trial != saved);
     trial = saved;

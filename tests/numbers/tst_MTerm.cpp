@@ -50,7 +50,7 @@ QString Describe(const MTerm& t)
 
 QString Normalised(MTerm t)
 {
-    t.Normalize(SimplifyShortest);
+    t.Normalize(MSimplifyMode::Shortest);
     return Describe(t);
 }
 
@@ -168,7 +168,7 @@ void TestMTerm::normalize()
 {
     QFETCH(MTerm, term);
     QFETCH(QString, normal);
-    term.Normalize(SimplifyShortest);
+    term.Normalize(MSimplifyMode::Shortest);
     QCOMPARE(Describe(term), normal);
     QCOMPARE(term.GetState(), int(TermStateNormal));
     QVERIFY(term.GetVariables().IsNormalised());

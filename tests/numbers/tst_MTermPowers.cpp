@@ -111,7 +111,7 @@ void TestMTermPowers::splitRoot()
     QFETCH(QString, inside);
     const MTerm terms[] = {MTerm(-8), MTerm(-16), TermOf(1, 2), TermOf(-8, 5), TermOf(9, 3), TermOf(-4, 2)};
     MSimplifyOptions options;
-    options.absoluteValuesForEvenRoots = absValues ? 1 : 0;
+    options.absForEvenRoots = absValues ? 1 : 0;
     MExpression out;
     MExpression in;
     terms[which].SplitRoot(n, out, in, absValues ? nullptr : &options);

@@ -131,10 +131,10 @@ void TestMVariableList::normalize()
     QFETCH(Powers, entries);
     QFETCH(QString, normal);
     MVariableList list = List(entries);
-    list.Normalize(SimplifyShortest);
+    list.Normalize(MSimplifyMode::Shortest);
     QCOMPARE(Describe(list), normal);
     QVERIFY(list.IsNormalised());
-    list.Normalize(SimplifyShortest);
+    list.Normalize(MSimplifyMode::Shortest);
     QCOMPARE(Describe(list), normal);
 }
 

@@ -81,9 +81,9 @@ NumericLimit KindOfLimit(const MExpression& limit, double& value)
     MExpression minus = -plus;
     MExpression none = MExpression(1) / MExpression(0);
     MExpression plusS = plus, minusS = minus, noneS = none;
-    plusS.Simplify(600);
-    minusS.Simplify(600);
-    noneS.Simplify(600);
+    plusS.Simplify(MSimplifyMode::Standard);
+    minusS.Simplify(MSimplifyMode::Standard);
+    noneS.Simplify(MSimplifyMode::Standard);
     if (limit.IsIdentical(plus) || limit.IsIdentical(plusS))
         return NumericLimit::PlusInfinity;
     if (limit.IsIdentical(minus) || limit.IsIdentical(minusS))

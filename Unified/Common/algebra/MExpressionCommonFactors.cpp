@@ -5,6 +5,7 @@
 #include "LikeTermSums.h"
 #include "MSimplifyOptions.h"
 #include "SimplificationSteps.h"
+#include "NodeShapes.h"
 
 #include <memory>
 #include <vector>
@@ -77,11 +78,6 @@ int32_t FirstLeaf(const MExpressionArray& list)
             return i;
     }
     return -1;
-}
-
-bool IsPowerNode(const MExpression* e)
-{
-    return e && e->GetNodeType() == NodePower && e->GetChildCount() == 2 && e->GetChild(0) && e->GetChild(1);
 }
 
 // The terms of an expression: a sum's terms, or the expression itself.
@@ -259,8 +255,8 @@ MExpression& CommonFactor(MExpression& result, const MExpression& a, const MExpr
 
 bool MinimumExponent(MExpression x, MExpression y, MExpression& result)
 {
-    x.Simplify(SimplifyDivided);
-    y.Simplify(SimplifyDivided);
+    x.Simplify(MSimplifyMode::Divided);
+    y.Simplify(MSimplifyMode::Divided);
     CollapseLikeTerms(x);
     CollapseLikeTerms(y);
     std::vector<const MExpression*> termsX;

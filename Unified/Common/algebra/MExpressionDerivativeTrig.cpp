@@ -3,15 +3,11 @@
 #include "MExpression.h"
 
 #include "ExpressionSyntax.h"
+#include "NodeShapes.h"
 
 using namespace Derivative;
 
 namespace {
-
-bool IsDifferentiableTrig(int32_t type)
-{
-    return (type >= NodeSin && type <= NodeArcTan) || (type >= NodeArcSec && type <= NodeArcCot);
-}
 
 
 // The factor of u' in the derivative of the node under the code (0 or 301-305); chain is cleared
@@ -155,7 +151,7 @@ WS_DERIVATIVE_BUILDER MExpression TrigFactor(const MExpression& node, int code, 
 // Every result is factor · u', except the basic functions under 304, which drop u'.
 void MExpression::DifferentiateTrig(char letter, int variant)
 {
-    if (!IsDifferentiableTrig(m_type))
+    if (!IsTrigOrInverseTrigNodeType(m_type))
         return;
     if (m_children.GetCount() != 1 || !m_children.At(0)) {
         Reset();

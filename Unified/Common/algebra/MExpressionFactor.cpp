@@ -10,6 +10,7 @@
 #include "SimplificationSteps.h"
 
 #include "CPtrList.h"
+#include "NodeShapes.h"
 
 #include <cmath>
 #include <memory>
@@ -22,16 +23,6 @@ namespace {
 const int SmallNumberBound = 10000;
 // Candidate roots with the letter set to the value within this of 0 are roots.
 const double RootTolerance = 1e-13;
-
-bool IsLeaf(const MExpression* e)
-{
-    return e && e->GetNodeType() == NodeTerm;
-}
-
-bool IsZeroLeaf(const MExpression* e)
-{
-    return IsLeaf(e) && e->GetTerm().GetCoefficient().IsZero();
-}
 
 bool AllChildrenLeaves(const MExpression& e)
 {
@@ -80,7 +71,7 @@ MExpression PolynomialExpression(const MIntegerPolynomial& p, const MVariableEnt
             MVariableEntry entry(variable);
             entry.SetExponent(power);
             term = MTerm(MNumber(c, 0), entry);
-            term.Normalize(SimplifyShortest);
+            term.Normalize(MSimplifyMode::Shortest);
         }
         MExpression* child = new MExpression(term);
         child->SetState(SimplifyStateStandard);
@@ -143,7 +134,7 @@ bool MExpression::Factor(MSimplifyOptions* options)
     // Only the last zero leaf is handled.
     if (m_children.GetCount() > 1) {
         for (int32_t i = m_children.GetCount() - 1; i >= 0; --i) {
-            if (!IsZeroLeaf(m_children.At(i)))
+            if (!IsZeroCoefficientLeaf(m_children.At(i)))
                 continue;
             if (m_type == NodeSum) {
                 m_children.DeleteAt(i);
@@ -258,7 +249,7 @@ bool MExpression::ExtractCommonTermFactor(MSimplifyOptions* options)
     for (int32_t i = 0; i < m_children.GetCount(); ++i) {
         MExpression* term = new MExpression(*m_children.At(i) / g);
         term->ReduceLeafCoefficients();
-        term->CancelQuotientFactors(SimplifyStandard, 1, nullptr);
+        term->CancelQuotientFactors(MSimplifyMode::Standard, 1, nullptr);
         term->CancelCommonFactors(options);
         term->ReduceLeafCoefficients();
         while (term->RemoveUnitFactors()) {
@@ -341,7 +332,7 @@ bool MExpression::FactorByRationalRoots(int degree, MSimplifyOptions* options)
     MExpression product = *found * e;
     *this = std::move(product);
     MarkDirty();
-    SimplifyImpl(SimplifyFactored, options);
+    SimplifyImpl(MSimplifyMode::Factored, options);
     return true;
 }
 

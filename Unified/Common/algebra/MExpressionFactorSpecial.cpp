@@ -180,6 +180,6 @@ bool MExpression::FactorCubicForm(MSimplifyOptions* options)
     product.Children().Add(LinearCombination({o[2], o[3], o[4]}, {u.Multiply(u), u.Multiply(v), v.Multiply(v)}));
     *this = std::move(product);
     MarkDirty();
-    SimplifyImpl(SimplifyFactored, options);
+    SimplifyImpl(MSimplifyMode::Factored, options);
     return true;
 }

@@ -12,7 +12,7 @@ MTerm PolynomialTerm(int c, char letter, int power)
         return MTerm(c);
     MTerm term(letter, power);
     term.SetCoefficient(MNumber(c, 0));
-    term.Normalize(604);
+    term.Normalize(MSimplifyMode::Shortest);
     return term;
 }
 

@@ -42,7 +42,7 @@ bool IsPolynomialAt(const MExpression& node, int depth)
     if (depth > MaxPolynomialDepth)
         return false;
     MExpression copy(node);
-    copy.Simplify(SimplifyStandard);
+    copy.Simplify(MSimplifyMode::Standard);
     switch (copy.GetNodeType()) {
     case NodeSum:
     case NodeProduct:
@@ -104,7 +104,7 @@ bool NextQuotientTerm(const MExpression& lead, const MExpression& divisorLead, M
 
 void Prepare(MExpression& e)
 {
-    e.Simplify(SimplifyDivided);
+    e.Simplify(MSimplifyMode::Divided);
     e.SortTermsByDegree();
 }
 

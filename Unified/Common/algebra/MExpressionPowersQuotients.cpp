@@ -8,6 +8,7 @@
 #include "MSimplifyOptions.h"
 #include "NotationRows.h"
 #include "SimplificationSteps.h"
+#include "NodeShapes.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -18,19 +19,9 @@ namespace {
 // Repetitions that the rules bound themselves in practice get a hard stop far beyond any worksheet.
 const int MaxRuleRounds = 256;
 
-bool IsLeaf(const MExpression* e)
-{
-    return e && e->GetNodeType() == NodeTerm;
-}
-
 bool IsPower(const MExpression* e)
 {
     return e && e->GetNodeType() == NodePower && e->GetChildCount() == 2 && e->GetChild(0) && e->GetChild(1);
-}
-
-bool IsZeroLeaf(const MExpression* e)
-{
-    return IsLeaf(e) && e->GetTerm().CountVariables(false, false) == 0 && e->GetTerm().GetCoefficient().IsZero();
 }
 
 bool IsConstantNumberLeaf(const MExpression& e)
@@ -67,24 +58,24 @@ void AddTo(MExpression& e, const MExpression& addend)
 // One equals the other multiplied by -1.
 bool IsOpposite(const MExpression& a, const MExpression& b)
 {
-    if (IsZeroLeaf(&a) || IsZeroLeaf(&b))
+    if (IsZeroConstantLeaf(&a) || IsZeroConstantLeaf(&b))
         return false;
     return b.IsEqual(NegatedCopy(a));
 }
 
-void SimplifyExponent(MExpression& e, int mode, MSimplifyOptions* options)
+void SimplifyExponent(MExpression& e, MSimplifyMode mode, MSimplifyOptions* options)
 {
     e.Simplify(mode, options);
 }
 
-void NegateExponent(MExpression& e, int mode, MSimplifyOptions* options)
+void NegateExponent(MExpression& e, MSimplifyMode mode, MSimplifyOptions* options)
 {
     e = NegatedCopy(e);
     SimplifyExponent(e, mode, options);
 }
 
 // exponent - other, simplified.
-void SubtractFrom(MExpression& exponent, const MExpression& other, int mode, MSimplifyOptions* options)
+void SubtractFrom(MExpression& exponent, const MExpression& other, MSimplifyMode mode, MSimplifyOptions* options)
 {
     AddTo(exponent, NegatedCopy(other));
     SimplifyExponent(exponent, mode, options);
@@ -275,8 +266,8 @@ void MExpression::CollectPowers(MSimplifyOptions* options)
             if (!merged)
                 continue;
             factor = m_children.At(k);
-            if (options && options->passMode)
-                exponent.Simplify(options->passMode, options);
+            if (options && options->exponentMode)
+                exponent.Simplify(static_cast<MSimplifyMode>(options->exponentMode), options);
             else
                 exponent.NormalizeStructure();
             if (power) {
@@ -305,7 +296,7 @@ void MExpression::CollectPowers(MSimplifyOptions* options)
     }
 }
 
-void MExpression::MergePowersInProducts(int mode, MSimplifyOptions* options)
+void MExpression::MergePowersInProducts(MSimplifyMode mode, MSimplifyOptions* options)
 {
     for (int32_t i = 0; i < m_children.GetCount(); ++i) {
         if (MExpression* child = m_children.At(i))
@@ -370,8 +361,8 @@ void MExpression::MergePowersInProducts(int mode, MSimplifyOptions* options)
         anything = true;
         power->MarkDirty();
         exponent->Simplify(mode, options);
-        if (IsZeroLeaf(exponent)) {
-            if (IsZeroLeaf(base)) {
+        if (IsZeroConstantLeaf(exponent)) {
+            if (IsZeroConstantLeaf(base)) {
                 Reset();
                 return;
             }
@@ -394,7 +385,7 @@ void MExpression::MergePowersInProducts(int mode, MSimplifyOptions* options)
         UnwrapSingleChild();
 }
 
-void MExpression::RootsToPowersInTree(int mode, MSimplifyOptions* options, bool onlyNonConstant)
+void MExpression::RootsToPowersInTree(MSimplifyMode mode, MSimplifyOptions* options, bool onlyNonConstant)
 {
     if (m_type == NodeRoot && (!onlyNonConstant || IsNonConstant(true)))
         InvertRootAsPower(mode, options);
@@ -414,7 +405,7 @@ void MExpression::PowersToRoots()
         PowerToRoot();
 }
 
-void MExpression::NormalizeExponentSigns(int mode, int level, MSimplifyOptions* options)
+void MExpression::NormalizeExponentSigns(MSimplifyMode mode, int level, MSimplifyOptions* options)
 {
     if (m_type != NodeQuotient) {
         for (int32_t i = 0; i < m_children.GetCount(); ++i) {
@@ -607,7 +598,7 @@ void MExpression::NormalizeExponentSigns(int mode, int level, MSimplifyOptions* 
         ExpandAndMergePowers(mode, options);
 }
 
-void MExpression::ExpandAndMergePowers(int mode, MSimplifyOptions* options)
+void MExpression::ExpandAndMergePowers(MSimplifyMode mode, MSimplifyOptions* options)
 {
     DistributeOverSum(0, nullptr, false);
     FlattenTree();
@@ -620,7 +611,7 @@ void MExpression::ExpandAndMergePowers(int mode, MSimplifyOptions* options)
     MoveLeafFactorFirst();
 }
 
-bool MExpression::ExpandSumPairs(int mode)
+bool MExpression::ExpandSumPairs(MSimplifyMode mode)
 {
     if (m_type != NodeProduct)
         return false;
@@ -669,7 +660,7 @@ bool MExpression::ExpandSumPairs(int mode)
     return true;
 }
 
-bool MExpression::CancelQuotientFactors(int mode, int flag, MSimplifyOptions* options)
+bool MExpression::CancelQuotientFactors(MSimplifyMode mode, int flag, MSimplifyOptions* options)
 {
     bool acted = false;
     for (int32_t i = 0; i < m_children.GetCount(); ++i) {
@@ -700,7 +691,7 @@ bool MExpression::CancelQuotientFactors(int mode, int flag, MSimplifyOptions* op
                 bool nOdd = false;
                 const bool dInteger = IntegerExponentParity(*dExp, dOdd);
                 const bool nInteger = IntegerExponentParity(*nExp, nOdd);
-                const bool equal = !IsZeroLeaf(nBase) && nBase->IsEqual(*dBase);
+                const bool equal = !IsZeroConstantLeaf(nBase) && nBase->IsEqual(*dBase);
                 const bool opposite = !equal && (dInteger || nInteger) && IsOpposite(*nBase, *dBase);
                 if (equal || (opposite && dInteger)) {
                     // x^5/x^n -> x^(5-n); opposite bases give (-1)^|d's exponent|.
@@ -749,7 +740,7 @@ bool MExpression::CancelQuotientFactors(int mode, int flag, MSimplifyOptions* op
             }
             if (dPower) {
                 MExpression* dBase = d->m_children.At(0);
-                const bool equal = !IsZeroLeaf(n) && dBase->IsEqual(*n);
+                const bool equal = !IsZeroConstantLeaf(n) && dBase->IsEqual(*n);
                 const bool opposite = !equal && IsOpposite(*dBase, *n);
                 if (equal || opposite) {
                     // x/x^n -> x^(1-n)
@@ -768,7 +759,7 @@ bool MExpression::CancelQuotientFactors(int mode, int flag, MSimplifyOptions* op
             }
             if (nPower) {
                 MExpression* nBase = n->m_children.At(0);
-                const bool equal = !IsZeroLeaf(d) && nBase->IsEqual(*d);
+                const bool equal = !IsZeroConstantLeaf(d) && nBase->IsEqual(*d);
                 const bool opposite = !equal && IsOpposite(*nBase, *d);
                 if (equal || opposite) {
                     // (x-1)^3/(1-x) -> -(x-1)^2
@@ -782,7 +773,7 @@ bool MExpression::CancelQuotientFactors(int mode, int flag, MSimplifyOptions* op
                 ++j;
                 continue;
             }
-            const bool equal = !IsZeroLeaf(n) && n->IsEqual(*d);
+            const bool equal = !IsZeroConstantLeaf(n) && n->IsEqual(*d);
             const bool opposite = !equal && IsOpposite(*n, *d);
             if (equal || opposite) {
                 top.DeleteAt(i);
@@ -813,7 +804,7 @@ bool MExpression::CancelQuotientFactors(int mode, int flag, MSimplifyOptions* op
     return true;
 }
 
-bool MExpression::SplitSumQuotient(int mode)
+bool MExpression::SplitSumQuotient(MSimplifyMode mode)
 {
     if (m_type != NodeQuotient || m_children.GetCount() != 2 || !m_children.At(0) || !m_children.At(1))
         return false;

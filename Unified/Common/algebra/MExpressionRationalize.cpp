@@ -3,6 +3,7 @@
 #include "MExpression.h"
 
 #include "MSimplifyOptions.h"
+#include "NodeShapes.h"
 
 namespace {
 
@@ -11,11 +12,6 @@ const int MaxRationalizedIndex = 1000;
 // Denominators larger than this keep their radicals: multiplying such a denominator by its conjugate or
 // complementary root expands into thousands of terms, far beyond any worksheet answer.
 const int MaxRationalizedDenominatorNodes = 60;
-
-bool IsLeaf(const MExpression* e)
-{
-    return e && e->GetNodeType() == NodeTerm;
-}
 
 // The conjugate of a two-term sum: its second term times -1.
 MExpression Conjugate(const MExpression& sum)
@@ -93,9 +89,9 @@ bool MExpression::HasOnlySquareRoots() const
 bool MExpression::RationalizingFactor(MExpression& factor, MSimplifyOptions* options) const
 {
     MExpression p(*this);
-    if (options && options->passFlag7)
+    if (options && options->alternateQuotientRules)
         p.SetSimplifyState(SimplifyStateDirty, false);
-    p.Simplify(SimplifyDivided);
+    p.Simplify(MSimplifyMode::Divided);
     const int32_t type = p.m_type;
     if (type != NodeSum && type != NodeProduct && type != NodeTerm && type != NodeRoot)
         return false;
@@ -193,14 +189,14 @@ bool MExpression::RationalizeDenominator(int pass, MSimplifyOptions* options)
         return false;
     const MExpression oldNumerator(*numerator);
     const MExpression oldDenominator(*denominator);
-    if (options && options->passFlag7) {
+    if (options && options->alternateQuotientRules) {
         f.RemoveAbsoluteValues();
         RootsToPowers(f);
-        f.Simplify(SimplifyStandard, options);
+        f.Simplify(MSimplifyMode::Standard, options);
         *numerator *= f;
         *denominator *= f;
-        numerator->Simplify(SimplifyStandard, options);
-        denominator->Simplify(SimplifyStandard, options);
+        numerator->Simplify(MSimplifyMode::Standard, options);
+        denominator->Simplify(MSimplifyMode::Standard, options);
     } else {
         *numerator *= f;
         *denominator *= f;

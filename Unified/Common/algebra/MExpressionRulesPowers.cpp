@@ -98,7 +98,7 @@ MExpression* NegatedExponent(MExpression* e)
     if (e->GetNodeType() == NodeTerm) {
         MTerm term = e->GetTerm();
         if (term.NegateCoefficient()) {
-            term.Normalize(SimplifyShortest);
+            term.Normalize(MSimplifyMode::Shortest);
             e->SetTerm(term);
             return e;
         }
@@ -123,7 +123,7 @@ bool HasNegativeExponent(const MExpression& node)
         return false;
     // Normalised first: the powers of i are part of the coefficient then.
     MTerm term = exponent->GetTerm();
-    term.Normalize(SimplifyShortest);
+    term.Normalize(MSimplifyMode::Shortest);
     return term.GetCoefficient().IsNegative();
 }
 
@@ -204,7 +204,7 @@ bool MExpression::RationalExponentToRoot(int pass, MSimplifyOptions* options)
 {
     if (m_type != NodePower || m_children.GetCount() != 2 || !m_children.At(0) || !m_children.At(1))
         return false;
-    if (options && !options->fractionalPowersToRoots)
+    if (options && !options->rationalExponentsToRoots)
         return false;
     // An exponent written as the number 1/2 counts as the quotient 1/2. Only the exponent is split,
     // and only a copy, so that a power this rule does not rewrite stays as it was.
@@ -389,7 +389,7 @@ bool MExpression::DistributePowerOverProduct(int pass, MSimplifyOptions* options
 {
     MExpression* base = m_children.At(0);
     const MExpression* e = m_children.At(1);
-    if (!options || !options->passFlag2 || m_type != NodePower || m_children.GetCount() != 2 || !base || !e
+    if (!options || !options->distributePowers || m_type != NodePower || m_children.GetCount() != 2 || !base || !e
         || base->m_type != NodeProduct || base->m_children.GetCount() < 1)
         return false;
     for (int32_t i = 0; i < base->m_children.GetCount(); ++i) {
@@ -415,7 +415,7 @@ bool MExpression::PowerOfLeafTerm(int pass, MSimplifyOptions* options)
 {
     const MExpression* base = m_children.At(0);
     const MExpression* e = m_children.At(1);
-    if (!options || !options->expandTermPowers || m_type != NodePower || m_children.GetCount() != 2 || !base
+    if (!options || !options->powersIntoTerms || m_type != NodePower || m_children.GetCount() != 2 || !base
         || !e || base->m_type != NodeTerm || !base->m_term.HasVariables(false) || base->IsSingleVariable(false, true))
         return false;
     // (c·x^k·...)^e -> c^e·x^(k·e)·...
@@ -542,7 +542,7 @@ void RootsToPowers(MExpression& node)
     }
 }
 
-bool MExpression::InvertRootAsPower(int mode, MSimplifyOptions* options)
+bool MExpression::InvertRootAsPower(MSimplifyMode mode, MSimplifyOptions* options)
 {
     MExpression* n = m_children.At(0);
     MExpression* a = m_children.At(1);

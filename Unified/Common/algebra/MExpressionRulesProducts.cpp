@@ -5,6 +5,7 @@
 #include "MMatrix.h"
 
 #include "MSimplifyOptions.h"
+#include "NodeShapes.h"
 
 #include <memory>
 
@@ -19,11 +20,6 @@ bool IsNode(const MExpression* e, int32_t type, int32_t children)
             return false;
     }
     return true;
-}
-
-bool IsPowerNode(const MExpression* e)
-{
-    return IsNode(e, NodePower, 2);
 }
 
 bool IsRootNode(const MExpression* e)
@@ -65,7 +61,7 @@ bool MExpression::ScaleVectorByTerm(int pass)
     if (!vector)
         return false;
     vector->ScaleBy(*m_children.At(leaf));
-    vector->GetComponents().SimplifyEntries(pass == RulePassFactored ? SimplifyFactored : SimplifyStandard);
+    vector->GetComponents().SimplifyEntries(pass == RulePassFactored ? MSimplifyMode::Factored : MSimplifyMode::Standard);
     vectorNode->MarkDirty();
     // The product keeps the vector as its only factor; the product handler unwraps it.
     m_children.DeleteAt(leaf);
@@ -174,7 +170,7 @@ bool MExpression::CombineRootFactors(int pass, MSimplifyOptions* options)
             if (other->m_children.At(1)->IsEqual(*r->m_children.At(1))) {
                 // root(m, a)·root(n, a) -> a^(1/m + 1/n), then back to a root where the exponent allows.
                 MExpression exponent = One / *r->m_children.At(0) + One / *other->m_children.At(0);
-                exponent.Simplify(SimplifyStandard, options);
+                exponent.Simplify(MSimplifyMode::Standard, options);
                 MExpression power = *r->m_children.At(1) ^ exponent;
                 *r = std::move(power);
                 r->RationalExponentToRoot(pass, options);

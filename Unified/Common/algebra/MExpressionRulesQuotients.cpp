@@ -4,6 +4,7 @@
 
 #include "MSimplifyOptions.h"
 #include "NumberHelpers.h"
+#include "NodeShapes.h"
 
 #include <memory>
 #include <vector>
@@ -12,16 +13,6 @@ namespace {
 
 // Exact divisions of one leaf by another stop here; no worksheet exponent comes near it.
 const int MaxLeafDivisions = 4096;
-
-bool IsLeaf(const MExpression* e)
-{
-    return e && e->GetNodeType() == NodeTerm;
-}
-
-bool IsPowerNode(const MExpression* e)
-{
-    return e && e->GetNodeType() == NodePower && e->GetChildCount() == 2 && e->GetChild(0) && e->GetChild(1);
-}
 
 bool IsRootNode(const MExpression* e)
 {
@@ -165,7 +156,7 @@ bool MExpression::CancelCommonFactors(MSimplifyOptions* options)
 {
     if (m_type != NodeQuotient || m_children.GetCount() != 2 || !m_children.At(0) || !m_children.At(1))
         return false;
-    if (options && options->passFlag7)
+    if (options && options->alternateQuotientRules)
         return false;
     MExpression* numerator = m_children.At(0);
     MExpression* denominator = m_children.At(1);

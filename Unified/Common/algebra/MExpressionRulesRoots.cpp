@@ -21,7 +21,7 @@ void RunFactoredOrStandard(MExpression& node, int pass, MSimplifyOptions* option
 
 bool WantAbsoluteValues(const MSimplifyOptions* options)
 {
-    return !options || options->absoluteValuesForEvenRoots != 0;
+    return !options || options->absForEvenRoots != 0;
 }
 
 // b, or b^k for k > 1.
@@ -108,7 +108,7 @@ bool MExpression::ExtractPerfectPowers(int pass, MSimplifyOptions* options)
     if (m_type != NodeRoot || m_children.GetCount() != 2 || !index || !radicand || !index->GetIntegerConstant(n)
         || n < 2)
         return false;
-    radicand->Simplify(SimplifyFactored, options);
+    radicand->Simplify(MSimplifyMode::Factored, options);
     if (!radicand->IsLegal()) {
         // A root cannot stand over an illegal radicand.
         Reset();

@@ -6,15 +6,11 @@
 
 #include "MSimplifyOptions.h"
 #include "SimplificationSteps.h"
+#include "NodeShapes.h"
 
 #include <memory>
 
 namespace {
-
-bool IsLeaf(const MExpression* e)
-{
-    return e && e->GetNodeType() == NodeTerm;
-}
 
 bool IsQuotient(const MExpression* e)
 {
@@ -22,11 +18,6 @@ bool IsQuotient(const MExpression* e)
 }
 
 // The integer 0 as a leaf: integer kind, value 0, real, no variables.
-bool IsZeroLeaf(const MExpression* e)
-{
-    return e && e->EqualsInteger(0);
-}
-
 int32_t FindQuotientChild(const MExpression& sum, int32_t from)
 {
     for (int32_t i = from; i < sum.GetChildCount(); ++i) {
@@ -94,7 +85,7 @@ bool MExpression::AddVectorTerms(int pass)
             }
             sum->Add(*addend);
             m_children.DeleteAt(j);
-            sum->GetComponents().SimplifyEntries(pass == RulePassFactored ? SimplifyFactored : SimplifyStandard);
+            sum->GetComponents().SimplifyEntries(pass == RulePassFactored ? MSimplifyMode::Factored : MSimplifyMode::Standard);
             target->MarkDirty();
             changed = true;
         }
@@ -110,7 +101,7 @@ bool MExpression::ApplyZeroRule()
         return false;
     int32_t zero = -1;
     for (int32_t i = m_children.GetCount() - 1; i >= 0 && zero < 0; --i) {
-        if (IsZeroLeaf(m_children.At(i)))
+        if (IsIntegerZeroLeaf(m_children.At(i)))
             zero = i;
     }
     if (zero < 0)

@@ -12,15 +12,15 @@ namespace {
 // Mode 672 repeats until quotient factors stop cancelling; no worksheet needs more rounds than this.
 constexpr int MaxStableRounds = 100;
 
-bool IsExponentFamily(int mode)
+bool IsExponentFamily(MSimplifyMode mode)
 {
     switch (mode) {
-    case SimplifyPositiveExponents:
-    case SimplifyNegativeExponents:
-    case SimplifyPositiveExponentsCombined:
-    case SimplifyPositiveExponentsSplit:
-    case SimplifyNegativeExponentsCombined:
-    case SimplifyNegativeExponentsSplit:
+    case MSimplifyMode::PositiveExponents:
+    case MSimplifyMode::NegativeExponents:
+    case MSimplifyMode::PositiveExponentsCombined:
+    case MSimplifyMode::PositiveExponentsSplit:
+    case MSimplifyMode::NegativeExponentsCombined:
+    case MSimplifyMode::NegativeExponentsSplit:
         return true;
     default:
         return false;
@@ -29,12 +29,12 @@ bool IsExponentFamily(int mode)
 
 } // namespace
 
-void MExpression::Simplify(int mode, MSimplifyOptions* options, int)
+void MExpression::Simplify(MSimplifyMode mode, MSimplifyOptions* options)
 {
     SimplifyImpl(mode, options);
 }
 
-void MExpression::SimplifyImpl(int mode, MSimplifyOptions* options)
+void MExpression::SimplifyImpl(MSimplifyMode mode, MSimplifyOptions* options)
 {
     const bool outermost = SimplifyNesting::Depth() == 0;
     SimplifyNesting level;
@@ -51,23 +51,23 @@ void MExpression::SimplifyImpl(int mode, MSimplifyOptions* options)
         *this = std::move(input);
 }
 
-void MExpression::DispatchMode(int mode, MSimplifyOptions* options)
+void MExpression::DispatchMode(MSimplifyMode mode, MSimplifyOptions* options)
 {
     const int32_t angleUnit = m_angleUnit;
     // The factor arrangements and the sign clean-up neither split coefficients, nor read options, nor
     // restore the angle unit.
     switch (mode) {
-    case SimplifyArrangeFactorsMerged:
+    case MSimplifyMode::ArrangeFactorsMerged:
         ArrangeFactors(true);
         return;
-    case SimplifyArrangeFactors:
+    case MSimplifyMode::ArrangeFactors:
         ArrangeFactors(false);
         return;
-    case SimplifyArrangeNumerator:
+    case MSimplifyMode::ArrangeNumerator:
         if (m_type == NodeQuotient && m_children.At(0))
             m_children.At(0)->ArrangeFactors(false);
         return;
-    case SimplifySigns:
+    case MSimplifyMode::Signs:
         if (CleanUpSigns())
             FlattenTree();
         return;
@@ -75,16 +75,16 @@ void MExpression::DispatchMode(int mode, MSimplifyOptions* options)
         break;
     }
 
-    const MExpression input = mode == SimplifyUntilStable ? *this : MExpression();
-    if (mode != SimplifyFlatten)
+    const MExpression input = mode == MSimplifyMode::UntilStable ? *this : MExpression();
+    if (mode != MSimplifyMode::Flatten)
         SplitFractionCoefficients();
     MSimplifyOptions defaults;
     MSimplifyOptions* o = options ? options : &defaults;
     // Modes 607, 641-647, 670, 671 and 672 change fields of the record and leave them changed; 607 then
     // runs as 600 and 671 as 601.
-    const int runAs = o->ApplyMode(mode);
+    const MSimplifyMode runAs = o->ApplyMode(mode);
 
-    if (runAs == SimplifyCoefficientForm) {
+    if (runAs == MSimplifyMode::CoefficientForm) {
         ApplyCoefficientForm();
         ApplyDisplayOption(angleUnit, true);
         return;
@@ -94,44 +94,44 @@ void MExpression::DispatchMode(int mode, MSimplifyOptions* options)
         return;
     }
     switch (runAs) {
-    case SimplifyStandard:
+    case MSimplifyMode::Standard:
         SimplifyNode(o);
         FoldDecimalQuotient();
         CollectPowers(o);
         break;
-    case SimplifyFactored:
+    case MSimplifyMode::Factored:
         NormalizeStructure();
         SimplifyNodeFactored(o);
         FoldDecimalQuotient();
         CollectPowers(o);
         break;
-    case SimplifyDivided:
+    case MSimplifyMode::Divided:
         SimplifyNode(o);
         DivideQuotient(o);
         FoldDecimalQuotient();
         CollectPowers(o);
         break;
-    case SimplifyShortest:
+    case MSimplifyMode::Shortest:
         SimplifyShortestOf(o);
         break;
-    case SimplifyFlatten:
+    case MSimplifyMode::Flatten:
         FlattenTree();
         NormalizeLeafTerms();
         break;
-    case SimplifyTidyProducts:
+    case MSimplifyMode::TidyProducts:
         FlattenTree();
         TidyProducts();
         break;
-    case SimplifyNormalize:
+    case MSimplifyMode::Normalize:
         NormalizeStructure();
         break;
-    case SimplifyUntilStable:
+    case MSimplifyMode::UntilStable:
         SimplifyUntilStableLoop(o, input);
         break;
-    case SimplifyNormalizeTerms:
+    case MSimplifyMode::NormalizeTerms:
         NormalizeLeafTerms();
         break;
-    case SimplifyTidy:
+    case MSimplifyMode::Tidy:
         TidyMinimal();
         break;
     default:
@@ -142,12 +142,12 @@ void MExpression::DispatchMode(int mode, MSimplifyOptions* options)
     ApplyDisplayOption(angleUnit, false);
 }
 
-void MExpression::SimplifyExponentFamily(int mode, MSimplifyOptions* options)
+void MExpression::SimplifyExponentFamily(MSimplifyMode mode, MSimplifyOptions* options)
 {
-    const bool split = mode == SimplifyPositiveExponentsSplit || mode == SimplifyNegativeExponentsSplit
-        || ((mode == SimplifyPositiveExponents || mode == SimplifyNegativeExponents) && m_type == NodeSum);
-    const bool negative = mode == SimplifyNegativeExponents || mode == SimplifyNegativeExponentsCombined
-        || mode == SimplifyNegativeExponentsSplit;
+    const bool split = mode == MSimplifyMode::PositiveExponentsSplit || mode == MSimplifyMode::NegativeExponentsSplit
+        || ((mode == MSimplifyMode::PositiveExponents || mode == MSimplifyMode::NegativeExponents) && m_type == NodeSum);
+    const bool negative = mode == MSimplifyMode::NegativeExponents || mode == MSimplifyMode::NegativeExponentsCombined
+        || mode == MSimplifyMode::NegativeExponentsSplit;
     SimplifyNode(options);
     // The standard pass may have combined a sum into one quotient: split it back into quotients.
     if (split)
@@ -166,7 +166,7 @@ void MExpression::SimplifyShortestOf(MSimplifyOptions* options)
     const MSimplifyOptions start = *options;
     std::unique_ptr<MExpression> best;
     int bestSize = 0;
-    for (const int candidateMode : {SimplifyStandard, SimplifyDivided, SimplifyFactored}) {
+    for (const MSimplifyMode candidateMode : {MSimplifyMode::Standard, MSimplifyMode::Divided, MSimplifyMode::Factored}) {
         std::unique_ptr<MExpression> candidate(new MExpression(*this));
         *options = start;
         candidate->SimplifyImpl(candidateMode, options);
@@ -182,16 +182,16 @@ void MExpression::SimplifyShortestOf(MSimplifyOptions* options)
 
 void MExpression::SimplifyUntilStableLoop(MSimplifyOptions* options, const MExpression& input)
 {
-    SimplifyImpl(SimplifyFactored, options);
-    RootsToPowersInTree(SimplifyStandard, nullptr, false);
+    SimplifyImpl(MSimplifyMode::Factored, options);
+    RootsToPowersInTree(MSimplifyMode::Standard, nullptr, false);
     for (int round = 0;; ++round) {
         if (round == MaxStableRounds) {
             *this = input;
             return;
         }
-        MergePowersInProducts(SimplifyStandard, options);
-        const bool cancelled = CancelQuotientFactors(SimplifyStandard, 1, nullptr);
-        NormalizeExponentSigns(SimplifyStandard, 1, nullptr);
+        MergePowersInProducts(MSimplifyMode::Standard, options);
+        const bool cancelled = CancelQuotientFactors(MSimplifyMode::Standard, 1, nullptr);
+        NormalizeExponentSigns(MSimplifyMode::Standard, 1, nullptr);
         PowersToRoots();
         if (LiftQuotientFactor(0, nullptr))
             NormalizeStructure();
@@ -202,10 +202,10 @@ void MExpression::SimplifyUntilStableLoop(MSimplifyOptions* options, const MExpr
 
 void MExpression::ApplyCoefficientForm()
 {
-    RootsToPowersInTree(SimplifyPositiveExponentsCombined, nullptr, true);
-    MergePowersInProducts(SimplifyPositiveExponentsCombined, nullptr);
-    CancelQuotientFactors(SimplifyPositiveExponentsCombined, 1, nullptr);
-    NormalizeExponentSigns(SimplifyPositiveExponentsCombined, 1, nullptr);
+    RootsToPowersInTree(MSimplifyMode::PositiveExponentsCombined, nullptr, true);
+    MergePowersInProducts(MSimplifyMode::PositiveExponentsCombined, nullptr);
+    CancelQuotientFactors(MSimplifyMode::PositiveExponentsCombined, 1, nullptr);
+    NormalizeExponentSigns(MSimplifyMode::PositiveExponentsCombined, 1, nullptr);
     SetSimplifyState(SimplifyStateDirty, false);
     NormalizeStructure();
     CleanUpSigns();

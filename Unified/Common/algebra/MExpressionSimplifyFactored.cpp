@@ -8,6 +8,7 @@
 #include "MSimplifyOptions.h"
 #include "SimplificationSteps.h"
 #include "SimplifyNesting.h"
+#include "NodeShapes.h"
 
 void MExpression::SimplifyNodeFactored(MSimplifyOptions* options)
 {
@@ -32,7 +33,7 @@ void MExpression::SimplifyNodeFactored(MSimplifyOptions* options)
         break;
     case NodeTerm:
         // A term already normalised is left as it is.
-        m_term.Normalize(SimplifyStandard);
+        m_term.Normalize(MSimplifyMode::Standard);
         break;
     case NodeAbs:
         FactoredAbs(options);
@@ -41,7 +42,7 @@ void MExpression::SimplifyNodeFactored(MSimplifyOptions* options)
         FactoredRoot(options);
         break;
     default:
-        FactoredOtherNode(options);
+        SimplifyOtherNode(options, true);
         break;
     }
     // Trigonometric nodes, also those a handler produced, get their children and their exact values.
@@ -54,69 +55,6 @@ void MExpression::SimplifyNodeFactored(MSimplifyOptions* options)
         ExactInverseTrigRule();
     }
     LeavePass(options, counted, SimplifyStateFactored);
-}
-
-void MExpression::FactoredOtherNode(MSimplifyOptions* options)
-{
-    switch (m_type) {
-    case NodeLog:
-        SimplifyChildrenFactored(options);
-        if (m_type != NodeLog)
-            break;
-        ApplyTrivialLogRules();
-        EvaluateConstantPowerOrLog();
-        SimplifyLogValue();
-        break;
-    case NodeMatrix:
-        if (m_matrix)
-            m_matrix->SimplifyEntries(SimplifyFactored);
-        break;
-    case NodeEvaluation: {
-        MExpression value;
-        if (m_evaluation && m_evaluation->IsComputable() && m_evaluation->ComputeValue(value)) {
-            *this = std::move(value);
-            MarkDirty();
-            SimplifyNodeFactored(options);
-        }
-        break;
-    }
-    case NodeGreatestInteger:
-        SimplifyChildrenFactored(options);
-        EvaluateGreatestInteger();
-        if (m_type == NodeGreatestInteger && m_children.At(0) && IsIntegerValued(*m_children.At(0)))
-            ReplaceByChild(0);
-        break;
-    case NodeFactorial:
-        if (!EvaluateFactorial())
-            SimplifyChildrenFactored(options);
-        break;
-    case NodePermutations:
-        if (!EvaluatePermutations())
-            SimplifyChildrenFactored(options);
-        break;
-    case NodeCombinations:
-        if (!EvaluateCombinations())
-            SimplifyChildrenFactored(options);
-        break;
-    case NodeVector2D:
-    case NodeVector3D:
-        if (MExpVectorBase* vector = GetVectorObject())
-            vector->GetComponents().SimplifyEntries(SimplifyFactored);
-        break;
-    case NodeNorm:
-        // Unlike the standard pass, one attempt only.
-        if (EvaluateNorm()) {
-            MarkDirty();
-            SimplifyNodeFactored(options);
-        } else {
-            SimplifyChildrenFactored(options);
-        }
-        break;
-    default:
-        // Summations, limits, compositions, derivatives, integrals and vector variables keep their
-        // children as they are; trigonometric nodes are handled after the handler.
-        break;
-    }
 }
 
 void MExpression::FactoredSum(MSimplifyOptions* options)
@@ -220,7 +158,7 @@ void MExpression::FactoredPower(MSimplifyOptions* options)
     PowerOfMatchingLog();
     RationalExponentToRoot(RulePassFactored, options);
     ReduceRootPower(RulePassFactored, options);
-    if (options && options->passFlag7)
+    if (options && options->alternateQuotientRules)
         DistributePowerOverQuotient(RulePassFactored, options);
     // Powers of sums are never multiplied out here.
     ExpandPowerToProduct(RulePassFactored, options);

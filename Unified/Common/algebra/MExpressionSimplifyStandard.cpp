@@ -11,6 +11,7 @@
 #include "SimplifyNesting.h"
 #include "TrigValues.h"
 #include "VariableCodes.h"
+#include "NodeShapes.h"
 
 #include <cmath>
 
@@ -38,7 +39,7 @@ void MExpression::SimplifyNode(MSimplifyOptions* options)
     case NodeTerm:
         // Normalising also simplifies the exponent parts of the term in the same mode.
         if (m_term.GetState() != TermStateNormal)
-            m_term.Normalize(SimplifyShortest);
+            m_term.Normalize(MSimplifyMode::Shortest);
         break;
     case NodeAbs:
         SimplifyAbs(options);
@@ -53,31 +54,58 @@ void MExpression::SimplifyNode(MSimplifyOptions* options)
         SimplifyLeibniz(options);
         break;
     default:
-        SimplifyOtherNode(options);
+        SimplifyOtherNode(options, false);
         break;
     }
     LeavePass(options, counted, SimplifyStateStandard);
 }
 
-void MExpression::SimplifyOtherNode(MSimplifyOptions* options)
+// The node types without a handler of their own, in either pass; factored names the pass.
+void MExpression::SimplifyOtherNode(MSimplifyOptions* options, bool factored)
 {
-    if (IsTrigNodeType(m_type)) {
+    const auto simplifyChildren = [&] {
+        if (factored)
+            SimplifyChildrenFactored(options);
+        else
+            SimplifyChildren(options);
+    };
+    const auto simplifyAgain = [&] {
+        if (factored)
+            SimplifyNodeFactored(options);
+        else
+            SimplifyNode(options);
+    };
+    const MSimplifyMode entryMode = factored ? MSimplifyMode::Factored : MSimplifyMode::Standard;
+    // The factored pass gives trigonometric nodes their values after its handler instead.
+    if (!factored && IsTrigNodeType(m_type)) {
         SimplifyChildren(options);
         if (IsLegal())
             ExactTrigValueRule();
         return;
     }
-    if (IsInverseTrigNodeType(m_type)) {
+    if (!factored && IsInverseTrigNodeType(m_type)) {
         SimplifyChildren(options);
         ExactInverseTrigRule();
         return;
     }
     switch (m_type) {
+    case NodeLog:
+        // Only the factored pass comes here; the standard pass has SimplifyLogNode.
+        simplifyChildren();
+        if (m_type != NodeLog)
+            break;
+        ApplyTrivialLogRules();
+        EvaluateConstantPowerOrLog();
+        SimplifyLogValue();
+        break;
     case NodeMatrix:
         if (m_matrix)
-            m_matrix->SimplifyEntries(SimplifyStandard);
+            m_matrix->SimplifyEntries(entryMode);
         break;
     case NodeLimit:
+        // The factored pass keeps limits, compositions and derivatives as they are.
+        if (factored)
+            break;
         SimplifyChildren(options);
         if (!IsLegal())
             break;
@@ -89,6 +117,8 @@ void MExpression::SimplifyOtherNode(MSimplifyOptions* options)
         EvaluateLimit(RulePassStandard, options);
         break;
     case NodeCompose:
+        if (factored)
+            break;
         SimplifyChildren(options);
         Flatten();
         break;
@@ -97,15 +127,16 @@ void MExpression::SimplifyOtherNode(MSimplifyOptions* options)
         if (m_evaluation && m_evaluation->IsComputable() && m_evaluation->ComputeValue(value)) {
             *this = std::move(value);
             MarkDirty();
-            SimplifyNode(options);
+            simplifyAgain();
         }
         break;
     }
     case NodeLagrange:
-        SimplifyChildren(options);
+        if (!factored)
+            SimplifyChildren(options);
         break;
     case NodeGreatestInteger:
-        SimplifyChildren(options);
+        simplifyChildren();
         EvaluateGreatestInteger();
         // [a] = a when a only takes integer values.
         if (m_type == NodeGreatestInteger && m_children.At(0) && IsIntegerValued(*m_children.At(0)))
@@ -114,35 +145,37 @@ void MExpression::SimplifyOtherNode(MSimplifyOptions* options)
     // The arguments are simplified only when the value was not computed, so (2+1)! becomes 3! here.
     case NodeFactorial:
         if (!EvaluateFactorial())
-            SimplifyChildren(options);
+            simplifyChildren();
         break;
     case NodePermutations:
         if (!EvaluatePermutations())
-            SimplifyChildren(options);
+            simplifyChildren();
         break;
     case NodeCombinations:
         if (!EvaluateCombinations())
-            SimplifyChildren(options);
+            simplifyChildren();
         break;
     case NodeVector2D:
     case NodeVector3D:
         if (MExpVectorBase* vector = GetVectorObject())
-            vector->GetComponents().SimplifyEntries(SimplifyStandard);
+            vector->GetComponents().SimplifyEntries(entryMode);
         break;
     case NodeNorm: {
         bool applied = EvaluateNorm();
+        // The standard pass tries again once the children are simplified; the factored pass does not.
         if (!applied) {
-            SimplifyChildren(options);
-            applied = IsLegal() && EvaluateNorm();
+            simplifyChildren();
+            applied = !factored && IsLegal() && EvaluateNorm();
         }
         if (applied) {
             MarkDirty();
-            SimplifyNode(options);
+            simplifyAgain();
         }
         break;
     }
     default:
-        // Summations, integrals, vector variables and illegal nodes only take the state.
+        // Summations, integrals, vector variables and illegal nodes only take the state (in the factored
+        // pass also the node types above that it keeps).
         break;
     }
 }
@@ -441,7 +474,7 @@ bool MExpression::EvaluateLimit(int pass, MSimplifyOptions* options)
 
 bool MExpression::CancelQuotientPowers(int pass, MSimplifyOptions* options)
 {
-    if (m_type != NodeQuotient || !options || !options->passFlag7)
+    if (m_type != NodeQuotient || !options || !options->alternateQuotientRules)
         return false;
     MExpression* numerator = m_children.At(0);
     MExpression* denominator = m_children.At(1);

@@ -227,7 +227,7 @@ bool MExpression::ComputeSortKey(double& key, int trigGrouping, char keepLetter)
 {
     MExpression copy(*this);
     copy.SubstituteVariable(char(SymbolPi), MExpression(1), 1);
-    copy.Simplify(SimplifyArrangeFactors);
+    copy.Simplify(MSimplifyMode::ArrangeFactors);
     if (keepLetter != '0') {
         CString letters;
         copy.VariableLetters(letters, true);
@@ -236,7 +236,7 @@ bool MExpression::ComputeSortKey(double& key, int trigGrouping, char keepLetter)
             if (letter == keepLetter)
                 continue;
             copy.SubstituteVariable(letter, MExpression(1), 1);
-            copy.Simplify(SimplifyNormalize);
+            copy.Simplify(MSimplifyMode::Normalize);
         }
     }
     if (trigGrouping == 1) {

@@ -4,6 +4,7 @@
 
 #include "MSimplifyOptions.h"
 #include "SimplificationSteps.h"
+#include "NodeShapes.h"
 
 #include <algorithm>
 #include <memory>
@@ -12,11 +13,6 @@ namespace {
 
 // Term counts of nested sums recurse into freshly simplified copies; deeper than this is not a worksheet.
 const int MaxCountDepth = 64;
-
-bool IsLeaf(const MExpression* e)
-{
-    return e && e->GetNodeType() == NodeTerm;
-}
 
 bool HasDecimalCoefficient(const MExpression& leaf)
 {
@@ -53,7 +49,7 @@ int CountTermsAt(const MExpression& e, int depth)
     if (depth > MaxCountDepth)
         return -1;
     MExpression copy(e);
-    copy.Simplify(SimplifyStandard);
+    copy.Simplify(MSimplifyMode::Standard);
     if (!IsPolynomialExpression(copy))
         return -1;
     switch (copy.GetNodeType()) {
@@ -129,7 +125,7 @@ void MExpression::NormalizeLeafTerms()
     if (m_type == NodeIllegal)
         return;
     if (m_type == NodeTerm) {
-        m_term.Normalize(SimplifyFlatten);
+        m_term.Normalize(MSimplifyMode::Flatten);
         m_layoutCached = 0;
         return;
     }
@@ -370,7 +366,7 @@ int MExpression::CountTerms() const
 bool MExpression::IsCompactWhenDivided() const
 {
     MExpression copy(*this);
-    copy.Simplify(SimplifyDivided);
+    copy.Simplify(MSimplifyMode::Divided);
     const int d = copy.Degree(true, true);
     int m = 99;
     for (int32_t i = 0; i < copy.GetChildCount(); ++i) {

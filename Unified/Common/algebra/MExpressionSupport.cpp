@@ -4,6 +4,7 @@
 
 #include "MSimplifyOptions.h"
 #include "SimplificationSteps.h"
+#include "NodeShapes.h"
 
 namespace {
 
@@ -11,11 +12,6 @@ namespace {
 bool IsNumericLeaf(const MExpression* e)
 {
     return e && e->IsRealConstant();
-}
-
-bool IsLeaf(const MExpression* e)
-{
-    return e && e->GetNodeType() == NodeTerm;
 }
 
 bool IsLeafOverLeaf(const MExpression* e)
@@ -299,7 +295,7 @@ void SwapChildArrays(MExpressionArray& a, MExpressionArray& b)
     b.TakeOver(held);
 }
 
-void ExpandSumPairsInTree(MExpression& node, int mode)
+void ExpandSumPairsInTree(MExpression& node, MSimplifyMode mode)
 {
     for (int32_t i = 0; i < node.GetChildCount(); ++i) {
         if (MExpression* child = node.GetChild(i))
@@ -309,7 +305,7 @@ void ExpandSumPairsInTree(MExpression& node, int mode)
         node.ExpandSumPairs(mode);
 }
 
-void ExpandSumPairsAndFlatten(MExpression& node, int mode)
+void ExpandSumPairsAndFlatten(MExpression& node, MSimplifyMode mode)
 {
     ExpandSumPairsInTree(node, mode);
     node.FlattenTree();

@@ -65,7 +65,7 @@ bool BuildPowerSumForms(const MExpression& summand, MExpression& sigma, MExpress
         // A power or product of constants and k (as parsed) becomes its leaf first.
         MExpression leaf = quotient ? *term->GetChild(0) : *term;
         if (leaf.GetNodeType() != NodeTerm)
-            leaf.Simplify(SimplifyStandard, nullptr);
+            leaf.Simplify(MSimplifyMode::Standard, nullptr);
         const int c = LeafCoefficient(leaf);
         const int d = leaf.Degree(false, false);
         if (d < 0 || d > 3)
@@ -78,9 +78,9 @@ bool BuildPowerSumForms(const MExpression& summand, MExpression& sigma, MExpress
             const MExpression n("n");
             const MExpression denominator = m == 1 ? n : n ^ MExpression(m);
             sigmaFactor = MExpression(c) / denominator;
-            sigmaFactor.Simplify(SimplifyStandard, nullptr);
+            sigmaFactor.Simplify(MSimplifyMode::Standard, nullptr);
             closedFactor = MExpression(c) / denominator;
-            closedFactor.Simplify(SimplifyStandard, nullptr);
+            closedFactor.Simplify(MSimplifyMode::Standard, nullptr);
         }
         MExpression sigmaPart = sigmaFactor * Sigma(d);
         MExpression closedPart = closedFactor * ClosedForm(d);

@@ -1,6 +1,8 @@
 // Free functions of the simplification steps: common factors, polynomial division and support operations.
 #pragma once
 
+#include "MSimplifyMode.h"
+
 class MExpression;
 class MExpressionArray;
 
@@ -17,8 +19,8 @@ bool PolynomialDivide(const MExpression& dividend, const MExpression& divisor, M
 
 bool EqualUpToCoefficients(const MExpression& a, const MExpression& b);
 void SwapChildArrays(MExpressionArray& a, MExpressionArray& b);
-void ExpandSumPairsInTree(MExpression& node, int mode);
-void ExpandSumPairsAndFlatten(MExpression& node, int mode);
+void ExpandSumPairsInTree(MExpression& node, MSimplifyMode mode);
+void ExpandSumPairsAndFlatten(MExpression& node, MSimplifyMode mode);
 
 // A product with two or more factors, one of them the integer 0.
 bool HasZeroFactor(const MExpression& product);

@@ -10,7 +10,7 @@ struct SimplifierInstaller
     SimplifierInstaller()
     {
         MSimplifierServices& services = SimplifierServices();
-        services.simplify = [](MExpression& node, int32_t mode, MSimplifyOptions* options) {
+        services.simplify = [](MExpression& node, MSimplifyMode mode, MSimplifyOptions* options) {
             node.Simplify(mode, options);
         };
         services.standardPass = [](MExpression& node, MSimplifyOptions* options) { node.SimplifyNode(options); };

@@ -138,12 +138,3 @@ int TrigIndexOfType(int32_t type)
     }
 }
 
-bool IsTrigNodeType(int32_t type)
-{
-    return type >= NodeSin && type <= NodeCot;
-}
-
-bool IsInverseTrigNodeType(int32_t type)
-{
-    return (type >= NodeArcSin && type <= NodeArcTan) || (type >= NodeArcSec && type <= NodeArcCot);
-}

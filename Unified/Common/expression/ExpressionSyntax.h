@@ -17,10 +17,6 @@ bool IsFunctionName(const char* name, int length);
 bool StartsWithFunctionCall(const CString& text);
 bool StartsWithFunctionCall(const char* text, int length);
 
-// sin ... cot, and the inverse functions (both spellings share the node types).
-bool IsTrigNodeType(int32_t type);
-bool IsInverseTrigNodeType(int32_t type);
-
 // Trigonometric node type to its function index (0 sin, 1 cos, 2 tan, 3 csc, 4 sec, 5 cot) for both
 // the functions and their inverses; -1 for any other type.
 int TrigIndexOfType(int32_t type);

@@ -106,7 +106,7 @@ MEvaluation::MEvaluation(const CString& markup)
         return;
     }
     m_expression = new MExpression(eval.inside);
-    RunSimplify(*m_expression, SimplifyFlatten, nullptr);
+    RunSimplify(*m_expression, MSimplifyMode::Flatten, nullptr);
 }
 
 MEvaluation::MEvaluation(const MEvaluation& other)

@@ -29,9 +29,9 @@ void MExpression::InitBase()
     m_vector2D = nullptr;
     m_vector3D = nullptr;
     m_fractionStyle = FractionStacked;
-    m_productStyle = ProductStyleA;
-    m_termStyle = TermStyleB;
-    m_juxtaposeStyle = JuxtaposeStyleB;
+    m_productStyle = ProductDotSign;
+    m_termStyle = TermPlainNegatives;
+    m_juxtaposeStyle = JuxtaposePlainImaginary;
     m_angleUnit = AngleDegrees;
     m_state = SimplifyStateDirty;
     m_layoutCached = 0;
@@ -641,7 +641,7 @@ MExpression ParseLimitWords(const CString& source)
             return result;
         }
         parts[k] = new MExpression(text.Mid(start + 1, end - start - 1));
-        RunSimplify(*parts[k], SimplifyFlatten, nullptr);
+        RunSimplify(*parts[k], MSimplifyMode::Flatten, nullptr);
     }
     result.SetNodeType(NodeLimit);
     for (MExpression* part : parts)

@@ -1,6 +1,7 @@
 // MExpression: one node of the symbolic expression tree, its builders, queries, edits and evaluation.
 #pragma once
 
+#include "MSimplifyMode.h"
 #include "MExpressionArray.h"
 #include "MPrintExtent.h"
 #include "MPrintable.h"
@@ -79,13 +80,13 @@ enum MDisplayOption : int32_t {
     FractionStacked = 101,
     FractionInline = 102,
     FractionStackedIfSimple = 103,
-    ProductStyleA = 201,
-    ProductStyleB = 202,
-    ProductStyleC = 203,
-    TermStyleA = 301,
-    TermStyleB = 302,
-    JuxtaposeStyleA = 401,
-    JuxtaposeStyleB = 402,
+    ProductDotSign = 201,            // factors joined by a centred dot where a sign is needed
+    ProductTimesSign = 202,          // joined by a times sign
+    ProductBracketedFactors = 203,   // written side by side, each factor in brackets, no sign
+    TermBracketNegatives = 301,      // a negative constant standing alone in brackets
+    TermPlainNegatives = 302,
+    JuxtaposeBracketImaginary = 401, // an imaginary number set beside a factor in brackets
+    JuxtaposePlainImaginary = 402,
     AngleDegrees = 90,
     AngleRadians = 91
 };
@@ -245,8 +246,8 @@ public:
     bool OrderProductFactors();
     bool MoveVectorFactorsLast();
     bool MoveQuotientFactorsFirst();
-    bool MultiplyMatrixFactors(int mode);
-    bool AddMatrixChildren(int mode);
+    bool MultiplyMatrixFactors(int pass);
+    bool AddMatrixChildren(int pass);
 
     bool SplitPower(MExpression& exponent);
     void SplitIntoFactorLists(MExpressionArray& first, MExpressionArray& second);
@@ -258,9 +259,9 @@ public:
     bool EvaluateAndRoundToMultiple(double step);
 
     // ---- Simplification (the algebra layer)
-    void Simplify(int mode, MSimplifyOptions* options = nullptr, int reserved = 0);
-    void SimplifyImpl(int mode, MSimplifyOptions* options);
-    void Normalize() { Simplify(610, nullptr); }
+    void Simplify(MSimplifyMode mode, MSimplifyOptions* options = nullptr);
+    void SimplifyImpl(MSimplifyMode mode, MSimplifyOptions* options);
+    void Normalize() { Simplify(MSimplifyMode::Normalize, nullptr); }
     void SimplifyNode(MSimplifyOptions* options);
     void SimplifyNodeFactored(MSimplifyOptions* options);
     bool Flatten();
@@ -276,8 +277,7 @@ public:
     bool EvaluateLimit(int pass, MSimplifyOptions* options);
     bool CancelQuotientPowers(int pass, MSimplifyOptions* options);
     void SimplifyLogNode(MSimplifyOptions* options);
-    // Rules still to come (MExpressionPendingRules.cpp): until built each leaves its node as it is and
-    // reports no change. Sums:
+    // The rules of the passes, grouped as their files are (MExpressionRules*.cpp). Sums:
     bool CollectLikeTerms();
     bool AddVectorTerms(int pass);
     bool ApplyZeroRule();
@@ -317,7 +317,7 @@ public:
     bool NegativeExponentToQuotient(int pass, MSimplifyOptions* options);
     bool PowerToRoot();
     bool RootToPower();
-    bool InvertRootAsPower(int mode, MSimplifyOptions* options);
+    bool InvertRootAsPower(MSimplifyMode mode, MSimplifyOptions* options);
     // Roots:
     bool FlattenNestedRoots(MSimplifyOptions* options);
     bool ExtractPerfectPowers(int pass, MSimplifyOptions* options);
@@ -475,15 +475,15 @@ public:
     int CountTerms() const;
     bool IsCompactWhenDivided() const;
     void CollectPowers(MSimplifyOptions* options);
-    void MergePowersInProducts(int mode, MSimplifyOptions* options);
-    void RootsToPowersInTree(int mode, MSimplifyOptions* options, bool onlyNonConstant);
+    void MergePowersInProducts(MSimplifyMode mode, MSimplifyOptions* options);
+    void RootsToPowersInTree(MSimplifyMode mode, MSimplifyOptions* options, bool onlyNonConstant);
     void PowersToRoots();
     // Level 1 moves negative exponents into denominators, level 2 denominators into negative exponents.
-    void NormalizeExponentSigns(int mode, int level, MSimplifyOptions* options);
-    void ExpandAndMergePowers(int mode, MSimplifyOptions* options);
-    bool ExpandSumPairs(int mode);
-    bool CancelQuotientFactors(int mode, int flag, MSimplifyOptions* options);
-    bool SplitSumQuotient(int mode);
+    void NormalizeExponentSigns(MSimplifyMode mode, int level, MSimplifyOptions* options);
+    void ExpandAndMergePowers(MSimplifyMode mode, MSimplifyOptions* options);
+    bool ExpandSumPairs(MSimplifyMode mode);
+    bool CancelQuotientFactors(MSimplifyMode mode, int flag, MSimplifyOptions* options);
+    bool SplitSumQuotient(MSimplifyMode mode);
     bool DivideQuotient(MSimplifyOptions* options);
     void SeparateConstantDenominators(bool productRule);
     bool CleanUpSigns();
@@ -623,7 +623,7 @@ private:
     bool EvaluateRoot(double& out, char letter, double value) const;
     bool EvaluateTrig(double& out, char letter, double value) const;
     bool HoleJumpAt(double point, double other, char letter, int direction) const;
-    void MultiplyMatrixEntries(const MExpression& leaf, bool leafFirst, int mode);
+    void MultiplyMatrixEntries(const MExpression& leaf, bool leafFirst, int pass);
 
     // ---- Simplification (the algebra layer)
     // Budget and nesting bookkeeping of both passes: false when the node must not be processed.
@@ -636,16 +636,15 @@ private:
     void SimplifyAbs(MSimplifyOptions* options);
     void SimplifyRoot(MSimplifyOptions* options);
     void SimplifyLeibniz(MSimplifyOptions* options);
-    void SimplifyOtherNode(MSimplifyOptions* options);
+    void SimplifyOtherNode(MSimplifyOptions* options, bool factored);
     void FactoredSum(MSimplifyOptions* options);
     void FactoredProduct(MSimplifyOptions* options);
     void FactoredQuotient(MSimplifyOptions* options);
     void FactoredPower(MSimplifyOptions* options);
     void FactoredAbs(MSimplifyOptions* options);
     void FactoredRoot(MSimplifyOptions* options);
-    void FactoredOtherNode(MSimplifyOptions* options);
-    void DispatchMode(int mode, MSimplifyOptions* options);
-    void SimplifyExponentFamily(int mode, MSimplifyOptions* options);
+    void DispatchMode(MSimplifyMode mode, MSimplifyOptions* options);
+    void SimplifyExponentFamily(MSimplifyMode mode, MSimplifyOptions* options);
     void SimplifyShortestOf(MSimplifyOptions* options);
     // input: the node as it entered mode 672, given back when the repetition does not settle.
     void SimplifyUntilStableLoop(MSimplifyOptions* options, const MExpression& input);
@@ -717,8 +716,7 @@ void LagrangeDerivative(MExpression& result, const MExpression& function, int or
 void LagrangeDerivativeOfOrder(MExpression& result, const MExpression& function, const MExpression& point,
                                const MExpression& order);
 
-// ---- Simplification (the algebra layer): rules on two expressions still to come
-// (MExpressionPendingRules.cpp); until built each changes nothing and reports no change.
+// ---- Simplification (the algebra layer): rules on two expressions (MExpressionRules*.cpp).
 void ReduceDenominatorPair(MExpression& a, MExpression& b);
 bool CancelNegativeOneFactors(MExpression& node, MSimplifyOptions* options);
 bool CancelPowersAcrossQuotient(MExpression& part, MExpression& denominator);

@@ -1,5 +1,6 @@
 // MExpression: in-place edits: tree-wide setters, factor orderings, splits, matrix arithmetic, rounding.
 #include "MExpression.h"
+#include "MSimplifyOptions.h"
 
 #include "MEvaluation.h"
 #include "MExpVector2D.h"
@@ -21,11 +22,11 @@ bool MExpression::ApplyDisplayOption(int32_t code, bool noRecurse)
     int32_t* field = nullptr;
     if (code >= FractionStacked && code <= FractionStackedIfSimple)
         field = &m_fractionStyle;
-    else if (code >= ProductStyleA && code <= ProductStyleC)
+    else if (code >= ProductDotSign && code <= ProductBracketedFactors)
         field = &m_productStyle;
-    else if (code == TermStyleA || code == TermStyleB)
+    else if (code == TermBracketNegatives || code == TermPlainNegatives)
         field = &m_termStyle;
-    else if (code == JuxtaposeStyleA || code == JuxtaposeStyleB)
+    else if (code == JuxtaposeBracketImaginary || code == JuxtaposePlainImaginary)
         field = &m_juxtaposeStyle;
     else if (code == AngleDegrees || code == AngleRadians)
         field = &m_angleUnit;
@@ -107,7 +108,7 @@ void MExpression::NormalizeTerms()
 {
     if (m_type == NodeTerm) {
         // The normal form may print differently (x x becomes x^2).
-        m_term.Normalize(605);
+        m_term.Normalize(MSimplifyMode::Flatten);
         m_layoutCached = 0;
         return;
     }
@@ -292,7 +293,7 @@ bool MExpression::MoveQuotientFactorsFirst()
     return true;
 }
 
-void MExpression::MultiplyMatrixEntries(const MExpression& leaf, bool leafFirst, int mode)
+void MExpression::MultiplyMatrixEntries(const MExpression& leaf, bool leafFirst, int pass)
 {
     for (int32_t r = 1; r <= m_matrix->GetRows(); ++r) {
         for (int32_t c = 1; c <= m_matrix->GetColumns(); ++c) {
@@ -300,11 +301,11 @@ void MExpression::MultiplyMatrixEntries(const MExpression& leaf, bool leafFirst,
             *entry = leafFirst ? leaf * *entry : *entry * leaf;
         }
     }
-    m_matrix->SimplifyEntries(mode == 800 ? 601 : 600);
+    m_matrix->SimplifyEntries(pass == RulePassFactored ? MSimplifyMode::Factored : MSimplifyMode::Standard);
     MarkDirty();
 }
 
-bool MExpression::MultiplyMatrixFactors(int mode)
+bool MExpression::MultiplyMatrixFactors(int pass)
 {
     if (m_type != NodeProduct)
         return false;
@@ -317,7 +318,7 @@ bool MExpression::MultiplyMatrixFactors(int mode)
             MMatrix product;
             MatrixMultiply(*a->m_matrix, *b->m_matrix, product);
             *a->m_matrix = product;
-            a->m_matrix->SimplifyEntries(mode == 800 ? 601 : 600);
+            a->m_matrix->SimplifyEntries(pass == RulePassFactored ? MSimplifyMode::Factored : MSimplifyMode::Standard);
             a->MarkDirty();
             m_children.DeleteAt(i + 1);
             changed = true;
@@ -330,11 +331,11 @@ bool MExpression::MultiplyMatrixFactors(int mode)
         MExpression* b = m_children.At(1);
         if (a && b) {
             if (a->m_type == NodeTerm && b->m_type == NodeMatrix && b->m_matrix) {
-                b->MultiplyMatrixEntries(*a, true, mode);
+                b->MultiplyMatrixEntries(*a, true, pass);
                 m_children.DeleteAt(0);
                 changed = true;
             } else if (a->m_type == NodeMatrix && a->m_matrix && b->m_type == NodeTerm) {
-                a->MultiplyMatrixEntries(*b, false, mode);
+                a->MultiplyMatrixEntries(*b, false, pass);
                 m_children.DeleteAt(1);
                 changed = true;
             }
@@ -347,7 +348,7 @@ bool MExpression::MultiplyMatrixFactors(int mode)
 
 // ---------------------------------------------------------------- sums
 
-bool MExpression::AddMatrixChildren(int mode)
+bool MExpression::AddMatrixChildren(int pass)
 {
     if (m_type != NodeSum)
         return false;
@@ -362,7 +363,7 @@ bool MExpression::AddMatrixChildren(int mode)
                 MMatrix sum;
                 MatrixAdd(*a->m_matrix, *b->m_matrix, sum);
                 *a->m_matrix = sum;
-                a->m_matrix->SimplifyEntries(mode == 800 ? 601 : 600);
+                a->m_matrix->SimplifyEntries(pass == RulePassFactored ? MSimplifyMode::Factored : MSimplifyMode::Standard);
                 a->MarkDirty();
                 m_children.DeleteAt(j);
                 changed = true;

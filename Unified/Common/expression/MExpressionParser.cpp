@@ -413,9 +413,9 @@ MExpression::MExpression(const CString& text)
     if (scope.IsOutermost() && ParseScope::Overrun())
         Reset();
     m_fractionStyle = FractionStacked;
-    m_productStyle = ProductStyleA;
-    m_termStyle = TermStyleB;
-    m_juxtaposeStyle = JuxtaposeStyleB;
+    m_productStyle = ProductDotSign;
+    m_termStyle = TermPlainNegatives;
+    m_juxtaposeStyle = JuxtaposePlainImaginary;
     m_angleUnit = AngleDegrees;
     m_state = SimplifyStateDirty;
     m_layoutCached = 0;
@@ -484,7 +484,7 @@ void HoldObject(MExpression& node, const T& object)
 void SimplifyChildren605(MExpression& node)
 {
     for (int32_t i = 0; i < node.GetChildCount(); ++i)
-        RunSimplify(*node.GetChild(i), 605, nullptr);
+        RunSimplify(*node.GetChild(i), MSimplifyMode::Flatten, nullptr);
 }
 
 bool ParseEvaluationCall(MExpression& node, const CString& text)

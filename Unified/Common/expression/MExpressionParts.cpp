@@ -471,7 +471,7 @@ bool MExpression::IsPolynomial() const
     if (HasOnlyPolynomialNodes(*this) && !ContainsImaginary() && HasConstantDivisorsAndExponents(*this))
         return true;
     MExpression copy(*this);
-    RunSimplify(copy, SimplifyStandard, nullptr);
+    RunSimplify(copy, MSimplifyMode::Standard, nullptr);
     return IsSimplifiedPolynomial(copy);
 }
 

@@ -55,7 +55,7 @@ void MExpression::PerturbConstants(int32_t amplitude, int32_t chancePercent, int
         if (keepNonNegative && moved < 0)
             moved = -moved;
         m_term.SetCoefficient(MNumber(moved));
-        m_term.Normalize(SimplifyShortest);
+        m_term.Normalize(MSimplifyMode::Shortest);
         return;
     }
 

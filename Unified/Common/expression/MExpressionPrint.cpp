@@ -135,7 +135,7 @@ MPrintExtent MExpression::PrintNode(QPainter* painter, MPenPosition* pen, const 
     }
 }
 
-// TermStyleA brackets a negative constant standing alone; JuxtaposeStyleA brackets an imaginary number (an
+// TermBracketNegatives brackets a negative constant standing alone; JuxtaposeBracketImaginary brackets an imaginary number (an
 // unnormalised term may still hold i as a variable, so the normal form decides).
 MPrintExtent MExpression::PrintLeaf(QPainter* painter, MPenPosition* pen, const QFont* font, int parenthesize,
                                     int omitSign, int omitUnit, int measureOnly, int inStackedFraction)
@@ -143,9 +143,9 @@ MPrintExtent MExpression::PrintLeaf(QPainter* painter, MPenPosition* pen, const 
     const MNumber coefficient = m_term.GetCoefficient();
     bool brackets = parenthesize != 0;
     if (!brackets) {
-        brackets = (!inStackedFraction && m_termStyle == TermStyleA && m_term.IsConstant(true, true)
+        brackets = (!inStackedFraction && m_termStyle == TermBracketNegatives && m_term.IsConstant(true, true)
                     && coefficient.IsNegative() && !omitSign)
-            || (m_juxtaposeStyle == JuxtaposeStyleA && m_term.IsImaginary());
+            || (m_juxtaposeStyle == JuxtaposeBracketImaginary && m_term.IsImaginary());
     }
     if (!brackets)
         return m_term.PrintWithFont(painter, pen, *font, omitSign, omitUnit, measureOnly);
@@ -171,7 +171,7 @@ MPrintExtent MExpression::PrintSum(QPainter* painter, MPenPosition* pen, const Q
         if (!term)
             continue;
         const bool negative = term->HasNegativeLeadingCoefficient();
-        const int brackets = i == 0 && m_termStyle == TermStyleA && negative && term->IsConstantQuotient();
+        const int brackets = i == 0 && m_termStyle == TermBracketNegatives && negative && term->IsConstantQuotient();
         const int omitSign = i > 0 && negative;
         result.Append(term->PrintWithFont(painter, pen, font, brackets, omitSign, 0, measureOnly, 0));
         if (i == n - 1)
@@ -210,9 +210,9 @@ MPrintExtent MExpression::PrintStackedQuotient(QPainter* painter, MPenPosition* 
     const bool signOut = n.HasNegativeLeadingCoefficient() && !d.HasNegativeLeadingCoefficient()
         && n.m_type != NodeQuotient && m_fractionStyle == FractionStacked;
     const int omitN = omitSign || signOut;
-    const int bracketN = !omitN && m_termStyle == TermStyleA && n.IsSignedConstantQuotient()
+    const int bracketN = !omitN && m_termStyle == TermBracketNegatives && n.IsSignedConstantQuotient()
         && n.HasNegativeLeadingCoefficient();
-    const int bracketD = m_termStyle == TermStyleA && d.IsSignedConstantQuotient()
+    const int bracketD = m_termStyle == TermBracketNegatives && d.IsSignedConstantQuotient()
         && d.HasNegativeLeadingCoefficient();
 
     const MPrintExtent en = n.PrintWithFont(painter, pen, font, bracketN, omitN, 0, 1, 1);
@@ -257,7 +257,7 @@ MPrintExtent MExpression::PrintInlineQuotient(QPainter* painter, MPenPosition* p
     auto brackets = [&](const MExpression& part, bool signKept) {
         if (part.m_type == NodeQuotient && part.m_fractionStyle == FractionStacked)
             return false;
-        const bool negativeConstant = signKept && m_termStyle == TermStyleA && part.IsSignedConstantQuotient()
+        const bool negativeConstant = signKept && m_termStyle == TermBracketNegatives && part.IsSignedConstantQuotient()
             && part.HasNegativeLeadingCoefficient();
         if (part.m_type == NodeTerm || part.m_type == NodePower
             || (part.IsSignedConstantQuotient() && m_fractionStyle == FractionStackedIfSimple))

@@ -6,15 +6,11 @@
 #include "PainterUtilities.h"
 #include "TextDrawing.h"
 #include "TrigValues.h"
+#include "NodeShapes.h"
 
 #include <algorithm>
 
 namespace {
-
-bool IsTrigOrInverseType(int32_t t)
-{
-    return (t >= NodeSin && t <= NodeArcTan) || (t >= NodeArcSec && t <= NodeArcCot);
-}
 
 // A leaf such as 2x or xy is a product written as one term: sin(2x) is bracketed like sin(2 x); x and x^2 are not.
 bool IsProductLeaf(const MExpression& x)
@@ -41,7 +37,7 @@ MPrintExtent MExpression::PrintTrig(QPainter* painter, MPenPosition* pen, const 
                                     MExpression* superscript, int measureOnly, int typeOverride)
 {
     const int32_t t = typeOverride ? typeOverride : m_type;
-    if (!IsTrigOrInverseType(t))
+    if (!IsTrigOrInverseTrigNodeType(t))
         return MPrintExtent();
     if (!font)
         font = DefaultMathFont();

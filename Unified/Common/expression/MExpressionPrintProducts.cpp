@@ -7,6 +7,7 @@
 #include "PainterUtilities.h"
 #include "TextDrawing.h"
 #include "VariableCodes.h"
+#include "NodeShapes.h"
 
 namespace {
 
@@ -100,11 +101,11 @@ MPrintExtent MExpression::PrintProduct(QPainter* painter, MPenPosition* pen, con
 {
     MPrintExtent result;
     const int32_t style = m_productStyle;
-    if (m_type != NodeProduct || style < ProductStyleA || style > ProductStyleC)
+    if (m_type != NodeProduct || style < ProductDotSign || style > ProductBracketedFactors)
         return result;
     const QFont symbol = SymbolFont(*font, false);
     const int space = SpaceWidth(painter, *font);
-    const QString sign = QLatin1Char(' ') + SymbolGlyph(style == ProductStyleA ? DotGlyph : TimesGlyph)
+    const QString sign = QLatin1Char(' ') + SymbolGlyph(style == ProductDotSign ? DotGlyph : TimesGlyph)
         + QLatin1Char(' ');
     const int32_t n = m_children.GetCount();
     int pairLead = 0;
@@ -116,26 +117,26 @@ MPrintExtent MExpression::PrintProduct(QPainter* painter, MPenPosition* pen, con
         const int32_t t = factor->m_type;
         const int factorOmitSign =
             i == 0 && omitSign && (t == NodeProduct || t == NodeQuotient || t == NodeTerm);
-        // A leading 1 or -1 prints no digit (-1 only its sign); under style C it is left out.
+        // A leading 1 or -1 prints no digit (-1 only its sign); with bracketed factors it is left out.
         int unitLead = i == 0 && (factor->EqualsInteger(1) || factor->EqualsInteger(-1));
         const bool minusOne = factor->EqualsInteger(-1);
-        if (unitLead && style == ProductStyleC && minusOne && !omitSign)
+        if (unitLead && style == ProductBracketedFactors && minusOne && !omitSign)
             unitLead = 0;
-        if (unitLead && !factorOmitSign && m_termStyle == TermStyleA && minusOne)
+        if (unitLead && !factorOmitSign && m_termStyle == TermBracketNegatives && minusOne)
             unitLead = 0;
         if (i == 0)
             pairLead = unitLead;
 
         int brackets;
-        if (i == 1 && n == 2 && pairLead && style == ProductStyleC)
-            brackets = factor->ParenthesizeFactor(0, omitSign, ProductStyleA);
+        if (i == 1 && n == 2 && pairLead && style == ProductBracketedFactors)
+            brackets = factor->ParenthesizeFactor(0, omitSign, ProductDotSign);
         else
             brackets = factor->ParenthesizeFactor(i == 0, omitSign, style);
 
-        if (!(style == ProductStyleC && unitLead))
+        if (!(style == ProductBracketedFactors && unitLead))
             result.Append(
                 factor->PrintWithFont(painter, pen, font, brackets, factorOmitSign, unitLead, measureOnly, 0));
-        if (style == ProductStyleC)
+        if (style == ProductBracketedFactors)
             continue;
 
         const MExpression* next = i + 1 < n ? m_children.At(i + 1) : nullptr;
@@ -156,14 +157,14 @@ MPrintExtent MExpression::PrintProduct(QPainter* painter, MPenPosition* pen, con
 
 bool MExpression::ParenthesizeFactor(int isFirst, int omitSign, int style) const
 {
-    if (style == ProductStyleC) {
+    if (style == ProductBracketedFactors) {
         // The power already brackets its base.
         const MExpression* base = m_type == NodePower ? m_children.At(0) : nullptr;
         return !(base && !IsTrigPower() && base->NeedsParenthesesAsBase());
     }
     if (m_type == NodeSum || m_type == NodeCompose)
         return true;
-    if (m_termStyle == TermStyleA && !IsFactorLike(isFirst, omitSign) && IsSignedConstantQuotient()
+    if (m_termStyle == TermBracketNegatives && !IsFactorLike(isFirst, omitSign) && IsSignedConstantQuotient()
         && HasNegativeLeadingCoefficient())
         return true;
     return !isFirst && m_type == NodeProduct && ContainsNodeType(NodeMatrix);
@@ -182,8 +183,8 @@ bool MExpression::NeedsMultiplicationSign(const MExpression& l, const MExpressio
         return false;
     if (lLeaf && PowerWithBase(r, IsBareVariable))
         return false;
-    if (lLeaf && rLeaf && r.GetJuxtaposeStyle() == JuxtaposeStyleA && r.ContainsImaginary()
-        && (index == 0 || (l.GetJuxtaposeStyle() == JuxtaposeStyleA && l.ContainsImaginary())))
+    if (lLeaf && rLeaf && r.GetJuxtaposeStyle() == JuxtaposeBracketImaginary && r.ContainsImaginary()
+        && (index == 0 || (l.GetJuxtaposeStyle() == JuxtaposeBracketImaginary && l.ContainsImaginary())))
         return false;
     if (lLeaf && !l.IsNonConstant(true) && IsEvaluationAtValue(r))
         return false;

@@ -11,6 +11,7 @@
 #include "MSummation.h"
 #include "MVariableList.h"
 #include "MVectorVar.h"
+#include "NodeShapes.h"
 
 #include <algorithm>
 #include <vector>

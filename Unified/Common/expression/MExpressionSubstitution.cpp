@@ -24,7 +24,7 @@ const int MaxLeafReplacements = 64;
 int64_t VariableWeight(const MTerm& term)
 {
     MTerm copy(term);
-    copy.Normalize(SimplifyShortest);
+    copy.Normalize(MSimplifyMode::Shortest);
     const MVariableList& list = copy.GetVariables();
     int64_t weight = 0;
     for (int i = 0; i < list.GetCount(); ++i)
@@ -179,7 +179,7 @@ MExpression MExpression::Translated(int h, int k) const
     if (h != 0 && x != 0) {
         // f(x - h)
         MExpression shifted = MExpression(MTerm(x, 1)) - IntegerLeaf(h);
-        RunSimplify(shifted, SimplifyStandard, nullptr);
+        RunSimplify(shifted, MSimplifyMode::Standard, nullptr);
         result.SubstituteVariable(x, shifted, 0);
     }
     if (k != 0) {
@@ -213,7 +213,7 @@ bool MExpression::Antiderivative(char letter, MExpression& out) const
 {
     out = MExpression(0);
     MExpression copy(*this);
-    RunSimplify(copy, SimplifyDivided, nullptr);
+    RunSimplify(copy, MSimplifyMode::Divided, nullptr);
     const char text[2] = {letter, 0};
     copy.AntiderivativeTerms(CString(text), out);
     return true;
@@ -244,7 +244,7 @@ void MExpression::AntiderivativeTerms(const CString& variable, MExpression& out)
     // c x^n -> c x^(n+1) / (n+1); c / x -> c ln|x|.
     const MExpression x = VariableFromText(variable);
     MExpression raised = *this * x;
-    RunSimplify(raised, 642, nullptr);
+    RunSimplify(raised, MSimplifyMode::NegativeExponents, nullptr);
     MExpression exponent;
     raised.FindExponent(exponent);
     if (exponent.IsEqual(MExpression::Zero)) {
@@ -257,7 +257,7 @@ void MExpression::AntiderivativeTerms(const CString& variable, MExpression& out)
         return;
     }
     MExpression integrated = raised / exponent;
-    RunSimplify(integrated, 643, nullptr);
+    RunSimplify(integrated, MSimplifyMode::PositiveExponentsCombined, nullptr);
     out = std::move(integrated);
 }
 

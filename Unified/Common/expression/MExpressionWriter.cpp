@@ -13,6 +13,7 @@
 #include "TextHelpers.h"
 
 #include "CString.h"
+#include "NodeShapes.h"
 
 #include <cstring>
 

@@ -111,10 +111,10 @@ MIntegral::MIntegral(const CString& markup)
     if (!hasOf)
         return;
     m_integrand = new MExpression(of);
-    RunSimplify(*m_integrand, SimplifyFlatten, nullptr);
+    RunSimplify(*m_integrand, MSimplifyMode::Flatten, nullptr);
     if (hasRespect) {
         m_variable = new MExpression(respectTo);
-        RunSimplify(*m_variable, SimplifyFlatten, nullptr);
+        RunSimplify(*m_variable, MSimplifyMode::Flatten, nullptr);
     } else {
         DeriveVariable();
     }

@@ -98,7 +98,7 @@ MPrintExtent MIntegral::PrintWithFont(QPainter* painter, MPenPosition* pen, cons
     const bool single = m_variable->IsSingleVariable(false, true);
     MExpression d("d");
     MExpression product = d * *m_variable;
-    RunSimplify(product, SimplifyStandard, nullptr);
+    RunSimplify(product, MSimplifyMode::Standard, nullptr);
     MPrintExtent Dx;
     if (single) {
         Dx = product.PrintWithFont(painter, &scratch, &font, 0, 0, 0, 1, 0);

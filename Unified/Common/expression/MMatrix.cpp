@@ -197,7 +197,7 @@ void MMatrix::SetColumn(int32_t column, const MExpression& a, const MExpression&
     *At(3, column) = c;
 }
 
-void MMatrix::SimplifyEntries(int mode)
+void MMatrix::SimplifyEntries(MSimplifyMode mode)
 {
     for (MExpression& entry : m_entries)
         RunSimplify(entry, mode, nullptr);

@@ -1,6 +1,7 @@
 // MMatrix: a rectangular array of expressions, shown in brackets or as a determinant.
 #pragma once
 
+#include "MSimplifyMode.h"
 #include "MExpression.h"
 #include "MPrintable.h"
 
@@ -45,7 +46,7 @@ public:
     void SetColumn(int32_t column, const MExpression& a, const MExpression& b);
     void SetColumn(int32_t column, const MExpression& a, const MExpression& b, const MExpression& c);
 
-    void SimplifyEntries(int mode);
+    void SimplifyEntries(MSimplifyMode mode);
     void MultiplyEntriesBy(const MExpression& factor);
     MMatrix TimesScalar(const MExpression& factor) const;
     void ApplyDisplayOption(int32_t code);

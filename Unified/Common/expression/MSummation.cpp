@@ -68,10 +68,10 @@ MSummation::MSummation(const CString& markup)
     ReadEquation(from, *m_index, *m_start);
     m_upper = new MExpression(to);
     m_summand = new MExpression(of);
-    RunSimplify(*m_index, SimplifyFlatten, nullptr);
-    RunSimplify(*m_start, SimplifyFlatten, nullptr);
-    RunSimplify(*m_upper, SimplifyFlatten, nullptr);
-    RunSimplify(*m_summand, SimplifyFlatten, nullptr);
+    RunSimplify(*m_index, MSimplifyMode::Flatten, nullptr);
+    RunSimplify(*m_start, MSimplifyMode::Flatten, nullptr);
+    RunSimplify(*m_upper, MSimplifyMode::Flatten, nullptr);
+    RunSimplify(*m_summand, MSimplifyMode::Flatten, nullptr);
 }
 
 MSummation::MSummation(const MSummation& other)

@@ -7,7 +7,7 @@ MSimplifierServices& SimplifierServices()
     return services;
 }
 
-void RunSimplify(MExpression& node, int32_t mode, MSimplifyOptions* options)
+void RunSimplify(MExpression& node, MSimplifyMode mode, MSimplifyOptions* options)
 {
     if (SimplifierServices().simplify)
         SimplifierServices().simplify(node, mode, options);

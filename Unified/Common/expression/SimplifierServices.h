@@ -1,6 +1,8 @@
 // SimplifierServices: the simplifier's entry points as the tree reaches them.
 #pragma once
 
+#include "MSimplifyMode.h"
+
 #include <cstdint>
 
 class MExpression;
@@ -11,7 +13,7 @@ class MSimplifyOptions;
 struct MSimplifierServices
 {
     // MExpression::Simplify.
-    void (*simplify)(MExpression& node, int32_t mode, MSimplifyOptions* options) = nullptr;
+    void (*simplify)(MExpression& node, MSimplifyMode mode, MSimplifyOptions* options) = nullptr;
     // MExpression::SimplifyNode and SimplifyNodeFactored: the standard and the factored per-node pass.
     void (*standardPass)(MExpression& node, MSimplifyOptions* options) = nullptr;
     void (*factoredPass)(MExpression& node, MSimplifyOptions* options) = nullptr;
@@ -22,7 +24,7 @@ struct MSimplifierServices
 MSimplifierServices& SimplifierServices();
 
 // Each leaves the node as it is (and reports no change) while no simplifier has installed itself.
-void RunSimplify(MExpression& node, int32_t mode, MSimplifyOptions* options = nullptr);
+void RunSimplify(MExpression& node, MSimplifyMode mode, MSimplifyOptions* options = nullptr);
 void RunStandardPass(MExpression& node, MSimplifyOptions* options);
 void RunFactoredPass(MExpression& node, MSimplifyOptions* options);
 void RunFlattenTree(MExpression& node);

@@ -68,7 +68,7 @@ void MBinaryRelation::Load(CArchive& ar)
     m_right = std::move(right);
 }
 
-void MBinaryRelation::ApplyToBothSides(int mode, MSimplifyOptions* options)
+void MBinaryRelation::ApplyToBothSides(MSimplifyMode mode, MSimplifyOptions* options)
 {
     m_left.Simplify(mode, options);
     m_right.Simplify(mode, options);

@@ -1,6 +1,7 @@
 // MBinaryRelation: the two sides shared by equations, approximations and inequalities.
 #pragma once
 
+#include "MSimplifyMode.h"
 #include "MExpression.h"
 #include "MPrintable.h"
 
@@ -34,7 +35,7 @@ public:
     void Load(CArchive& ar);
 
     // MExpression::Simplify on both sides with the same mode and options record.
-    void ApplyToBothSides(int mode, MSimplifyOptions* options = nullptr);
+    void ApplyToBothSides(MSimplifyMode mode, MSimplifyOptions* options = nullptr);
     void InvalidateLayout();
     // True unless both sides are valid.
     bool IsInvalid() const;

@@ -37,7 +37,7 @@ MEquation::MEquation(const CString& input)
         m_left = MExpression(text.Left(at));
         m_right = MExpression(text.Mid(at + 1));
     }
-    ApplyToBothSides(SimplifyFlatten);
+    ApplyToBothSides(MSimplifyMode::Flatten);
 }
 
 MEquation& MEquation::operator=(const MEquation& other) = default;

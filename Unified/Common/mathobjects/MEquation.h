@@ -1,6 +1,7 @@
 // MEquation: the printable equation left = right.
 #pragma once
 
+#include "MSimplifyMode.h"
 #include "MBinaryRelation.h"
 
 #include "CString.h"
@@ -37,7 +38,7 @@ public:
 
     // Rewrites the equation as letter^m = R with R free of the letter (3 x^2 - 12 = 0 gives x^2 = 4);
     // R is simplified with the mode. False when the letter's terms cannot be separated that way.
-    bool IsolatePower(char letter, MEquation& out, int mode) const;
+    bool IsolatePower(char letter, MEquation& out, MSimplifyMode mode) const;
 
     // ---- Solving (MEquationSolve.cpp; MSolutionSet and IntervalBounds are declared by MExpression.h)
     // Solves left = right for its one variable into the set; the domain (may be null) confines the

@@ -23,12 +23,12 @@ void SplitSide(const MExpression& side, MExpression& numerator, MExpression& den
 
 } // namespace
 
-bool MEquation::IsolatePower(char letter, MEquation& out, int mode) const
+bool MEquation::IsolatePower(char letter, MEquation& out, MSimplifyMode mode) const
 {
     MExpression left(m_left);
     MExpression right(m_right);
-    left.Simplify(SimplifyStandard);
-    right.Simplify(SimplifyStandard);
+    left.Simplify(MSimplifyMode::Standard);
+    right.Simplify(MSimplifyMode::Standard);
 
     // Both sides multiplied by both denominators.
     MExpression a;
@@ -38,7 +38,7 @@ bool MEquation::IsolatePower(char letter, MEquation& out, int mode) const
     SplitSide(left, a, b);
     SplitSide(right, c, d);
     MExpression g = a * d - b * c;
-    g.Simplify(SimplifyStandard);
+    g.Simplify(MSimplifyMode::Standard);
 
     MExpression withLetter;
     MExpression rest;
@@ -58,7 +58,7 @@ bool MEquation::IsolatePower(char letter, MEquation& out, int mode) const
     MExpression isolated = rest / quotient;
     isolated.Simplify(mode);
     MExpression power = MExpression(MTerm(letter, 1)) ^ MExpression(m);
-    power.Simplify(SimplifyStandard);
+    power.Simplify(MSimplifyMode::Standard);
     out = MEquation(power, isolated);
     return true;
 }

@@ -51,7 +51,7 @@ MExpression FirstInstance(const MExpression& value)
 {
     MExpression instance;
     value.SubstituteSoleVariable(instance, MExpression(0));
-    instance.Simplify(SimplifyStandard);
+    instance.Simplify(MSimplifyMode::Standard);
     return instance;
 }
 
@@ -90,7 +90,7 @@ bool MEquation::Solve(MSolutionSet& set, const IntervalBounds* domain, int32_t e
     candidates.SetShowMultiplicity(set.GetShowMultiplicity());
     extraneous.SetShowMultiplicity(set.GetShowMultiplicity());
 
-    d.Simplify(SimplifyFactored);
+    d.Simplify(MSimplifyMode::Factored);
     if (d.GetNodeType() == NodeQuotient)
         d.KeepNumerator();
     if (!d.IsLegal())

@@ -67,7 +67,7 @@ void ExcludedAt(const MExpression& node, MSolutionSet& set, const IntervalBounds
 bool LeadingCoefficient(const MExpression& p, int n, MExpression& out)
 {
     p.CoefficientOfDegree(out, n, true, true);
-    out.Simplify(SimplifyStandard);
+    out.Simplify(MSimplifyMode::Standard);
     if (!HoldsVariable(out))
         return true;
     const char x = p.SoleVariableOr(0);
@@ -78,13 +78,13 @@ bool LeadingCoefficient(const MExpression& p, int n, MExpression& out)
     for (int k = 1; k <= n; ++k) {
         if (derivative.DifferentiateImpl(x, 0) != 1)
             return false;
-        derivative.Simplify(SimplifyStandard);
+        derivative.Simplify(MSimplifyMode::Standard);
         factorial *= k;
     }
     if (HoldsVariable(derivative))
         return false;
     out = derivative / MExpression(MNumber(factorial));
-    out.Simplify(SimplifyStandard);
+    out.Simplify(MSimplifyMode::Standard);
     return !HoldsVariable(out);
 }
 
@@ -108,7 +108,7 @@ bool MExpression::FindDiscontinuities(MSolutionSet& holes, MSolutionSet& asympto
     if (!HoldsVariable(*this))
         return true;
     MExpression q(*this);
-    q.Simplify(SimplifyFactored);
+    q.Simplify(MSimplifyMode::Factored);
     MExpression numerator;
     MExpression denominator;
     q.SplitFraction(numerator, denominator);
@@ -134,7 +134,7 @@ bool MExpression::FindDiscontinuities(MSolutionSet& holes, MSolutionSet& asympto
             all.GetValue(i, value);
             MExpression at;
             numerator.SubstituteSoleVariable(at, value);
-            at.Simplify(SimplifyStandard);
+            at.Simplify(MSimplifyMode::Standard);
             double v = 0;
             if (at.Evaluate(v, 0, 0.0) && std::fabs(v) < 1e-11)
                 zeros.AddSolution(value, 1);
@@ -156,7 +156,7 @@ bool MExpression::FindDiscontinuities(MSolutionSet& holes, MSolutionSet& asympto
 int MExpression::HorizontalAsymptote(MExpression& value) const
 {
     MExpression copy(*this);
-    copy.Simplify(SimplifyStandard);
+    copy.Simplify(MSimplifyMode::Standard);
     MExpression denominator(1);
     if (copy.GetNodeType() == NodeQuotient && copy.GetChild(1))
         denominator = *copy.GetChild(1);
@@ -178,7 +178,7 @@ int MExpression::HorizontalAsymptote(MExpression& value) const
         if (!LeadingCoefficient(numerator, n, a) || !LeadingCoefficient(denominator, d, b))
             return 0;
         value = a / b;
-        value.Simplify(SimplifyStandard);
+        value.Simplify(MSimplifyMode::Standard);
         return 1;
     }
     return -1;

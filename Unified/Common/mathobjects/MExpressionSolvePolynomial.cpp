@@ -169,7 +169,7 @@ int MExpression::SolveLinear(MSolutionSet& set) const
         || !AgreesWithCoefficients(*this, c, 2))
         return 0;
     MExpression root = (-c[0]) / c[1];
-    root.Simplify(SimplifyStandard);
+    root.Simplify(MSimplifyMode::Standard);
     set.AddSolution(root, 1);
     MExpression slope(c[1]);
     slope.SimplifyNode(nullptr);
@@ -195,8 +195,8 @@ int MExpression::SolveQuadratic(MSolutionSet& set) const
     SquareRoot(root, discriminant);
     MExpression r1 = (-c[1] + root) / (MExpression(2) * c[2]);
     MExpression r2 = (-c[1] - root) / (MExpression(2) * c[2]);
-    r1.Simplify(SimplifyStandard);
-    r2.Simplify(SimplifyStandard);
+    r1.Simplify(MSimplifyMode::Standard);
+    r2.Simplify(MSimplifyMode::Standard);
     if (!r1.IsLegal() || !r2.IsLegal())
         return 0;
     set.AddSolution(r1, 1);
@@ -238,13 +238,13 @@ bool MExpression::SolveBinomial(MSolutionSet& set) const
     MExpression radicand = (-c[0]) / c[1];
     MExpression value;
     Root(value, MExpression(n), radicand);
-    value.Simplify(SimplifyStandard);
+    value.Simplify(MSimplifyMode::Standard);
     if (!value.IsLegal())
         return false;
     set.AddSolution(value, 1);
     if (n % 2 == 0) {
         MExpression negated = -value;
-        negated.Simplify(SimplifyStandard);
+        negated.Simplify(MSimplifyMode::Standard);
         set.AddSolution(negated, 1);
     }
     return true;

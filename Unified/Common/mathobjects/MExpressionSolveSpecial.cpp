@@ -112,7 +112,7 @@ bool MExpression::SolvePowerEquation(MSolutionSet& set) const
     double b = 0;
     double r = 0;
     MExpression value(right);
-    value.Simplify(SimplifyStandard);
+    value.Simplify(MSimplifyMode::Standard);
     if (NumericValue(base, b) && b > 0 && NumericValue(value, r) && r <= 0)
         return true;
     MExpression logarithm;
@@ -222,7 +222,7 @@ bool MExpression::SolveTrigEquation(MSolutionSet& set, bool degrees)
     MExpression right(0);
     if (!Isolate(found, right) || HoldsVariable(right))
         return false;
-    right.Simplify(SimplifyStandard);
+    right.Simplify(MSimplifyMode::Standard);
     if (power == 3) {
         MExpression cube;
         Root(cube, MExpression(3), right);
@@ -237,7 +237,7 @@ bool MExpression::SolveTrigEquation(MSolutionSet& set, bool degrees)
         SquareRoot(square, right);
         right = std::move(square);
     }
-    right.Simplify(SimplifyStandard);
+    right.Simplify(MSimplifyMode::Standard);
     const char letter = FirstUnusedLetter("nmabdhrck");
     MSolutionSet angles;
     unsigned char error = 0;
@@ -246,7 +246,7 @@ bool MExpression::SolveTrigEquation(MSolutionSet& set, bool degrees)
     if (power == 2) {
         MSolutionSet more;
         MExpression negated = -right;
-        negated.Simplify(SimplifyStandard);
+        negated.Simplify(MSimplifyMode::Standard);
         if (!::SolveTrigEquation(function, negated, more, degrees ? 1 : 0, 0, letter, &error))
             return false;
         angles.UnionWith(more);

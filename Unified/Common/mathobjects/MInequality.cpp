@@ -113,7 +113,7 @@ MInequality::MInequality(const CString& input)
     m_relation = code;
     m_left = MExpression(text.Left(at));
     m_right = MExpression(text.Mid(at + 1));
-    ApplyToBothSides(SimplifyFlatten);
+    ApplyToBothSides(MSimplifyMode::Flatten);
 }
 
 MInequality& MInequality::operator=(const MInequality& other) = default;
@@ -186,9 +186,9 @@ bool DifferenceAt(const MExpression& left, const MExpression& right, const MExpr
                   const MExpression& variable, double& r)
 {
     MExpression d = left - right;
-    d.Simplify(SimplifyStandard);
+    d.Simplify(MSimplifyMode::Standard);
     d.ReplaceSubexpression(variable, value);
-    d.Simplify(SimplifyStandard);
+    d.Simplify(MSimplifyMode::Standard);
     return d.Evaluate(r, 0, 0.0);
 }
 

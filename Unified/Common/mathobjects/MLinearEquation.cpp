@@ -19,7 +19,7 @@ IMPLEMENT_SERIAL(MLinearEquation, CObject, 1)
 namespace {
 
 const int32_t LinearEquationVersion = 1;
-const int StandardMode = 600;
+const MSimplifyMode StandardMode = MSimplifyMode::Standard;
 
 // The denominator that clears a constant: a quotient's denominator, or the denominator of a leaf's
 // fractional coefficient (the standard pass may keep 1/2 as a leaf); false when there is none.

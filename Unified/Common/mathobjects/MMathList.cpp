@@ -323,7 +323,7 @@ void MMathList::SetItalic(int32_t italic)
     ClearLayout();
 }
 
-void MMathList::SimplifyItems(int mode, MSimplifyOptions* options)
+void MMathList::SimplifyItems(MSimplifyMode mode, MSimplifyOptions* options)
 {
     for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next) {
         MMathObject* item = ItemAt(pos);

@@ -1,6 +1,7 @@
 // MMathList: a row of printable math objects on one baseline, with its cached extent and line filling.
 #pragma once
 
+#include "MSimplifyMode.h"
 #include "MMathObject.h"
 #include "MPrintable.h"
 
@@ -90,7 +91,7 @@ public:
     void SetFontWeight(int32_t weight);
     void SetItalic(int32_t italic);
     // Expression items, and both sides of equations and inequalities, simplified in the mode.
-    void SimplifyItems(int mode, MSimplifyOptions* options = nullptr);
+    void SimplifyItems(MSimplifyMode mode, MSimplifyOptions* options = nullptr);
     // Clears the flag; with deep, every item's cached layout too.
     void InvalidateLayout(bool deep = false);
     // Every item in its answer look; the layout stays valid.

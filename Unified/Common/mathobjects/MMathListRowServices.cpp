@@ -22,7 +22,7 @@ CObject* MakeMarkupRowItem(const CString& markup)
 {
     auto* row = new MMathList;
     row->SetMarkup(markup, 8640, nullptr);
-    row->SimplifyItems(SimplifyFlatten);
+    row->SimplifyItems(MSimplifyMode::Flatten);
     return row;
 }
 

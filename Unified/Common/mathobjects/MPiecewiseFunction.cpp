@@ -115,7 +115,7 @@ bool MPiecewiseFunction::Parse(const CString& markup)
         MMathList condition;
         condition.SetMarkup(text.Mid(conditionStart, conditionEnd + 1 - conditionStart), 8640, nullptr);
         MExpression piece(text.Mid(pieceStart + 1, pieceEnd - pieceStart - 1));
-        piece.Simplify(605);
+        piece.Simplify(MSimplifyMode::Flatten);
         AddPiece(piece, condition);
 
         const int from = std::max(conditionEnd, pieceEnd) + 1;

@@ -18,7 +18,7 @@ namespace {
 
 MExpression Simplified(MExpression e)
 {
-    e.Simplify(600);
+    e.Simplify(MSimplifyMode::Standard);
     return e;
 }
 
@@ -47,7 +47,7 @@ bool MPiecewiseFunction::ConditionHolds(const MMathList& condition, const MExpre
 void MPiecewiseFunction::PieceAt(const MExpression& piece, const MExpression& value, MExpression& result)
 {
     piece.SubstituteSoleVariable(result, value);
-    result.Simplify(600);
+    result.Simplify(MSimplifyMode::Standard);
 }
 
 bool MPiecewiseFunction::Evaluate(const MExpression& value, const MExpression& variable, MExpression& result) const

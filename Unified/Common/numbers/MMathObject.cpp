@@ -225,7 +225,7 @@ const MExpression& MMathObject::SimplifiedExpression() const
 {
     if (!m_simplified) {
         std::unique_ptr<MExpression> copy(new MExpression(*GetExpression()));
-        RunSimplify(*copy, SimplifyStandard);
+        RunSimplify(*copy, MSimplifyMode::Standard);
         m_simplified = copy.release();
     }
     return *m_simplified;

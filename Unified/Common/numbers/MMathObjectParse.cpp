@@ -24,7 +24,7 @@ bool ReadExpression(const CString& text, MExpression& out)
     MExpression expression(text);
     if (!expression.IsValid())
         return false;
-    RunSimplify(expression, SimplifyFlatten);
+    RunSimplify(expression, MSimplifyMode::Flatten);
     if (!expression.IsValid())
         return false;
     out = std::move(expression);

@@ -148,14 +148,14 @@ const MTerm& MTerm::NormalForm(MTerm& scratch) const
     if (m_state == TermStateNormal)
         return *this;
     scratch = *this;
-    scratch.Normalize(SimplifyShortest);
+    scratch.Normalize(MSimplifyMode::Shortest);
     return scratch;
 }
 
 // ---------------------------------------------------------------- normal form and comparison
 
 // 3i^2 becomes -3, 2i^3 becomes -2i and i^4 x becomes x; an i with a negative exponent stays.
-void MTerm::Normalize(int mode)
+void MTerm::Normalize(MSimplifyMode mode)
 {
     if (m_state == TermStateNormal)
         return;
@@ -205,8 +205,8 @@ bool LikeTerms(const MTerm& a, const MTerm& b)
     // Normalising a term in state 40 changes nothing, so normalised copies serve every case.
     MTerm x(a);
     MTerm y(b);
-    x.Normalize(SimplifyShortest);
-    y.Normalize(SimplifyShortest);
+    x.Normalize(MSimplifyMode::Shortest);
+    y.Normalize(MSimplifyMode::Shortest);
     return x.GetVariables().IsEqual(y.GetVariables())
         && HaveSameImaginaryFlag(x.GetCoefficient(), y.GetCoefficient());
 }
@@ -223,7 +223,7 @@ void MTerm::MultiplyBy(const MTerm& other)
     if (other.m_variables.GetCount() > 0)
         m_variables.MultiplyBy(other.m_variables);
     MarkChanged();
-    Normalize(SimplifyShortest);
+    Normalize(MSimplifyMode::Shortest);
 }
 
 MTerm MTerm::Multiply(const MTerm& other) const
@@ -232,19 +232,19 @@ MTerm MTerm::Multiply(const MTerm& other) const
     product.m_coefficient *= other.m_coefficient;
     product.m_variables.MultiplyBy(other.m_variables);
     product.MarkChanged();
-    product.Normalize(SimplifyShortest);
+    product.Normalize(MSimplifyMode::Shortest);
     return product;
 }
 
 bool AddLikeTerm(MTerm& a, const MTerm& b)
 {
-    a.Normalize(SimplifyShortest);
+    a.Normalize(MSimplifyMode::Shortest);
     MTerm addend(b);
-    addend.Normalize(SimplifyShortest);
+    addend.Normalize(MSimplifyMode::Shortest);
     if (!AddToNumber(a.m_coefficient, addend.m_coefficient))
         return false;
     a.MarkChanged();
-    a.Normalize(SimplifyShortest);
+    a.Normalize(MSimplifyMode::Shortest);
     return true;
 }
 
@@ -254,8 +254,8 @@ void CancelCommonFactors(MTerm& a, MTerm& b)
     CancelCommonVariables(a.m_variables, b.m_variables);
     a.MarkChanged();
     b.MarkChanged();
-    a.Normalize(SimplifyShortest);
-    b.Normalize(SimplifyShortest);
+    a.Normalize(MSimplifyMode::Shortest);
+    b.Normalize(MSimplifyMode::Shortest);
 }
 
 bool VariablesDivide(const MTerm& a, const MTerm& b)
@@ -274,7 +274,7 @@ MTerm MTerm::Quotient(const MTerm& a, const MTerm& b)
     MVariableList denominator(b.m_variables);
     CancelCommonVariables(result.m_variables, denominator);
     result.MarkChanged();
-    result.Normalize(SimplifyShortest);
+    result.Normalize(MSimplifyMode::Shortest);
     return result;
 }
 
@@ -315,7 +315,7 @@ MTerm& GreatestCommonTerm(MTerm& out, const MTerm& a, const MTerm& b)
     if (common.m_coefficient < MNumber(0, 0)) {
         common.m_coefficient *= MNumber(-1, 0);
         common.MarkChanged();
-        common.Normalize(SimplifyShortest);
+        common.Normalize(MSimplifyMode::Shortest);
     }
     out = common;
     return out;

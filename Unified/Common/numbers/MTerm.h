@@ -1,6 +1,7 @@
 // MTerm: a monomial, an exact or decimal coefficient times a product of variables.
 #pragma once
 
+#include "MSimplifyMode.h"
 #include "MNumber.h"
 #include "MSimplifyOptions.h"
 #include "MVariableEntry.h"
@@ -45,7 +46,7 @@ public:
     ~MTerm() override = default;
 
     // ---- Normal form and comparison
-    void Normalize(int mode = SimplifyShortest);
+    void Normalize(MSimplifyMode mode = MSimplifyMode::Shortest);
     // On normalised copies unless both are in state 40.
     bool IsEqual(const MTerm& other) const;
     bool operator==(const MTerm& other) const { return IsEqual(other); }

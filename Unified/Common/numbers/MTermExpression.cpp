@@ -7,7 +7,7 @@
 // looked up by code.
 bool MTerm::SplitOffExponent(MExpression& out)
 {
-    m_variables.Normalize(SimplifyShortest);
+    m_variables.Normalize(MSimplifyMode::Shortest);
     if (!m_coefficient.EqualsInteger(1) || m_variables.GetCount() != 1)
         return false;
     MVariableEntry entry = m_variables.GetEntry(0);

@@ -41,7 +41,7 @@ MExpression VariableLeaf(const MVariableEntry& entry, int64_t exponent)
     MVariableEntry copy(entry);
     copy.SetExponent(ClampToInt(exponent));
     MTerm term(copy);
-    term.Normalize(SimplifyShortest);
+    term.Normalize(MSimplifyMode::Shortest);
     return MExpression(term);
 }
 
@@ -115,7 +115,7 @@ void MTerm::SplitRoot(int n, MExpression& outside, MExpression& inside, const MS
         else
             out *= MExpression::MinusOne;
     }
-    const bool wantAbs = !options || options->absoluteValuesForEvenRoots != 0;
+    const bool wantAbs = !options || options->absForEvenRoots != 0;
     // Every entry, subscripted or with a negative exponent too, goes out or in: e = n f + r.
     for (int i = 0; i < t.m_variables.GetCount(); ++i) {
         const MVariableEntry entry = t.m_variables.GetEntry(i);
@@ -145,7 +145,7 @@ bool MTerm::CanSimplifyRoot(int n) const
 
 bool MTerm::IsNonNegative()
 {
-    Normalize(SimplifyShortest);
+    Normalize(MSimplifyMode::Shortest);
     return m_coefficient.IsReal() && !m_coefficient.IsNegative() && m_variables.AllExponentsEven();
 }
 
@@ -157,7 +157,7 @@ bool MTerm::RootOfVariables(int n, MTerm& out) const
     MTerm result(1);
     result.m_variables = divided;
     result.MarkChanged();
-    result.Normalize(SimplifyShortest);
+    result.Normalize(MSimplifyMode::Shortest);
     out = result;
     return true;
 }
@@ -201,7 +201,7 @@ void MTerm::RationalizingFactor(MExpression& out, int n) const
     MTerm factor(MNumber(int(m), 0));
     m_variables.ComplementExponents(factor.m_variables, n);
     factor.MarkChanged();
-    factor.Normalize(SimplifyShortest);
+    factor.Normalize(MSimplifyMode::Shortest);
     out = MExpression(factor);
 }
 
@@ -209,8 +209,8 @@ void MTerm::RationalizingFactor(MExpression& out, int n) const
 
 int ExtractPower(MTerm& t, MTerm b)
 {
-    t.Normalize(SimplifyShortest);
-    b.Normalize(SimplifyShortest);
+    t.Normalize(MSimplifyMode::Shortest);
+    b.Normalize(MSimplifyMode::Shortest);
     const int tCount = t.m_variables.GetCount();
     const int bCount = b.m_variables.GetCount();
     if (tCount == 0 && bCount > 0)
@@ -345,7 +345,7 @@ bool MTerm::IsPowerOf(const MTerm& base, MExpression& out) const
     MNumber power(numerator, denominator, 0);
     power.Reduce();
     MExpression leaf{MTerm(power)};
-    RunSimplify(leaf, SimplifyStandard, nullptr);
+    RunSimplify(leaf, MSimplifyMode::Standard, nullptr);
     out = leaf;
     return true;
 }
@@ -382,7 +382,7 @@ void MTerm::Differentiate(char letter, int variant)
         m_coefficient = m_coefficient * MNumber(ClampToInt(n - 1), 0);
         m_variables.SetExponent(code, ClampToInt(n - 1));
         MarkChanged();
-        Normalize(SimplifyStandard);
+        Normalize(MSimplifyMode::Standard);
         break;
     default:
         if (wrong) {

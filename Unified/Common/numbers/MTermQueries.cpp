@@ -86,7 +86,7 @@ bool MTerm::HighestPowerEntry(MVariableEntry& entry, bool skipE) const
 
 std::vector<MVariableEntry> MTerm::GetVariableEntries(bool keepExponents) const
 {
-    m_variables.Normalize(SimplifyShortest);
+    m_variables.Normalize(MSimplifyMode::Shortest);
     std::vector<MVariableEntry> entries = m_variables.CopyEntries(false, false, false);
     if (!keepExponents) {
         for (MVariableEntry& entry : entries)
@@ -117,7 +117,7 @@ MTerm MTerm::GetConstantPart(bool skipPi, bool skipE) const
     if (!skipE && eExponent > 0)
         part.m_variables.Append(MVariableEntry(VariableE, eExponent));
     part.MarkChanged();
-    part.Normalize(SimplifyShortest);
+    part.Normalize(MSimplifyMode::Shortest);
     return part;
 }
 

@@ -1,6 +1,7 @@
 // MVariableEntry: one variable code with its integer exponent and an optional owned subscript.
 #pragma once
 
+#include "MSimplifyMode.h"
 #include "VariableCodes.h"
 
 #include "CString.h"
@@ -48,7 +49,7 @@ public:
     // The sign clean-up step on an expression subscript; true when it changed anything.
     bool CleanUpSubscriptSigns();
     // Simplifies an expression subscript in place with the mode.
-    void SimplifySubscript(int mode);
+    void SimplifySubscript(MSimplifyMode mode);
     // Replaces the letter in an expression subscript.
     void SubstituteInSubscript(char letter, const MExpression& expression, int flag);
 

@@ -56,7 +56,7 @@ bool MVariableEntry::CleanUpSubscriptSigns()
     return true;
 }
 
-void MVariableEntry::SimplifySubscript(int mode)
+void MVariableEntry::SimplifySubscript(MSimplifyMode mode)
 {
     if (MExpression* expression = SubscriptExpression()) {
         RunSimplify(*expression, mode);

@@ -126,7 +126,7 @@ int MVariableList::FindSameVariable(const MVariableEntry& entry) const
 // ---------------------------------------------------------------- normal form
 
 // x y x^2 becomes x^3 y, and x^2 y x^-2 becomes y: first appearances keep their places.
-void MVariableList::Normalize(int mode) const
+void MVariableList::Normalize(MSimplifyMode mode) const
 {
     if (m_normalised)
         return;
@@ -182,13 +182,13 @@ void MVariableList::MultiplyBy(const MVariableList& other)
     for (int i = 0; i < other.m_count; ++i)
         Append(other.m_entries[i]);
     m_normalised = 0;
-    Normalize(SimplifyShortest);
+    Normalize(MSimplifyMode::Shortest);
 }
 
 void CancelCommonVariables(MVariableList& a, MVariableList& b)
 {
-    a.Normalize(SimplifyShortest);
-    b.Normalize(SimplifyShortest);
+    a.Normalize(MSimplifyMode::Shortest);
+    b.Normalize(MSimplifyMode::Shortest);
     if (a.m_count == 0 || b.m_count == 0)
         return;
     bool zeroInA = false;
@@ -226,15 +226,15 @@ void CancelCommonVariables(MVariableList& a, MVariableList& b)
         a.m_normalised = 0;
     if (zeroInB)
         b.m_normalised = 0;
-    a.Normalize(SimplifyShortest);
-    b.Normalize(SimplifyShortest);
+    a.Normalize(MSimplifyMode::Shortest);
+    b.Normalize(MSimplifyMode::Shortest);
 }
 
 // ---------------------------------------------------------------- exponent edits
 
 bool MVariableList::SetExponent(const MVariableEntry& entry)
 {
-    Normalize(SimplifyShortest);
+    Normalize(MSimplifyMode::Shortest);
     int index = FindSameVariable(entry);
     if (index >= 0) {
         if (entry.GetExponent() != 0)
@@ -257,7 +257,7 @@ bool MVariableList::SetExponent(uint8_t code, int32_t exponent)
 bool MVariableList::DivideExponentsBy(int n, MVariableList& out) const
 {
     MVariableList source(*this);
-    source.Normalize(SimplifyShortest);
+    source.Normalize(MSimplifyMode::Shortest);
     out.Clear();
     if (n == 0)
         return false;
@@ -276,7 +276,7 @@ bool MVariableList::DivideExponentsBy(int n, MVariableList& out) const
 void MVariableList::ComplementExponents(MVariableList& out, int n) const
 {
     MVariableList source(*this);
-    source.Normalize(SimplifyShortest);
+    source.Normalize(MSimplifyMode::Shortest);
     out = std::move(source);
     if (n < 1)
         return;
@@ -287,7 +287,7 @@ void MVariableList::ComplementExponents(MVariableList& out, int n) const
             out.m_entries[i].SetExponent(int32_t(complement));
     }
     out.m_normalised = 0;
-    out.Normalize(SimplifyShortest);
+    out.Normalize(MSimplifyMode::Shortest);
 }
 
 void MVariableList::MergeMaxExponents(const MVariableList& other)

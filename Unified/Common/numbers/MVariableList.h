@@ -1,6 +1,7 @@
 // MVariableList: the product of variables of a monomial, each with its exponent and subscript.
 #pragma once
 
+#include "MSimplifyMode.h"
 #include "MSimplifyOptions.h"
 #include "MVariableEntry.h"
 
@@ -40,7 +41,7 @@ public:
     bool IsNormalised() const { return m_normalised != 0; }
 
     // Merges repeated variables and drops zero exponents; does nothing when already normalised.
-    void Normalize(int mode = SimplifyShortest) const;
+    void Normalize(MSimplifyMode mode = MSimplifyMode::Shortest) const;
     void MultiplyBy(const MVariableList& other);
     // Normalises first. Present: a non-zero exponent replaces the exponent, 0 removes the entry.
     // Absent: 0 returns false, any other exponent appends the entry.

@@ -38,7 +38,7 @@ int MVariableList::CountVariables(bool skipE, bool skipPi) const
 
 int MVariableList::GetExponent(MVariableEntry& entry) const
 {
-    Normalize(SimplifyShortest);
+    Normalize(MSimplifyMode::Shortest);
     int index = FindSameVariable(entry);
     entry.SetExponent(index >= 0 ? m_entries[index].GetExponent() : 0);
     return entry.GetExponent();
@@ -74,7 +74,7 @@ void MVariableList::GetVariableCodes(int& count, char* buffer, int bufferSize, b
     count = 0;
     if (!buffer || bufferSize < 1)
         return;
-    Normalize(SimplifyShortest);
+    Normalize(MSimplifyMode::Shortest);
     for (int i = 0; i < m_count && count < bufferSize - 1; ++i) {
         if (!IsSkipped(m_entries[i], skipE, skipPi))
             buffer[count++] = char(m_entries[i].GetCode());
@@ -111,7 +111,7 @@ int MVariableList::TotalDegree(bool skipE) const
 
 bool MVariableList::HasExponentAtLeast(int n) const
 {
-    Normalize(SimplifyShortest);
+    Normalize(MSimplifyMode::Shortest);
     for (int i = 0; i < m_count; ++i) {
         if (m_entries[i].GetExponent() >= n)
             return true;
@@ -154,8 +154,8 @@ bool MVariableList::IsEqual(const MVariableList& other) const
     }
     MVariableList left(*this);
     MVariableList right(other);
-    left.Normalize(SimplifyShortest);
-    right.Normalize(SimplifyShortest);
+    left.Normalize(MSimplifyMode::Shortest);
+    right.Normalize(MSimplifyMode::Shortest);
     if (left.m_count != right.m_count)
         return false;
     for (int i = 0; i < left.m_count; ++i) {

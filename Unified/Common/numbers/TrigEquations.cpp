@@ -140,7 +140,7 @@ MExpression Period(bool inDegrees, bool half, int letter)
         period = half ? PiLeaf() : Leaf(2) * PiLeaf();
     const MTerm n = letter > 0 && letter < 128 ? MTerm(char(letter), 1) : MTerm();
     MExpression multiple = period * MExpression(n);
-    RunSimplify(multiple, SimplifyStandard);
+    RunSimplify(multiple, MSimplifyMode::Standard);
     return multiple;
 }
 
@@ -248,7 +248,7 @@ MExpression& DegreesToRadianExpression(MExpression& out, double degrees)
     const bool whole = IsNearlyInteger(degrees, WholeDegreeTolerance);
     const MExpression multiple = whole ? Leaf(RoundToInt(degrees)) : MExpression(degrees);
     MExpression radians = (PiLeaf() * multiple) / Leaf(180);
-    RunSimplify(radians, SimplifyStandard);
+    RunSimplify(radians, MSimplifyMode::Standard);
     out = std::move(radians);
     return out;
 }

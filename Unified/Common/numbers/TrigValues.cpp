@@ -115,7 +115,7 @@ MExpression Odd22_5Value(int function, int code)
 // out takes the value simplified in the standard mode.
 bool SetSimplified(MExpression& out, MExpression value)
 {
-    RunSimplify(value, SimplifyStandard);
+    RunSimplify(value, MSimplifyMode::Standard);
     out = std::move(value);
     return true;
 }

@@ -59,7 +59,7 @@ void RandomFractionalPowerFunction(MExpression* x, MExpression* out, int noVerti
     const int s = noVerticalShift ? 0 : RandomInt(-2, 2);
     const Template& t = Templates[ChooseTemplate()];
     MExpression u = *x + MExpression(RandomInt(t.low, t.high));
-    u.Simplify(600);
+    u.Simplify(MSimplifyMode::Standard);
 
     const MExpression third(3);
     MExpression first = SignedCoefficient(t.num1, t.den1) * (u ^ (MExpression(t.power1) / third));
@@ -70,6 +70,6 @@ void RandomFractionalPowerFunction(MExpression* x, MExpression* out, int noVerti
                                * (u ^ (MExpression(t.power2) / third));
     MExpression f = t.num2 < 0 ? first - second : first + second;
     f = f + MExpression(s);
-    f.Simplify(610);
+    f.Simplify(MSimplifyMode::Normalize);
     *out = std::move(f);
 }

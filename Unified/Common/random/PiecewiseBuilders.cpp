@@ -50,7 +50,7 @@ double SizeAt(const MExpression& piece, const MExpression& x, double p)
 MExpression LineThrough(const MExpression& x, const MExpression& m, const MExpression& c, const MExpression& s)
 {
     MExpression line = (m * x - m * c) + s;
-    line.Simplify(603);
+    line.Simplify(MSimplifyMode::Divided);
     line.SortTermsByDegree();
     return line;
 }
@@ -94,9 +94,9 @@ void PiecewiseHoleFunction(MExpression* x, MExpression* a, MPiecewiseFunction* o
             else
                 g = ((-x2 + twoHX) - h2) + MExpression(RandomInt(0, 3));
         }
-        g.Simplify(603);
+        g.Simplify(MSimplifyMode::Divided);
         g.SubstituteSoleVariable(v, A);
-        v.Simplify(600);
+        v.Simplify(MSimplifyMode::Standard);
         double value = 0;
         found = MExpression(v).Evaluate(value, 0, 0) && std::fabs(value) <= 4;
     }
@@ -207,12 +207,12 @@ void RandomQuadraticAndLinearPieces(MExpression* x, MExpression* p, MExpression*
         const MExpression h2 = h ^ MExpression(2);
         const MExpression twoHX = (MExpression(2) * h) * X;
         MExpression quadratic = downward ? ((-x2 + twoHX) - h2) + MExpression(o) : ((x2 - twoHX) + h2) + MExpression(o);
-        quadratic.Simplify(603);
+        quadratic.Simplify(MSimplifyMode::Divided);
         quadratic.SortTermsByDegree();
         double yc = 0;
         quadratic.Evaluate(yc, X.SoleVariable(), vc);
         MExpression q(downward ? o - n * n : o + n * n);
-        q.Simplify(600);
+        q.Simplify(MSimplifyMode::Standard);
 
         // The line leans away from the axis on the side of c where the parabola lies.
         const bool swap = (vc >= 0 && yc >= 0) || (vc > 0 && yc < 0);

@@ -82,7 +82,7 @@ int DrawDenominator(int low, int high, int denominator)
 MExpression SimplifiedQuotient(int numerator, int denominator)
 {
     MExpression q = MExpression(numerator) / MExpression(denominator);
-    q.Simplify(600);
+    q.Simplify(MSimplifyMode::Standard);
     return q;
 }
 

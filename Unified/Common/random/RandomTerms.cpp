@@ -268,7 +268,7 @@ void RandomPowerTerm(int exponentKind, int coefficientKind, int exponentLow, int
         break;
     default:
         result = two ? (c * (base ^ e)) * (*secondBase ^ e2) : c * (base ^ e);
-        result.Simplify(630);
+        result.Simplify(MSimplifyMode::ArrangeFactors);
         break;
     }
     *out = std::move(result);

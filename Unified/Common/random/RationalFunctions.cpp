@@ -169,7 +169,7 @@ void RandomRationalFunctionAtPoint(int kind, MExpression* x, MExpression* a, MEx
         const int k = RandomInt(-3, 3);
         const int m = RandomInt(-1, 1, true);
         n = MExpression(m) * X + MExpression(k);
-        n.Simplify(603);
+        n.Simplify(MSimplifyMode::Divided);
         if (PercentChance(33))
             d = x2 + X + MExpression(1);
         else if (PercentChance(50))
@@ -246,8 +246,8 @@ void RandomRationalFunctionAtPoint(int kind, MExpression* x, MExpression* a, MEx
         break;
     }
     if (simplifyParts) {
-        n.Simplify(603);
-        d.Simplify(603);
+        n.Simplify(MSimplifyMode::Divided);
+        d.Simplify(MSimplifyMode::Divided);
     }
     MExpression f = n / d;
     if (atSecondPoint)
@@ -259,7 +259,7 @@ void RandomRationalFunctionAtPoint(int kind, MExpression* x, MExpression* a, MEx
             l = -l;
     }
     if (simplifyLimit)
-        l.Simplify(600);
+        l.Simplify(MSimplifyMode::Standard);
     *out = std::move(f);
     *limit = std::move(l);
 }

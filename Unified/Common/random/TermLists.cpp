@@ -69,7 +69,7 @@ void SumTermsByDegree(MExpression* terms, MExpression* sum, int* count, int posi
     }
     if (positiveLeading && terms[0].HasNegativeLeadingCoefficient()) {
         terms[0] = -terms[0];
-        terms[0].Simplify(610);
+        terms[0].Simplify(MSimplifyMode::Normalize);
     }
     const MExpression zero(0);
     MExpression result = terms[0];
