@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const MExpression parsed(text);
     if (!parsed.IsLegal())
         return 0;
-    for (int mode : {MSimplifyMode::Standard, MSimplifyMode::Factored, MSimplifyMode::UntilStable}) {
+    for (MSimplifyMode mode : {MSimplifyMode::Standard, MSimplifyMode::Factored, MSimplifyMode::UntilStable}) {
         MExpression e(parsed);
         e.Simplify(mode);
         if (!e.IsLegal())

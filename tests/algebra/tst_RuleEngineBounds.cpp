@@ -20,7 +20,7 @@ constexpr qint64 BudgetMs = 15000;
 MExpression Pipeline(const char* text, int mode)
 {
     MExpression e(text);
-    e.Simplify(mode);
+    e.Simplify(static_cast<MSimplifyMode>(mode));
     e.Differentiate('x', 0);
     e.Simplify(MSimplifyMode::Standard);
     return e;

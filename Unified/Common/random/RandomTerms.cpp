@@ -21,7 +21,7 @@ MExpression Quotient(int numerator, int denominator)
 
 MExpression Simplified(MExpression e, int mode)
 {
-    e.Simplify(mode);
+    e.Simplify(static_cast<MSimplifyMode>(mode));
     return e;
 }
 
@@ -157,7 +157,7 @@ MExpression FractionBetweenOneAndTwo(int high)
 void TidyProductOfLeaves(MExpression& out, const MExpression& c, const MExpression& p)
 {
     out = c * p;
-    out.Simplify(c.GetNodeType() == NodeTerm && p.GetNodeType() == NodeTerm ? 600 : 630);
+    out.Simplify(c.GetNodeType() == NodeTerm && p.GetNodeType() == NodeTerm ? MSimplifyMode::Standard : MSimplifyMode::ArrangeFactors);
 }
 
 } // namespace
