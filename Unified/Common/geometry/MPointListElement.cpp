@@ -220,3 +220,20 @@ bool MPointListElement::PointBounds(int32_t originX, int32_t originY, int32_t& m
     maxY = hiY;
     return true;
 }
+
+bool MPointListElement::SamePathEitherWay(const std::vector<MPoint>& a, const std::vector<MPoint>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    const size_t n = a.size();
+    bool forward = true;
+    for (size_t i = 0; i < n && forward; ++i)
+        forward = a[i].IsEqual(b[i]);
+    if (forward)
+        return true;
+    for (size_t i = 0; i < n; ++i) {
+        if (!a[i].IsEqual(b[n - 1 - i]))
+            return false;
+    }
+    return true;
+}

@@ -48,6 +48,8 @@ protected:
     bool PointBounds(int32_t originX, int32_t originY, int32_t& minX, int32_t& maxX, int32_t& minY,
                      int32_t& maxY) const;
     bool HasPageCoordinates() const;
+    // The same points in the same order, or in reverse order (a path drawn backwards is the same figure).
+    static bool SamePathEitherWay(const std::vector<MPoint>& a, const std::vector<MPoint>& b);
     MPoint* PointObject(int i) const;
     CObList& PointList() { return m_points; }
 

@@ -98,21 +98,7 @@ MPoint MSimpleBezierFigure::GetPoint(int32_t i) const
 
 bool MSimpleBezierFigure::IsEqual(const MSimpleBezierFigure& other) const
 {
-    const std::vector<MPoint> a = ToArray();
-    const std::vector<MPoint> b = other.ToArray();
-    if (a.size() != b.size())
-        return false;
-    const size_t n = a.size();
-    bool forward = true;
-    for (size_t i = 0; i < n && forward; ++i)
-        forward = a[i].IsEqual(b[i]);
-    if (forward)
-        return true;
-    for (size_t i = 0; i < n; ++i) {
-        if (!a[i].IsEqual(b[n - 1 - i]))
-            return false;
-    }
-    return true;
+    return SamePathEitherWay(ToArray(), other.ToArray());
 }
 
 // ---------------------------------------------------------------- drawing, bounds, fingerprint

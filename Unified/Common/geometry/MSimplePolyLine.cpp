@@ -72,21 +72,7 @@ bool MSimplePolyLine::GetBounds(int32_t originX, int32_t originY, int32_t& minX,
 
 bool MSimplePolyLine::IsEqual(const MSimplePolyLine& other) const
 {
-    const std::vector<MPoint> a = Points();
-    const std::vector<MPoint> b = other.Points();
-    if (a.size() != b.size())
-        return false;
-    const size_t n = a.size();
-    bool forward = true;
-    for (size_t i = 0; i < n && forward; ++i)
-        forward = a[i].IsEqual(b[i]);
-    if (forward)
-        return true;
-    for (size_t i = 0; i < n; ++i) {
-        if (!a[i].IsEqual(b[n - 1 - i]))
-            return false;
-    }
-    return true;
+    return SamePathEitherWay(Points(), other.Points());
 }
 
 void MSimplePolyLine::Thin(double threshold)
