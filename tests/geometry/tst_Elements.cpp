@@ -7,6 +7,7 @@
 #include "GeometryUtilities.h"
 #include "MElementStyle.h"
 #include "MPointElement.h"
+#include "MShape.h"
 #include "MSimpleArc.h"
 #include "MSimpleBezierFigure.h"
 #include "MSimpleCircle.h"
@@ -1177,6 +1178,7 @@ void tst_Elements::recordsRoundTrip()
     QCOMPARE(read->GetBoundsRect(3, 4), element->GetBoundsRect(3, 4));
     QCOMPARE(read->Fingerprint(), element->Fingerprint());
     QCOMPARE(DefiningNumbers(*read), DefiningNumbers(*element));
+    QVERIFY(LeavesEqual(*read, *element));
 }
 
 void tst_Elements::recordBytesByHand()

@@ -197,6 +197,15 @@ void tst_Shapes::labelOriginAndBounds()
     QVERIFY(text.GetBounds(0, 0, inkMinX, inkMaxX, inkMinY, inkMaxY, true));
     QVERIFY(inkMaxY - inkMinY <= maxY - minY);
 
+    // A label off the page has no bounds and draws nothing.
+    MLabel lost = TextLabel("Lost", MPoint(std::nan(""), 0), 68);
+    QVERIFY(!lost.GetBounds(0, 0, minX, maxX, minY, maxY, false));
+    PagePicture page(100, 100);
+    QCOMPARE(lost.Draw(page.painter.get(), CPoint(0, 0), false), CPoint(0, 0));
+    QCOMPARE(page.InkCount(), 0);
+    MLabel far = TextLabel("Far", MPoint(3e9, 0), 68);
+    QVERIFY(!far.GetBounds(0, 0, minX, maxX, minY, maxY, true));
+
     // An empty label is measureless.
     MLabel empty(MPoint(5, 5), 68);
     QVERIFY(!empty.GetBounds(0, 0, minX, maxX, minY, maxY, false));
@@ -529,6 +538,11 @@ void tst_Shapes::shapeExtractionAndCopies()
     QCOMPARE(ObjectBytes(assigned), ObjectBytes(*sample));
     assigned = assigned;
     QCOMPARE(ObjectBytes(assigned), ObjectBytes(*sample));
+    // Assigning a part of the tree to the tree itself.
+    const MShape group(*static_cast<MShape*>(sample->FindByName("Figure Group", false)));
+    MShape whole(*sample);
+    whole = *static_cast<MShape*>(whole.FindByName("Figure Group", false));
+    QCOMPARE(ObjectBytes(whole), ObjectBytes(group));
     std::unique_ptr<MGeometryElement> element(sample->CopyElement());
     QCOMPARE(element->GetRuntimeClass(), RUNTIME_CLASS(MShape));
     MShape self;

@@ -51,10 +51,12 @@ MShape& MShape::operator=(const MShape& other)
 {
     if (this == &other)
         return *this;
-    MGeometryElement::operator=(other);
+    // The other may be a part of this tree: it is copied before the own children go.
+    MShape copy(other);
+    MGeometryElement::operator=(copy);
     DeleteChildren();
-    CopyChildrenFrom(other);
-    m_verticalAlignment = other.m_verticalAlignment;
+    TakeChildren(copy);
+    m_verticalAlignment = copy.m_verticalAlignment;
     return *this;
 }
 
