@@ -69,7 +69,7 @@ void MExpQuestion::Reset()
 {
     MQuestion::Reset();
     m_question = ZeroRow();
-    m_numberLine = nullptr;
+    DeleteOwned();
     m_shapeAlwaysShown = 0;
     m_answerTextWithShape = 0;
     m_alternativeAnswer.RemoveAll();

@@ -25,7 +25,7 @@ public:
     MExpQuestion& operator=(const MExpQuestion& other) = delete;
     ~MExpQuestion() override;
 
-    // The base defaults, a question row of the expression 0, no figures, the choices reset.
+    // The base defaults, a question row of the expression 0, no number line (deleted), the choices reset.
     void Reset();
     // Five choices of the expression 0; the correct choice is 0.
     void ResetChoices();
