@@ -15,11 +15,13 @@
 #include "MMathObjectKinds.h"
 #include "MPreferences.h"
 #include "PainterUtilities.h"
+#include "PropertyScale.h"
 
 #include <QtTest/QtTest>
 
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 
@@ -123,6 +125,7 @@ private slots:
     void undefinedSamplesRestartCurve();
     void heldGraphAdvancesRow();
     void lookAtShadedGraph();
+    void randomGraphsRoundTripAndDraw();
 };
 
 void TestGraph::defaults()
@@ -627,6 +630,46 @@ void TestGraph::lookAtShadedGraph()
     QVERIFY(IsWhite(picture.At(g, -3.5, -1.5)));
     g.SetHighlighted(true);
     QVERIFY(!SaveLookAt(GraphPicture(g).image, "shaded-graph-answer.png").isEmpty());
+}
+
+void TestGraph::randomGraphsRoundTripAndDraw()
+{
+    const char* functions[] = {"x", "x^2 - 2", "1/x", "sqrt(x)", "sin(x) * 3", "2 - x/3", "4"};
+    const int relations[] = {40, 50, 60, 70, 90};
+    std::srand(1208);
+    const int count = PropertyCount(25);
+    for (int i = 0; i < count; ++i) {
+        const int xmin = -(std::rand() % 30);
+        const int xmax = std::rand() % 30 + (xmin == 0 ? 1 : 0);
+        const int ymin = -(std::rand() % 12) - 1;
+        const int ymax = std::rand() % 12;
+        const double height = RandomIn(0.5, 4.0);
+        const double width = RandomIn(0.5, 4.0);
+        MGraph g(xmin, xmax, ymin, ymax, height, width);
+        g.SetShowGrid(std::rand() % 2);
+        g.SetShowNumbers(std::rand() % 2);
+        for (int k = std::rand() % 3; k > 0; --k)
+            g.AddFunction(MGraphFunction(MExpression(functions[std::rand() % 7]), std::rand() % 0xFFFFFF, 18,
+                                         10, relations[std::rand() % 5]));
+        for (int k = std::rand() % 3; k > 0; --k)
+            g.AddVerticalLine(MVerticalLine(RandomIn(xmin - 2, xmax + 2), 0xFF, 18, 10, relations[std::rand() % 5]));
+        for (int k = std::rand() % 3; k > 0; --k)
+            g.AddPoint(MGraphPoint(MOrderedPair(MExpression(std::rand() % 9 - 4), MExpression(std::rand() % 9 - 4)),
+                                   0xFF, 18, 10));
+        const QByteArray bytes = ObjectBytes(g);
+        std::unique_ptr<CObject> back = ReadBack(bytes);
+        auto* read = dynamic_cast<MGraph*>(back.get());
+        QVERIFY(read);
+        QVERIFY(read->IsEqual(g));
+        QCOMPARE(ObjectBytes(*read), bytes);
+        QVERIFY(MGraph(g).IsEqual(g));
+
+        GraphPicture picture(g, 6500, 6500);
+        QCOMPARE(picture.extent.Width(), int(width * 1440 + 500));
+        QCOMPARE(picture.extent.Height(), int(height * 1440 + 500));
+        QCOMPARE(picture.extent.Depth(), picture.extent.Height());
+        QVERIFY(picture.InkCount() > 0);
+    }
 }
 
 WS_TEST_MAIN(TestGraph)

@@ -12,10 +12,12 @@
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 #include "MSimplePolygon.h"
+#include "PropertyScale.h"
 
 #include <QtTest/QtTest>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 Q_DECLARE_METATYPE(MPoint)
@@ -71,6 +73,7 @@ private slots:
     void withoutSegment();
     void decorationsMoveTogether();
     void lookAtDecoratedSegment();
+    void randomArrowsKeepTheirDistances();
 };
 
 void TestSegments::arrowheadVertices()
@@ -489,6 +492,41 @@ void TestSegments::lookAtDecoratedSegment()
     const QString path = SaveLookAt(page.image, "decorated-segment.png");
     QVERIFY(!path.isEmpty());
     QVERIFY(ink > 2000);
+}
+
+void TestSegments::randomArrowsKeepTheirDistances()
+{
+    std::srand(6117);
+    const int count = PropertyCount(200);
+    for (int i = 0; i < count; ++i) {
+        const MPoint a = RandomPoint(5000);
+        const MPoint b = RandomPoint(5000);
+        if (PointDistance(a, b) < 300)
+            continue;
+        const int width = std::rand() % 60 + 1;
+        const bool shorten = std::rand() % 2;
+        const double size = RandomIn(0.2, 3.0);
+        MLineSegment s(a, b, "S");
+        s.GetSegment()->Style().SetWidth(width);
+        const double length = s.Length();
+        const MVector d = s.Direction();
+        MSimplePolygon* start = s.AddStartArrow(size, shorten);
+        MSimplePolygon* end = s.AddEndArrow(size, shorten);
+        const double cut = shorten ? 1.75 * width + 18 : 0.0;
+        QVERIFY(std::fabs(s.Length() - (length - 2 * cut)) < 1e-6);
+        // Each tip stands 1.75 w beyond its end, on the segment's line.
+        QVERIFY(std::fabs(PointDistance(start->Points()[0], s.GetPoint1()) - 1.75 * width) < 1e-6);
+        QVERIFY(std::fabs(PointDistance(end->Points()[0], s.GetPoint2()) - 1.75 * width) < 1e-6);
+        QVERIFY(s.DistanceToLine(start->Points()[0]) < 1e-6);
+        QVERIFY(s.DistanceToLine(end->Points()[3]) < 1e-6);
+        // The direction is kept.
+        QVERIFY(std::fabs(s.Direction().x - d.x) < 1e-9 && std::fabs(s.Direction().y - d.y) < 1e-9);
+        // The record reads back whole, the leaf found again.
+        std::unique_ptr<CObject> back = ReadBack(ObjectBytes(s));
+        auto* read = dynamic_cast<MLineSegment*>(back.get());
+        QVERIFY(read && read->GetSegment());
+        QVERIFY(read->IsEqual(s));
+    }
 }
 
 WS_TEST_MAIN(TestSegments)
