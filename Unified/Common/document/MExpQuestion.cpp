@@ -9,6 +9,7 @@
 #include "MLoadingFutureVersionException.h"
 #include "MMathObjectKinds.h"
 #include "MPreferences.h"
+#include "MShape.h"
 #include "NumberHelpers.h"
 #include "RandomNumbers.h"
 #include "PainterUtilities.h"
@@ -17,6 +18,7 @@
 #include <QtGui/QPainter>
 
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 IMPLEMENT_SERIAL(MExpQuestion, CObject, 1)
@@ -30,13 +32,48 @@ MMathList ZeroRow()
     return MMathList(MMathObject(MExpression(0)));
 }
 
+// A copy of the figure's own class where it supplies one.
+MShape* CopyFigure(const MShape* shape)
+{
+    if (!shape)
+        return nullptr;
+    MGeometryElement* copy = shape->CopyElement();
+    if (auto* figure = dynamic_cast<MShape*>(copy))
+        return figure;
+    delete copy;
+    return new MShape(*shape);
+}
+
+// The figure slot: 1 and the figure's MShape record, or 0. Readers create a plain MShape, so a figure
+// class writing its own longer record would leave every later field misread.
+void StoreFigure(CArchive& ar, MShape* shape)
+{
+    ar.WriteInt32(shape ? 1 : 0);
+    if (shape)
+        shape->MShape::Serialize(ar);
+}
+
+// The figure of a present slot; null for an absent one. Nothing is kept of a record that throws.
+std::unique_ptr<MShape> LoadFigure(CArchive& ar)
+{
+    const int32_t present = ar.ReadInt32();
+    if (present == 0)
+        return nullptr;
+    auto shape = std::make_unique<MShape>();
+    shape->Serialize(ar);
+    return shape;
+}
+
 } // namespace
 
 // ---- Construction, copying, reset
 
 MExpQuestion::MExpQuestion()
     : m_numberLine(nullptr)
+    , m_shape(nullptr)
     , m_shapeAlwaysShown(0)
+    , m_answerShape(nullptr)
+    , m_multipleChoiceShape(nullptr)
     , m_answerTextWithShape(0)
     , m_correctChoice(0)
 {
@@ -46,7 +83,10 @@ MExpQuestion::MExpQuestion()
 MExpQuestion::MExpQuestion(const MExpQuestion& other)
     : MQuestion(other)
     , m_numberLine(nullptr)
+    , m_shape(nullptr)
     , m_shapeAlwaysShown(0)
+    , m_answerShape(nullptr)
+    , m_multipleChoiceShape(nullptr)
     , m_answerTextWithShape(0)
     , m_correctChoice(0)
 {
@@ -63,6 +103,12 @@ void MExpQuestion::DeleteOwned()
 {
     delete m_numberLine;
     m_numberLine = nullptr;
+    delete m_shape;
+    m_shape = nullptr;
+    delete m_answerShape;
+    m_answerShape = nullptr;
+    delete m_multipleChoiceShape;
+    m_multipleChoiceShape = nullptr;
 }
 
 void MExpQuestion::Reset()
@@ -95,6 +141,12 @@ void MExpQuestion::CopyFrom(const MExpQuestion& other)
     m_hit.page = page;
     if (other.m_numberLine)
         m_numberLine = new MLineGraph(*other.m_numberLine);
+    if (other.m_shape) {
+        m_shape = CopyFigure(other.m_shape);
+        m_shapeAlwaysShown = other.m_shapeAlwaysShown;
+    }
+    m_answerShape = CopyFigure(other.m_answerShape);
+    m_multipleChoiceShape = CopyFigure(other.m_multipleChoiceShape);
     m_alternativeAnswer = other.m_alternativeAnswer;
     m_answerTextWithShape = other.m_answerTextWithShape;
     m_question = other.m_question;
@@ -119,9 +171,11 @@ void MExpQuestion::Serialize(CArchive& ar)
         if (m_numberLine)
             m_numberLine->Serialize(ar);
         ar.WriteInt32(0);  // answer graph
-        ar.WriteInt32(0);  // question figure (with its always-shown flag when present)
-        ar.WriteInt32(0);  // answer figure
-        ar.WriteInt32(0);  // multiple-choice figure
+        StoreFigure(ar, m_shape);
+        if (m_shape)
+            ar.WriteInt32(m_shapeAlwaysShown);
+        StoreFigure(ar, m_answerShape);
+        StoreFigure(ar, m_multipleChoiceShape);
         m_alternativeAnswer.Serialize(ar);
         ar.WriteInt32(m_answerTextWithShape);
         return;
@@ -141,17 +195,23 @@ void MExpQuestion::Serialize(CArchive& ar)
     };
     noGraphOrFigure();
     DeleteOwned();
+    m_shapeAlwaysShown = 0;
+    m_answerTextWithShape = 0;
+    m_alternativeAnswer.RemoveAll();
     if (ar.ReadInt32() != 0) {
         m_numberLine = new MLineGraph;
         m_numberLine->Serialize(ar);
     }
     noGraphOrFigure();
     if (schema >= 2) {
-        noGraphOrFigure();
-        noGraphOrFigure();
+        std::unique_ptr<MShape> shape = LoadFigure(ar);
+        if (shape)
+            m_shapeAlwaysShown = ar.ReadInt32() != 0 ? 1 : 0;
+        m_shape = shape.release();
+        m_answerShape = LoadFigure(ar).release();
     }
     if (schema >= 3) {
-        noGraphOrFigure();
+        m_multipleChoiceShape = LoadFigure(ar).release();
         m_alternativeAnswer.Serialize(ar);
     }
     if (schema >= 4)
@@ -218,6 +278,24 @@ int MExpQuestion::SetChoiceObject(int i, const MMathObject& object, bool isCorre
     return SetChoice(i, MMathList(object), isCorrect);
 }
 
+void MExpQuestion::SetShape(MShape* shape)
+{
+    if (shape != m_shape) {
+        delete m_shape;
+        m_shape = shape;
+    }
+    InvalidateLayout();
+}
+
+void MExpQuestion::SetAnswerShape(MShape* shape)
+{
+    if (shape != m_answerShape) {
+        delete m_answerShape;
+        m_answerShape = shape;
+    }
+    InvalidateLayout();
+}
+
 void MExpQuestion::SetShapeAlwaysShown(bool shown)
 {
     m_shapeAlwaysShown = shown ? 1 : 0;
@@ -262,14 +340,23 @@ int MExpQuestion::CorrectChoiceNumberLineIndex() const
 
 MMathList MExpQuestion::GetAnswerList() const
 {
-    MMathList answer(m_choices[m_correctChoice]);
+    const bool alternative = m_alternativeAnswer.GetCount() > 0 && m_format == QuestionFreeResponse
+                             && m_multipleChoiceShape && !(m_shape && m_answerShape);
+    MMathList answer(alternative ? m_alternativeAnswer : m_choices[m_correctChoice]);
     answer.HighlightAsAnswer();
     return answer;
 }
 
+const MMathList& MExpQuestion::GetAnswerKeyList() const
+{
+    if (m_alternativeAnswer.GetCount() > 0 && m_multipleChoiceShape)
+        return m_alternativeAnswer;
+    return m_choices[m_correctChoice];
+}
+
 bool MExpQuestion::IsEditableAsText() const
 {
-    if (m_numberLine)
+    if (m_numberLine || m_shape)
         return false;
     if (!m_question.IsWellFormed(true))
         return false;
@@ -313,6 +400,10 @@ void MExpQuestion::InvalidateLayout()
     m_question.InvalidateLayout(true);
     for (MMathList& choice : m_choices)
         choice.InvalidateLayout(true);
+    for (MShape* figure : {m_shape, m_answerShape, m_multipleChoiceShape}) {
+        if (figure)
+            figure->InvalidateLabelLayouts();
+    }
     m_alternativeAnswer.InvalidateLayout(true);
     MQuestion::InvalidateLayout();
 }
@@ -323,6 +414,10 @@ bool MExpQuestion::IsInvalid() const
         return true;
     for (const MMathList& choice : m_choices) {
         if (choice.IsInvalid())
+            return true;
+    }
+    for (const MShape* figure : {m_shape, m_answerShape, m_multipleChoiceShape}) {
+        if (figure && figure->HasInvalidLabel())
             return true;
     }
     return false;
@@ -361,7 +456,7 @@ void MExpQuestion::ScrambleChoices(int flag)
 
 void MExpQuestion::AdjustChoicesToFit()
 {
-    if (m_numberLine)
+    if (m_numberLine || m_multipleChoiceShape)
         return;
     QImage scratch(5, 5, QImage::Format_ARGB32);
     QPainter painter(&scratch);
@@ -369,6 +464,13 @@ void MExpQuestion::AdjustChoicesToFit()
 
     const int64_t limit = MDocument::Current()->GetUsableSize().y;
     int64_t total = int64_t(m_question.Measure(&painter).Height()) + 85;
+    if (m_shape && m_shapeAlwaysShown) {
+        MShape combined;
+        combined.AddCopy(*m_shape);
+        if (m_answerShape)
+            combined.AddCopy(*m_answerShape);
+        total += int64_t(combined.GetSize().y) + 140;
+    }
     for (int i = 0; i < m_availableChoices; ++i) {
         MMathList row;
         row.SetText("A)");
