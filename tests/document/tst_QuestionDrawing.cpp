@@ -530,18 +530,18 @@ void TestQuestionDrawing::lookAtQuestions()
     auto save = [](const QImage& image, const QString& name) { QVERIFY(!SaveLookAt(image, name).isEmpty()); };
     std::unique_ptr<MExpQuestion> q = ChoiceQuestion(2);
     MDocument::Current()->SetNumColumns(1);
-    save(Draw(*q, true), "question-one-row.png");
+    save(Draw(*q, true), "drawing-one-row.png");
     MDocument::Current()->SetNumColumns(2);
     q->InvalidateLayout();
-    save(Draw(*q, true), "question-grid.png");
+    save(Draw(*q, true), "drawing-grid.png");
     q->InvalidateLayout();
-    save(Draw(*q, true, true), "question-grid-compact.png");
+    save(Draw(*q, true, true), "drawing-grid-compact.png");
     for (int k = 0; k < 5; ++k) {
         q->SetChoiceNoFit(k, TextRow(QByteArray("a choice too wide to share its line ").append(char('0' + k)).constData()),
                           k == 2);
     }
     q->SetNoneOfThesePosition(4);
-    save(Draw(*q, true), "question-one-per-line.png");
+    save(Draw(*q, true), "drawing-one-per-line.png");
     MDocument::Current()->SetNumColumns(1);
 
     std::unique_ptr<MExpQuestion> free = FreeQuestion();
@@ -549,7 +549,7 @@ void TestQuestionDrawing::lookAtQuestions()
     for (auto* side : {new MSimpleLineSegment(0, 0, 3000, 0), new MSimpleLineSegment(3000, 0, 3000, 1800),
                        new MSimpleLineSegment(3000, 1800, 0, 0)})
         triangle->Add(side);
-    triangle->Add(new MLabel(CString("3"), MPoint(1500, 0), 68));
+    triangle->Add(new MLabel(CString("3"), MPoint(1500, -40), PlaceTop | PlaceCentre));
     free->SetShape(triangle);
     MShape* answer = new MShape(CString("answer"));
     auto* circle = new MSimpleCircle(3000, 1800, 200);
@@ -557,8 +557,8 @@ void TestQuestionDrawing::lookAtQuestions()
     answer->Add(circle);
     free->SetAnswerShape(answer);
     free->SetAnswerTextWithShape(true);
-    save(Draw(*free, true), "question-free-response.png");
-    save(Draw(*free, false), "question-free-response-hidden.png");
+    save(Draw(*free, true), "drawing-free-response.png");
+    save(Draw(*free, false), "drawing-free-response-hidden.png");
 }
 
 WS_TEST_MAIN(TestQuestionDrawing)
