@@ -2,6 +2,7 @@
 #include "MGraphFeature.h"
 
 #include "CArchive.h"
+#include "CheckedReads.h"
 #include "MLoadingFutureVersionException.h"
 
 IMPLEMENT_SERIAL(MGraphFeature, CObject, 1)
@@ -29,11 +30,11 @@ void MGraphFeature::Serialize(CArchive& ar)
         ar.WriteInt32(m_style);
         return;
     }
-    if (ar.ReadInt32() > 1)
+    if (ReadCheckedInt32(ar) > 1)
         ThrowFutureVersionException();
-    m_colour = ar.ReadInt32();
-    m_width = ar.ReadInt32();
-    m_style = ar.ReadInt32();
+    m_colour = ReadCheckedInt32(ar);
+    m_width = ReadCheckedInt32(ar);
+    m_style = ReadCheckedInt32(ar);
 }
 
 QColor MGraphFeature::Colour() const

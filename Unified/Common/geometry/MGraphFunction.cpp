@@ -2,6 +2,7 @@
 #include "MGraphFunction.h"
 
 #include "CArchive.h"
+#include "CheckedReads.h"
 #include "MLoadingFutureVersionException.h"
 
 IMPLEMENT_SERIAL(MGraphFunction, MGraphFeature, 1)
@@ -55,11 +56,11 @@ void MGraphFunction::Serialize(CArchive& ar)
         ar.WriteInt32(m_relation);
         return;
     }
-    if (ar.ReadInt32() > 1)
+    if (ReadCheckedInt32(ar) > 1)
         ThrowFutureVersionException();
     ReadExpression(ar, m_function);
-    m_variable = char(ar.ReadInt8());
-    m_relation = ar.ReadInt32();
+    m_variable = char(ReadCheckedInt8(ar));
+    m_relation = ReadCheckedInt32(ar);
 }
 
 bool MGraphFunction::SetExpression(const MExpression& function)

@@ -2,6 +2,7 @@
 #include "MGraphPoint.h"
 
 #include "CArchive.h"
+#include "CheckedReads.h"
 #include "MLoadingFutureVersionException.h"
 
 IMPLEMENT_SERIAL(MGraphPoint, MGraphFeature, 1)
@@ -42,7 +43,7 @@ void MGraphPoint::Serialize(CArchive& ar)
         m_point.Serialize(ar);
         return;
     }
-    if (ar.ReadInt32() > 1)
+    if (ReadCheckedInt32(ar) > 1)
         ThrowFutureVersionException();
     m_point.Serialize(ar);
 }

@@ -11,6 +11,7 @@
 
 class MLabel;
 class MSimplePolyLine;
+class MSimplePolygon;
 
 // A leaf is a child that is not a shape; the tree of a shape is the shape, its children and, recursively,
 // the children of child shapes. Indices are 0-based.
@@ -102,6 +103,20 @@ public:
     void SetColour(int32_t colour, int32_t keepColour = NoKeptColour, bool keepAlpha = false);
     // Every leaf width times the factor, rounded; nothing for a factor within 1e-13 of 1.
     void ScaleLineWidths(double factor);
+
+    // ---- Decorations, appended and returned (MShapeDecorations.cpp)
+    // A filled barbed head with its tip at the point, about 88 size units long and 61 wide at size 1;
+    // only the direction of the vector counts (the zero vector gives a head collapsed to the tip).
+    MSimplePolygon* AddArrowhead(const MPoint& tip, const MVector& direction, double size, const CString& name);
+    // The bracket of a right angle at the vertex: two strokes 140 size units out along each arm, meeting
+    // at the corner; colour 0x00BBGGRR, width 10.
+    MShape* AddRightAngleMark(const MPoint& a, const MPoint& vertex, const MPoint& b, double size,
+                              int32_t colour, const CString& name);
+    // A copy of the label beside the point, the given distance plus a gap of 10 along the direction:
+    // mode 45 centred past half its diagonal, 50 placed by the direction past half its diagonal, any
+    // other mode centred on the offset centre (placement 128).
+    MLabel* AddLabelAt(const MLabel& label, const MPoint& point, const MVector& direction, double distance,
+                       int32_t mode, const CString& name);
 
     // ---- Labels in the tree, in tree order
     // A new list holding, not owning, the labels.

@@ -2,6 +2,7 @@
 #include "MVerticalLine.h"
 
 #include "CArchive.h"
+#include "CheckedReads.h"
 #include "MLoadingFutureVersionException.h"
 
 IMPLEMENT_SERIAL(MVerticalLine, MGraphFeature, 1)
@@ -30,10 +31,10 @@ void MVerticalLine::Serialize(CArchive& ar)
         ar.WriteInt32(m_relation);
         return;
     }
-    if (ar.ReadInt32() > 1)
+    if (ReadCheckedInt32(ar) > 1)
         ThrowFutureVersionException();
-    m_x = ar.ReadDouble();
-    m_relation = ar.ReadInt32();
+    m_x = ReadCheckedDouble(ar);
+    m_relation = ReadCheckedInt32(ar);
 }
 
 bool MVerticalLine::IsEqual(const MVerticalLine& other) const
