@@ -6,6 +6,8 @@
 #include "MDocument.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
+#include "MGraph.h"
+#include "MGraphFunction.h"
 #include "MLabel.h"
 #include "MPoint.h"
 #include "MShape.h"
@@ -65,11 +67,17 @@ void LoadInto(const QByteArray& bytes, MExpQuestion& q)
     Load(bytes, [&](CArchive& ar) { q.Serialize(ar); });
 }
 
-// The record of q with the given figures, alternative answer and flag, written in one archive as the
-// question writes it: no question graph, number line or answer graph.
+// The record of q with the given graphs, figures, alternative answer and flag, written in one archive
+// as the question writes it, without a number line.
 QByteArray WithFigures(MExpQuestion& q, MShape* figure, int32_t alwaysShown, MShape* answer, MShape* mc,
-                       const MMathList& alternative, int32_t textWithShape)
+                       const MMathList& alternative, int32_t textWithShape, MGraph* graph = nullptr,
+                       MGraph* answerGraph = nullptr)
 {
+    auto graphSlot = [](CArchive& ar, MGraph* g) {
+        ar.WriteInt32(g ? 1 : 0);
+        if (g)
+            g->Serialize(ar);
+    };
     auto slot = [](CArchive& ar, MShape* shape) {
         ar.WriteInt32(shape ? 1 : 0);
         if (shape)
@@ -86,9 +94,9 @@ QByteArray WithFigures(MExpQuestion& q, MShape* figure, int32_t alwaysShown, MSh
             choice.Serialize(ar);
         }
         ar.WriteInt32(q.GetCorrectChoice());
+        graphSlot(ar, graph);
         ar.WriteInt32(0);
-        ar.WriteInt32(0);
-        ar.WriteInt32(0);
+        graphSlot(ar, answerGraph);
         slot(ar, figure);
         if (figure)
             ar.WriteInt32(alwaysShown);
@@ -98,6 +106,14 @@ QByteArray WithFigures(MExpQuestion& q, MShape* figure, int32_t alwaysShown, MSh
         alt.Serialize(ar);
         ar.WriteInt32(textWithShape);
     });
+}
+
+// A graph of y = x on the default window, red when highlighted.
+std::unique_ptr<MGraph> LineGraph(const char* function)
+{
+    auto graph = std::make_unique<MGraph>(-5, 5, -5, 5, 1.5, 1.5);
+    graph->AddFunction(MGraphFunction(MExpression(CString(function)), 0, 25, GraphStyleSolid, 90));
+    return graph;
 }
 
 std::unique_ptr<MExpQuestion> FreeQuestion()
@@ -148,6 +164,16 @@ bool IsDark(QRgb c)
     return qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100;
 }
 
+int RedCount(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            n += IsRed(image.pixel(x, y)) ? 1 : 0;
+    }
+    return n;
+}
+
 // The bounding box of the pixels that pass the test; empty when none does.
 QRect Ink(const QImage& image, bool (*test)(QRgb), const QRect& within = QRect())
 {
@@ -178,6 +204,9 @@ private slots:
     void answerList_data();
     void answerList();
     void figuresBlockTextEditing();
+    void graphsRoundTrip();
+    void graphAnswers_data();
+    void graphAnswers();
 
     void figureHeightInLayout_data();
     void figureHeightInLayout();
@@ -361,6 +390,87 @@ void TestQuestionDrawing::figuresBlockTextEditing()
     q->SetShape(Segment(0, 0, 10, 10));
     QVERIFY(!q->IsEditableAsText());
     QVERIFY(!q->IsInvalid());
+    // A figure label with invalid content makes the question invalid, in any of the figures.
+    MShape* labelled = Segment(0, 0, 10, 10);
+    labelled->Add(new MLabel(MMathObject(MExpression(CString("(("))), MPoint(0, 0), PlaceCentred));
+    q->SetAnswerShape(labelled);
+    QVERIFY(q->IsInvalid());
+}
+
+void TestQuestionDrawing::graphsRoundTrip()
+{
+    std::unique_ptr<MExpQuestion> q = FreeQuestion();
+    std::unique_ptr<MGraph> graph = LineGraph("x");
+    std::unique_ptr<MGraph> answer = LineGraph("2x");
+    const QByteArray bytes = WithFigures(*q, nullptr, 0, nullptr, nullptr, MMathList(), 0, graph.get(), answer.get());
+    MExpQuestion back;
+    LoadInto(bytes, back);
+    QVERIFY(back.GetGraph() && back.GetAnswerGraph());
+    QVERIFY(back.GetGraph()->IsEqual(*graph));
+    QVERIFY(back.GetAnswerGraph()->IsEqual(*answer));
+    QCOMPARE(StoreOf(back), bytes);
+    QVERIFY(!back.IsEditableAsText());
+
+    MExpQuestion copy(back);
+    QVERIFY(copy.GetGraph() != back.GetGraph() && copy.GetAnswerGraph() != back.GetAnswerGraph());
+    QCOMPARE(StoreOf(copy), bytes);
+
+    // With a graph the choices are not fitted to the page.
+    copy.SetFormat(QuestionMultipleChoice);
+    CString words;
+    for (int i = 0; i < 60; ++i)
+        words += "word ";
+    for (int k = 0; k < 5; ++k) {
+        MMathList tall;
+        tall.SetMarkup(words + CString(QByteArray::number(k).constData()), 1500);
+        copy.SetChoice(k, tall, k == 0);
+    }
+    QCOMPARE(copy.GetAvailableChoices(), 5);
+
+    // Reloading a record without graphs drops them.
+    LoadInto(StoreOf(*q), back);
+    QVERIFY(!back.GetGraph() && !back.GetAnswerGraph());
+}
+
+void TestQuestionDrawing::graphAnswers_data()
+{
+    QTest::addColumn<bool>("answerGraph");
+    QTest::addColumn<bool>("graphChoice");
+    QTest::addColumn<bool>("wantRedText");
+    QTest::addColumn<bool>("wantRedCurve");
+    QTest::newRow("question graph alone") << false << false << true << false;
+    QTest::newRow("answer graph") << true << false << true << true;
+    QTest::newRow("graph in the correct choice") << false << true << false << true;
+}
+
+void TestQuestionDrawing::graphAnswers()
+{
+    QFETCH(bool, answerGraph);
+    QFETCH(bool, graphChoice);
+    std::unique_ptr<MExpQuestion> q = FreeQuestion();
+    q->SetSpaceAfter(0);
+    std::unique_ptr<MGraph> graph(new MGraph(-5, 5, -5, 5, 1.5, 1.5));
+    std::unique_ptr<MGraph> answer = LineGraph("x");
+    if (graphChoice)
+        q->SetChoiceUnchecked(0, MMathList(MMathObject(*answer)), true);
+    MExpQuestion loaded;
+    LoadInto(WithFigures(*q, nullptr, 0, nullptr, nullptr, MMathList(), 0, graph.get(),
+                         answerGraph ? answer.get() : nullptr),
+             loaded);
+    QCOMPARE(loaded.CorrectChoiceHasGraph(), graphChoice);
+    // The graph is drawn alike for an unnumbered question, which has no red answer text.
+    const QImage image = Draw(loaded, true);
+    loaded.SetNumbered(false);
+    const QImage unnumbered = Draw(loaded, true);
+    loaded.SetNumbered(true);
+    const QRect graphArea(0, 25, image.width(), image.height() - 25);
+    QTEST(RedCount(image) > RedCount(unnumbered), "wantRedText");
+    QTEST(RedCount(unnumbered) > 0, "wantRedCurve");
+    QVERIFY(!Ink(image, IsDark, graphArea).isEmpty());
+    // Without answers no red anywhere, and the question graph is drawn as it is.
+    QVERIFY(Ink(Draw(loaded, false), IsRed).isEmpty());
+    const CPoint size = loaded.PrintQuestion(nullptr, CPoint(0, 0), true, true, false);
+    QVERIFY(size.y > int32_t(1.5 * 1440) + 500 + 140);
 }
 
 void TestQuestionDrawing::figureHeightInLayout_data()
@@ -559,6 +669,16 @@ void TestQuestionDrawing::lookAtQuestions()
     free->SetAnswerTextWithShape(true);
     save(Draw(*free, true), "drawing-free-response.png");
     save(Draw(*free, false), "drawing-free-response-hidden.png");
+
+    // A graph question: the question graph, and with answers the answer graph's curve in red.
+    std::unique_ptr<MExpQuestion> plot = FreeQuestion();
+    plot->SetQuestion(TextRow("Graph y = x / 2 + 1."));
+    std::unique_ptr<MGraph> empty(new MGraph(-5, 5, -5, 5, 2.0, 2.0));
+    std::unique_ptr<MGraph> line = LineGraph("x/2+1");
+    MExpQuestion graphed;
+    LoadInto(WithFigures(*plot, nullptr, 0, nullptr, nullptr, MMathList(), 0, empty.get(), line.get()), graphed);
+    save(Draw(graphed, true), "drawing-graph-answer.png");
+    save(Draw(graphed, false), "drawing-graph-question.png");
 }
 
 WS_TEST_MAIN(TestQuestionDrawing)

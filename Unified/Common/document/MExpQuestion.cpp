@@ -5,6 +5,7 @@
 #include "MArchiveException.h"
 #include "MDocument.h"
 #include "MExpression.h"
+#include "MGraph.h"
 #include "MLineGraph.h"
 #include "MLoadingFutureVersionException.h"
 #include "MMathObjectKinds.h"
@@ -44,6 +45,23 @@ MShape* CopyFigure(const MShape* shape)
     return new MShape(*shape);
 }
 
+// The graph slot: 1 and the graph's record, or 0; null for an absent one.
+std::unique_ptr<MGraph> LoadGraph(CArchive& ar)
+{
+    if (ar.ReadInt32() == 0)
+        return nullptr;
+    auto graph = std::make_unique<MGraph>();
+    graph->Serialize(ar);
+    return graph;
+}
+
+void StoreGraph(CArchive& ar, MGraph* graph)
+{
+    ar.WriteInt32(graph ? 1 : 0);
+    if (graph)
+        graph->Serialize(ar);
+}
+
 // The figure slot: 1 and the figure's MShape record, or 0. Readers create a plain MShape, so a figure
 // class writing its own longer record would leave every later field misread.
 void StoreFigure(CArchive& ar, MShape* shape)
@@ -69,7 +87,9 @@ std::unique_ptr<MShape> LoadFigure(CArchive& ar)
 // ---- Construction, copying, reset
 
 MExpQuestion::MExpQuestion()
-    : m_numberLine(nullptr)
+    : m_graph(nullptr)
+    , m_numberLine(nullptr)
+    , m_answerGraph(nullptr)
     , m_shape(nullptr)
     , m_shapeAlwaysShown(0)
     , m_answerShape(nullptr)
@@ -82,7 +102,9 @@ MExpQuestion::MExpQuestion()
 
 MExpQuestion::MExpQuestion(const MExpQuestion& other)
     : MQuestion(other)
+    , m_graph(nullptr)
     , m_numberLine(nullptr)
+    , m_answerGraph(nullptr)
     , m_shape(nullptr)
     , m_shapeAlwaysShown(0)
     , m_answerShape(nullptr)
@@ -101,8 +123,12 @@ MExpQuestion::~MExpQuestion()
 
 void MExpQuestion::DeleteOwned()
 {
+    delete m_graph;
+    m_graph = nullptr;
     delete m_numberLine;
     m_numberLine = nullptr;
+    delete m_answerGraph;
+    m_answerGraph = nullptr;
     delete m_shape;
     m_shape = nullptr;
     delete m_answerShape;
@@ -139,8 +165,12 @@ void MExpQuestion::CopyFrom(const MExpQuestion& other)
     Reset();
     MQuestion::CopyFrom(other);
     m_hit.page = page;
+    if (other.m_graph)
+        m_graph = new MGraph(*other.m_graph);
     if (other.m_numberLine)
         m_numberLine = new MLineGraph(*other.m_numberLine);
+    if (other.m_answerGraph)
+        m_answerGraph = new MGraph(*other.m_answerGraph);
     if (other.m_shape) {
         m_shape = CopyFigure(other.m_shape);
         m_shapeAlwaysShown = other.m_shapeAlwaysShown;
@@ -166,11 +196,11 @@ void MExpQuestion::Serialize(CArchive& ar)
         for (MMathList& choice : m_choices)
             choice.Serialize(ar);
         ar.WriteInt32(m_correctChoice);
-        ar.WriteInt32(0);  // question graph
+        StoreGraph(ar, m_graph);
         ar.WriteInt32(m_numberLine ? 1 : 0);
         if (m_numberLine)
             m_numberLine->Serialize(ar);
-        ar.WriteInt32(0);  // answer graph
+        StoreGraph(ar, m_answerGraph);
         StoreFigure(ar, m_shape);
         if (m_shape)
             ar.WriteInt32(m_shapeAlwaysShown);
@@ -188,21 +218,16 @@ void MExpQuestion::Serialize(CArchive& ar)
     for (MMathList& choice : m_choices)
         choice.Serialize(ar);
     m_correctChoice = ar.ReadInt32();
-    // Graphs and figures are not readable by this build: the record cannot be taken in part.
-    auto noGraphOrFigure = [&ar] {
-        if (ar.ReadInt32() != 0)
-            MArchiveUnknownClass().raise();
-    };
-    noGraphOrFigure();
     DeleteOwned();
     m_shapeAlwaysShown = 0;
     m_answerTextWithShape = 0;
     m_alternativeAnswer.RemoveAll();
+    m_graph = LoadGraph(ar).release();
     if (ar.ReadInt32() != 0) {
         m_numberLine = new MLineGraph;
         m_numberLine->Serialize(ar);
     }
-    noGraphOrFigure();
+    m_answerGraph = LoadGraph(ar).release();
     if (schema >= 2) {
         std::unique_ptr<MShape> shape = LoadFigure(ar);
         if (shape)
@@ -356,7 +381,7 @@ const MMathList& MExpQuestion::GetAnswerKeyList() const
 
 bool MExpQuestion::IsEditableAsText() const
 {
-    if (m_numberLine || m_shape)
+    if (m_graph || m_numberLine || m_shape)
         return false;
     if (!m_question.IsWellFormed(true))
         return false;
@@ -456,7 +481,7 @@ void MExpQuestion::ScrambleChoices(int flag)
 
 void MExpQuestion::AdjustChoicesToFit()
 {
-    if (m_numberLine || m_multipleChoiceShape)
+    if (m_graph || m_numberLine || m_answerGraph || m_multipleChoiceShape)
         return;
     QImage scratch(5, 5, QImage::Format_ARGB32);
     QPainter painter(&scratch);

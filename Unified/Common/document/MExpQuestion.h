@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+class MGraph;
 class MLineGraph;
 class MMathObject;
 class MShape;
@@ -56,7 +57,10 @@ public:
     // 0 for i outside 0..4.
     int GetChoice(int i, MMathList& list) const;
     int32_t GetCorrectChoice() const { return m_correctChoice; }
+    // The question graph and the answer graph arrive only with a loaded or copied question.
+    const MGraph* GetGraph() const { return m_graph; }
     const MLineGraph* GetNumberLine() const { return m_numberLine; }
+    const MGraph* GetAnswerGraph() const { return m_answerGraph; }
     const MShape* GetShape() const { return m_shape; }
     const MShape* GetAnswerShape() const { return m_answerShape; }
     // Shown only in multiple-choice format; it arrives only with a loaded or copied question.
@@ -75,7 +79,7 @@ public:
     // The answer of the answer key: the alternative answer when it has items and a multiple-choice
     // figure exists, else the correct choice.
     const MMathList& GetAnswerKeyList() const;
-    // No number line or question figure, and the question row and every choice have a text form.
+    // No question graph, number line or question figure, and the question row and every choice have a text form.
     bool IsEditableAsText() const;
     CString GetQuestionText() const;
     CString GetChoiceText(int i) const;
@@ -109,7 +113,9 @@ private:
 
     MMathList m_question;
     MMathList m_choices[5];
+    MGraph* m_graph;
     MLineGraph* m_numberLine;
+    MGraph* m_answerGraph;
     MShape* m_shape;
     int32_t m_shapeAlwaysShown;
     MShape* m_answerShape;

@@ -2,6 +2,7 @@
 #include "MExpQuestion.h"
 
 #include "MDocument.h"
+#include "MGraph.h"
 #include "MLineGraph.h"
 #include "MMathObjectKinds.h"
 #include "MShape.h"
@@ -13,12 +14,14 @@
 #include <QtGui/QPainter>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
 
 // Twips: indents, gaps and margins of the question block.
 constexpr int32_t ContentIndent = 200;
+constexpr int32_t GraphGap = 140;
 constexpr int32_t FigureIndent = 100;
 constexpr int32_t FigureGap = 140;
 constexpr int32_t NumberLineGap = 240;
@@ -95,9 +98,36 @@ CPoint MExpQuestion::PrintQuestion(QPainter* painter, const CPoint& pen, bool me
     }
     int64_t right = std::max<int64_t>(x0, int64_t(x0) + s.Width());
 
-    // Number line under the question, free response only.
     const bool freeResponse = m_format == QuestionFreeResponse;
+    const bool graphInAnswer = CorrectChoiceHasGraph();
     const bool lineInAnswer = CorrectChoiceHasNumberLine();
+
+    // The question graph, free response only; with answers it shows the answer's features in red.
+    if (freeResponse && m_graph) {
+        std::unique_ptr<MGraph> answered;
+        if (AreAnswersShown() && (graphInAnswer || m_answerGraph)) {
+            answered = std::make_unique<MGraph>(*m_graph);
+            if (graphInAnswer) {
+                const MMathObject* item = m_choices[m_correctChoice].GetAt(CorrectChoiceGraphIndex());
+                answered->CopyFeatures(*static_cast<const MGraph*>(item->GetPrintable()));
+            } else {
+                answered->CopyFeatures(*m_answerGraph);
+            }
+            answered->ApplyHighlightColours();
+        }
+        MGraph& shown = answered ? *answered : *m_graph;
+        MPenPosition p(x0 + ContentIndent, 0);
+        const MPrintExtent e = shown.print(painter, &p, 1);
+        const int64_t top = y - s.Depth() - GraphGap;
+        if (!measureOnly) {
+            MPenPosition at(x0 + ContentIndent, ClampToInt32(top - e.Ascent()));
+            shown.print(painter, &at, 0);
+        }
+        y -= int64_t(e.Height()) + GraphGap;
+        right = std::max<int64_t>(right, int64_t(x0) + e.Width());
+    }
+
+    // Number line under the question, free response only.
     if (freeResponse && m_numberLine) {
         MLineGraph shown(*m_numberLine);
         if (AreAnswersShown() && lineInAnswer) {
@@ -110,7 +140,7 @@ CPoint MExpQuestion::PrintQuestion(QPainter* painter, const CPoint& pen, bool me
         const MPrintExtent e = shown.print(painter, &p, 1);
         const int64_t top = y - s.Depth() - NumberLineGap;
         if (!measureOnly) {
-            MPenPosition at(x0 + ContentIndent, int32_t(top - e.Ascent()));
+            MPenPosition at(x0 + ContentIndent, ClampToInt32(top - e.Ascent()));
             shown.print(painter, &at, 0);
         }
         y -= int64_t(e.Height()) + NumberLineGap;
@@ -160,8 +190,8 @@ CPoint MExpQuestion::PrintQuestion(QPainter* painter, const CPoint& pen, bool me
     // graph or number line answer is shown in the graph; an answer figure over the question figure is
     // the answer unless the text is asked for too.
     const bool answerInFigure = m_shape && m_answerShape && !m_answerTextWithShape;
-    if (freeResponse && !measureOnly && AreAnswersShown() && IsNumbered() && !(m_numberLine && lineInAnswer)
-        && !answerInFigure) {
+    if (freeResponse && !measureOnly && AreAnswersShown() && IsNumbered() && !(m_graph && graphInAnswer)
+        && !(m_numberLine && lineInAnswer) && !answerInFigure) {
         MMathList answer = GetAnswerList();
         const MPrintExtent r = answer.Measure(painter);
         MPenPosition at;
