@@ -477,11 +477,18 @@ void TestCArchive::byteArraysAndBuffers()
     QBuffer source;
     source.open(QIODevice::ReadWrite);
     source.write("abc");
-    std::unique_ptr<QBuffer> copy(CloneBuffer(source));
+    std::unique_ptr<QBuffer> copy(CopyBuffer(source));
     QCOMPARE(copy->pos(), 0);
+    QVERIFY((copy->openMode() & QIODevice::ReadWrite) == QIODevice::ReadWrite);
     QCOMPARE(copy->data(), QByteArray("abc"));
     copy->write("X");
     QCOMPARE(source.data(), QByteArray("abc"));
+    QCOMPARE(copy->data(), QByteArray("Xbc"));
+    // A closed, empty source gives an empty open buffer.
+    QBuffer closed;
+    std::unique_ptr<QBuffer> empty(CopyBuffer(closed));
+    QVERIFY(empty->isOpen());
+    QCOMPARE(empty->size(), 0);
 }
 
 void TestCArchive::lists()

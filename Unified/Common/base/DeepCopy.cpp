@@ -22,7 +22,7 @@ CObject* CloneViaArchive(const CObject* object)
     return copy;
 }
 
-QBuffer* CloneBuffer(const QBuffer& source)
+QBuffer* CopyBuffer(const QBuffer& source)
 {
     auto* copy = new QBuffer;
     copy->setData(source.data());

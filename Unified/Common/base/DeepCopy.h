@@ -7,5 +7,9 @@ class QBuffer;
 // A copy exactly as a save and reload would give it; null gives null. Passes MException on.
 CObject* CloneViaArchive(const CObject* object);
 
-// A new parentless buffer with the source's bytes, open read-write at position 0.
-QBuffer* CloneBuffer(const QBuffer& source);
+// A new parentless buffer with the source's bytes, open read-write at position 0; the caller owns it.
+QBuffer* CopyBuffer(const QBuffer& source);
+inline QBuffer* CloneBuffer(const QBuffer& source)
+{
+    return CopyBuffer(source);
+}

@@ -85,7 +85,7 @@ void MSerializeHelper::addBool(CString name, bool value)
 void MSerializeHelper::addBuffer(CString name, QBuffer* buffer, bool copy)
 {
     if (copy && buffer)
-        buffer = CloneBuffer(*buffer);
+        buffer = CopyBuffer(*buffer);
     Add(DatumBuffer, std::move(name), buffer, true);
 }
 
@@ -179,7 +179,7 @@ QBuffer* MSerializeHelper::getBuffer(const CString& name, bool take)
         return nullptr;
     if (take)
         return static_cast<QBuffer*>(datum->TakeValue());
-    return CloneBuffer(*datum->Value<QBuffer>());
+    return CopyBuffer(*datum->Value<QBuffer>());
 }
 
 CObject* MSerializeHelper::getObject(const CString& name, bool take)

@@ -5,10 +5,12 @@
 #include "MArchiveException.h"
 #include "MDocument.h"
 #include "MExpression.h"
+#include "MGraph.h"
 #include "MLineGraph.h"
 #include "MLoadingFutureVersionException.h"
 #include "MMathObjectKinds.h"
 #include "MPreferences.h"
+#include "MShape.h"
 #include "NumberHelpers.h"
 #include "RandomNumbers.h"
 #include "PainterUtilities.h"
@@ -17,6 +19,7 @@
 #include <QtGui/QPainter>
 
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 IMPLEMENT_SERIAL(MExpQuestion, CObject, 1)
@@ -30,13 +33,67 @@ MMathList ZeroRow()
     return MMathList(MMathObject(MExpression(0)));
 }
 
+// A copy of the figure's own class where it supplies one.
+MShape* CopyFigure(const MShape* shape)
+{
+    if (!shape)
+        return nullptr;
+    MGeometryElement* copy = shape->CopyElement();
+    if (auto* figure = dynamic_cast<MShape*>(copy))
+        return figure;
+    delete copy;
+    return new MShape(*shape);
+}
+
+// The graph slot: 1 and the graph's record, or 0; null for an absent one.
+std::unique_ptr<MGraph> LoadGraph(CArchive& ar)
+{
+    if (ar.ReadInt32() == 0)
+        return nullptr;
+    auto graph = std::make_unique<MGraph>();
+    graph->Serialize(ar);
+    return graph;
+}
+
+void StoreGraph(CArchive& ar, MGraph* graph)
+{
+    ar.WriteInt32(graph ? 1 : 0);
+    if (graph)
+        graph->Serialize(ar);
+}
+
+// The figure slot: 1 and the figure's MShape record, or 0. Readers create a plain MShape, so a figure
+// class writing its own longer record would leave every later field misread.
+void StoreFigure(CArchive& ar, MShape* shape)
+{
+    ar.WriteInt32(shape ? 1 : 0);
+    if (shape)
+        shape->MShape::Serialize(ar);
+}
+
+// The figure of a present slot; null for an absent one. Nothing is kept of a record that throws.
+std::unique_ptr<MShape> LoadFigure(CArchive& ar)
+{
+    const int32_t present = ar.ReadInt32();
+    if (present == 0)
+        return nullptr;
+    auto shape = std::make_unique<MShape>();
+    shape->Serialize(ar);
+    return shape;
+}
+
 } // namespace
 
 // ---- Construction, copying, reset
 
 MExpQuestion::MExpQuestion()
-    : m_numberLine(nullptr)
+    : m_graph(nullptr)
+    , m_numberLine(nullptr)
+    , m_answerGraph(nullptr)
+    , m_shape(nullptr)
     , m_shapeAlwaysShown(0)
+    , m_answerShape(nullptr)
+    , m_multipleChoiceShape(nullptr)
     , m_answerTextWithShape(0)
     , m_correctChoice(0)
 {
@@ -45,8 +102,13 @@ MExpQuestion::MExpQuestion()
 
 MExpQuestion::MExpQuestion(const MExpQuestion& other)
     : MQuestion(other)
+    , m_graph(nullptr)
     , m_numberLine(nullptr)
+    , m_answerGraph(nullptr)
+    , m_shape(nullptr)
     , m_shapeAlwaysShown(0)
+    , m_answerShape(nullptr)
+    , m_multipleChoiceShape(nullptr)
     , m_answerTextWithShape(0)
     , m_correctChoice(0)
 {
@@ -61,8 +123,18 @@ MExpQuestion::~MExpQuestion()
 
 void MExpQuestion::DeleteOwned()
 {
+    delete m_graph;
+    m_graph = nullptr;
     delete m_numberLine;
     m_numberLine = nullptr;
+    delete m_answerGraph;
+    m_answerGraph = nullptr;
+    delete m_shape;
+    m_shape = nullptr;
+    delete m_answerShape;
+    m_answerShape = nullptr;
+    delete m_multipleChoiceShape;
+    m_multipleChoiceShape = nullptr;
 }
 
 void MExpQuestion::Reset()
@@ -93,8 +165,18 @@ void MExpQuestion::CopyFrom(const MExpQuestion& other)
     Reset();
     MQuestion::CopyFrom(other);
     m_hit.page = page;
+    if (other.m_graph)
+        m_graph = new MGraph(*other.m_graph);
     if (other.m_numberLine)
         m_numberLine = new MLineGraph(*other.m_numberLine);
+    if (other.m_answerGraph)
+        m_answerGraph = new MGraph(*other.m_answerGraph);
+    if (other.m_shape) {
+        m_shape = CopyFigure(other.m_shape);
+        m_shapeAlwaysShown = other.m_shapeAlwaysShown;
+    }
+    m_answerShape = CopyFigure(other.m_answerShape);
+    m_multipleChoiceShape = CopyFigure(other.m_multipleChoiceShape);
     m_alternativeAnswer = other.m_alternativeAnswer;
     m_answerTextWithShape = other.m_answerTextWithShape;
     m_question = other.m_question;
@@ -114,14 +196,16 @@ void MExpQuestion::Serialize(CArchive& ar)
         for (MMathList& choice : m_choices)
             choice.Serialize(ar);
         ar.WriteInt32(m_correctChoice);
-        ar.WriteInt32(0);  // question graph
+        StoreGraph(ar, m_graph);
         ar.WriteInt32(m_numberLine ? 1 : 0);
         if (m_numberLine)
             m_numberLine->Serialize(ar);
-        ar.WriteInt32(0);  // answer graph
-        ar.WriteInt32(0);  // question figure (with its always-shown flag when present)
-        ar.WriteInt32(0);  // answer figure
-        ar.WriteInt32(0);  // multiple-choice figure
+        StoreGraph(ar, m_answerGraph);
+        StoreFigure(ar, m_shape);
+        if (m_shape)
+            ar.WriteInt32(m_shapeAlwaysShown);
+        StoreFigure(ar, m_answerShape);
+        StoreFigure(ar, m_multipleChoiceShape);
         m_alternativeAnswer.Serialize(ar);
         ar.WriteInt32(m_answerTextWithShape);
         return;
@@ -134,24 +218,25 @@ void MExpQuestion::Serialize(CArchive& ar)
     for (MMathList& choice : m_choices)
         choice.Serialize(ar);
     m_correctChoice = ar.ReadInt32();
-    // Graphs and figures are not readable by this build: the record cannot be taken in part.
-    auto noGraphOrFigure = [&ar] {
-        if (ar.ReadInt32() != 0)
-            MArchiveUnknownClass().raise();
-    };
-    noGraphOrFigure();
     DeleteOwned();
+    m_shapeAlwaysShown = 0;
+    m_answerTextWithShape = 0;
+    m_alternativeAnswer.RemoveAll();
+    m_graph = LoadGraph(ar).release();
     if (ar.ReadInt32() != 0) {
         m_numberLine = new MLineGraph;
         m_numberLine->Serialize(ar);
     }
-    noGraphOrFigure();
+    m_answerGraph = LoadGraph(ar).release();
     if (schema >= 2) {
-        noGraphOrFigure();
-        noGraphOrFigure();
+        std::unique_ptr<MShape> shape = LoadFigure(ar);
+        if (shape)
+            m_shapeAlwaysShown = ar.ReadInt32() != 0 ? 1 : 0;
+        m_shape = shape.release();
+        m_answerShape = LoadFigure(ar).release();
     }
     if (schema >= 3) {
-        noGraphOrFigure();
+        m_multipleChoiceShape = LoadFigure(ar).release();
         m_alternativeAnswer.Serialize(ar);
     }
     if (schema >= 4)
@@ -218,6 +303,24 @@ int MExpQuestion::SetChoiceObject(int i, const MMathObject& object, bool isCorre
     return SetChoice(i, MMathList(object), isCorrect);
 }
 
+void MExpQuestion::SetShape(MShape* shape)
+{
+    if (shape != m_shape) {
+        delete m_shape;
+        m_shape = shape;
+    }
+    InvalidateLayout();
+}
+
+void MExpQuestion::SetAnswerShape(MShape* shape)
+{
+    if (shape != m_answerShape) {
+        delete m_answerShape;
+        m_answerShape = shape;
+    }
+    InvalidateLayout();
+}
+
 void MExpQuestion::SetShapeAlwaysShown(bool shown)
 {
     m_shapeAlwaysShown = shown ? 1 : 0;
@@ -262,14 +365,23 @@ int MExpQuestion::CorrectChoiceNumberLineIndex() const
 
 MMathList MExpQuestion::GetAnswerList() const
 {
-    MMathList answer(m_choices[m_correctChoice]);
+    const bool alternative = m_alternativeAnswer.GetCount() > 0 && m_format == QuestionFreeResponse
+                             && m_multipleChoiceShape && !(m_shape && m_answerShape);
+    MMathList answer(alternative ? m_alternativeAnswer : m_choices[m_correctChoice]);
     answer.HighlightAsAnswer();
     return answer;
 }
 
+const MMathList& MExpQuestion::GetAnswerKeyList() const
+{
+    if (m_alternativeAnswer.GetCount() > 0 && m_multipleChoiceShape)
+        return m_alternativeAnswer;
+    return m_choices[m_correctChoice];
+}
+
 bool MExpQuestion::IsEditableAsText() const
 {
-    if (m_numberLine)
+    if (m_graph || m_numberLine || m_shape)
         return false;
     if (!m_question.IsWellFormed(true))
         return false;
@@ -313,6 +425,10 @@ void MExpQuestion::InvalidateLayout()
     m_question.InvalidateLayout(true);
     for (MMathList& choice : m_choices)
         choice.InvalidateLayout(true);
+    for (MShape* figure : {m_shape, m_answerShape, m_multipleChoiceShape}) {
+        if (figure)
+            figure->InvalidateLabelLayouts();
+    }
     m_alternativeAnswer.InvalidateLayout(true);
     MQuestion::InvalidateLayout();
 }
@@ -323,6 +439,10 @@ bool MExpQuestion::IsInvalid() const
         return true;
     for (const MMathList& choice : m_choices) {
         if (choice.IsInvalid())
+            return true;
+    }
+    for (const MShape* figure : {m_shape, m_answerShape, m_multipleChoiceShape}) {
+        if (figure && figure->HasInvalidLabel())
             return true;
     }
     return false;
@@ -361,7 +481,7 @@ void MExpQuestion::ScrambleChoices(int flag)
 
 void MExpQuestion::AdjustChoicesToFit()
 {
-    if (m_numberLine)
+    if (m_graph || m_numberLine || m_answerGraph || m_multipleChoiceShape)
         return;
     QImage scratch(5, 5, QImage::Format_ARGB32);
     QPainter painter(&scratch);
@@ -369,6 +489,13 @@ void MExpQuestion::AdjustChoicesToFit()
 
     const int64_t limit = MDocument::Current()->GetUsableSize().y;
     int64_t total = int64_t(m_question.Measure(&painter).Height()) + 85;
+    if (m_shape && m_shapeAlwaysShown) {
+        MShape combined;
+        combined.AddCopy(*m_shape);
+        if (m_answerShape)
+            combined.AddCopy(*m_answerShape);
+        total += int64_t(combined.GetSize().y) + 140;
+    }
     for (int i = 0; i < m_availableChoices; ++i) {
         MMathList row;
         row.SetText("A)");

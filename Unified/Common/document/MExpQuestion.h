@@ -8,8 +8,10 @@
 
 #include <cstdint>
 
+class MGraph;
 class MLineGraph;
 class MMathObject;
+class MShape;
 
 // In multiple-choice format the shown choices print with their letters; in free response the correct
 // choice is the answer. The correct choice always lies below the shown choices: generators store it
@@ -44,6 +46,9 @@ public:
     int SetChoiceUnchecked(int i, const MMathList& list, bool isCorrect);
     int SetChoiceNoFit(int i, const MMathList& list, bool isCorrect);
     int SetChoiceObject(int i, const MMathObject& object, bool isCorrect);
+    // Take ownership of the figure (or null), deleting the one held before.
+    void SetShape(MShape* shape);
+    void SetAnswerShape(MShape* shape);
     void SetShapeAlwaysShown(bool shown);
     void SetAnswerTextWithShape(bool withShape);
 
@@ -52,7 +57,14 @@ public:
     // 0 for i outside 0..4.
     int GetChoice(int i, MMathList& list) const;
     int32_t GetCorrectChoice() const { return m_correctChoice; }
+    // The question graph and the answer graph arrive only with a loaded or copied question.
+    const MGraph* GetGraph() const { return m_graph; }
     const MLineGraph* GetNumberLine() const { return m_numberLine; }
+    const MGraph* GetAnswerGraph() const { return m_answerGraph; }
+    const MShape* GetShape() const { return m_shape; }
+    const MShape* GetAnswerShape() const { return m_answerShape; }
+    // Shown only in multiple-choice format; it arrives only with a loaded or copied question.
+    const MShape* GetMultipleChoiceShape() const { return m_multipleChoiceShape; }
     const MMathList& GetAlternativeAnswer() const { return m_alternativeAnswer; }
     bool IsShapeAlwaysShown() const { return m_shapeAlwaysShown != 0; }
     bool IsAnswerTextWithShape() const { return m_answerTextWithShape != 0; }
@@ -61,9 +73,13 @@ public:
     // The first item of the correct choice that is a graph / a number line; -1 when none.
     int CorrectChoiceGraphIndex() const;
     int CorrectChoiceNumberLineIndex() const;
-    // The correct choice in its answer look.
+    // The answer in its answer look: the alternative answer of a free-response question with a
+    // multiple-choice figure (unless question and answer figures are both present), else the correct choice.
     MMathList GetAnswerList() const;
-    // No number line, and the question row and every choice have a text form.
+    // The answer of the answer key: the alternative answer when it has items and a multiple-choice
+    // figure exists, else the correct choice.
+    const MMathList& GetAnswerKeyList() const;
+    // No question graph, number line or question figure, and the question row and every choice have a text form.
     bool IsEditableAsText() const;
     CString GetQuestionText() const;
     CString GetChoiceText(int i) const;
@@ -80,12 +96,16 @@ public:
 
     // Fewer available choices while the choices, one per line, would overflow the usable page height.
     void AdjustChoicesToFit();
+    // The choices as the compact grid are narrower than the width (twips).
+    bool ChoicesFitWidth(int32_t width);
 
 private:
     enum DuplicateTest { DuplicatesByContent, DuplicatesByHash, DuplicatesAllowed };
     // The shown choices from the current y in one row, a grid or one per line; returns the new y.
     int64_t PrintChoices(QPainter* painter, int32_t x0, int64_t y, int64_t& right, bool measureOnly,
-                         bool forceCompact);
+                         bool forceCompact, int64_t* gridWidth = nullptr);
+    // Free response, or any format with the figure always shown and no multiple-choice figure.
+    bool ShowsQuestionFigure() const;
     int StoreChoice(int i, const MMathList& list, bool isCorrect, DuplicateTest test, bool fit);
     void SwapChoices(int i, int j);
     int FindInCorrectChoice(int32_t type) const;
@@ -93,8 +113,13 @@ private:
 
     MMathList m_question;
     MMathList m_choices[5];
+    MGraph* m_graph;
     MLineGraph* m_numberLine;
+    MGraph* m_answerGraph;
+    MShape* m_shape;
     int32_t m_shapeAlwaysShown;
+    MShape* m_answerShape;
+    MShape* m_multipleChoiceShape;
     MMathList m_alternativeAnswer;
     int32_t m_answerTextWithShape;
     int32_t m_correctChoice;

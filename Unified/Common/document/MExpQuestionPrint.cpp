@@ -2,8 +2,10 @@
 #include "MExpQuestion.h"
 
 #include "MDocument.h"
+#include "MGraph.h"
 #include "MLineGraph.h"
 #include "MMathObjectKinds.h"
+#include "MShape.h"
 #include "MathFonts.h"
 #include "PainterUtilities.h"
 #include "TextDrawing.h"
@@ -12,12 +14,16 @@
 #include <QtGui/QPainter>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
 
 // Twips: indents, gaps and margins of the question block.
 constexpr int32_t ContentIndent = 200;
+constexpr int32_t GraphGap = 140;
+constexpr int32_t FigureIndent = 100;
+constexpr int32_t FigureGap = 140;
 constexpr int32_t NumberLineGap = 240;
 constexpr int32_t ChoiceGap = 720;
 constexpr int32_t ChoiceRowGap = 20;
@@ -25,6 +31,11 @@ constexpr int32_t WidthMargin = 576;
 constexpr int32_t AnswerEntryMargin = 360;
 constexpr int32_t AnswerEntryMinWidth = 2592;
 const QColor AnswerRed(255, 10, 10);
+
+int32_t ClampToInt32(int64_t v)
+{
+    return v > INT32_MAX ? INT32_MAX : (v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v));
+}
 
 int32_t MinimumQuestionWidth()
 {
@@ -87,9 +98,36 @@ CPoint MExpQuestion::PrintQuestion(QPainter* painter, const CPoint& pen, bool me
     }
     int64_t right = std::max<int64_t>(x0, int64_t(x0) + s.Width());
 
-    // Number line under the question, free response only.
     const bool freeResponse = m_format == QuestionFreeResponse;
+    const bool graphInAnswer = CorrectChoiceHasGraph();
     const bool lineInAnswer = CorrectChoiceHasNumberLine();
+
+    // The question graph, free response only; with answers it shows the answer's features in red.
+    if (freeResponse && m_graph) {
+        std::unique_ptr<MGraph> answered;
+        if (AreAnswersShown() && (graphInAnswer || m_answerGraph)) {
+            answered = std::make_unique<MGraph>(*m_graph);
+            if (graphInAnswer) {
+                const MMathObject* item = m_choices[m_correctChoice].GetAt(CorrectChoiceGraphIndex());
+                answered->CopyFeatures(*static_cast<const MGraph*>(item->GetPrintable()));
+            } else {
+                answered->CopyFeatures(*m_answerGraph);
+            }
+            answered->ApplyHighlightColours();
+        }
+        MGraph& shown = answered ? *answered : *m_graph;
+        MPenPosition p(x0 + ContentIndent, 0);
+        const MPrintExtent e = shown.print(painter, &p, 1);
+        const int64_t top = y - s.Depth() - GraphGap;
+        if (!measureOnly) {
+            MPenPosition at(x0 + ContentIndent, ClampToInt32(top - e.Ascent()));
+            shown.print(painter, &at, 0);
+        }
+        y -= int64_t(e.Height()) + GraphGap;
+        right = std::max<int64_t>(right, int64_t(x0) + e.Width());
+    }
+
+    // Number line under the question, free response only.
     if (freeResponse && m_numberLine) {
         MLineGraph shown(*m_numberLine);
         if (AreAnswersShown() && lineInAnswer) {
@@ -102,23 +140,66 @@ CPoint MExpQuestion::PrintQuestion(QPainter* painter, const CPoint& pen, bool me
         const MPrintExtent e = shown.print(painter, &p, 1);
         const int64_t top = y - s.Depth() - NumberLineGap;
         if (!measureOnly) {
-            MPenPosition at(x0 + ContentIndent, int32_t(top - e.Ascent()));
+            MPenPosition at(x0 + ContentIndent, ClampToInt32(top - e.Ascent()));
             shown.print(painter, &at, 0);
         }
         y -= int64_t(e.Height()) + NumberLineGap;
         right = std::max<int64_t>(right, int64_t(x0) + e.Width());
     }
 
-    // The red free-response answer, below the row when the space after holds it, else beside it.
-    if (freeResponse && !measureOnly && AreAnswersShown() && IsNumbered() && !(m_numberLine && lineInAnswer)) {
+    // The question figure; without answers it stands where it stands under the answer figure.
+    if (ShowsQuestionFigure()) {
+        MShape combined;
+        combined.AddCopy(*m_shape);
+        if (m_answerShape)
+            combined.AddCopy(*m_answerShape);
+        const CPoint size = combined.GetSize();
+        const int64_t top = y - s.Depth() - FigureGap;
+        if (!measureOnly) {
+            if (AreAnswersShown()) {
+                combined.DrawAt(painter, CPoint(x0 + FigureIndent, ClampToInt32(top)), false);
+            } else {
+                int64_t dx = 0;
+                int64_t dy = 0;
+                int32_t qMinX = 0, qMaxX = 0, qMinY = 0, qMaxY = 0;
+                int32_t aMinX = 0, aMaxX = 0, aMinY = 0, aMaxY = 0;
+                if (m_answerShape && m_shape->GetBounds(0, 0, qMinX, qMaxX, qMinY, qMaxY, false)
+                    && m_answerShape->GetBounds(0, 0, aMinX, aMaxX, aMinY, aMaxY, false)) {
+                    dx = std::max<int64_t>(0, int64_t(qMinX) - aMinX);
+                    dy = std::max<int64_t>(0, int64_t(aMaxY) - qMaxY);
+                }
+                m_shape->DrawAt(painter, CPoint(ClampToInt32(int64_t(x0) + FigureIndent + dx), ClampToInt32(top - dy)),
+                                false);
+            }
+        }
+        y -= int64_t(size.y) + FigureGap;
+        right = std::max<int64_t>(right, int64_t(x0) + size.x);
+    }
+
+    // The multiple-choice figure, in that format only.
+    if (m_format == QuestionMultipleChoice && m_multipleChoiceShape) {
+        const CPoint size = m_multipleChoiceShape->GetSize();
+        const int64_t top = y - s.Depth() - FigureGap;
+        if (!measureOnly)
+            m_multipleChoiceShape->DrawAt(painter, CPoint(x0 + FigureIndent, ClampToInt32(top)), false);
+        y -= int64_t(size.y) + FigureGap;
+        right = std::max<int64_t>(right, int64_t(x0) + size.x);
+    }
+
+    // The red free-response answer, below the row when the space after holds it, else beside it. A
+    // graph or number line answer is shown in the graph; an answer figure over the question figure is
+    // the answer unless the text is asked for too.
+    const bool answerInFigure = m_shape && m_answerShape && !m_answerTextWithShape;
+    if (freeResponse && !measureOnly && AreAnswersShown() && IsNumbered() && !(m_graph && graphInAnswer)
+        && !(m_numberLine && lineInAnswer) && !answerInFigure) {
         MMathList answer = GetAnswerList();
         const MPrintExtent r = answer.Measure(painter);
         MPenPosition at;
         if (m_spaceAfter > r.Height()) {
             const int64_t drop = std::min<int64_t>((int64_t(m_spaceAfter) - r.Height()) / 3, midHeight);
-            at = MPenPosition(x0 + 3 * midHeight, int32_t(y - s.Depth() - drop - r.Ascent()));
+            at = MPenPosition(x0 + 3 * midHeight, ClampToInt32(y - s.Depth() - drop - r.Ascent()));
         } else {
-            at = MPenPosition(x0 + s.Width() + midHeight, int32_t(y));
+            at = MPenPosition(ClampToInt32(int64_t(x0) + s.Width() + midHeight), ClampToInt32(y));
         }
         const QPen saved = painter->pen();
         painter->setPen(AnswerRed);
@@ -143,7 +224,7 @@ CPoint MExpQuestion::PrintQuestion(QPainter* painter, const CPoint& pen, bool me
 }
 
 int64_t MExpQuestion::PrintChoices(QPainter* painter, int32_t x0, int64_t y, int64_t& right, bool measureOnly,
-                                   bool forceCompact)
+                                   bool forceCompact, int64_t* gridWidth)
 {
     const QFont font = *DefaultMathFont();
     y -= FontMidHeight(font) / 2;
@@ -232,6 +313,10 @@ int64_t MExpQuestion::PrintChoices(QPainter* painter, int32_t x0, int64_t y, int
         return g;
     };
     Grid grid;
+    if (gridWidth) {
+        *gridWidth = makeGrid(2, 2, true).width;
+        return y;
+    }
     if (forceCompact) {
         grid = makeGrid(2, 2, true);
     } else if (shown == 4) {
@@ -285,11 +370,29 @@ CPoint MExpQuestion::PrintAnswer(QPainter* painter, const CPoint& pen, bool meas
         entry = DrawText(painter, font, "***", &p, measureOnly ? 1 : 0);
     } else if (m_format == QuestionFreeResponse) {
         entry = DrawText(painter, font, QString::asprintf("%i)  ", m_number), &p, measureOnly ? 1 : 0);
-        MMathList& answer = m_choices[m_correctChoice];
+        MMathList answer(GetAnswerKeyList());
         entry = entry.Concatenated(answer.print(painter, &p, measureOnly ? 1 : 0));
     } else {
         const QString text = QString::asprintf("%i)  %c", m_number, GetChoiceLetter(m_correctChoice));
         entry = DrawText(painter, font, text, &p, measureOnly ? 1 : 0);
     }
     return CPoint(std::max(entry.Width() + AnswerEntryMargin, AnswerEntryMinWidth), entry.Height());
+}
+
+bool MExpQuestion::ChoicesFitWidth(int32_t width)
+{
+    QImage scratch(5, 5, QImage::Format_ARGB32);
+    QPainter painter(&scratch);
+    PreparePainter(&painter, 0, 1.0);
+    int64_t right = 0;
+    int64_t gridWidth = 0;
+    PrintChoices(&painter, 0, 0, right, true, true, &gridWidth);
+    return gridWidth < width;
+}
+
+bool MExpQuestion::ShowsQuestionFigure() const
+{
+    if (!m_shape)
+        return false;
+    return m_format == QuestionFreeResponse || (m_shapeAlwaysShown && !m_multipleChoiceShape);
 }

@@ -62,6 +62,13 @@ MExpression RandomDecimal(int low, int high, int excluded, int decimals)
     for (int tries = 1; excluded != 0 && v == refused; ++tries) {
         if (tries >= RedrawLimit) {
             WarnRedrawLimit("RandomNumberExpression");
+            // A neighbour in the range that is neither 0 nor the excluded value, when there is one.
+            for (int c : {lo, hi, ClampToInt(int64_t(lo) + 1), ClampToInt(int64_t(hi) - 1)}) {
+                if (c >= lo && c <= std::max(lo, hi) && c != 0 && c != refused) {
+                    v = c;
+                    break;
+                }
+            }
             break;
         }
         v = RandomInt(lo, hi, true);
