@@ -8,6 +8,7 @@
 #include "MSolutionSet.h"
 
 #include "MExpression.h"
+#include "MLogFile.h"
 
 #include <QtTest/QtTest>
 
@@ -45,6 +46,8 @@ private slots:
         QTest::newRow("pole") << "-1/x^2" << "0";
         QTest::newRow("zeros and poles interleave") << "(x + 1)(x - 2)/(x(x - 3))" << "-1 0 2 3";
         QTest::newRow("no critical value") << "x^2 + 1" << "";
+        QTest::newRow("constant") << "5" << "";
+        QTest::newRow("beyond the sentinel") << "(x - 10000)/(x + 20000)" << "-20000 10000";
     }
     void mergedValuesOfFunctions()
     {
@@ -91,6 +94,42 @@ private slots:
         MergeSortedCriticalValues(toSet(zeros), toSet(poles), toSet(undefinedPoints), out);
         QCOMPARE(ValuesText(out), merged);
         QVERIFY(Ascending(ReadValues(out)));
+    }
+
+    void unevaluableHeadIsLogged()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("debug.log");
+        MLogFile log(CString(path.toUtf8().constData()), 1, 0);
+        MLogFile::SetCurrent(&log);
+        MSolutionSet out;
+        MergeSortedCriticalValues(SetOf({Expr("y"), MExpression(1)}), SetOf({}), SetOf({}), out);
+        MLogFile::SetCurrent(nullptr);
+        QCOMPARE(ValuesText(out), QString("1"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY2(text.contains("(W) MergeCriticalValues: skipped a value of the zeros"), text.constData());
+    }
+
+    // The solver cannot solve a cubic with irrational zeros, nor an equation in two variables.
+    void solverFailureGivesNoValues_data()
+    {
+        QTest::addColumn<QString>("g");
+        QTest::newRow("cubic with irrational zeros") << "-8x^3 - 36x^2 + 112x + 432";
+        QTest::newRow("two variables") << "x*y - 1";
+        QTest::newRow("illegal") << "x+)";
+    }
+    void solverFailureGivesNoValues()
+    {
+        QFETCH(QString, g);
+        MSolutionSet out, zeros, undefinedPoints, poles;
+        QVERIFY(!MergeCriticalValues(Expr(qPrintable(g)), out, zeros, undefinedPoints, poles));
+        QCOMPARE(out.GetCount(), 0);
+        MSolutionSet points;
+        FindCriticalPoints(Expr("x"), Expr(qPrintable(g)), points, 0);
+        FindInflectionPoints(Expr("x"), Expr(qPrintable(g)), points, 1);
+        QCOMPARE(points.GetCount(), 0);
     }
 
     void pointFindersHonourOppositeFlags_data()
@@ -187,6 +226,7 @@ private slots:
         for (int mode : {0, 1, 2, 3, 4, 5})
             QTest::newRow(qPrintable(QString("undefined point, mode %1").arg(mode))) << "1/(x - 2)" << "2" << mode << false;
         QTest::newRow("imaginary value") << "sqrt(x)" << "-4" << 1 << false;
+        QTest::newRow("two variables") << "x*y" << "1" << 1 << false;
     }
     void windowBoundsAreStrict()
     {

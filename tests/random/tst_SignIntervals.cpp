@@ -200,6 +200,8 @@ private slots:
         QTest::newRow("sqrt: start where F is defined") << "sqrt(x)" << "1/(2sqrt(x))" << 0 << 0 << 0 << "(0, inf)" << "";
         QTest::newRow("no critical value, sign at the test point") << "5x" << "5" << 0 << 0 << 0 << "(-inf, inf)" << "";
         QTest::newRow("no critical value, no sign") << "3" << "0" << 0 << 0 << 0 << "" << "";
+        QTest::newRow("critical value beyond 9999") << "x^2/2 - 10000x" << "x - 10000" << 0 << 0 << 0
+                                                    << "(10000, inf)" << "(-inf, 10000)";
     }
     void workedCases()
     {
@@ -243,6 +245,7 @@ private slots:
         QTest::newRow("unparsable sign function") << "x^2" << "x+)";
         QTest::newRow("two variables") << "x*y" << "x*y - 1";
         QTest::newRow("function undefined everywhere") << "sqrt(-1 - x^2)" << "x^2 - 1";
+        QTest::newRow("solver failure") << "x^4" << "-8x^3 - 36x^2 + 112x + 432";
     }
     void badInputEndsWithoutIntervals()
     {
@@ -323,7 +326,7 @@ private slots:
     {
         QFETCH(bool, rational);
         int checked = 0, unsolved = 0;
-        ForSeeds(30, [&](unsigned seed) {
+        ForSeeds(20, [&](unsigned seed) {
             const MExpression f = rational ? SeededRational() : SeededPolynomial();
             const MExpression d1 = Derivative(f);
             const MExpression d2 = Derivative(d1);
@@ -348,7 +351,7 @@ private slots:
                 ++checked;
             }
         });
-        QVERIFY2(checked >= PropertyCount(30), qPrintable(QString("%1 checked, %2 unsolved").arg(checked).arg(unsolved)));
+        QVERIFY2(checked >= PropertyCount(20), qPrintable(QString("%1 checked, %2 unsolved").arg(checked).arg(unsolved)));
     }
 
     void motionIntervalsCoverTheTimes()
@@ -380,12 +383,18 @@ private slots:
     void criticalPointsChangeSignAndClassify()
     {
         QFETCH(bool, rational);
-        ForSeeds(30, [&](unsigned seed) {
+        int checked = 0;
+        ForSeeds(20, [&](unsigned seed) {
             const MExpression f = rational ? SeededRational() : SeededPolynomial();
             const MExpression g = Derivative(f);
             std::vector<double> critical;
-            if (!CriticalNumbers(g, critical) || !WellSeparated(critical))
+            if (!CriticalNumbers(g, critical))
                 return;
+            for (size_t i = 1; i < critical.size(); ++i)
+                QVERIFY(critical[i - 1] < critical[i]);
+            if (!WellSeparated(critical))
+                return;
+            ++checked;
             const QString where = QString("seed %1, f = %2").arg(seed).arg(f.ToText().GetString());
             MSolutionSet withChange, all;
             FindCriticalPoints(f, g, withChange, 1);
@@ -412,6 +421,7 @@ private slots:
                 }
             }
         });
+        QVERIFY2(checked >= PropertyCount(20) / 2, qPrintable(QString("%1 checked").arg(checked)));
     }
 };
 

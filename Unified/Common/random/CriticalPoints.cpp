@@ -164,6 +164,9 @@ bool EvaluateNearPoint(const MExpression& f, const MExpression& x0, double& valu
 
 bool PointFitsWindow(const MExpression& f, const MExpression& x0, int windowMode)
 {
+    // Substituting into a function of several variables gives 0, which is no value of f.
+    if (f.CountVariables(true, true) > 1)
+        return false;
     MExpression value;
     f.SubstituteSoleVariable(value, x0);
     if (value.ContainsTrig())
