@@ -66,17 +66,18 @@ private slots:
         QTest::addColumn<QStringList>("poles");
         QTest::addColumn<QStringList>("undefinedPoints");
         QTest::addColumn<QString>("merged");
-        QTest::newRow("interleaved") << QStringList{"-1", "2"} << QStringList{"0"} << QStringList{"1"} << "-1 0 1 2";
-        QTest::newRow("two equal heads") << QStringList{"1", "3"} << QStringList{"1"} << QStringList{} << "1 3";
-        QTest::newRow("three equal heads") << QStringList{"2"} << QStringList{"2"} << QStringList{"2"} << "2";
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("interleaved") << QStringList{"-1", "2"} << QStringList{"0"} << QStringList{"1"} << "-1 0 1 2" << true;
+        QTest::newRow("two equal heads") << QStringList{"1", "3"} << QStringList{"1"} << QStringList{} << "1 3" << true;
+        QTest::newRow("three equal heads") << QStringList{"2"} << QStringList{"2"} << QStringList{"2"} << "2" << true;
         QTest::newRow("equal heads written two ways")
-            << QStringList{"1/2"} << QStringList{"0.5"} << QStringList{"2/4", "5"} << "0.5 5";
+            << QStringList{"1/2"} << QStringList{"0.5"} << QStringList{"2/4", "5"} << "0.5 5" << true;
         QTest::newRow("ended list and the sentinel")
-            << QStringList{} << QStringList{"9999"} << QStringList{"-3", "10000"} << "-3 9999 10000";
-        QTest::newRow("all beyond 9999") << QStringList{"20000"} << QStringList{"9999"} << QStringList{} << "9999 20000";
-        QTest::newRow("head without a value") << QStringList{"y", "1"} << QStringList{"1/0"} << QStringList{"0"} << "0 1";
-        QTest::newRow("unsorted input") << QStringList{"3", "-2"} << QStringList{} << QStringList{"0"} << "-2 0 3";
-        QTest::newRow("all empty") << QStringList{} << QStringList{} << QStringList{} << "";
+            << QStringList{} << QStringList{"9999"} << QStringList{"-3", "10000"} << "-3 9999 10000" << true;
+        QTest::newRow("all beyond 9999") << QStringList{"20000"} << QStringList{"9999"} << QStringList{} << "9999 20000" << true;
+        QTest::newRow("head without a value") << QStringList{"y", "1"} << QStringList{"1/0"} << QStringList{"0"} << "0 1" << false;
+        QTest::newRow("unsorted input") << QStringList{"3", "-2"} << QStringList{} << QStringList{"0"} << "-2 0 3" << true;
+        QTest::newRow("all empty") << QStringList{} << QStringList{} << QStringList{} << "" << true;
     }
     void mergeStepEndsOnEveryList()
     {
@@ -84,6 +85,7 @@ private slots:
         QFETCH(QStringList, poles);
         QFETCH(QStringList, undefinedPoints);
         QFETCH(QString, merged);
+        QFETCH(bool, complete);
         auto toSet = [](const QStringList& texts) {
             std::vector<MExpression> values;
             for (const QString& t : texts)
@@ -91,7 +93,7 @@ private slots:
             return SetOf(values);
         };
         MSolutionSet out;
-        MergeSortedCriticalValues(toSet(zeros), toSet(poles), toSet(undefinedPoints), out);
+        QCOMPARE(MergeSortedCriticalValues(toSet(zeros), toSet(poles), toSet(undefinedPoints), out), complete);
         QCOMPARE(ValuesText(out), merged);
         QVERIFY(Ascending(ReadValues(out)));
     }
@@ -119,6 +121,7 @@ private slots:
         QTest::newRow("cubic with irrational zeros") << "-8x^3 - 36x^2 + 112x + 432";
         QTest::newRow("two variables") << "x*y - 1";
         QTest::newRow("illegal") << "x+)";
+        QTest::newRow("general solutions") << "cos(x)";
     }
     void solverFailureGivesNoValues()
     {

@@ -246,6 +246,7 @@ private slots:
         QTest::newRow("two variables") << "x*y" << "x*y - 1";
         QTest::newRow("function undefined everywhere") << "sqrt(-1 - x^2)" << "x^2 - 1";
         QTest::newRow("solver failure") << "x^4" << "-8x^3 - 36x^2 + 112x + 432";
+        QTest::newRow("critical values without numbers") << "sin(x)" << "cos(x)";
     }
     void badInputEndsWithoutIntervals()
     {

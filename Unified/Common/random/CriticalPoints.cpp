@@ -24,7 +24,7 @@ struct Head {
 
 // The values of a sorted set with their numbers, in ascending numeric order; values without a number
 // are left out with a log line.
-std::vector<Head> NumericList(const MSolutionSet& set, const char* which)
+std::vector<Head> NumericList(const MSolutionSet& set, const char* which, bool& skipped)
 {
     std::vector<Head> list;
     for (int i = 0; i < set.GetCount(); ++i) {
@@ -34,6 +34,7 @@ std::vector<Head> NumericList(const MSolutionSet& set, const char* which)
         if (!analysis::NumericValue(head.value, head.number)) {
             MLogFile::Current()->log(2, "MergeCriticalValues: skipped a value of the %s without a numeric value",
                                      which);
+            skipped = true;
             continue;
         }
         list.push_back(std::move(head));
@@ -96,16 +97,16 @@ bool MergeCriticalValues(const MExpression& f, MSolutionSet& merged, MSolutionSe
         return false;
     }
 
-    MergeSortedCriticalValues(zeros, poles, undefinedPoints, merged);
-    return true;
+    return MergeSortedCriticalValues(zeros, poles, undefinedPoints, merged);
 }
 
-void MergeSortedCriticalValues(const MSolutionSet& zeros, const MSolutionSet& poles,
+bool MergeSortedCriticalValues(const MSolutionSet& zeros, const MSolutionSet& poles,
                                const MSolutionSet& undefinedPoints, MSolutionSet& merged)
 {
     // By position: an ended list lies beyond every value, so any finite value is taken.
-    const std::vector<Head> lists[3] = {NumericList(zeros, "zeros"), NumericList(poles, "poles"),
-                                        NumericList(undefinedPoints, "undefined points")};
+    bool skipped = false;
+    const std::vector<Head> lists[3] = {NumericList(zeros, "zeros", skipped), NumericList(poles, "poles", skipped),
+                                        NumericList(undefinedPoints, "undefined points", skipped)};
     size_t at[3] = {0, 0, 0};
     bool haveLast = false;
     double last = 0;
@@ -130,6 +131,7 @@ void MergeSortedCriticalValues(const MSolutionSet& zeros, const MSolutionSet& po
                 ++at[k];
         }
     }
+    return !skipped;
 }
 
 void FindCriticalPoints(const MExpression& f, const MExpression& derivative, MSolutionSet& result,

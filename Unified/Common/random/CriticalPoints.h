@@ -7,13 +7,14 @@ class MSolutionSet;
 
 // merged receives the distinct real zeros, undefined points and poles of f in ascending order; the
 // other three sets keep the sorted lists it was built from. Values are added, the sets not cleared.
-// False when the solver or the discontinuity finder failed: merged then receives nothing.
+// False when the solver or the discontinuity finder failed (merged then receives nothing), or when a
+// value had no numeric value (merged then holds the others): intervals read from it would be wrong.
 bool MergeCriticalValues(const MExpression& f, MSolutionSet& merged, MSolutionSet& zeros,
                          MSolutionSet& undefinedPoints, MSolutionSet& poles);
 // The merge step: adds the values of the three lists to merged in ascending numeric order, each value
 // once (heads that are equal are added once and every list holding them advances). An ended list lies
-// beyond every value; a value without a numeric value is skipped with a log line.
-void MergeSortedCriticalValues(const MSolutionSet& zeros, const MSolutionSet& poles,
+// beyond every value; a value without a numeric value is skipped with a log line. False when one was.
+bool MergeSortedCriticalValues(const MSolutionSet& zeros, const MSolutionSet& poles,
                                const MSolutionSet& undefinedPoints, MSolutionSet& merged);
 
 // Appends each critical value of the derivative at which f has a value; with requireSignChange set,
