@@ -1,4 +1,4 @@
-// AnalysisItems: the small pieces the analysis builders share: infinity, numeric values of exact
+// AnalysisItems: the helpers the analysis builders share: infinity, numeric values of exact
 // constants, test points and the (left, right) or (x, y) items of interval and point lists.
 #pragma once
 
