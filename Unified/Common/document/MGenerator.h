@@ -121,6 +121,8 @@ public:
     void CopyFrom(const MGenerator& other);
     // A read-only set standing for this one, owned by the caller.
     MReadOnlyGenerator* MakeReadOnlyCopy() const;
+    // Moves every question of other, in order, to the end of this set, unchanged; other ends empty.
+    void AdoptQuestionsFrom(MGenerator& other);
 
     // ---- Generation
     // One new question for the caller: re-created up to five times while invalid; may get a

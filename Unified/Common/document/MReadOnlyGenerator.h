@@ -4,6 +4,8 @@
 #include "CRuntimeClass.h"
 #include "MGenerator.h"
 
+#include <QtCore/QString>
+
 class QBuffer;
 
 // Keeps its questions exactly and is never regenerated. It carries the set it was made from,
