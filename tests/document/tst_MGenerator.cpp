@@ -335,6 +335,15 @@ void TestMGenerator::removalIsAnnounced()
     QVERIFY(set->RegenerateQuestion(regenerated) != regenerated);
     QCOMPARE(recorder.removed, (QList<const MQuestion*>{first, replaced, last, regenerated}));
 
+    // Generating again lets go of every question the set held.
+    recorder.removed.clear();
+    QList<const MQuestion*> held;
+    for (int i = 0; i < set->GetQuestionCount(); ++i)
+        held << set->GetQuestionAt(i);
+    set->SetTable({50, 51, 52, 53});
+    QCOMPARE(set->GenerateQuestions(0, false, false), held.size());
+    QCOMPARE(recorder.removed, held);
+
     recorder.removed.clear();
     QList<const MQuestion*> remaining;
     for (int i = 0; i < set->GetQuestionCount(); ++i)

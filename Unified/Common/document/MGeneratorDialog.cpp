@@ -5,6 +5,7 @@
 #include "MReadOnlyGenerator.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtWidgets/QApplication>
 
 // The option-dialog base may be built apart from the sets; without it no set has a dialog to call.
 #if __has_include("MQueryOptions.h")
@@ -81,6 +82,9 @@ int MGenerator::RunOptionsDialog(bool ignoreOld, bool showAddContinue, int32_t c
 MQueryOptions* MReadOnlyGenerator::MakeOptionDialog()
 {
 #if WS_HAVE_QUERY_OPTIONS
+    // Dialogs need the widget application; a set read without one (a tool, a test) has none.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return nullptr;
     return new MReadOnlyGeneratorDlg(nullptr);
 #else
     return nullptr;
