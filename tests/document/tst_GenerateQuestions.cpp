@@ -11,6 +11,11 @@
 #include "ScriptedPrompts.h"
 #include "StandInTopic.h"
 
+#if WS_HAVE_QUERY_OPTIONS
+#include "MQueryOptions.h"
+#endif
+
+#include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
@@ -75,6 +80,8 @@ private slots:
     void noneOfThese();
     void regenerateOneQuestion();
     void progressAndFailedDialogs();
+    void runOptionsDialog_data();
+    void runOptionsDialog();
 
 private:
     std::unique_ptr<ScriptedClock> m_clock;
@@ -335,6 +342,64 @@ void TestGenerateQuestions::progressAndFailedDialogs()
     QCOMPARE(failed.result(), MRegenerateFailedDlg::KeepTryingResult);
     failed.buttonClicked(box->button(QDialogButtonBox::Ok));
     QCOMPARE(failed.result(), int(QDialog::Accepted));
+}
+
+void TestGenerateQuestions::runOptionsDialog_data()
+{
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("quantity");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("OK generates the quantity") << 1 << 3 << 5 << 1 << 5;
+    QTest::newRow("Add && Continue generates too") << 909 << -1 << 4 << 909 << 4;
+    QTest::newRow("cancel changes nothing") << 0 << 3 << 5 << 0 << 2;
+    QTest::newRow("OK with no quantity changes nothing") << 1 << 0 << 0 << 0 << 2;
+}
+
+void TestGenerateQuestions::runOptionsDialog()
+{
+#if WS_HAVE_QUERY_OPTIONS
+    QFETCH(int, result);
+    QFETCH(int, count);
+    QFETCH(int, quantity);
+    QFETCH(int, expected);
+    QFETCH(int, questions);
+    auto set = std::make_unique<StandInTopic>();
+    set->SetStartNumber(1);
+    set->GenerateQuestions(2, false, false);
+    set->SetDescription("before");
+    auto* dialog = new MQueryOptions;
+    QPointer<MQueryOptions> watch(dialog);
+    set->SetOptionDialog(dialog);
+    QCOMPARE(dialog->m_generator, static_cast<MGenerator*>(set.get()));
+
+    int seenQuantity = -2;
+    CString seenLabel;
+    m_prompts->AnswerDialog([&](QDialog* d) {
+        auto* options = static_cast<MQueryOptions*>(d);
+        seenQuantity = options->m_quantity;
+        seenLabel = options->m_addContinueLabel;
+        // The samples may rewrite the description; a cancel puts it back.
+        set->SetDescription("changed by the samples");
+        options->m_quantity = quantity;
+        return result;
+    });
+    QCOMPARE(set->RunOptionsDialog(false, true, count, "Add && Continue"), expected);
+    QCOMPARE(seenQuantity, count >= 0 ? count : 2);
+    QCOMPARE(seenLabel, CString("Add && Continue"));
+    QCOMPARE(set->GetQuestionCount(), questions);
+    if (expected == 0)
+        QCOMPARE(set->GetDescription(), CString("before"));
+
+    set.reset();
+    QVERIFY(watch);
+    QVERIFY(!watch->m_generator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!watch);
+#else
+    QSKIP("the option-dialog base is not built in");
+#endif
 }
 
 WS_TEST_MAIN(TestGenerateQuestions)

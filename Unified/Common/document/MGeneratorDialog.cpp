@@ -7,13 +7,11 @@
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QApplication>
 
-// The option-dialog base may be built apart from the sets; without it no set has a dialog to call.
-#if __has_include("MQueryOptions.h")
+// The option-dialog base may be built apart from the sets (see CMakeLists.txt); without it no set
+// has a dialog to call.
+#if WS_HAVE_QUERY_OPTIONS
 #include "MQueryOptions.h"
 #include "MReadOnlyGeneratorDlg.h"
-#define WS_HAVE_QUERY_OPTIONS 1
-#else
-#define WS_HAVE_QUERY_OPTIONS 0
 #endif
 
 void MGenerator::SetOptionDialog(MQueryOptions* dialog)

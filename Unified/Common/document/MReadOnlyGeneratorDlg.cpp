@@ -1,7 +1,7 @@
 // MReadOnlyGeneratorDlg: the option dialog of a read-only set: a note that it cannot be regenerated.
 #include "MReadOnlyGeneratorDlg.h"
 
-#if __has_include("MQueryOptions.h")
+#if WS_HAVE_QUERY_OPTIONS
 #include "ui_MReadOnlyGeneratorDlg.h"
 
 MReadOnlyGeneratorDlg::MReadOnlyGeneratorDlg(QWidget* parent)
