@@ -3,6 +3,7 @@
 
 #include "CArchive.h"
 #include "CheckedReads.h"
+#include "DeepCopy.h"
 #include "MArchiveException.h"
 #include "MExpQuestion.h"
 #include "MLoadingFutureVersionException.h"
@@ -34,7 +35,8 @@ void TakeQuestionList(CObList& from, const QSet<const CObject*>& madeHere, CObLi
     bool refused = false;
     for (POSITION pos = from.GetHeadPosition(); pos;) {
         const CObject* element = from.GetNext(pos);
-        if (!element || seen.contains(element) || !madeHere.contains(element) || !dynamic_cast<const MQuestion*>(element))
+        if (!element || seen.contains(element) || !madeHere.contains(element)
+            || !dynamic_cast<const MQuestion*>(element))
             refused = true;
         seen.insert(element);
     }
@@ -512,6 +514,8 @@ void MGenerator::CopyFrom(const MGenerator& other)
         const MQuestion* q = other.QuestionAt(pos);
         if (auto* exp = dynamic_cast<const MExpQuestion*>(q))
             m_questions.AddTail(new MExpQuestion(*exp));
+        else if (auto* copy = dynamic_cast<MQuestion*>(CloneViaArchive(q)))
+            m_questions.AddTail(copy);
     }
     m_startNumber = other.m_startNumber;
     m_directions = other.m_directions;
