@@ -1,0 +1,15 @@
+// MReadOnlyGeneratorDlg: the option dialog of a read-only set: a note that it cannot be regenerated.
+#include "MReadOnlyGeneratorDlg.h"
+
+#if WS_HAVE_QUERY_OPTIONS
+#include "ui_MReadOnlyGeneratorDlg.h"
+
+MReadOnlyGeneratorDlg::MReadOnlyGeneratorDlg(QWidget* parent)
+    : MQueryOptions(parent)
+    , m_ui(std::make_unique<Ui::MReadOnlyGeneratorDlg>())
+{
+    m_ui->setupUi(this);
+}
+
+MReadOnlyGeneratorDlg::~MReadOnlyGeneratorDlg() = default;
+#endif

@@ -1,0 +1,53 @@
+// MRegenerateFailedDlg: "Possibilities Exhausted", asked when a set runs out of distinct questions.
+#include "MRegenerateFailedDlg.h"
+
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
+
+MRegenerateFailedDlg::MRegenerateFailedDlg(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName("MRegenerateFailedDlg");
+    setWindowTitle(tr("Possibilities Exhausted"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(20);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_label = new QLabel(this);
+    m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_label->setWordWrap(true);
+    layout->addWidget(m_label);
+    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Retry, Qt::Horizontal, this);
+    QPushButton* retry = m_buttons->button(QDialogButtonBox::Retry);
+    retry->setText(tr("Keep trying..."));
+    const int margin = style() ? style()->pixelMetric(QStyle::PM_ButtonMargin) : 6;
+    const QSize hint = retry->sizeHint();
+    retry->setMinimumSize(hint.width() + 4 * margin, hint.height());
+    layout->addWidget(m_buttons);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_buttons, &QDialogButtonBox::clicked, this, &MRegenerateFailedDlg::buttonClicked);
+    resize(409, 113);
+}
+
+void MRegenerateFailedDlg::setNumGenerated(int n)
+{
+    m_label->setText(tr("Only %n unique question(s) could be generated.", nullptr, n) + "\n\n"
+                     + tr("This must be near the theoretical maximum for the selected options.  To generate more "
+                          "questions, relax the options or keep trying."));
+}
+
+QString MRegenerateFailedDlg::text() const
+{
+    return m_label->text();
+}
+
+void MRegenerateFailedDlg::buttonClicked(QAbstractButton* button)
+{
+    if (button == m_buttons->button(QDialogButtonBox::Retry))
+        done(KeepTryingResult);
+    else if (button == m_buttons->button(QDialogButtonBox::Ok))
+        done(QDialog::Accepted);
+}

@@ -1,0 +1,29 @@
+// MRegenerateFailedDlg: "Possibilities Exhausted", asked when a set runs out of distinct questions.
+#pragma once
+
+#include <QtWidgets/QDialog>
+
+class QAbstractButton;
+class QDialogButtonBox;
+class QLabel;
+
+// Ends with KeepTryingResult for "Keep trying..." and 1 for OK.
+class MRegenerateFailedDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int KeepTryingResult = 56;
+
+    explicit MRegenerateFailedDlg(QWidget* parent = nullptr);
+
+    void setNumGenerated(int n);
+    QString text() const;
+
+public slots:
+    void buttonClicked(QAbstractButton* button);
+
+private:
+    QLabel* m_label;
+    QDialogButtonBox* m_buttons;
+};
