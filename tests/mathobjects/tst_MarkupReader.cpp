@@ -79,6 +79,8 @@ void TestMarkupReader::itemsInOrder_data()
     QTest::newRow("empty group") << "[]" << QString();
     QTest::newRow("only text") << "no math here" << "T";
     QTest::newRow("crlf alone") << "\r\n" << "T";
+    // Without the figure layer no builder is installed: notation groups are ordinary math objects.
+    QTest::newRow("notation without figures") << "[segment AB] [congruent]" << "ETE";
 }
 
 void TestMarkupReader::itemsInOrder()

@@ -56,6 +56,11 @@ void MLineSegment::Serialize(CArchive& ar)
     SerializeSchema(ar, SegmentSchema);
 }
 
+MGeometryElement* MLineSegment::CopyElement() const
+{
+    return new MLineSegment(*this);
+}
+
 // ---------------------------------------------------------------- the segment
 
 MSimpleLineSegment* MLineSegment::GetSegment() const
@@ -240,4 +245,9 @@ MLineSegment* MLineSegment::AddPerpendicular(double leftLength, double rightLeng
     else if (rightLength <= leftLength && leftLength > BracketMinimum)
         AddRightAngleMark(e, foot, b, 1.0, 0, name + " Right Angle Bracket");
     return perpendicular;
+}
+
+MSpiral* MLineSegment::AddRotationArrow(double t, double size, const CString& name)
+{
+    return AddSpiralArrow(PointAt(t), Direction().AngleDegrees(), size, name);
 }

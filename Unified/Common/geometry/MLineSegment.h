@@ -10,6 +10,7 @@
 class MLabel;
 class MSimpleLineSegment;
 class MSimplePolygon;
+class MSpiral;
 
 // For a segment named N the figure is "N Group" and the leaf N; decorations are named after the figure.
 // The leaf is the first child, looked up on each use: after the child list has been edited through the
@@ -30,6 +31,8 @@ public:
 
     // The shape record, then schema 1.
     void Serialize(CArchive& ar) override;
+    // Copies keep the class.
+    MGeometryElement* CopyElement() const override;
 
     // ---- The segment
     MSimpleLineSegment* GetSegment() const;
@@ -69,4 +72,8 @@ public:
     // longer than 210. Null without a segment.
     MLineSegment* AddPerpendicular(double leftLength, double rightLength, double t, bool bracket,
                                    const CString& name);
+
+    // The rotation symbol (MShape::AddSpiralArrow) at first + t (second - first), turned to the
+    // segment's direction.
+    MSpiral* AddRotationArrow(double t, double size, const CString& name);
 };

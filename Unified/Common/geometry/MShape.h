@@ -11,6 +11,7 @@
 
 class MLabel;
 class MSimplePolyLine;
+class MSpiral;
 class MSimplePolygon;
 
 // A leaf is a child that is not a shape; the tree of a shape is the shape, its children and, recursively,
@@ -117,6 +118,15 @@ public:
     // other mode centred on the offset centre (placement 128).
     MLabel* AddLabelAt(const MLabel& label, const MPoint& point, const MVector& direction, double distance,
                        int32_t mode, const CString& name);
+    // The rotation symbol about an axis: a loop of radius b/6 squeezed to a quarter of its width (b = 1440
+    // x size, rounded), from 20 to 345 degrees with an end arrow, turned by the angle and centred at the
+    // point.
+    MSpiral* AddSpiralArrow(const MPoint& centre, double angle, double size, const CString& name);
+    // The measure beside an edge: an arrowed line between the points, 40 short of each, with ticks 120
+    // long across both points, all in the colour (alpha kept), and a copy of the label beside it placed
+    // as MLineSegment::AddLabel does; returns that label.
+    MLabel* AddDimensionLine(const MLabel& label, const MPoint& first, const MPoint& second, int32_t colour,
+                             int32_t side, double t, double distance, int32_t mode);
 
     // ---- Labels in the tree, in tree order
     // A new list holding, not owning, the labels.

@@ -3,8 +3,12 @@
 
 #include "GeometryUtilities.h"
 #include "MLabel.h"
+#include "MLineSegment.h"
 #include "MSimpleLineSegment.h"
 #include "MSimplePolygon.h"
+#include "MSpiral.h"
+
+#include <cmath>
 
 namespace {
 
@@ -20,6 +24,18 @@ constexpr int32_t DecorationWidth = 10;
 
 constexpr double BracketArm = 140.0;
 constexpr double LabelGap = 10.0;
+
+// The rotation symbol: the loop's radius and half-width per inch of size, and its ends in degrees.
+constexpr double SpiralRadiusDivisor = 6.0;
+constexpr double SpiralHalfWidthDivisor = 24.0;
+constexpr double SpiralStart = 20.0;
+constexpr double SpiralEnd = 345.0;
+constexpr double TwipsPerInch = 1440.0;
+
+// Dimension lines: the gap at each end, the tick's half length and the arrowhead size.
+constexpr double DimensionGap = 40.0;
+constexpr double TickHalf = 60.0;
+constexpr double DimensionArrowSize = 1.0;
 
 enum LabelMode : int32_t { LabelModeCentred = 45, LabelModeByDirection = 50 };
 
@@ -92,4 +108,37 @@ MLabel* MShape::AddLabelAt(const MLabel& label, const MPoint& point, const MVect
     }
     Add(copy);
     return copy;
+}
+
+MSpiral* MShape::AddSpiralArrow(const MPoint& centre, double angle, double size, const CString& name)
+{
+    const double b = TwipsPerInch * size;
+    const double r = std::round(b / SpiralRadiusDivisor);
+    const double a = std::round(b / SpiralHalfWidthDivisor);
+    auto* spiral = new MSpiral(SpiralStart, SpiralEnd, r, r, name);
+    if (r != 0)
+        spiral->StretchX(a / r);
+    spiral->AddEndArrow(size);
+    spiral->Rotate(MPoint(0, 0), angle);
+    spiral->Move(centre.x, centre.y);
+    Add(spiral);
+    return spiral;
+}
+
+MLabel* MShape::AddDimensionLine(const MLabel& label, const MPoint& first, const MPoint& second, int32_t colour,
+                                 int32_t side, double t, double distance, int32_t mode)
+{
+    const MVector u = MVector(first, second).Normalized();
+    auto* line = new MLineSegment(first.Plus(u.Times(DimensionGap)), second.Minus(u.Times(DimensionGap)), CString());
+    line->AddArrows(DimensionArrowSize, false);
+    const MVector d = line->Direction();
+    const MPoint s1 = line->GetPoint1().Minus(d.Times(DimensionGap));
+    const MPoint s2 = line->GetPoint2().Plus(d.Times(DimensionGap));
+    const MVector up = d.Rotated(90.0).Times(TickHalf);
+    const MVector down = d.Rotated(-90.0).Times(TickHalf);
+    line->Add(new MSimpleLineSegment(s1.Plus(up), s1.Plus(down)));
+    line->Add(new MSimpleLineSegment(s2.Plus(up), s2.Plus(down)));
+    line->SetColour(colour, NoKeptColour, true);
+    Add(line);
+    return line->AddLabel(label, side, t, distance, mode, CString(), false);
 }

@@ -133,6 +133,21 @@ public:
     void ParseText(const CString& markup);
     // Appends the items of one bracket group, brackets included.
     void ParseBracketItem(const CString& group);
+    // The geometry notations: true, with the notation's items appended, when the group is that notation
+    // (keywords in any case, blanks inside the brackets ignored) and names letters; false, nothing
+    // appended, otherwise. The measure and length forms write back in their long form.
+    bool ParseLineNotation(const CString& group);
+    bool ParseRayNotation(const CString& group);
+    // [segment AB], or the measure forms [measure of segment AB], [measure segment AB], [m segment AB].
+    bool ParseSegmentNotation(const CString& group);
+    // [arc AB], [measure of arc AB] (also "measure arc", "m arc"), [length of arc AB] ("length arc", "l arc").
+    bool ParseArcNotation(const CString& group);
+    // [angle ABC], [measure of angle ABC] (also "measure angle", "m angle").
+    bool ParseAngleNotation(const CString& group);
+    bool ParseCircleNotation(const CString& group);
+    bool ParseTriangleNotation(const CString& group);
+    // The whole group [is congruent to], [congruent to] or [congruent], in any case.
+    bool ParseCongruentNotation(const CString& group);
 
 private:
     void DeleteItems();

@@ -88,6 +88,10 @@ void MMathList::ParseText(const CString& markup)
 
 void MMathList::ParseBracketItem(const CString& group)
 {
+    if (ParseLineNotation(group) || ParseRayNotation(group) || ParseSegmentNotation(group)
+        || ParseArcNotation(group) || ParseAngleNotation(group) || ParseCircleNotation(group)
+        || ParseTriangleNotation(group) || ParseCongruentNotation(group))
+        return;
     // Whatever the holder cannot read it keeps as an item all the same: no group is dropped.
     auto* item = new MMathObject;
     item->ParseText(group);

@@ -1,0 +1,2 @@
+// MTableColumn: a table column (all of it is in the entry list).
+#include "MTableColumn.h"
