@@ -348,10 +348,15 @@ void TestWorksheetLayout::lookAtIt()
     m_doc->Heading().m_title = "Limits and Continuity";
     m_doc->Heading().m_includeAdditional = true;
     m_doc->Heading().m_additionalLabel = "Score";
-    m_doc->AddSet(Set(5, "Find each limit. Show your work where it helps."));
-    m_doc->AddSet(Set(4, "Choose the best answer.", 900));
+    m_doc->AddSet(Set(5, "Find each limit. Show your work where it helps.", 900));
+    m_doc->AddSet(Set(4, "Choose the best answer."));
     m_doc->AddSet(Set(3, "Choose the best answer."));
     m_doc->RenumberQuestions();
+    SetNo(*m_doc, 0)->SetQuestionFormat(9);
+    SetNo(*m_doc, 1)->SetQuestionFormat(8);
+    SetNo(*m_doc, 2)->SetQuestionFormat(8);
+    // Answers on the questions as well as in the key, as the screen shows them.
+    m_doc->SetAnswersRevealed(true);
     const int answerPage = int(std::ceil(m_doc->MeasurePageCount(false, false))) + 1;
     const CPoint size = m_doc->GetPageSize();
     for (int page : {1, answerPage}) {
