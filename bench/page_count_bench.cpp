@@ -75,7 +75,7 @@ void DropLayouts(MDocument& d)
 void Cold(benchmark::State& state)
 {
     MDocument& d = Worksheet();
-    double pages = 0;
+    double pages = d.MeasurePageCount(false, false);
     for (auto _ : state) {
         DropLayouts(d);
         pages = d.MeasurePageCount(false, false);
