@@ -1,6 +1,7 @@
-// MDocument: the one open worksheet: its page setup and number of columns.
+// MDocument: the one open worksheet: construction, reset, page setup, columns and modification.
 #include "MDocument.h"
 
+#include "MGenerator.h"
 #include "MPreferences.h"
 
 #include <QtGui/QPageSize>
@@ -54,6 +55,13 @@ bool PaperMillimetres(int32_t code, double& width, double& height)
     return true;
 }
 
+// The heading places itself on the open document's page.
+MHeadingPage CurrentDocumentPage()
+{
+    const MDocument* d = MDocument::Current();
+    return MHeadingPage{d->GetPageSize(), d->GetPrintableRect()};
+}
+
 } // namespace
 
 MDocument::MDocument(QObject* parent)
@@ -63,8 +71,12 @@ MDocument::MDocument(QObject* parent)
     , m_paperWidth(-1.0)
     , m_paperHeight(-1.0)
     , m_margins(0, 0, 0, 0)
+    , m_tightLayout(0)
+    , m_answersRevealed(1)
+    , m_startNumber(1)
     , m_numColumns(2)
     , m_modified(false)
+    , m_pageCount(1)
 {
     const MPreferences* prefs = MPreferences::Current();
     m_lastPaperSize = prefs->m_defaultPageSize;
@@ -74,7 +86,14 @@ MDocument::MDocument(QObject* parent)
 MDocument::~MDocument()
 {
     if (g_currentDocument == this)
-        g_currentDocument = nullptr;
+        SetCurrent(nullptr);
+    DeleteAllSets();
+}
+
+void MDocument::DeleteAllSets()
+{
+    while (!m_sets.IsEmpty())
+        delete static_cast<MGenerator*>(m_sets.RemoveHead());
 }
 
 MDocument* MDocument::Current()
@@ -92,11 +111,13 @@ MDocument* MDocument::Current()
 void MDocument::SetCurrent(MDocument* document)
 {
     g_currentDocument = document;
+    SetHeadingPageSource(document ? &CurrentDocumentPage : nullptr);
 }
 
 void MDocument::Reset()
 {
     const MPreferences* prefs = MPreferences::Current();
+    DeleteAllSets();
     SetPaperSize(prefs->m_defaultPageSize);
     SetOrientation(prefs->m_defaultPageOrientation);
     // Stored margins that leave no room fall back to the program's own.
@@ -105,7 +126,12 @@ void MDocument::Reset()
         defaults.SetDefaults();
         SetMargins(defaults.m_margins);
     }
+    m_tightLayout = prefs->m_tightLayout;
+    m_answersRevealed = 1;
+    m_startNumber = 1;
     m_modified = false;
+    m_pageCount = 1;
+    m_heading = prefs->CreateDefaultHeading();
     m_numColumns = 2;
 }
 
@@ -187,6 +213,31 @@ bool MDocument::SetNumColumns(int32_t n)
     if ((n != 1 && n != 2) || n == m_numColumns)
         return false;
     m_numColumns = n;
+    for (POSITION pos = m_sets.GetHeadPosition(); pos;)
+        static_cast<MGenerator*>(m_sets.GetNext(pos))->InvalidateLayout();
+    return true;
+}
+
+void MDocument::SetStartNumber(int32_t n)
+{
+    m_startNumber = n;
+}
+
+void MDocument::SetVersionId(int32_t id)
+{
+    m_heading.m_version = id;
+}
+
+void MDocument::SetTightLayout(int32_t tight)
+{
+    m_tightLayout = tight;
+}
+
+bool MDocument::SetHeading(const MHeading& heading)
+{
+    if (m_heading.IsEqual(heading))
+        return false;
+    m_heading = heading;
     return true;
 }
 

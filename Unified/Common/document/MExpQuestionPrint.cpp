@@ -364,19 +364,25 @@ CPoint MExpQuestion::PrintAnswer(QPainter* painter, const CPoint& pen, bool meas
         return PrintAnswer(&measuring, pen, true);
     }
     const QFont font = *DefaultMathFont();
-    MPenPosition p(pen);
-    MPrintExtent entry;
-    if (!IsNumbered()) {
-        entry = DrawText(painter, font, "***", &p, measureOnly ? 1 : 0);
-    } else if (m_format == QuestionFreeResponse) {
-        entry = DrawText(painter, font, QString::asprintf("%i)  ", m_number), &p, measureOnly ? 1 : 0);
-        MMathList answer(GetAnswerKeyList());
-        entry = entry.Concatenated(answer.print(painter, &p, measureOnly ? 1 : 0));
-    } else {
+    // Measured first: the entry hangs below the pen, its baseline one ascent down.
+    auto entry = [&](MPenPosition* p, int measure) {
+        if (!IsNumbered())
+            return DrawText(painter, font, "***", p, measure);
+        if (m_format == QuestionFreeResponse) {
+            const MPrintExtent number = DrawText(painter, font, QString::asprintf("%i)  ", m_number), p, measure);
+            MMathList answer(GetAnswerKeyList());
+            return number.Concatenated(answer.print(painter, p, measure));
+        }
         const QString text = QString::asprintf("%i)  %c", m_number, GetChoiceLetter(m_correctChoice));
-        entry = DrawText(painter, font, text, &p, measureOnly ? 1 : 0);
+        return DrawText(painter, font, text, p, measure);
+    };
+    MPenPosition probe(pen);
+    const MPrintExtent e = entry(&probe, 1);
+    if (!measureOnly) {
+        MPenPosition at(pen.x, ClampToInt32(int64_t(pen.y) - e.Ascent()));
+        entry(&at, 0);
     }
-    return CPoint(std::max(entry.Width() + AnswerEntryMargin, AnswerEntryMinWidth), entry.Height());
+    return CPoint(std::max(e.Width() + AnswerEntryMargin, AnswerEntryMinWidth), e.Height());
 }
 
 bool MExpQuestion::ChoicesFitWidth(int32_t width)

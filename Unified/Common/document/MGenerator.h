@@ -13,6 +13,9 @@ class CArchive;
 class CPoint;
 class CRect;
 class MQuestion;
+class PageFlowCursor;
+class QPainter;
+class MPrintExtent;
 class MQueryOptions;
 class MReadOnlyGenerator;
 
@@ -40,6 +43,13 @@ public:
     // Runs the option dialog; on OK or "Add && Continue" with a quantity above 0 takes the settings
     // back, generates the set and returns the dialog's result; otherwise 0 with the set unchanged.
     virtual int RunOptionsDialog(bool ignoreOld, bool showAddContinue, int32_t count, const CString& buttonText);
+    // Places the directions block and the questions with the cursor, drawing those that land on the
+    // page filter (0: every page); a shared block is not printed again. Returns {directions width,
+    // sum of the placed heights}.
+    virtual CPoint LayOutQuestionSet(QPainter* painter, PageFlowCursor& cursor, bool directionsShared,
+                                     int32_t pageFilter, MGenerator* following);
+    // Places the answer-key entries; with oddOnly the even-numbered questions take no room.
+    virtual void LayOutAnswerBlocks(QPainter* painter, PageFlowCursor& cursor, int32_t pageFilter, bool oddOnly);
     virtual void InvalidateLayout();
     // A new question, owned by the caller, from the option values held in the option dialog.
     virtual MQuestion* CreateQuestion() = 0;
@@ -132,6 +142,19 @@ public:
     // them; returns how many were made. A topic that runs out stops the run (non-interactive, logged)
     // or asks the user whether to keep trying.
     int GenerateQuestions(int32_t count, bool interactive, bool ignoreOld);
+
+    // ---- Layout helpers
+    enum DirectionsWidth { DirectionsFull, DirectionsHalf, DirectionsThird };
+    // The directions in bold wrapped to seven eighths of the width, measured or drawn with the baseline
+    // at the pen; empty directions give an empty extent.
+    MPrintExtent BuildDirectionsBlock(QPainter* painter, const CPoint& pen, bool measureOnly, DirectionsWidth width);
+    // Under tight layout a one-question set with its own directions becomes one block that joins the row.
+    bool ShouldCombineDirections(QPainter* painter, const PageFlowCursor& cursor, bool directionsShared,
+                                 MGenerator* following);
+    bool CombinedBlockFitsRow(QPainter* painter, const PageFlowCursor& cursor);
+    // out becomes the cursor with the combined block placed; true when the block joins the current row.
+    bool PlaceCombinedBlock(QPainter* painter, const PageFlowCursor& cursor, PageFlowCursor& out);
+    CPoint LayOutCombined(QPainter* painter, PageFlowCursor& cursor, int32_t pageFilter);
 
     // ---- Option dialog
     MQueryOptions* GetOptionDialog() const { return m_optionDialog; }

@@ -105,7 +105,7 @@ public:
     // The block at the pen (its top-left corner); the height includes the space after.
     virtual CPoint PrintQuestion(QPainter* painter, const CPoint& pen, bool measureOnly, bool showNumber,
                                  bool forceCompact) = 0;
-    // The answer-key entry at the pen.
+    // The answer-key entry with its top-left corner at the pen.
     virtual CPoint PrintAnswer(QPainter* painter, const CPoint& pen, bool measureOnly) = 0;
     virtual void Unused() {}
 

@@ -1,0 +1,56 @@
+// WorksheetFixtures: stand-in question sets and a text recording of one drawn page, for worksheet tests.
+#pragma once
+
+#include "HeadingRecorder.h"
+#include "MDocument.h"
+#include "MGenerator.h"
+#include "StandInTopic.h"
+
+#include <QtGui/QPainter>
+
+inline StandInTopic* Set(int questions, const CString& directions = "Answer each question.", int32_t space = 480)
+{
+    auto* set = new StandInTopic;
+    set->SetDefaultDirections(directions);
+    set->SetSpacePerQuestion(space);
+    QVector<int32_t> table;
+    for (int i = 1; i <= questions; ++i)
+        table << i;
+    set->SetTable(table);
+    for (int i = 0; i < questions; ++i)
+        set->AddQuestion(set->CreateQuestion());
+    return set;
+}
+
+inline MGenerator* SetNo(const MDocument& d, int i)
+{
+    return static_cast<MGenerator*>(d.GetSets().GetAt(d.GetSets().FindIndex(i)));
+}
+
+// Draws one page on the text recorder with a plain painter: recorded positions are page units, y up.
+inline QList<DrawnText> Texts(MDocument& d, int32_t page, bool screen, bool oddOnly = false)
+{
+    TextRecordingDevice device;
+    QPainter painter(&device);
+    d.PaintPage(&painter, page, oddOnly, true, nullptr, screen);
+    painter.end();
+    return device.Drawn();
+}
+
+inline QString Joined(const QList<DrawnText>& drawn)
+{
+    QStringList parts;
+    for (const DrawnText& t : drawn)
+        parts << t.text;
+    return parts.join(QLatin1Char('|'));
+}
+
+inline const DrawnText* FindText(const QList<DrawnText>& drawn, const QString& text)
+{
+    for (const DrawnText& t : drawn) {
+        if (t.text == text)
+            return &t;
+    }
+    return nullptr;
+}
+

@@ -1,0 +1,376 @@
+// Tests of the worksheet on pages: the heading's place, directions with their first question, shared
+// directions, tight layout, columns, the answer key and any heading text.
+#include "TestMain.h"
+#include "WorksheetFixtures.h"
+#include "LookAt.h"
+#include "MDocument.h"
+#include "MExpQuestion.h"
+#include "MGenerator.h"
+#include "MPreferences.h"
+#include "MathFonts.h"
+#include "PageFlowCursor.h"
+#include "PainterUtilities.h"
+#include "ProgramInfo.h"
+#include "PropertyScale.h"
+#include "StandInTopic.h"
+#include "TextDrawing.h"
+
+#include <QtGui/QImage>
+#include <QtCore/QRegularExpression>
+#include <QtGui/QPainter>
+#include <QtTest/QtTest>
+
+#include <cmath>
+#include <cstdlib>
+
+class TestWorksheetLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void headingOnlyWorksheet();
+    void headingIsPlacedOnEveryPass();
+    void directionsNeverApartFromFirstQuestion();
+    void equalDirectionsPrintedOnce();
+    void tightLayout_data();
+    void tightLayout();
+    void columns_data();
+    void columns();
+    void answerKeyOnFreshPage();
+    void oddOnlyKeys();
+    void copyrightMarkedHeadingText();
+    void anyHeadingTextLaysOut();
+    void lookAtIt();
+
+private:
+    MDocument* m_doc = nullptr;
+    ProgramInfo m_info;
+};
+
+void TestWorksheetLayout::initTestCase()
+{
+    m_info.m_productName = "Fictional Sheets";
+    m_info.m_productNameTr = "Fictional Sheets";
+    ProgramInfo::SetCurrent(&m_info);
+}
+
+void TestWorksheetLayout::cleanupTestCase()
+{
+    ProgramInfo::SetCurrent(nullptr);
+}
+
+void TestWorksheetLayout::init()
+{
+    MPreferences::Current()->SetDefaults();
+    std::srand(11);
+    m_doc = new MDocument;
+    m_doc->Reset();
+    MDocument::SetCurrent(m_doc);
+    m_doc->Heading().m_title = "Limits";
+}
+
+void TestWorksheetLayout::cleanup()
+{
+    delete m_doc;
+    m_doc = nullptr;
+}
+
+void TestWorksheetLayout::headingOnlyWorksheet()
+{
+    const double pages = m_doc->MeasurePageCount(false, false);
+    QVERIFY(pages > 0.02 && pages < 0.3);
+    QCOMPARE(m_doc->GetPageCount(), 1);
+    // With answers the key starts on page 2.
+    const double withKey = m_doc->MeasurePageCount(true, false);
+    QVERIFY(withKey > 1.0 && withKey < 1.2);
+    QCOMPARE(m_doc->GetPageCount(), 1);
+}
+
+void TestWorksheetLayout::headingIsPlacedOnEveryPass()
+{
+    m_doc->AddSet(Set(40, "Answer each question.", 1400));
+    m_doc->RenumberQuestions();
+    QVERIFY(m_doc->MeasurePageCount(false, false) > 2.0);
+    const MQuestion* first = SetNo(*m_doc, 0)->GetQuestionAt(0);
+    const MHitRecord measured = first->GetHitRecord();
+    // Page 2 does not draw the heading, yet the questions still start below it on page 1.
+    const QList<DrawnText> page2 = Texts(*m_doc, 2, true);
+    QVERIFY(!FindText(page2, "Limits"));
+    QVERIFY(FindText(Texts(*m_doc, 1, true), "Limits"));
+    QCOMPARE(first->GetHitRecord().y, measured.y);
+    QCOMPARE(first->GetHitRecord().page, 1);
+    QVERIFY(measured.y < m_doc->GetPrintableRect().top - 500);
+}
+
+void TestWorksheetLayout::directionsNeverApartFromFirstQuestion()
+{
+    // A growing block above the first set sweeps the room left under it through every amount.
+    m_doc->AddSet(Set(12, "Answer each question.", 1200));
+    m_doc->AddSet(Set(2, "Differentiate each function.", 1200));
+    m_doc->RenumberQuestions();
+    MGenerator* first = SetNo(*m_doc, 0);
+    MGenerator* second = SetNo(*m_doc, 1);
+    QImage scratch(5, 5, QImage::Format_ARGB32);
+    QPainter painter(&scratch);
+    PreparePainter(&painter, 0, 1.0);
+    bool sawBreak = false;
+    for (int above = 200; above <= 4000; above += 100) {
+        PageFlowCursor cursor = m_doc->GetPageCursor();
+        CPoint block(m_doc->GetUsableSize().x, above);
+        CPoint at;
+        cursor.Place(block, at, 1);
+        // Filter 0 draws every page, so every directions record is set.
+        first->LayOutQuestionSet(&painter, cursor, false, 0, second);
+        const MHitRecord last = first->GetQuestionAt(11)->GetHitRecord();
+        const CPoint size = second->LayOutQuestionSet(&painter, cursor, false, 0, nullptr);
+        const MHitRecord& directions = second->GetDirectionsHit();
+        const MHitRecord& firstQuestion = second->GetQuestionAt(0)->GetHitRecord();
+        QCOMPARE(directions.page, firstQuestion.page);
+        QCOMPARE(firstQuestion.y, directions.y - directions.height);
+        QVERIFY(size.x > 0 && size.y > directions.height);
+        // The directions alone would have fitted under the first set, yet went over with their question.
+        if (directions.page > last.page
+            && int64_t(last.y) - last.height - directions.height >= m_doc->GetPrintableRect().bottom)
+            sawBreak = true;
+    }
+    QVERIFY(sawBreak);
+}
+
+void TestWorksheetLayout::equalDirectionsPrintedOnce()
+{
+    m_doc->AddSet(Set(2, "Find the limit."));
+    m_doc->AddSet(Set(0, "Something else entirely."));
+    m_doc->AddSet(Set(2, "Find the limit."));
+    m_doc->AddSet(Set(1, "Find the limit."));
+    m_doc->AddSet(Set(1, "Evaluate."));
+    const QList<DrawnText> drawn = Texts(*m_doc, 1, true);
+    int once = 0;
+    for (const DrawnText& t : drawn)
+        once += t.text.contains("limit") ? 1 : 0;
+    QCOMPARE(once, 1);
+    QVERIFY(Joined(drawn).contains("Evaluate"));
+    QVERIFY(!Joined(drawn).contains("entirely"));
+    QCOMPARE(SetNo(*m_doc, 0)->GetDirectionsHit().page, 1);
+    QCOMPARE(SetNo(*m_doc, 2)->GetDirectionsHit().page, 0);
+    QCOMPARE(SetNo(*m_doc, 3)->GetDirectionsHit().page, 0);
+    QCOMPARE(SetNo(*m_doc, 4)->GetDirectionsHit().page, 1);
+    // Directions are bold and sit above their first question.
+    const DrawnText* directions = nullptr;
+    for (const DrawnText& t : drawn) {
+        if (t.text.contains("limit"))
+            directions = &t;
+    }
+    QVERIFY(directions);
+    QVERIFY(directions->at.y() > SetNo(*m_doc, 0)->GetQuestionAt(0)->GetHitRecord().y);
+}
+
+void TestWorksheetLayout::tightLayout_data()
+{
+    QTest::addColumn<int>("tight");
+    QTest::addColumn<QStringList>("directions");
+    QTest::addColumn<bool>("combined");  // the second set's block joins the first set's directions row
+    QTest::newRow("tight, each its own directions") << 1 << QStringList{"One.", "Two.", "Three."} << true;
+    QTest::newRow("not tight") << 0 << QStringList{"One.", "Two.", "Three."} << false;
+    QTest::newRow("tight, followed by the same directions")
+        << 1 << QStringList{"One.", "One.", "Three."} << false;
+    QTest::newRow("tight, followed by none") << 1 << QStringList{"One.", "", "Three."} << false;
+}
+
+void TestWorksheetLayout::tightLayout()
+{
+    QFETCH(int, tight);
+    QFETCH(QStringList, directions);
+    QFETCH(bool, combined);
+    m_doc->SetTightLayout(tight);
+    for (const QString& d : directions)
+        m_doc->AddSet(Set(1, CString(d)));
+    m_doc->RenumberQuestions();
+    // Directions records are written only on the page drawn.
+    QImage scratch(5, 5, QImage::Format_ARGB32);
+    QPainter painter(&scratch);
+    PreparePainter(&painter, 0, 1.0);
+    m_doc->PaintScreenPage(&painter, 1);
+    const MGenerator* a = SetNo(*m_doc, 0);
+    const MGenerator* b = SetNo(*m_doc, 1);
+    const MHitRecord& da = a->GetDirectionsHit();
+    QCOMPARE(da.page, 1);
+    // Either way the question stands right under its directions.
+    QCOMPARE(a->GetQuestionAt(0)->GetHitRecord().y, da.y - da.height);
+    const bool ownBlock = b->HasDirections() && b->GetDirections() != a->GetDirections();
+    const int32_t topOfB = ownBlock ? b->GetDirectionsHit().y : b->GetQuestionAt(0)->GetHitRecord().y;
+    QCOMPARE(topOfB == da.y, combined);
+    if (combined)
+        QVERIFY(b->GetDirectionsHit().x > da.x);
+}
+
+void TestWorksheetLayout::columns_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::newRow("one column") << 1;
+    QTest::newRow("two columns") << 2;
+}
+
+void TestWorksheetLayout::columns()
+{
+    QFETCH(int, columns);
+    m_doc->SetNumColumns(columns);
+    m_doc->AddSet(Set(6));
+    m_doc->RenumberQuestions();
+    m_doc->MeasurePageCount(false, false);
+    const MGenerator* set = SetNo(*m_doc, 0);
+    const int left = m_doc->GetMargins().left;
+    const int half = left + m_doc->GetUsableSize().x / 2;
+    for (int i = 0; i < 6; ++i) {
+        const MHitRecord& hit = set->GetQuestionAt(i)->GetHitRecord();
+        const int expectedX = columns == 1 || i % 2 == 0 ? left : half;
+        QCOMPARE(hit.x, expectedX);
+        if (columns == 2 && i % 2 == 1)
+            QCOMPARE(hit.y, set->GetQuestionAt(i - 1)->GetHitRecord().y);
+    }
+}
+
+void TestWorksheetLayout::answerKeyOnFreshPage()
+{
+    m_doc->AddSet(Set(3));
+    m_doc->RenumberQuestions();
+    m_doc->Heading().m_title = " \tLimits\t ";
+    m_doc->Heading().m_includeVersion = false;
+    QVERIFY(m_doc->MeasurePageCount(false, false) < 0.6);
+    const QList<DrawnText> page1 = Texts(*m_doc, 1, true);
+    QVERIFY(!FindText(page1, "Answers to Limits"));
+    const QRegularExpression entryPattern("^\\d+\\)  [A-Z]$");
+    for (const DrawnText& t : page1)
+        QVERIFY2(!entryPattern.match(t.text).hasMatch(), qPrintable(t.text));
+    const QList<DrawnText> page2 = Texts(*m_doc, 2, true);
+    const DrawnText* title = FindText(page2, "Answers to Limits");
+    QVERIFY(title);
+    // Centred between the margins, one ascent below the top margin.
+    const QFont titleFont = HeadingTitleFont();
+    const MPrintExtent te = DrawText(nullptr, titleFont, title->text, nullptr, 1);
+    const CRect printable = m_doc->GetPrintableRect();
+    QVERIFY(std::abs(title->at.x() - (printable.left + (printable.right - printable.left - te.width) / 2)) <= 1);
+    QCOMPARE(int(title->at.y()), printable.top - te.Ascent());
+    // The entries stand below the title with the gap of half its height: none reaches into it.
+    const MPrintExtent entry = DrawText(nullptr, *DefaultMathFont(), "1)  A", nullptr, 1);
+    int entries = 0;
+    for (const DrawnText& t : page2) {
+        if (!t.text.contains(")  "))
+            continue;
+        ++entries;
+        QVERIFY(t.at.y() + entry.Ascent() <= printable.top - te.height - te.height / 2);
+    }
+    QCOMPARE(entries, 3);
+
+    m_doc->Heading().m_includeVersion = true;
+    m_doc->SetVersionId(3);
+    QVERIFY(FindText(Texts(*m_doc, 2, true), "Answers to Limits (ID: 3)"));
+}
+
+void TestWorksheetLayout::oddOnlyKeys()
+{
+    m_doc->AddSet(Set(4));
+    m_doc->AddSet(Set(3, "Other."));
+    m_doc->RenumberQuestions();
+    const double all = m_doc->MeasurePageCount(true, false);
+    const double odd = m_doc->MeasurePageCount(true, true);
+    QVERIFY(odd <= all);
+    QStringList numbers;
+    for (const DrawnText& t : Texts(*m_doc, 2, true, true)) {
+        if (t.text.contains(")  "))
+            numbers << t.text.section(')', 0, 0);
+    }
+    QCOMPARE(numbers, (QStringList{"1", "3", "5", "7"}));
+    numbers.clear();
+    for (const DrawnText& t : Texts(*m_doc, 2, true, false)) {
+        if (t.text.contains(")  "))
+            numbers << t.text.section(')', 0, 0);
+    }
+    QCOMPARE(numbers, (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
+}
+
+void TestWorksheetLayout::copyrightMarkedHeadingText()
+{
+    m_doc->AddSet(Set(2));
+    MHeading& h = m_doc->Heading();
+    h.m_subtitle = "";
+    h.m_title = "Limits";
+    h.m_includeName = h.m_includeDate = h.m_includePeriod = h.m_includeAdditional = h.m_includeVersion = false;
+    const double plain = m_doc->MeasurePageCount(false, false);
+    m_doc->Heading().m_title = "Limits (c) Someone";
+    const double marked = m_doc->MeasurePageCount(false, false);
+    // The marked title is neither drawn nor measured: the questions move up.
+    QVERIFY(marked < plain);
+    QVERIFY(!Joined(Texts(*m_doc, 1, true)).contains("Someone"));
+    m_doc->Heading().m_title = "";
+    QCOMPARE(m_doc->MeasurePageCount(false, false), marked);
+}
+
+void TestWorksheetLayout::anyHeadingTextLaysOut()
+{
+    m_doc->AddSet(Set(3));
+    const int runs = PropertyCount(12);
+    for (int run = 0; run < runs; ++run) {
+        std::srand(1000 + run);
+        auto randomText = [](int maxLength) {
+            QByteArray bytes;
+            const int n = std::rand() % (maxLength + 1);
+            for (int i = 0; i < n; ++i)
+                bytes.append(char(std::rand() % 256));
+            return CString(bytes.constData(), bytes.size());
+        };
+        MHeading& h = m_doc->Heading();
+        h.m_title = randomText(run % 4 == 0 ? 4000 : 80);
+        h.m_subtitle = randomText(80);
+        h.m_nameLabel = randomText(40);
+        h.m_dateLabel = randomText(40);
+        h.m_periodLabel = randomText(40);
+        h.m_additionalLabel = randomText(40);
+        h.m_includeAdditional = run % 2 == 0;
+        h.m_version = std::rand() - RAND_MAX / 2;
+        const double pages = m_doc->MeasurePageCount(true, false);
+        QVERIFY(std::isfinite(pages) && pages > 1.0);
+        QImage image(80, 100, QImage::Format_ARGB32);
+        QPainter painter(&image);
+        PreparePainter(&painter, 0, 0.1);
+        m_doc->PaintScreenPage(&painter, 1);
+        m_doc->PaintScreenPage(&painter, m_doc->GetPageCount() + 1);
+    }
+}
+
+void TestWorksheetLayout::lookAtIt()
+{
+    m_doc->Heading().m_subtitle = "Calculus";
+    m_doc->Heading().m_title = "Limits and Continuity";
+    m_doc->Heading().m_includeAdditional = true;
+    m_doc->Heading().m_additionalLabel = "Score";
+    m_doc->AddSet(Set(5, "Find each limit. Show your work where it helps.", 900));
+    m_doc->AddSet(Set(4, "Choose the best answer."));
+    m_doc->AddSet(Set(3, "Choose the best answer."));
+    m_doc->RenumberQuestions();
+    SetNo(*m_doc, 0)->SetQuestionFormat(9);
+    SetNo(*m_doc, 1)->SetQuestionFormat(8);
+    SetNo(*m_doc, 2)->SetQuestionFormat(8);
+    // Answers on the questions as well as in the key, as the screen shows them.
+    m_doc->SetAnswersRevealed(true);
+    const int answerPage = int(std::ceil(m_doc->MeasurePageCount(false, false))) + 1;
+    const CPoint size = m_doc->GetPageSize();
+    for (int page : {1, answerPage}) {
+        QImage image(size.x * 96 / 1440, size.y * 96 / 1440, QImage::Format_ARGB32);
+        image.setDotsPerMeterX(qRound(96 / 0.0254));
+        image.setDotsPerMeterY(qRound(96 / 0.0254));
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PreparePainter(&painter, 0, 1.0);
+        m_doc->PaintScreenPage(&painter, page);
+        painter.end();
+        QVERIFY(!SaveLookAt(image, QString("worksheet_page%1.png").arg(page)).isEmpty());
+    }
+}
+
+WS_TEST_MAIN(TestWorksheetLayout)
+#include "tst_WorksheetLayout.moc"
