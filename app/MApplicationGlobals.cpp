@@ -3,6 +3,7 @@
 
 #include "ClassRegistry.h"
 #include "DefaultMathFontSlot.h"
+#include "MainWindowHook.h"
 #include "MathFonts.h"
 #include "StaticInitOrder.h"
 
@@ -15,6 +16,11 @@ namespace {
 
 // The instance whose members the lower layers reach; a later instance never takes its place.
 MApplicationGlobals* g_registered = nullptr;
+
+QWidget* RegisteredMainWindow()
+{
+    return g_registered ? g_registered->m_mainWindow.data() : nullptr;
+}
 
 } // namespace
 
@@ -32,6 +38,7 @@ MApplicationGlobals::MApplicationGlobals()
     MPreferences::SetCurrent(&m_preferences);
     MLogFile::SetCurrent(&m_log);
     MDocument::SetCurrent(&m_document);
+    SetMainWindowHook(&RegisteredMainWindow);
 }
 
 MApplicationGlobals::~MApplicationGlobals()
@@ -45,6 +52,7 @@ MApplicationGlobals::~MApplicationGlobals()
         MPreferences::SetCurrent(nullptr);
         MLogFile::SetCurrent(nullptr);
         MDocument::SetCurrent(nullptr);
+        SetMainWindowHook(nullptr);
         g_registered = nullptr;
     }
 }

@@ -6,11 +6,14 @@
 #include "MPreferences.h"
 #include "ProgramInfo.h"
 
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+
 class QFont;
 
 // A static built before the entry point; the first instance registers its members as the
 // ones the lower layers reach (MLogFile::Current, MPreferences::Current, ProgramInfo::Current,
-// MDocument::Current, DefaultMathFontSlot).
+// MDocument::Current, DefaultMathFontSlot, MainWindowForDialogs).
 class MApplicationGlobals
 {
 public:
@@ -29,6 +32,8 @@ public:
     MPreferences m_preferences;
     MLogFile m_log;
     MDocument m_document;  // the one open worksheet
+    // The parent of the dialogs; set once the main window exists, null again when it is gone.
+    QPointer<QWidget> m_mainWindow;
 };
 
 extern MApplicationGlobals theApp;

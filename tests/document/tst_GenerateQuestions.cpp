@@ -11,9 +11,7 @@
 #include "ScriptedPrompts.h"
 #include "StandInTopic.h"
 
-#if WS_HAVE_QUERY_OPTIONS
 #include "MQueryOptions.h"
-#endif
 
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
@@ -359,7 +357,6 @@ void TestGenerateQuestions::runOptionsDialog_data()
 
 void TestGenerateQuestions::runOptionsDialog()
 {
-#if WS_HAVE_QUERY_OPTIONS
     QFETCH(int, result);
     QFETCH(int, count);
     QFETCH(int, quantity);
@@ -380,8 +377,9 @@ void TestGenerateQuestions::runOptionsDialog()
         auto* options = static_cast<MQueryOptions*>(d);
         seenQuantity = options->m_quantity;
         seenLabel = options->m_addContinueLabel;
-        // The samples may rewrite the description; a cancel puts it back.
+        // The samples may rewrite the description and spacing; a cancel puts them back.
         set->SetDescription("changed by the samples");
+        set->SetSpacePerQuestion(400);
         options->m_quantity = quantity;
         return result;
     });
@@ -389,17 +387,16 @@ void TestGenerateQuestions::runOptionsDialog()
     QCOMPARE(seenQuantity, count >= 0 ? count : 2);
     QCOMPARE(seenLabel, CString("Add && Continue"));
     QCOMPARE(set->GetQuestionCount(), questions);
-    if (expected == 0)
+    if (expected == 0) {
         QCOMPARE(set->GetDescription(), CString("before"));
+        QCOMPARE(set->GetSpacePerQuestion(), 480);
+    }
 
     set.reset();
     QVERIFY(watch);
     QVERIFY(!watch->m_generator);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!watch);
-#else
-    QSKIP("the option-dialog base is not built in");
-#endif
 }
 
 WS_TEST_MAIN(TestGenerateQuestions)

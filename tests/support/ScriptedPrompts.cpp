@@ -1,6 +1,7 @@
 // ScriptedPrompts: answers message boxes, input boxes and modal dialogs from a queue and records each one.
 #include "ScriptedPrompts.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QDialog>
 
 #include <utility>
@@ -96,10 +97,12 @@ int ScriptedPrompts::ExecDialog(QDialog* dialog)
                    dialog ? dialog->objectName() : QString()});
     Answer a(AnswerKind::Dialog);
     int result = QDialog::Rejected;
+    // The driver may delete the dialog, as a closing parent window would.
+    QPointer<QDialog> alive(dialog);
     if (Take(AnswerKind::Dialog, &a) && a.driver)
         result = a.driver(dialog);
-    if (dialog)
-        dialog->done(result);
+    if (alive)
+        alive->done(result);
     return result;
 }
 

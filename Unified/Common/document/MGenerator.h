@@ -160,6 +160,8 @@ public:
     MQueryOptions* GetOptionDialog() const { return m_optionDialog; }
     // Keeps the dialog and points it back at this set; the set deletes it later with its own end.
     void SetOptionDialog(MQueryOptions* dialog);
+    // Lets go of the dialog without deleting it: the dialog is being deleted.
+    void ForgetOptionDialog(const MQueryOptions* dialog);
 
     static void SetQuestionRemovalHook(QuestionRemovalHook hook);
 

@@ -9,6 +9,7 @@
 #include "MPrompts.h"
 #include "MQuestion.h"
 #include "MRegenerateFailedDlg.h"
+#include "MainWindowHook.h"
 #include "RandomNumbers.h"
 
 #include <QtCore/QCoreApplication>
@@ -60,9 +61,10 @@ void ProcessEventsWithoutInput()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+// The main window when the application has registered one; none otherwise.
 QWidget* DialogParent()
 {
-    return HasWidgets() ? QApplication::activeWindow() : nullptr;
+    return HasWidgets() ? MainWindowForDialogs() : nullptr;
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // MReadOnlyGeneratorDlg: the option dialog of a read-only set: a note that it cannot be regenerated.
 #include "MReadOnlyGeneratorDlg.h"
 
-#if WS_HAVE_QUERY_OPTIONS
 #include "ui_MReadOnlyGeneratorDlg.h"
 
 MReadOnlyGeneratorDlg::MReadOnlyGeneratorDlg(QWidget* parent)
@@ -12,4 +11,3 @@ MReadOnlyGeneratorDlg::MReadOnlyGeneratorDlg(QWidget* parent)
 }
 
 MReadOnlyGeneratorDlg::~MReadOnlyGeneratorDlg() = default;
-#endif

@@ -1,7 +1,6 @@
 // MReadOnlyGeneratorDlg: the option dialog of a read-only set: a note that it cannot be regenerated.
 #pragma once
 
-#if WS_HAVE_QUERY_OPTIONS
 #include "MQueryOptions.h"
 
 #include <memory>
@@ -20,4 +19,3 @@ public:
 private:
     std::unique_ptr<Ui::MReadOnlyGeneratorDlg> m_ui;
 };
-#endif

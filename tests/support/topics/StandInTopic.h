@@ -7,10 +7,16 @@
 #include <QtCore/QVector>
 
 #include <cstdint>
+#include <functional>
+
+class StandInOptions;
 
 // Each question's first signature value is the next table entry (in turn, or drawn at random), so the
 // table's distinct entries are all the distinct questions the topic can make. A negative entry makes
 // an invalid question. The option record is one level number, archived after the set's record.
+// Without a dialog the options are the set's; with one (AttachOptionDialog) the questions follow the
+// dialog's options as a real topic's do: multiple choice stores 400 as the set's spacing, and the
+// directions and description are rewritten with every question.
 class StandInTopic : public MDeferredChoicesGenerator
 {
     DECLARE_SERIAL(StandInTopic)
@@ -20,8 +26,14 @@ public:
 
     void Serialize(CArchive& ar) override;
     MQuestion* CreateQuestion() override;
-    void SettingsToDialog() override { ++m_settingsToDialog; }
-    void DialogToSettings() override { ++m_dialogToSettings; }
+    void SettingsToDialog() override;
+    void DialogToSettings() override;
+
+    // Makes the set's option dialog (parented to the main window, if any) and attaches it.
+    StandInOptions* AttachOptionDialog();
+    StandInOptions* Options() const;
+    // Told after every question made, with the number made so far.
+    void SetCreateHook(std::function<void(int created)> hook) { m_createHook = std::move(hook); }
 
     void SetTable(const QVector<int32_t>& table) { m_table = table; m_next = 0; }
     void SetDrawAtRandom(bool random) { m_random = random; }
@@ -33,6 +45,10 @@ public:
     int DialogToSettingsCalls() const { return m_dialogToSettings; }
 
     int32_t m_level = 1;
+    // Kept in the set only while it runs (not archived).
+    int32_t m_multipleChoice = 0;
+    int32_t m_exact = 0;
+    int32_t m_wording = 0;
 
 private:
     QVector<int32_t> m_table;
@@ -42,4 +58,5 @@ private:
     int m_created = 0;
     int m_settingsToDialog = 0;
     int m_dialogToSettings = 0;
+    std::function<void(int)> m_createHook;
 };
