@@ -4,6 +4,7 @@
 #include "GeometryFixtures.h"
 #include "LookAt.h"
 
+#include "ClassRegistry.h"
 #include "GeometryUtilities.h"
 #include "M3DGraph.h"
 #include "MArc.h"
@@ -84,6 +85,8 @@ class TestFigures : public QObject
     Q_OBJECT
 
 private slots:
+    void classRecords_data();
+    void classRecords();
     void circleAndArc();
     void arcSides();
     void parallelFigureKindIsNotStored();
@@ -112,6 +115,40 @@ private slots:
     void rotationArrowOnSegment();
     void lookAtDecorations();
 };
+
+void TestFigures::classRecords_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("base");
+    QTest::addColumn<QByteArray>("leaf"); // the class of the factory-made figure's one child
+    QTest::newRow("circle") << QByteArray("MCircle") << QByteArray("MShape") << QByteArray("MSimpleCircle");
+    QTest::newRow("arc") << QByteArray("MArc") << QByteArray("MShape") << QByteArray("MSimpleArc");
+    QTest::newRow("parallel lines") << QByteArray("MParallelAndTransversal") << QByteArray("MShape") << QByteArray();
+    QTest::newRow("bezier") << QByteArray("MBezierFigure") << QByteArray("MShape") << QByteArray("MSimpleBezierFigure");
+    QTest::newRow("spiral") << QByteArray("MSpiral") << QByteArray("MBezierFigure") << QByteArray("MSimpleBezierFigure");
+    QTest::newRow("polyline") << QByteArray("MPolyLine") << QByteArray("MShape") << QByteArray("MSimplePolyLine");
+    QTest::newRow("3-D graph") << QByteArray("M3DGraph") << QByteArray("MShape") << QByteArray();
+}
+
+void TestFigures::classRecords()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, base);
+    QFETCH(QByteArray, leaf);
+    CRuntimeClass* record = ClassRegistry::FromName(CString(name.constData()));
+    QVERIFY(record);
+    QCOMPARE(QByteArray(record->BaseClassName().GetString()), base);
+    QCOMPARE(record->Schema(), 1);
+    std::unique_ptr<CObject> made(record->CreateObject());
+    auto* figure = dynamic_cast<MShape*>(made.get());
+    QVERIFY(figure);
+    QCOMPARE(QByteArray(figure->GetRuntimeClass()->ClassName().GetString()), name);
+    QCOMPARE(figure->GetCount(), leaf.isEmpty() ? 0 : 1);
+    if (!leaf.isEmpty()) {
+        QCOMPARE(QByteArray(figure->GetAt(0)->GetRuntimeClass()->ClassName().GetString()), leaf);
+        QCOMPARE(figure->GetName(), CString("Group"));
+    }
+}
 
 void TestFigures::circleAndArc()
 {
@@ -467,7 +504,7 @@ void TestFigures::spiralRefusesUnboundedInput()
 void TestFigures::randomArcsStayOnTheirCircle()
 {
     std::srand(6136);
-    const int count = PropertyCount(300);
+    const int count = PropertyCount(1500);
     for (int i = 0; i < count; ++i) {
         const double a0 = RandomIn(-720, 720);
         const double a1 = RandomIn(-720, 720);
