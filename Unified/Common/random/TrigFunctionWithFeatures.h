@@ -12,8 +12,9 @@ class MSolutionSet;
 //   2 tan/csc/sec/cot: f undefined at c; limitValue is the limit there from the right (side 1), from the
 //     left (other sides but 0; infinity with the sign of f beside c) or, for side 0, the invalid 1/0;
 //   3 sin/cos/csc/sec, 4 sin/cos/tan/sec, 5 sin/cos: as mode 0.
-// function is left unsimplified; point receives c. Returns false when no draw passed within the pass bound,
-// the mode is outside 0..5 or a pointer is null; the sets and lists are then left empty.
+// function is left unsimplified; point receives c. Returns false when no draw passed within the redraw
+// bound or the mode is outside 0..5 (the sets and lists are then left empty), or when a pointer is null
+// (nothing is changed).
 bool RandomTrigFunctionWithFeatures(int mode, MExpression* variable, MExpression* function, MExpression* limitValue,
                                     MSolutionSet* discontinuities, MExpression* point, int side,
                                     MSolutionSet* criticalPoints, MMathList* increasingIntervals,
