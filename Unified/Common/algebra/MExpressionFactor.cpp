@@ -99,8 +99,9 @@ MExpression SumWithout(const MExpression& node, int32_t a, int32_t b, int32_t c)
     return sum;
 }
 
-// Extractions open on this thread: each one simplifies a product whose sums extract again. No worksheet
-// expression nests them more than a few levels; exponents that grow with every round would never end.
+// Extractions open on this thread: each one simplifies a product whose sums extract again, and each level
+// factors both the sum and its expanded form, so the work doubles per level. A worksheet expression is
+// done after one inner round; towers of exponents would go on for every level allowed.
 class CommonTermNesting
 {
 public:
@@ -111,7 +112,7 @@ public:
     bool Exceeded() const { return t_depth > MaxDepth; }
 
 private:
-    static constexpr int MaxDepth = 8;
+    static constexpr int MaxDepth = 2;
     static thread_local int t_depth;
 };
 
