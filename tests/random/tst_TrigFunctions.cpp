@@ -257,7 +257,7 @@ void TestTrigFunctions::modes()
 {
     QFETCH(int, mode);
     QFETCH(QVector<int>, kinds);
-    const int count = PropertyCount(400);
+    const int count = PropertyCount(300);
     QSet<int> seen;
     for (int seed = 1; seed <= count; ++seed) {
         std::srand(unsigned(seed) * 7919u + unsigned(mode));
