@@ -55,7 +55,10 @@ void TestRuleEngineBounds::pipelineEnds_data()
                                  "2x*x^(x^n)",
                                  "e^(5x+7/x^879xcccccccx8)",
                                  "x-x^-x1x",
-                                 "rx^x9x^x"};
+                                 "rx^x9x^x",
+                                 // found by fuzzing: towers under a root and a tower over a quotient
+                                 "x^(MXXXXXXXXXx^257)*sqrt(x)^(MXXXXXXXXXx^256)*s",
+                                 "x5/x^(x^62)+x^(x^65)*x^65/x"};
     for (const char* text : texts) {
         for (int mode : {int(MSimplifyMode::Standard), int(MSimplifyMode::Factored), int(MSimplifyMode::UntilStable)})
             QTest::addRow("%s, mode %d", text, mode) << QString::fromLatin1(text) << mode;

@@ -3,6 +3,7 @@
 
 #include "TextHelpers.h"
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -200,13 +201,25 @@ bool MTerm::IsEqual(const MTerm& other) const
     return a.m_coefficient == b.m_coefficient && a.m_variables.IsEqual(b.m_variables);
 }
 
+namespace {
+
+const MTerm& NormalizedCopy(const MTerm& term, std::optional<MTerm>& copy)
+{
+    copy.emplace(term);
+    copy->Normalize(MSimplifyMode::Shortest);
+    return *copy;
+}
+
+} // namespace
+
 bool LikeTerms(const MTerm& a, const MTerm& b)
 {
-    // Normalising a term in state 40 changes nothing, so normalised copies serve every case.
-    MTerm x(a);
-    MTerm y(b);
-    x.Normalize(MSimplifyMode::Shortest);
-    y.Normalize(MSimplifyMode::Shortest);
+    // Normalising a term in state 40 changes nothing, so normalised copies serve every case; a term
+    // already in that state is compared as it is (sums of many terms compare every pair).
+    std::optional<MTerm> copyA;
+    std::optional<MTerm> copyB;
+    const MTerm& x = a.GetState() == TermStateNormal ? a : NormalizedCopy(a, copyA);
+    const MTerm& y = b.GetState() == TermStateNormal ? b : NormalizedCopy(b, copyB);
     return x.GetVariables().IsEqual(y.GetVariables())
         && HaveSameImaginaryFlag(x.GetCoefficient(), y.GetCoefficient());
 }
