@@ -13,8 +13,9 @@
 
 namespace {
 
-// 12 blocks of 250 seeded expressions, one data row each.
-const int BlockCount = 12;
+// Blocks of 250 seeded expressions, one data row each; six keep the CI run near 20 s under the
+// sanitizers, WS_PROPERTY_SCALE runs more (block 9 needs a scale of 2).
+const int BlockCount = 6;
 const int BlockSize = 250;
 const double Points[] = {-2.3, -1.1, -0.45, 0.35, 0.8, 1.55, 2.7};
 const double Huge = 1e6;

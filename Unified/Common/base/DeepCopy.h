@@ -9,7 +9,3 @@ CObject* CloneViaArchive(const CObject* object);
 
 // A new parentless buffer with the source's bytes, open read-write at position 0; the caller owns it.
 QBuffer* CopyBuffer(const QBuffer& source);
-inline QBuffer* CloneBuffer(const QBuffer& source)
-{
-    return CopyBuffer(source);
-}

@@ -47,7 +47,7 @@ MReadOnlyGenerator* MGenerator::MakeReadOnlyCopy() const
         copy->SetImportedFrom(readOnly->GetImportedFrom());
         copy->SetOriginalDescription(readOnly->GetOriginalDescription());
         copy->SetOriginalClass(readOnly->GetOriginalClass());
-        copy->SetOriginalOptions(readOnly->GetOriginalOptions() ? CloneBuffer(*readOnly->GetOriginalOptions())
+        copy->SetOriginalOptions(readOnly->GetOriginalOptions() ? CopyBuffer(*readOnly->GetOriginalOptions())
                                                                 : nullptr);
         return copy.release();
     }
