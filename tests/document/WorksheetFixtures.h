@@ -4,9 +4,13 @@
 #include "HeadingRecorder.h"
 #include "MDocument.h"
 #include "MGenerator.h"
+#include "MPreferences.h"
+#include "ProgramInfo.h"
 #include "StandInTopic.h"
 
 #include <QtGui/QPainter>
+
+#include <cstdlib>
 
 inline StandInTopic* Set(int questions, const CString& directions = "Answer each question.", int32_t space = 480)
 {
@@ -54,3 +58,33 @@ inline const DrawnText* FindText(const QList<DrawnText>& drawn, const QString& t
     return nullptr;
 }
 
+
+// A fresh current document titled "Limits" for each test, under a fictional product name.
+struct WorksheetFixture
+{
+    MDocument* doc = nullptr;
+    ProgramInfo info;
+
+    void InstallProgramInfo()
+    {
+        info.m_productName = "Fictional Sheets";
+        info.m_productNameTr = "Fictional Sheets";
+        ProgramInfo::SetCurrent(&info);
+    }
+    static void RemoveProgramInfo() { ProgramInfo::SetCurrent(nullptr); }
+
+    void NewDocument()
+    {
+        MPreferences::Current()->SetDefaults();
+        std::srand(11);
+        doc = new MDocument;
+        doc->Reset();
+        MDocument::SetCurrent(doc);
+        doc->Heading().m_title = "Limits";
+    }
+    void DeleteDocument()
+    {
+        delete doc;
+        doc = nullptr;
+    }
+};

@@ -48,36 +48,28 @@ private slots:
     void lookAtIt();
 
 private:
-    MDocument* m_doc = nullptr;
-    ProgramInfo m_info;
+    WorksheetFixture m_fixture;
+    MDocument*& m_doc = m_fixture.doc;
 };
 
 void TestWorksheetLayout::initTestCase()
 {
-    m_info.m_productName = "Fictional Sheets";
-    m_info.m_productNameTr = "Fictional Sheets";
-    ProgramInfo::SetCurrent(&m_info);
+    m_fixture.InstallProgramInfo();
 }
 
 void TestWorksheetLayout::cleanupTestCase()
 {
-    ProgramInfo::SetCurrent(nullptr);
+    WorksheetFixture::RemoveProgramInfo();
 }
 
 void TestWorksheetLayout::init()
 {
-    MPreferences::Current()->SetDefaults();
-    std::srand(11);
-    m_doc = new MDocument;
-    m_doc->Reset();
-    MDocument::SetCurrent(m_doc);
-    m_doc->Heading().m_title = "Limits";
+    m_fixture.NewDocument();
 }
 
 void TestWorksheetLayout::cleanup()
 {
-    delete m_doc;
-    m_doc = nullptr;
+    m_fixture.DeleteDocument();
 }
 
 void TestWorksheetLayout::headingOnlyWorksheet()

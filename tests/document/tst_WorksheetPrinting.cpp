@@ -69,36 +69,28 @@ private slots:
     void footerAndNoticeOnlyOnPdfLikeOutput();
 
 private:
-    MDocument* m_doc = nullptr;
-    ProgramInfo m_info;
+    WorksheetFixture m_fixture;
+    MDocument*& m_doc = m_fixture.doc;
 };
 
 void TestWorksheetPrinting::initTestCase()
 {
-    m_info.m_productName = "Fictional Sheets";
-    m_info.m_productNameTr = "Fictional Sheets";
-    ProgramInfo::SetCurrent(&m_info);
+    m_fixture.InstallProgramInfo();
 }
 
 void TestWorksheetPrinting::cleanupTestCase()
 {
-    ProgramInfo::SetCurrent(nullptr);
+    WorksheetFixture::RemoveProgramInfo();
 }
 
 void TestWorksheetPrinting::init()
 {
-    MPreferences::Current()->SetDefaults();
-    std::srand(11);
-    m_doc = new MDocument;
-    m_doc->Reset();
-    MDocument::SetCurrent(m_doc);
-    m_doc->Heading().m_title = "Limits";
+    m_fixture.NewDocument();
 }
 
 void TestWorksheetPrinting::cleanup()
 {
-    delete m_doc;
-    m_doc = nullptr;
+    m_fixture.DeleteDocument();
 }
 
 void TestWorksheetPrinting::pageNumbers()

@@ -74,26 +74,48 @@ inline QString CompareLists(const MMathList& a, const MMathList& b, const char* 
                 : QString("%1: [%2] against [%3]").arg(name, PairsText(a), PairsText(b));
 }
 
-// The outputs of the templates' ten positions (and the absolute lists when asked) compared one by one.
-inline QString CompareOutputs(const TrigOutputs& a, const TrigOutputs& b, bool withAbsolute)
+// Each output of a against the one of expected(name): the templates' ten positions, and the absolute
+// lists when asked.
+template <typename Expected>
+QString CompareEachOutput(const TrigOutputs& a, Expected expected, bool withAbsolute)
 {
+    const auto set = [&](const char* name, MSolutionSet TrigOutputs::*field) {
+        return CompareSets(a.*field, expected(name).*field, name);
+    };
+    const auto list = [&](const char* name, MMathList TrigOutputs::*field) {
+        return CompareLists(a.*field, expected(name).*field, name);
+    };
     QString e;
-    if (!(e = CompareSets(a.discontinuities, b.discontinuities, "discontinuities")).isEmpty()
-        || !(e = CompareSets(a.criticalPoints, b.criticalPoints, "criticalPoints")).isEmpty()
-        || !(e = CompareSets(a.inflectionPoints, b.inflectionPoints, "inflectionPoints")).isEmpty()
-        || !(e = CompareLists(a.increasing, b.increasing, "increasing")).isEmpty()
-        || !(e = CompareLists(a.decreasing, b.decreasing, "decreasing")).isEmpty()
-        || !(e = CompareLists(a.tangents, b.tangents, "tangents")).isEmpty()
-        || !(e = CompareLists(a.relativeMinima, b.relativeMinima, "relativeMinima")).isEmpty()
-        || !(e = CompareLists(a.relativeMaxima, b.relativeMaxima, "relativeMaxima")).isEmpty()
-        || !(e = CompareLists(a.concaveUp, b.concaveUp, "concaveUp")).isEmpty()
-        || !(e = CompareLists(a.concaveDown, b.concaveDown, "concaveDown")).isEmpty())
+    if (!(e = set("discontinuities", &TrigOutputs::discontinuities)).isEmpty()
+        || !(e = set("criticalPoints", &TrigOutputs::criticalPoints)).isEmpty()
+        || !(e = set("inflectionPoints", &TrigOutputs::inflectionPoints)).isEmpty()
+        || !(e = list("increasing", &TrigOutputs::increasing)).isEmpty()
+        || !(e = list("decreasing", &TrigOutputs::decreasing)).isEmpty()
+        || !(e = list("tangents", &TrigOutputs::tangents)).isEmpty()
+        || !(e = list("relativeMinima", &TrigOutputs::relativeMinima)).isEmpty()
+        || !(e = list("relativeMaxima", &TrigOutputs::relativeMaxima)).isEmpty()
+        || !(e = list("concaveUp", &TrigOutputs::concaveUp)).isEmpty()
+        || !(e = list("concaveDown", &TrigOutputs::concaveDown)).isEmpty())
         return e;
     if (withAbsolute
-        && (!(e = CompareLists(a.absoluteMinima, b.absoluteMinima, "absoluteMinima")).isEmpty()
-            || !(e = CompareLists(a.absoluteMaxima, b.absoluteMaxima, "absoluteMaxima")).isEmpty()))
+        && (!(e = list("absoluteMinima", &TrigOutputs::absoluteMinima)).isEmpty()
+            || !(e = list("absoluteMaxima", &TrigOutputs::absoluteMaxima)).isEmpty()))
         return e;
     return QString();
+}
+
+inline QString CompareOutputs(const TrigOutputs& a, const TrigOutputs& b, bool withAbsolute)
+{
+    return CompareEachOutput(a, [&](const char*) -> const TrigOutputs& { return b; }, withAbsolute);
+}
+
+// What a call keeps holds the built values; every other output still holds the old ones.
+inline QString CompareKeptOutputs(const TrigOutputs& a, const TrigOutputs& built, const TrigOutputs& old,
+                                  const QStringList& keeps, bool withAbsolute)
+{
+    return CompareEachOutput(
+        a, [&](const char* name) -> const TrigOutputs& { return keeps.contains(name) ? built : old; },
+        withAbsolute);
 }
 
 // The kind code (0 sin, 1 cos, 2 tan, 3 csc, 4 sec, 5 cot) of the trigonometric node in f, or -1.

@@ -201,25 +201,8 @@ void TestTrigDistractors::entryPoints()
         TrigOutputs o;
         o.FillStale();
         c.call(o);
-        const auto set = [&](const char* name, const MSolutionSet& out, const MSolutionSet& built,
-                             const MSolutionSet& old) {
-            return CompareSets(out, c.keeps.contains(name) ? built : old, name);
-        };
-        const auto list = [&](const char* name, const MMathList& out, const MMathList& built, const MMathList& old) {
-            return CompareLists(out, c.keeps.contains(name) ? built : old, name);
-        };
-        QString e;
-        if (!(e = set("discontinuities", o.discontinuities, full.discontinuities, stale.discontinuities)).isEmpty()
-            || !(e = set("criticalPoints", o.criticalPoints, full.criticalPoints, stale.criticalPoints)).isEmpty()
-            || !(e = set("inflectionPoints", o.inflectionPoints, full.inflectionPoints, stale.inflectionPoints))
-                    .isEmpty()
-            || !(e = list("increasing", o.increasing, full.increasing, stale.increasing)).isEmpty()
-            || !(e = list("decreasing", o.decreasing, full.decreasing, stale.decreasing)).isEmpty()
-            || !(e = list("tangents", o.tangents, full.tangents, stale.tangents)).isEmpty()
-            || !(e = list("relativeMinima", o.relativeMinima, full.relativeMinima, stale.relativeMinima)).isEmpty()
-            || !(e = list("relativeMaxima", o.relativeMaxima, full.relativeMaxima, stale.relativeMaxima)).isEmpty()
-            || !(e = list("concaveUp", o.concaveUp, full.concaveUp, stale.concaveUp)).isEmpty()
-            || !(e = list("concaveDown", o.concaveDown, full.concaveDown, stale.concaveDown)).isEmpty())
+        const QString e = CompareKeptOutputs(o, full, stale, c.keeps, false);
+        if (!e.isEmpty())
             QFAIL(qPrintable(QString("%1: %2").arg(c.name, e)));
     }
 }
