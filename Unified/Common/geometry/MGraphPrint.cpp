@@ -4,6 +4,7 @@
 
 #include "MGraphFunction.h"
 #include "MGraphPoint.h"
+#include "MLineGraph.h"
 #include "MLineSegment.h"
 #include "MVerticalLine.h"
 
@@ -25,10 +26,6 @@ namespace {
 constexpr int64_t TwipsPerInch = 1440;
 constexpr int64_t Margin = 250;
 constexpr int64_t ExtentPadding = 500;
-// Ticks closer than this many inches are thinned to the next step.
-constexpr double MinTickSpacing = 0.12;
-// 10^18 is the largest power of ten in an int64; no int32 window needs more.
-constexpr int MaxTickPower = 18;
 constexpr double SamplesPerInch = 96.0;
 // A size of at most 100 inches has at most this many samples; the bound keeps the loop finite.
 constexpr int64_t MaxSamples = 100 * 96 + 2;
@@ -62,23 +59,6 @@ QColor BgrColour(int32_t colour)
 {
     const uint32_t c = uint32_t(colour);
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
-}
-
-int64_t AxisTickStep(double inches, int64_t span)
-{
-    int64_t tick = 1;
-    double d = inches / double(span);
-    for (int i = 0; d < MinTickSpacing && i < MaxTickPower; ++i) {
-        tick *= 10;
-        d = double(tick) * inches / double(span);
-    }
-    if (tick <= 1)
-        return tick;
-    if (d / 5 > MinTickSpacing)
-        return tick / 5;
-    if (d / 2 > MinTickSpacing)
-        return tick / 2;
-    return tick;
 }
 
 // The rectangle between two x and two y page positions, clamped into int.

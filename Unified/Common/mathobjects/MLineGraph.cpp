@@ -36,10 +36,6 @@ const int64_t AxisDrop = 72;         // the axis lies this far below the pen
 const int64_t ChevronHeight = 144;
 const int64_t CircleRadius = 72;
 const int64_t LabelGap = 64;         // from the axis to the top of a label
-// Ticks closer than this many inches are thinned to the next step.
-const double MinTickSpacing = 0.12;
-// 10^18 is the largest power of ten in an int64; a range never needs more.
-const int MaxTickPower = 18;
 
 const int AxisWidth = 24;
 const int BarWidth = 56;
@@ -179,6 +175,27 @@ QBrush MLineGraph::MakeOpenBrush() const { return QBrush(QColor(255, 255, 255), 
 
 // ---------------------------------------------------------------- layout
 
+int64_t AxisTickStep(double inches, int64_t span)
+{
+    // Ticks closer than this many inches are thinned to the next step.
+    constexpr double MinTickSpacing = 0.12;
+    // 10^18 is the largest power of ten in an int64; no int32 range needs more.
+    constexpr int MaxTickPower = 18;
+    int64_t tick = 1;
+    double d = inches / double(span);
+    for (int i = 0; d < MinTickSpacing && i < MaxTickPower; ++i) {
+        tick *= 10;
+        d = double(tick) * inches / double(span);
+    }
+    if (tick <= 1)
+        return tick;
+    if (d / 5 > MinTickSpacing)
+        return tick / 5;
+    if (d / 2 > MinTickSpacing)
+        return tick / 2;
+    return tick;
+}
+
 bool MLineGraph::IsDrawable() const
 {
     return m_min < m_max && IsDrawableLength(m_length);
@@ -188,21 +205,7 @@ int64_t MLineGraph::TickStep() const
 {
     if (!IsDrawable())
         return 1;
-    const double range = double(int64_t(m_max) - int64_t(m_min));
-    int64_t tick = 1;
-    double d = m_length / range;
-    // Bounded: past 10^18 one tick already spans any int32 range.
-    for (int i = 0; d < MinTickSpacing && i < MaxTickPower; ++i) {
-        tick *= 10;
-        d = double(tick) * m_length / range;
-    }
-    if (tick <= 1)
-        return tick;
-    if (d / 5 > MinTickSpacing)
-        return tick / 5;
-    if (d / 2 > MinTickSpacing)
-        return tick / 2;
-    return tick;
+    return AxisTickStep(m_length, int64_t(m_max) - int64_t(m_min));
 }
 
 MPrintExtent MLineGraph::print(QPainter* painter, MPenPosition* pen, int measureOnly)

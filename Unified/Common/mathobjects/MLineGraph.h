@@ -14,6 +14,11 @@
 
 class MInterval;
 
+// The tick step in whole units for an axis of this many inches over a positive span: the smallest
+// power of ten whose ticks stand at least 0.12 inch apart, thinned to a fifth or a half where that
+// still keeps them apart.
+int64_t AxisTickStep(double inches, int64_t span);
+
 // Colour modes of a number line.
 enum MLineGraphMode : int32_t {
     LineGraphNormal = 0,      // black axis, blue intervals

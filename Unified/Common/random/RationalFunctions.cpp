@@ -1,6 +1,8 @@
 // RationalFunctions: the eleven templates of rational functions at a point and their limits.
 #include "RationalFunctions.h"
 
+#include "AnalysisItems.h"
+
 #include "RedrawLimit.h"
 
 #include "MExpression.h"
@@ -13,17 +15,8 @@
 
 namespace {
 
-constexpr int InfinitySymbol = 3;
-
-MExpression Infinity()
-{
-    return MExpression(MTerm(InfinitySymbol, 1, 1));
-}
-
-MExpression MinusInfinity()
-{
-    return -Infinity();
-}
+using analysis::Infinity;
+using analysis::MinusInfinity;
 
 // The quotient 1/0 that stands for a limit that does not exist.
 MExpression NoLimit()
