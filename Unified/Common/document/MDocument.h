@@ -175,6 +175,24 @@ public:
     // Takes the page setup, heading, flags and sets of an older record (its list is left empty).
     void ImportLegacy(MMFCDocument& record);
 
+    // ---- Length: fitting to pages by the space after the questions, scaling the number of questions
+    // Brings the question pages as close to target as the spacing allows; when the shortest layout is
+    // not shorter than target, interactive asks whether to keep it or round up. Always true; the caller
+    // marks the worksheet modified.
+    bool FitToPages(double target, bool interactive);
+    // Spreads the room on pages 1..count (0 or less: every page) without changing the length.
+    void RespaceAllPages(int32_t count);
+    // Spreads the room on the page so that its lowest question ends at fraction of the usable height.
+    void RespacePage(int32_t page, double fraction);
+    // The space after every question in worksheet order.
+    QList<int32_t> GetQuestionSpaces() const;
+    void SetQuestionSpaces(const QList<int32_t>& spaces);
+    // The numbered questions now and the totals scaling can reach.
+    void GetScaleLimits(int32_t& current, int32_t& minimum, int32_t& maximum) const;
+    // Shares total among the sets in proportion to their sizes and regenerates them. False when nothing
+    // was attempted; on true the caller renumbers and marks the worksheet modified.
+    bool ScaleQuestionCount(int32_t total);
+
     // ---- Modification
     // Emits paperChanged() when paper or orientation differ from what the last call saw, then changed().
     void SetModified(bool modified);
