@@ -6,11 +6,14 @@
 #include "MainWindowHook.h"
 #include "MathFonts.h"
 #include "StaticInitOrder.h"
+#include "SystemDescriptionText.h"
 
 #include <QtCore/QStandardPaths>
 #include <QtCore/QSysInfo>
 #include <QtGui/QFont>
 #include <QtGui/QGuiApplication>
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QSslSocket>
 
 namespace {
 
@@ -29,6 +32,7 @@ MApplicationGlobals theApp WS_INIT_ORDER(InitOrderApplicationGlobals);
 MApplicationGlobals::MApplicationGlobals()
     : m_defaultMathFont(nullptr)
     , m_log("Set_Below.txt", 1, 1)
+    , m_networkManager(nullptr)
 {
     if (g_registered)
         return;
@@ -64,6 +68,7 @@ void MApplicationGlobals::Initialise()
     m_preferences.SetDefaults();
     m_preferences.Load();
     m_document.Reset();
+    m_document.SetModified(false);
 
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DataLocation);
     if (!folder.endsWith('/'))
@@ -71,6 +76,9 @@ void MApplicationGlobals::Initialise()
     m_log.SetFileName(CString(folder + "debug.log"));
     InstallLogMessageHandler(&m_log);
     WriteLogHeader();
+    m_networkManager = new QNetworkAccessManager(QCoreApplication::instance());
+    // The proxy settings are applied here once the network set-up joins.
+    LogSslSupport();
     // Fonts can only be asked for once a GUI application exists; the check logs its own warning.
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         CheckMathFonts();
@@ -82,8 +90,21 @@ void MApplicationGlobals::WriteLogHeader()
     m_log.log(1, " ");
     m_log.log(1, "%s", QByteArray(75, '-').constData());
     m_log.log(1, "%s - v%s", m_programInfo.m_productName.GetString(), m_programInfo.m_version.print(2).GetString());
-    CString system(QSysInfo::prettyProductName() + " (" + QSysInfo::kernelVersion() + ")");
-    m_log.log(1, "%s", system.GetString());
+    m_log.log(1, "%s", CString(SystemDescriptionText()).GetString());
     m_log.log(1, "Built with Qt %s (%s)", QT_VERSION_STR, CString(QSysInfo::buildAbi()).GetString());
     m_log.log(1, "Running on Qt %s", qVersion());
+}
+
+void MApplicationGlobals::LogSslSupport()
+{
+    if (!QSslSocket::supportsSsl()) {
+        m_log.log(2, "SSL is not supported");
+        return;
+    }
+    m_log.log(1, "Note: Messages \"QSslSocket: cannot resolve SSLv2\" relate to an insecure protocol and are not "
+                 "errors.");
+    m_log.log(1, "Using SSL library = %s (%08lX)", CString(QSslSocket::sslLibraryVersionString()).GetString(),
+              static_cast<unsigned long>(QSslSocket::sslLibraryVersionNumber()));
+    m_log.log(1, "Qt SSL built with = %s (%08lX)", CString(QSslSocket::sslLibraryBuildVersionString()).GetString(),
+              static_cast<unsigned long>(QSslSocket::sslLibraryBuildVersionNumber()));
 }

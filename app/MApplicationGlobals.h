@@ -10,6 +10,7 @@
 #include <QtWidgets/QWidget>
 
 class QFont;
+class QNetworkAccessManager;
 
 // A static built before the entry point; the first instance registers its members as the
 // ones the lower layers reach (MLogFile::Current, MPreferences::Current, ProgramInfo::Current,
@@ -26,6 +27,7 @@ public:
     // Run once by the entry point after the toolkit application exists.
     void Initialise();
     void WriteLogHeader();
+    void LogSslSupport();
 
     QFont* m_defaultMathFont;  // owned; created on first use by the typesetter
     ProgramInfo m_programInfo;
@@ -34,6 +36,8 @@ public:
     MDocument m_document;  // the one open worksheet
     // The parent of the dialogs; set once the main window exists, null again when it is gone.
     QPointer<QWidget> m_mainWindow;
+    // Owned by the toolkit application; every HTTP request goes through it.
+    QNetworkAccessManager* m_networkManager;
 };
 
 extern MApplicationGlobals theApp;

@@ -4,6 +4,8 @@
 #include "DefaultMathFontSlot.h"
 #include "MApplicationGlobals.h"
 
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QSslSocket>
 #include <QtTest/QtTest>
 
 class TestMApplicationGlobals : public QObject
@@ -94,7 +96,21 @@ void TestMApplicationGlobals::initialise()
     QVERIFY(lines.at(4).mid(23).contains(" ("));
     QCOMPARE(lines.at(5).mid(23), QString("Built with Qt %1 (%2)").arg(QT_VERSION_STR, QSysInfo::buildAbi()));
     QCOMPARE(lines.at(6).mid(23), QString("Running on Qt %1").arg(qVersion()));
-    QVERIFY2(lines.at(7).mid(19).startsWith("(W) after start-up"), qPrintable(lines.at(7)));
+    // The SSL report: three notes, or one warning when the toolkit has no SSL.
+    int next = 7;
+    if (QSslSocket::supportsSsl()) {
+        QVERIFY(lines.at(7).mid(23).startsWith("Note: Messages \"QSslSocket: cannot resolve SSLv2\""));
+        QVERIFY(lines.at(8).mid(23).startsWith("Using SSL library = "));
+        QVERIFY(lines.at(9).mid(23).startsWith("Qt SSL built with = "));
+        next = 10;
+    } else {
+        QCOMPARE(lines.at(7).mid(19), QString("(W) SSL is not supported"));
+        next = 8;
+    }
+    QVERIFY2(lines.at(next).mid(19).startsWith("(W) after start-up"), qPrintable(lines.at(next)));
+    QVERIFY(theApp.m_networkManager);
+    QCOMPARE(theApp.m_networkManager->parent(), QCoreApplication::instance());
+    QVERIFY(!theApp.m_document.IsModified());
 }
 
 void TestMApplicationGlobals::destructorFreesRegistry()

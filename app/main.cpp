@@ -1,0 +1,24 @@
+// The program's entry point: the application, the globals, the main window and the event loop.
+#include "LoadTranslation.h"
+#include "MApplicationGlobals.h"
+#include "MainWindow.h"
+#include "RandomNumbers.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+
+int main(int argc, char* argv[])
+{
+    auto* app = new QApplication(argc, argv);
+    LoadTranslation(QStringLiteral("common_en"));
+    theApp.Initialise();
+    SeedRandom();
+    // The window's constructor queued loadSettings(); both timers have zero delay, so it runs first.
+    auto* window = new MainWindow;
+    theApp.m_mainWindow = window;
+    QTimer::singleShot(0, window, &MainWindow::applicationStartup);
+    const int result = app->exec();
+    delete window;
+    delete app;
+    return result;
+}

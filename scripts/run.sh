@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the program and starts it; an optional argument names a worksheet to open.
+set -euo pipefail
+args=("$@")
+# The build runs from the checkout, so a worksheet named relative to the caller's folder is made absolute first.
+if [ ${#args[@]} -gt 0 ] && [ -n "${args[0]}" ]; then
+    args[0]=$(realpath -m -- "${args[0]}")
+fi
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+cmake -S . -B build-run -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWS_TESTS=OFF
+cmake --build build-run -j"$(nproc)" --target worksheets
+exec build-run/app/worksheets "${args[@]}"

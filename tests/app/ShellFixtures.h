@@ -1,0 +1,75 @@
+// ShellFixtures: the application globals started for a test, and worksheets of stand-in question sets.
+#pragma once
+
+#include "MApplicationGlobals.h"
+#include "MDocument.h"
+#include "MGenerator.h"
+#include "MQuestion.h"
+#include "MScreenAssignment.h"
+#include "MScreenPage.h"
+#include "StandInTopic.h"
+
+#include <QtCore/QSettings>
+#include <QtCore/QStandardPaths>
+#include <QtTest/QtTest>
+
+#include <cstdlib>
+
+// Settings and data go to the toolkit's test locations; the globals start once per test process.
+inline void StartShellGlobals()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    static bool started = false;
+    if (!started) {
+        theApp.Initialise();
+        started = true;
+    }
+    QSettings().clear();
+}
+
+inline StandInTopic* StandInSet(int questions, const CString& directions = "Answer each question.",
+                                int32_t space = 480)
+{
+    auto* set = new StandInTopic;
+    set->SetDefaultDirections(directions);
+    set->SetSpacePerQuestion(space);
+    QVector<int32_t> table;
+    for (int i = 1; i <= questions; ++i)
+        table << i;
+    set->SetTable(table);
+    for (int i = 0; i < questions; ++i)
+        set->AddQuestion(set->CreateQuestion());
+    return set;
+}
+
+// The application's document emptied and given sets of the sizes asked, numbered, not yet announced.
+inline MDocument* FreshWorksheet(std::initializer_list<int> setSizes, int32_t space = 480)
+{
+    MDocument* doc = MDocument::Current();
+    std::srand(7);
+    doc->Reset();
+    for (int n : setSizes)
+        doc->AddSet(StandInSet(n, "Answer each question.", space));
+    doc->RenumberQuestions();
+    return doc;
+}
+
+inline MGenerator* SetAtIndex(MDocument* doc, int i)
+{
+    return static_cast<MGenerator*>(doc->GetSets().GetAt(doc->GetSets().FindIndex(i)));
+}
+
+// The centre of a question on screen, in the view's pixels; the page must have been drawn.
+inline QPoint QuestionCentre(MScreenAssignment* view, MQuestion* q)
+{
+    const MHitRecord& hit = q->GetHitRecord();
+    return view->pageToViewPoint(hit.page, hit.x + hit.width / 2, hit.y - hit.height / 2);
+}
+
+inline QList<int> SelectedNumbers(MScreenAssignment* view)
+{
+    QList<int> numbers;
+    for (MQuestion* q : view->selectedQuestions())
+        numbers << q->GetNumber();
+    return numbers;
+}
