@@ -16,6 +16,7 @@
 #include "MLoadingFutureVersionException.h"
 #include "MOrderedPair.h"
 
+#include "GraphHelpers.h"
 #include "MExpression.h"
 
 #include <QtTest/QtTest>
@@ -78,6 +79,8 @@ private slots:
     void gridStyles();
     void tickLabels();
     void rotationAxes();
+    void polygonsAndAngleUnits();
+    void helpers();
 };
 
 void TestPlane::scales()
@@ -520,6 +523,41 @@ void TestPlane::rotationAxes()
     MLineSegment* horizontal = g.AddHorizontalRotationAxis(-2, 1.5);
     QVERIFY(horizontal);
     QCOMPARE(horizontal->GetPoint1().y, -288.0);
+}
+
+void TestPlane::polygonsAndAngleUnits()
+{
+    MGeometryGraph g = Plane(-5, 5, -10, 10);
+    auto* triangle = new MSimplePolygon(1);
+    triangle->AddPoint(MPoint(0, 0));
+    triangle->AddPoint(MPoint(1, 2));
+    triangle->AddPoint(MPoint(-1, -10));
+    QCOMPARE(g.AddPolygonInGraphUnits(triangle), triangle);
+    const std::vector<MPoint> p = triangle->Points();
+    QCOMPARE(p[1], MPoint(288, 288));
+    QCOMPARE(p[2], MPoint(-288, -1440));
+    // Radians on a pi axis, degrees otherwise.
+    g.BuildAxes(false, false, false, false, 3, 1, false);
+    MExpression f("sin(x)+cos(2*x)");
+    g.ApplyAngleUnit(f, true);
+    double v = 0;
+    QVERIFY(f.Evaluate(v, 'x', M_PI / 2));
+    QVERIFY(std::fabs(v - 0) < 1e-12);
+    g.ApplyAngleUnit(f, false);
+    QVERIFY(f.Evaluate(v, 'x', 90));
+    QVERIFY(std::fabs(v - 0) < 1e-12);
+}
+
+void TestPlane::helpers()
+{
+    QCOMPARE(Midpoint(MPoint(0, 0), MPoint(2, -4)), MPoint(1, -2));
+    QCOMPARE(Midpoint(MPoint(3, 7), MPoint(3, 7)), MPoint(3, 7));
+    MExpression a("x+1");
+    MExpression b("2*y");
+    SwapExpressions(a, b);
+    QCOMPARE(a.ToText(), MExpression("2*y").ToText());
+    QCOMPARE(b.ToText(), MExpression("x+1").ToText());
+    QCOMPARE(FormatText("Boundary %i Curve", 3), CString("Boundary 3 Curve"));
 }
 
 WS_TEST_MAIN(TestPlane)

@@ -85,8 +85,8 @@ void TestPlanePictures::lookAtPlanes()
     {
         MGeometryGraph g = Plane(-5, 5, -5, 5);
         MPiecewiseFunction f;
-        QVERIFY(f.Parse("[piecewise function [ x + 4 ] if [x < -2], [ x^2/2 ] if [-2 <= x < 2], "
-                        "[ 4 - x ] if [x >= 2], [ -1 ] if [x = 0]]"));
+        QVERIFY(f.Parse("[piecewise function [ x + 3 ] if [x < -1], [ x^2 ] if [-1 <= x < 2], "
+                        "[ 5 - x ] if [x >= 2], [ -2 ] if [x = 4]]"));
         f.GraphOn(g, Blue);
         Save(g, "plane-piecewise.png");
     }
