@@ -9,11 +9,13 @@
 #include "DeepCopy.h"
 #include "MArchiveException.h"
 #include "MLoadingFutureVersionException.h"
+#include "OwnedObjectReads.h"
 
 #include <QtCore/QBuffer>
 #include <QtTest/QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -121,6 +123,7 @@ private slots:
     void deepNestingIsRefused();
     void byteArraysAndBuffers();
     void lists();
+    void listReferencesToOtherOwnersAreRefused();
     void cloneViaArchive();
     void registry();
 };
@@ -559,6 +562,42 @@ void TestCArchive::lists()
     QCOMPARE(exact.GetSize(), 3);
     QCOMPARE(exact.Append(strings), 3);
     QCOMPARE(exact.GetSize(), 5);
+}
+
+void TestCArchive::listReferencesToOtherOwnersAreRefused()
+{
+    // An object read before the list, and a list that holds itself: both belong to someone else.
+    TPoint outer;
+    CObList holding;
+    holding.AddTail(&outer);
+    const QByteArray before = Store([&](CArchive& ar) {
+        ar.WriteObject(&outer);
+        holding.Serialize(ar);
+    });
+    CObList self;
+    self.AddTail(&self);
+    const QByteArray itself = Store([&](CArchive& ar) { ar.WriteObject(&self); });
+    bool refused = false;
+    Load(before, [&](CArchive& ar) {
+        std::unique_ptr<CObject> first(ar.ReadObject(nullptr));
+        CObList target;
+        try {
+            target.Serialize(ar);
+        } catch (const MArchiveCorruptData&) {
+            refused = true;
+        }
+        QCOMPARE(target.GetCount(), 0);
+    });
+    QVERIFY(refused);
+    refused = false;
+    Load(itself, [&](CArchive& ar) {
+        try {
+            delete ReadOwnedObject(ar, nullptr);
+        } catch (const MArchiveCorruptData&) {
+            refused = true;
+        }
+    });
+    QVERIFY(refused);
 }
 
 void TestCArchive::cloneViaArchive()

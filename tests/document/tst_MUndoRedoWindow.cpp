@@ -5,6 +5,7 @@
 #include "WorksheetFixtures.h"
 
 #include "MArchiveException.h"
+#include "MPreferences.h"
 #include "MReadOnlyGenerator.h"
 #include "MUndoRedoWindow.h"
 #include "ScriptedClock.h"
@@ -84,6 +85,7 @@ private slots:
     void viewIsToldBeforeTheSetsGo();
     void snapshotThatDoesNotLoadLeavesTheState();
     void failedPayloadTakesNoSnapshot();
+    void restoredReadOnlySetsShowTheNotice();
 
 private:
     WorksheetFixture f;
@@ -240,6 +242,26 @@ void TestMUndoRedoWindow::failedPayloadTakesNoSnapshot()
     f.doc->SetStartNumber(3);
     window.saveUndoState();
     QVERIFY(!window.IsUndoStackEmpty());
+}
+
+void TestMUndoRedoWindow::restoredReadOnlySetsShowTheNotice()
+{
+    MUndoRedoWindow window;
+    MPreferences::Current()->m_showReadOnlyNotice = 1;
+    // Sets that another product of the family wrote stay read-only when a snapshot is restored.
+    f.info.m_productName = "Fictional Algebra";
+    Add(*f.doc, StandInSet(2, "A."));
+    window.ResetUndo();
+    f.doc->SetStartNumber(9);
+    window.saveUndoState();
+    f.info.m_productName = "Fictional Sheets";
+    ScriptedPrompts prompts;
+    prompts.AnswerDialog(QDialog::Rejected);
+    window.onUndo();
+    QCOMPARE(prompts.Seen().size(), 1);
+    QCOMPARE(prompts.Seen().at(0).kind, QString("dialog"));
+    QVERIFY(f.doc->HasReadOnlySets());
+    QCOMPARE(f.doc->GetQuestionCount(), 2);
 }
 
 WS_TEST_MAIN(TestMUndoRedoWindow)

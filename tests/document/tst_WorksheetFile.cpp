@@ -63,6 +63,7 @@ private slots:
     void refusals_data();
     void refusals();
     void payloadRefusalsAreSilentWithoutMessages();
+    void unusableFieldsKeepTheResetValues();
     void failedPayloadIsReported();
     void savingIsAtomic();
     void devicesRoundTrip();
@@ -238,7 +239,7 @@ void TestWorksheetFile::refusals_data()
     twice.AddTail(shared.get());
     payloadRow("one set listed twice",
                Payload(1, [&](MSerializeHelper& helper) { helper.addObject("GenericList", &twice, false, false); }),
-               unable, "Please update your software and try again.");
+               corrupted, damaged);
     twice.RemoveAll();
 }
 
@@ -274,6 +275,26 @@ void TestWorksheetFile::payloadRefusalsAreSilentWithoutMessages()
     QVERIFY(!f.doc->LoadPayload(Payload(2, [](MSerializeHelper&) {}), true));
     QCOMPARE(prompts.Seen().size(), 1);
     QVERIFY(prompts.Seen().at(0).text.endsWith("(1 loading 2)"));
+}
+
+void TestWorksheetFile::unusableFieldsKeepTheResetValues()
+{
+    const CRect reset = f.doc->GetMargins();
+    const QByteArray payload = Payload(1, [](MSerializeHelper& helper) {
+        helper.addInt("StartNum", 3);
+        helper.addInt("Orientation", 7);
+        helper.addRect("DesiredMargins", CRect(9000, 720, 9000, 720));
+        helper.addInt("NumColumns", 5);
+    });
+    ScriptedPrompts prompts;
+    QVERIFY(f.doc->LoadPayload(payload, true));
+    QCOMPARE(prompts.Seen().size(), 0);
+    QCOMPARE(f.doc->GetStartNumber(), 3);
+    QCOMPARE(f.doc->GetOrientation(), 0);
+    QCOMPARE(f.doc->GetNumColumns(), 2);
+    const CRect m = f.doc->GetMargins();
+    QVERIFY(m.left == reset.left && m.top == reset.top && m.right == reset.right && m.bottom == reset.bottom);
+    QCOMPARE(f.doc->GetHeading().m_title, CString("Forged"));
 }
 
 void TestWorksheetFile::failedPayloadIsReported()

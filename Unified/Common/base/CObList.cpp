@@ -26,9 +26,9 @@ void CObList::Serialize(CArchive& ar)
     for (uint32_t i = 0; i < n; ++i) {
         const int32_t mapped = ar.MapCount();
         CObject* element = ReadOwnedObject(ar, nullptr);
-        // An element read before (this list itself among them) already has an owner: holding it
-        // here too would free it twice.
-        if (element && ar.MapCount() == mapped)
+        // A reference back to an object read before may only repeat one of this list's own elements:
+        // any other (this list itself among them) already has an owner, who would free it too.
+        if (element && ar.MapCount() == mapped && !Find(element))
             MArchiveCorruptData().raise();
         AddTail(element);
     }

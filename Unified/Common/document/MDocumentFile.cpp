@@ -2,11 +2,9 @@
 #include "MDocument.h"
 
 #include "CArchive.h"
-#include "CheckedReads.h"
-#include "MArchiveException.h"
 #include "MClock.h"
+#include "MException.h"
 #include "MGenerator.h"
-#include "MLoadingFutureVersionException.h"
 #include "MLogFile.h"
 #include "MPreferences.h"
 #include "MPrompts.h"
@@ -14,7 +12,6 @@
 #include "MReadOnlyGeneratorWarningDlg.h"
 #include "MSerializeHelper.h"
 #include "MainWindowHook.h"
-#include "OwnedObjectReads.h"
 #include "ProgramInfo.h"
 #include "QuestionSetList.h"
 
