@@ -37,6 +37,8 @@ private slots:
     void reachesTarget_data();
     void reachesTarget();
     void respacePageWithoutQuestions();
+    void targetNotANumber_data();
+    void targetNotANumber();
     void respaceAllPages();
 
 private:
@@ -282,6 +284,23 @@ void TestWorksheetFitting::respacePageWithoutQuestions()
     m_doc->RespacePage(4, 1.0);
     m_doc->RespacePage(0, 1.0);
     QCOMPARE(m_doc->GetQuestionSpaces(), before);
+}
+
+void TestWorksheetFitting::targetNotANumber_data()
+{
+    QTest::addColumn<double>("target");
+    QTest::newRow("NaN") << std::nan("");
+    QTest::newRow("infinity") << HUGE_VAL;
+}
+
+void TestWorksheetFitting::targetNotANumber()
+{
+    QFETCH(double, target);
+    Fill(*m_doc, 4, 300);
+    ScriptedPrompts prompts;
+    QVERIFY(m_doc->FitToPages(target, true));
+    QCOMPARE(m_doc->GetQuestionSpaces(), (QList<int32_t>{300, 300, 300, 300}));
+    QCOMPARE(prompts.Seen().size(), 0);
 }
 
 void TestWorksheetFitting::respaceAllPages()
