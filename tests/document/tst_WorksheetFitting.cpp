@@ -37,8 +37,8 @@ private slots:
     void reachesTarget_data();
     void reachesTarget();
     void respacePageWithoutQuestions();
-    void targetNotANumber_data();
-    void targetNotANumber();
+    void nothingToFit_data();
+    void nothingToFit();
     void respaceAllPages();
 
 private:
@@ -286,21 +286,27 @@ void TestWorksheetFitting::respacePageWithoutQuestions()
     QCOMPARE(m_doc->GetQuestionSpaces(), before);
 }
 
-void TestWorksheetFitting::targetNotANumber_data()
+void TestWorksheetFitting::nothingToFit_data()
 {
     QTest::addColumn<double>("target");
-    QTest::newRow("NaN") << std::nan("");
-    QTest::newRow("infinity") << HUGE_VAL;
+    QTest::addColumn<int>("questions");
+    QTest::newRow("a target of NaN") << std::nan("") << 4;
+    QTest::newRow("an infinite target") << HUGE_VAL << 4;
+    // Shorter than the heading alone, which would otherwise ask.
+    QTest::newRow("no questions") << 0.05 << 0;
 }
 
-void TestWorksheetFitting::targetNotANumber()
+void TestWorksheetFitting::nothingToFit()
 {
     QFETCH(double, target);
-    Fill(*m_doc, 4, 300);
+    QFETCH(int, questions);
+    Fill(*m_doc, questions, 300);
+    const QList<int32_t> before = m_doc->GetQuestionSpaces();
     ScriptedPrompts prompts;
     QVERIFY(m_doc->FitToPages(target, true));
-    QCOMPARE(m_doc->GetQuestionSpaces(), (QList<int32_t>{300, 300, 300, 300}));
+    QCOMPARE(m_doc->GetQuestionSpaces(), before);
     QCOMPARE(prompts.Seen().size(), 0);
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
 }
 
 void TestWorksheetFitting::respaceAllPages()
