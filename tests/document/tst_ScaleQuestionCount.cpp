@@ -7,6 +7,7 @@
 #include "MExpQuestion.h"
 #include "MGenerator.h"
 #include "MReadOnlyGenerator.h"
+#include "ScriptedClock.h"
 #include "ScriptedPrompts.h"
 #include "StandInTopic.h"
 
@@ -28,6 +29,7 @@ private slots:
     void shares();
     void refusals_data();
     void refusals();
+    void askingLiftsTheWaitCursor();
 
 private:
     // Sets from a list such as "n10 r8 c1 e": n a topic of that many questions, r a read-only set, c a
@@ -201,6 +203,26 @@ void TestScaleQuestionCount::refusals()
     QCOMPARE(prompts.Seen().first().kind, QString("information"));
     QCOMPARE(prompts.Seen().first().title, title);
     QTEST(prompts.Seen().first().text, "text");
+}
+
+// A set that runs out of distinct questions asks whether to keep trying; no wait cursor may stay over
+// the question.
+void TestScaleQuestionCount::askingLiftsTheWaitCursor()
+{
+    m_doc->AddSet(Set(3));
+    m_doc->AddSet(Set(3));
+    ScriptedClock clock(QDateTime(QDate(2026, 1, 5), QTime(8, 0)), 250);
+    ScriptedPrompts prompts;
+    bool cursorWhileAsked = false;
+    prompts.AnswerDialog([&](QDialog*) {
+        cursorWhileAsked = QGuiApplication::overrideCursor() != nullptr;
+        return int(QDialog::Accepted);
+    });
+    QVERIFY(m_doc->ScaleQuestionCount(7));
+    QCOMPARE(prompts.Seen().size(), 1);
+    QVERIFY(!cursorWhileAsked);
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+    QCOMPARE(Counts(), (QList<int>{3, 3}));
 }
 
 WS_TEST_MAIN(TestScaleQuestionCount)

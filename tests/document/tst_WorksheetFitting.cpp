@@ -37,6 +37,8 @@ private slots:
     void reachesTarget_data();
     void reachesTarget();
     void respacePageWithoutQuestions();
+    void nothingToFit_data();
+    void nothingToFit();
     void respaceAllPages();
 
 private:
@@ -282,6 +284,29 @@ void TestWorksheetFitting::respacePageWithoutQuestions()
     m_doc->RespacePage(4, 1.0);
     m_doc->RespacePage(0, 1.0);
     QCOMPARE(m_doc->GetQuestionSpaces(), before);
+}
+
+void TestWorksheetFitting::nothingToFit_data()
+{
+    QTest::addColumn<double>("target");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("a target of NaN") << std::nan("") << 4;
+    QTest::newRow("an infinite target") << HUGE_VAL << 4;
+    // Shorter than the heading alone, which would otherwise ask.
+    QTest::newRow("no questions") << 0.05 << 0;
+}
+
+void TestWorksheetFitting::nothingToFit()
+{
+    QFETCH(double, target);
+    QFETCH(int, questions);
+    Fill(*m_doc, questions, 300);
+    const QList<int32_t> before = m_doc->GetQuestionSpaces();
+    ScriptedPrompts prompts;
+    QVERIFY(m_doc->FitToPages(target, true));
+    QCOMPARE(m_doc->GetQuestionSpaces(), before);
+    QCOMPARE(prompts.Seen().size(), 0);
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
 }
 
 void TestWorksheetFitting::respaceAllPages()

@@ -78,7 +78,8 @@ void MDocument::SetQuestionSpaces(const QList<int32_t>& spaces)
 
 bool MDocument::FitToPages(double target, bool interactive)
 {
-    if (!std::isfinite(target))
+    // Without a question there is no spacing to change, and nothing could reach the target.
+    if (!std::isfinite(target) || GetQuestionCount() == 0)
         return true;
     MWaitCursor wait;
 
