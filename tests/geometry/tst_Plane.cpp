@@ -139,7 +139,8 @@ void TestPlane::edgeCrossing_data()
     QTest::newRow("ends on the edge") << MPoint(0, 0) << MPoint(5, 0) << false << MPoint();
     QTest::newRow("top edge") << MPoint(0, 0) << MPoint(1, 10) << true << MPoint(0.5, 5);
     QTest::newRow("inside") << MPoint(-1, -1) << MPoint(1, 1) << false << MPoint();
-    QTest::newRow("right before bottom") << MPoint(4, -4) << MPoint(6, -8) << true << MPoint(5, -6);
+    QTest::newRow("right edge line below the window") << MPoint(4, -4) << MPoint(6, -8) << true << MPoint(4.5, -5);
+    QTest::newRow("from a corner past the top") << MPoint(5, 4) << MPoint(6, 8) << false << MPoint();
 }
 
 void TestPlane::edgeCrossing()
