@@ -265,10 +265,19 @@ void TestPlane::degenerateWindowsDrawChildrenAndAddNothing()
     QVERIFY(!g.AddVerticalRotationAxis(0, 1.5));
     QCOMPARE(g.GetCount(), 1);
 
-    // The children still draw.
+    // The children still draw, also when the plane is read back from its record.
     PagePicture picture(300, 300);
     g.Draw(picture.painter.get(), CPoint(0, 0), false);
     QVERIFY(picture.InkCount() > 0);
+    std::unique_ptr<CObject> back = ReadBack(ObjectBytes(g));
+    auto* stored = dynamic_cast<MGeometryGraph*>(back.get());
+    QVERIFY(stored);
+    QVERIFY(!stored->HasUsableScales());
+    PagePicture again(300, 300);
+    stored->Draw(again.painter.get(), CPoint(0, 0), false);
+    QVERIFY(again.InkCount() > 0);
+    QVERIFY(!stored->GraphFunction(MExpression("x"), 0, 0, 1, 1, 1, 1, 0.01, nullptr));
+    QCOMPARE(stored->GetCount(), 1);
 }
 
 void TestPlane::extremeWindowIsFinite()
