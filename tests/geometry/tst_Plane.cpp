@@ -139,7 +139,8 @@ void TestPlane::edgeCrossing_data()
     QTest::newRow("ends on the edge") << MPoint(0, 0) << MPoint(5, 0) << false << MPoint();
     QTest::newRow("top edge") << MPoint(0, 0) << MPoint(1, 10) << true << MPoint(0.5, 5);
     QTest::newRow("inside") << MPoint(-1, -1) << MPoint(1, 1) << false << MPoint();
-    QTest::newRow("right before bottom") << MPoint(4, -4) << MPoint(6, -8) << true << MPoint(5, -6);
+    QTest::newRow("right edge line below the window") << MPoint(4, -4) << MPoint(6, -8) << true << MPoint(4.5, -5);
+    QTest::newRow("from a corner past the top") << MPoint(5, 4) << MPoint(6, 8) << false << MPoint();
 }
 
 void TestPlane::edgeCrossing()
@@ -264,10 +265,19 @@ void TestPlane::degenerateWindowsDrawChildrenAndAddNothing()
     QVERIFY(!g.AddVerticalRotationAxis(0, 1.5));
     QCOMPARE(g.GetCount(), 1);
 
-    // The children still draw.
+    // The children still draw, also when the plane is read back from its record.
     PagePicture picture(300, 300);
     g.Draw(picture.painter.get(), CPoint(0, 0), false);
     QVERIFY(picture.InkCount() > 0);
+    std::unique_ptr<CObject> back = ReadBack(ObjectBytes(g));
+    auto* stored = dynamic_cast<MGeometryGraph*>(back.get());
+    QVERIFY(stored);
+    QVERIFY(!stored->HasUsableScales());
+    PagePicture again(300, 300);
+    stored->Draw(again.painter.get(), CPoint(0, 0), false);
+    QVERIFY(again.InkCount() > 0);
+    QVERIFY(!stored->GraphFunction(MExpression("x"), 0, 0, 1, 1, 1, 1, 0.01, nullptr));
+    QCOMPARE(stored->GetCount(), 1);
 }
 
 void TestPlane::extremeWindowIsFinite()

@@ -311,21 +311,29 @@ bool MGeometryGraph::IsNearBorder(const MPoint& point, double margin) const
 
 bool MGeometryGraph::WindowEdgeCrossing(double x1, double y1, double x2, double y2, double& x, double& y) const
 {
+    // A line counts only where the segment meets the window's side on it: a segment that leaves past a
+    // corner would otherwise end on the line's extension, outside the window.
     auto strictlyBetween = [](double c, double a, double b) { return (a < c && c < b) || (b < c && c < a); };
     const double verticals[2] = {double(m_xmin), double(m_xmax)};
     for (double c : verticals) {
         if (strictlyBetween(c, x1, x2)) {
-            x = c;
-            y = y1 + (y2 - y1) / (x2 - x1) * (c - x1);
-            return true;
+            const double cy = y1 + (y2 - y1) / (x2 - x1) * (c - x1);
+            if (cy >= m_ymin && cy <= m_ymax) {
+                x = c;
+                y = cy;
+                return true;
+            }
         }
     }
     const double horizontals[2] = {double(m_ymax), double(m_ymin)};
     for (double c : horizontals) {
         if (strictlyBetween(c, y1, y2)) {
-            x = x1 + (x2 - x1) / (y2 - y1) * (c - y1);
-            y = c;
-            return true;
+            const double cx = x1 + (x2 - x1) / (y2 - y1) * (c - y1);
+            if (cx >= m_xmin && cx <= m_xmax) {
+                x = cx;
+                y = c;
+                return true;
+            }
         }
     }
     return false;

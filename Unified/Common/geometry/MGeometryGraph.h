@@ -92,8 +92,8 @@ public:
     MPointElement* AddPointInGraphUnits(const MPoint& point);
     // Within margin page units of the window's edge, or outside it.
     bool IsNearBorder(const MPoint& point, double margin) const;
-    // Where the segment crosses an edge line of the window (x = xmin, x = xmax, y = ymax, y = ymin tried
-    // in that order, each strictly between the ends).
+    // Where the segment crosses an edge of the window (the lines x = xmin, x = xmax, y = ymax, y = ymin
+    // tried in that order, each strictly between the ends and met inside the window's side).
     bool WindowEdgeCrossing(double x1, double y1, double x2, double y2, double& x, double& y) const;
     // The open circle of a hole: a white dot under a circle of radius 40; null outside the window.
     MShape* AddHoleMarker(const MPoint& point, int32_t colour);
