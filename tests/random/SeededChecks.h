@@ -39,6 +39,13 @@ inline double AtPoint(const MExpression& f, double x)
     return f.EvaluateAt(&x, y, 0) && std::isfinite(y) ? y : NAN;
 }
 
+// f with the letter at x, for loops over many points (the letter is not looked up each time).
+inline double AtPoint(const MExpression& f, char letter, double x)
+{
+    double y = NAN;
+    return f.Evaluate(y, letter, x) && std::isfinite(y) ? y : NAN;
+}
+
 inline QString TextOf(const MExpression& e)
 {
     return QString::fromLatin1(e.ToText().GetString());

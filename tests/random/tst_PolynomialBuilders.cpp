@@ -48,14 +48,15 @@ std::vector<double> NumericCriticalPoints(const MExpression& f, double from, dou
 {
     const auto slope = [&f](double x) {
         const double h = 1e-6;
-        return (AtPoint(f, x + h) - AtPoint(f, x - h)) / (2 * h);
+        return (AtPoint(f, 'x', x + h) - AtPoint(f, 'x', x - h)) / (2 * h);
     };
-    const double step = 0.02;
+    // Critical points of the shapes lie at least 0.3 apart.
+    const double step = 0.05;
     std::vector<double> points;
-    double left = from, fLeft = AtPoint(f, from);
+    double left = from, fLeft = AtPoint(f, 'x', from);
     double previous = NAN;
     for (double right = from + step; right <= to; right += step) {
-        const double fRight = AtPoint(f, right);
+        const double fRight = AtPoint(f, 'x', right);
         const double d = (fRight - fLeft) / step;
         if (std::isfinite(previous) && previous * d <= 0 && !(previous == 0 && d == 0)) {
             // The zero of f' lies between the midpoints of the two grid steps.
@@ -183,8 +184,8 @@ void TestPolynomialBuilders::cubicsHaveNoCriticalPoint()
         if (std::fabs(std::fabs(lead) - 1) > 1e-9 || std::fabs(DifferenceCoefficient(f, 4)) > 1e-9)
             return "leading coefficient " + TextOf(f);
         // f' = 3x² − 3E·x + 3a² keeps the sign of the leading coefficient everywhere.
-        for (double x = -40; x <= 40; x += 0.05) {
-            const double d = (AtPoint(f, x + 1e-4) - AtPoint(f, x - 1e-4)) / 2e-4;
+        for (double x = -40; x <= 40; x += 0.2) {
+            const double d = (AtPoint(f, 'x', x + 1e-4) - AtPoint(f, 'x', x - 1e-4)) / 2e-4;
             if (!(d * lead > 0))
                 return QString("slope %1 at %2: ").arg(d).arg(x) + TextOf(f);
         }

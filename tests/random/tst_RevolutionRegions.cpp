@@ -210,7 +210,7 @@ void TestRevolutionRegions::regions()
         for (int washer = 0; washer <= 1; ++washer) {
             const std::set<int> allowed = AllowedCodes(a, washer, axisKind, shells);
             std::set<int> seen;
-            const QString fault = FirstFaultOverSeeds(25, 100 + unsigned(a + 2) * 2 + unsigned(washer), [&]() -> QString {
+            const QString fault = FirstFaultOverSeeds(50, 100 + unsigned(a + 2) * 2 + unsigned(washer), [&]() -> QString {
                 const Region r = Draw(a, washer, axisKind, shells);
                 if (!allowed.count(r.code))
                     return QString("code %1 not allowed").arg(r.code);

@@ -28,49 +28,73 @@ MExpression RandomSpecialAngle()
 
 bool InRange(const MExpression& angle, const MExpression& low, const MExpression& high)
 {
+    // Clear cases by value; the exact comparisons (which simplify) only near an end.
+    double v = 0, l = 0, h = 0;
+    if (angle.Evaluate(v, 0, 0) && low.Evaluate(l, 0, 0) && high.Evaluate(h, 0, 0)) {
+        if (v < l - 1e-9 || v > h + 1e-9)
+            return false;
+        if (v > l + 1e-9 && v < h - 1e-9)
+            return true;
+    }
     return !IsNumericallyLess(angle, low) && !IsNumericallyGreater(angle, high);
 }
 
-// Every special angle inside the range, each once, ascending.
+// The 17 special angles from −π to π, ascending, built once.
+const std::vector<MExpression>& SpecialAngles()
+{
+    static const std::vector<MExpression> angles = [] {
+        std::vector<MExpression> list;
+        for (int twelfths = -12; twelfths <= 12; ++twelfths) {
+            if (twelfths % 2 == 0)
+                list.push_back(Angle(twelfths / 2, 6));
+            else if (twelfths % 3 == 0)
+                list.push_back(Angle(twelfths / 3, 4));
+        }
+        return list;
+    }();
+    return angles;
+}
+
 std::vector<MExpression> AnglesInRange(const MExpression& low, const MExpression& high)
 {
     std::vector<MExpression> angles;
-    for (int twelfths = -12; twelfths <= 12; ++twelfths) {
-        if (twelfths % 2 != 0 && twelfths % 3 != 0)
-            continue;
-        MExpression angle = twelfths % 2 == 0 ? Angle(twelfths / 2, 6) : Angle(twelfths / 3, 4);
+    for (const MExpression& angle : SpecialAngles()) {
         if (InRange(angle, low, high))
-            angles.push_back(std::move(angle));
+            angles.push_back(angle);
     }
     return angles;
+}
+
+// One drawn angle inside the range, which holds the given angles (at least one).
+MExpression DrawAngle(const MExpression& low, const MExpression& high, const std::vector<MExpression>& angles)
+{
+    for (int tries = 0; tries < RedrawLimit; ++tries) {
+        MExpression angle = RandomSpecialAngle();
+        if (InRange(angle, low, high))
+            return angle;
+    }
+    // A narrow range is met rarely by chance: pick among the angles that fit.
+    return angles[size_t(RandomInt(0, int(angles.size()) - 1))];
 }
 
 } // namespace
 
 bool RandomMultipleOfPiInRange(const MExpression& low, const MExpression& high, MExpression& out)
 {
-    std::vector<MExpression> angles = AnglesInRange(low, high);
+    const std::vector<MExpression> angles = AnglesInRange(low, high);
     if (angles.empty()) {
         WarnRedrawLimit("RandomMultipleOfPiInRange");
         out = MExpression(0);
         return false;
     }
-    for (int tries = 0; tries < RedrawLimit; ++tries) {
-        MExpression angle = RandomSpecialAngle();
-        if (InRange(angle, low, high)) {
-            out = std::move(angle);
-            return true;
-        }
-    }
-    // A narrow range is met rarely by chance: pick among the angles that fit.
-    out = std::move(angles[size_t(RandomInt(0, int(angles.size()) - 1))]);
+    out = DrawAngle(low, high, angles);
     return true;
 }
 
 bool RandomPiIntervalInRange(const MExpression& low, const MExpression& high, MExpression& a, MExpression& b)
 {
     // A range with a single angle would only ever give a = b.
-    std::vector<MExpression> angles = AnglesInRange(low, high);
+    const std::vector<MExpression> angles = AnglesInRange(low, high);
     if (angles.size() < 2) {
         WarnRedrawLimit("RandomPiIntervalInRange");
         a = MExpression(0);
@@ -78,9 +102,8 @@ bool RandomPiIntervalInRange(const MExpression& low, const MExpression& high, ME
         return false;
     }
     for (int tries = 0; tries < RedrawLimit; ++tries) {
-        MExpression first, second;
-        if (!RandomMultipleOfPiInRange(low, high, first) || !RandomMultipleOfPiInRange(low, high, second))
-            break;
+        MExpression first = DrawAngle(low, high, angles);
+        MExpression second = DrawAngle(low, high, angles);
         if (!IsNumericallyLess(second, first) && !first.IsEqual(second)) {
             a = std::move(first);
             b = std::move(second);
