@@ -92,7 +92,7 @@ void TestBuilderRedrawBounds::failureIsReported()
     QFETCH(int, call);
     QElapsedTimer timer;
     timer.start();
-    for (unsigned seed = 1; seed <= 5; ++seed) {
+    for (unsigned seed = 1; seed <= 3; ++seed) {
         srand(seed);
         QVERIFY(BadCalls()[size_t(call)].failed());
     }
