@@ -77,6 +77,8 @@ private slots:
     void replacementEnds_data();
     void replacementEnds();
     void translated();
+    void shiftedCopy_data();
+    void shiftedCopy();
     void evaluateAndRound();
     void antiderivative();
     void lagrangeBuilders();
@@ -461,6 +463,42 @@ void TestExpressionSubstitution::translated()
     // Without a single variable there is nothing to shift.
     const MExpression constant(4);
     QCOMPARE(ValueAt(constant.Translated(2, 1), 0, 0), 5.0);
+}
+
+void TestExpressionSubstitution::shiftedCopy_data()
+{
+    QTest::addColumn<MExpression>("f");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("k");
+    const MExpression x = Var('x');
+    MExpression root;
+    Root(root, MExpression(2), x + MExpression(5));
+    QTest::newRow("cubic right and up") << (Var('x', 3) - MExpression(2) * Var('x', 2)) << 2 << 3;
+    QTest::newRow("parabola left and down") << Var('x', 2) / MExpression(2) << -4 << -6;
+    QTest::newRow("only up") << Var('x', 4) - MExpression(3) * Var('x', 2) << 0 << 5;
+    QTest::newRow("only right") << Var('x', 2) * (x - MExpression(4)) << 3 << 0;
+    QTest::newRow("square root") << root << -1 << 2;
+    QTest::newRow("sine in t") << Unary(NodeSin, Var('t')) << 1 << -1;
+}
+
+void TestExpressionSubstitution::shiftedCopy()
+{
+    QFETCH(MExpression, f);
+    QFETCH(int, h);
+    QFETCH(int, k);
+    const MExpression g = f.ShiftedCopy(h, k);
+    const char letter = f.SoleVariable();
+    for (double x : {-3.5, -1.0, 0.0, 0.25, 2.0, 4.75}) {
+        const double expected = ValueAt(f, letter, x - h) + k;
+        const double got = ValueAt(g, letter, x);
+        if (std::isnan(expected)) {
+            QVERIFY(std::isnan(got));
+            continue;
+        }
+        QVERIFY2(std::fabs(got - expected) <= 1e-12 * std::fmax(1.0, std::fabs(expected)),
+                 qPrintable(QString("at %1: %2, expected %3").arg(x).arg(got).arg(expected)));
+    }
+    QVERIFY(f.ShiftedCopy(0, 0).IsIdentical(f));
 }
 
 void TestExpressionSubstitution::evaluateAndRound()

@@ -422,6 +422,8 @@ public:
     void SubstituteSoleVariable(MExpression& out, const MExpression& expression) const;
     bool ReplaceSubexpression(const MExpression& target, const MExpression& replacement);
     MExpression Translated(int h, int k) const;
+    // The graph moved right by h and up by k: f(x - h) + k, each part applied only when not 0.
+    MExpression ShiftedCopy(int h, int k) const { return Translated(h, k); }
     bool EvaluateAndRound(int n);
     int Degree(bool piAsOne, bool eAsOne) const;
     bool IsPolynomial() const;
