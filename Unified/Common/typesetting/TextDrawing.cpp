@@ -1,6 +1,7 @@
 // TextDrawing: Symbol glyph codes, DrawText with fixed vertical metrics and stretched glyphs.
 #include "TextDrawing.h"
 
+#include "MFontCache.h"
 #include "MathFonts.h"
 
 #include <QtGui/QFontMetrics>
@@ -103,20 +104,30 @@ MPrintExtent DrawText(QPainter* painter, const QFont& font, const QString& text,
                       int measureOnly)
 {
     int width = 0;
-    if (painter) {
+    MFontCache* cache = MFontCache::ForThisThread();
+    const bool known = cache && cache->Advance(painter, font, text, width);
+    if (painter && !measureOnly && pen) {
         const QFont previous = painter->font();
         painter->setFont(font);
-        if (!measureOnly && pen) {
-            // Text is laid out y-down: flip locally so the baseline lands on pen->y of the y-up page.
-            painter->save();
-            painter->scale(1.0, -1.0);
-            painter->drawText(QPointF(pen->x, -double(pen->y)), text);
-            painter->restore();
-        }
-        width = painter->fontMetrics().horizontalAdvance(text);
+        // Text is laid out y-down: flip locally so the baseline lands on pen->y of the y-up page.
+        const QTransform world = painter->worldTransform();
+        const bool worldEnabled = painter->worldMatrixEnabled();
+        painter->scale(1.0, -1.0);
+        painter->drawText(QPointF(pen->x, -double(pen->y)), text);
+        painter->setWorldTransform(world);
+        painter->setWorldMatrixEnabled(worldEnabled);
+        if (!known)
+            width = painter->fontMetrics().horizontalAdvance(text);
         painter->setFont(previous);
-    } else {
-        width = QFontMetrics(font).horizontalAdvance(text);
+    } else if (!known) {
+        if (painter) {
+            const QFont previous = painter->font();
+            painter->setFont(font);
+            width = painter->fontMetrics().horizontalAdvance(text);
+            painter->setFont(previous);
+        } else {
+            width = QFontMetrics(font).horizontalAdvance(text);
+        }
     }
     const int depth = FontDepth(font);
     if (!measureOnly && pen && painter)
