@@ -41,6 +41,23 @@ int MulDivRoundedOr(int a, int b, int c)
     return ClampToInt(q);
 }
 
+bool IsBlank(const QString& text)
+{
+    for (QChar c : text) {
+        if (c != QLatin1Char(' '))
+            return false;
+    }
+    return true;
+}
+
+// Puts back the world transform that a drawing step changed; cheaper than saving the whole state.
+void RestoreWorld(QPainter* painter, const QTransform& world, bool worldEnabled)
+{
+    painter->setWorldTransform(world);
+    if (!worldEnabled)
+        painter->setWorldMatrixEnabled(false);
+}
+
 void AdvancePen(MPenPosition* pen, int width)
 {
     pen->x = ClampToInt(int64_t(pen->x) + width);
@@ -106,7 +123,8 @@ MPrintExtent DrawText(QPainter* painter, const QFont& font, const QString& text,
     int width = 0;
     MFontCache* cache = MFontCache::ForThisThread();
     const bool known = cache && cache->Advance(painter, font, text, width);
-    if (painter && !measureOnly && pen) {
+    // Blanks leave no ink: only their width matters.
+    if (painter && !measureOnly && pen && !IsBlank(text)) {
         const QFont previous = painter->font();
         painter->setFont(font);
         // Text is laid out y-down: flip locally so the baseline lands on pen->y of the y-up page.
@@ -114,8 +132,7 @@ MPrintExtent DrawText(QPainter* painter, const QFont& font, const QString& text,
         const bool worldEnabled = painter->worldMatrixEnabled();
         painter->scale(1.0, -1.0);
         painter->drawText(QPointF(pen->x, -double(pen->y)), text);
-        painter->setWorldTransform(world);
-        painter->setWorldMatrixEnabled(worldEnabled);
+        RestoreWorld(painter, world, worldEnabled);
         if (!known)
             width = painter->fontMetrics().horizontalAdvance(text);
         painter->setFont(previous);
@@ -166,7 +183,8 @@ MPrintExtent DrawStretchedText(QPainter* painter, const QFont& font, const QStri
 
     if (wt > 0 && ht > 0) {
         const QFont previous = painter->font();
-        painter->save();
+        const QTransform world = painter->worldTransform();
+        const bool worldEnabled = painter->worldMatrixEnabled();
         painter->setFont(font);
         // The natural box (x right, y down) rotated about its top-left corner, scaled, then placed at c.
         painter->translate(cornerX, cornerY);
@@ -175,8 +193,8 @@ MPrintExtent DrawStretchedText(QPainter* painter, const QFont& font, const QStri
         painter->rotate(angleDegrees);
         // Top-aligned in the natural box by the fixed ascent, not by the substitute face's own.
         painter->drawText(QPointF(0.0, FontAscent(font)), text);
+        RestoreWorld(painter, world, worldEnabled);
         painter->setFont(previous);
-        painter->restore();
     }
     AdvancePen(pen, width);
     return result;
