@@ -58,6 +58,36 @@ void RestoreWorld(QPainter* painter, const QTransform& world, bool worldEnabled)
         painter->setWorldMatrixEnabled(false);
 }
 
+// The painter a drawing scope holds, its font before the scope, and the font DrawText last set on it with
+// the painter's resolved copy of that font (which changes when anyone else sets a font).
+struct DrawingScope
+{
+    QPainter* painter = nullptr;
+    int depth = 0;
+    QFont saved;
+    bool hasSet = false;
+    QFont set;
+    QFont resolved;
+};
+
+thread_local DrawingScope t_scope;
+
+// Sets font on the painter unless the scope knows it is already set; false when no scope holds the painter
+// (the caller then restores the painter's font itself).
+bool SetScopedFont(QPainter* painter, const QFont& font)
+{
+    if (t_scope.depth == 0 || t_scope.painter != painter)
+        return false;
+    if (t_scope.hasSet && t_scope.set.isCopyOf(font) && t_scope.set.resolve() == font.resolve()
+        && painter->font().isCopyOf(t_scope.resolved))
+        return true;
+    painter->setFont(font);
+    t_scope.set = font;
+    t_scope.resolved = painter->font();
+    t_scope.hasSet = true;
+    return true;
+}
+
 void AdvancePen(MPenPosition* pen, int width)
 {
     pen->x = ClampToInt(int64_t(pen->x) + width);
@@ -117,6 +147,28 @@ QString SymbolGlyph(int code)
     return c ? QString(QChar(c)) : QStringLiteral("?");
 }
 
+MTextDrawingScope::MTextDrawingScope(QPainter* painter)
+{
+    if (!painter || (t_scope.depth > 0 && t_scope.painter != painter))
+        return;
+    if (t_scope.depth == 0) {
+        t_scope.painter = painter;
+        t_scope.saved = painter->font();
+        t_scope.hasSet = false;
+    }
+    ++t_scope.depth;
+    m_active = true;
+}
+
+MTextDrawingScope::~MTextDrawingScope()
+{
+    if (!m_active || --t_scope.depth > 0)
+        return;
+    if (t_scope.hasSet)
+        t_scope.painter->setFont(t_scope.saved);
+    t_scope = DrawingScope();
+}
+
 MPrintExtent DrawText(QPainter* painter, const QFont& font, const QString& text, MPenPosition* pen,
                       int measureOnly)
 {
@@ -125,8 +177,12 @@ MPrintExtent DrawText(QPainter* painter, const QFont& font, const QString& text,
     const bool known = cache && cache->Advance(painter, font, text, width);
     // Blanks leave no ink: only their width matters.
     if (painter && !measureOnly && pen && !IsBlank(text)) {
-        const QFont previous = painter->font();
-        painter->setFont(font);
+        QFont previous;
+        const bool scoped = SetScopedFont(painter, font);
+        if (!scoped) {
+            previous = painter->font();
+            painter->setFont(font);
+        }
         // Text is laid out y-down: flip locally so the baseline lands on pen->y of the y-up page.
         const QTransform world = painter->worldTransform();
         const bool worldEnabled = painter->worldMatrixEnabled();
@@ -135,7 +191,8 @@ MPrintExtent DrawText(QPainter* painter, const QFont& font, const QString& text,
         RestoreWorld(painter, world, worldEnabled);
         if (!known)
             width = painter->fontMetrics().horizontalAdvance(text);
-        painter->setFont(previous);
+        if (!scoped)
+            painter->setFont(previous);
     } else if (!known) {
         if (painter) {
             const QFont previous = painter->font();
