@@ -1,9 +1,12 @@
-// Fuzz target: arbitrary bytes read as expression text, then written back and read again.
+// Fuzz target: arbitrary bytes read as expression text, then written back as readable text, which must read
+// again as the same tree.
 #include "MExpression.h"
 
 #include "CString.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -18,6 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const CString readable = e.ToReadableText();
         MExpression again(readable);
         again.ToText(compact);
+        if (!again.IsIdentical(e)) {
+            std::fprintf(stderr, "\"%s\" reads back from \"%s\" as another tree\n", text.GetString(),
+                         readable.GetString());
+            std::abort();
+        }
     }
     return 0;
 }

@@ -210,6 +210,7 @@ void TestExpressionWriter::roundTrip_data()
           "int(x/2)", "norm(v)", "arcsin(x)+arcsec(2x)", "tan(3x)/cot(x)", "sec(x)csc(x)", "x^x^x",
           "(2x)^(x+1)", "abs(x)^2", "factorial(3)^2", "2^factorial(n)", "-(-(x))", "x-(y-z)", "1/(1/x)",
           "x_1+x_2", "x_[n+1]^2", "a_n*a_[n-1]", "2PI_2x", "x_\"max\"+1", "x_[y_[k]]",
+          "PI2x", "b2a+x1x2", "3x12y^2", "x_[n+1]y2+PI2x", "x_\"max\"y/2",
           "vector(v_1)+vector(u)", "vector(1, 2)", "vector(x, y, z)"}) {
         QTest::newRow(text) << QByteArray(text);
     }

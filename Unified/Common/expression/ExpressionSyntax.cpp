@@ -24,6 +24,11 @@ char LowerAscii(char c)
     return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
 }
 
+bool IsAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 bool EqualsNoCase(const char* text, int length, const char* name)
 {
     const int n = int(std::strlen(name));
@@ -85,6 +90,9 @@ bool IsValidExpressionText(const CString& text)
 
 bool IsFunctionName(const char* name, int length)
 {
+    // Every name is 2 to 9 letters long; most texts asked about are single letters or digits.
+    if (length < 2 || length > 9)
+        return false;
     for (const char* candidate : FunctionNames) {
         if (EqualsNoCase(name, length, candidate))
             return true;
@@ -97,14 +105,14 @@ bool IsFunctionName(const CString& name)
     return IsFunctionName(name.GetString(), name.GetLength());
 }
 
+// The names are all letters, so only the name made of the text's leading letters can be the one
+// that a '(' follows.
 bool StartsWithFunctionCall(const char* text, int length)
 {
-    for (const char* candidate : FunctionNames) {
-        const int n = int(std::strlen(candidate));
-        if (n < length && text[n] == '(' && EqualsNoCase(text, n, candidate))
-            return true;
-    }
-    return false;
+    int letters = 0;
+    while (letters < length && IsAsciiLetter(text[letters]))
+        ++letters;
+    return letters < length && text[letters] == '(' && IsFunctionName(text, letters);
 }
 
 bool StartsWithFunctionCall(const CString& text)

@@ -89,12 +89,12 @@ bool StartsCall(const std::string& s, size_t i)
     return StartsWithFunctionCall(s.data() + i, int(s.size() - i));
 }
 
-// ---- The eleven preprocessing passes, each one scan building the new text.
+// ---- The eleven preprocessing passes, each one scan writing the new text into out (not s).
 
 // 1. Blanks outside quotes and outside [ ] go.
-std::string DropOuterBlanks(const std::string& s)
+void DropOuterBlanks(const std::string& s, std::string& out)
 {
-    std::string out;
+    out.clear();
     out.reserve(s.size());
     int depth = 0;
     bool quoted = false;
@@ -109,13 +109,12 @@ std::string DropOuterBlanks(const std::string& s)
             continue;
         out += c;
     }
-    return out;
 }
 
 // 2. '--' -> '+', again at the same place ('---x' -> '+-x').
-std::string FoldDoubleMinus(const std::string& s)
+void FoldDoubleMinus(const std::string& s, std::string& out)
 {
-    std::string out;
+    out.clear();
     out.reserve(s.size());
     for (char c : s) {
         if (c == '-' && !out.empty() && out.back() == '-')
@@ -123,39 +122,36 @@ std::string FoldDoubleMinus(const std::string& s)
         else
             out += c;
     }
-    return out;
 }
 
 // 3. '++' -> '+'.
-std::string FoldDoublePlus(const std::string& s)
+void FoldDoublePlus(const std::string& s, std::string& out)
 {
-    std::string out;
+    out.clear();
     out.reserve(s.size());
     for (char c : s) {
         if (!(c == '+' && !out.empty() && out.back() == '+'))
             out += c;
     }
-    return out;
 }
 
 // 4. A '+' at the start or right after '*', '/' or '^' goes.
-std::string DropRedundantPlus(const std::string& s)
+void DropRedundantPlus(const std::string& s, std::string& out)
 {
-    std::string out;
+    out.clear();
     out.reserve(s.size());
     for (char c : s) {
         if (c == '+' && (out.empty() || out.back() == '*' || out.back() == '/' || out.back() == '^'))
             continue;
         out += c;
     }
-    return out;
 }
 
 // 5. The number or the single letter before a '^' (from position 2 on) gets parentheses:
 // 'x+12^2' -> 'x+(12)^2', '2x^2' -> '2(x)^2'.
-std::string WrapPowerBases(const std::string& s)
+void WrapPowerBases(const std::string& s, std::string& out)
 {
-    std::string out;
+    out.clear();
     out.reserve(s.size() + s.size() / 2);
     for (char c : s) {
         if (c == '^' && out.size() >= 2 && out.back() != ')') {
@@ -173,13 +169,12 @@ std::string WrapPowerBases(const std::string& s)
         }
         out += c;
     }
-    return out;
 }
 
 // 6. '2sin(x)' -> '2*sin(x)'; only where at least four characters follow the digit.
-std::string MultiplyDigitBeforeCall(const std::string& s)
+void MultiplyDigitBeforeCall(const std::string& s, std::string& out)
 {
-    std::string out;
+    out.clear();
     out.reserve(s.size() + s.size() / 4);
     const size_t n = s.size();
     size_t i = 0;
@@ -200,26 +195,24 @@ std::string MultiplyDigitBeforeCall(const std::string& s)
         out += c;
         ++i;
     }
-    return out;
 }
 
 // 7. ')(' -> ')*('.
-std::string MultiplyAdjacentGroups(const std::string& s)
+void MultiplyAdjacentGroups(const std::string& s, std::string& out)
 {
-    std::string out;
+    out.clear();
     out.reserve(s.size() + s.size() / 4);
     for (size_t i = 0; i < s.size(); ++i) {
         out += s[i];
         if (s[i] == ')' && i + 1 < s.size() && s[i + 1] == '(')
             out += '*';
     }
-    return out;
 }
 
 // 8. A letter or digit before '(' gets '*', except where the name of a call ends.
-std::string MultiplyBeforeGroups(const std::string& s)
+void MultiplyBeforeGroups(const std::string& s, std::string& out)
 {
-    std::string out;
+    out.clear();
     out.reserve(s.size() + s.size() / 4);
     const size_t n = s.size();
     size_t i = 0;
@@ -236,26 +229,24 @@ std::string MultiplyBeforeGroups(const std::string& s)
             out += '*';
         ++i;
     }
-    return out;
 }
 
 // 9. ')' before a letter or digit gets '*'.
-std::string MultiplyAfterGroups(const std::string& s)
+void MultiplyAfterGroups(const std::string& s, std::string& out)
 {
-    std::string out;
+    out.clear();
     out.reserve(s.size() + s.size() / 4);
     for (size_t i = 0; i < s.size(); ++i) {
         out += s[i];
         if (s[i] == ')' && i + 1 < s.size() && IsLetterOrDigit(s[i + 1]))
             out += '*';
     }
-    return out;
 }
 
 // 10. Binary minus: 'a-b' -> 'a+-b'.
-std::string MarkBinaryMinus(const std::string& s)
+void MarkBinaryMinus(const std::string& s, std::string& out)
 {
-    std::string out;
+    out.clear();
     out.reserve(s.size() + s.size() / 4);
     for (char c : s) {
         if (c == '-' && !out.empty()) {
@@ -265,20 +256,18 @@ std::string MarkBinaryMinus(const std::string& s)
         }
         out += c;
     }
-    return out;
 }
 
 // 11. Letter-or-digit, letter, '^' (from position 2 on): '*' before the letter.
-std::string SeparateLetterBeforePower(const std::string& s)
+void SeparateLetterBeforePower(const std::string& s, std::string& out)
 {
-    std::string out;
+    out.clear();
     out.reserve(s.size() + s.size() / 4);
     for (char c : s) {
         if (c == '^' && out.size() >= 2 && IsLetter(out.back()) && IsLetterOrDigit(out[out.size() - 2]))
             out.insert(out.size() - 1, 1, '*');
         out += c;
     }
-    return out;
 }
 
 // Index of the parenthesis closing each '(' (quoted text aside); npos when it never closes.
@@ -303,10 +292,18 @@ std::vector<size_t> MatchParentheses(const std::string& s)
     return match;
 }
 
-// Positions of op at parenthesis and bracket depth 0, outside quotes.
-std::vector<size_t> TopLevelPositions(const std::string& s, char op)
+// The operators at parenthesis and bracket depth 0, outside quotes: every '+', the first '*', the
+// last '/' and the first '^' (npos when there is none).
+struct TopLevelOperators
 {
-    std::vector<size_t> positions;
+    std::vector<size_t> plus;
+    size_t firstTimes = std::string::npos;
+    size_t lastDivide = std::string::npos;
+    size_t firstPower = std::string::npos;
+};
+
+void FindTopLevelOperators(const std::string& s, TopLevelOperators& found)
+{
     int depth = 0;
     bool quoted = false;
     for (size_t i = 0; i < s.size(); ++i) {
@@ -319,10 +316,17 @@ std::vector<size_t> TopLevelPositions(const std::string& s, char op)
             ++depth;
         else if (c == ')' || c == ']')
             --depth;
-        else if (c == op && depth == 0)
-            positions.push_back(i);
+        else if (depth != 0)
+            continue;
+        else if (c == '+')
+            found.plus.push_back(i);
+        else if (c == '*' && found.firstTimes == std::string::npos)
+            found.firstTimes = i;
+        else if (c == '/')
+            found.lastDivide = i;
+        else if (c == '^' && found.firstPower == std::string::npos)
+            found.firstPower = i;
     }
-    return positions;
 }
 
 struct CallForm
@@ -425,19 +429,22 @@ MExpression::MExpression(const CString& text)
 
 void MExpression::PreprocessText(CString& text)
 {
-    std::string s = ToStd(text);
-    s = DropOuterBlanks(s);
-    s = FoldDoubleMinus(s);
-    s = FoldDoublePlus(s);
-    s = DropRedundantPlus(s);
-    s = WrapPowerBases(s);
-    s = MultiplyDigitBeforeCall(s);
-    s = MultiplyAdjacentGroups(s);
-    s = MultiplyBeforeGroups(s);
-    s = MultiplyAfterGroups(s);
-    s = MarkBinaryMinus(s);
-    s = SeparateLetterBeforePower(s);
-    text = ToCString(s);
+    // The passes alternate between two buffers that this thread keeps, so that nested parses of the
+    // parts (which preprocess again) allocate nothing here once the buffers have grown.
+    thread_local std::string a, b;
+    a.assign(text.GetString(), size_t(text.GetLength()));
+    DropOuterBlanks(a, b);
+    FoldDoubleMinus(b, a);
+    FoldDoublePlus(a, b);
+    DropRedundantPlus(b, a);
+    WrapPowerBases(a, b);
+    MultiplyDigitBeforeCall(b, a);
+    MultiplyAdjacentGroups(a, b);
+    MultiplyBeforeGroups(b, a);
+    MultiplyAfterGroups(a, b);
+    MarkBinaryMinus(b, a);
+    SeparateLetterBeforePower(a, b);
+    text = ToCString(b);
 }
 
 void MExpression::PrepareParseText(CString& text)
@@ -445,17 +452,20 @@ void MExpression::PrepareParseText(CString& text)
     std::string s = ToStd(text);
 
     // '((x+1))' -> 'x+1': strip every outer pair that encloses the whole text.
-    const std::vector<size_t> match = MatchParentheses(s);
-    size_t k = 0;
-    while (2 * k < s.size() && s[k] == '(' && match[k] == s.size() - 1 - k)
-        ++k;
-    if (k > 0)
-        s = s.substr(k, s.size() - 2 * k);
+    if (!s.empty() && s[0] == '(') {
+        const std::vector<size_t> match = MatchParentheses(s);
+        size_t k = 0;
+        while (2 * k < s.size() && s[k] == '(' && match[k] == s.size() - 1 - k)
+            ++k;
+        if (k > 0)
+            s = s.substr(k, s.size() - 2 * k);
+    }
 
     // '-(x+1)' -> '-1*(x+1)', '-sin(x)' -> '-1*sin(x)'; a minus before a plain term stays.
-    std::vector<size_t> nextOpen(s.size() + 1, s.size());
-    for (size_t i = s.size(); i-- > 0;)
-        nextOpen[i] = s[i] == '(' ? i : nextOpen[i + 1];
+    if (s.find('-') == std::string::npos) {
+        text = ToCString(s);
+        return;
+    }
     std::string out;
     out.reserve(s.size() + s.size() / 2);
     for (size_t i = 0; i < s.size(); ++i) {
@@ -465,7 +475,8 @@ void MExpression::PrepareParseText(CString& text)
         if (out.size() >= 2 && out[out.size() - 2] == '^')
             continue;
         const char next = s[i + 1];
-        const size_t end = nextOpen[i + 1];
+        const size_t open = s.find('(', i + 1);
+        const size_t end = open == std::string::npos ? s.size() : open;
         if (next == '(' || next == '[' || IsFunctionName(s.data() + i + 1, int(end - i - 1)))
             out += "1*";
     }
@@ -683,7 +694,9 @@ bool MExpression::ParseText(CString& text)
 
     // Sum: cut at every top-level '+' at once; this is the flattened form of splitting at the
     // first one again and again, and keeps long sums from nesting deeply.
-    const std::vector<size_t> plus = TopLevelPositions(s, '+');
+    TopLevelOperators ops;
+    FindTopLevelOperators(s, ops);
+    const std::vector<size_t>& plus = ops.plus;
     if (!plus.empty()) {
         m_type = NodeSum;
         m_children.Reserve(int32_t(plus.size() + 1));
@@ -700,15 +713,13 @@ bool MExpression::ParseText(CString& text)
     // Product at the first '*', quotient at the last '/' ('a/b/c' is (a/b)/c), power at the
     // first '^' ('2^3^2' is 2^(3^2)).
     const struct {
-        char op;
+        size_t at;
         int32_t type;
-        bool last;
-    } binary[] = {{'*', NodeProduct, false}, {'/', NodeQuotient, true}, {'^', NodePower, false}};
+    } binary[] = {{ops.firstTimes, NodeProduct}, {ops.lastDivide, NodeQuotient}, {ops.firstPower, NodePower}};
     for (const auto& form : binary) {
-        const std::vector<size_t> at = TopLevelPositions(s, form.op);
-        if (at.empty())
+        if (form.at == std::string::npos)
             continue;
-        const size_t p = form.last ? at.back() : at.front();
+        const size_t p = form.at;
         m_type = form.type;
         m_children.Add(new MExpression(Piece(s, 0, p)));
         m_children.Add(new MExpression(Piece(s, p + 1, s.size() - p - 1)));

@@ -30,6 +30,7 @@ bool IsMixedLeaf(const MExpression& node)
 
 MPrintExtent MExpression::print(QPainter* painter, MPenPosition* pen, int measureOnly)
 {
+    const MTextDrawingScope scope(measureOnly ? nullptr : painter);
     return PrintWithFont(painter, pen, DefaultMathFont(), 0, 0, 0, measureOnly, 0);
 }
 

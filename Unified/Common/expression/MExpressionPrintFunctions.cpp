@@ -23,13 +23,6 @@ bool IsProductLeaf(const MExpression& x)
     return variables > 1 || (variables == 1 && !(c.IsReal() && c.EqualsInteger(1)));
 }
 
-QFont UprightFont(const QFont& font)
-{
-    QFont upright(font);
-    upright.setItalic(false);
-    return upright;
-}
-
 } // namespace
 
 // sin x, sin x^2, sin(2x), sin(x + 1); inverse functions come here as the direct function with the superscript -1.

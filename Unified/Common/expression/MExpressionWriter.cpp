@@ -195,6 +195,36 @@ void WriteTrig(const MExpression& e, CString& out, Style style)
     out += ")";
 }
 
+// A term's text separates some variables with '*' ('PI2*x', 'x1*x2'), which the parser reads as a product
+// of leaves. The readable text leaves those separators out (never inside a subscript's brackets or quotes)
+// when the text without them reads back as the same leaf; otherwise ('m*u', where 'mu' would be the
+// symbol) the term's text stands.
+CString ReadableLeafText(const MExpression& e)
+{
+    const CString text = e.GetTerm().ToText();
+    if (text.FindChar('*') < 0)
+        return text;
+    CString joined;
+    int depth = 0;
+    bool quoted = false;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const char c = text.GetAt(i);
+        if (c == '"')
+            quoted = !quoted;
+        else if (!quoted && c == '[')
+            ++depth;
+        else if (!quoted && c == ']')
+            --depth;
+        if (c == '*' && !quoted && depth == 0)
+            continue;
+        joined += c;
+    }
+    const MExpression back(joined);
+    if (back.GetNodeType() == NodeTerm && back.IsIdentical(e) && back.GetTerm().ToText() == text)
+        return joined;
+    return text;
+}
+
 void WriteNode(const MExpression& e, CString& out, Style style)
 {
     const bool readable = style == Style::Readable;
@@ -218,7 +248,7 @@ void WriteNode(const MExpression& e, CString& out, Style style)
         WritePower(e, out, style);
         return;
     case NodeTerm:
-        out += e.GetTerm().ToText();
+        out += readable ? ReadableLeafText(e) : e.GetTerm().ToText();
         return;
     case NodeAbs:
         if (readable) {

@@ -1,6 +1,7 @@
 // MathFonts: fonts of the typesetter, their fixed metrics and pens, and the start-up font check.
 #include "MathFonts.h"
 
+#include "MFontCache.h"
 #include "TextDrawing.h"
 
 #include "DefaultMathFontSlot.h"
@@ -113,19 +114,29 @@ QFont* DefaultMathFont()
 
 void ReleaseDefaultMathFont()
 {
+    MFontCache::DropAll();
     QFont*& font = DefaultMathFontSlot();
     delete font;
     font = nullptr;
 }
 
-QFont ItalicFont(const QFont& font)
+namespace {
+
+QFont MakeItalic(const QFont& font)
 {
     QFont copy(font);
     copy.setItalic(true);
     return copy;
 }
 
-QFont SymbolFont(const QFont& font, bool italic)
+QFont MakeUpright(const QFont& font)
+{
+    QFont copy(font);
+    copy.setItalic(false);
+    return copy;
+}
+
+QFont MakeSymbol(const QFont& font, bool italic)
 {
     QFont copy(font);
     copy.setFamily(QStringLiteral("Symbol"));
@@ -133,9 +144,58 @@ QFont SymbolFont(const QFont& font, bool italic)
     return copy;
 }
 
-QFont ScriptFont(const QFont& font)
+QFont MakeSymbolUpright(const QFont& font)
+{
+    return MakeSymbol(font, false);
+}
+
+QFont MakeSymbolItalic(const QFont& font)
+{
+    return MakeSymbol(font, true);
+}
+
+QFont MakeScript(const QFont& font)
 {
     return WithPixelSize(font, 8 * PixelSize64(font) / 12);
+}
+
+QFont MakeThreeFifths(const QFont& font)
+{
+    return WithPixelSize(font, 12 * PixelSize64(font) / 20);
+}
+
+QFont MakeHalfSymbol(const QFont& font)
+{
+    return WithPixelSize(MakeSymbol(font, false), PixelSize64(font) / 2);
+}
+
+QFont Derive(const QFont& font, MFontCache::Derivation kind, QFont (*make)(const QFont&))
+{
+    MFontCache* cache = MFontCache::ForThisThread();
+    return cache ? cache->Derived(font, kind, make) : make(font);
+}
+
+} // namespace
+
+QFont ItalicFont(const QFont& font)
+{
+    return Derive(font, MFontCache::Derivation::Italic, MakeItalic);
+}
+
+QFont UprightFont(const QFont& font)
+{
+    return Derive(font, MFontCache::Derivation::Upright, MakeUpright);
+}
+
+QFont SymbolFont(const QFont& font, bool italic)
+{
+    return italic ? Derive(font, MFontCache::Derivation::SymbolItalic, MakeSymbolItalic)
+                  : Derive(font, MFontCache::Derivation::SymbolUpright, MakeSymbolUpright);
+}
+
+QFont ScriptFont(const QFont& font)
+{
+    return Derive(font, MFontCache::Derivation::Script, MakeScript);
 }
 
 QFont SmallSymbolFont()
@@ -150,12 +210,12 @@ QFont CopyFont(const QFont& font)
 
 QFont ThreeFifthsFont(const QFont& font)
 {
-    return WithPixelSize(font, 12 * PixelSize64(font) / 20);
+    return Derive(font, MFontCache::Derivation::ThreeFifths, MakeThreeFifths);
 }
 
 QFont HalfSymbolFont(const QFont& font)
 {
-    return WithPixelSize(SymbolFont(font, false), PixelSize64(font) / 2);
+    return Derive(font, MFontCache::Derivation::HalfSymbol, MakeHalfSymbol);
 }
 
 bool IsSymbolFont(const QFont& font)

@@ -14,9 +14,12 @@ class QPainter;
 // globals' member, which they own and delete.
 QFont* DefaultMathFont();
 // Deletes the shared font and empties the slot (for owners and tests); the next call makes a new one.
+// The derived fonts and measured widths remembered so far are dropped with it.
 void ReleaseDefaultMathFont();
 
 QFont ItalicFont(const QFont& font);
+// A copy with the italic style off.
+QFont UprightFont(const QFont& font);
 QFont SymbolFont(const QFont& font, bool italic);
 // Pixel size 8 s / 12: exponents and subscripts.
 QFont ScriptFont(const QFont& font);

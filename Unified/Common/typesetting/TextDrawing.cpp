@@ -1,6 +1,7 @@
 // TextDrawing: Symbol glyph codes, DrawText with fixed vertical metrics and stretched glyphs.
 #include "TextDrawing.h"
 
+#include "MFontCache.h"
 #include "MathFonts.h"
 
 #include <QtGui/QFontMetrics>
@@ -38,6 +39,53 @@ int MulDivRoundedOr(int a, int b, int c)
     const int64_t p = int64_t(a) * b;
     const int64_t q = (p < 0) != (c < 0) ? (p - c / 2) / c : (p + c / 2) / c;
     return ClampToInt(q);
+}
+
+bool IsBlank(const QString& text)
+{
+    for (QChar c : text) {
+        if (c != QLatin1Char(' '))
+            return false;
+    }
+    return true;
+}
+
+// Puts back the world transform that a drawing step changed; cheaper than saving the whole state.
+void RestoreWorld(QPainter* painter, const QTransform& world, bool worldEnabled)
+{
+    painter->setWorldTransform(world);
+    if (!worldEnabled)
+        painter->setWorldMatrixEnabled(false);
+}
+
+// The painter a drawing scope holds, its font before the scope, and the font DrawText last set on it with
+// the painter's resolved copy of that font (which changes when anyone else sets a font).
+struct DrawingScope
+{
+    QPainter* painter = nullptr;
+    int depth = 0;
+    QFont saved;
+    bool hasSet = false;
+    QFont set;
+    QFont resolved;
+};
+
+thread_local DrawingScope t_scope;
+
+// Sets font on the painter unless the scope knows it is already set; false when no scope holds the painter
+// (the caller then restores the painter's font itself).
+bool SetScopedFont(QPainter* painter, const QFont& font)
+{
+    if (t_scope.depth == 0 || t_scope.painter != painter)
+        return false;
+    if (t_scope.hasSet && t_scope.set.isCopyOf(font) && t_scope.set.resolve() == font.resolve()
+        && painter->font().isCopyOf(t_scope.resolved))
+        return true;
+    painter->setFont(font);
+    t_scope.set = font;
+    t_scope.resolved = painter->font();
+    t_scope.hasSet = true;
+    return true;
 }
 
 void AdvancePen(MPenPosition* pen, int width)
@@ -99,24 +147,61 @@ QString SymbolGlyph(int code)
     return c ? QString(QChar(c)) : QStringLiteral("?");
 }
 
+MTextDrawingScope::MTextDrawingScope(QPainter* painter)
+{
+    if (!painter || (t_scope.depth > 0 && t_scope.painter != painter))
+        return;
+    if (t_scope.depth == 0) {
+        t_scope.painter = painter;
+        t_scope.saved = painter->font();
+        t_scope.hasSet = false;
+    }
+    ++t_scope.depth;
+    m_active = true;
+}
+
+MTextDrawingScope::~MTextDrawingScope()
+{
+    if (!m_active || --t_scope.depth > 0)
+        return;
+    if (t_scope.hasSet)
+        t_scope.painter->setFont(t_scope.saved);
+    t_scope = DrawingScope();
+}
+
 MPrintExtent DrawText(QPainter* painter, const QFont& font, const QString& text, MPenPosition* pen,
                       int measureOnly)
 {
     int width = 0;
-    if (painter) {
-        const QFont previous = painter->font();
-        painter->setFont(font);
-        if (!measureOnly && pen) {
-            // Text is laid out y-down: flip locally so the baseline lands on pen->y of the y-up page.
-            painter->save();
-            painter->scale(1.0, -1.0);
-            painter->drawText(QPointF(pen->x, -double(pen->y)), text);
-            painter->restore();
+    MFontCache* cache = MFontCache::ForThisThread();
+    const bool known = cache && cache->Advance(painter, font, text, width);
+    // Blanks leave no ink: only their width matters.
+    if (painter && !measureOnly && pen && !IsBlank(text)) {
+        QFont previous;
+        const bool scoped = SetScopedFont(painter, font);
+        if (!scoped) {
+            previous = painter->font();
+            painter->setFont(font);
         }
-        width = painter->fontMetrics().horizontalAdvance(text);
-        painter->setFont(previous);
-    } else {
-        width = QFontMetrics(font).horizontalAdvance(text);
+        // Text is laid out y-down: flip locally so the baseline lands on pen->y of the y-up page.
+        const QTransform world = painter->worldTransform();
+        const bool worldEnabled = painter->worldMatrixEnabled();
+        painter->scale(1.0, -1.0);
+        painter->drawText(QPointF(pen->x, -double(pen->y)), text);
+        RestoreWorld(painter, world, worldEnabled);
+        if (!known)
+            width = painter->fontMetrics().horizontalAdvance(text);
+        if (!scoped)
+            painter->setFont(previous);
+    } else if (!known) {
+        if (painter) {
+            const QFont previous = painter->font();
+            painter->setFont(font);
+            width = painter->fontMetrics().horizontalAdvance(text);
+            painter->setFont(previous);
+        } else {
+            width = QFontMetrics(font).horizontalAdvance(text);
+        }
     }
     const int depth = FontDepth(font);
     if (!measureOnly && pen && painter)
@@ -155,7 +240,8 @@ MPrintExtent DrawStretchedText(QPainter* painter, const QFont& font, const QStri
 
     if (wt > 0 && ht > 0) {
         const QFont previous = painter->font();
-        painter->save();
+        const QTransform world = painter->worldTransform();
+        const bool worldEnabled = painter->worldMatrixEnabled();
         painter->setFont(font);
         // The natural box (x right, y down) rotated about its top-left corner, scaled, then placed at c.
         painter->translate(cornerX, cornerY);
@@ -164,8 +250,8 @@ MPrintExtent DrawStretchedText(QPainter* painter, const QFont& font, const QStri
         painter->rotate(angleDegrees);
         // Top-aligned in the natural box by the fixed ascent, not by the substitute face's own.
         painter->drawText(QPointF(0.0, FontAscent(font)), text);
+        RestoreWorld(painter, world, worldEnabled);
         painter->setFont(previous);
-        painter->restore();
     }
     AdvancePen(pen, width);
     return result;

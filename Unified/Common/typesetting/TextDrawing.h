@@ -19,6 +19,22 @@ QString SymbolGlyph(int code);
 MPrintExtent DrawText(QPainter* painter, const QFont& font, const QString& text, MPenPosition* pen,
                       int measureOnly);
 
+// While one of these lives for a painter, DrawText leaves the font it set on the painter between calls and
+// sets it again only when another font is asked for (or something else changed the painter's font); the
+// painter's font is put back when the outermost scope ends. A formula drawn in one go switches fonts far
+// less often that way.
+class MTextDrawingScope
+{
+public:
+    explicit MTextDrawingScope(QPainter* painter);
+    ~MTextDrawingScope();
+    MTextDrawingScope(const MTextDrawingScope&) = delete;
+    MTextDrawingScope& operator=(const MTextDrawingScope&) = delete;
+
+private:
+    bool m_active = false;
+};
+
 // Draws a bracket, brace or integral glyph stretched to the height of target (rotated by angleDegrees,
 // clockwise on the page); adjust makes the visible part of the glyph span the target. The result has
 // the stretched width and the target's height and depth.

@@ -1,0 +1,55 @@
+// MFontCache: the derived fonts and the text widths the typesetter asks for again and again.
+#pragma once
+
+#include <QtCore/QString>
+#include <QtGui/QFont>
+
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+// Formulas measure the same few strings in the same few fonts over and over, and every print call
+// derives the same italic, Symbol and script fonts again; both are remembered here. Only the
+// GUI thread uses the cache (other threads compute afresh), and everything is dropped when the
+// toolkit's fonts change, when the default math font is released, and when the application ends.
+class MFontCache
+{
+public:
+    enum class Derivation
+    {
+        Italic,
+        SymbolUpright,
+        SymbolItalic,
+        Script,
+        ThreeFifths,
+        HalfSymbol,
+        Upright,
+    };
+
+    // The cache of this thread, or null off the GUI thread (or before the application object exists).
+    static MFontCache* ForThisThread();
+    // Empties the cache of the GUI thread.
+    static void DropAll();
+
+    // The derived font of base, made with make on the first request and shared afterwards.
+    QFont Derived(const QFont& base, Derivation kind, QFont (*make)(const QFont&));
+    // QFontMetrics::horizontalAdvance of text in font as the painter would measure it (with a null
+    // painter, in the font alone); false when the painter's device resolves fonts in a way the cache
+    // cannot key (a widget's own font), and the caller must measure itself.
+    bool Advance(QPainter* painter, const QFont& font, const QString& text, int& width);
+
+    void Clear();
+
+private:
+    struct DerivedFonts;
+    struct Widths;
+
+    DerivedFonts* FindDerived(const QFont& base);
+    Widths* FindWidths(const QFont& font, int dpi);
+
+    std::vector<std::unique_ptr<DerivedFonts>> m_derived;
+    std::vector<std::unique_ptr<Widths>> m_widths;
+    DerivedFonts* m_lastDerived = nullptr;
+    Widths* m_lastWidths = nullptr;
+};
