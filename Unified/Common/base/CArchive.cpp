@@ -115,6 +115,11 @@ int CArchive::ReadRaw(char* bytes, int n)
     return std::max(got, 0);
 }
 
+bool CArchive::HasWriteError() const
+{
+    return m_stream->status() == QDataStream::WriteFailed;
+}
+
 int64_t CArchive::BytesLeft() const
 {
     return m_device ? std::max<int64_t>(m_device->bytesAvailable(), 0) : 0;

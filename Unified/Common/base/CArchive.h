@@ -57,6 +57,8 @@ public:
     void WriteByteArray(const QByteArray& bytes);
     void ReadByteArray(QByteArray& bytes);
 
+    // True once a write reached the device short (a full disk, a closed device).
+    bool HasWriteError() const;
     // Bytes the device can still deliver; counts read from the stream are checked against it.
     int64_t BytesLeft() const;
     // Throws MArchiveCorruptData unless count elements of at least bytesEach bytes can still follow.

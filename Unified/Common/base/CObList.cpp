@@ -2,6 +2,7 @@
 #include "CObList.h"
 
 #include "CArchive.h"
+#include "MArchiveException.h"
 #include "OwnedObjectReads.h"
 #include "StaticInitOrder.h"
 
@@ -22,6 +23,13 @@ void CObList::Serialize(CArchive& ar)
     uint32_t n = ar.ReadCount();
     // Every element takes at least its two-byte tag.
     ar.CheckElementCount(n, 2);
-    for (uint32_t i = 0; i < n; ++i)
-        AddTail(ReadOwnedObject(ar, nullptr));
+    for (uint32_t i = 0; i < n; ++i) {
+        const int32_t mapped = ar.MapCount();
+        CObject* element = ReadOwnedObject(ar, nullptr);
+        // An element read before (this list itself among them) already has an owner: holding it
+        // here too would free it twice.
+        if (element && ar.MapCount() == mapped)
+            MArchiveCorruptData().raise();
+        AddTail(element);
+    }
 }

@@ -8,6 +8,7 @@
 #include "CRect.h"
 #include "MArchiveException.h"
 #include "MLogFile.h"
+#include "OwnedObjectReads.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDateTime>
@@ -221,15 +222,9 @@ void MSerializableData::DestroyValue(int32_t type, void* value)
     case DatumBuffer:
         delete static_cast<QBuffer*>(value);
         break;
-    case DatumObject: {
-        auto* object = static_cast<CObject*>(value);
-        if (auto* list = dynamic_cast<CObList*>(object)) {
-            while (!list->IsEmpty())
-                delete list->RemoveHead();
-        }
-        delete object;
+    case DatumObject:
+        DeleteReadObject(static_cast<CObject*>(value));
         break;
-    }
     case DatumDateTime:
         delete static_cast<QDateTime*>(value);
         break;

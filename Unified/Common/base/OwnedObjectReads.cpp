@@ -2,6 +2,9 @@
 #include "OwnedObjectReads.h"
 
 #include "CArchive.h"
+#include "CObList.h"
+
+#include <QtCore/QSet>
 
 CObject* ReadOwnedObject(CArchive& ar, const CRuntimeClass* requested)
 {
@@ -13,4 +16,26 @@ CObject* ReadOwnedObject(CArchive& ar, const CRuntimeClass* requested)
         delete ar.TakeObjectCreatedSince(mapped);
         throw;
     }
+}
+
+namespace {
+
+void DeleteTree(CObject* object, QSet<const CObject*>& seen)
+{
+    if (!object || seen.contains(object))
+        return;
+    seen.insert(object);
+    if (auto* list = dynamic_cast<CObList*>(object)) {
+        while (!list->IsEmpty())
+            DeleteTree(list->RemoveHead(), seen);
+    }
+    delete object;
+}
+
+} // namespace
+
+void DeleteReadObject(CObject* object)
+{
+    QSet<const CObject*> seen;
+    DeleteTree(object, seen);
 }

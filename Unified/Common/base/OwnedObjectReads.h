@@ -9,3 +9,7 @@ class CRuntimeClass;
 // (its own reading has freed what it held) before the exception goes on. A reference to an object
 // read before is returned as ReadObject returns it.
 CObject* ReadOwnedObject(CArchive& ar, const CRuntimeClass* requested);
+
+// Deletes an object that a read made and nobody else holds: a list's elements (lists within lists
+// too) go first, since a list never deletes them itself. Null does nothing.
+void DeleteReadObject(CObject* object);

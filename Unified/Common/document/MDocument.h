@@ -8,13 +8,17 @@
 #include "MHeading.h"
 #include "PageFlowCursor.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QObject>
 
 #include <cstdint>
 
+class CArchive;
 class MGenerator;
+class MMFCDocument;
 class MQuestion;
+class QIODevice;
 class QPainter;
 
 // Owned by the application globals for the whole process. Page quantities are twips (1/1440 inch)
@@ -147,6 +151,47 @@ public:
     // The pages of a print job by the answer mode of the print options (0 answer sheet, 1 odd
     // answers, 2 answers in context, 3 none); without question pages only the answer pages count.
     int32_t PrintPageCount(int32_t whatToPrint, bool includeQuestionPages);
+
+    // ---- Files and snapshots
+    // Stores or loads the whole worksheet file by the archive's mode. Storing is false when the payload
+    // could not be made (nothing usable was written). Loading tries the older formats first; a refused
+    // file shows its message and leaves the document as it was.
+    virtual bool Serialize(CArchive& ar);
+    // The uncompressed payload; ok (when given) is false after a failure, and the bytes are then empty.
+    QByteArray StorePayload(bool* ok = nullptr) const;
+    // Reads a payload: heading, fields and sets (appended) change only when the whole payload was read.
+    bool LoadPayload(const QByteArray& bytes, bool showMessages);
+    // The payload compressed as a file block holds it: the undo snapshot.
+    QByteArray GetCompressedPayload(bool* ok = nullptr) const;
+    bool LoadCompressedPayload(const QByteArray& bytes, bool showMessages);
+    // Reopens the device read-write and stores or loads through it (loading resets first).
+    bool StoreToDevice(QIODevice* device);
+    bool LoadFromDevice(QIODevice* device);
+    // Writes a new file beside the old one and puts it in place only when everything was written; on
+    // failure the old file and the modified flag are untouched.
+    bool StoreToFile(const QString& fileName);
+    // Reads either older format quietly; on failure the device is put back where it was.
+    bool ProbeLegacyFormat(CArchive& ar);
+    // Takes the page setup, heading, flags and sets of an older record (its list is left empty).
+    void ImportLegacy(MMFCDocument& record);
+
+    // ---- Length: fitting to pages by the space after the questions, scaling the number of questions
+    // Brings the question pages as close to target as the spacing allows; when the shortest layout is
+    // not shorter than target, interactive asks whether to keep it or round up. Always true; the caller
+    // marks the worksheet modified.
+    bool FitToPages(double target, bool interactive);
+    // Spreads the room on pages 1..count (0 or less: every page) without changing the length.
+    void RespaceAllPages(int32_t count);
+    // Spreads the room on the page so that its lowest question ends at fraction of the usable height.
+    void RespacePage(int32_t page, double fraction);
+    // The space after every question in worksheet order.
+    QList<int32_t> GetQuestionSpaces() const;
+    void SetQuestionSpaces(const QList<int32_t>& spaces);
+    // The numbered questions now and the totals scaling can reach.
+    void GetScaleLimits(int32_t& current, int32_t& minimum, int32_t& maximum) const;
+    // Shares total among the sets in proportion to their sizes and regenerates them. False when nothing
+    // was attempted; on true the caller renumbers and marks the worksheet modified.
+    bool ScaleQuestionCount(int32_t total);
 
     // ---- Modification
     // Emits paperChanged() when paper or orientation differ from what the last call saw, then changed().

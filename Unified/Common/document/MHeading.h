@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+class MMFCDocument;
 class QPaintDevice;
 
 // Owned by value by the document; copied by value for editing and for the default heading.
@@ -28,6 +29,9 @@ public:
     // Texts byte for byte, the version number and the truth of each flag.
     bool IsEqual(const MHeading& other) const;
     bool IsNotEqual(const MHeading& other) const { return !IsEqual(other); }
+
+    // The six texts, the version number and the five include values (non-zero is true) of an older record.
+    void CopyFromLegacyDocument(const MMFCDocument& record);
 
     // Schema int32 1, then the keyed list; a missing key leaves its field as it was.
     void Serialize(CArchive& ar) override;

@@ -179,19 +179,26 @@ int64_t AxisTickStep(double inches, int64_t span)
 {
     // Ticks closer than this many inches are thinned to the next step.
     constexpr double MinTickSpacing = 0.12;
+    return PowerOfTenTickStep(inches, double(span), MinTickSpacing, 1, false);
+}
+
+int64_t PowerOfTenTickStep(double length, double span, double minimum, int64_t firstPower, bool quarters)
+{
     // 10^18 is the largest power of ten in an int64; no int32 range needs more.
-    constexpr int MaxTickPower = 18;
-    int64_t tick = 1;
-    double d = inches / double(span);
-    for (int i = 0; d < MinTickSpacing && i < MaxTickPower; ++i) {
+    constexpr int64_t MaxTick = 1000000000000000000;
+    int64_t tick = firstPower > 0 ? firstPower : 1;
+    double d = double(tick) * length / span;
+    while (d < minimum && tick <= MaxTick / 10) {
         tick *= 10;
-        d = double(tick) * inches / double(span);
+        d = double(tick) * length / span;
     }
     if (tick <= 1)
         return tick;
-    if (d / 5 > MinTickSpacing)
+    if (d / 5 > minimum)
         return tick / 5;
-    if (d / 2 > MinTickSpacing)
+    if (quarters && tick > 10 && d / 4 > minimum)
+        return tick / 4;
+    if (d / 2 > minimum)
         return tick / 2;
     return tick;
 }

@@ -18,6 +18,10 @@ class MInterval;
 // power of ten whose ticks stand at least 0.12 inch apart, thinned to a fifth or a half where that
 // still keeps them apart.
 int64_t AxisTickStep(double inches, int64_t span);
+// The power-of-ten rule behind every tick step: with length / span the spacing of one unit, the smallest
+// power of ten m from firstPower on whose spacing reaches minimum (at most 10^18), then the first of m/5,
+// m/4 (with quarters, for m > 10) and m/2 whose spacing still exceeds minimum, else m; 1 stays 1.
+int64_t PowerOfTenTickStep(double length, double span, double minimum, int64_t firstPower, bool quarters);
 
 // Colour modes of a number line.
 enum MLineGraphMode : int32_t {

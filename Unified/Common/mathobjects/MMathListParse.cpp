@@ -2,6 +2,9 @@
 #include "MMathListParse.h"
 
 #include "MMathList.h"
+#include "MPiecewiseFunction.h"
+#include "PiecewiseFigureServices.h"
+
 #include "MMathObject.h"
 
 namespace {
@@ -88,6 +91,16 @@ void MMathList::ParseText(const CString& markup)
 
 void MMathList::ParseBracketItem(const CString& group)
 {
+    // A piecewise function becomes one figure item that writes back as the group's markup.
+    if (PiecewiseFigureServices().figureRow) {
+        MPiecewiseFunction function;
+        if (function.Parse(group)) {
+            MMathList row;
+            function.ToMathList(row);
+            Append(row);
+            return;
+        }
+    }
     if (ParseLineNotation(group) || ParseRayNotation(group) || ParseSegmentNotation(group)
         || ParseArcNotation(group) || ParseAngleNotation(group) || ParseCircleNotation(group)
         || ParseTriangleNotation(group) || ParseCongruentNotation(group))

@@ -7,8 +7,10 @@
 #include <cstdint>
 
 class MExpression;
+class MGeometryGraph;
 class MInequality;
 class MMathList;
+class MMathSet;
 class MOrderedPair;
 
 // A working object: it has no archive record and enters rows only through its printable form.
@@ -39,8 +41,18 @@ public:
     // Sum of the pieces' hash codes + 101 x the sum of the conditions' hashes (wrapping).
     int32_t Hash() const;
 
-    // ---- Printable form: one row holding the brace of pieces and conditions.
+    // ---- Printable form: one row holding the brace of pieces and conditions, as a figure that writes
+    // back as the markup when the figure layer is present.
     void ToMathList(MMathList& out) const;
+    // The brace alone, without the figure.
+    void ToBraceRow(MMathList& out) const;
+
+    // ---- On a coordinate plane (MPiecewiseFunctionGraph.cpp), through the figure layer's services
+    // Every piece with the end points no neighbouring piece covers: hollow where open, filled where closed.
+    void GraphOn(MGeometryGraph& graph, int32_t colour) const;
+    // One piece over its condition's stretch; its end points go into the sets as ordered-pair items.
+    static void GraphPiece(MGeometryGraph& graph, const MExpression& piece, const MMathList& condition,
+                           MMathSet& open, MMathSet& closed, int32_t colour);
 
     // ---- Values (MPiecewiseFunctionValues.cpp)
     // The first piece whose condition holds, at the value, simplified (600); false when none applies.

@@ -3,13 +3,22 @@
 
 #include "MMathList.h"
 #include "MVerticalList.h"
+#include "PiecewiseFigureServices.h"
 
 #include "MExpression.h"
 #include "MMathObject.h"
 
-// Each line reads "piece, condition". The figure form (a table in a labelled figure that writes back
-// as the piecewise markup) needs the figure classes of the geometry layer.
 void MPiecewiseFunction::ToMathList(MMathList& out) const
+{
+    if (const auto figureRow = PiecewiseFigureServices().figureRow) {
+        out = figureRow(*this);
+        return;
+    }
+    ToBraceRow(out);
+}
+
+// Each line reads "piece, condition".
+void MPiecewiseFunction::ToBraceRow(MMathList& out) const
 {
     out.RemoveAll();
     MVerticalList stack;

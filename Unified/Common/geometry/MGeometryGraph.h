@@ -1,0 +1,178 @@
+// MGeometryGraph: the coordinate plane: a shape whose children are its axes, grid, tick labels, curves,
+// marks and figures, with the window it shows and the page size that window is mapped to.
+#pragma once
+
+#include "MShape.h"
+
+#include "CString.h"
+
+#include <cstdint>
+
+class MExpression;
+class MLineSegment;
+class MOrderedPair;
+class MPoint;
+class MPointElement;
+class MPolyLine;
+class MSimplePolygon;
+class MVector;
+struct IntervalBounds;
+
+// Graph units map to page units by pure scales, no offset: (x, y) lies at (x sx, y sy) with
+// sx = W / (xmax - xmin) and sy = H / (ymax - ymin). A window of no width or height, or a page size that
+// is not a positive finite number, has no usable scales: the transforms then give 0 (and the page-to-graph
+// conversions 0), and every operation that needs the scales adds nothing. The children always draw.
+class MGeometryGraph : public MShape
+{
+    DECLARE_SERIAL(MGeometryGraph)
+
+public:
+    enum TickType : int32_t { TickNumbers = 1, TickDegrees = 2, TickPiMultiples = 3 };
+    // Neighbouring ticks stay at least this many page units apart.
+    static constexpr double MinTickSpacing = 170.0;
+
+    explicit MGeometryGraph(const CString& name = CString());
+    // SetWindow (height before width), the names "x" and "y", then BuildAxes with the options.
+    MGeometryGraph(int32_t xmin, int32_t xmax, int32_t ymin, int32_t ymax, double pageHeight, double pageWidth,
+                   bool showAxisNames, bool showGrid, bool equalScales, bool showTickLabels, const CString& name,
+                   int32_t xTickType, int32_t yTickType, bool wholeStepsOnly);
+    MGeometryGraph(const MGeometryGraph& other);
+    MGeometryGraph& operator=(const MGeometryGraph& other);
+    ~MGeometryGraph() override;
+
+    // The shape record, schema 2, W, H, the window, the two axis names (schema 1 reads as "x" and "y").
+    // Tick types and grid steps are not stored.
+    void Serialize(CArchive& ar) override;
+    MGeometryElement* CopyElement() const override;
+
+    // ---- Transforms and window tests
+    virtual bool ElementPageToGraph(MGeometryElement& element);
+    virtual bool ShapeGraphToPage(MGeometryElement& element);
+    virtual MPoint& PageToGraph(MPoint& point) const;
+    virtual MPoint PageVectorToGraphPoint(MVector& vector) const;
+    virtual MPoint& GraphToPage(MPoint& point) const;
+    virtual MPoint GraphToPagePoint(const MPoint& point) const;
+    virtual MPoint GraphVectorToPagePoint(MVector& vector) const;
+    virtual double XLengthToPage(double x) const;
+    virtual double YLengthToPage(double y) const;
+    // The edges belong to the window.
+    virtual bool IsInWindow(double x, double y) const;
+    virtual bool ContainsPoint(const MPoint& point) const;
+    // The curve of a function of one letter (MGeometryGraphCurves.cpp): returns the "Curve" shape, or
+    // null when nothing was drawn. The expression is the caller's copy; colours are 0x00BBGGRR.
+    virtual MShape* GraphFunction(MExpression expression, int32_t curveColour, int32_t markColour,
+                                  int32_t functionOfX, int32_t markDiscontinuities, int32_t verticalAsymptotes,
+                                  int32_t horizontalAsymptote, double minimumStep, const IntervalBounds* domain);
+
+    // ---- Window and page size
+    // The page height comes before the page width.
+    void SetWindow(int32_t xmin, int32_t xmax, int32_t ymin, int32_t ymax, double pageHeight, double pageWidth);
+    void GetWindow(int32_t& xmin, int32_t& xmax, int32_t& ymin, int32_t& ymax) const;
+    double GetPageWidth() const { return m_pageWidth; }
+    double GetPageHeight() const { return m_pageHeight; }
+    // xmax - xmin and ymax - ymin, computed in 64 bits.
+    double XRange() const;
+    double YRange() const;
+    // Both ranges positive and both page sizes positive finite numbers.
+    bool HasUsableScales() const;
+    void SetXAxisName(const CString& text) { m_xAxisName = text; }
+    void SetYAxisName(const CString& text) { m_yAxisName = text; }
+    const CString& GetXAxisName() const { return m_xAxisName; }
+    const CString& GetYAxisName() const { return m_yAxisName; }
+    int32_t GetXTickType() const { return m_xTickType; }
+    int32_t GetYTickType() const { return m_yTickType; }
+    // Major x, major y, minor x, minor y as BuildAxes last chose them; -1 when unset.
+    double GetGridStep(int index) const;
+
+    // ---- Content in graph units
+    // Mapped to page units and appended; null, the element deleted, without usable scales.
+    MGeometryElement* AddInGraphUnits(MGeometryElement* element);
+    MSimplePolygon* AddPolygonInGraphUnits(MSimplePolygon* polygon);
+    // A dot at the point, or null outside the window.
+    MPointElement* AddPointInGraphUnits(const MPoint& point);
+    // Within margin page units of the window's edge, or outside it.
+    bool IsNearBorder(const MPoint& point, double margin) const;
+    // Where the segment crosses an edge line of the window (x = xmin, x = xmax, y = ymax, y = ymin tried
+    // in that order, each strictly between the ends).
+    bool WindowEdgeCrossing(double x1, double y1, double x2, double y2, double& x, double& y) const;
+    // The open circle of a hole: a white dot under a circle of radius 40; null outside the window.
+    MShape* AddHoleMarker(const MPoint& point, int32_t colour);
+    // The dots of a slope field at the multiples of the steps; nothing for steps that are not positive
+    // finite numbers or a lattice of more than MaxLatticePoints.
+    void AddDotLattice(double dx, double dy);
+    // The filled point of an ordered pair that evaluates to numbers; null otherwise or outside the window.
+    MPointElement* AddOrderedPairPoint(const MOrderedPair& pair);
+    // Radians on an axis ticked in multiples of pi, degrees otherwise, on the expression and its children.
+    void ApplyAngleUnit(MExpression& expression, bool forXAxis) const;
+
+    // ---- Axes, grid, tick labels (MGeometryGraphAxes.cpp)
+    // The step of an axis of page length L and range R, the exact form in step; 1 for a length or range
+    // that is not a positive finite number.
+    double ChooseTickStep(double pageLength, double range, MExpression& step, int32_t tickType,
+                          bool wholeStepsOnly) const;
+    void BuildAxes(bool showAxisNames, bool showGrid, bool equalScales, bool showTickLabels, int32_t xTickType,
+                   int32_t yTickType, bool wholeStepsOnly);
+    // The dashed line x = c (or y = c) across the window with a rotation symbol; null outside.
+    MLineSegment* AddVerticalRotationAxis(double c, double size);
+    MLineSegment* AddHorizontalRotationAxis(double c, double size);
+
+    // ---- Curves (MGeometryGraphCurves.cpp)
+    // A hole marker at the pair's value; null when a coordinate does not evaluate or lies outside.
+    MShape* PlotPoint(const MOrderedPair& pair, int32_t colour);
+    MShape* BuildCurve(const MExpression& expression, int32_t colour, double samplingDistance, int32_t functionOfX,
+                       double minimumStep, const IntervalBounds* domain, int32_t markFlag, int32_t markColour);
+    void AdvanceSample(double& t, double& previousT, double step, int32_t functionOfX) const;
+    bool RefineCurveStart(const MExpression& expression, double t, double y, double& tOut, double& yOut,
+                          double searchWidth, int32_t functionOfX) const;
+    void MarkJumpEnds(const MExpression& expression, int32_t functionOfX, char letter, double t, double previousT,
+                      int32_t colour, int32_t markFlag, bool found, int32_t kindAtPrevious, int32_t kindAtT,
+                      double upperEnd);
+    MShape* MarkDiscontinuities(const MExpression& expression, int32_t markColour, int32_t functionOfX,
+                                int32_t holes, int32_t asymptotes, const IntervalBounds* domain);
+    // Returned, not added.
+    MLineSegment* AddAsymptoteLine(const MExpression& expression, int32_t markColour, int32_t functionOfX) const;
+
+    // ---- Riemann bars and slope fields (MGeometryGraphBars.cpp)
+    // Methods 0 left, 1 right, 2 midpoint, 3 trapezoid, 4 minimum, 5 maximum. The "Bars" shape (appended),
+    // or null: also for a bar width that is not a positive finite number or more than MaxBars bars.
+    MShape* DrawRiemannBars(MExpression expression, int32_t method, double start, double end, double dx,
+                            int32_t strokeColour, int32_t strokeAlpha, int32_t fillColour, int32_t fillAlpha);
+    // dy/dx = F with v standing for the independent variable and y for the dependent one; marks inside
+    // the open rectangle xLow..xHigh by yLow..yHigh. Nothing for bad steps or more than MaxLatticePoints.
+    void DrawSlopeField(const MExpression* slope, const MExpression* variable, int32_t colour, double dx,
+                        double dy, double xLow, double xHigh, double yLow, double yHigh);
+
+    // Work limits: samples of one curve, bars of one call, points of one lattice.
+    static constexpr int64_t MaxSamples = 100000;
+    static constexpr int64_t MaxBars = 100000;
+    static constexpr int64_t MaxLatticePoints = 100000;
+
+private:
+    struct LatticeRange
+    {
+        double first = 0;
+        int64_t count = 0;
+    };
+    // The multiples of the steps in the window; false for bad steps, no scales or too many points.
+    bool LatticeRanges(double dx, double dy, LatticeRange& columns, LatticeRange& rows) const;
+    double ScaleX() const;
+    double ScaleY() const;
+    // The reciprocal scales, 0 without usable scales.
+    double InverseScaleX() const;
+    double InverseScaleY() const;
+    // The point (t, v) of a function of x, or (v, t) of a function of y.
+    static MPoint Oriented(double t, double v, int32_t functionOfX);
+    void FinishAtEdge(MPolyLine& piece, const MPoint& sample) const;
+
+    double m_pageWidth = 0.0;
+    double m_pageHeight = 0.0;
+    int32_t m_xmin = 0;
+    int32_t m_xmax = 0;
+    int32_t m_ymin = 0;
+    int32_t m_ymax = 0;
+    int32_t m_xTickType = TickNumbers;
+    int32_t m_yTickType = TickNumbers;
+    CString m_xAxisName;
+    CString m_yAxisName;
+    double m_gridSteps[4] = {-1.0, -1.0, -1.0, -1.0};
+};
