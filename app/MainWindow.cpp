@@ -35,7 +35,7 @@ QDataStream& operator>>(QDataStream& in, MGenerator*& set)
 }
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent)
+    : MUndoRedoWindow(parent)
     , m_ui(new Ui::MainWindow)
 {
     m_ui->setupUi(this);
@@ -157,13 +157,12 @@ void MainWindow::applicationStartup()
         showMaximized();
     else
         show();
-    OpenCommandLineFile();
+    OpenCommandLineFile(QCoreApplication::arguments());
     // The update and notification checks join here with the online services.
 }
 
-void MainWindow::OpenCommandLineFile()
+void MainWindow::OpenCommandLineFile(const QStringList& arguments)
 {
-    const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 2 || arguments.at(1).isEmpty())
         return;
     MLogFile::Current()->log(1, "Opening assignment passed as command line parameter");

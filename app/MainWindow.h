@@ -2,12 +2,13 @@
 #pragma once
 
 #include "MGenerator.h"
+#include "MUndoRedoWindow.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
-#include <QtWidgets/QMainWindow>
 
+class MDocument;
 class MScreenAssignment;
 class QAction;
 class QComboBox;
@@ -22,7 +23,7 @@ Q_DECLARE_METATYPE(MGenerator*)
 
 // The window mirrors the one open document: every change of the document refreshes the actions,
 // counts and set list, and the title's modified mark follows the document's flag.
-class MainWindow : public QMainWindow
+class MainWindow : public MUndoRedoWindow
 {
     Q_OBJECT
 
@@ -42,6 +43,8 @@ public:
     void updateActions();
     void updateStatusCounts();
     void RefreshQuestionSetList();
+    // Opens the first argument after the program's path, when there is one and it is not empty.
+    void OpenCommandLineFile(const QStringList& arguments);
 
     QString currentFileName() const { return m_currentFileName; }
     QString lastDirectory() const { return m_lastDirectory; }
@@ -77,22 +80,18 @@ private slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The view lets go of its selected questions before a snapshot replaces them.
+    void aboutToReplaceDocument() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void OpenCommandLineFile();
     void AddToolbarControls();
     void CreateRecentFileActions();
     // The refresh that follows a change the document did not announce.
     void RefreshWindow();
     bool FilterSearchKeys(QKeyEvent* event);
-    bool canUndo() const;
-    bool canRedo() const;
-    // Until the undo history joins the window.
-    void saveUndoState() {}
-    void resetUndoHistory() {}
-    void onUndo() {}
-    void onRedo() {}
+    // The document is told nothing when a file's sets are taken over; its message box already spoke.
+    bool LoadInto(MDocument& document, const QString& fileName);
 
     bool m_askBeforeClosing = true;
     Ui::MainWindow* m_ui;

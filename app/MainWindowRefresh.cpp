@@ -61,8 +61,8 @@ void MainWindow::updateActions()
     m_ui->actionScale->setEnabled(regenerable);
     // Spaces that differ leave room to shorten; only a shared 0 does not.
     m_ui->onePageShorter->setEnabled(any && doc->GetCommonSpaceAfter() != 0);
-    m_ui->actionUndo->setEnabled(canUndo());
-    m_ui->actionRedo->setEnabled(canRedo());
+    m_ui->actionUndo->setEnabled(!IsUndoStackEmpty());
+    m_ui->actionRedo->setEnabled(!IsRedoStackEmpty());
     m_ui->actionPunchHoles->setEnabled(PunchHolesFit(doc->GetPaperSize()));
 }
 
@@ -171,5 +171,5 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         event->ignore();
         return true;
     }
-    return QMainWindow::eventFilter(watched, event);
+    return MUndoRedoWindow::eventFilter(watched, event);
 }

@@ -11,16 +11,21 @@
 
 #include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 
 #include <cstdlib>
 
-// Settings and data go to the toolkit's test locations; the globals start once per test process.
+// Settings and data go to folders of this test process alone (tests run side by side); the globals
+// start once per process.
 inline void StartShellGlobals()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    static QTemporaryDir home;
     static bool started = false;
     if (!started) {
+        qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+        qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.filePath("config"));
         theApp.Initialise();
         started = true;
     }
@@ -50,6 +55,8 @@ inline MDocument* FreshWorksheet(std::initializer_list<int> setSizes, int32_t sp
     doc->Reset();
     for (int n : setSizes)
         doc->AddSet(StandInSet(n, "Answer each question.", space));
+    // The questions show answers as the worksheet does, as a topic's new questions would.
+    doc->SetAnswersRevealed(doc->AreAnswersRevealed());
     doc->RenumberQuestions();
     return doc;
 }

@@ -101,6 +101,8 @@ void TestMainWindow::firstRun()
     QVERIFY(!m_window->recentFilesSeparator()->isVisible());
     QCOMPARE(m_window->windowTitle(), QString("Assignment[*] - Zelmora Zudazeve"));
     QVERIFY(m_window->form()->dockWidget->isVisibleTo(m_window));
+    // The test's own arguments name no worksheet that loads; its message is answered here.
+    ScriptedPrompts prompts;
     m_window->applicationStartup();
     QVERIFY(m_window->isMaximized());
 }
@@ -268,6 +270,8 @@ void TestMainWindow::enabledStates()
     doc->SetPaperSize(paper);
     doc->RenumberQuestions();
     doc->SetModified(false);
+    m_window->resetUndoHistory();
+    m_window->updateActions();
     auto enabledState = [this](const QString& name) {
         if (auto* action = m_window->findChild<QAction*>(name))
             return action->isEnabled();

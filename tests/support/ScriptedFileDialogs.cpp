@@ -12,25 +12,37 @@ ScriptedFileDialogs::~ScriptedFileDialogs()
     MFileDialogs::SetCurrent(m_previous);
 }
 
-QString ScriptedFileDialogs::Next()
+QStringList ScriptedFileDialogs::Next()
 {
     if (m_paths.isEmpty()) {
         ++m_unanswered;
-        return QString();
+        return QStringList();
     }
     return m_paths.takeFirst();
 }
 
-QString ScriptedFileDialogs::GetOpenFileName(QWidget*, const QString& caption, const QString&, const QString&,
-                                             QString*)
+QString ScriptedFileDialogs::GetOpenFileName(QWidget*, const QString& caption, const QString& directory,
+                                             const QString&, QString*)
 {
     m_seen.append(QStringLiteral("open: ") + caption);
-    return Next();
+    m_directories.append(directory);
+    return Next().value(0);
 }
 
-QString ScriptedFileDialogs::GetSaveFileName(QWidget*, const QString& caption, const QString&, const QString&,
-                                             QString*)
+QString ScriptedFileDialogs::GetSaveFileName(QWidget*, const QString& caption, const QString& directory,
+                                             const QString&, QString*)
 {
     m_seen.append(QStringLiteral("save: ") + caption);
-    return Next();
+    m_directories.append(directory);
+    return Next().value(0);
+}
+
+QStringList ScriptedFileDialogs::GetOpenFileNames(QWidget*, const QString& caption, const QString& directory,
+                                                  const QString&, QString*)
+{
+    m_seen.append(QStringLiteral("open several: ") + caption);
+    m_directories.append(directory);
+    QStringList paths = Next();
+    paths.removeAll(QString());
+    return paths;
 }

@@ -33,3 +33,9 @@ QString MQtFileDialogs::GetSaveFileName(QWidget* parent, const QString& caption,
 {
     return QFileDialog::getSaveFileName(parent, caption, directory, filter, selectedFilter);
 }
+
+QStringList MQtFileDialogs::GetOpenFileNames(QWidget* parent, const QString& caption, const QString& directory,
+                                             const QString& filter, QString* selectedFilter)
+{
+    return QFileDialog::getOpenFileNames(parent, caption, directory, filter, selectedFilter);
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 class QWidget;
 
@@ -21,9 +22,12 @@ public:
                                     const QString& filter, QString* selectedFilter) = 0;
     virtual QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& directory,
                                     const QString& filter, QString* selectedFilter) = 0;
+    // Several existing files at once; an empty list when the user cancels.
+    virtual QStringList GetOpenFileNames(QWidget* parent, const QString& caption, const QString& directory,
+                                         const QString& filter, QString* selectedFilter) = 0;
 };
 
-// QFileDialog::getOpenFileName and QFileDialog::getSaveFileName.
+// QFileDialog::getOpenFileName, getSaveFileName and getOpenFileNames.
 class MQtFileDialogs : public MFileDialogs
 {
 public:
@@ -31,4 +35,6 @@ public:
                             const QString& filter, QString* selectedFilter) override;
     QString GetSaveFileName(QWidget* parent, const QString& caption, const QString& directory,
                             const QString& filter, QString* selectedFilter) override;
+    QStringList GetOpenFileNames(QWidget* parent, const QString& caption, const QString& directory,
+                                 const QString& filter, QString* selectedFilter) override;
 };

@@ -1,0 +1,492 @@
+// Tests of the file commands in the real window: save, save as, new, open, recent files, merge, the save question.
+#include "TestMain.h"
+#include "ShellFixtures.h"
+#include "NumberHelpers.h"
+#include "ScriptedFileDialogs.h"
+#include "ScriptedPrompts.h"
+
+#include "MLogFile.h"
+#include "MPreferences.h"
+#include "MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QFileOpenEvent>
+#include <QtTest/QtTest>
+
+class TestFileCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void saveAsNewAndRecentBringBackTheWorksheet();
+    void commandLineFixtureShowsItsPages();
+    void commandLineArguments();
+    void extensionRule_data();
+    void extensionRule();
+    void failedSaveKeepsMarkNameAndFile();
+    void savingIsNoUndoStep();
+    void dragIsOneUndoStep();
+    void undoForgetsTheSelectionFirst();
+    void savePromptGuardsEveryRoad_data();
+    void savePromptGuardsEveryRoad();
+    void yesWithCancelledSaveAsStops();
+    void damagedWorksheet_data();
+    void damagedWorksheet();
+    void merge_data();
+    void merge();
+    void cancelledMergeChangesNothing();
+    void suggestedFileName_data();
+    void suggestedFileName();
+
+private:
+    // Two sets of stand-in questions with different directions, announced and shown.
+    void Worksheet();
+    QString SaveFixture(const QString& name, std::initializer_list<int> sizes, const CString& directions);
+    // The worksheet as a file holds it, less the time the payload was made.
+    static QByteArray Payload();
+
+    MainWindow* m_window = nullptr;
+    QTemporaryDir m_dir;
+};
+
+QByteArray TestFileCommands::Payload()
+{
+    QByteArray bytes = MDocument::Current()->StorePayload();
+    const int at = bytes.indexOf("SaveTime");
+    if (at >= 0)
+        bytes.replace(at, 8 + 1 + 17, QByteArray(8 + 1 + 17, '*'));
+    return bytes;
+}
+
+// Where two payloads part, for the failure message.
+static QByteArray Parting(const QByteArray& a, const QByteArray& b)
+{
+    int i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    return "at " + QByteArray::number(i) + ": " + a.mid(std::max(0, i - 24), 48).toHex() + " / "
+           + b.mid(std::max(0, i - 24), 48).toHex();
+}
+#define COMPARE_PAYLOADS(a, b) QVERIFY2((a) == (b), Parting((a), (b)).constData())
+
+void TestFileCommands::initTestCase()
+{
+    StartShellGlobals();
+    QVERIFY(m_dir.isValid());
+}
+
+void TestFileCommands::init()
+{
+    QSettings().clear();
+    MPreferences::Current()->SetDefaults();
+    MDocument::Current()->Reset();
+    MDocument::Current()->SetModified(false);
+    m_window = new MainWindow;
+    theApp.m_mainWindow = m_window;
+    m_window->resize(1200, 900);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void TestFileCommands::cleanup()
+{
+    m_window->setWindowModified(false);
+    delete m_window;
+    m_window = nullptr;
+    MDocument::Current()->Reset();
+}
+
+void TestFileCommands::Worksheet()
+{
+    MDocument* doc = FreshWorksheet({3, 4});
+    SetAtIndex(doc, 1)->SetDefaultDirections("Second directions.");
+    doc->Heading().m_title = "Unit 3";
+    doc->SetModified(true);
+}
+
+QString TestFileCommands::SaveFixture(const QString& name, std::initializer_list<int> sizes,
+                                      const CString& directions)
+{
+    MDocument other;
+    other.Reset();
+    for (int n : sizes)
+        other.AddSet(StandInSet(n, directions));
+    other.RenumberQuestions();
+    other.Heading().m_title = "Other heading";
+    const QString path = m_dir.filePath(name);
+    return other.StoreToFile(path) ? path : QString();
+}
+
+void TestFileCommands::saveAsNewAndRecentBringBackTheWorksheet()
+{
+    Worksheet();
+    QVERIFY(m_window->isWindowModified());
+    const QByteArray saved = Payload();
+    ScriptedFileDialogs files;
+    ScriptedPrompts prompts;
+    prompts.AnswerButton(QMessageBox::Ok);
+    files.AnswerPath(m_dir.filePath("Quiz"));
+    QVERIFY(QMetaObject::invokeMethod(m_window, "on_actionSaveAs_triggered"));
+    const QString written = m_dir.filePath("Quiz.qz-tb");
+    QVERIFY(QFile::exists(written));
+    QCOMPARE(prompts.Seen().size(), 1);
+    QCOMPARE(prompts.Seen().first().title, QString("New File Name"));
+    QCOMPARE(m_window->windowTitle(), QString("Quiz.qz-tb[*] - Zelmora Zudazeve"));
+    QVERIFY(!m_window->isWindowModified());
+    QCOMPARE(m_window->currentFileName(), written);
+    QCOMPARE(m_window->recentFiles().first(), written);
+    QVERIFY(m_window->recentFileActions().first()->isVisible());
+
+    m_window->form()->actionNew->trigger();
+    QCOMPARE(MDocument::Current()->GetQuestionCount(), 0);
+    QCOMPARE(m_window->windowTitle(), QString("Assignment[*] - Zelmora Zudazeve"));
+    QVERIFY(!m_window->form()->actionUndo->isEnabled());
+
+    m_window->recentFileActions().first()->trigger();
+    COMPARE_PAYLOADS(Payload(), saved);
+    QCOMPARE(m_window->currentFileName(), written);
+    QCOMPARE(m_window->form()->statusNumQuestionsLabel->text(), QString("7 question(s)"));
+    QCOMPARE(m_window->form()->currentGenerators->count(), 2);
+    QVERIFY(!m_window->isWindowModified());
+
+    m_window->form()->actionNew->trigger();
+    files.AnswerPath(written);
+    m_window->form()->actionOpen->trigger();
+    COMPARE_PAYLOADS(Payload(), saved);
+    QCOMPARE(files.Seen().last(), QString("open: Open Assignment"));
+    QCOMPARE(files.Directories().last(), m_dir.path());
+    QCOMPARE(prompts.Unanswered(), 0);
+}
+
+void TestFileCommands::commandLineFixtureShowsItsPages()
+{
+    const QString fixture = SaveFixture("fixture.qz-tb", {12}, "Answer each question.");
+    QVERIFY(!fixture.isEmpty());
+    m_window->OpenCommandLineFile({"worksheets", fixture});
+    MDocument* doc = MDocument::Current();
+    QCOMPARE(doc->GetQuestionCount(), 12);
+    QCOMPARE(m_window->windowTitle(), QString("fixture.qz-tb[*] - Zelmora Zudazeve"));
+    MScreenAssignment* view = m_window->screenAssignment();
+    QCOMPARE(view->pageCount(), CeilToInt(doc->MeasurePageCount(true, false)));
+    // The pages were drawn: every question knows where it stands.
+    for (int n = 1; n <= 12; ++n)
+        QCOMPARE(doc->FindQuestionByNumber(n)->GetHitRecord().page, 1);
+    QVERIFY(MLogFile::Current()->GetFileName().ToQString().endsWith("debug.log"));
+}
+
+void TestFileCommands::commandLineArguments()
+{
+    const QString first = SaveFixture("first.qz-tb", {2}, "First.");
+    const QString second = SaveFixture("second.qz-tb", {5}, "Second.");
+    QFile log(MLogFile::Current()->GetFileName().ToQString());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    log.readAll();
+    m_window->OpenCommandLineFile({"worksheets", ""});
+    m_window->OpenCommandLineFile({"worksheets"});
+    QVERIFY(!log.readAll().contains("Opening assignment passed as command line parameter"));
+    QCOMPARE(MDocument::Current()->GetQuestionCount(), 0);
+    m_window->OpenCommandLineFile({"worksheets", first, second});
+    QVERIFY(log.readAll().contains("Opening assignment passed as command line parameter"));
+    QCOMPARE(MDocument::Current()->GetQuestionCount(), 2);
+    QCOMPARE(m_window->recentFiles(), QStringList({first}));
+}
+
+void TestFileCommands::extensionRule_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("announced");
+    QTest::newRow("no extension") << "Quiz" << "Quiz.qz-tb" << true;
+    QTest::newRow("another extension") << "Quiz.txt" << "Quiz.qz-tb" << true;
+    QTest::newRow("two dots") << "a.b.c" << "a.b.qz-tb" << true;
+    QTest::newRow("own extension, upper case") << "Quiz.QZ-TB" << "Quiz.QZ-TB" << false;
+    QTest::newRow("another of the program's") << "Quiz.qz-old" << "Quiz.qz-old" << false;
+}
+
+void TestFileCommands::extensionRule()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(bool, announced);
+    Worksheet();
+    ScriptedPrompts prompts;
+    QVERIFY(m_window->saveFile(m_dir.filePath(typed)));
+    QVERIFY(QFile::exists(m_dir.filePath(written)));
+    QCOMPARE(m_window->currentFileName(), m_dir.filePath(written));
+    QCOMPARE(prompts.Seen().size(), announced ? 1 : 0);
+    if (announced)
+        QCOMPARE(prompts.Seen().first().text,
+                 QString("This file is being saved in a new format with the extension 'qz-tb'."));
+}
+
+void TestFileCommands::failedSaveKeepsMarkNameAndFile()
+{
+    Worksheet();
+    ScriptedPrompts prompts;
+    const QString kept = m_dir.filePath("kept.qz-tb");
+    QVERIFY(m_window->saveFile(kept));
+    QFile file(kept);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    MDocument::Current()->AddSet(StandInSet(2));
+    MDocument::Current()->RenumberQuestions();
+    MDocument::Current()->SetModified(true);
+
+    // A folder that is a file cannot be written into.
+    QFile blocker(m_dir.filePath("blocker"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QVERIFY(!m_window->saveFile(m_dir.filePath("blocker/new.qz-tb")));
+    QCOMPARE(prompts.Seen().last().kind, QString("critical"));
+    QVERIFY(m_window->isWindowModified());
+    QVERIFY(MDocument::Current()->IsModified());
+    QCOMPARE(m_window->currentFileName(), kept);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+}
+
+void TestFileCommands::savingIsNoUndoStep()
+{
+    Worksheet();
+    MDocument* doc = MDocument::Current();
+    const QByteArray beforeChange = Payload();
+    SetAtIndex(doc, 0)->SetQuestionFormat(9);
+    doc->SetModified(true);
+    ScriptedPrompts prompts;
+    QVERIFY(m_window->saveFile(m_dir.filePath("undo.qz-tb")));
+    QVERIFY(m_window->form()->actionUndo->isEnabled());
+    m_window->form()->actionUndo->trigger();
+    COMPARE_PAYLOADS(Payload(), beforeChange);
+    QVERIFY(m_window->isWindowModified());
+}
+
+void TestFileCommands::dragIsOneUndoStep()
+{
+    MDocument* doc = FreshWorksheet({6});
+    doc->SetModified(false);
+    m_window->resetUndoHistory();
+    m_window->updateActions();
+    QCoreApplication::processEvents();
+    const QByteArray before = Payload();
+    MScreenAssignment* view = m_window->screenAssignment();
+    const QPoint from = QuestionCentre(view, doc->FindQuestionByNumber(2));
+    const QPoint to = QuestionCentre(view, doc->FindQuestionByNumber(5));
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(view, to);
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
+    QVERIFY(Payload() != before);
+    QVERIFY(m_window->isWindowModified());
+    m_window->form()->actionUndo->trigger();
+    COMPARE_PAYLOADS(Payload(), before);
+    QVERIFY(!m_window->form()->actionUndo->isEnabled());
+    QVERIFY(m_window->form()->actionRedo->isEnabled());
+}
+
+void TestFileCommands::undoForgetsTheSelectionFirst()
+{
+    FreshWorksheet({4, 4});
+    MDocument* doc = MDocument::Current();
+    doc->SetModified(false);
+    m_window->resetUndoHistory();
+    SetAtIndex(doc, 1)->SetQuestionFormat(9);
+    doc->SetModified(true);
+    MScreenAssignment* view = m_window->screenAssignment();
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QuestionCentre(view, doc->FindQuestionByNumber(3)));
+    QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, QuestionCentre(view, doc->FindQuestionByNumber(6)));
+    QCOMPARE(view->selectedQuestions().size(), 4);
+    // The snapshot replaces every set: the selection must be gone before they are.
+    m_window->form()->actionUndo->trigger();
+    QVERIFY(view->selectedQuestions().isEmpty());
+    m_window->form()->actionRedo->trigger();
+    QVERIFY(SetAtIndex(doc, 1)->AllQuestionsHaveFormat(9));
+}
+
+void TestFileCommands::savePromptGuardsEveryRoad_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::newRow("New") << "new";
+    QTest::newRow("Open") << "open";
+    QTest::newRow("recent file") << "recent";
+    QTest::newRow("platform file-open request") << "event";
+    QTest::newRow("close") << "close";
+}
+
+void TestFileCommands::savePromptGuardsEveryRoad()
+{
+    QFETCH(QString, road);
+    const QString other = SaveFixture("road.qz-tb", {1}, "Road.");
+    m_window->setCurrentFile(other);
+    m_window->setCurrentFile(QString());
+    Worksheet();
+    const QByteArray before = Payload();
+    ScriptedPrompts prompts;
+    ScriptedFileDialogs files;
+    files.AnswerPath(other);
+    prompts.AnswerButton(QMessageBox::Cancel);
+    if (road == "new") {
+        m_window->form()->actionNew->trigger();
+    } else if (road == "open") {
+        m_window->form()->actionOpen->trigger();
+    } else if (road == "recent") {
+        m_window->recentFileActions().first()->trigger();
+    } else if (road == "event") {
+        QFileOpenEvent request(other);
+        QCoreApplication::sendEvent(qApp, &request);
+    } else {
+        QVERIFY(!m_window->close());
+    }
+    QCOMPARE(prompts.Seen().size(), 1);
+    QCOMPARE(prompts.Seen().first().kind, QString("warning"));
+    COMPARE_PAYLOADS(Payload(), before);
+    QVERIFY(m_window->isWindowModified());
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(files.Seen().size(), 0);
+}
+
+void TestFileCommands::yesWithCancelledSaveAsStops()
+{
+    Worksheet();
+    ScriptedPrompts prompts;
+    ScriptedFileDialogs files;
+    prompts.AnswerButton(QMessageBox::Yes);
+    files.AnswerPath(QString());
+    QVERIFY(!m_window->maybeSave());
+    QCOMPARE(files.Seen(), QStringList({"save: Save As"}));
+    // The offered name is the heading's title in the start folder.
+    QVERIFY(files.Directories().first().endsWith("/Unit 3"));
+    m_window->setWindowModified(false);
+    QVERIFY(m_window->maybeSave());
+    QCOMPARE(prompts.Seen().size(), 1);
+}
+
+void TestFileCommands::damagedWorksheet_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray garbage("\x11\x22\x33\x44 certainly not a worksheet", 30);
+    QTest::newRow("command line, garbage") << "command line" << garbage;
+    QTest::newRow("Open, empty file") << "open" << QByteArray();
+    QTest::newRow("Open, missing file") << "missing" << QByteArray();
+    QTest::newRow("Merge, garbage") << "merge" << garbage;
+}
+
+void TestFileCommands::damagedWorksheet()
+{
+    QFETCH(QString, road);
+    QFETCH(QByteArray, bytes);
+    const QString damaged = m_dir.filePath("damaged.qz-tb");
+    QFile::remove(damaged);
+    if (road != "missing") {
+        QFile file(damaged);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    const QString good = SaveFixture("good.qz-tb", {3}, "Good.");
+    ScriptedPrompts prompts;
+    ScriptedFileDialogs files;
+    if (road == "merge") {
+        MPreferences::Current()->m_mergeMethod = 1;
+        m_window->loadFile(good);
+        files.AnswerPaths({damaged, good});
+        m_window->form()->actionMerge->trigger();
+        // The damaged file is skipped; the good one still merges.
+        QCOMPARE(MDocument::Current()->GetQuestionCount(), 6);
+        QCOMPARE(prompts.Seen().size(), 1);
+        return;
+    }
+    if (road == "command line") {
+        m_window->OpenCommandLineFile({"worksheets", damaged});
+    } else {
+        files.AnswerPath(damaged);
+        m_window->form()->actionOpen->trigger();
+    }
+    QCOMPARE(prompts.Seen().size(), 1);
+    QCOMPARE(prompts.Seen().first().kind, QString("warning"));
+    QCOMPARE(MDocument::Current()->GetQuestionCount(), 0);
+    QCOMPARE(m_window->currentFileName(), QString());
+    QCOMPARE(m_window->windowTitle(), QString("Assignment[*] - Zelmora Zudazeve"));
+    QVERIFY(!m_window->isWindowModified());
+}
+
+void TestFileCommands::merge_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QStringList>("directions");
+    QTest::newRow("group similar topics")
+        << 0 << QStringList({"Answer each question.", "Answer each question.", "Second directions.", "Other."});
+    QTest::newRow("end to end")
+        << 1 << QStringList({"Answer each question.", "Second directions.", "Other.", "Answer each question."});
+}
+
+void TestFileCommands::merge()
+{
+    QFETCH(int, method);
+    QFETCH(QStringList, directions);
+    const QString first = SaveFixture("merge1.qz-tb", {2}, "Other.");
+    const QString second = SaveFixture("merge2.qz-tb", {1}, "Answer each question.");
+    Worksheet();
+    MDocument* doc = MDocument::Current();
+    doc->SetAnswersRevealed(false);
+    doc->SetModified(false);
+    MPreferences::Current()->m_mergeMethod = method;
+    ScriptedFileDialogs files;
+    files.AnswerPaths({first, second});
+    m_window->form()->actionMerge->trigger();
+    QCOMPARE(files.Seen(), QStringList({"open several: Merge Assignments"}));
+    QStringList now;
+    for (int i = 0; i < doc->GetSets().GetCount(); ++i)
+        now << SetAtIndex(doc, i)->GetDirections().ToQString();
+    QCOMPARE(now, directions);
+    QCOMPARE(doc->GetHeading().m_title, CString("Unit 3"));
+    QVERIFY(!doc->AreAnswersRevealed());
+    QCOMPARE(doc->FindQuestionByNumber(10) != nullptr, true);
+    QVERIFY(doc->IsModified());
+    QVERIFY(m_window->form()->actionUndo->isEnabled());
+}
+
+void TestFileCommands::cancelledMergeChangesNothing()
+{
+    const QString first = SaveFixture("cancel.qz-tb", {2}, "Other.");
+    Worksheet();
+    MDocument::Current()->SetModified(false);
+    const QByteArray before = Payload();
+    MPreferences::Current()->m_mergeMethod = 2;
+    ScriptedFileDialogs files;
+    ScriptedPrompts prompts;
+    files.AnswerPaths({first});
+    prompts.AnswerDialog(0);
+    m_window->form()->actionMerge->trigger();
+    COMPARE_PAYLOADS(Payload(), before);
+    QVERIFY(!MDocument::Current()->IsModified());
+    files.AnswerPaths({});
+    m_window->form()->actionMerge->trigger();
+    COMPARE_PAYLOADS(Payload(), before);
+}
+
+void TestFileCommands::suggestedFileName_data()
+{
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("suggested");
+    QTest::newRow("title with forbidden characters") << "" << "Unit 3: Limits?" << "Unit 3 Limits";
+    QTest::newRow("all nine") << "" << "a<b>c:d\"e/f\\g|h?i*j" << "abcdefghij";
+    QTest::newRow("current file") << "/w/Quiz 2.qz-tb" << "Ignored" << "Quiz 2";
+}
+
+void TestFileCommands::suggestedFileName()
+{
+    QFETCH(QString, current);
+    QFETCH(QString, title);
+    QFETCH(QString, suggested);
+    MDocument::Current()->Heading().m_title = CString(title.toUtf8().constData());
+    m_window->setCurrentFile(current);
+    QCOMPARE(m_window->suggestedFileName(), suggested);
+}
+
+WS_TEST_MAIN(TestFileCommands)
+#include "tst_FileCommands.moc"
