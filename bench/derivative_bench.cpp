@@ -1,4 +1,4 @@
-// Benchmark: differentiate then simplify (mode 600) each expression of the seeded file (Google Benchmark).
+// Benchmark: differentiate then simplify (mode 600) each expression of the seeded files (Google Benchmark).
 #include "ExpressionFile.h"
 #include "MExpression.h"
 
@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -39,12 +40,14 @@ void DifferentiateThenSimplify(benchmark::State& state, const MExpression* s)
 
 int main(int argc, char** argv)
 {
-    if (!LoadSamples(WS_BENCH_EXPRESSIONS))
+    if (!LoadSamples(WS_BENCH_EXPRESSIONS) || !LoadSamples(WS_BENCH_COMPOSITIONS))
         return 1;
     for (size_t i = 0; i < Samples().size(); ++i) {
         benchmark::RegisterBenchmark(("derivative600/" + std::to_string(i)).c_str(), DifferentiateThenSimplify,
                                      &Samples()[i])
-            ->MinTime(0.002);
+            ->MinTime(0.002)
+            // On a shared machine the fastest repetition is the one least disturbed by other load.
+            ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

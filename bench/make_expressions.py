@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Writes bench/data/expressions.txt: a seeded set of expressions shaped like the topic generators' output."""
+"""Writes bench/data/expressions.txt, a seeded set of expressions shaped like the topic generators' output, and
+bench/data/compositions.txt, quotients of polynomials inside trigonometric, exponential and logarithmic functions."""
 import os
 import random
 
 SEED = 20240611
+COMPOSITION_SEED = 20261215
 COUNT = 500
 rng = random.Random(SEED)
 
@@ -107,11 +109,35 @@ def make():
     return join_terms([f"{monomial(coefficient(), 2)}*({monomial(coefficient(), rng.randint(1, 3))})", polynomial(2)])
 
 
-def main():
+def quotient():
+    return f"({polynomial(rng.randint(1, 4))})/({polynomial(rng.randint(1, 4))})"
+
+
+def composition():
+    """A function of a quotient of polynomials of degree up to 4, alone, with a second quotient, or times x."""
+    f = rng.choice(["sin", "cos", "tan", "sec", "csc", "cot", "e^", "ln"])
+    inner = f"{f}({quotient()})"
+    kind = rng.randrange(4)
+    if kind == 0:
+        return inner
+    if kind == 1:
+        return join_terms([inner, quotient()])
+    if kind == 2:
+        return f"{coefficient()}x*{inner}"
+    return join_terms([inner, polynomial(rng.randint(1, 3))])
+
+
+def write(name, lines):
     here = os.path.dirname(os.path.abspath(__file__))
-    lines = [make() for _ in range(COUNT)]
-    with open(os.path.join(here, "data", "expressions.txt"), "w") as out:
+    with open(os.path.join(here, "data", name), "w") as out:
         out.write("\n".join(lines) + "\n")
+
+
+def main():
+    write("expressions.txt", [make() for _ in range(COUNT)])
+    # The second file draws from its own seed, so the first stays as it was.
+    rng.seed(COMPOSITION_SEED)
+    write("compositions.txt", [composition() for _ in range(COUNT)])
 
 
 if __name__ == "__main__":

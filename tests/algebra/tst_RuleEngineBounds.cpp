@@ -58,7 +58,9 @@ void TestRuleEngineBounds::pipelineEnds_data()
                                  "rx^x9x^x",
                                  // found by fuzzing: towers under a root and a tower over a quotient
                                  "x^(MXXXXXXXXXx^257)*sqrt(x)^(MXXXXXXXXXx^256)*s",
-                                 "x5/x^(x^62)+x^(x^65)*x^65/x"};
+                                 "x5/x^(x^62)+x^(x^65)*x^65/x",
+                                 // a tower whose derivative holds x^3294 - 1, which the special forms split
+                                 "+x^(x^54)^61/x"};
     for (const char* text : texts) {
         for (int mode : {int(MSimplifyMode::Standard), int(MSimplifyMode::Factored), int(MSimplifyMode::UntilStable)})
             QTest::addRow("%s, mode %d", text, mode) << QString::fromLatin1(text) << mode;

@@ -309,6 +309,14 @@ void MExpression::CombineLikeFunctionTerms()
     auto qualifies = [](const MExpression* t) {
         return t && t->GetNodeType() != NodeQuotient && t->ContainsFunctionNode();
     };
+    // Each term's form without coefficients is made once, not again for every pair it is compared in.
+    std::vector<std::unique_ptr<CoefficientFreeForm>> forms(size_t(m_children.GetCount()));
+    auto formOf = [&](int32_t i) -> const CoefficientFreeForm& {
+        std::unique_ptr<CoefficientFreeForm>& form = forms[size_t(i)];
+        if (!form)
+            form.reset(new CoefficientFreeForm(*m_children.At(i)));
+        return *form;
+    };
     for (int32_t j = 0; j < m_children.GetCount();) {
         MExpression* q = m_children.At(j);
         if (!qualifies(q)) {
@@ -319,7 +327,7 @@ void MExpression::CombineLikeFunctionTerms()
         bool qGone = false;
         for (int32_t k = j + 1; k < m_children.GetCount() && !qGone;) {
             MExpression* p = m_children.At(k);
-            if (!qualifies(p) || HaveDifferentFunctionNodes(*q, *p) || !EqualUpToCoefficients(*q, *p)) {
+            if (!qualifies(p) || HaveDifferentFunctionNodes(*q, *p) || !formOf(j).Matches(formOf(k))) {
                 ++k;
                 continue;
             }
@@ -348,11 +356,15 @@ void MExpression::CombineLikeFunctionTerms()
                 }
                 m_children.DeleteAt(k);
                 m_children.DeleteAt(j);
+                forms.erase(forms.begin() + k);
+                forms.erase(forms.begin() + j);
                 qGone = true;
                 continue;
             }
             *q = t * g;
             m_children.DeleteAt(k);
+            forms.erase(forms.begin() + k);
+            forms[size_t(j)].reset();
             combined = true;
         }
         if (qGone)

@@ -2,6 +2,7 @@
 // derivative-notation rules.
 #include "DerivativeHelpers.h"
 #include "MExpression.h"
+#include "SimplificationSteps.h"
 
 #include "MVariableEntry.h"
 #include "RandomNumbers.h"
@@ -38,6 +39,11 @@ bool HasMissingChild(const MExpression& node)
 }
 
 } // namespace
+
+int DerivativeNestingDepth()
+{
+    return t_derivativeDepth;
+}
 
 // ---------------------------------------------------------------- shared helpers
 

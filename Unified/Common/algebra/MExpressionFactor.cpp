@@ -110,6 +110,7 @@ public:
     CommonTermNesting(const CommonTermNesting&) = delete;
     CommonTermNesting& operator=(const CommonTermNesting&) = delete;
     bool Exceeded() const { return t_depth > MaxDepth; }
+    static int Depth() { return t_depth; }
 
 private:
     static constexpr int MaxDepth = 2;
@@ -122,6 +123,11 @@ thread_local int CommonTermNesting::t_depth = 0;
 constexpr int MaxExtractionGrowth = 4;
 
 } // namespace
+
+int CommonTermExtractionDepth()
+{
+    return CommonTermNesting::Depth();
+}
 
 // ---------------------------------------------------------------- the sequence
 

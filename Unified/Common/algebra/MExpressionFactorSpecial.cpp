@@ -9,12 +9,19 @@
 
 namespace {
 
+// The special forms factor again inside each factor they build, and the factored pass expands the
+// result to compare it with the sum: a power as high as x^3294 - 1 splits into nested sums whose
+// expansion has thousands of terms. No worksheet sum comes near this degree; above it the sum stays.
+constexpr int MaxSpecialFormDegree = 64;
+
 // The leaf terms of a sum of count leaves with real integer coefficients and no pi. The rewritten
 // products are built from the variable parts without pi, so a pi would be lost: such sums are left.
 bool IntegerLeafTerms(const MExpression& node, int minimum, int maximum, std::vector<const MTerm*>& terms)
 {
     const int32_t n = node.GetChildCount();
     if (node.GetNodeType() != NodeSum || n < minimum || n > maximum)
+        return false;
+    if (node.Degree(false, false) > MaxSpecialFormDegree)
         return false;
     for (int32_t i = 0; i < n; ++i) {
         const MExpression* child = node.GetChild(i);

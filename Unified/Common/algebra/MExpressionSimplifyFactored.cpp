@@ -6,6 +6,7 @@
 
 #include "ExpressionSyntax.h"
 #include "MSimplifyOptions.h"
+#include "PassMemo.h"
 #include "SimplificationSteps.h"
 #include "SimplifyNesting.h"
 #include "NodeShapes.h"
@@ -14,6 +15,14 @@ void MExpression::SimplifyNodeFactored(MSimplifyOptions* options)
 {
     if (m_state == SimplifyStateFactored)
         return;
+    PassMemo memo(*this, options, RulePassFactored);
+    if (const MExpression* kept = memo.Kept()) {
+        // The root's term is not carried by an assignment unless the root is a leaf.
+        const MTerm term = kept->m_term;
+        BecomeCopyOf(*kept);
+        m_term = term;
+        return;
+    }
     SimplifyNesting level;
     bool counted = false;
     if (!EnterPass(options, counted))
@@ -55,6 +64,7 @@ void MExpression::SimplifyNodeFactored(MSimplifyOptions* options)
         ExactInverseTrigRule();
     }
     LeavePass(options, counted, SimplifyStateFactored);
+    memo.Keep(*this, options);
 }
 
 void MExpression::FactoredSum(MSimplifyOptions* options)

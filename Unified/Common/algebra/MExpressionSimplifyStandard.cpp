@@ -7,6 +7,7 @@
 #include "ExpressionSyntax.h"
 #include "MSimplifyOptions.h"
 #include "NumberHelpers.h"
+#include "PassMemo.h"
 #include "SimplificationSteps.h"
 #include "SimplifyNesting.h"
 #include "TrigValues.h"
@@ -19,6 +20,14 @@ void MExpression::SimplifyNode(MSimplifyOptions* options)
 {
     if (m_state == SimplifyStateStandard)
         return;
+    PassMemo memo(*this, options, RulePassStandard);
+    if (const MExpression* kept = memo.Kept()) {
+        // The root's term is not carried by an assignment unless the root is a leaf.
+        const MTerm term = kept->m_term;
+        BecomeCopyOf(*kept);
+        m_term = term;
+        return;
+    }
     SimplifyNesting level;
     bool counted = false;
     if (!EnterPass(options, counted))
@@ -58,6 +67,7 @@ void MExpression::SimplifyNode(MSimplifyOptions* options)
         break;
     }
     LeavePass(options, counted, SimplifyStateStandard);
+    memo.Keep(*this, options);
 }
 
 // The node types without a handler of their own, in either pass; factored names the pass.

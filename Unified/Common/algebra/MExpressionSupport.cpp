@@ -287,6 +287,43 @@ bool EqualUpToCoefficients(const MExpression& a, const MExpression& b)
     return x.IsEqual(y);
 }
 
+CoefficientFreeForm::CoefficientFreeForm(const MExpression& term) : m_raw(new MExpression(term))
+{
+    m_raw->DropCoefficients();
+    m_raw->SetSimplifyState(SimplifyStateDirty, false);
+}
+
+CoefficientFreeForm::~CoefficientFreeForm() = default;
+
+const MExpression& CoefficientFreeForm::Standard() const
+{
+    if (!m_standard) {
+        m_standard.reset(new MExpression(*m_raw));
+        m_standard->SimplifyNode(nullptr);
+    }
+    return *m_standard;
+}
+
+bool CoefficientFreeForm::Matches(const CoefficientFreeForm& other) const
+{
+    const MExpression& x = *m_raw;
+    const MExpression& y = *other.m_raw;
+    // IsEqual of the dirty copies decides these without simplifying; the rest it decides on one standard
+    // pass of each, which is what the kept forms hold. A pass that stops short of the standard state is
+    // left to IsEqual itself.
+    const auto constantPower = [](const MExpression& e) {
+        return e.GetNodeType() == NodePower && e.CountVariables(true, true) == 0;
+    };
+    if ((x.GetNodeType() == NodeTerm && y.GetNodeType() == NodeTerm) || x.IsIdentical(y)
+        || (constantPower(x) && constantPower(y)))
+        return x.IsEqual(y);
+    const MExpression& a = Standard();
+    const MExpression& b = other.Standard();
+    if (a.GetState() != SimplifyStateStandard || b.GetState() != SimplifyStateStandard)
+        return x.IsEqual(y);
+    return a.IsEqual(b);
+}
+
 void SwapChildArrays(MExpressionArray& a, MExpressionArray& b)
 {
     MExpressionArray held;

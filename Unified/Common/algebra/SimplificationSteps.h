@@ -3,6 +3,8 @@
 
 #include "MSimplifyMode.h"
 
+#include <memory>
+
 class MExpression;
 class MExpressionArray;
 
@@ -18,9 +20,33 @@ bool PolynomialDivide(const MExpression& dividend, const MExpression& divisor, M
                       MExpression& remainder);
 
 bool EqualUpToCoefficients(const MExpression& a, const MExpression& b);
+
+// A term without its coefficients, as EqualUpToCoefficients compares it, kept for comparing against
+// many others: the standard pass runs on it once instead of once per comparison.
+class CoefficientFreeForm
+{
+public:
+    explicit CoefficientFreeForm(const MExpression& term);
+    ~CoefficientFreeForm();
+    CoefficientFreeForm(const CoefficientFreeForm&) = delete;
+    CoefficientFreeForm& operator=(const CoefficientFreeForm&) = delete;
+
+    // EqualUpToCoefficients of the two terms.
+    bool Matches(const CoefficientFreeForm& other) const;
+
+private:
+    const MExpression& Standard() const;
+
+    std::unique_ptr<MExpression> m_raw;
+    mutable std::unique_ptr<MExpression> m_standard;
+};
 void SwapChildArrays(MExpressionArray& a, MExpressionArray& b);
 void ExpandSumPairsInTree(MExpression& node, MSimplifyMode mode);
 void ExpandSumPairsAndFlatten(MExpression& node, MSimplifyMode mode);
+
+// Nesting counters that rules read to stop runaway rewrites (so a pass's result depends on them).
+int CommonTermExtractionDepth();
+int DerivativeNestingDepth();
 
 // A product with two or more factors, one of them the integer 0.
 bool HasZeroFactor(const MExpression& product);

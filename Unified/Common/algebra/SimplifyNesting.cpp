@@ -1,16 +1,21 @@
 // SimplifyNesting: the bound on how deeply the simplification passes and the dispatcher may nest.
 #include "SimplifyNesting.h"
 
+#include "PassMemo.h"
+
 namespace {
 
 thread_local int t_depth = 0;
 thread_local bool t_tripped = false;
+thread_local int t_highWater = 0;
 
 } // namespace
 
 SimplifyNesting::SimplifyNesting()
 {
     ++t_depth;
+    if (t_depth > t_highWater)
+        t_highWater = t_depth;
     if (t_depth > MaxDepth)
         t_tripped = true;
 }
@@ -19,8 +24,10 @@ SimplifyNesting::~SimplifyNesting()
 {
     --t_depth;
     // Once the outermost level closes, the next call starts afresh.
-    if (t_depth == 0)
+    if (t_depth == 0) {
         t_tripped = false;
+        PassMemo::Forget();
+    }
 }
 
 int SimplifyNesting::Depth()
@@ -31,4 +38,14 @@ int SimplifyNesting::Depth()
 bool SimplifyNesting::Tripped()
 {
     return t_tripped;
+}
+
+int SimplifyNesting::HighWater()
+{
+    return t_highWater;
+}
+
+void SimplifyNesting::SetHighWater(int depth)
+{
+    t_highWater = depth;
 }

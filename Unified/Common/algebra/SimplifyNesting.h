@@ -16,6 +16,9 @@ public:
     // Levels open on this thread, this one included once constructed.
     static int Depth();
     static bool Tripped();
+    // The deepest level opened on this thread since it was last set; PassMemo measures a pass with it.
+    static int HighWater();
+    static void SetHighWater(int depth);
 
     static constexpr int MaxDepth = 1000;
 };

@@ -1,0 +1,241 @@
+// PassMemo: results of the per-node simplification passes, kept for the rest of the outermost call.
+#include "PassMemo.h"
+
+#include "MExpression.h"
+
+#include "NodeShapes.h"
+#include "SimplificationSteps.h"
+#include "SimplifyNesting.h"
+
+#include <cstring>
+#include <memory>
+#include <unordered_map>
+
+namespace {
+
+// What a pass reads besides the node: which pass, the counters, the options record (or none).
+struct Context
+{
+    int32_t pass = 0;
+    int32_t extractionDepth = 0;
+    int32_t derivativeDepth = 0;
+    bool hasOptions = false;
+    MSimplifyOptions options;
+
+    bool operator==(const Context& o) const
+    {
+        return pass == o.pass && extractionDepth == o.extractionDepth && derivativeDepth == o.derivativeDepth
+            && hasOptions == o.hasOptions && (!hasOptions || options == o.options);
+    }
+};
+
+struct KeptResult
+{
+    Context context;
+    std::unique_ptr<MExpression> input;
+    std::unique_ptr<MExpression> result;
+    // Levels of nesting the pass opened below its own entry.
+    int depthUsed = 0;
+};
+
+// Bounds what one outermost call keeps: a runaway input only stops being sped up.
+constexpr size_t MaxKeptNodes = 200000;
+
+thread_local std::unordered_multimap<uint64_t, KeptResult> t_kept;
+thread_local size_t t_keptNodes = 0;
+
+inline void Mix(uint64_t& h, uint64_t value)
+{
+    h ^= value + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+}
+
+inline uint64_t DoubleBits(double value)
+{
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+bool HashTerm(uint64_t& h, const MTerm& term)
+{
+    if (term.IsLayoutValid())
+        return false;
+    const MVariableList& variables = term.GetVariables();
+    if (variables.HasSubscripts())
+        return false;
+    const MNumber c = term.GetCoefficient();
+    Mix(h, uint64_t(uint32_t(c.GetKind())) | uint64_t(uint32_t(term.GetState())) << 32);
+    Mix(h, DoubleBits(c.RawValue()));
+    Mix(h, uint64_t(uint32_t(c.RawNumerator())) | uint64_t(uint32_t(c.RawDenominator())) << 32);
+    Mix(h, uint64_t(uint32_t(c.RawInteger())) | uint64_t(c.IsImaginary()) << 32);
+    Mix(h, uint64_t(uint32_t(variables.GetCount())) | uint64_t(variables.IsNormalised()) << 32);
+    for (int i = 0; i < variables.GetCount(); ++i) {
+        const MVariableEntry entry = variables.GetEntry(i);
+        Mix(h, uint64_t(entry.GetCode()) | uint64_t(uint32_t(entry.GetExponent())) << 32);
+    }
+    return true;
+}
+
+// Every field a pass reads, node by node; false for a tree that is not kept. size counts the nodes.
+bool HashNode(uint64_t& h, const MExpression& node, size_t& size)
+{
+    if (node.IsLayoutCached() || node.GetMatrix() || node.GetSummation() || node.GetEvaluation()
+        || node.GetIntegral() || node.GetVectorVar() || node.GetVector2D() || node.GetVector3D())
+        return false;
+    ++size;
+    Mix(h, uint64_t(uint32_t(node.GetNodeType())) | uint64_t(uint32_t(node.GetState())) << 32);
+    Mix(h, uint64_t(uint32_t(node.GetFractionStyle())) | uint64_t(uint32_t(node.GetProductStyle())) << 32);
+    Mix(h, uint64_t(uint32_t(node.GetTermStyle())) | uint64_t(uint32_t(node.GetJuxtaposeStyle())) << 32);
+    Mix(h, uint64_t(uint32_t(node.GetAngleUnit())) | uint64_t(uint32_t(node.GetChildCount())) << 32);
+    // Nodes other than leaves carry a term too, which some rewrites turn back into a leaf.
+    if (!HashTerm(h, node.GetTerm()))
+        return false;
+    for (int32_t i = 0; i < node.GetChildCount(); ++i) {
+        const MExpression* child = node.GetChild(i);
+        if (!child)
+            Mix(h, 0x5A5A5A5Aull);
+        else if (!HashNode(h, *child, size))
+            return false;
+    }
+    return true;
+}
+
+bool IsFunctionOfArgument(const MExpression& node)
+{
+    const int32_t type = node.GetNodeType();
+    if (IsTrigNodeType(type) || IsInverseTrigNodeType(type) || type == NodeLog)
+        return true;
+    // e^(...) and other powers with a compound exponent.
+    const MExpression* exponent = type == NodePower ? node.GetChild(1) : nullptr;
+    return exponent && exponent->GetNodeType() != NodeTerm;
+}
+
+bool SameTerm(const MTerm& a, const MTerm& b)
+{
+    const MNumber x = a.GetCoefficient();
+    const MNumber y = b.GetCoefficient();
+    if (a.GetState() != b.GetState() || x.GetKind() != y.GetKind() || DoubleBits(x.RawValue()) != DoubleBits(y.RawValue())
+        || x.RawNumerator() != y.RawNumerator() || x.RawDenominator() != y.RawDenominator()
+        || x.RawInteger() != y.RawInteger() || x.IsImaginary() != y.IsImaginary())
+        return false;
+    const MVariableList& u = a.GetVariables();
+    const MVariableList& v = b.GetVariables();
+    if (u.GetCount() != v.GetCount() || u.IsNormalised() != v.IsNormalised())
+        return false;
+    for (int i = 0; i < u.GetCount(); ++i) {
+        const MVariableEntry e = u.GetEntry(i);
+        const MVariableEntry f = v.GetEntry(i);
+        if (e.GetCode() != f.GetCode() || e.GetExponent() != f.GetExponent())
+            return false;
+    }
+    return true;
+}
+
+// Field for field, over trees that both hashed (so neither has payloads, subscripts or cached layouts).
+bool SameTree(const MExpression& a, const MExpression& b)
+{
+    if (a.GetNodeType() != b.GetNodeType() || a.GetState() != b.GetState()
+        || a.GetFractionStyle() != b.GetFractionStyle() || a.GetProductStyle() != b.GetProductStyle()
+        || a.GetTermStyle() != b.GetTermStyle() || a.GetJuxtaposeStyle() != b.GetJuxtaposeStyle()
+        || a.GetAngleUnit() != b.GetAngleUnit() || a.GetChildCount() != b.GetChildCount()
+        || !SameTerm(a.GetTerm(), b.GetTerm()))
+        return false;
+    for (int32_t i = 0; i < a.GetChildCount(); ++i) {
+        const MExpression* x = a.GetChild(i);
+        const MExpression* y = b.GetChild(i);
+        if (!x || !y ? x != y : !SameTree(*x, *y))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+PassMemo::PassMemo(const MExpression& node, const MSimplifyOptions* options, int pass)
+{
+    m_entryDepth = SimplifyNesting::Depth();
+    m_outerHighWater = SimplifyNesting::HighWater();
+    SimplifyNesting::SetHighWater(m_entryDepth);
+    // Only function nodes are looked up: their arguments are what rewrites carry along unchanged into
+    // every term, and for the other nodes the look-up costs more than it saves. A tripped bound stops
+    // every pass anyway.
+    if (!IsFunctionOfArgument(node) || SimplifyNesting::Tripped())
+        return;
+    m_pass = pass;
+    m_extractionDepth = CommonTermExtractionDepth();
+    m_derivativeDepth = DerivativeNestingDepth();
+    m_hasOptions = options != nullptr;
+    if (options)
+        m_options = *options;
+    uint64_t h = uint64_t(uint32_t(pass));
+    Mix(h, uint64_t(uint32_t(m_extractionDepth)) | uint64_t(uint32_t(m_derivativeDepth)) << 32);
+    if (options) {
+        for (int32_t field : {options->rationalExponentsToRoots, options->distributePowers, options->powersIntoTerms,
+                              options->expandPowersOfSums, options->exponentMode, options->depthBudget,
+                              options->alternateQuotientRules, options->rationalizeDenominators,
+                              options->absForEvenRoots, options->factoringFlag})
+            Mix(h, uint64_t(uint32_t(field)));
+    } else {
+        Mix(h, 0xA5A5A5A5ull);
+    }
+    size_t size = 0;
+    if (!HashNode(h, node, size))
+        return;
+    m_hash = h;
+    m_size = size;
+    m_eligible = true;
+    Context context;
+    context.pass = pass;
+    context.extractionDepth = m_extractionDepth;
+    context.derivativeDepth = m_derivativeDepth;
+    context.hasOptions = m_hasOptions;
+    context.options = m_options;
+    const auto range = t_kept.equal_range(h);
+    for (auto it = range.first; it != range.second; ++it) {
+        const KeptResult& kept = it->second;
+        if (!(kept.context == context) || !SameTree(*kept.input, node))
+            continue;
+        // The kept result came from a pass that nested depthUsed levels; from here that may pass the
+        // bound, and then the pass runs, and trips, as it would have.
+        if (m_entryDepth + kept.depthUsed > SimplifyNesting::MaxDepth)
+            return;
+        m_kept = kept.result.get();
+        SimplifyNesting::SetHighWater(m_entryDepth + kept.depthUsed);
+        return;
+    }
+    m_input.reset(new MExpression(node));
+}
+
+PassMemo::~PassMemo()
+{
+    if (SimplifyNesting::HighWater() < m_outerHighWater)
+        SimplifyNesting::SetHighWater(m_outerHighWater);
+}
+
+void PassMemo::Keep(const MExpression& node, const MSimplifyOptions* options)
+{
+    if (!m_eligible || m_kept || !m_input || SimplifyNesting::Tripped() || (options != nullptr) != m_hasOptions
+        || (options && *options != m_options))
+        return;
+    if (t_keptNodes + 2 * m_size > MaxKeptNodes)
+        return;
+    KeptResult kept;
+    kept.context.pass = m_pass;
+    kept.context.extractionDepth = m_extractionDepth;
+    kept.context.derivativeDepth = m_derivativeDepth;
+    kept.context.hasOptions = m_hasOptions;
+    kept.context.options = m_options;
+    kept.input = std::move(m_input);
+    kept.result.reset(new MExpression(node));
+    kept.depthUsed = SimplifyNesting::HighWater() - m_entryDepth;
+    t_kept.emplace(m_hash, std::move(kept));
+    t_keptNodes += 2 * m_size;
+}
+
+void PassMemo::Forget()
+{
+    if (t_kept.empty())
+        return;
+    t_kept.clear();
+    t_keptNodes = 0;
+}

@@ -1,0 +1,49 @@
+// PassMemo: results of the per-node simplification passes, kept for the rest of the outermost call.
+#pragma once
+
+#include "MSimplifyOptions.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+class MExpression;
+
+// Rewrites mark whole trees dirty, so one unchanged subtree (the argument of a function that appears in
+// every term of an expanded sum, say) goes through the same pass hundreds of times. The pass is a function
+// of the node's fields, the options record and the nesting counters it reads, so a result is kept with a
+// copy of its input and all of these, and handed out again for a node identical field for field. Trees whose nodes carry payload
+// objects, subscripts or cached layouts are never kept. Everything kept is dropped when the outermost
+// simplification level closes.
+class PassMemo
+{
+public:
+    // Looks the node up; Kept() then gives the earlier result, or null.
+    PassMemo(const MExpression& node, const MSimplifyOptions* options, int pass);
+    ~PassMemo();
+    PassMemo(const PassMemo&) = delete;
+    PassMemo& operator=(const PassMemo&) = delete;
+
+    const MExpression* Kept() const { return m_kept; }
+    // After the pass: keeps the node's new form, unless the pass tripped the nesting bound or changed the
+    // options record.
+    void Keep(const MExpression& node, const MSimplifyOptions* options);
+
+    // Drops everything kept on this thread.
+    static void Forget();
+
+private:
+    bool m_eligible = false;
+    uint64_t m_hash = 0;
+    size_t m_size = 0;
+    int32_t m_pass = 0;
+    int32_t m_extractionDepth = 0;
+    int32_t m_derivativeDepth = 0;
+    bool m_hasOptions = false;
+    MSimplifyOptions m_options;
+    int m_entryDepth = 0;
+    int m_outerHighWater = 0;
+    // A copy of the node as it entered, kept with the result.
+    std::unique_ptr<MExpression> m_input;
+    const MExpression* m_kept = nullptr;
+};
