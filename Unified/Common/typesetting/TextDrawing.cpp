@@ -41,15 +41,6 @@ int MulDivRoundedOr(int a, int b, int c)
     return ClampToInt(q);
 }
 
-bool IsBlank(const QString& text)
-{
-    for (QChar c : text) {
-        if (c != QLatin1Char(' '))
-            return false;
-    }
-    return true;
-}
-
 // Puts back the world transform that a drawing step changed; cheaper than saving the whole state.
 void RestoreWorld(QPainter* painter, const QTransform& world, bool worldEnabled)
 {
@@ -175,8 +166,8 @@ MPrintExtent DrawText(QPainter* painter, const QFont& font, const QString& text,
     int width = 0;
     MFontCache* cache = MFontCache::ForThisThread();
     const bool known = cache && cache->Advance(painter, font, text, width);
-    // Blanks leave no ink: only their width matters.
-    if (painter && !measureOnly && pen && !IsBlank(text)) {
+    // Blanks are drawn too: PDF output keeps them as text.
+    if (painter && !measureOnly && pen) {
         QFont previous;
         const bool scoped = SetScopedFont(painter, font);
         if (!scoped) {
