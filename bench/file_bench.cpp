@@ -1,6 +1,6 @@
 // Benchmark: saving and opening a 100-question worksheet, and taking one undo snapshot of it (Google Benchmark).
 #include "CArchive.h"
-#include "MDeferredChoicesGenerator.h"
+#include "BenchTopic.h"
 #include "MDocument.h"
 #include "MExpQuestion.h"
 #include "MExpression.h"
@@ -19,37 +19,6 @@ namespace {
 constexpr int SetCount = 10;
 constexpr int QuestionsPerSet = 10;
 
-// Questions with a row of text and math and five integer choices; registered, so that an opened file
-// turns its sets back into this class as a real topic's would be.
-class FileBenchTopic : public MDeferredChoicesGenerator
-{
-    DECLARE_SERIAL(FileBenchTopic)
-
-public:
-    MQuestion* CreateQuestion() override
-    {
-        const int value = ++m_next;
-        auto* q = new MExpQuestion;
-        q->SetFormat(value % 3 == 0 ? 9 : 8);
-        q->SetShownChoices(4);
-        q->SetSignature(value, 0, 0, 0, 0, 0, 0);
-        MMathList row;
-        row.SetMarkup(CString(QString("Evaluate the limit of [%1x^2+3x-%2] as x approaches %3.")
-                                  .arg(value % 7 + 1).arg(value % 5 + 2).arg(value % 4)),
-                      9000);
-        q->SetQuestion(row);
-        for (int k = 0; k < 5; ++k)
-            q->SetChoiceUnchecked(k, MMathList(MMathObject(MExpression(value * 10 + k))), k == 0);
-        return q;
-    }
-    void SettingsToDialog() override {}
-    void DialogToSettings() override {}
-
-private:
-    int m_next = 0;
-};
-
-IMPLEMENT_SERIAL(FileBenchTopic, CObject, 1)
 
 MDocument& Worksheet()
 {
@@ -57,14 +26,7 @@ MDocument& Worksheet()
         auto* d = new MDocument;
         d->Reset();
         MDocument::SetCurrent(d);
-        for (int s = 0; s < SetCount; ++s) {
-            auto* set = new FileBenchTopic;
-            set->SetDefaultDirections(CString(QString("Directions of set %1: find each limit.").arg(s)));
-            for (int i = 0; i < QuestionsPerSet; ++i)
-                set->AddQuestion(set->CreateQuestion());
-            d->AddSet(set);
-        }
-        d->RenumberQuestions();
+        BenchTopic::AddSets(*d, SetCount, QuestionsPerSet);
         return d;
     }();
     return *document;

@@ -35,16 +35,7 @@ inline void StartShellGlobals()
 inline StandInTopic* StandInSet(int questions, const CString& directions = "Answer each question.",
                                 int32_t space = 480)
 {
-    auto* set = new StandInTopic;
-    set->SetDefaultDirections(directions);
-    set->SetSpacePerQuestion(space);
-    QVector<int32_t> table;
-    for (int i = 1; i <= questions; ++i)
-        table << i;
-    set->SetTable(table);
-    for (int i = 0; i < questions; ++i)
-        set->AddQuestion(set->CreateQuestion());
-    return set;
+    return StandInTopic::WithQuestions(questions, directions, space);
 }
 
 // The application's document emptied and given sets of the sizes asked, numbered, not yet announced.

@@ -87,15 +87,7 @@ inline MExpQuestion* FigureQuestion()
 
 inline StandInTopic* StandInSet(int questions, const CString& directions)
 {
-    auto* set = new StandInTopic;
-    set->SetDefaultDirections(directions);
-    QVector<int32_t> table;
-    for (int i = 1; i <= questions; ++i)
-        table << i;
-    set->SetTable(table);
-    for (int i = 0; i < questions; ++i)
-        set->AddQuestion(set->CreateQuestion());
-    return set;
+    return StandInTopic::WithQuestions(questions, directions);
 }
 
 // Heading, three sets (one with the figure question), A4 landscape, margins, start number, answers

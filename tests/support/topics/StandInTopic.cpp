@@ -110,3 +110,18 @@ MQuestion* StandInTopic::CreateQuestion()
         m_createHook(m_created);
     return q;
 }
+
+StandInTopic* StandInTopic::WithQuestions(int count, const CString& directions, int32_t space)
+{
+    auto* set = new StandInTopic;
+    set->SetDefaultDirections(directions);
+    if (space >= 0)
+        set->SetSpacePerQuestion(space);
+    QVector<int32_t> table;
+    for (int i = 1; i <= count; ++i)
+        table << i;
+    set->SetTable(table);
+    for (int i = 0; i < count; ++i)
+        set->AddQuestion(set->CreateQuestion());
+    return set;
+}

@@ -26,6 +26,8 @@ public:
 
     void Serialize(CArchive& ar) override;
     MQuestion* CreateQuestion() override;
+    // A set with questions 1..count from its table; space below 0 keeps the set's default spacing.
+    static StandInTopic* WithQuestions(int count, const CString& directions, int32_t space = -1);
     void SettingsToDialog() override;
     void DialogToSettings() override;
 
