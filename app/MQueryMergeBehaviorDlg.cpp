@@ -2,6 +2,7 @@
 #include "MQueryMergeBehaviorDlg.h"
 
 #include "MPreferences.h"
+#include "MPrompts.h"
 
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QButtonGroup>
@@ -60,7 +61,8 @@ int32_t MQueryMergeBehaviorDlg::AskMergeMethod(MPreferences& preferences, QWidge
     if (preferences.m_mergeMethod != 2)
         return preferences.m_mergeMethod;
     MQueryMergeBehaviorDlg dialog(parent);
-    if (dialog.exec() != QDialog::Accepted)
+    // Through the prompts, so that a scripted answer can stand in for the user.
+    if (MPrompts::Current()->ExecDialog(&dialog) != QDialog::Accepted)
         return 3;
     // Not saved here; the next Save stores the change.
     preferences.m_mergeMethod = dialog.MergeMethodToStore();

@@ -38,6 +38,7 @@ private slots:
     void damagedWorksheet();
     void merge_data();
     void merge();
+    void cancelledMergeChangesNothing();
     void suggestedFileName_data();
     void suggestedFileName();
 
@@ -446,6 +447,25 @@ void TestFileCommands::merge()
     QCOMPARE(doc->FindQuestionByNumber(10) != nullptr, true);
     QVERIFY(doc->IsModified());
     QVERIFY(m_window->form()->actionUndo->isEnabled());
+}
+
+void TestFileCommands::cancelledMergeChangesNothing()
+{
+    const QString first = SaveFixture("cancel.qz-tb", {2}, "Other.");
+    Worksheet();
+    MDocument::Current()->SetModified(false);
+    const QByteArray before = Payload();
+    MPreferences::Current()->m_mergeMethod = 2;
+    ScriptedFileDialogs files;
+    ScriptedPrompts prompts;
+    files.AnswerPaths({first});
+    prompts.AnswerDialog(0);
+    m_window->form()->actionMerge->trigger();
+    COMPARE_PAYLOADS(Payload(), before);
+    QVERIFY(!MDocument::Current()->IsModified());
+    files.AnswerPaths({});
+    m_window->form()->actionMerge->trigger();
+    COMPARE_PAYLOADS(Payload(), before);
 }
 
 void TestFileCommands::suggestedFileName_data()
