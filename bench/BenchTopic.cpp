@@ -37,3 +37,15 @@ void BenchTopic::AddSets(MDocument& document, int sets, int questionsPerSet)
     }
     document.RenumberQuestions();
 }
+
+MDocument& BenchTopic::SharedWorksheet()
+{
+    static MDocument* document = [] {
+        auto* d = new MDocument;
+        d->Reset();
+        MDocument::SetCurrent(d);
+        AddSets(*d, 10, 10);
+        return d;
+    }();
+    return *document;
+}

@@ -19,6 +19,8 @@ public:
 
     // Adds sets of questions to the document and numbers them; pairs of sets share their directions.
     static void AddSets(MDocument& document, int sets, int questionsPerSet);
+    // The current document, made once: ten sets of ten questions.
+    static MDocument& SharedWorksheet();
 
 private:
     int m_next = 0;

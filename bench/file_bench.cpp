@@ -16,20 +16,9 @@
 
 namespace {
 
-constexpr int SetCount = 10;
-constexpr int QuestionsPerSet = 10;
-
-
 MDocument& Worksheet()
 {
-    static MDocument* document = [] {
-        auto* d = new MDocument;
-        d->Reset();
-        MDocument::SetCurrent(d);
-        BenchTopic::AddSets(*d, SetCount, QuestionsPerSet);
-        return d;
-    }();
-    return *document;
+    return BenchTopic::SharedWorksheet();
 }
 
 QByteArray Save(MDocument& d)
@@ -78,7 +67,7 @@ void Open(benchmark::State& state)
         benchmark::DoNotOptimize(ok);
     }
     state.counters["questions"] = reader.GetQuestionCount();
-    if (!ok || reader.GetQuestionCount() != SetCount * QuestionsPerSet)
+    if (!ok || reader.GetQuestionCount() != Worksheet().GetQuestionCount())
         state.SkipWithError("the worksheet did not open");
 }
 

@@ -15,20 +15,9 @@
 
 namespace {
 
-constexpr int SetCount = 10;
-constexpr int QuestionsPerSet = 10;
-
-
 MDocument& Worksheet()
 {
-    static MDocument* document = [] {
-        auto* d = new MDocument;
-        d->Reset();
-        MDocument::SetCurrent(d);
-        BenchTopic::AddSets(*d, SetCount, QuestionsPerSet);
-        return d;
-    }();
-    return *document;
+    return BenchTopic::SharedWorksheet();
 }
 
 void DropLayouts(MDocument& d)

@@ -211,14 +211,7 @@ bool MDocument::LoadPayload(const QByteArray& bytes, bool showMessages)
     bool readOnlyLeft = false;
     while (sets && !sets->IsEmpty()) {
         auto* set = static_cast<MGenerator*>(sets->RemoveHead());
-        if (auto* wrapper = dynamic_cast<MReadOnlyGenerator*>(set)) {
-            if (MGenerator* original = wrapper->ConvertToOriginal()) {
-                delete wrapper;
-                set = original;
-            } else {
-                readOnlyLeft = true;
-            }
-        }
+        set = MReadOnlyGenerator::ConvertWhereKnown(set, readOnlyLeft);
         m_sets.AddTail(set);
     }
 

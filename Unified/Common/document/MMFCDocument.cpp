@@ -305,14 +305,7 @@ bool MMFCDocument::ConvertWrappers()
     CObList converted;
     while (!m_sets.IsEmpty()) {
         auto* set = static_cast<MGenerator*>(m_sets.RemoveHead());
-        if (auto* wrapper = dynamic_cast<MReadOnlyGenerator*>(set)) {
-            if (MGenerator* original = wrapper->ConvertToOriginal()) {
-                delete wrapper;
-                set = original;
-            } else {
-                readOnlyLeft = true;
-            }
-        }
+        set = MReadOnlyGenerator::ConvertWhereKnown(set, readOnlyLeft);
         converted.AddTail(set);
     }
     m_sets.AddTailList(converted);

@@ -141,6 +141,19 @@ MQuestion* MReadOnlyGenerator::CreateQuestion()
 
 // ---- Conversion
 
+MGenerator* MReadOnlyGenerator::ConvertWhereKnown(MGenerator* set, bool& readOnlyLeft)
+{
+    auto* wrapper = dynamic_cast<MReadOnlyGenerator*>(set);
+    if (!wrapper)
+        return set;
+    if (MGenerator* original = wrapper->ConvertToOriginal()) {
+        delete wrapper;
+        return original;
+    }
+    readOnlyLeft = true;
+    return set;
+}
+
 MGenerator* MReadOnlyGenerator::ConvertToOriginal()
 {
     if (!m_originalOptions)

@@ -33,6 +33,9 @@ public:
     // when the set came from another program, its source archive is missing or damaged, or it does
     // not hold a question set. The caller owns the result.
     MGenerator* ConvertToOriginal();
+    // A set read from a file as it should stand in the worksheet: a wrapper is replaced by (and deleted
+    // for) its original where one can be made; readOnlyLeft is set when a wrapper stays.
+    static MGenerator* ConvertWhereKnown(MGenerator* set, bool& readOnlyLeft);
 
     // The short form of a product name of the family, or "Unknown".
     static QString ProductAbbreviation(const CString& productName);
