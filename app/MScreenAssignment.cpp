@@ -333,43 +333,40 @@ void MScreenAssignment::selectPageAdditional(int nPage)
     renderPageWidget(nPage);
 }
 
-void MScreenAssignment::selectFromLastToGivenExclusive(MQuestion* pQuestion)
+bool MScreenAssignment::rangeFromLastTo(MQuestion* pQuestion, QList<MQuestion*>& range)
 {
     if (!pQuestion || !m_document)
-        return;
+        return false;
     if (m_selection.isEmpty()) {
         selectQuestionAdditional(pQuestion);
-        return;
+        return false;
     }
     MQuestion* anchor = m_selection.last();
     if (anchor == pQuestion || !holdsQuestion(anchor))
-        return;
+        return false;
     const int a = std::min(anchor->GetNumber(), pQuestion->GetNumber());
     const int b = std::max(anchor->GetNumber(), pQuestion->GetNumber());
-    QList<MQuestion*> range;
     for (int64_t i = a; i <= b; ++i) {
         if (MQuestion* q = m_document->FindQuestionByNumber(int32_t(i)))
             range.append(q);
     }
-    selectQuestionsExclusive(range, pQuestion);
+    return true;
+}
+
+void MScreenAssignment::selectFromLastToGivenExclusive(MQuestion* pQuestion)
+{
+    QList<MQuestion*> range;
+    if (rangeFromLastTo(pQuestion, range))
+        selectQuestionsExclusive(range, pQuestion);
 }
 
 void MScreenAssignment::selectFromLastToGivenAdditional(MQuestion* pQuestion)
 {
-    if (!pQuestion || !m_document)
+    QList<MQuestion*> range;
+    if (!rangeFromLastTo(pQuestion, range))
         return;
-    if (m_selection.isEmpty()) {
-        selectQuestionAdditional(pQuestion);
-        return;
-    }
-    MQuestion* anchor = m_selection.last();
-    if (anchor == pQuestion || !holdsQuestion(anchor))
-        return;
-    const int a = std::min(anchor->GetNumber(), pQuestion->GetNumber());
-    const int b = std::max(anchor->GetNumber(), pQuestion->GetNumber());
-    for (int64_t i = a; i <= b; ++i) {
-        MQuestion* q = m_document->FindQuestionByNumber(int32_t(i));
-        if (q && q != pQuestion)
+    for (MQuestion* q : qAsConst(range)) {
+        if (q != pQuestion)
             selectQuestionAdditional(q);
     }
     m_selection.removeAll(pQuestion);

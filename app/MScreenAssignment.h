@@ -33,6 +33,9 @@ public:
     QList<MQuestion*> selectedQuestions() const { return m_selection; }
     // True when a set of the document holds the question; the pointer itself is not followed.
     bool holdsQuestion(const MQuestion* question) const;
+    // The questions numbered from the last selected one to pQuestion; false when there is no range
+    // (an empty selection selects pQuestion instead).
+    bool rangeFromLastTo(MQuestion* pQuestion, QList<MQuestion*>& range);
     // Page n (1-based), or null.
     MScreenPage* page(int n) const;
     int pageCount() const;

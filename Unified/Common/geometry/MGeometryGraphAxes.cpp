@@ -316,42 +316,49 @@ void MGeometryGraph::BuildAxes(bool showAxisNames, bool showGrid, bool equalScal
     }
 }
 
-MLineSegment* MGeometryGraph::AddVerticalRotationAxis(double c, double size)
+namespace {
+
+MLineSegment* DashedAxis(MLineSegment* axis)
 {
-    if (!(c >= m_xmin && c <= m_xmax))
-        return nullptr;
-    auto* axis = new MLineSegment(c, m_ymin, c, m_ymax, FormatText("Axis of rotation x=%g", c));
     if (MSimpleLineSegment* leaf = axis->GetSegment()) {
         leaf->Style().SetPattern(PatternDash);
         leaf->Style().SetWidth(20);
     }
-    if (!AddInGraphUnits(axis))
-        return nullptr;
-    MExpression scratch;
-    const double g = ChooseTickStep(m_pageWidth, XRange(), scratch, m_xTickType, false);
-    const double e = -1.5 * size * g <= c && c <= 2.4 * size * g ? 382.5 : 170;
+    return axis;
+}
+
+// An axis near the origin reaches further past the window, clear of the axis labels.
+MLineSegment* ExtendWithRotationArrow(MLineSegment* axis, bool nearOrigin, double size)
+{
+    const double e = nearOrigin ? 382.5 : 170;
     axis->ExtendStart(e);
     axis->ExtendEnd(e);
     axis->AddRotationArrow(0.98, 0.8 * size, "Rotate Loop");
     return axis;
 }
 
+} // namespace
+
+MLineSegment* MGeometryGraph::AddVerticalRotationAxis(double c, double size)
+{
+    if (!(c >= m_xmin && c <= m_xmax))
+        return nullptr;
+    auto* axis = DashedAxis(new MLineSegment(c, m_ymin, c, m_ymax, FormatText("Axis of rotation x=%g", c)));
+    if (!AddInGraphUnits(axis))
+        return nullptr;
+    MExpression scratch;
+    const double g = ChooseTickStep(m_pageWidth, XRange(), scratch, m_xTickType, false);
+    return ExtendWithRotationArrow(axis, -1.5 * size * g <= c && c <= 2.4 * size * g, size);
+}
+
 MLineSegment* MGeometryGraph::AddHorizontalRotationAxis(double c, double size)
 {
     if (!(c >= m_ymin && c <= m_ymax))
         return nullptr;
-    auto* axis = new MLineSegment(m_xmin, c, m_xmax, c, FormatText("Axis of rotation y=%g", c));
-    if (MSimpleLineSegment* leaf = axis->GetSegment()) {
-        leaf->Style().SetPattern(PatternDash);
-        leaf->Style().SetWidth(20);
-    }
+    auto* axis = DashedAxis(new MLineSegment(m_xmin, c, m_xmax, c, FormatText("Axis of rotation y=%g", c)));
     if (!AddInGraphUnits(axis))
         return nullptr;
     MExpression scratch;
     const double g = ChooseTickStep(m_pageHeight, YRange(), scratch, m_yTickType, false);
-    const double e = -2.4 * size * g <= c && c <= 1.5 * size * g ? 382.5 : 170;
-    axis->ExtendStart(e);
-    axis->ExtendEnd(e);
-    axis->AddRotationArrow(0.98, 0.8 * size, "Rotate Loop");
-    return axis;
+    return ExtendWithRotationArrow(axis, -2.4 * size * g <= c && c <= 1.5 * size * g, size);
 }
