@@ -402,7 +402,7 @@ void TestRelations::heldAsKinds()
     QCOMPARE(held.ToPlainText(), equation.GetText());
     MExpression function;
     int orientation = -1;
-    QVERIFY(held.GetFunctionToGraph(function, orientation));
+    QVERIFY(held.GetGraphFunction(function, orientation));
     QCOMPARE(orientation, 1);
     QVERIFY(function.IsEqual(equation.Right()));
 

@@ -579,14 +579,14 @@ void TestMMathObject::functionToGraph()
     MExpression out;
     int direction = -5;
     CString said;
-    QCOMPARE(m.GetFunctionToGraph(out, direction, &said), ok);
+    QCOMPARE(m.GetGraphFunction(out, direction, &said), ok);
     QCOMPARE(Text(said), message);
     if (ok) {
         QCOMPARE(direction, orientation);
         QVERIFY(out.IsEqual(MExpression(function.constData())));
     }
     // The message is optional.
-    QCOMPARE(m.GetFunctionToGraph(out, direction, nullptr), ok);
+    QCOMPARE(m.GetGraphFunction(out, direction, nullptr), ok);
 }
 
 void TestMMathObject::recordRoundTrips()

@@ -8,9 +8,14 @@
 
 #include <cstdint>
 
+class MEquation;
 class MExpression;
+class MInequality;
 class MLineSegment;
+class MMathObject;
+class MUserGraphElement;
 class MOrderedPair;
+class MPiecewiseFunction;
 class MPoint;
 class MPointElement;
 class MPolyLine;
@@ -142,10 +147,80 @@ public:
     void DrawSlopeField(const MExpression* slope, const MExpression* variable, int32_t colour, double dx,
                         double dy, double xLow, double xHigh, double yLow, double yHigh);
 
+    // ---- Region shading (MGeometryGraphShading.cpp)
+    // Shading modes of one curve: above it (right of a function of y), below it (left), between it and 0.
+    enum ShadingMode : int32_t { ShadeAbove = 0, ShadeBelow = 1, ShadeToZero = 2 };
+    // The shading shape (already appended) of translucent filled runs, or null when nothing was drawable.
+    // At most MaxShadeSamples samples a call: nothing is shaded beyond them.
+    MShape* ShadeCurveRange(MExpression expression, int32_t mode, double start, double end, int32_t functionOfX,
+                            int32_t colour, int32_t alpha);
+    MShape* ShadeBetweenRange(MExpression first, MExpression second, double start, double end,
+                              int32_t functionOfX, int32_t colour, int32_t alpha);
+    MShape* ShadeCurveOverWindow(const MExpression* expression, int32_t mode, int32_t functionOfX, int32_t colour,
+                                 int32_t alpha);
+    MShape* ShadeCurveBetween(const MExpression* expression, int32_t mode, MExpression start, MExpression end,
+                              int32_t functionOfX, int32_t colour, int32_t alpha);
+    MShape* ShadeBetweenOverWindow(const MExpression* first, const MExpression* second, int32_t functionOfX,
+                                   int32_t colour, int32_t alpha);
+    MShape* ShadeBetweenCurves(const MExpression* first, const MExpression* second, const MExpression& start,
+                               const MExpression& end, int32_t functionOfX, int32_t colour, int32_t alpha);
+    // The range clamped to the window along the parameter axis, then ordered, and the window's value range;
+    // false for an empty range.
+    bool ClampShadeRange(double& start, double& end, double& valueMin, double& valueMax,
+                         int32_t functionOfX) const;
+    // The common region of several functions of x with modes 0 and 1 (MGeometryGraphInequalities.cpp).
+    MShape* ShadeSystemRange(const MExpression* functions, const int32_t* modes, int32_t count, double start,
+                             double end, int32_t functionOfX, int32_t colour, int32_t alpha);
+
+    // ---- Inequalities (MGeometryGraphInequalities.cpp)
+    // "Inequality": its "Boundary" and its "Shading"; null when it has no drawable form.
+    MShape* DrawInequality(const MInequality* inequality, int32_t curveColour, int32_t markColour,
+                           int32_t shadingColour, int32_t alpha, int32_t markDiscontinuities,
+                           int32_t verticalAsymptotes, int32_t horizontalAsymptote, double minimumStep);
+    // "System of Inequalities": the numbered boundaries and the common region; null when any member fails.
+    MShape* DrawInequalitySystem(const MInequality* inequalities, int32_t count, int32_t curveColour,
+                                 int32_t markColour, int32_t shadingColour, int32_t alpha,
+                                 int32_t markDiscontinuities, int32_t verticalAsymptotes,
+                                 int32_t horizontalAsymptote, double minimumStep, int32_t angleUnitFlag);
+
+    // ---- Math objects (MGeometryGraphMathObject.cpp)
+    // The element added for an expression, equation, inequality, pair, two-tuple or shape; null otherwise.
+    MGeometryElement* DrawMathObject(const MMathObject& object, int32_t colour, double thickness);
+    // A linear equation in x and y as an arrowed segment across the window; null when it is not one.
+    MLineSegment* DrawLinearEquation(MEquation equation);
+
+    // ---- User graph commands (MGeometryGraphUserCommands.cpp)
+    // Each takes over the values (released in every case); null with one message on failure, leaving
+    // the plane unchanged.
+    MGeometryElement* UserLine(double* values, int32_t count, int32_t colour, double thickness, CString& error);
+    MGeometryElement* UserRect(double* values, int32_t count, int32_t colour, double thickness, CString& error);
+    MGeometryElement* UserTriangle(double* values, int32_t count, int32_t colour, double thickness,
+                                   CString& error);
+    MGeometryElement* UserCircle(double* values, int32_t count, int32_t colour, double thickness,
+                                 CString& error);
+    MGeometryElement* UserEllipse(double* values, int32_t count, int32_t colour, double thickness,
+                                  CString& error);
+    // The sweep is clamped to one full turn.
+    MGeometryElement* UserArc(double* values, int32_t count, int32_t colour, double thickness, CString& error);
+    // One command text of the user graph language; the error text is emptied first and holds at most one
+    // message. Null also when the function or piecewise route drew.
+    MGeometryElement* DrawUserCommand(CString text, int32_t colour, double thickness, CString name,
+                                      CString& error);
+    MGeometryElement* DrawSimpleUserCommand(CString text, int32_t colour, double thickness, CString name,
+                                            CString& error);
+    MShape* DrawUserSystem(CString text, int32_t colour, double thickness, CString name, CString& error);
+    bool DrawUserFunction(CString text, int32_t colour, double thickness, CString name, CString& error);
+    bool DrawUserPiecewise(CString text, int32_t colour, double thickness, CString name, CString& error);
+    MShape* DrawUserShadeBetween(CString text, int32_t colour, double thickness, CString name, CString& error);
+    // The element's command drawn here; its result link and error text are set from the outcome.
+    MGeometryElement* DrawUserElement(MUserGraphElement& element, CString& error);
+
     // Work limits: samples of one curve, bars of one call, points of one lattice.
     static constexpr int64_t MaxSamples = 100000;
     static constexpr int64_t MaxBars = 100000;
     static constexpr int64_t MaxLatticePoints = 100000;
+    // Samples of one shading call.
+    static constexpr int64_t MaxShadeSamples = 100000;
 
 private:
     struct LatticeRange
@@ -163,6 +238,13 @@ private:
     // The point (t, v) of a function of x, or (v, t) of a function of y.
     static MPoint Oriented(double t, double v, int32_t functionOfX);
     void FinishAtEdge(MPolyLine& piece, const MPoint& sample) const;
+    // The runs of drawable samples from start to end, step 0.01: sample(t, upper, lower) says whether t is
+    // drawable and gives its boundaries in graph units. Appended to the plane; null without a run.
+    template <class Sample>
+    MShape* ShadeRuns(double start, double end, int32_t functionOfX, int32_t colour, int32_t alpha,
+                      const Sample& sample);
+    // Draws the piecewise function on a copy of the plane and moves only what it added here.
+    void GraphPiecewiseHere(const MPiecewiseFunction& function, int32_t colour, double thickness);
 
     double m_pageWidth = 0.0;
     double m_pageHeight = 0.0;

@@ -117,7 +117,7 @@ public:
     // "(a, b)" or "a, b, c" at depth 0: an ordered pair or tuple; false leaves the holder as it was.
     bool ParseTuple(const CString& text);
     // orientation 1: y as a function of x; 0: x as a function of y.
-    bool GetFunctionToGraph(MExpression& function, int& orientation, CString* message = nullptr) const;
+    bool GetGraphFunction(MExpression& function, int& orientation, CString* message = nullptr) const;
 
     // ---- Wrapping in rows (MMathObjectLines.cpp)
     // New holders for what fits in maxWidth and the rest (either may be null); false when nothing fits.

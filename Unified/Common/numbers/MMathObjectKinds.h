@@ -111,7 +111,7 @@ public:
     // A new object of copies of the expressions, or null when the count does not fit the kind:
     // 208, 1408 the two sides; 908 the two coordinates; 1308 the n elements.
     virtual void* FromExpressions(const MExpression* const* items, int count) const;
-    // Copies of the two sides of a relation (208, 308, 1408), for GetFunctionToGraph; false for others.
+    // Copies of the two sides of a relation (208, 308, 1408), for GetGraphFunction; false for others.
     virtual bool GetSides(const void* object, MExpression& left, MExpression& right) const;
 };
 

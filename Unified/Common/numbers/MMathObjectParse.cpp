@@ -194,7 +194,7 @@ bool MMathObject::ParseTuple(const CString& input)
     return true;
 }
 
-bool MMathObject::GetFunctionToGraph(MExpression& function, int& orientation, CString* message) const
+bool MMathObject::GetGraphFunction(MExpression& function, int& orientation, CString* message) const
 {
     if (m_type == MathObjectExpression && m_object) {
         const MExpression& expression = *GetExpression();
