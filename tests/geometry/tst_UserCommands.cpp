@@ -353,8 +353,11 @@ void TestUserCommands::functionRouteBringsOnlyItsPieces()
     // The copied axes, grid and circle do not come over a second time, not even as empty shells.
     QCOMPARE(EmptyShapes(g), 0);
     QVERIFY(g.GetCount() - children < 6);
+    // Drawn thicker, the copied axes still match the plane's and stay behind.
+    const int before = g.GetCount();
     QVERIFY(!g.DrawUserCommand("piecewise [x^2] if [x < 0], [x] if [x >= 0]", Colour, 1.5, "", error));
     QCOMPARE(EmptyShapes(g), 0);
+    QVERIFY(g.GetCount() > before && g.GetCount() - before < 8);
     // Everything drawn is still reachable and drawable.
     PagePicture page(400, 400);
     g.Draw(page.painter.get(), CPoint(200, 200), false);
@@ -372,6 +375,15 @@ void TestUserCommands::mathRouteNamesWhatItDrew()
     auto* curve = dynamic_cast<MShape*>(g.DrawUserCommand("y^2", Colour, 1.0, "C", error));
     QVERIFY(curve);
     QCOMPARE(curve->GetName(), CString("C"));
+    // A shape in graph units is copied onto the plane in page units.
+    MShape figure(new MSimpleLineSegment(1, 2, 3, 4), "Figure");
+    auto* copy = dynamic_cast<MShape*>(g.DrawMathObject(MMathObject(figure), Colour, 2.0));
+    QVERIFY(copy);
+    auto* segment = dynamic_cast<MSimpleLineSegment*>(copy->GetAt(0));
+    QVERIFY(segment);
+    QCOMPARE(segment->GetStart(), MPoint(100, 200));
+    QCOMPARE(segment->Style().GetColour(), Colour);
+    QCOMPARE(segment->Style().GetWidth(), 20);
     // The inequality's shading takes the colour but keeps its alpha.
     auto* inequality = dynamic_cast<MShape*>(g.DrawUserCommand("y >= 2x + 1", 0x00FF0000, 1.0, "I", error));
     QVERIFY(inequality);
