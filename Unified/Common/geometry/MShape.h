@@ -10,7 +10,10 @@
 #include <memory>
 
 class MLabel;
+class MGeometryGraph;
+class MRectangle;
 class MSimplePolyLine;
+class MTriangle;
 class MSpiral;
 class MSimplePolygon;
 
@@ -78,6 +81,9 @@ public:
     void TakeChildren(MShape& other);
     MShape* AddCopy(const MShape& shape);
     MSimplePolyLine* AddPolyLineCopy(const MSimplePolyLine& polyLine);
+    MTriangle* AddTriangleCopy(const MTriangle& triangle);
+    MRectangle* AddRectangleCopy(const MRectangle& rectangle);
+    MGeometryGraph* AddGraphCopy(const MGeometryGraph& graph);
     const CObList& Children() const { return m_children; }
 
     // ---- Children by name (byte for byte, or ignoring case)

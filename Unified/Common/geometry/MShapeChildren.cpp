@@ -1,9 +1,12 @@
 // MShape: children by index, identity and name, extraction by class and deep copies.
 #include "MShape.h"
 
+#include "MGeometryGraph.h"
 #include "MPointElement.h"
+#include "MRectangle.h"
 #include "MSimplePolyLine.h"
 #include "MSimplePolygon.h"
+#include "MTriangle.h"
 
 #include <vector>
 
@@ -116,6 +119,27 @@ MShape* MShape::AddCopy(const MShape& shape)
 MSimplePolyLine* MShape::AddPolyLineCopy(const MSimplePolyLine& polyLine)
 {
     auto* copy = new MSimplePolyLine(polyLine);
+    Add(copy);
+    return copy;
+}
+
+MTriangle* MShape::AddTriangleCopy(const MTriangle& triangle)
+{
+    auto* copy = new MTriangle(triangle);
+    Add(copy);
+    return copy;
+}
+
+MRectangle* MShape::AddRectangleCopy(const MRectangle& rectangle)
+{
+    auto* copy = new MRectangle(rectangle);
+    Add(copy);
+    return copy;
+}
+
+MGeometryGraph* MShape::AddGraphCopy(const MGeometryGraph& graph)
+{
+    auto* copy = new MGeometryGraph(graph);
     Add(copy);
     return copy;
 }
