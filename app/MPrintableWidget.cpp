@@ -72,6 +72,14 @@ void MPrintableWidget::setObject(MPrintable* pPrintable)
     Show(pPrintable);
 }
 
+void MPrintableWidget::setMargin(int margin)
+{
+    if (margin == m_margin)
+        return;
+    m_margin = margin;
+    updateGeometry();
+}
+
 void MPrintableWidget::setZoom(int zoom)
 {
     if (zoom == m_zoom)

@@ -30,6 +30,9 @@ public:
     QPoint offset() const { return QPoint(m_offsetX, m_offsetY); }
     bool drawsBoundingBox() const { return m_drawBoundingBox; }
     bool drawsGrid() const { return m_drawGrid; }
+    int margin() const { return m_margin; }
+    // Pixels added around the content in the size hint.
+    void setMargin(int margin);
 
 public slots:
     void setNumber(MNumber num);

@@ -77,6 +77,9 @@ private slots:
     void onDocumentChanged(bool doSaveUndoState = true);
     void loadSettings();
     void updateToolbarIconSize();
+    // Preferences and about box (MainWindowPreferences.cpp).
+    void on_actionPreferences_triggered();
+    void on_actionAbout_triggered();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
