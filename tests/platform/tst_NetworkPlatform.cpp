@@ -152,8 +152,21 @@ void TestNetworkPlatform::unreadableFiles()
     QCOMPARE(store.Read("big"), QString());
     // A folder where the file should be: nothing is read, nothing written.
     QVERIFY(QDir().mkpath(store.FilePath("folder")));
+    const QFileDevice::Permissions folder = QFileInfo(store.FilePath("folder")).permissions();
     QCOMPARE(store.Read("folder"), QString());
     QVERIFY(!store.Write("folder", "s"));
+    QCOMPARE(QFileInfo(store.FilePath("folder")).permissions(), folder);
+    // A link in the file's place is not followed: its target keeps its bytes and permissions.
+    QFile target(m_dir.filePath("target.txt"));
+    QVERIFY(target.open(QIODevice::WriteOnly));
+    target.write("public");
+    target.close();
+    const QFileDevice::Permissions targetPermissions = target.permissions();
+    QVERIFY(QFile::link(target.fileName(), store.FilePath("link")));
+    QVERIFY(!store.Write("link", "s"));
+    QCOMPARE(target.permissions(), targetPermissions);
+    QVERIFY(target.open(QIODevice::ReadOnly));
+    QCOMPARE(target.readAll(), QByteArray("public"));
 }
 
 void TestNetworkPlatform::defaultFolder()

@@ -3,6 +3,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
 #include <QtCore/QStandardPaths>
 
@@ -82,9 +83,13 @@ bool MFileSecretStore::Write(const QString& key, const QString& secret)
     const QString path = FilePath(key);
     if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
+    // Only a plain file is replaced: narrowing the permissions of a folder or a link's target is not ours to do.
+    const QFileInfo info(path);
+    if (info.isSymLink() || (info.exists() && !info.isFile()))
+        return false;
     // QSaveFile makes a new file with the umask's permissions and narrows them only afterwards; an empty
     // owner-only file in place first makes it copy those permissions, so the secret is never readable by others.
-    if (!QFile::exists(path)) {
+    if (!info.exists()) {
         QFile placeholder(path);
         if (!placeholder.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             return false;
