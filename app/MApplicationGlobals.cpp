@@ -5,9 +5,11 @@
 #include "DefaultMathFontSlot.h"
 #include "MainWindowHook.h"
 #include "MathFonts.h"
+#include "ProxySettings.h"
 #include "StaticInitOrder.h"
 #include "SystemDescriptionText.h"
 
+#include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QSysInfo>
 #include <QtGui/QFont>
@@ -77,7 +79,7 @@ void MApplicationGlobals::Initialise()
     InstallLogMessageHandler(&m_log);
     WriteLogHeader();
     m_networkManager = new QNetworkAccessManager(QCoreApplication::instance());
-    // The proxy settings are applied here once the network set-up joins.
+    ApplyProxySettings();
     LogSslSupport();
     // Fonts can only be asked for once a GUI application exists; the check logs its own warning.
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
@@ -107,4 +109,47 @@ void MApplicationGlobals::LogSslSupport()
               static_cast<unsigned long>(QSslSocket::sslLibraryVersionNumber()));
     m_log.log(1, "Qt SSL built with = %s (%08lX)", CString(QSslSocket::sslLibraryBuildVersionString()).GetString(),
               static_cast<unsigned long>(QSslSocket::sslLibraryBuildVersionNumber()));
+}
+
+void MApplicationGlobals::ApplyProxySettings()
+{
+    // Older versions kept the proxy password in the settings; it now lives in the secret store only.
+    if (RemoveProxyPasswordFromSettings())
+        m_log.log(1, "Removed a proxy password kept in the settings; it must be entered again.");
+    if (!m_networkManager)
+        return;
+    QSettings settings;
+    const QVariant stored = settings.value("Proxy/ProxyChoice");
+    bool ok = true;
+    // A choice that is not a number is as unknown as choice 3: nothing changes.
+    const int choice = stored.isValid() ? stored.toInt(&ok) : 1;
+    if (!ok)
+        return;
+    switch (choice) {
+    case 0:
+        m_log.log(1, "Proxy selection: None");
+        m_networkManager->setProxy(QNetworkProxy(QNetworkProxy::NoProxy, QString(), 0, QString(), QString()));
+        break;
+    case 1: {
+        const QNetworkProxy proxy = SystemProxy();
+        if (proxy.type() == QNetworkProxy::NoProxy) {
+            m_networkManager->setProxy(QNetworkProxy(QNetworkProxy::NoProxy, QString(), 0, QString(), QString()));
+            m_log.log(1, "No system proxy detected.  Not using a proxy");
+        } else {
+            m_log.log(1, "Using the system proxy");
+            LogProxyDescription(proxy);
+            m_networkManager->setProxy(proxy);
+        }
+        break;
+    }
+    case 2: {
+        const QNetworkProxy proxy = CustomProxyFromSettings();
+        m_log.log(1, "Using a custom proxy");
+        LogProxyDescription(proxy);
+        m_networkManager->setProxy(proxy);
+        break;
+    }
+    default:
+        break;
+    }
 }

@@ -28,6 +28,9 @@ public:
     void Initialise();
     void WriteLogHeader();
     void LogSslSupport();
+    // Gives the network manager the proxy of the settings group "Proxy"; run at start-up and whenever the
+    // user changes the proxy.
+    void ApplyProxySettings();
 
     QFont* m_defaultMathFont;  // owned; created on first use by the typesetter
     ProgramInfo m_programInfo;

@@ -87,6 +87,7 @@ MainWindow::MainWindow(QWidget* parent)
     setCurrentFile(QString());
     QTimer::singleShot(0, this, &MainWindow::loadSettings);
     updateActions();
+    EnableOnlineActions();
 
     qRegisterMetaType<MGenerator*>("MGenerator*");
     qRegisterMetaTypeStreamOperators<MGenerator*>("MGenerator*");
@@ -158,7 +159,8 @@ void MainWindow::applicationStartup()
     else
         show();
     OpenCommandLineFile(QCoreApplication::arguments());
-    // The update and notification checks join here with the online services.
+    StartUpdateCheck();
+    StartNotificationCheck();
 }
 
 void MainWindow::OpenCommandLineFile(const QStringList& arguments)

@@ -9,7 +9,9 @@
 #include <QtCore/QStringList>
 
 class MDocument;
+class MOnlineTask;
 class MScreenAssignment;
+class MUpdateCheckTaskBase;
 class QAction;
 class QComboBox;
 class QListWidgetItem;
@@ -108,4 +110,27 @@ private:
     QComboBox* m_zoomCombo = nullptr;
     QComboBox* m_columnsCombo = nullptr;
     QPushButton* m_desiredLengthButton = nullptr;
+
+    // ---- Online start-up checks and the installer hand-off (MainWindowOnline.cpp)
+public:
+    // The start-up decisions: at most one of the two tasks starts, and the update check wins.
+    void StartUpdateCheck();
+    void StartNotificationCheck();
+    MUpdateCheckTaskBase* updateCheckTask() const { return m_updateCheckTask; }
+    MOnlineTask* notificationsTask() const { return m_notificationsTask; }
+    bool asksBeforeClosing() const { return m_askBeforeClosing; }
+
+private slots:
+    void updateAvailable();
+    void on_actionCheckForUpdates_triggered();
+    // Checks the package, starts the installer with it and closes; on any failure the program keeps running.
+    void closeAndRunInstaller(const QString& msiFileName);
+
+private:
+    void EnableOnlineActions();
+    void RunUpdateWizard(MUpdateCheckTaskBase* finishedCheck);
+    bool StartCheckedInstaller(const QString& msiFileName, QString* failure);
+
+    MUpdateCheckTaskBase* m_updateCheckTask = nullptr;
+    MOnlineTask* m_notificationsTask = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "ClassRegistry.h"
 #include "DefaultMathFontSlot.h"
 #include "MApplicationGlobals.h"
+#include "ScriptedSystemProxy.h"
 
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QSslSocket>
@@ -65,6 +66,8 @@ void TestMApplicationGlobals::initialise()
         settings.setValue("Defaults/DefaultPageOrientation", 1);
     }
 
+    // No proxy stored and none in the system: one proxy line between the header and the SSL lines.
+    ScriptedSystemProxy noSystemProxy;
     QtMessageHandler previous = qInstallMessageHandler(nullptr);
     theApp.Initialise();
     qWarning("after start-up");
@@ -96,16 +99,18 @@ void TestMApplicationGlobals::initialise()
     QVERIFY(lines.at(4).mid(23).contains(" ("));
     QCOMPARE(lines.at(5).mid(23), QString("Built with Qt %1 (%2)").arg(QT_VERSION_STR, QSysInfo::buildAbi()));
     QCOMPARE(lines.at(6).mid(23), QString("Running on Qt %1").arg(qVersion()));
+    QCOMPARE(lines.at(7).mid(19), QString("(I) No system proxy detected.  Not using a proxy"));
+    QCOMPARE(theApp.m_networkManager->proxy().type(), QNetworkProxy::NoProxy);
     // The SSL report: three notes, or one warning when the toolkit has no SSL.
-    int next = 7;
+    int next = 8;
     if (QSslSocket::supportsSsl()) {
-        QVERIFY(lines.at(7).mid(23).startsWith("Note: Messages \"QSslSocket: cannot resolve SSLv2\""));
-        QVERIFY(lines.at(8).mid(23).startsWith("Using SSL library = "));
-        QVERIFY(lines.at(9).mid(23).startsWith("Qt SSL built with = "));
-        next = 10;
+        QVERIFY(lines.at(8).mid(23).startsWith("Note: Messages \"QSslSocket: cannot resolve SSLv2\""));
+        QVERIFY(lines.at(9).mid(23).startsWith("Using SSL library = "));
+        QVERIFY(lines.at(10).mid(23).startsWith("Qt SSL built with = "));
+        next = 11;
     } else {
-        QCOMPARE(lines.at(7).mid(19), QString("(W) SSL is not supported"));
-        next = 8;
+        QCOMPARE(lines.at(8).mid(19), QString("(W) SSL is not supported"));
+        next = 9;
     }
     QVERIFY2(lines.at(next).mid(19).startsWith("(W) after start-up"), qPrintable(lines.at(next)));
     QVERIFY(theApp.m_networkManager);
