@@ -54,6 +54,7 @@ MainWindow::MainWindow(QWidget* parent)
     updateStatusCounts();
     AddToolbarControls();
     CreateRecentFileActions();
+    createQuestionSetActions();
 
     m_ui->actionNew->setShortcut(QKeySequence::New);
     m_ui->actionOpen->setShortcut(QKeySequence::Open);

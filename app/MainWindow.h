@@ -10,11 +10,17 @@
 
 class MDocument;
 class MOnlineTask;
+class MPrintOptionsDlg;
 class MScreenAssignment;
 class MUpdateCheckTaskBase;
 class QAction;
 class QComboBox;
 class QListWidgetItem;
+class QMenu;
+class QModelIndex;
+class QPagedPaintDevice;
+class QPainter;
+class QPoint;
 class QPushButton;
 
 namespace Ui {
@@ -97,6 +103,60 @@ private:
     bool FilterSearchKeys(QKeyEvent* event);
     // The document is told nothing when a file's sets are taken over; its message box already spoke.
     bool LoadInto(MDocument& document, const QString& fileName);
+
+    // ---- Question-set list and printing (MainWindowSets.cpp, MainWindowPrint.cpp)
+public:
+    // The question-set commands in menu order ("Change options for this set" first).
+    enum SetCommand {
+        SetModify, SetRegenerate, SetDelete, SetChangeDirections, SetToFreeResponse, SetToMultipleChoice,
+        SetScrambleQuestions, SetScrambleChoices, SetIncreaseSpace, SetDecreaseSpace, SetMoveUp, SetMoveDown,
+        SetHighlight, SetCommandCount
+    };
+    QAction* questionSetAction(SetCommand command) const { return m_setActions.value(command); }
+    QMenu* questionSetMenu() const { return m_setMenu; }
+
+    // Draws every version on the device, then puts the worksheet back as it was; false when nothing was
+    // drawn (a failure is reported here). Pages below 1 mean from the first and to the last page of one
+    // version.
+    bool printDocument(QPagedPaintDevice* device, const MPrintOptionsDlg& options, int firstPage,
+                              int lastPage);
+    void printOneVersion(QPainter* painter, int firstPage, int lastPage, int answerKind, bool includeAssignment,
+                         bool firstPageOfOutput);
+
+private slots:
+    void onSetModify();
+    void onSetRegenerate();
+    void onSetDelete();
+    void onSetChangeDirections();
+    void onSetToFreeResponse();
+    void onSetToMultipleChoice();
+    void onSetScrambleQuestions();
+    void onSetScrambleChoices();
+    void onSetIncreaseSpace();
+    void onSetDecreaseSpace();
+    void onSetMoveUp();
+    void onSetMoveDown();
+    void onSetHighlight();
+    void onSetDragAndDrop(const QModelIndex& sourceParent, int sourceStart, int sourceEnd,
+                          const QModelIndex& destinationParent, int destinationRow);
+    void questionSetContextMenu(const QPoint& position);
+    void on_currentGenerators_clicked(const QModelIndex& index);
+    void on_actionPrint_triggered();
+    void on_actionPrint_to_PDF_triggered();
+
+private:
+    void createQuestionSetActions();
+    // The set of the list's current line, when the document still holds it; else null.
+    MGenerator* CurrentListSet() const;
+    void MakeRowCurrent(int row);
+    // Alt+F and the first "Increase space" key reach their set commands; true when consumed.
+    bool FilterSetShortcut(QObject* watched, QEvent* event);
+    // One step of a set up (-1) or down (+1) the worksheet.
+    void MoveCurrentSet(int step);
+
+    QList<QAction*> m_setActions;
+    QMenu* m_setMenu = nullptr;
+    // ---- end of the question-set list and printing
 
     bool m_askBeforeClosing = true;
     Ui::MainWindow* m_ui;

@@ -167,6 +167,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
+    if (FilterSetShortcut(watched, event))
+        return true;
     if (watched == m_ui->dockWidget && event->type() == QEvent::Close) {
         event->ignore();
         return true;

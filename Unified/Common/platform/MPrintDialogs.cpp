@@ -1,0 +1,49 @@
+// MPrintDialogs: the printer a print job draws on and the print dialog, through one installable instance.
+#include "MPrintDialogs.h"
+
+#include <QtPrintSupport/QPrintDialog>
+#include <QtPrintSupport/QPrinter>
+
+namespace {
+
+MPrintDialogs* g_currentPrintDialogs = nullptr;
+
+} // namespace
+
+MPrintDialogs* MPrintDialogs::Current()
+{
+    if (g_currentPrintDialogs)
+        return g_currentPrintDialogs;
+    static MQtPrintDialogs toolkit;
+    return &toolkit;
+}
+
+void MPrintDialogs::SetCurrent(MPrintDialogs* dialogs)
+{
+    g_currentPrintDialogs = dialogs;
+}
+
+std::unique_ptr<QPrinter> MQtPrintDialogs::MakePrinter()
+{
+    return std::make_unique<QPrinter>(QPrinter::HighResolution);
+}
+
+bool MQtPrintDialogs::RunPrintDialog(QWidget* parent, QPrinter* printer, const MPrintRangeOffer& offer,
+                                     int* fromPage, int* toPage)
+{
+    QPrintDialog dialog(printer, parent);
+    if (offer.offerRange) {
+        dialog.setMinMax(offer.firstPage, offer.lastPage);
+        dialog.setFromTo(offer.firstPage, offer.lastPage);
+    } else {
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const bool all = printer->printRange() != QPrinter::PageRange;
+    if (fromPage)
+        *fromPage = all ? 0 : printer->fromPage();
+    if (toPage)
+        *toPage = all ? 0 : printer->toPage();
+    return true;
+}

@@ -1,0 +1,43 @@
+// MPrintDialogs: the printer a print job draws on and the print dialog, through one installable instance.
+#pragma once
+
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+// What the print dialog offers: a page range from 1 to the last page, preset to all of it, or no range.
+struct MPrintRangeOffer
+{
+    bool offerRange = false;
+    int firstPage = 1;
+    int lastPage = 1;
+};
+
+// The default instance uses the platform's printers; tests install one that writes PDF files.
+class MPrintDialogs
+{
+public:
+    virtual ~MPrintDialogs() = default;
+
+    // The installed instance, or the toolkit's one when none is installed.
+    static MPrintDialogs* Current();
+    // Null goes back to the toolkit's instance. The caller keeps ownership.
+    static void SetCurrent(MPrintDialogs* dialogs);
+
+    // A printer in high resolution; the caller sets its paper.
+    virtual std::unique_ptr<QPrinter> MakePrinter() = 0;
+    // False when the user cancels. Otherwise fromPage and toPage hold the chosen range, both 0 for
+    // every page.
+    virtual bool RunPrintDialog(QWidget* parent, QPrinter* printer, const MPrintRangeOffer& offer, int* fromPage,
+                                int* toPage) = 0;
+};
+
+// QPrinter in QPrinter::HighResolution and QPrintDialog.
+class MQtPrintDialogs : public MPrintDialogs
+{
+public:
+    std::unique_ptr<QPrinter> MakePrinter() override;
+    bool RunPrintDialog(QWidget* parent, QPrinter* printer, const MPrintRangeOffer& offer, int* fromPage,
+                        int* toPage) override;
+};

@@ -1,0 +1,47 @@
+// ScriptedPrintDialogs: printers that write PDF files, and a print dialog that answers with prepared ranges.
+#include "ScriptedPrintDialogs.h"
+
+#include <QtPrintSupport/QPrinter>
+
+ScriptedPrintDialogs::ScriptedPrintDialogs(const QString& outputPath)
+    : m_previous(MPrintDialogs::Current())
+    , m_outputPath(outputPath)
+{
+    MPrintDialogs::SetCurrent(this);
+}
+
+ScriptedPrintDialogs::~ScriptedPrintDialogs()
+{
+    MPrintDialogs::SetCurrent(m_previous);
+}
+
+std::unique_ptr<QPrinter> ScriptedPrintDialogs::MakePrinter()
+{
+    ++m_printersMade;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(m_outputPath);
+    return printer;
+}
+
+bool ScriptedPrintDialogs::RunPrintDialog(QWidget*, QPrinter* printer, const MPrintRangeOffer& offer, int* fromPage,
+                                          int* toPage)
+{
+    m_offers.append(offer);
+    if (m_answers.isEmpty()) {
+        ++m_unanswered;
+        return false;
+    }
+    const Answer answer = m_answers.takeFirst();
+    if (!answer.print)
+        return false;
+    if (answer.fromPage > 0 || answer.toPage > 0) {
+        printer->setPrintRange(QPrinter::PageRange);
+        printer->setFromTo(answer.fromPage, answer.toPage);
+    }
+    if (fromPage)
+        *fromPage = answer.fromPage;
+    if (toPage)
+        *toPage = answer.toPage;
+    return true;
+}
