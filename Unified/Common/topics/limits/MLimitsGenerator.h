@@ -1,0 +1,90 @@
+// MLimitsGenerator: the question-set frame of the limits topics: the x-value range draws, the graph,
+// the directions and the question routine around the topic's body.
+#pragma once
+
+#include "MTopicGenerator.h"
+
+#include "CString.h"
+#include "MExpression.h"
+#include "MMathList.h"
+
+#include <cstdint>
+
+class MGeometryGraph;
+
+// What a topic's body hands to the frame for one question.
+struct MLimitsWork
+{
+    MExpression x;            // the variable
+    CString letter;           // the function letter
+    MExpression point;        // the limit point
+    MExpression function;     // drawn on the graph unless the topic draws it itself
+    MExpression answer;       // not valid (1/0 simplified) when the limit does not exist
+    int32_t direction = 0;    // -1 from the left, 1 from the right, 0 both sides
+    MMathList row;            // the question row
+    int32_t signature[6] = {0, 0, 0, 0, 0, 0};
+    int32_t window[4] = {-8, 8, -8, 8};  // xmin, xmax, ymin, ymax
+    int32_t xTickType = 1;
+};
+
+// Every redraw loop of a question is bounded by RedrawBound(); a question whose draws run out holds an
+// invalid item, so the generation loop discards it and counts it against the set's budget.
+class MLimitsGenerator : public MTopicGenerator
+{
+public:
+    MLimitsGenerator(const MTopicFieldTable& table, const char* title, int32_t kindCode);
+
+    MQuestion* CreateQuestion() override;
+
+    // The directions and description for the options in force; returns the question's own form of
+    // the directions (trailing stops and blanks removed, ": " appended).
+    CString BuildDirections();
+
+    // R: the number of the range text, at least 1 whatever the text says.
+    int XValueRange() const;
+    int RandomInXValueRange() const;
+    int RandomNonzeroInXValueRange() const;
+    int RandomPositiveInXValueRange() const;
+
+    int RedrawBound() const { return m_redrawBound; }
+    void SetRedrawBound(int bound) { m_redrawBound = bound; }
+
+    // The graph of the latest question that had one; the question owns it.
+    MGeometryGraph* m_graph;
+
+    // What the body of the latest question drew.
+    const MLimitsWork& LastWork() const { return m_lastWork; }
+
+    // The text of an answer that does not exist.
+    static const char* DoesNotExist();
+
+protected:
+    // Fills the work; false when a redraw loop ran out.
+    virtual bool MakeBody(MLimitsWork& work) = 0;
+    // The next wrong answer for a choice; the counter grows with every candidate. False when the
+    // candidate loop ran out.
+    virtual bool WrongChoice(const MLimitsWork& work, int counter, MExpression& candidate) = 0;
+    // Draws the function on a graph; the base plots work.function.
+    virtual void DrawCurve(const MLimitsWork& work, MGeometryGraph& graph, bool answerGraph);
+
+    // A field of the options in force, by name (0 or empty when the table lacks it).
+    int FieldNamed(const char* name) const;
+    int32_t Flag(int field) const;
+
+    // An answer or wrong choice as a choice row: the expression, or the text when it is not valid.
+    static MMathList ChoiceRow(const MExpression& value);
+    // Logs that a loop of the topic ran out.
+    void WarnExhausted(const char* what) const;
+
+private:
+    void BuildGraph(MExpQuestion* question, const MLimitsWork& work);
+
+    MLimitsWork m_lastWork;
+    CString m_title;
+    int32_t m_kindCode;
+    int m_redrawBound;
+    int m_varyLetters;
+    int m_xValueRange;
+    int m_blankGraph;
+    int m_functionGraph;
+};

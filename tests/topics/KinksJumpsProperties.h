@@ -1,0 +1,169 @@
+// KinksJumpsProperties: the properties every question of limits at jumps and kinks has, checked
+// over seeded runs for one sidedness at a time (so each test class stays short under the sanitizers).
+#pragma once
+
+#include "MLimitsAtKinksJumpsGenerator.h"
+#include "MLimitsAtKinksJumpsOptions.h"
+
+#include "MExpQuestion.h"
+#include "MInequality.h"
+#include "MMathList.h"
+#include "MPiecewiseFunction.h"
+
+#include "MMathObject.h"
+
+#include "PropertyScale.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtTest/QtTest>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+namespace KinksJumps {
+
+using G = MLimitsAtKinksJumpsGenerator;
+
+constexpr qint64 kWatchdogMs = 2000;
+
+inline double NumberOf(const MExpression& e)
+{
+    double v = NAN;
+    return e.Evaluate(v, 0, 0) && std::isfinite(v) ? v : NAN;
+}
+
+// The function of the latest question beside a on one side: for a piecewise function the piece
+// whose condition holds just there (the conditions are half-lines split at a).
+inline const MExpression* FunctionBeside(const G& set, double a, int side)
+{
+    const MLimitsWork& w = set.LastWork();
+    if (set.LastKind() != G::KindPiecewise)
+        return &w.function;
+    const MPiecewiseFunction& pieces = set.LastPiecewise();
+    for (int i = 0; i < pieces.GetPieceCount(); ++i) {
+        if (pieces.GetCondition(i)->GetSingleInequality()->IsSatisfied(MExpression(a + side * 1e-2), w.x))
+            return pieces.GetPiece(i);
+    }
+    return nullptr;
+}
+
+// The value approached from one side: f at a + side h for the smallest h that still gives a finite
+// value (the exponential overflows near its jump); NaN when none does.
+inline double SideValue(const G& set, double a, int side)
+{
+    const MExpression* f = FunctionBeside(set, a, side);
+    if (!f)
+        return NAN;
+    const char letter = set.LastWork().x.SoleVariable();
+    double last = NAN;
+    for (double h = 1e-2; h >= 1e-8; h /= 10) {
+        double y = NAN;
+        if (f->Evaluate(y, letter, a + side * h) && std::isfinite(y))
+            last = y;
+    }
+    return last;
+}
+
+inline QString ChoiceText(const MExpQuestion& q, int i)
+{
+    return QString::fromUtf8(q.GetChoiceText(i).GetString());
+}
+
+inline double ChoiceValue(const MExpQuestion& q, int i)
+{
+    MMathList list;
+    q.GetChoice(i, list);
+    const MExpression* e = list.GetSingleExpression();
+    return e ? NumberOf(*e) : NAN;
+}
+
+// The faults of one question, empty when there are none.
+inline QString CheckQuestion(const G& set, const MExpQuestion& q)
+{
+    const MLimitsWork& w = set.LastWork();
+    if (q.IsInvalid())
+        return "the question is invalid";
+    const double a = NumberOf(w.point);
+    const double left = SideValue(set, a, -1);
+    const double right = SideValue(set, a, 1);
+    if (!std::isfinite(left) || !std::isfinite(right))
+        return QString("no value beside %1").arg(a);
+    const bool sidesDiffer = std::fabs(left - right) > 1e-3;
+    const int correct = q.GetCorrectChoice();
+    const bool saysNone = ChoiceText(q, correct) == G::DoesNotExist();
+    if (w.direction == 0 && saysNone != sidesDiffer)
+        return QString("two-sided: sides %1 and %2, answer %3").arg(left).arg(right).arg(ChoiceText(q, correct));
+    if (w.direction != 0 && saysNone)
+        return "a one-sided limit that does not exist";
+    if (!saysNone) {
+        const double expected = w.direction < 0 ? left : right;
+        const double answer = ChoiceValue(q, correct);
+        if (!(std::fabs(answer - expected) < 1e-3))
+            return QString("answer %1, but f tends to %2 (side %3 at %4)")
+                .arg(ChoiceText(q, correct))
+                .arg(expected)
+                .arg(w.direction)
+                .arg(a);
+    }
+    for (int i = 0; i < 5; ++i) {
+        if (ChoiceText(q, i).trimmed().isEmpty())
+            return QString("choice %1 is blank").arg(i);
+        for (int j = 0; j < i; ++j) {
+            if (ChoiceText(q, i) == ChoiceText(q, j))
+                return QString("choices %1 and %2 read %3").arg(j).arg(i).arg(ChoiceText(q, i));
+            const double vi = ChoiceValue(q, i), vj = ChoiceValue(q, j);
+            if (std::isfinite(vi) && std::isfinite(vj) && std::fabs(vi - vj) < 1e-9)
+                return QString("choices %1 and %2 have one value").arg(ChoiceText(q, j), ChoiceText(q, i));
+        }
+    }
+    return QString();
+}
+
+
+// Rows of every kind of point, function type alone and fractions setting.
+inline void AddPropertyRows()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("fractions");
+    const char* kindNames[] = {"jumps", "kinks", "both"};
+    const char* typeNames[] = {"absolute", "greatest", "piecewise", "exponential"};
+    for (int k = 0; k < 3; ++k)
+        for (int t = 0; t < 4; ++t)
+            for (int f = 0; f < 2; ++f)
+                QTest::addRow("%s %s%s", kindNames[k], typeNames[t], f ? " halves" : "") << k << t << f;
+}
+
+// PropertyCount(50) seeded questions with these options, each checked and timed.
+inline void CheckPropertiesOverSeeds(int sides, int kind, int type, int fractions)
+{
+    G set;
+    MTopicRecord& o = set.TopicOptions()->m_settings;
+    o.SetInt(G::LimitSidesField, sides);
+    o.SetInt(G::DiscontinuityKindField, kind);
+    o.SetInt(G::IncludeFractionsField, fractions);
+    o.SetInt(G::AbsoluteValueField, type == 0);
+    o.SetInt(G::GreatestIntegerField, type == 1);
+    o.SetInt(G::PiecewiseField, type == 2);
+    o.SetInt(G::ExponentialField, type == 3);
+    o.SetInt(G::QuestionTypeField, 1);
+    const char* ranges[] = {"2", "3", "4", "5", "7"};
+    const int n = PropertyCount(50);
+    for (int i = 0; i < n; ++i) {
+        const unsigned seed = 7919u * unsigned(i) + unsigned(97 * (sides + 3 * kind + 9 * type) + fractions);
+        std::srand(seed);
+        o.SetText(G::XValueRangeField, ranges[i % 5]);
+        QElapsedTimer timer;
+        timer.start();
+        std::unique_ptr<MQuestion> q(set.CreateQuestion());
+        QVERIFY2(timer.elapsed() < kWatchdogMs,
+                 qPrintable(QString("seed %1 took %2 ms").arg(seed).arg(timer.elapsed())));
+        auto* question = dynamic_cast<MExpQuestion*>(q.get());
+        QVERIFY(question);
+        const QString fault = CheckQuestion(set, *question);
+        QVERIFY2(fault.isEmpty(), qPrintable(QString("seed %1: %2").arg(seed).arg(fault)));
+    }
+}
+
+} // namespace KinksJumps
