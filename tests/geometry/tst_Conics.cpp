@@ -588,6 +588,8 @@ void TestConics::valuesThatDoNotEvaluate_data()
     QTest::newRow("huge parabola vertex") << QByteArray("MParabola") << Coefficients{"10^(-300)", "1", "0", "-1", "0"};
     QTest::newRow("hyperbola with a letter") << QByteArray("MHyperbola") << Coefficients{"1", "0", "-1", "0", "y"};
     QTest::newRow("hyperbola overflowing") << QByteArray("MHyperbola") << Coefficients{"1", "10^400", "-1", "0", "-1"};
+    QTest::newRow("hyperbola without x^2") << QByteArray("MHyperbola") << Coefficients{"0", "1", "-1", "0", "-1"};
+    QTest::newRow("ellipse without x^2") << QByteArray("MEllipse") << Coefficients{"0", "1", "1", "0", "-1"};
     QTest::newRow("ellipse with a letter") << QByteArray("MEllipse") << Coefficients{"1", "0", "1", "t", "-1"};
     QTest::newRow("circle dividing by zero") << QByteArray("MConicCircle") << Coefficients{"1", "1/0", "1", "0", "-1"};
     QTest::newRow("huge circle") << QByteArray("MConicCircle") << Coefficients{"1", "0", "1", "0", "-10^300"};
