@@ -644,6 +644,10 @@ void TestConics::drawnPieceEndsLieOnTheCurve()
         } else if (kind == 1) {
             if ((a.toInt() > 0) == (c.toInt() > 0))
                 c = QByteArray::number(-c.toInt());
+            // N = 0 is a pair of crossing lines, no hyperbola: moving F changes N by -4AC.
+            const int ai = a.toInt(), ci = c.toInt(), di = d.toInt(), ei = e.toInt(), fi = f.toInt();
+            if (di * di * ci + ai * ei * ei - 4 * ai * ci * fi == 0)
+                f = QByteArray::number(fi + 1);
             conic = std::make_unique<MHyperbola>();
         } else if (kind == 2) {
             c = QByteArray::number(std::abs(c.toInt()) * (a.toInt() > 0 ? 1 : -1));
