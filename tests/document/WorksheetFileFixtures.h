@@ -27,6 +27,10 @@ inline const char* const kFigureClasses[] = {
     "MSimpleArc", "MSimpleCircle", "MSpiral", "MCircle", "MSimpleLineSegment", "MSimpleEllipse",
     "MPointElement", "MSimplePolyLine", "MLabel", "MPolyLine", "MArc", "MSimplePolygon", "MLineSegment",
     "MParallelAndTransversal", "M3DGraph", "MBezierFigure", "MSimpleBezierFigure", "MShape",
+    "MPolygon", "MTriangle", "MQuadrilateral", "MRectangle", "MSquare", "MParallelogram", "MRhombus", "MTrapezoid",
+    "MKite", "MPrism", "MRectangularPrism", "MPyramid", "MRectangularPyramid", "MCone", "MCylinder", "MSphere",
+    "MPolygonPrismEx", "MRectangularPrismEx", "MTriangularPrismEx", "MPolygonPyramidEx", "MRectangularPyramidEx",
+    "MTriangularPyramidEx",
 };
 
 // A figure with one child of every figure class.

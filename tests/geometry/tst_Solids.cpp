@@ -571,7 +571,9 @@ void TestSolids::netTrianglesMeetTheStrip()
 
 void TestSolids::lookAtSolids()
 {
-    PagePicture page(9400, 3800);
+    // Half a pixel per page unit.
+    PagePicture page(4700, 1900);
+    page.painter->setWindow(0, 3800, 9400, -3800);
     std::srand(5);
     MRectangularPrism box(1400, 2000, 1000, 10, 60, 0, "Box", false);
     box.LabelPrismSide(1, Word("14"), 30, 2005);
@@ -585,7 +587,7 @@ void TestSolids::lookAtSolids()
     cone.DrawAt(page.painter.get(), CPoint(3300, 3300), false);
     net->DrawAt(page.painter.get(), CPoint(5200, 3600), false);
     QVERIFY(!SaveLookAt(page.image, "solids.png").isEmpty());
-    QVERIFY(page.InkCount() > 10000);
+    QVERIFY(page.InkCount() > 5000);
 }
 
 WS_TEST_MAIN(TestSolids)
