@@ -74,6 +74,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     resetUndoHistory();
 
+    SetUpTopicList();
     connect(MDocument::Current(), SIGNAL(changed()), this, SLOT(onDocumentChanged()));
     connect(m_ui->actionExit, &QAction::triggered, this, &QWidget::close);
 
@@ -97,6 +98,7 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(this);
+    ReleaseTopicList();
     delete m_ui;
 }
 

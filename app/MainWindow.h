@@ -2,6 +2,7 @@
 #pragma once
 
 #include "MGenerator.h"
+#include "MTopicCatalogue.h"
 #include "MUndoRedoWindow.h"
 
 #include <QtCore/QList>
@@ -94,6 +95,24 @@ protected:
     // The view lets go of its selected questions before a snapshot replaces them.
     void aboutToReplaceDocument() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // ---- Topic catalogue, search filter and topic activation (MainWindowTopics.cpp)
+public:
+    const MTopicCatalogue& topicCatalogue() const { return m_topicCatalogue; }
+
+private slots:
+    void updateTopicList();
+    void on_listWidget_itemActivated(QListWidgetItem* item);
+
+private:
+    // Builds the catalogue, shows it once, then follows the filter and the order selector.
+    void SetUpTopicList();
+    // The list widget deletes what it holds; the catalogue's lines must leave it first.
+    void ReleaseTopicList();
+    // A new set of the line's class, or null where the line behaves as a heading.
+    MGenerator* CreateTopicSet(const QListWidgetItem* item);
+    void ShowHeadingNotice();
+    MTopicCatalogue m_topicCatalogue;
 
 private:
     void AddToolbarControls();

@@ -321,10 +321,11 @@ void TestMainWindow::setListKeepsUnchangedItems()
 
 void TestMainWindow::searchFieldKeys()
 {
-    QListWidget* topics = m_window->form()->listWidget;
-    topics->clear();
-    topics->addItems({"one", "two", "three"});
+    // The topic list's own lines: the no-match notice and the custom line.
     QLineEdit* field = m_window->form()->searchFilter;
+    field->setText("xyz");
+    QListWidget* topics = m_window->form()->listWidget;
+    QCOMPARE(topics->count(), 2);
     topics->setCurrentRow(-1);
     QTest::keyClick(field, Qt::Key_Up);
     QCOMPARE(topics->currentRow(), 0);
@@ -332,10 +333,16 @@ void TestMainWindow::searchFieldKeys()
     QCOMPARE(topics->currentRow(), 0);
     for (int i = 0; i < 4; ++i)
         QTest::keyClick(field, Qt::Key_Down);
-    QCOMPARE(topics->currentRow(), 2);
+    QCOMPARE(topics->currentRow(), 1);
+    QTest::keyClick(field, Qt::Key_Up);
+    QCOMPARE(topics->currentRow(), 0);
+    // The notice is no topic: activating it shows "Not a Topic".
+    ScriptedPrompts prompts;
     QSignalSpy activated(topics, &QListWidget::itemActivated);
     QTest::keyClick(field, Qt::Key_Return);
     QCOMPARE(activated.count(), 1);
+    QCOMPARE(prompts.Seen().size(), 1);
+    QCOMPARE(prompts.Seen().first().title, QString("Not a Topic"));
     // Return without a current topic reaches the field.
     topics->setCurrentRow(-1);
     QSignalSpy returned(field, &QLineEdit::returnPressed);

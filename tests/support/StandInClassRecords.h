@@ -7,6 +7,7 @@
 
 #include <QtCore/QList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,22 +22,31 @@ private:
     CRuntimeClass* m_record;
 };
 
-// A record under a borrowed name that makes StandInObjects, or nothing when made without a factory.
+// A record under a borrowed name that makes StandInObjects, or nothing when made without a factory,
+// or whatever a given factory makes of it.
 class StandInClassRecord : public CRuntimeClass
 {
 public:
+    using Maker = std::function<CObject*(CRuntimeClass* record)>;
+
     StandInClassRecord(const CString& name, bool withFactory)
         : CRuntimeClass(name.GetString(), "CObject", nullptr, 1)
-        , m_withFactory(withFactory)
+    {
+        if (withFactory)
+            m_make = [](CRuntimeClass* record) { return new StandInObject(record); };
+    }
+    StandInClassRecord(const CString& name, Maker make)
+        : CRuntimeClass(name.GetString(), "CObject", nullptr, 1)
+        , m_make(std::move(make))
     {
     }
     CObject* CreateObject() const override
     {
-        return m_withFactory ? new StandInObject(const_cast<StandInClassRecord*>(this)) : nullptr;
+        return m_make ? m_make(const_cast<StandInClassRecord*>(this)) : nullptr;
     }
 
 private:
-    bool m_withFactory;
+    Maker m_make;
 };
 
 // Registers a stand-in under each name (or hides the name) for its own lifetime, then puts back
@@ -50,6 +60,15 @@ public:
         for (const CString& name : names)
             Add(name, withFactory);
     }
+    // Named apart from the bool forms: a function pointer would choose those.
+    static std::unique_ptr<StandInClassRecords> Making(const QList<CString>& names,
+                                                       const StandInClassRecord::Maker& make)
+    {
+        auto records = std::make_unique<StandInClassRecords>();
+        for (const CString& name : names)
+            records->AddMaking(name, make);
+        return records;
+    }
     ~StandInClassRecords()
     {
         for (auto it = m_previous.rbegin(); it != m_previous.rend(); ++it)
@@ -62,6 +81,12 @@ public:
     {
         m_previous.emplace_back(name, ClassRegistry::FromName(name));
         m_records.push_back(std::make_unique<StandInClassRecord>(name, withFactory));
+        return m_records.back().get();
+    }
+    CRuntimeClass* AddMaking(const CString& name, const StandInClassRecord::Maker& make)
+    {
+        m_previous.emplace_back(name, ClassRegistry::FromName(name));
+        m_records.push_back(std::make_unique<StandInClassRecord>(name, make));
         return m_records.back().get();
     }
 
