@@ -174,9 +174,13 @@ void TestPrinting::pdfPagesAndAnswers_data()
     QTest::addColumn<int>("toPrint");
     QTest::addColumn<int>("ansFormat");
     QTest::addColumn<int>("format");
+    // Every kind on free response, whose answers are text; multiple choice, whose questions are taller,
+    // for the page counts with the assignment.
     for (int format : {9, 8}) {
         const char* kind = format == 9 ? "free response" : "multiple choice";
         for (int toPrint : {0, 2}) {
+            if (format == 8 && toPrint == 2)
+                continue;
             const char* what = toPrint == 0 ? "with the assignment" : "answers only";
             QTest::addRow("answer sheet, %s, %s", what, kind) << toPrint << 0 << format;
             QTest::addRow("odd answers, %s, %s", what, kind) << toPrint << 1 << format;
