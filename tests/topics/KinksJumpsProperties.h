@@ -14,18 +14,19 @@
 
 #include "PropertyScale.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtTest/QtTest>
 
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 namespace KinksJumps {
 
 using G = MLimitsAtKinksJumpsGenerator;
 
-constexpr qint64 kWatchdogMs = 2000;
+// Processor time, so a loaded machine does not trip it; a loop without end would.
+constexpr double kWatchdogSeconds = 2.0;
 
 inline double NumberOf(const MExpression& e)
 {
@@ -154,11 +155,10 @@ inline void CheckPropertiesOverSeeds(int sides, int kind, int type, int fraction
         const unsigned seed = 7919u * unsigned(i) + unsigned(97 * (sides + 3 * kind + 9 * type) + fractions);
         std::srand(seed);
         o.SetText(G::XValueRangeField, ranges[i % 5]);
-        QElapsedTimer timer;
-        timer.start();
+        const std::clock_t start = std::clock();
         std::unique_ptr<MQuestion> q(set.CreateQuestion());
-        QVERIFY2(timer.elapsed() < kWatchdogMs,
-                 qPrintable(QString("seed %1 took %2 ms").arg(seed).arg(timer.elapsed())));
+        const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
+        QVERIFY2(seconds < kWatchdogSeconds, qPrintable(QString("seed %1 took %2 s").arg(seed).arg(seconds)));
         auto* question = dynamic_cast<MExpQuestion*>(q.get());
         QVERIFY(question);
         const QString fault = CheckQuestion(set, *question);

@@ -127,6 +127,8 @@ void MTopicOptions::FinishForm()
         }
     }
     connectStandardControls();
+    if (m_formSize.isValid())
+        resize(m_formSize);
 }
 
 QWidget* MTopicOptions::Control(int field) const

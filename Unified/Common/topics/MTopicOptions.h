@@ -5,6 +5,8 @@
 #include "MQueryOptions.h"
 #include "MTopicRecord.h"
 
+#include <QtCore/QSize>
+
 #include <vector>
 
 class QAbstractButton;
@@ -43,6 +45,8 @@ public slots:
 protected:
     // The left pane's place for the topic's groups, above the closing spacer.
     void AddGroup(QWidget* group);
+    // The form's size once the standard controls are in (they adjust the size to the contents).
+    void SetFormSize(const QSize& size) { m_formSize = size; }
     void FinishForm();
 
     // Made by the standard form; shared with the topic's own groups.
@@ -53,5 +57,6 @@ private:
     void BuildStandardForm();
 
     QVBoxLayout* m_leftPane = nullptr;
+    QSize m_formSize;
     std::vector<QWidget*> m_controls;  // one per field, by field number
 };

@@ -17,7 +17,7 @@ MLimitsOptions::MLimitsOptions(const MTopicFieldTable& table, const char* classN
                                QWidget* parent)
     : MTopicOptions(table, className, parent)
 {
-    resize(1016, 635);
+    SetFormSize(QSize(1016, 635));
     setWindowTitle(title);
 
     auto* options = new QGroupBox(QCoreApplication::translate(className, "Options"));
