@@ -2,6 +2,7 @@
 // exponents and combining like terms that hold function nodes.
 #include "MExpression.h"
 
+#include "FunctionNodeList.h"
 #include "LikeTermSums.h"
 #include "MSimplifyOptions.h"
 #include "SimplificationSteps.h"
@@ -317,6 +318,14 @@ void MExpression::CombineLikeFunctionTerms()
             form.reset(new CoefficientFreeForm(*m_children.At(i)));
         return *form;
     };
+    // Likewise each term's function nodes, with the copies their comparisons simplify.
+    std::vector<std::unique_ptr<FunctionNodeList>> nodeLists(size_t(m_children.GetCount()));
+    auto nodesOf = [&](int32_t i) -> FunctionNodeList& {
+        std::unique_ptr<FunctionNodeList>& list = nodeLists[size_t(i)];
+        if (!list)
+            list.reset(new FunctionNodeList(*m_children.At(i)));
+        return *list;
+    };
     for (int32_t j = 0; j < m_children.GetCount();) {
         MExpression* q = m_children.At(j);
         if (!qualifies(q)) {
@@ -327,7 +336,7 @@ void MExpression::CombineLikeFunctionTerms()
         bool qGone = false;
         for (int32_t k = j + 1; k < m_children.GetCount() && !qGone;) {
             MExpression* p = m_children.At(k);
-            if (!qualifies(p) || HaveDifferentFunctionNodes(*q, *p) || !formOf(j).Matches(formOf(k))) {
+            if (!qualifies(p) || FunctionNodeList::HaveDifferent(nodesOf(j), nodesOf(k)) || !formOf(j).Matches(formOf(k))) {
                 ++k;
                 continue;
             }
@@ -358,6 +367,8 @@ void MExpression::CombineLikeFunctionTerms()
                 m_children.DeleteAt(j);
                 forms.erase(forms.begin() + k);
                 forms.erase(forms.begin() + j);
+                nodeLists.erase(nodeLists.begin() + k);
+                nodeLists.erase(nodeLists.begin() + j);
                 qGone = true;
                 continue;
             }
@@ -365,6 +376,8 @@ void MExpression::CombineLikeFunctionTerms()
             m_children.DeleteAt(k);
             forms.erase(forms.begin() + k);
             forms[size_t(j)].reset();
+            nodeLists.erase(nodeLists.begin() + k);
+            nodeLists[size_t(j)].reset();
             combined = true;
         }
         if (qGone)

@@ -248,6 +248,88 @@ void MExpression::LeavePass(MSimplifyOptions* options, bool counted, int32_t sta
 
 void MExpression::BecomeCopyOf(const MExpression& other)
 {
-    MExpression copy(other);
-    *this = std::move(copy);
+    // Plain trees apart from each other (the results the pass memo hands out, above all) are written over
+    // the nodes already here where the shapes agree, instead of copying the other tree and freeing this
+    // one; the outcome is the same field for field.
+    struct InPlace
+    {
+        static bool Plain(const MExpression& e)
+        {
+            if (e.m_matrix || e.m_summation || e.m_evaluation || e.m_integral || e.m_vectorVar || e.m_vector2D
+                || e.m_vector3D)
+                return false;
+            for (int32_t i = 0; i < e.m_children.GetCount(); ++i) {
+                const MExpression* child = e.m_children.At(i);
+                if (child && !Plain(*child))
+                    return false;
+            }
+            return true;
+        }
+        static bool Holds(const MExpression& tree, const MExpression* node)
+        {
+            if (&tree == node)
+                return true;
+            for (int32_t i = 0; i < tree.m_children.GetCount(); ++i) {
+                const MExpression* child = tree.m_children.At(i);
+                if (child && Holds(*child, node))
+                    return true;
+            }
+            return false;
+        }
+        // What the copy constructor gives, below the root.
+        static void Assign(MExpression& to, const MExpression& from)
+        {
+            to.m_term = from.m_term;
+            to.m_type = from.m_type;
+            to.m_fractionStyle = from.m_fractionStyle;
+            to.m_productStyle = from.m_productStyle;
+            to.m_termStyle = from.m_termStyle;
+            to.m_juxtaposeStyle = from.m_juxtaposeStyle;
+            to.m_angleUnit = from.m_angleUnit;
+            to.m_state = from.m_state;
+            to.m_layoutCached = from.m_layoutCached;
+            to.m_cachedExtent = from.m_cachedExtent;
+            AssignChildren(to, from);
+        }
+        static void AssignChildren(MExpression& to, const MExpression& from)
+        {
+            const int32_t n = from.m_children.GetCount();
+            if (to.m_children.GetCount() != n) {
+                to.m_children.DeleteAll();
+                to.m_children.Reserve(n);
+                for (int32_t i = 0; i < n; ++i) {
+                    const MExpression* child = from.m_children.At(i);
+                    to.m_children.Add(child ? new MExpression(*child) : nullptr);
+                }
+                return;
+            }
+            for (int32_t i = 0; i < n; ++i) {
+                const MExpression* child = from.m_children.At(i);
+                MExpression* mine = to.m_children.At(i);
+                if (child && mine)
+                    Assign(*mine, *child);
+                else if (child || mine)
+                    delete to.m_children.SetAt(i, child ? new MExpression(*child) : nullptr);
+            }
+        }
+    };
+    if (&other == this || !InPlace::Plain(*this) || !InPlace::Plain(other) || InPlace::Holds(*this, &other)
+        || InPlace::Holds(other, this)) {
+        MExpression copy(other);
+        *this = std::move(copy);
+        return;
+    }
+    // The root as the move assignment leaves it: a node other than a leaf keeps its own term.
+    if (other.m_type == NodeTerm)
+        m_term = other.m_term;
+    m_type = other.m_type;
+    m_fractionStyle = other.m_fractionStyle;
+    m_productStyle = other.m_productStyle;
+    m_termStyle = other.m_termStyle;
+    m_juxtaposeStyle = other.m_juxtaposeStyle;
+    m_angleUnit = other.m_angleUnit;
+    m_state = other.m_state;
+    m_layoutCached = other.m_layoutCached;
+    m_cachedExtent = other.m_cachedExtent;
+    InPlace::AssignChildren(*this, other);
 }

@@ -11,6 +11,7 @@
 #include "MVectorVar.h"
 #include "NotationRows.h"
 #include "NumberHelpers.h"
+#include "PassedNode.h"
 #include "StringHelpers.h"
 
 #include "CString.h"
@@ -280,28 +281,24 @@ int32_t NodeHash(const MExpression& a, bool ordered)
 // structural comparison of two trees in the standard state; other operands through simplified copies.
 bool MExpression::IsEqual(const MExpression& other) const
 {
-    bool equal = false;
-    if (EqualByFirstRules(*this, other, equal))
-        return equal;
-    if (m_state == SimplifyStateStandard && other.m_state == SimplifyStateStandard)
-        return StructurallyEqual(*this, other);
+    PassedNode a(*this);
+    PassedNode b(other);
+    return IsEqualPassed(a, b);
+}
 
-    // One round of simplification only, so a pass that does not reach the standard state cannot loop.
-    std::unique_ptr<MExpression> copyA;
-    std::unique_ptr<MExpression> copyB;
-    if (m_state != SimplifyStateStandard) {
-        copyA.reset(new MExpression(*this));
-        RunStandardPass(*copyA, nullptr);
-    }
-    if (other.m_state != SimplifyStateStandard) {
-        copyB.reset(new MExpression(other));
-        RunStandardPass(*copyB, nullptr);
-    }
-    const MExpression& a = copyA ? *copyA : *this;
-    const MExpression& b = copyB ? *copyB : other;
-    if (EqualByFirstRules(a, b, equal))
+bool IsEqualPassed(PassedNode& a, PassedNode& b)
+{
+    bool equal = false;
+    if (EqualByFirstRules(a.Node(), b.Node(), equal))
         return equal;
-    return StructurallyEqual(a, b);
+    if (a.Node().GetState() == SimplifyStateStandard && b.Node().GetState() == SimplifyStateStandard)
+        return StructurallyEqual(a.Node(), b.Node());
+    // One round of simplification only, so a pass that does not reach the standard state cannot loop.
+    const MExpression& x = a.Passed();
+    const MExpression& y = b.Passed();
+    if (EqualByFirstRules(x, y, equal))
+        return equal;
+    return StructurallyEqual(x, y);
 }
 
 bool MExpression::ContainsSubexpression(const MExpression& other) const

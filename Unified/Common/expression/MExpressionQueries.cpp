@@ -2,6 +2,7 @@
 #include "MExpression.h"
 
 #include "ExpressionSyntax.h"
+#include "FunctionNodeList.h"
 #include "MEvaluation.h"
 #include "MExpVector2D.h"
 #include "MExpVector3D.h"
@@ -636,38 +637,9 @@ void MExpression::CollectFunctionNodes(MExpressionArray& list) const
 
 bool MExpression::HaveDifferentFunctionNodes(const MExpression& a, const MExpression& b)
 {
-    MExpressionArray listA;
-    MExpressionArray listB;
-    a.CollectFunctionNodes(listA);
-    b.CollectFunctionNodes(listB);
-    std::vector<bool> marked(size_t(listB.GetCount()), false);
-    for (int32_t i = 0; i < listA.GetCount(); ++i) {
-        const MExpression* x = listA.At(i);
-        bool found = false;
-        for (int32_t j = 0; j < listB.GetCount(); ++j) {
-            const MExpression* y = listB.At(j);
-            if (y->m_type == x->m_type && x->IsEqual(*y)) {
-                marked[size_t(j)] = true;
-                found = true;
-                break;
-            }
-        }
-        if (!found)
-            return true;
-    }
-    for (int32_t j = 0; j < listB.GetCount(); ++j) {
-        if (marked[size_t(j)])
-            continue;
-        const MExpression* y = listB.At(j);
-        bool found = false;
-        for (int32_t i = 0; i < listA.GetCount() && !found; ++i) {
-            const MExpression* x = listA.At(i);
-            found = x->m_type == y->m_type && y->IsEqual(*x);
-        }
-        if (!found)
-            return true;
-    }
-    return false;
+    FunctionNodeList listA(a);
+    FunctionNodeList listB(b);
+    return FunctionNodeList::HaveDifferent(listA, listB);
 }
 
 namespace {
