@@ -49,8 +49,8 @@ void MAboutBox::on_labelMacOnly_linkActivated(const QString&)
 {
     QMessageBox box;
     box.setTextFormat(Qt::RichText);
-    box.setText(tr("<font size=\"4\">Updraft update framework</font><br><font size=\"1\">"
-                   "Copyright (c) the Updraft contributors.<br><br>"
+    box.setText(tr("<font size=\"4\">Vorlune update framework</font><br><font size=\"1\">"
+                   "Copyright (c) the Vorlune contributors.<br><br>"
                    "Permission is hereby granted, free of charge, to any person obtaining a copy of this software "
                    "and associated documentation files, to deal in the software without restriction, including "
                    "the rights to use, copy, modify, merge, publish, distribute, sublicense and sell copies of it, "
