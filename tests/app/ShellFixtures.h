@@ -32,6 +32,16 @@ inline void StartShellGlobals()
     QSettings().clear();
 }
 
+// The worksheet as its file holds it, less the time of saving.
+inline QByteArray SavedPayload()
+{
+    QByteArray bytes = MDocument::Current()->StorePayload();
+    const int at = bytes.indexOf("SaveTime");
+    if (at >= 0)
+        bytes.replace(at, 8 + 1 + 17, QByteArray(8 + 1 + 17, '*'));
+    return bytes;
+}
+
 inline StandInTopic* StandInSet(int questions, const CString& directions = "Answer each question.",
                                 int32_t space = 480)
 {

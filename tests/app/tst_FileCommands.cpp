@@ -47,20 +47,10 @@ private:
     void Worksheet();
     QString SaveFixture(const QString& name, std::initializer_list<int> sizes, const CString& directions);
     // The worksheet as a file holds it, less the time the payload was made.
-    static QByteArray Payload();
 
     MainWindow* m_window = nullptr;
     QTemporaryDir m_dir;
 };
-
-QByteArray TestFileCommands::Payload()
-{
-    QByteArray bytes = MDocument::Current()->StorePayload();
-    const int at = bytes.indexOf("SaveTime");
-    if (at >= 0)
-        bytes.replace(at, 8 + 1 + 17, QByteArray(8 + 1 + 17, '*'));
-    return bytes;
-}
 
 // Where two payloads part, for the failure message.
 static QByteArray Parting(const QByteArray& a, const QByteArray& b)
@@ -125,7 +115,7 @@ void TestFileCommands::saveAsNewAndRecentBringBackTheWorksheet()
 {
     Worksheet();
     QVERIFY(m_window->isWindowModified());
-    const QByteArray saved = Payload();
+    const QByteArray saved = SavedPayload();
     ScriptedFileDialogs files;
     ScriptedPrompts prompts;
     prompts.AnswerButton(QMessageBox::Ok);
@@ -147,7 +137,7 @@ void TestFileCommands::saveAsNewAndRecentBringBackTheWorksheet()
     QVERIFY(!m_window->form()->actionUndo->isEnabled());
 
     m_window->recentFileActions().first()->trigger();
-    COMPARE_PAYLOADS(Payload(), saved);
+    COMPARE_PAYLOADS(SavedPayload(), saved);
     QCOMPARE(m_window->currentFileName(), written);
     QCOMPARE(m_window->form()->statusNumQuestionsLabel->text(), QString("7 question(s)"));
     QCOMPARE(m_window->form()->currentGenerators->count(), 2);
@@ -156,7 +146,7 @@ void TestFileCommands::saveAsNewAndRecentBringBackTheWorksheet()
     m_window->form()->actionNew->trigger();
     files.AnswerPath(written);
     m_window->form()->actionOpen->trigger();
-    COMPARE_PAYLOADS(Payload(), saved);
+    COMPARE_PAYLOADS(SavedPayload(), saved);
     QCOMPARE(files.Seen().last(), QString("open: Open Assignment"));
     QCOMPARE(files.Directories().last(), m_dir.path());
     QCOMPARE(prompts.Unanswered(), 0);
@@ -254,14 +244,14 @@ void TestFileCommands::savingIsNoUndoStep()
 {
     Worksheet();
     MDocument* doc = MDocument::Current();
-    const QByteArray beforeChange = Payload();
+    const QByteArray beforeChange = SavedPayload();
     SetAtIndex(doc, 0)->SetQuestionFormat(9);
     doc->SetModified(true);
     ScriptedPrompts prompts;
     QVERIFY(m_window->saveFile(m_dir.filePath("undo.qz-tb")));
     QVERIFY(m_window->form()->actionUndo->isEnabled());
     m_window->form()->actionUndo->trigger();
-    COMPARE_PAYLOADS(Payload(), beforeChange);
+    COMPARE_PAYLOADS(SavedPayload(), beforeChange);
     QVERIFY(m_window->isWindowModified());
 }
 
@@ -272,17 +262,17 @@ void TestFileCommands::dragIsOneUndoStep()
     m_window->resetUndoHistory();
     m_window->updateActions();
     QCoreApplication::processEvents();
-    const QByteArray before = Payload();
+    const QByteArray before = SavedPayload();
     MScreenAssignment* view = m_window->screenAssignment();
     const QPoint from = QuestionCentre(view, doc->FindQuestionByNumber(2));
     const QPoint to = QuestionCentre(view, doc->FindQuestionByNumber(5));
     QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, from);
     QTest::mouseMove(view, to);
     QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, to);
-    QVERIFY(Payload() != before);
+    QVERIFY(SavedPayload() != before);
     QVERIFY(m_window->isWindowModified());
     m_window->form()->actionUndo->trigger();
-    COMPARE_PAYLOADS(Payload(), before);
+    COMPARE_PAYLOADS(SavedPayload(), before);
     QVERIFY(!m_window->form()->actionUndo->isEnabled());
     QVERIFY(m_window->form()->actionRedo->isEnabled());
 }
@@ -323,7 +313,7 @@ void TestFileCommands::savePromptGuardsEveryRoad()
     m_window->setCurrentFile(other);
     m_window->setCurrentFile(QString());
     Worksheet();
-    const QByteArray before = Payload();
+    const QByteArray before = SavedPayload();
     ScriptedPrompts prompts;
     ScriptedFileDialogs files;
     files.AnswerPath(other);
@@ -342,7 +332,7 @@ void TestFileCommands::savePromptGuardsEveryRoad()
     }
     QCOMPARE(prompts.Seen().size(), 1);
     QCOMPARE(prompts.Seen().first().kind, QString("warning"));
-    COMPARE_PAYLOADS(Payload(), before);
+    COMPARE_PAYLOADS(SavedPayload(), before);
     QVERIFY(m_window->isWindowModified());
     QVERIFY(m_window->isVisible());
     QCOMPARE(files.Seen().size(), 0);
@@ -454,18 +444,18 @@ void TestFileCommands::cancelledMergeChangesNothing()
     const QString first = SaveFixture("cancel.qz-tb", {2}, "Other.");
     Worksheet();
     MDocument::Current()->SetModified(false);
-    const QByteArray before = Payload();
+    const QByteArray before = SavedPayload();
     MPreferences::Current()->m_mergeMethod = 2;
     ScriptedFileDialogs files;
     ScriptedPrompts prompts;
     files.AnswerPaths({first});
     prompts.AnswerDialog(0);
     m_window->form()->actionMerge->trigger();
-    COMPARE_PAYLOADS(Payload(), before);
+    COMPARE_PAYLOADS(SavedPayload(), before);
     QVERIFY(!MDocument::Current()->IsModified());
     files.AnswerPaths({});
     m_window->form()->actionMerge->trigger();
-    COMPARE_PAYLOADS(Payload(), before);
+    COMPARE_PAYLOADS(SavedPayload(), before);
 }
 
 void TestFileCommands::suggestedFileName_data()

@@ -87,7 +87,6 @@ private slots:
 private:
     // Two free-response sets of 7 and 5 questions with room to write: two pages and part of a third.
     MDocument* Worksheet(int format = 9);
-    static QByteArray Payload();
     // Runs Print to PDF with the choice into the file; the prompts stay for inspection.
     void PrintToPdf(const Choice& choice, const QString& path, ScriptedPrompts& prompts, int reports = 0);
 
@@ -149,15 +148,6 @@ MDocument* TestPrinting::Worksheet(int format)
     return doc;
 }
 
-QByteArray TestPrinting::Payload()
-{
-    QByteArray bytes = MDocument::Current()->StorePayload();
-    const int at = bytes.indexOf("SaveTime");
-    if (at >= 0)
-        bytes.replace(at, 8 + 1 + 17, QByteArray(8 + 1 + 17, '*'));
-    return bytes;
-}
-
 void TestPrinting::PrintToPdf(const Choice& choice, const QString& path, ScriptedPrompts& prompts, int reports)
 {
     ScriptedFileDialogs files;
@@ -196,7 +186,7 @@ void TestPrinting::pdfPagesAndAnswers()
     QFETCH(int, ansFormat);
     QFETCH(int, format);
     MDocument* doc = Worksheet(format);
-    const QByteArray before = Payload();
+    const QByteArray before = SavedPayload();
     const int kind = toPrint == 1 ? 3 : ansFormat;
     const bool assignment = toPrint != 2;
     const int expected = doc->PrintPageCount(kind, assignment);
@@ -236,7 +226,7 @@ void TestPrinting::pdfPagesAndAnswers()
         QVERIFY(AnswersIn(sheet).size() < doc->GetQuestionCount());
     }
     // The worksheet, its answers on screen and its modified mark are as before.
-    QVERIFY(Payload() == before);
+    QVERIFY(SavedPayload() == before);
     QVERIFY(doc->AreAnswersRevealed());
     QVERIFY(doc->IsModified());
     QVERIFY(m_window->IsUndoStackEmpty());
@@ -284,7 +274,7 @@ void TestPrinting::printerPageRange()
     MDocument* doc = Worksheet();
     QCOMPARE(CeilToInt(doc->MeasurePageCount(false, false)), 3);
     QCOMPARE(doc->PrintPageCount(0, true), 4);
-    const QByteArray before = Payload();
+    const QByteArray before = SavedPayload();
     const QString path = m_dir.filePath(QString("range-%1.pdf").arg(QTest::currentDataTag()).replace(' ', '_'));
     ScriptedPrintDialogs printers(path);
     printers.AnswerPrint(from, to);
@@ -303,7 +293,7 @@ void TestPrinting::printerPageRange()
     QCOMPARE(PdfPages(path), answerPages.size());
     for (int page = 1; page <= answerPages.size(); ++page)
         QCOMPARE(!AnswersIn(PdfPageText(path, page)).isEmpty(), answerPages.at(page - 1));
-    QVERIFY(Payload() == before);
+    QVERIFY(SavedPayload() == before);
 }
 
 void TestPrinting::cancelledDialogsDrawNothing_data()
@@ -318,7 +308,7 @@ void TestPrinting::cancelledDialogsDrawNothing()
 {
     QFETCH(QString, cancelled);
     Worksheet();
-    const QByteArray before = Payload();
+    const QByteArray before = SavedPayload();
     const QString path = m_dir.filePath("cancelled-" + cancelled + ".pdf");
     ScriptedPrintDialogs printers(path);
     ScriptedFileDialogs files;
@@ -338,7 +328,7 @@ void TestPrinting::cancelledDialogsDrawNothing()
     }
     QVERIFY(!QFile::exists(path));
     QVERIFY(QDir(m_dir.path()).entryList({"cancelled-*"}).isEmpty());
-    QVERIFY(Payload() == before);
+    QVERIFY(SavedPayload() == before);
     QCOMPARE(prompts.Seen().size(), 1);
 }
 
@@ -351,7 +341,7 @@ void TestPrinting::versionsAreSavedAndTheWorksheetComesBack()
         static_cast<StandInTopic*>(set)->SetDrawAtRandom(true);
     doc->SetModified(true);
     m_window->resetUndoHistory();
-    const QByteArray before = Payload();
+    const QByteArray before = SavedPayload();
     QCOMPARE(doc->GetVersionId(), 1);
     const int onePrint = doc->PrintPageCount(0, true);
 
@@ -365,7 +355,7 @@ void TestPrinting::versionsAreSavedAndTheWorksheetComesBack()
 
     QCOMPARE(PdfPages(pdf), 3 * onePrint);
     QCOMPARE(m_window->currentFileName(), quiz);
-    QVERIFY(Payload() == before);
+    QVERIFY(SavedPayload() == before);
     QVERIFY(doc->IsModified());
     QVERIFY(m_window->isWindowModified());
     QCOMPARE(doc->GetVersionId(), 1);
@@ -393,7 +383,7 @@ void TestPrinting::versionsAreSavedAndTheWorksheetComesBack()
 void TestPrinting::versionsOfAnUnsavedWorksheetAskForItsName()
 {
     MDocument* doc = Worksheet();
-    const QByteArray before = Payload();
+    const QByteArray before = SavedPayload();
     QDir folder(m_dir.filePath("unsaved"));
     QVERIFY(folder.mkpath("."));
 
@@ -410,7 +400,7 @@ void TestPrinting::versionsOfAnUnsavedWorksheetAskForItsName()
         QVERIFY(QMetaObject::invokeMethod(m_window, "on_actionPrint_to_PDF_triggered"));
         QCOMPARE(files.Seen(), (QStringList{"save: Print to PDF", "save: Save As"}));
         QVERIFY(folder.entryList(QDir::Files).isEmpty());
-        QVERIFY(Payload() == before);
+        QVERIFY(SavedPayload() == before);
         QVERIFY(doc->IsModified());
     }
     // A chosen name saves the worksheet and then each new version beside it.
@@ -437,7 +427,7 @@ void TestPrinting::unwritableVersionFileIsReported()
     // A folder where the second version's file would go.
     QVERIFY(QDir(m_dir.path()).mkpath("Blocked 2.qz-tb"));
     doc->SetModified(true);
-    const QByteArray before = Payload();
+    const QByteArray before = SavedPayload();
     ScriptedPrompts prompts;
     Choice choice;
     choice.versions = 3;
@@ -451,7 +441,7 @@ void TestPrinting::unwritableVersionFileIsReported()
     QVERIFY(!prompts.Seen().at(1).text.contains("Blocked 3.qz-tb"));
     QVERIFY(QFile::exists(m_dir.filePath("Blocked 3.qz-tb")));
     QCOMPARE(PdfPages(m_dir.filePath("blocked.pdf")), 3 * doc->PrintPageCount(0, true));
-    QVERIFY(Payload() == before);
+    QVERIFY(SavedPayload() == before);
     QVERIFY(doc->IsModified());
 }
 
@@ -467,7 +457,7 @@ void TestPrinting::unwritablePdfIsReported()
 {
     QFETCH(QString, where);
     MDocument* doc = Worksheet();
-    const QByteArray before = Payload();
+    const QByteArray before = SavedPayload();
     QString path;
     if (where == "missing") {
         path = m_dir.filePath("no such folder/out.pdf");
@@ -496,7 +486,7 @@ void TestPrinting::unwritablePdfIsReported()
     QCOMPARE(prompts.Seen().at(1).title, QString("Unable to Write PDF"));
     QVERIFY(prompts.Seen().at(1).text.contains(QDir::toNativeSeparators(path)));
     QVERIFY(where == "folder" || !QFile::exists(path));
-    QVERIFY(Payload() == before);
+    QVERIFY(SavedPayload() == before);
     QVERIFY(doc->IsModified());
     QVERIFY(m_window->IsUndoStackEmpty());
 }
@@ -504,7 +494,7 @@ void TestPrinting::unwritablePdfIsReported()
 void TestPrinting::printerThatCannotStartIsReported()
 {
     MDocument* doc = Worksheet();
-    const QByteArray before = Payload();
+    const QByteArray before = SavedPayload();
     ScriptedPrintDialogs printers(m_dir.filePath("no such folder/printed.pdf"));
     printers.AnswerPrint();
     ScriptedPrompts prompts;
@@ -517,7 +507,7 @@ void TestPrinting::printerThatCannotStartIsReported()
     QVERIFY(!printers.Offers().first().offerRange);
     QCOMPARE(prompts.Seen().size(), 2);
     QCOMPARE(prompts.Seen().at(1).title, QString("Unable to Print"));
-    QVERIFY(Payload() == before);
+    QVERIFY(SavedPayload() == before);
     QVERIFY(doc->IsModified());
 }
 

@@ -58,7 +58,6 @@ private:
     void Run(MainWindow::SetCommand command, int row);
     static Sizes SetSizes();
     static Sizes FirstNumbers();
-    static QByteArray Payload();
     // Exactly one undo step since the history was reset, and it brings back the payload given.
     void VerifyOneUndoStep(const QByteArray& before);
     QListWidget* List() const { return m_window->form()->currentGenerators; }
@@ -129,21 +128,12 @@ Sizes TestSetList::FirstNumbers()
     return numbers;
 }
 
-QByteArray TestSetList::Payload()
-{
-    QByteArray bytes = MDocument::Current()->StorePayload();
-    const int at = bytes.indexOf("SaveTime");
-    if (at >= 0)
-        bytes.replace(at, 8 + 1 + 17, QByteArray(8 + 1 + 17, '*'));
-    return bytes;
-}
-
 void TestSetList::VerifyOneUndoStep(const QByteArray& before)
 {
     QVERIFY(!m_window->IsUndoStackEmpty());
     QVERIFY(QMetaObject::invokeMethod(m_window, "on_actionUndo_triggered"));
     QVERIFY(m_window->IsUndoStackEmpty());
-    QVERIFY(Payload() == before);
+    QVERIFY(SavedPayload() == before);
 }
 
 void TestSetList::actionsAndMenu()
@@ -228,7 +218,7 @@ void TestSetList::commands()
     QFETCH(int, currentRow);
     QFETCH(bool, changes);
     MDocument* doc = Worksheet();
-    const QByteArray before = Payload();
+    const QByteArray before = SavedPayload();
     MGenerator* set = SetAtIndex(doc, row);
     QList<MQuestion*> questions;
     for (int i = 0; i < set->GetQuestionCount(); ++i)
@@ -258,10 +248,10 @@ void TestSetList::commands()
         QCOMPARE(m_window->screenAssignment()->selectedQuestions(), questions);
     }
     if (changes) {
-        QVERIFY(Payload() != before);
+        QVERIFY(SavedPayload() != before);
         VerifyOneUndoStep(before);
     } else {
-        QVERIFY(Payload() == before);
+        QVERIFY(SavedPayload() == before);
         QVERIFY(m_window->IsUndoStackEmpty());
     }
 }
@@ -366,23 +356,23 @@ void TestSetList::scrambleAlwaysChangesTheOrder()
     }
     doc->SetModified(false);
     m_window->resetUndoHistory();
-    const QByteArray before = Payload();
+    const QByteArray before = SavedPayload();
     Run(MainWindow::SetScrambleQuestions, 1);
     QVERIFY(!doc->IsModified());
     QVERIFY(m_window->IsUndoStackEmpty());
-    QVERIFY(Payload() == before);
+    QVERIFY(SavedPayload() == before);
     QCOMPARE(List()->currentRow(), 1);
 }
 
 void TestSetList::noCurrentLineDoesNothing()
 {
     MDocument* doc = Worksheet();
-    const QByteArray before = Payload();
+    const QByteArray before = SavedPayload();
     ScriptedPrompts prompts;
     List()->setCurrentRow(-1);
     for (int c = 0; c < MainWindow::SetCommandCount; ++c)
         m_window->questionSetAction(MainWindow::SetCommand(c))->trigger();
-    QVERIFY(Payload() == before);
+    QVERIFY(SavedPayload() == before);
     QVERIFY(!doc->IsModified());
     QVERIFY(prompts.Seen().isEmpty());
     QVERIFY(m_window->screenAssignment()->selectedQuestions().isEmpty());
@@ -391,7 +381,7 @@ void TestSetList::noCurrentLineDoesNothing()
 void TestSetList::changeDirections()
 {
     MDocument* doc = Worksheet();
-    const QByteArray before = Payload();
+    const QByteArray before = SavedPayload();
     ScriptedPrompts prompts;
     QString shown;
     auto edit = [&shown](const QString& text) {
@@ -427,7 +417,7 @@ void TestSetList::changeDirections()
     // A cancelled dialog changes nothing.
     prompts.AnswerDialog(int(QDialog::Rejected));
     Run(MainWindow::SetChangeDirections, 0);
-    QVERIFY(Payload() == before);
+    QVERIFY(SavedPayload() == before);
 }
 
 void TestSetList::modifyRunsTheOptionDialog_data()
@@ -455,7 +445,7 @@ void TestSetList::modifyRunsTheOptionDialog()
     doc->RenumberQuestions();
     doc->SetModified(false);
     m_window->resetUndoHistory();
-    const QByteArray before = Payload();
+    const QByteArray before = SavedPayload();
 
     ScriptedPrompts prompts;
     CString button;
@@ -485,7 +475,7 @@ void TestSetList::modifyRunsTheOptionDialog()
         VerifyOneUndoStep(before);
     } else {
         QVERIFY(!doc->IsModified());
-        QVERIFY(Payload() == before);
+        QVERIFY(SavedPayload() == before);
         QVERIFY(m_window->IsUndoStackEmpty());
     }
 }
@@ -585,7 +575,7 @@ void TestSetList::clicks()
     QFETCH(int, modifiers);
     QFETCH(QList<int>, selected);
     MDocument* doc = Worksheet();
-    const QByteArray before = Payload();
+    const QByteArray before = SavedPayload();
     MScreenAssignment* view = m_window->screenAssignment();
     view->selectQuestionExclusive(SetAtIndex(doc, 0)->GetQuestionAt(0));
     List()->setCurrentRow(0);
@@ -596,7 +586,7 @@ void TestSetList::clicks()
     std::sort(numbers.begin(), numbers.end());
     QCOMPARE(numbers, selected);
     QVERIFY(!doc->IsModified());
-    QVERIFY(Payload() == before);
+    QVERIFY(SavedPayload() == before);
     QVERIFY(m_window->IsUndoStackEmpty());
 }
 
@@ -619,7 +609,7 @@ void TestSetList::dragReorders()
     QFETCH(Sizes, sizes);
     QFETCH(Sizes, numbers);
     MDocument* doc = Worksheet();
-    const QByteArray before = Payload();
+    const QByteArray before = SavedPayload();
     MGenerator* dragged = SetAtIndex(doc, from);
     List()->setCurrentRow(from);
     // The move a drop makes in the list: the list's model moves the line and reports it.
@@ -650,12 +640,12 @@ void TestSetList::impossibleDragReportsChangeNothing()
     QFETCH(int, start);
     QFETCH(int, destination);
     MDocument* doc = Worksheet();
-    const QByteArray before = Payload();
+    const QByteArray before = SavedPayload();
     List()->setCurrentRow(0);
     QVERIFY(QMetaObject::invokeMethod(m_window, "onSetDragAndDrop", Q_ARG(QModelIndex, QModelIndex()),
                                       Q_ARG(int, start), Q_ARG(int, start), Q_ARG(QModelIndex, QModelIndex()),
                                       Q_ARG(int, destination)));
-    QVERIFY(Payload() == before);
+    QVERIFY(SavedPayload() == before);
     QVERIFY(!doc->IsModified());
     QVERIFY(m_window->IsUndoStackEmpty());
     QCOMPARE(List()->count(), 3);

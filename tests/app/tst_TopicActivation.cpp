@@ -2,6 +2,8 @@
 #include "TestMain.h"
 #include "CatalogueTables.h"
 #include "ModalDialogDriver.h"
+#include "PdfTools.h"
+#include "ScriptedFileDialogs.h"
 #include "ShellFixtures.h"
 #include "StandInCatalogueTopic.h"
 #include "StandInClassRecords.h"
@@ -54,16 +56,6 @@ private:
 };
 
 namespace {
-
-// The worksheet as its file holds it, less the time of saving.
-QByteArray Payload()
-{
-    QByteArray bytes = MDocument::Current()->StorePayload();
-    const int at = bytes.indexOf("SaveTime");
-    if (at >= 0)
-        bytes.replace(at, 8 + 1 + 17, QByteArray(8 + 1 + 17, '*'));
-    return bytes;
-}
 
 QList<int> SetSizes()
 {
@@ -234,15 +226,35 @@ void TestTopicActivation::mainPath()
     }
     SaveLookAt(m_window, "topic-activation-main-path.png");
 
-    const QByteArray before = Payload();
+    const QByteArray before = SavedPayload();
     const QString path = m_dir.filePath("secants.qz-tb");
     QVERIFY(m_window->saveFile(path));
     m_window->form()->actionNew->trigger();
     QCOMPARE(doc->GetQuestionCount(), 0);
     QVERIFY(m_window->loadFile(path));
-    QCOMPARE(Payload(), before);
+    QCOMPARE(SavedPayload(), before);
     QCOMPARE(SetAtIndex(doc, 0)->GetRuntimeClass()->ClassName(), CString("MDifferentiationSecantsGenerator"));
     QVERIFY(dynamic_cast<StandInCatalogueTopic*>(SetAtIndex(doc, 0)));
+
+    // Print to PDF with the dialog's own choices: the file has the pages the worksheet counts.
+    if (!PdfToolsPresent())
+        QSKIP("the poppler tools are not installed");
+    const QString pdf = m_dir.filePath("secants.pdf");
+    ScriptedFileDialogs files;
+    files.AnswerPath(pdf);
+    int toPrint = -1;
+    int ansFormat = -1;
+    driver.Expect("MPrintOptionsDlg")
+        .Inspect([&](QWidget* dialog) {
+            toPrint = dialog->findChild<QComboBox*>("toPrint")->currentIndex();
+            ansFormat = dialog->findChild<QComboBox*>("ansFormat")->currentIndex();
+        })
+        .Click(QDialogButtonBox::Ok);
+    QVERIFY(QMetaObject::invokeMethod(m_window, "on_actionPrint_to_PDF_triggered"));
+    QCOMPARE(driver.Pending(), 0);
+    QCOMPARE(files.Unanswered(), 0);
+    QVERIFY(toPrint >= 0 && ansFormat >= 0);
+    QCOMPARE(PdfPages(pdf), doc->PrintPageCount(toPrint == 1 ? 3 : ansFormat, toPrint != 2));
 }
 
 void TestTopicActivation::topicLinesMakeTheirClass_data()
@@ -364,7 +376,7 @@ void TestTopicActivation::dialogLoop()
     m_window->resetUndoHistory();
     m_window->updateActions();
     QCOMPARE(m_window->form()->currentGenerators->count(), 1);
-    const QByteArray before = Payload();
+    const QByteArray before = SavedPayload();
 
     ModalDialogDriver driver;
     QString preset;
@@ -413,7 +425,7 @@ void TestTopicActivation::dialogLoop()
     }
     QCOMPARE(UndoSteps(), 0);
     if (added.isEmpty())
-        QCOMPARE(Payload(), before);
+        QCOMPARE(SavedPayload(), before);
 }
 
 void TestTopicActivation::headingLines_data()
@@ -447,7 +459,7 @@ void TestTopicActivation::headingLines()
     doc->SetModified(false);
     m_window->resetUndoHistory();
     m_window->updateActions();
-    const QByteArray before = Payload();
+    const QByteArray before = SavedPayload();
     MPreferences::Current()->m_warnOnHeadingClick = warn ? 1 : 0;
 
     m_window->form()->listOrder->setCurrentIndex(order);
@@ -475,7 +487,7 @@ void TestTopicActivation::headingLines()
     QCOMPARE(driver.Seen().size(), warn ? 2 : 0);
     QCOMPARE(QSettings().value("Defaults/WarnOnHeadingClick").toInt(), 0);
 
-    QCOMPARE(Payload(), before);
+    QCOMPARE(SavedPayload(), before);
     QVERIFY(!doc->IsModified());
     QVERIFY(m_window->IsUndoStackEmpty());
     QCOMPARE(MPreferences::Current()->m_warnOnHeadingClick, 0);
@@ -504,7 +516,7 @@ void TestTopicActivation::linesThatMakeNoSet()
     doc->SetModified(false);
     m_window->resetUndoHistory();
     m_window->updateActions();
-    const QByteArray before = Payload();
+    const QByteArray before = SavedPayload();
 
     StandInClassRecords records;
     int notARecord = 0;
@@ -529,7 +541,7 @@ void TestTopicActivation::linesThatMakeNoSet()
     QCOMPARE(driver.Pending(), 0);
     if (!logged.isEmpty())
         QCOMPARE(LogText().count(logged), seenBefore + 1);
-    QCOMPARE(Payload(), before);
+    QCOMPARE(SavedPayload(), before);
     QVERIFY(!doc->IsModified());
     QVERIFY(m_window->IsUndoStackEmpty());
 }
