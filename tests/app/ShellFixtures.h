@@ -7,6 +7,8 @@
 #include "MQuestion.h"
 #include "MScreenAssignment.h"
 #include "MScreenPage.h"
+#include "MPreferences.h"
+#include "MainWindow.h"
 #include "StandInTopic.h"
 
 #include <QtCore/QSettings>
@@ -30,6 +32,30 @@ inline void StartShellGlobals()
         started = true;
     }
     QSettings().clear();
+}
+
+// A fresh main window on an empty worksheet with default preferences, shown at the size given.
+inline bool OpenFreshWindow(MainWindow*& window, const QSize& size)
+{
+    QSettings().clear();
+    MPreferences::Current()->SetDefaults();
+    MDocument::Current()->Reset();
+    MDocument::Current()->SetModified(false);
+    window = new MainWindow;
+    theApp.m_mainWindow = window;
+    window->resize(size);
+    window->show();
+    return QTest::qWaitForWindowExposed(window);
+}
+
+// Closes it without asking and empties the worksheet.
+inline void CloseFreshWindow(MainWindow*& window)
+{
+    window->setWindowModified(false);
+    delete window;
+    window = nullptr;
+    theApp.m_mainWindow = nullptr;
+    MDocument::Current()->Reset();
 }
 
 // The worksheet as its file holds it, less the time of saving.

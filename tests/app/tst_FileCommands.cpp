@@ -71,23 +71,12 @@ void TestFileCommands::initTestCase()
 
 void TestFileCommands::init()
 {
-    QSettings().clear();
-    MPreferences::Current()->SetDefaults();
-    MDocument::Current()->Reset();
-    MDocument::Current()->SetModified(false);
-    m_window = new MainWindow;
-    theApp.m_mainWindow = m_window;
-    m_window->resize(1200, 900);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(OpenFreshWindow(m_window, QSize(1200, 900)));
 }
 
 void TestFileCommands::cleanup()
 {
-    m_window->setWindowModified(false);
-    delete m_window;
-    m_window = nullptr;
-    MDocument::Current()->Reset();
+    CloseFreshWindow(m_window);
 }
 
 void TestFileCommands::Worksheet()

@@ -104,24 +104,12 @@ void TestPrinting::initTestCase()
 
 void TestPrinting::init()
 {
-    QSettings().clear();
-    MPreferences::Current()->SetDefaults();
-    MDocument::Current()->Reset();
-    MDocument::Current()->SetModified(false);
-    m_window = new MainWindow;
-    theApp.m_mainWindow = m_window;
-    m_window->resize(1000, 800);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(OpenFreshWindow(m_window, QSize(1000, 800)));
 }
 
 void TestPrinting::cleanup()
 {
-    m_window->setWindowModified(false);
-    delete m_window;
-    m_window = nullptr;
-    theApp.m_mainWindow = nullptr;
-    MDocument::Current()->Reset();
+    CloseFreshWindow(m_window);
 }
 
 MDocument* TestPrinting::Worksheet(int format)

@@ -2,8 +2,7 @@
 // questions on the pages, saved, reopened and printed to PDF.
 #include "TestMain.h"
 #include "ModalDialogDriver.h"
-#include "PdfTools.h"
-#include "ScriptedFileDialogs.h"
+#include "PrintToPdf.h"
 #include "ShellFixtures.h"
 
 #include "MPreferences.h"
@@ -91,22 +90,7 @@ void TestRealTopicMainPath::limitsAtJumps()
 
     if (!PdfToolsPresent())
         QSKIP("the poppler tools are not installed");
-    const QString pdf = m_dir.filePath("limits.pdf");
-    ScriptedFileDialogs files;
-    files.AnswerPath(pdf);
-    int toPrint = -1;
-    int ansFormat = -1;
-    driver.Expect("MPrintOptionsDlg")
-        .Inspect([&](QWidget* dialog) {
-            toPrint = dialog->findChild<QComboBox*>("toPrint")->currentIndex();
-            ansFormat = dialog->findChild<QComboBox*>("ansFormat")->currentIndex();
-        })
-        .Click(QDialogButtonBox::Ok);
-    QVERIFY(QMetaObject::invokeMethod(m_window, "on_actionPrint_to_PDF_triggered"));
-    QCOMPARE(driver.Pending(), 0);
-    QCOMPARE(files.Unanswered(), 0);
-    QVERIFY(toPrint >= 0 && ansFormat >= 0);
-    QCOMPARE(PdfPages(pdf), doc->PrintPageCount(toPrint == 1 ? 3 : ansFormat, toPrint != 2));
+    CheckPrintToPdfAsOffered(m_window, driver, m_dir.filePath("limits.pdf"));
 }
 
 WS_TEST_MAIN(TestRealTopicMainPath)

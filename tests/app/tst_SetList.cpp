@@ -74,24 +74,12 @@ void TestSetList::initTestCase()
 
 void TestSetList::init()
 {
-    QSettings().clear();
-    MPreferences::Current()->SetDefaults();
-    MDocument::Current()->Reset();
-    MDocument::Current()->SetModified(false);
-    m_window = new MainWindow;
-    theApp.m_mainWindow = m_window;
-    m_window->resize(1200, 900);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(OpenFreshWindow(m_window, QSize(1200, 900)));
 }
 
 void TestSetList::cleanup()
 {
-    m_window->setWindowModified(false);
-    delete m_window;
-    m_window = nullptr;
-    theApp.m_mainWindow = nullptr;
-    MDocument::Current()->Reset();
+    CloseFreshWindow(m_window);
 }
 
 MDocument* TestSetList::Worksheet(std::initializer_list<int> sizes)

@@ -2,8 +2,7 @@
 #include "TestMain.h"
 #include "CatalogueTables.h"
 #include "ModalDialogDriver.h"
-#include "PdfTools.h"
-#include "ScriptedFileDialogs.h"
+#include "PrintToPdf.h"
 #include "ShellFixtures.h"
 #include "StandInCatalogueTopic.h"
 #include "StandInClassRecords.h"
@@ -239,22 +238,7 @@ void TestTopicActivation::mainPath()
     // Print to PDF with the dialog's own choices: the file has the pages the worksheet counts.
     if (!PdfToolsPresent())
         QSKIP("the poppler tools are not installed");
-    const QString pdf = m_dir.filePath("secants.pdf");
-    ScriptedFileDialogs files;
-    files.AnswerPath(pdf);
-    int toPrint = -1;
-    int ansFormat = -1;
-    driver.Expect("MPrintOptionsDlg")
-        .Inspect([&](QWidget* dialog) {
-            toPrint = dialog->findChild<QComboBox*>("toPrint")->currentIndex();
-            ansFormat = dialog->findChild<QComboBox*>("ansFormat")->currentIndex();
-        })
-        .Click(QDialogButtonBox::Ok);
-    QVERIFY(QMetaObject::invokeMethod(m_window, "on_actionPrint_to_PDF_triggered"));
-    QCOMPARE(driver.Pending(), 0);
-    QCOMPARE(files.Unanswered(), 0);
-    QVERIFY(toPrint >= 0 && ansFormat >= 0);
-    QCOMPARE(PdfPages(pdf), doc->PrintPageCount(toPrint == 1 ? 3 : ansFormat, toPrint != 2));
+    CheckPrintToPdfAsOffered(m_window, driver, m_dir.filePath("secants.pdf"));
 }
 
 void TestTopicActivation::topicLinesMakeTheirClass_data()
