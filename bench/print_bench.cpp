@@ -21,6 +21,8 @@ namespace {
 void FourVersions(benchmark::State& state)
 {
     MDocument& d = theApp.m_document;
+    // Each repetition starts from the same 100 questions, not from the last one's worksheet.
+    d.Reset();
     BenchTopic::AddSets(d, 10, 10);
     MainWindow window;
     MPrintOptionsDlg options;
