@@ -34,22 +34,13 @@ void TestRealTopicMainPath::initTestCase()
 {
     StartShellGlobals();
     QVERIFY(m_dir.isValid());
-    MPreferences::Current()->SetDefaults();
     RegisterTopicClasses();
-    m_window = new MainWindow;
-    theApp.m_mainWindow = m_window;
-    m_window->resize(1200, 900);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(OpenFreshWindow(m_window, QSize(1200, 900)));
 }
 
 void TestRealTopicMainPath::cleanupTestCase()
 {
-    m_window->setWindowModified(false);
-    delete m_window;
-    m_window = nullptr;
-    theApp.m_mainWindow = nullptr;
-    MDocument::Current()->Reset();
+    CloseFreshWindow(m_window);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -81,24 +81,15 @@ void TestTopicActivation::initTestCase()
 {
     StartShellGlobals();
     QVERIFY(m_dir.isValid());
-    MPreferences::Current()->SetDefaults();
     // Every catalogue name makes the stand-in topic, in this test alone; the window's lines find them.
     m_topics = StandInClassRecords::Making(AllCatalogueClasses(), &StandInCatalogueTopic::Make);
     // One window for all: making one is slow under the sanitizers.
-    m_window = new MainWindow;
-    theApp.m_mainWindow = m_window;
-    m_window->resize(1200, 900);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(OpenFreshWindow(m_window, QSize(1200, 900)));
 }
 
 void TestTopicActivation::cleanupTestCase()
 {
-    m_window->setWindowModified(false);
-    delete m_window;
-    m_window = nullptr;
-    theApp.m_mainWindow = nullptr;
-    MDocument::Current()->Reset();
+    CloseFreshWindow(m_window);
     // The option dialogs of deleted sets go later; let them go while their classes are still known.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_topics.reset();
