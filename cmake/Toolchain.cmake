@@ -39,10 +39,15 @@ function(ws_wrap_links out)
     set(${out} ${result} PARENT_SCOPE)
 endfunction()
 
-# ws_library(name SOURCES ... LINKS ...): one static library per layer.
+# ws_library(name SOURCES ... LINKS ... [NOT_UNITY ...]): one static library per layer, compiled as a
+# unity build when WS_UNITY_BUILD is on; the NOT_UNITY sources are compiled on their own.
 function(ws_library name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;NOT_UNITY" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ${WS_UNITY_BUILD})
+    if(ARG_NOT_UNITY)
+        set_source_files_properties(${ARG_NOT_UNITY} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     ws_wrap_links(links ${ARG_LINKS})
     target_link_libraries(${name} PUBLIC ${links})
