@@ -1,0 +1,136 @@
+// Pictures to look at: the option dialog with its samples, and one question of each function kind
+// with a graph of the function and with a blank graph under the answers.
+#include "TestMain.h"
+#include "LimitsBasicProperties.h"
+
+#include "LookAt.h"
+#include "MExpQuestion.h"
+#include "MGeometryGraph.h"
+#include "MPreferences.h"
+#include "PainterUtilities.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtTest/QtTest>
+
+#include <cstdlib>
+#include <memory>
+
+using namespace LimitsBasic;
+
+namespace {
+
+// The question drawn at 15 twips a pixel, its top-left corner near the picture's.
+QImage DrawBasic(MExpQuestion& q, bool answers)
+{
+    QImage image(560, 460, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PreparePainter(&painter, 0, 1.0);
+    q.SetAnswersShown(answers);
+    q.PrintQuestion(&painter, CPoint(150, -150), false, true, false);
+    painter.end();
+    return image;
+}
+
+// Pixels of the curve colours: the question's dark blue or the answers' red (0x00BBGGRR words).
+int CountBasicColour(const QImage& image, bool answerColour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (answerColour ? (qRed(c) > 200 && qGreen(c) < 90 && qBlue(c) < 90)
+                             : (qBlue(c) > 140 && qRed(c) < 60 && qGreen(c) < 60))
+                ++n;
+        }
+    return n;
+}
+
+} // namespace
+
+class TestLimitsBasicLookAt : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void dialog();
+    void questionOfEachKind_data();
+    void questionOfEachKind();
+};
+
+void TestLimitsBasicLookAt::init()
+{
+    MPreferences::Current()->SetDefaults();
+    std::srand(44);
+}
+
+void TestLimitsBasicLookAt::dialog()
+{
+    G set;
+    auto* d = set.TopicOptions();
+    d->m_settings.SetInt(G::BlankGraphField, 1);
+    d->m_settings.SetInt(G::RadicalField, 1);
+    d->m_settings.SetInt(G::TrigonometricField, 1);
+    d->m_quantity = 10;
+    d->show();
+    QVERIFY(d->GetSample(3));
+    QVERIFY(!SaveLookAt(d, "limits-basic-dialog.png").isEmpty());
+    QVERIFY(d->width() >= 1016 && d->height() >= 635);
+    d->hide();
+}
+
+void TestLimitsBasicLookAt::questionOfEachKind_data()
+{
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("degree");
+    QTest::newRow("constant") << 1 << int(G::KindConstant) << 0;
+    QTest::newRow("linear") << 1 << int(G::KindLinear) << 0;
+    QTest::newRow("quadratic") << 2 << int(G::KindPolynomial) << 2;
+    QTest::newRow("cubic") << 2 << int(G::KindPolynomial) << 3;
+    QTest::newRow("cube-root") << 3 << int(G::KindCubeRoot) << 0;
+    QTest::newRow("square-root") << 3 << int(G::KindSquareRoot) << 0;
+    QTest::newRow("rational") << 4 << int(G::KindRational) << 0;
+    QTest::newRow("trigonometric") << 5 << int(G::KindTrigonometric) << 0;
+}
+
+void TestLimitsBasicLookAt::questionOfEachKind()
+{
+    QFETCH(int, flag);
+    QFETCH(int, kind);
+    QFETCH(int, degree);
+    for (int function = 1; function >= 0; --function) {
+        G set;
+        MTopicRecord& o = set.TopicOptions()->m_settings;
+        OnlyKind(o, flag);
+        o.SetInt(G::IncludeFractionsField, 1);
+        o.SetInt(G::BlankGraphField, 1);
+        o.SetInt(G::FunctionGraphField, function);
+        // Draw until the kind (and degree) of the row comes up.
+        std::unique_ptr<MQuestion> q;
+        for (int i = 0; i < 200; ++i) {
+            q.reset(set.CreateQuestion());
+            if (set.LastKind() == kind && set.LastDegree() == degree)
+                break;
+        }
+        QCOMPARE(int(set.LastKind()), kind);
+        auto* question = static_cast<MExpQuestion*>(q.get());
+        QVERIFY(question->GetShape());
+        const QImage hidden = DrawBasic(*question, false);
+        const QImage shown = DrawBasic(*question, true);
+        if (function) {
+            QVERIFY(CountBasicColour(hidden, false) > 50);
+        } else {
+            // The curve shows only with the answers.
+            QCOMPARE(CountBasicColour(hidden, true), 0);
+            QVERIFY(CountBasicColour(shown, true) > 50);
+        }
+        const QString name = QString("limits-basic-%1-%2.png").arg(QTest::currentDataTag(), function ? "function" : "blank");
+        QVERIFY(!SaveLookAt(function ? hidden : shown, name).isEmpty());
+    }
+}
+
+WS_TEST_MAIN(TestLimitsBasicLookAt)
+#include "tst_LimitsBasicLookAt.moc"
