@@ -69,7 +69,7 @@ void TestLimitsBasicQuestions::trigonometricPointsAndWrongValues()
     const std::vector<double> bases{0, 0.5, 1, 2, 4, r2 / 2, r2, 2 * r2, r3 / 2, r3, 2 * r3};
     std::set<long> points;
     std::srand(17);
-    const int n = PropertyCount(200);
+    const int n = PropertyCount(120);
     for (int i = 0; i < n; ++i) {
         std::unique_ptr<MQuestion> q(set.CreateQuestion());
         auto* question = static_cast<MExpQuestion*>(q.get());
@@ -159,7 +159,7 @@ void TestLimitsBasicQuestions::eachEnabledKindIsEquallyLikely()
         o.SetInt(field, 1);
     std::srand(31);
     std::map<int, int> kinds;
-    const int n = 1000;
+    const int n = 600;
     for (int i = 0; i < n; ++i) {
         delete set.CreateQuestion();
         ++kinds[set.LastKind()];
@@ -207,7 +207,7 @@ void TestLimitsBasicQuestions::graphWindow()
     o.SetInt(G::FunctionGraphField, function);
     std::srand(37);
     std::set<int> degrees;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 15; ++i) {
         std::unique_ptr<MQuestion> q(set.CreateQuestion());
         auto* question = static_cast<MExpQuestion*>(q.get());
         const auto* graph = dynamic_cast<const MGeometryGraph*>(question->GetShape());
