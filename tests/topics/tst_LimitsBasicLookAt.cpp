@@ -58,6 +58,7 @@ private slots:
     void dialog();
     void questionOfEachKind_data();
     void questionOfEachKind();
+    void multipleChoiceQuestions();
 };
 
 void TestLimitsBasicLookAt::init()
@@ -129,6 +130,24 @@ void TestLimitsBasicLookAt::questionOfEachKind()
         }
         const QString name = QString("limits-basic-%1-%2.png").arg(QTest::currentDataTag(), function ? "function" : "blank");
         QVERIFY(!SaveLookAt(function ? hidden : shown, name).isEmpty());
+    }
+}
+
+void TestLimitsBasicLookAt::multipleChoiceQuestions()
+{
+    // A trigonometric and a rational question with their five choices, the answer marked.
+    for (int flag : {5, 4}) {
+        G set;
+        MTopicRecord& o = set.TopicOptions()->m_settings;
+        OnlyKind(o, flag);
+        o.SetInt(G::QuestionTypeField, 1);
+        std::unique_ptr<MQuestion> q(set.CreateQuestion());
+        auto* question = static_cast<MExpQuestion*>(q.get());
+        QCOMPARE(question->GetFormat(), 8);
+        const QImage shown = DrawBasic(*question, true);
+        QVERIFY(CountBasicColour(shown, true) > 0);
+        QVERIFY(!SaveLookAt(shown, QString("limits-basic-choices-%1.png").arg(flag == 5 ? "trigonometric" : "rational"))
+                     .isEmpty());
     }
 }
 
