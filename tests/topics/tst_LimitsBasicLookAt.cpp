@@ -16,7 +16,7 @@
 #include <cstdlib>
 #include <memory>
 
-using namespace LimitsBasic;
+using BasicSet = MLimitsBasicGenerator;
 
 namespace {
 
@@ -69,11 +69,11 @@ void TestLimitsBasicLookAt::init()
 
 void TestLimitsBasicLookAt::dialog()
 {
-    G set;
+    BasicSet set;
     auto* d = set.TopicOptions();
-    d->m_settings.SetInt(G::BlankGraphField, 1);
-    d->m_settings.SetInt(G::RadicalField, 1);
-    d->m_settings.SetInt(G::TrigonometricField, 1);
+    d->m_settings.SetInt(BasicSet::BlankGraphField, 1);
+    d->m_settings.SetInt(BasicSet::RadicalField, 1);
+    d->m_settings.SetInt(BasicSet::TrigonometricField, 1);
     d->m_quantity = 10;
     d->show();
     QVERIFY(d->GetSample(3));
@@ -87,14 +87,14 @@ void TestLimitsBasicLookAt::questionOfEachKind_data()
     QTest::addColumn<int>("flag");
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("degree");
-    QTest::newRow("constant") << 1 << int(G::KindConstant) << 0;
-    QTest::newRow("linear") << 1 << int(G::KindLinear) << 0;
-    QTest::newRow("quadratic") << 2 << int(G::KindPolynomial) << 2;
-    QTest::newRow("cubic") << 2 << int(G::KindPolynomial) << 3;
-    QTest::newRow("cube-root") << 3 << int(G::KindCubeRoot) << 0;
-    QTest::newRow("square-root") << 3 << int(G::KindSquareRoot) << 0;
-    QTest::newRow("rational") << 4 << int(G::KindRational) << 0;
-    QTest::newRow("trigonometric") << 5 << int(G::KindTrigonometric) << 0;
+    QTest::newRow("constant") << 1 << int(BasicSet::KindConstant) << 0;
+    QTest::newRow("linear") << 1 << int(BasicSet::KindLinear) << 0;
+    QTest::newRow("quadratic") << 2 << int(BasicSet::KindPolynomial) << 2;
+    QTest::newRow("cubic") << 2 << int(BasicSet::KindPolynomial) << 3;
+    QTest::newRow("cube-root") << 3 << int(BasicSet::KindCubeRoot) << 0;
+    QTest::newRow("square-root") << 3 << int(BasicSet::KindSquareRoot) << 0;
+    QTest::newRow("rational") << 4 << int(BasicSet::KindRational) << 0;
+    QTest::newRow("trigonometric") << 5 << int(BasicSet::KindTrigonometric) << 0;
 }
 
 void TestLimitsBasicLookAt::questionOfEachKind()
@@ -103,12 +103,12 @@ void TestLimitsBasicLookAt::questionOfEachKind()
     QFETCH(int, kind);
     QFETCH(int, degree);
     for (int function = 1; function >= 0; --function) {
-        G set;
+        BasicSet set;
         MTopicRecord& o = set.TopicOptions()->m_settings;
-        OnlyKind(o, flag);
-        o.SetInt(G::IncludeFractionsField, 1);
-        o.SetInt(G::BlankGraphField, 1);
-        o.SetInt(G::FunctionGraphField, function);
+        LimitsBasic::OnlyKind(o, flag);
+        o.SetInt(BasicSet::IncludeFractionsField, 1);
+        o.SetInt(BasicSet::BlankGraphField, 1);
+        o.SetInt(BasicSet::FunctionGraphField, function);
         // Draw until the kind (and degree) of the row comes up.
         std::unique_ptr<MQuestion> q;
         for (int i = 0; i < 200; ++i) {
@@ -137,10 +137,10 @@ void TestLimitsBasicLookAt::multipleChoiceQuestions()
 {
     // A trigonometric and a rational question with their five choices, the answer marked.
     for (int flag : {5, 4}) {
-        G set;
+        BasicSet set;
         MTopicRecord& o = set.TopicOptions()->m_settings;
-        OnlyKind(o, flag);
-        o.SetInt(G::QuestionTypeField, 1);
+        LimitsBasic::OnlyKind(o, flag);
+        o.SetInt(BasicSet::QuestionTypeField, 1);
         std::unique_ptr<MQuestion> q(set.CreateQuestion());
         auto* question = static_cast<MExpQuestion*>(q.get());
         QCOMPARE(question->GetFormat(), 8);

@@ -25,7 +25,7 @@
 #include <cstdlib>
 #include <memory>
 
-using G = MLimitsBasicGenerator;
+using BasicSet = MLimitsBasicGenerator;
 
 namespace {
 
@@ -55,7 +55,7 @@ QByteArray BasicRecordBytes(const BasicRecord& v)
 // The common set fields of a default set: its stored bytes without the topic's record.
 QByteArray BasicCommonPart()
 {
-    G set;
+    BasicSet set;
     const QByteArray all = StoredSet(set);
     const QByteArray tail = BasicRecordBytes(BasicRecord());
     return all.left(all.size() - tail.size());
@@ -107,7 +107,7 @@ void TestLimitsBasicOptions::createdByClassName()
     QCOMPARE(record->BaseClassName(), CString("CObject"));
     QCOMPARE(record->Schema(), 1);
     std::unique_ptr<CObject> object(record->CreateObject());
-    auto* set = dynamic_cast<G*>(object.get());
+    auto* set = dynamic_cast<BasicSet*>(object.get());
     QVERIFY(set);
     QCOMPARE(set->GetRuntimeClass(), record);
     QVERIFY(dynamic_cast<MLimitsBasicOptions*>(set->GetOptionDialog()));
@@ -166,26 +166,26 @@ void TestLimitsBasicOptions::formHasItsControls()
 
 void TestLimitsBasicOptions::defaults()
 {
-    G set;
+    BasicSet set;
     auto* d = set.TopicOptions();
-    QComboBox* range = d->ComboBox(G::XValueRangeField);
+    QComboBox* range = d->ComboBox(BasicSet::XValueRangeField);
     QStringList items;
     for (int i = 0; i < range->count(); ++i)
         items << range->itemText(i);
     QCOMPARE(items, QStringList({"2", "3", "4", "5", "7"}));
     QCOMPARE(range->currentText(), QString("3"));
     const MTopicRecord& s = set.m_settings;
-    QCOMPARE(s.Int(G::QuestionTypeField), 0);
-    QCOMPARE(s.Int(G::VaryLettersField), 0);
-    QCOMPARE(s.Text(G::XValueRangeField), CString("3"));
-    QCOMPARE(s.Int(G::IncludeFractionsField), 0);
-    QCOMPARE(s.Int(G::BlankGraphField), 0);
-    QCOMPARE(s.Int(G::FunctionGraphField), 0);
-    QCOMPARE(s.Int(G::LinearField), 1);
-    QCOMPARE(s.Int(G::QuadraticOrCubicField), 0);
-    QCOMPARE(s.Int(G::RadicalField), 0);
-    QCOMPARE(s.Int(G::RationalField), 0);
-    QCOMPARE(s.Int(G::TrigonometricField), 0);
+    QCOMPARE(s.Int(BasicSet::QuestionTypeField), 0);
+    QCOMPARE(s.Int(BasicSet::VaryLettersField), 0);
+    QCOMPARE(s.Text(BasicSet::XValueRangeField), CString("3"));
+    QCOMPARE(s.Int(BasicSet::IncludeFractionsField), 0);
+    QCOMPARE(s.Int(BasicSet::BlankGraphField), 0);
+    QCOMPARE(s.Int(BasicSet::FunctionGraphField), 0);
+    QCOMPARE(s.Int(BasicSet::LinearField), 1);
+    QCOMPARE(s.Int(BasicSet::QuadraticOrCubicField), 0);
+    QCOMPARE(s.Int(BasicSet::RadicalField), 0);
+    QCOMPARE(s.Int(BasicSet::RationalField), 0);
+    QCOMPARE(s.Int(BasicSet::TrigonometricField), 0);
     QVERIFY(d->m_settings == s);
 }
 
@@ -210,74 +210,74 @@ void TestLimitsBasicOptions::presets()
     QFETCH(int, radical);
     QFETCH(int, rational);
     QFETCH(int, trig);
-    G set;
+    BasicSet set;
     auto* d = set.TopicOptions();
     // Settings no preset names, and some it does.
     MTopicRecord& s = d->m_settings;
-    s.SetInt(G::QuestionTypeField, 1);
-    s.SetInt(G::VaryLettersField, 1);
-    s.SetInt(G::BlankGraphField, 1);
-    s.SetInt(G::FunctionGraphField, 1);
-    s.SetText(G::XValueRangeField, "7");
-    s.SetInt(G::IncludeFractionsField, 1);
-    s.SetInt(G::LinearField, 1 - linear);
-    s.SetInt(G::TrigonometricField, 1 - trig);
+    s.SetInt(BasicSet::QuestionTypeField, 1);
+    s.SetInt(BasicSet::VaryLettersField, 1);
+    s.SetInt(BasicSet::BlankGraphField, 1);
+    s.SetInt(BasicSet::FunctionGraphField, 1);
+    s.SetText(BasicSet::XValueRangeField, "7");
+    s.SetInt(BasicSet::IncludeFractionsField, 1);
+    s.SetInt(BasicSet::LinearField, 1 - linear);
+    s.SetInt(BasicSet::TrigonometricField, 1 - trig);
     d->m_quantity = 12;
     d->UpdateData(false);
     d->findChild<QPushButton*>(button)->click();
-    QCOMPARE(s.Int(G::LinearField), linear);
-    QCOMPARE(s.Int(G::QuadraticOrCubicField), polynomial);
-    QCOMPARE(s.Int(G::RadicalField), radical);
-    QCOMPARE(s.Int(G::RationalField), rational);
-    QCOMPARE(s.Int(G::TrigonometricField), trig);
-    QCOMPARE(s.Text(G::XValueRangeField), CString("3"));
-    QCOMPARE(s.Int(G::IncludeFractionsField), 0);
-    QCOMPARE(s.Int(G::QuestionTypeField), 1);
-    QCOMPARE(s.Int(G::VaryLettersField), 1);
+    QCOMPARE(s.Int(BasicSet::LinearField), linear);
+    QCOMPARE(s.Int(BasicSet::QuadraticOrCubicField), polynomial);
+    QCOMPARE(s.Int(BasicSet::RadicalField), radical);
+    QCOMPARE(s.Int(BasicSet::RationalField), rational);
+    QCOMPARE(s.Int(BasicSet::TrigonometricField), trig);
+    QCOMPARE(s.Text(BasicSet::XValueRangeField), CString("3"));
+    QCOMPARE(s.Int(BasicSet::IncludeFractionsField), 0);
+    QCOMPARE(s.Int(BasicSet::QuestionTypeField), 1);
+    QCOMPARE(s.Int(BasicSet::VaryLettersField), 1);
     // A checked blank graph stays checked, with its function graph.
-    QCOMPARE(s.Int(G::BlankGraphField), 1);
-    QCOMPARE(s.Int(G::FunctionGraphField), 1);
+    QCOMPARE(s.Int(BasicSet::BlankGraphField), 1);
+    QCOMPARE(s.Int(BasicSet::FunctionGraphField), 1);
     QCOMPARE(d->m_quantity, 12);
-    QCOMPARE(d->CheckBox(G::TrigonometricField)->isChecked(), trig == 1);
-    QCOMPARE(d->ComboBox(G::XValueRangeField)->currentText(), QString("3"));
+    QCOMPARE(d->CheckBox(BasicSet::TrigonometricField)->isChecked(), trig == 1);
+    QCOMPARE(d->ComboBox(BasicSet::XValueRangeField)->currentText(), QString("3"));
     // The Hard preset has more than trigonometric functions: the range stays in use.
-    QVERIFY(d->ComboBox(G::XValueRangeField)->isEnabled());
+    QVERIFY(d->ComboBox(BasicSet::XValueRangeField)->isEnabled());
     QVERIFY(d->GetSample(0));
 }
 
 void TestLimitsBasicOptions::lastFunctionKindChecksQuadraticAgain()
 {
-    for (int field : {int(G::LinearField), int(G::TrigonometricField), int(G::QuadraticOrCubicField)}) {
-        G set;
+    for (int field : {int(BasicSet::LinearField), int(BasicSet::TrigonometricField), int(BasicSet::QuadraticOrCubicField)}) {
+        BasicSet set;
         auto* d = set.TopicOptions();
-        d->m_settings.SetInt(G::LinearField, 0);
+        d->m_settings.SetInt(BasicSet::LinearField, 0);
         d->m_settings.SetInt(field, 1);
         d->UpdateData(false);
         d->CheckBox(field)->click();
-        QVERIFY(d->CheckBox(G::QuadraticOrCubicField)->isChecked());
-        QCOMPARE(d->m_settings.Int(G::QuadraticOrCubicField), 1);
-        QCOMPARE(d->m_settings.Int(G::LinearField) + d->m_settings.Int(G::RadicalField) +
-                     d->m_settings.Int(G::RationalField) + d->m_settings.Int(G::TrigonometricField),
+        QVERIFY(d->CheckBox(BasicSet::QuadraticOrCubicField)->isChecked());
+        QCOMPARE(d->m_settings.Int(BasicSet::QuadraticOrCubicField), 1);
+        QCOMPARE(d->m_settings.Int(BasicSet::LinearField) + d->m_settings.Int(BasicSet::RadicalField) +
+                     d->m_settings.Int(BasicSet::RationalField) + d->m_settings.Int(BasicSet::TrigonometricField),
                  0);
     }
 }
 
 void TestLimitsBasicOptions::onlyTrigonometricGreysOutRangeAndFractions()
 {
-    G set;
+    BasicSet set;
     auto* d = set.TopicOptions();
-    d->m_settings.SetText(G::XValueRangeField, "5");
-    d->m_settings.SetInt(G::IncludeFractionsField, 1);
-    d->m_settings.SetInt(G::TrigonometricField, 1);
+    d->m_settings.SetText(BasicSet::XValueRangeField, "5");
+    d->m_settings.SetInt(BasicSet::IncludeFractionsField, 1);
+    d->m_settings.SetInt(BasicSet::TrigonometricField, 1);
     d->UpdateData(false);
-    QComboBox* range = d->ComboBox(G::XValueRangeField);
-    QCheckBox* fractions = d->CheckBox(G::IncludeFractionsField);
-    d->CheckBox(G::LinearField)->click();
+    QComboBox* range = d->ComboBox(BasicSet::XValueRangeField);
+    QCheckBox* fractions = d->CheckBox(BasicSet::IncludeFractionsField);
+    d->CheckBox(BasicSet::LinearField)->click();
     QVERIFY(!range->isEnabled() && !fractions->isEnabled());
     QCOMPARE(range->currentText(), QString("5"));
     QVERIFY(fractions->isChecked());
-    QCOMPARE(d->m_settings.Text(G::XValueRangeField), CString("5"));
-    QCOMPARE(d->m_settings.Int(G::IncludeFractionsField), 1);
+    QCOMPARE(d->m_settings.Text(BasicSet::XValueRangeField), CString("5"));
+    QCOMPARE(d->m_settings.Int(BasicSet::IncludeFractionsField), 1);
     // The greyed values are still what the set stores.
     set.DialogToSettings();
     BasicRecord v;
@@ -286,51 +286,51 @@ void TestLimitsBasicOptions::onlyTrigonometricGreysOutRangeAndFractions()
     v.linear = 0;
     v.trig = 1;
     QVERIFY(StoredSet(set).endsWith(BasicRecordBytes(v)));
-    auto loaded = LoadedSet<G>(StoredSet(set));
-    QCOMPARE(loaded->m_settings.Text(G::XValueRangeField), CString("5"));
-    QCOMPARE(loaded->m_settings.Int(G::IncludeFractionsField), 1);
+    auto loaded = LoadedSet<BasicSet>(StoredSet(set));
+    QCOMPARE(loaded->m_settings.Text(BasicSet::XValueRangeField), CString("5"));
+    QCOMPARE(loaded->m_settings.Int(BasicSet::IncludeFractionsField), 1);
     // Any other kind brings them back.
-    d->CheckBox(G::RadicalField)->click();
+    d->CheckBox(BasicSet::RadicalField)->click();
     QVERIFY(range->isEnabled() && fractions->isEnabled());
-    d->CheckBox(G::RadicalField)->click();
+    d->CheckBox(BasicSet::RadicalField)->click();
     QVERIFY(!range->isEnabled());
 }
 
 void TestLimitsBasicOptions::graphRule()
 {
-    G set;
+    BasicSet set;
     auto* d = set.TopicOptions();
     d->UpdateData(false);
-    QCheckBox* blank = d->CheckBox(G::BlankGraphField);
-    QCheckBox* function = d->CheckBox(G::FunctionGraphField);
+    QCheckBox* blank = d->CheckBox(BasicSet::BlankGraphField);
+    QCheckBox* function = d->CheckBox(BasicSet::FunctionGraphField);
     blank->click();
     QVERIFY(blank->isChecked() && function->isEnabled());
     function->click();
-    QCOMPARE(d->m_settings.Int(G::FunctionGraphField), 1);
+    QCOMPARE(d->m_settings.Int(BasicSet::FunctionGraphField), 1);
     blank->click();
     QVERIFY(!function->isChecked() && !function->isEnabled());
-    QCOMPARE(d->m_settings.Int(G::FunctionGraphField), 0);
+    QCOMPARE(d->m_settings.Int(BasicSet::FunctionGraphField), 0);
 }
 
 void TestLimitsBasicOptions::defaultRecordStoresAgainToTheSameBytes()
 {
-    G set;
+    BasicSet set;
     const QByteArray first = StoredSet(set);
     QVERIFY(first.endsWith(BasicRecordBytes(BasicRecord())));
-    auto loaded = LoadedSet<G>(first);
+    auto loaded = LoadedSet<BasicSet>(first);
     QCOMPARE(StoredSet(*loaded), first);
 }
 
 void TestLimitsBasicOptions::functionGraphIsStoredAfterTrigonometric()
 {
-    G set;
+    BasicSet set;
     MTopicRecord& s = set.m_settings;
-    s.SetInt(G::QuestionTypeField, 1);
-    s.SetText(G::XValueRangeField, "7");
-    s.SetInt(G::BlankGraphField, 1);
-    s.SetInt(G::FunctionGraphField, 1);
-    s.SetInt(G::RadicalField, 1);
-    s.SetInt(G::TrigonometricField, 1);
+    s.SetInt(BasicSet::QuestionTypeField, 1);
+    s.SetText(BasicSet::XValueRangeField, "7");
+    s.SetInt(BasicSet::BlankGraphField, 1);
+    s.SetInt(BasicSet::FunctionGraphField, 1);
+    s.SetInt(BasicSet::RadicalField, 1);
+    s.SetInt(BasicSet::TrigonometricField, 1);
     BasicRecord v;
     v.questionType = 1;
     v.range = "7";
@@ -349,10 +349,10 @@ void TestLimitsBasicOptions::schemaOneTakesFunctionGraphFromBlankGraph()
         v.blank = blank;
         v.rational = 1;
         v.trig = 1;
-        auto loaded = LoadedSet<G>(BasicCommonPart() + BasicRecordBytes(v));
-        QCOMPARE(loaded->m_settings.Int(G::FunctionGraphField), blank);
-        QCOMPARE(loaded->m_settings.Int(G::RationalField), 1);
-        QCOMPARE(loaded->m_settings.Int(G::TrigonometricField), 1);
+        auto loaded = LoadedSet<BasicSet>(BasicCommonPart() + BasicRecordBytes(v));
+        QCOMPARE(loaded->m_settings.Int(BasicSet::FunctionGraphField), blank);
+        QCOMPARE(loaded->m_settings.Int(BasicSet::RationalField), 1);
+        QCOMPARE(loaded->m_settings.Int(BasicSet::TrigonometricField), 1);
         QVERIFY(loaded->TopicOptions()->m_settings == loaded->m_settings);
         // Stored again it is a schema-2 record with the function graph last.
         BasicRecord again = v;
@@ -368,7 +368,7 @@ void TestLimitsBasicOptions::futureSchemaIsRefused()
     v.schema = 3;
     bool thrown = false;
     try {
-        LoadedSet<G>(BasicCommonPart() + BasicRecordBytes(v));
+        LoadedSet<BasicSet>(BasicCommonPart() + BasicRecordBytes(v));
     } catch (MLoadingFutureVersionException& e) {
         thrown = true;
         QCOMPARE(QString::fromUtf8(e.what()), QString("Loading an assignment saved with a more recent version"));
@@ -401,51 +401,51 @@ void TestLimitsBasicOptions::damagedRecordIsRepaired()
     v.range = CString(range);
     v.questionType = type;
     v.linear = kinds;
-    auto loaded = LoadedSet<G>(BasicCommonPart() + BasicRecordBytes(v));
+    auto loaded = LoadedSet<BasicSet>(BasicCommonPart() + BasicRecordBytes(v));
     const MTopicRecord& r = loaded->m_settings;
     const bool rangeOffered = range == "4";
-    QCOMPARE(r.Text(G::XValueRangeField), CString(rangeOffered ? "4" : "3"));
-    QCOMPARE(r.Int(G::QuestionTypeField), type >= 0 && type <= 1 ? type : 0);
+    QCOMPARE(r.Text(BasicSet::XValueRangeField), CString(rangeOffered ? "4" : "3"));
+    QCOMPARE(r.Int(BasicSet::QuestionTypeField), type >= 0 && type <= 1 ? type : 0);
     QVERIFY2(log.Text().contains(logged), qPrintable(log.Text()));
     // The set still makes questions from it, and its dialog opens on the repaired values.
     QCOMPARE(loaded->GenerateQuestions(5, false, true), 5);
     auto* dialog = dynamic_cast<MLimitsBasicOptions*>(loaded->GetOptionDialog());
     QVERIFY(dialog);
     dialog->show();
-    QCOMPARE(dialog->ComboBox(G::XValueRangeField)->currentText(), rangeOffered ? QString("4") : QString("3"));
-    QCOMPARE(dialog->CheckBox(G::QuadraticOrCubicField)->isChecked(), kinds == 0);
+    QCOMPARE(dialog->ComboBox(BasicSet::XValueRangeField)->currentText(), rangeOffered ? QString("4") : QString("3"));
+    QCOMPARE(dialog->CheckBox(BasicSet::QuadraticOrCubicField)->isChecked(), kinds == 0);
     QVERIFY(dialog->GetSample(3));
     dialog->hide();
 }
 
 void TestLimitsBasicOptions::loadedRecordShowsInTheDialog()
 {
-    G set;
+    BasicSet set;
     MTopicRecord& s = set.m_settings;
-    s.SetInt(G::QuestionTypeField, 1);
-    s.SetInt(G::VaryLettersField, 1);
-    s.SetText(G::XValueRangeField, "7");
-    s.SetInt(G::IncludeFractionsField, 1);
-    s.SetInt(G::BlankGraphField, 1);
-    s.SetInt(G::FunctionGraphField, 1);
-    s.SetInt(G::LinearField, 0);
-    s.SetInt(G::QuadraticOrCubicField, 1);
-    s.SetInt(G::RationalField, 1);
-    auto loaded = LoadedSet<G>(StoredSet(set));
+    s.SetInt(BasicSet::QuestionTypeField, 1);
+    s.SetInt(BasicSet::VaryLettersField, 1);
+    s.SetText(BasicSet::XValueRangeField, "7");
+    s.SetInt(BasicSet::IncludeFractionsField, 1);
+    s.SetInt(BasicSet::BlankGraphField, 1);
+    s.SetInt(BasicSet::FunctionGraphField, 1);
+    s.SetInt(BasicSet::LinearField, 0);
+    s.SetInt(BasicSet::QuadraticOrCubicField, 1);
+    s.SetInt(BasicSet::RationalField, 1);
+    auto loaded = LoadedSet<BasicSet>(StoredSet(set));
     QVERIFY(loaded->m_settings == set.m_settings);
     auto* d = dynamic_cast<MLimitsBasicOptions*>(loaded->GetOptionDialog());
     d->UpdateData(false);
-    QVERIFY(d->RadioButton(G::QuestionTypeField, 1)->isChecked());
-    QVERIFY(d->CheckBox(G::VaryLettersField)->isChecked());
-    QCOMPARE(d->ComboBox(G::XValueRangeField)->currentText(), QString("7"));
-    QVERIFY(d->CheckBox(G::IncludeFractionsField)->isChecked());
-    QVERIFY(d->CheckBox(G::BlankGraphField)->isChecked());
-    QVERIFY(d->CheckBox(G::FunctionGraphField)->isChecked());
-    QVERIFY(!d->CheckBox(G::LinearField)->isChecked());
-    QVERIFY(d->CheckBox(G::QuadraticOrCubicField)->isChecked());
-    QVERIFY(!d->CheckBox(G::RadicalField)->isChecked());
-    QVERIFY(d->CheckBox(G::RationalField)->isChecked());
-    QVERIFY(!d->CheckBox(G::TrigonometricField)->isChecked());
+    QVERIFY(d->RadioButton(BasicSet::QuestionTypeField, 1)->isChecked());
+    QVERIFY(d->CheckBox(BasicSet::VaryLettersField)->isChecked());
+    QCOMPARE(d->ComboBox(BasicSet::XValueRangeField)->currentText(), QString("7"));
+    QVERIFY(d->CheckBox(BasicSet::IncludeFractionsField)->isChecked());
+    QVERIFY(d->CheckBox(BasicSet::BlankGraphField)->isChecked());
+    QVERIFY(d->CheckBox(BasicSet::FunctionGraphField)->isChecked());
+    QVERIFY(!d->CheckBox(BasicSet::LinearField)->isChecked());
+    QVERIFY(d->CheckBox(BasicSet::QuadraticOrCubicField)->isChecked());
+    QVERIFY(!d->CheckBox(BasicSet::RadicalField)->isChecked());
+    QVERIFY(d->CheckBox(BasicSet::RationalField)->isChecked());
+    QVERIFY(!d->CheckBox(BasicSet::TrigonometricField)->isChecked());
     // Saving the controls back gives the same record.
     d->UpdateData(true);
     QVERIFY(d->m_settings == set.m_settings);
@@ -453,14 +453,14 @@ void TestLimitsBasicOptions::loadedRecordShowsInTheDialog()
 
 void TestLimitsBasicOptions::cloneStoresTheOriginalsBytes()
 {
-    G set;
-    set.m_settings.SetText(G::XValueRangeField, "5");
-    set.m_settings.SetInt(G::TrigonometricField, 1);
-    set.m_settings.SetInt(G::QuestionTypeField, 1);
+    BasicSet set;
+    set.m_settings.SetText(BasicSet::XValueRangeField, "5");
+    set.m_settings.SetInt(BasicSet::TrigonometricField, 1);
+    set.m_settings.SetInt(BasicSet::QuestionTypeField, 1);
     set.SettingsToDialog();
     QCOMPARE(set.GenerateQuestions(3, false, true), 3);
     std::unique_ptr<CObject> clone(CloneViaArchive(&set));
-    auto* copy = dynamic_cast<G*>(clone.get());
+    auto* copy = dynamic_cast<BasicSet*>(clone.get());
     QVERIFY(copy);
     QCOMPARE(StoredSet(*copy), StoredSet(set));
     QVERIFY(copy->TopicOptions()->m_settings == set.m_settings);
@@ -469,15 +469,15 @@ void TestLimitsBasicOptions::cloneStoresTheOriginalsBytes()
 
 void TestLimitsBasicOptions::formatChange()
 {
-    G set;
+    BasicSet set;
     set.GenerateQuestions(3, false, true);
     set.SetQuestionFormat(10);
-    QCOMPARE(set.m_settings.Int(G::QuestionTypeField), 0);
+    QCOMPARE(set.m_settings.Int(BasicSet::QuestionTypeField), 0);
     QCOMPARE(set.GetQuestionFormat(), 9);
     set.SetQuestionFormat(8);
-    QCOMPARE(set.m_settings.Int(G::QuestionTypeField), 1);
+    QCOMPARE(set.m_settings.Int(BasicSet::QuestionTypeField), 1);
     QCOMPARE(set.GetQuestionFormat(), 8);
-    QCOMPARE(set.TopicOptions()->m_settings.Int(G::QuestionTypeField), 1);
+    QCOMPARE(set.TopicOptions()->m_settings.Int(BasicSet::QuestionTypeField), 1);
 }
 
 void TestLimitsBasicOptions::directions_data()
@@ -496,9 +496,9 @@ void TestLimitsBasicOptions::directions()
     QFETCH(int, blank);
     QFETCH(int, function);
     QFETCH(QString, directions);
-    G set;
-    set.TopicOptions()->m_settings.SetInt(G::BlankGraphField, blank);
-    set.TopicOptions()->m_settings.SetInt(G::FunctionGraphField, function);
+    BasicSet set;
+    set.TopicOptions()->m_settings.SetInt(BasicSet::BlankGraphField, blank);
+    set.TopicOptions()->m_settings.SetInt(BasicSet::FunctionGraphField, function);
     set.SetDefaultDirections("");
     delete set.CreateQuestion();
     QCOMPARE(QString::fromUtf8(set.GetDefaultDirections().GetString()), directions);

@@ -18,12 +18,12 @@
 #include <map>
 #include <set>
 
-using namespace LimitsBasic;
+using BasicSet = MLimitsBasicGenerator;
 
 namespace {
 
 // n·step for an integer n within 1e-9, else false.
-bool IsMultipleOf(double value, double step)
+bool BasicIsMultipleOf(double value, double step)
 {
     const double n = value / step;
     return std::fabs(n - std::round(n)) < 1e-9;
@@ -59,12 +59,12 @@ void TestLimitsBasicQuestions::init()
 void TestLimitsBasicQuestions::trigonometricPointsAndWrongValues()
 {
     // Range and fractions have no effect: the builder draws its own point.
-    G set;
+    BasicSet set;
     MTopicRecord& o = set.TopicOptions()->m_settings;
-    OnlyKind(o, 5);
-    o.SetText(G::XValueRangeField, "7");
-    o.SetInt(G::IncludeFractionsField, 1);
-    o.SetInt(G::QuestionTypeField, 1);
+    LimitsBasic::OnlyKind(o, 5);
+    o.SetText(BasicSet::XValueRangeField, "7");
+    o.SetInt(BasicSet::IncludeFractionsField, 1);
+    o.SetInt(BasicSet::QuestionTypeField, 1);
     const double r2 = std::sqrt(2.0), r3 = std::sqrt(3.0);
     const std::vector<double> bases{0, 0.5, 1, 2, 4, r2 / 2, r2, 2 * r2, r3 / 2, r3, 2 * r3};
     std::set<long> points;
@@ -74,19 +74,19 @@ void TestLimitsBasicQuestions::trigonometricPointsAndWrongValues()
         std::unique_ptr<MQuestion> q(set.CreateQuestion());
         auto* question = static_cast<MExpQuestion*>(q.get());
         const MLimitsWork& w = set.LastWork();
-        const double a = NumberOf(w.point);
-        QVERIFY2(IsMultipleOf(a, M_PI / 4) || IsMultipleOf(a, M_PI / 6), qPrintable(QString::number(a)));
+        const double a = LimitsBasic::NumberOf(w.point);
+        QVERIFY2(BasicIsMultipleOf(a, M_PI / 4) || BasicIsMultipleOf(a, M_PI / 6), qPrintable(QString::number(a)));
         QVERIFY(std::fabs(a) <= M_PI + 1e-9);
         points.insert(std::lround(a * 12 / M_PI));
-        QVERIFY(std::fabs(NumberOf(w.answer)) <= 3 + 1e-12);
+        QVERIFY(std::fabs(LimitsBasic::NumberOf(w.answer)) <= 3 + 1e-12);
         for (int k = 0; k < 5; ++k) {
             if (k == question->GetCorrectChoice())
                 continue;
-            const double v = std::fabs(ChoiceValue(*question, k));
+            const double v = std::fabs(LimitsBasic::ChoiceValue(*question, k));
             bool known = false;
             for (double b : bases)
                 known |= std::fabs(v - b) < 1e-9;
-            QVERIFY2(known, qPrintable(ChoiceText(*question, k)));
+            QVERIFY2(known, qPrintable(LimitsBasic::ChoiceText(*question, k)));
         }
     }
     // Points beyond the range's 7 never come, but the quarters and sixths up to pi do.
@@ -95,20 +95,20 @@ void TestLimitsBasicQuestions::trigonometricPointsAndWrongValues()
 
 void TestLimitsBasicQuestions::fractionsGiveHalvesAndWholeNumbers()
 {
-    G set;
+    BasicSet set;
     MTopicRecord& o = set.TopicOptions()->m_settings;
-    o.SetText(G::XValueRangeField, "4");
-    o.SetInt(G::IncludeFractionsField, 1);
+    o.SetText(BasicSet::XValueRangeField, "4");
+    o.SetInt(BasicSet::IncludeFractionsField, 1);
     std::srand(23);
     int halves = 0, wholes = 0;
     bool sawThreeHalves = false;
     for (int i = 0; i < 300; ++i) {
         delete set.CreateQuestion();
         const MExpression& p = set.LastWork().point;
-        const double a = NumberOf(p);
+        const double a = LimitsBasic::NumberOf(p);
         QVERIFY(std::fabs(a) <= 4);
-        QVERIFY(IsMultipleOf(a, 0.5));
-        if (IsMultipleOf(a, 1)) {
+        QVERIFY(BasicIsMultipleOf(a, 0.5));
+        if (BasicIsMultipleOf(a, 1)) {
             // A halved even draw is a whole number again, not a quotient.
             QVERIFY2(p.IsInteger(), qPrintable(QString::number(a)));
             ++wholes;
@@ -121,7 +121,7 @@ void TestLimitsBasicQuestions::fractionsGiveHalvesAndWholeNumbers()
     // Four fifths of the draws are halved, and only the odd ones (four of nine) become halves.
     QVERIFY2(halves > 70 && wholes > 150, qPrintable(QString("%1 halves, %2 wholes").arg(halves).arg(wholes)));
     // Without fractions every point is whole.
-    o.SetInt(G::IncludeFractionsField, 0);
+    o.SetInt(BasicSet::IncludeFractionsField, 0);
     for (int i = 0; i < 50; ++i) {
         delete set.CreateQuestion();
         QVERIFY(set.LastWork().point.IsInteger());
@@ -131,19 +131,19 @@ void TestLimitsBasicQuestions::fractionsGiveHalvesAndWholeNumbers()
 void TestLimitsBasicQuestions::constantsAreTheirOwnLimit()
 {
     // A record with no kind on (the dialog's rules would check one) asks about constants.
-    G set;
+    BasicSet set;
     MTopicRecord& o = set.TopicOptions()->m_settings;
-    OnlyKind(o, 0);
-    o.SetText(G::XValueRangeField, "7");
+    LimitsBasic::OnlyKind(o, 0);
+    o.SetText(BasicSet::XValueRangeField, "7");
     std::srand(29);
     std::set<int> values;
     for (int i = 0; i < 200; ++i) {
         delete set.CreateQuestion();
-        QCOMPARE(set.LastKind(), G::KindConstant);
+        QCOMPARE(set.LastKind(), BasicSet::KindConstant);
         const MLimitsWork& w = set.LastWork();
         QVERIFY(w.function.IsInteger());
         QVERIFY(w.answer.IsEqual(w.function));
-        const double v = NumberOf(w.answer);
+        const double v = LimitsBasic::NumberOf(w.answer);
         QVERIFY(v != 0 && std::fabs(v) <= 5);
         values.insert(int(v));
     }
@@ -152,10 +152,10 @@ void TestLimitsBasicQuestions::constantsAreTheirOwnLimit()
 
 void TestLimitsBasicQuestions::eachEnabledKindIsEquallyLikely()
 {
-    G set;
+    BasicSet set;
     MTopicRecord& o = set.TopicOptions()->m_settings;
-    for (int field : {G::LinearField, G::QuadraticOrCubicField, G::RadicalField, G::RationalField,
-                      G::TrigonometricField})
+    for (int field : {BasicSet::LinearField, BasicSet::QuadraticOrCubicField, BasicSet::RadicalField, BasicSet::RationalField,
+                      BasicSet::TrigonometricField})
         o.SetInt(field, 1);
     std::srand(31);
     std::map<int, int> kinds;
@@ -165,21 +165,21 @@ void TestLimitsBasicQuestions::eachEnabledKindIsEquallyLikely()
         ++kinds[set.LastKind()];
     }
     const QString seen = QString("%1 %2 %3 %4 %5 %6 %7")
-                             .arg(kinds[G::KindConstant])
-                             .arg(kinds[G::KindLinear])
-                             .arg(kinds[G::KindPolynomial])
-                             .arg(kinds[G::KindCubeRoot])
-                             .arg(kinds[G::KindSquareRoot])
-                             .arg(kinds[G::KindRational])
-                             .arg(kinds[G::KindTrigonometric]);
+                             .arg(kinds[BasicSet::KindConstant])
+                             .arg(kinds[BasicSet::KindLinear])
+                             .arg(kinds[BasicSet::KindPolynomial])
+                             .arg(kinds[BasicSet::KindCubeRoot])
+                             .arg(kinds[BasicSet::KindSquareRoot])
+                             .arg(kinds[BasicSet::KindRational])
+                             .arg(kinds[BasicSet::KindTrigonometric]);
     // A fifth each; constants take a fifth of the linear share, square roots half of the radical one.
     auto near = [&](int count, double share) { return std::fabs(count - share * n) < 0.06 * n; };
-    QVERIFY2(near(kinds[G::KindConstant] + kinds[G::KindLinear], 0.2), qPrintable(seen));
-    QVERIFY2(near(kinds[G::KindConstant], 0.04), qPrintable(seen));
-    QVERIFY2(near(kinds[G::KindPolynomial], 0.2), qPrintable(seen));
-    QVERIFY2(near(kinds[G::KindCubeRoot], 0.1) && near(kinds[G::KindSquareRoot], 0.1), qPrintable(seen));
-    QVERIFY2(near(kinds[G::KindRational], 0.2), qPrintable(seen));
-    QVERIFY2(near(kinds[G::KindTrigonometric], 0.2), qPrintable(seen));
+    QVERIFY2(near(kinds[BasicSet::KindConstant] + kinds[BasicSet::KindLinear], 0.2), qPrintable(seen));
+    QVERIFY2(near(kinds[BasicSet::KindConstant], 0.04), qPrintable(seen));
+    QVERIFY2(near(kinds[BasicSet::KindPolynomial], 0.2), qPrintable(seen));
+    QVERIFY2(near(kinds[BasicSet::KindCubeRoot], 0.1) && near(kinds[BasicSet::KindSquareRoot], 0.1), qPrintable(seen));
+    QVERIFY2(near(kinds[BasicSet::KindRational], 0.2), qPrintable(seen));
+    QVERIFY2(near(kinds[BasicSet::KindTrigonometric], 0.2), qPrintable(seen));
 }
 
 void TestLimitsBasicQuestions::graphWindow_data()
@@ -198,13 +198,13 @@ void TestLimitsBasicQuestions::graphWindow()
 {
     QFETCH(int, flag);
     QFETCH(int, function);
-    G set;
+    BasicSet set;
     MTopicRecord& o = set.TopicOptions()->m_settings;
-    OnlyKind(o, flag);
-    o.SetText(G::XValueRangeField, "7");
-    o.SetInt(G::IncludeFractionsField, 1);
-    o.SetInt(G::BlankGraphField, 1);
-    o.SetInt(G::FunctionGraphField, function);
+    LimitsBasic::OnlyKind(o, flag);
+    o.SetText(BasicSet::XValueRangeField, "7");
+    o.SetInt(BasicSet::IncludeFractionsField, 1);
+    o.SetInt(BasicSet::BlankGraphField, 1);
+    o.SetInt(BasicSet::FunctionGraphField, function);
     std::srand(37);
     std::set<int> degrees;
     for (int i = 0; i < 15; ++i) {
@@ -216,10 +216,10 @@ void TestLimitsBasicQuestions::graphWindow()
         int32_t xmin = 0, xmax = 0, ymin = 0, ymax = 0;
         graph->GetWindow(xmin, xmax, ymin, ymax);
         const MLimitsWork& w = set.LastWork();
-        const int p = int(std::trunc(NumberOf(w.point)));
-        const int l = int(std::trunc(NumberOf(w.answer)));
-        const bool trig = set.LastKind() == G::KindTrigonometric;
-        const bool cubic = set.LastKind() == G::KindPolynomial && set.LastDegree() == 3;
+        const int p = int(std::trunc(LimitsBasic::NumberOf(w.point)));
+        const int l = int(std::trunc(LimitsBasic::NumberOf(w.answer)));
+        const bool trig = set.LastKind() == BasicSet::KindTrigonometric;
+        const bool cubic = set.LastKind() == BasicSet::KindPolynomial && set.LastDegree() == 3;
         degrees.insert(set.LastDegree());
         const int half = trig ? 4 : 8;
         QCOMPARE(xmin, p - half);
@@ -261,8 +261,8 @@ void TestLimitsBasicQuestions::formatAndSpace()
     QFETCH(int, type);
     QFETCH(int, format);
     QFETCH(int, space);
-    G set;
-    set.TopicOptions()->m_settings.SetInt(G::QuestionTypeField, type);
+    BasicSet set;
+    set.TopicOptions()->m_settings.SetInt(BasicSet::QuestionTypeField, type);
     std::srand(41);
     std::unique_ptr<MQuestion> q(set.CreateQuestion());
     QCOMPARE(q->GetFormat(), format);
@@ -278,7 +278,7 @@ void TestLimitsBasicQuestions::exhaustedQuestionIsInvalidAndTheSetFallsShort()
 {
     ReadableLog log;
     ScriptedClock clock(QDateTime(QDate(2026, 1, 5), QTime(9, 0)), 50);
-    G set;
+    BasicSet set;
     set.SetRedrawBound(0);
     std::unique_ptr<MQuestion> q(set.CreateQuestion());
     QVERIFY(q->IsInvalid());
@@ -301,7 +301,7 @@ void TestLimitsBasicQuestions::presetSetsAreMadeQuickly_data()
 void TestLimitsBasicQuestions::presetSetsAreMadeQuickly()
 {
     QFETCH(QString, preset);
-    G set;
+    BasicSet set;
     auto* d = set.TopicOptions();
     if (preset == "easy")
         d->setEasyOptions();
@@ -309,7 +309,7 @@ void TestLimitsBasicQuestions::presetSetsAreMadeQuickly()
         d->setMediumOptions();
     else if (preset == "hard")
         d->setHardOptions();
-    d->m_settings.SetInt(G::QuestionTypeField, 1);
+    d->m_settings.SetInt(BasicSet::QuestionTypeField, 1);
     set.DialogToSettings();
     std::srand(43);
     const std::clock_t start = std::clock();

@@ -26,7 +26,7 @@
 #include <cstdlib>
 #include <memory>
 
-using G = MLimitsBasicGenerator;
+using BasicSet = MLimitsBasicGenerator;
 
 class TestLimitsBasicWorksheet : public QObject
 {
@@ -108,10 +108,10 @@ void TestLimitsBasicWorksheet::presetSetsJoinTheWorksheetAndReopen()
     std::unique_ptr<MGenerator> second(dynamic_cast<MGenerator*>(CloneViaArchive(first.get())));
     QVERIFY(second);
     QCOMPARE(StoredSet(*second), firstBytes);
-    auto* topic = dynamic_cast<G*>(first.get());
-    QCOMPARE(topic->m_settings.Int(G::RadicalField), radical);
-    QCOMPARE(topic->m_settings.Int(G::TrigonometricField), trig);
-    QCOMPARE(topic->m_settings.Int(G::BlankGraphField), 1);
+    auto* topic = dynamic_cast<BasicSet*>(first.get());
+    QCOMPARE(topic->m_settings.Int(BasicSet::RadicalField), radical);
+    QCOMPARE(topic->m_settings.Int(BasicSet::TrigonometricField), trig);
+    QCOMPARE(topic->m_settings.Int(BasicSet::BlankGraphField), 1);
     doc.AddSet(first.release());
     QCOMPARE(second->RunOptionsDialog(true, true, 10, "Add && Continue"), 1);
     QCOMPARE(second->GetQuestionCount(), 10);
@@ -132,9 +132,9 @@ void TestLimitsBasicWorksheet::presetSetsJoinTheWorksheetAndReopen()
     QCOMPARE(reopened.GetSets().GetCount(), 2);
     QCOMPARE(reopened.GetQuestionCount(), 20);
     for (int i = 0; i < 2; ++i) {
-        auto* before = dynamic_cast<G*>(static_cast<CObject*>(doc.GetSets().GetAt(doc.GetSets().FindIndex(i))));
+        auto* before = dynamic_cast<BasicSet*>(static_cast<CObject*>(doc.GetSets().GetAt(doc.GetSets().FindIndex(i))));
         auto* after =
-            dynamic_cast<G*>(static_cast<CObject*>(reopened.GetSets().GetAt(reopened.GetSets().FindIndex(i))));
+            dynamic_cast<BasicSet*>(static_cast<CObject*>(reopened.GetSets().GetAt(reopened.GetSets().FindIndex(i))));
         QVERIFY(before && after);
         QVERIFY(after->m_settings == before->m_settings);
         QVERIFY(after->TopicOptions()->m_settings == before->m_settings);

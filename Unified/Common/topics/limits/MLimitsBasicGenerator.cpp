@@ -19,12 +19,11 @@
 
 IMPLEMENT_SERIAL(MLimitsBasicGenerator, CObject, 1)
 
-namespace LimitsBasicGeneratorLocal {
+namespace {
 
-using G = MLimitsBasicGenerator;
-
-MTopicFieldTable MakeFields()
+MTopicFieldTable BasicFields()
 {
+    using G = MLimitsBasicGenerator;
     const std::vector<CString> ranges{"2", "3", "4", "5", "7"};
     MTopicFieldTable t{"MLimitsBasicGenerator", 2, {}, {}, {}};
     t.Add(TopicRadio("questionType", "freeResponse", 2, 0));
@@ -51,35 +50,33 @@ MTopicFieldTable MakeFields()
     return t;
 }
 
-MExpression Simplified(MExpression e)
+MExpression BasicSimplified(MExpression e)
 {
     e.Simplify(MSimplifyMode::Standard);
     return e;
 }
 
 // The value of f at a, simplified; a function without a variable is its own value.
-MExpression ValueAt(const MExpression& f, const MExpression& a)
+MExpression BasicValueAt(const MExpression& f, const MExpression& a)
 {
     if (f.CountVariables(true, true) == 0)
-        return Simplified(f);
+        return BasicSimplified(f);
     MExpression value;
     f.SubstituteSoleVariable(value, a);
-    return Simplified(value);
+    return BasicSimplified(value);
 }
 
-int Truncated(const MExpression& e)
+int BasicTruncated(const MExpression& e)
 {
     double v = 0;
     return e.Evaluate(v, 0, 0) && std::isfinite(v) ? int(std::trunc(v)) : 0;
 }
 
-} // namespace LimitsBasicGeneratorLocal
-
-using namespace LimitsBasicGeneratorLocal;
+} // namespace
 
 const MTopicFieldTable& MLimitsBasicGenerator::Fields()
 {
-    static const MTopicFieldTable table = MakeFields();
+    static const MTopicFieldTable table = BasicFields();
     return table;
 }
 
@@ -131,7 +128,7 @@ bool MLimitsBasicGenerator::MakeBody(MLimitsWork& work)
     for (int tries = 0; tries < RedrawBound() && !found; ++tries) {
         a = MExpression(RandomInt(-r, r));
         if (o.Int(IncludeFractionsField) && PercentChance(80))
-            a = Simplified(a / MExpression(2));
+            a = BasicSimplified(a / MExpression(2));
         if (!DrawFunction(work, a))
             return false;
         double v = 0;
@@ -146,8 +143,8 @@ bool MLimitsBasicGenerator::MakeBody(MLimitsWork& work)
     work.point = a;
     work.direction = 0;
 
-    const int p = Truncated(a);
-    const int l = Truncated(work.answer);
+    const int p = BasicTruncated(a);
+    const int l = BasicTruncated(work.answer);
     if (m_kind == KindTrigonometric) {
         if (o.Int(BlankGraphField))
             work.function.SetDisplayOption(AngleRadians);
@@ -230,7 +227,7 @@ bool MLimitsBasicGenerator::DrawFunction(MLimitsWork& work, MExpression& a)
         return false;
     }
     }
-    work.answer = ValueAt(f, a);
+    work.answer = BasicValueAt(f, a);
     return true;
 }
 
@@ -239,7 +236,7 @@ bool MLimitsBasicGenerator::RationalFunction(MLimitsWork& work, const MExpressio
     MExpression x = work.x;
     for (int tries = 0; tries < RedrawBound(); ++tries) {
         const int d = RandomInt(-3, 3, true);
-        MExpression b = Simplified(a + MExpression(d));
+        MExpression b = BasicSimplified(a + MExpression(d));
         MExpression c;
         if (PercentChance(25))
             c = b + MExpression(2);
@@ -251,7 +248,7 @@ bool MLimitsBasicGenerator::RationalFunction(MLimitsWork& work, const MExpressio
             c = b - MExpression(3);
         c.Simplify(MSimplifyMode::Standard);
         if (PercentChance(80)) {
-            c = Simplified(b + MExpression(RandomInt(-3, 3, true)));
+            c = BasicSimplified(b + MExpression(RandomInt(-3, 3, true)));
             RandomRationalFunction(RandomInt(0, 4), &x, &b, &c, &work.function);
         } else if (PercentChance(50)) {
             RandomRationalFunction(9, &x, &b, &c, &work.function);
@@ -261,7 +258,7 @@ bool MLimitsBasicGenerator::RationalFunction(MLimitsWork& work, const MExpressio
                 b = MExpression(1);
             RandomRationalFunction(7, &x, &b, &c, &work.function);
         }
-        work.answer = ValueAt(work.function, a);
+        work.answer = BasicValueAt(work.function, a);
         if (work.answer.IsValid())
             return true;
     }
@@ -289,7 +286,7 @@ bool MLimitsBasicGenerator::WrongChoice(const MLimitsWork& work, int, MExpressio
             value = MExpression(2) * value;
         if (PercentChance(50))
             value = -value;
-        candidate = Simplified(value);
+        candidate = BasicSimplified(value);
         return true;
     }
     if (PercentChance(50)) {

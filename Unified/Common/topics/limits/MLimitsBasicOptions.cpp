@@ -12,36 +12,32 @@
 #include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QVBoxLayout>
 
-namespace LimitsBasicOptionsLocal {
+namespace {
 
-using G = MLimitsBasicGenerator;
-
-QString Tr(const char* text)
+QString BasicTr(const char* text)
 {
     return QCoreApplication::translate("MLimitsBasicOptions", text);
 }
 
-} // namespace LimitsBasicOptionsLocal
-
-using namespace LimitsBasicOptionsLocal;
+} // namespace
 
 MLimitsBasicOptions::MLimitsBasicOptions(QWidget* parent)
-    : MLimitsOptions(G::Fields(), "MLimitsBasicOptions", Tr(G::Title()), parent)
+    : MLimitsOptions(G::Fields(), "MLimitsBasicOptions", BasicTr(G::Title()), parent)
 {
     QWidget* box = m_complexityGroup;
-    m_complexity->addWidget(new QLabel(Tr("Functions:"), box));
+    m_complexity->addWidget(new QLabel(BasicTr("Functions:"), box));
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(0);
     grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 0);
-    grid->addWidget(NewCheckBox("IDC_CHECK_LINEAR", Tr("Linear"), box), 0, 1);
-    grid->addWidget(NewCheckBox("IDC_CHECK_COMPOSITE", Tr("Radical"), box), 0, 2);
-    grid->addWidget(NewCheckBox("IDC_CHECK_TRIG", Tr("Trigonometric"), box), 0, 3);
+    grid->addWidget(NewCheckBox("IDC_CHECK_LINEAR", BasicTr("Linear"), box), 0, 1);
+    grid->addWidget(NewCheckBox("IDC_CHECK_COMPOSITE", BasicTr("Radical"), box), 0, 2);
+    grid->addWidget(NewCheckBox("IDC_CHECK_TRIG", BasicTr("Trigonometric"), box), 0, 3);
     grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 4);
-    grid->addWidget(NewCheckBox("IDC_CHECK_POLYNOMIAL", Tr("Quadratic or Cubic"), box), 1, 1);
-    grid->addWidget(NewCheckBox("IDC_CHECK_QUOTIENT_DIRECT", Tr("Rational"), box), 1, 2);
+    grid->addWidget(NewCheckBox("IDC_CHECK_POLYNOMIAL", BasicTr("Quadratic or Cubic"), box), 1, 1);
+    grid->addWidget(NewCheckBox("IDC_CHECK_QUOTIENT_DIRECT", BasicTr("Rational"), box), 1, 2);
     m_complexity->addLayout(grid);
-    m_complexity->addWidget(NewCheckBox("IDC_CHECK_FRACTIONAL", Tr("Include limits at fractions"), box));
+    m_complexity->addWidget(NewCheckBox("IDC_CHECK_FRACTIONAL", BasicTr("Include limits at fractions"), box));
 
     FinishForm();
 }
@@ -69,7 +65,7 @@ void MLimitsBasicOptions::UpdateControls()
 void MLimitsBasicOptions::SetPreset(int32_t linear, int32_t quadraticOrCubic, int32_t radical, int32_t rational,
                                     int32_t trigonometric)
 {
-    m_settings.SetText(G::XValueRangeField, CString(Tr("3")));
+    m_settings.SetText(G::XValueRangeField, CString(BasicTr("3")));
     m_settings.SetInt(G::IncludeFractionsField, 0);
     m_settings.SetInt(G::LinearField, linear);
     m_settings.SetInt(G::QuadraticOrCubicField, quadraticOrCubic);

@@ -3,6 +3,8 @@
 
 #include "MLimitsOptions.h"
 
+class MLimitsBasicGenerator;
+
 class MLimitsBasicOptions : public MLimitsOptions
 {
     Q_OBJECT
@@ -20,5 +22,7 @@ public slots:
     void setHardOptions() override;
 
 private:
+    using G = MLimitsBasicGenerator;
+
     void SetPreset(int32_t linear, int32_t quadraticOrCubic, int32_t radical, int32_t rational, int32_t trigonometric);
 };
