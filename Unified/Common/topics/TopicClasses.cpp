@@ -2,12 +2,14 @@
 #include "TopicClasses.h"
 
 #include "limits/MLimitsAtKinksJumpsGenerator.h"
+#include "limits/MLimitsAtHolesGenerator.h"
 
 #include "ClassRegistry.h"
 
 void RegisterTopicClasses()
 {
     // Naming the records here also keeps their objects in a program that links the library plainly.
-    for (CRuntimeClass* record : {RUNTIME_CLASS(MLimitsAtKinksJumpsGenerator)})
+    for (CRuntimeClass* record : {RUNTIME_CLASS(MLimitsAtKinksJumpsGenerator),
+                                   RUNTIME_CLASS(MLimitsAtHolesGenerator)})
         RegisterRuntimeClass(record->ClassName(), record);
 }
