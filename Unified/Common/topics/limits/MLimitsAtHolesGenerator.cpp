@@ -108,11 +108,9 @@ MExpression Pi()
 
 } // namespace limits_at_holes
 
-using namespace limits_at_holes;
-
 const MTopicFieldTable& MLimitsAtHolesGenerator::Fields()
 {
-    static const MTopicFieldTable table = MakeHolesFields();
+    static const MTopicFieldTable table = limits_at_holes::MakeHolesFields();
     return table;
 }
 
@@ -135,7 +133,7 @@ MExpression MLimitsAtHolesGenerator::MaybeHalved(int point) const
 {
     MExpression a(point);
     if (Options().Int(IncludeFractionsField) && PercentChance(80))
-        a = HolesSimplified(a / MExpression(2));
+        a = limits_at_holes::HolesSimplified(a / MExpression(2));
     return a;
 }
 
@@ -230,7 +228,7 @@ bool MLimitsAtHolesGenerator::RationalQuestion(MLimitsWork& work)
     MExpression x = work.x;
     if (PercentChance(50)) {
         work.point = MaybeHalved(RandomNonzeroInXValueRange());
-        const double a = HolesNumber(work.point);
+        const double a = limits_at_holes::HolesNumber(work.point);
         for (int tries = 0; tries < RedrawBound(); ++tries) {
             const int b = RandomNonzeroInXValueRange();
             if (std::fabs(b - a) < 1e-9 || std::fabs(a - b) > 4)
@@ -259,11 +257,11 @@ bool MLimitsAtHolesGenerator::RadicalQuestion(MLimitsWork& work)
     const MExpression a = MaybeHalved(RandomPositiveInXValueRange());
     if (PercentChance(50)) {
         for (int tries = 0; tries < RedrawBound(); ++tries) {
-            const MExpression q = HolesSimplified(x - a, MSimplifyMode::Divided);
+            const MExpression q = limits_at_holes::HolesSimplified(x - a, MSimplifyMode::Divided);
             const int k = RandomInt(1, 4);
-            const MExpression s = HolesSimplified(MExpression(k * k) - a);
+            const MExpression s = limits_at_holes::HolesSimplified(MExpression(k * k) - a);
             MExpression root;
-            Root(root, MExpression(2), s.EqualsInteger(0) ? x : HolesSimplified(x + s, MSimplifyMode::Divided));
+            Root(root, MExpression(2), s.EqualsInteger(0) ? x : limits_at_holes::HolesSimplified(x + s, MSimplifyMode::Divided));
             const MExpression r = root - MExpression(k);
             MExpression answer(2 * k);
             if (PercentChance(50)) {
@@ -272,7 +270,7 @@ bool MLimitsAtHolesGenerator::RadicalQuestion(MLimitsWork& work)
             } else {
                 work.function = q / r;
             }
-            work.answer = HolesSimplified(answer);
+            work.answer = limits_at_holes::HolesSimplified(answer);
             work.point = a;
             if (WithinBound(work.answer))
                 return true;
@@ -281,19 +279,19 @@ bool MLimitsAtHolesGenerator::RadicalQuestion(MLimitsWork& work)
         return false;
     }
     m_kindNumber = KindRadicalAtSquare;
-    work.point = HolesSimplified(a ^ MExpression(2));
-    const MExpression q = HolesSimplified(x - work.point, MSimplifyMode::Divided);
+    work.point = limits_at_holes::HolesSimplified(a ^ MExpression(2));
+    const MExpression q = limits_at_holes::HolesSimplified(x - work.point, MSimplifyMode::Divided);
     MExpression root;
     Root(root, MExpression(2), x);
-    const MExpression r = HolesSimplified(root - a, MSimplifyMode::Signs);
+    const MExpression r = limits_at_holes::HolesSimplified(root - a, MSimplifyMode::Signs);
     MExpression size;
     Abs(size, a);
     if (PercentChance(50)) {
         work.function = r / q;
-        work.answer = HolesSimplified(MExpression(1) / (size + a));
+        work.answer = limits_at_holes::HolesSimplified(MExpression(1) / (size + a));
     } else {
         work.function = q / r;
-        work.answer = HolesSimplified(size + a);
+        work.answer = limits_at_holes::HolesSimplified(size + a);
     }
     return true;
 }
@@ -305,7 +303,7 @@ bool MLimitsAtHolesGenerator::ComplexFractionQuestion(MLimitsWork& work)
         m_kindNumber = KindComplexFraction;
         m_fractionFlag = 0;
         const int n = RandomNonzeroInXValueRange();
-        const MExpression m = HolesSimplified(MExpression(-1) / MExpression(n));
+        const MExpression m = limits_at_holes::HolesSimplified(MExpression(-1) / MExpression(n));
         const MExpression q = MExpression(1) / (MExpression(n) + x) + m;
         const MExpression& r = x;
         MExpression answer;
@@ -326,8 +324,8 @@ bool MLimitsAtHolesGenerator::ComplexFractionQuestion(MLimitsWork& work)
             work.function = r / q;
             m_fractionFlag = 1;
         }
-        work.point = HolesSimplified(work.point);
-        work.answer = HolesSimplified(answer);
+        work.point = limits_at_holes::HolesSimplified(work.point);
+        work.answer = limits_at_holes::HolesSimplified(answer);
         if (WithinBound(work.answer))
             return true;
     }
@@ -340,27 +338,27 @@ void MLimitsAtHolesGenerator::TrigBeginnerQuestion(MLimitsWork& work)
     const MExpression& x = work.x;
     work.point = MExpression(0);
     m_form = RandomInt(0, 1);
-    const MExpression halfPi = Pi() / MExpression(2);
+    const MExpression halfPi = limits_at_holes::Pi() / MExpression(2);
     MExpression q;
     if (m_form == 0) {
         if (PercentChance(33))
-            q = SinOf(x);
+            q = limits_at_holes::SinOf(x);
         else if (PercentChance(50))
-            q = CosOf((MExpression(3) * Pi()) / MExpression(2) + x);
+            q = limits_at_holes::CosOf((MExpression(3) * limits_at_holes::Pi()) / MExpression(2) + x);
         else
-            q = CosOf(halfPi - x);
+            q = limits_at_holes::CosOf(halfPi - x);
         work.answer = MExpression(1);
     } else {
         if (PercentChance(33))
-            q = MExpression(1) - CosOf(x);
+            q = MExpression(1) - limits_at_holes::CosOf(x);
         else if (PercentChance(50))
-            q = MExpression(1) - SinOf(halfPi + x);
+            q = MExpression(1) - limits_at_holes::SinOf(halfPi + x);
         else
-            q = MExpression(1) - SinOf(halfPi - x);
+            q = MExpression(1) - limits_at_holes::SinOf(halfPi - x);
         work.answer = MExpression(0);
     }
     work.function = q / x;
-    work.answer = HolesSimplified(work.answer);
+    work.answer = limits_at_holes::HolesSimplified(work.answer);
 }
 
 bool MLimitsAtHolesGenerator::TrigHardQuestion(MLimitsWork& work)
@@ -373,13 +371,13 @@ bool MLimitsAtHolesGenerator::TrigHardQuestion(MLimitsWork& work)
     MExpression q, r, answer;
     switch (m_form) {
     case 0:
-        q = SinOf(TimesX(n, x));
-        r = TimesX(m, x);
+        q = limits_at_holes::SinOf(limits_at_holes::TimesX(n, x));
+        r = limits_at_holes::TimesX(m, x);
         answer = MExpression(n) / MExpression(m);
         break;
     case 1:
-        q = MExpression(1) - CosOf(TimesX(n, x));
-        r = TimesX(m, x);
+        q = MExpression(1) - limits_at_holes::CosOf(limits_at_holes::TimesX(n, x));
+        r = limits_at_holes::TimesX(m, x);
         answer = MExpression(0);
         break;
     case 2: {
@@ -392,17 +390,17 @@ bool MLimitsAtHolesGenerator::TrigHardQuestion(MLimitsWork& work)
             WarnExhausted("the second sine coefficient");
             return false;
         }
-        q = SinOf(TimesX(n, x));
-        r = SinOf(TimesX(m, x));
+        q = limits_at_holes::SinOf(limits_at_holes::TimesX(n, x));
+        r = limits_at_holes::SinOf(limits_at_holes::TimesX(m, x));
         answer = MExpression(n) / MExpression(m);
         break;
     }
     case 3:
-        q = TanOf(TimesX(n, x));
-        r = TimesX(m, x);
+        q = limits_at_holes::TanOf(limits_at_holes::TimesX(n, x));
+        r = limits_at_holes::TimesX(m, x);
         answer = MExpression(n) / MExpression(m);
         // The tangent's own plot marks its poles; the quotient of sine and cosine draws the same curve.
-        m_plot = (SinOf(TimesX(n, x)) / CosOf(TimesX(n, x))) / TimesX(m, x);
+        m_plot = (limits_at_holes::SinOf(limits_at_holes::TimesX(n, x)) / limits_at_holes::CosOf(limits_at_holes::TimesX(n, x))) / limits_at_holes::TimesX(m, x);
         break;
     case 4: {
         bool found = n * n <= 7 * m;
@@ -415,19 +413,19 @@ bool MLimitsAtHolesGenerator::TrigHardQuestion(MLimitsWork& work)
             WarnExhausted("the squared sine");
             return false;
         }
-        q = SinOf(TimesX(n, x)) ^ MExpression(2);
+        q = limits_at_holes::SinOf(limits_at_holes::TimesX(n, x)) ^ MExpression(2);
         r = m == 1 ? (x ^ MExpression(2)) : MExpression(m) * (x ^ MExpression(2));
         answer = MExpression(n * n) / MExpression(m);
         break;
     }
     default:
-        q = TimesX(n, x);
-        r = TanOf(TimesX(m, x));
+        q = limits_at_holes::TimesX(n, x);
+        r = limits_at_holes::TanOf(limits_at_holes::TimesX(m, x));
         answer = MExpression(n) / MExpression(m);
         break;
     }
     work.function = q / r;
-    work.answer = m_form == 1 ? answer : HolesSimplified(answer);
+    work.answer = m_form == 1 ? answer : limits_at_holes::HolesSimplified(answer);
     return true;
 }
 
@@ -452,27 +450,27 @@ bool MLimitsAtHolesGenerator::TrigVeryHardQuestion(MLimitsWork& work)
         switch (m_form) {
         case 0:
             q = kCoefficient == 1 ? (x ^ MExpression(2)) : MExpression(kCoefficient) * (x ^ MExpression(2));
-            r = MExpression(1) - CosOf(TimesX(m, x));
+            r = MExpression(1) - limits_at_holes::CosOf(limits_at_holes::TimesX(m, x));
             answer = MExpression(2 * kCoefficient) / MExpression(m * m);
             break;
         case 1:
-            q = MExpression(1) - CosOf(TimesX(n, x));
-            r = CosOf(TimesX(m, x)) - MExpression(1);
+            q = MExpression(1) - limits_at_holes::CosOf(limits_at_holes::TimesX(n, x));
+            r = limits_at_holes::CosOf(limits_at_holes::TimesX(m, x)) - MExpression(1);
             answer = MExpression(-(n * n)) / MExpression(m * m);
             break;
         case 2:
-            q = SinOf(TimesX(n, x)) * SinOf(TimesX(m, x));
-            r = x * SinOf(TimesX(l, x));
+            q = limits_at_holes::SinOf(limits_at_holes::TimesX(n, x)) * limits_at_holes::SinOf(limits_at_holes::TimesX(m, x));
+            r = x * limits_at_holes::SinOf(limits_at_holes::TimesX(l, x));
             answer = MExpression(n * m) / MExpression(l);
             break;
         default:
-            q = CosOf(TimesX(n, x)) - CosOf(TimesX(m, x));
+            q = limits_at_holes::CosOf(limits_at_holes::TimesX(n, x)) - limits_at_holes::CosOf(limits_at_holes::TimesX(m, x));
             r = x;
             answer = MExpression(0);
             break;
         }
         work.function = q / r;
-        work.answer = m_form == 3 ? answer : HolesSimplified(answer);
+        work.answer = m_form == 3 ? answer : limits_at_holes::HolesSimplified(answer);
         if (WithinBound(work.answer))
             return true;
     }
@@ -482,16 +480,16 @@ bool MLimitsAtHolesGenerator::TrigVeryHardQuestion(MLimitsWork& work)
 
 void MLimitsAtHolesGenerator::SetWindow(MLimitsWork& work) const
 {
-    const int p = Truncated(work.point);
-    const int l = Truncated(work.answer);
-    const int h = int(std::trunc(HolesNumber(work.answer) / 2));
+    const int p = limits_at_holes::Truncated(work.point);
+    const int l = limits_at_holes::Truncated(work.answer);
+    const int h = int(std::trunc(limits_at_holes::HolesNumber(work.answer) / 2));
     int* w = work.window;
     work.xTickType = 1;
     switch (m_kindNumber) {
     case KindPiecewise: {
         MExpression c;
         m_piecewise.Evaluate(work.point, work.x, c);
-        const int middle = int(std::trunc((HolesNumber(c) + HolesNumber(work.answer)) / 2));
+        const int middle = int(std::trunc((limits_at_holes::HolesNumber(c) + limits_at_holes::HolesNumber(work.answer)) / 2));
         w[0] = p - 8, w[1] = p + 8, w[2] = middle - 8, w[3] = middle + 8;
         break;
     }
@@ -563,7 +561,7 @@ bool MLimitsAtHolesGenerator::WrongChoice(const MLimitsWork& work, int /*counter
             w = MExpression(1) / w;
         if (PercentChance(50))
             w = -w;
-        candidate = HolesSimplified(w);
+        candidate = limits_at_holes::HolesSimplified(w);
         return true;
     }
     if (m_kindNumber == KindTrigBeginner) {
