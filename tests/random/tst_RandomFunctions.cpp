@@ -238,6 +238,38 @@ private slots:
         });
     }
 
+    // The topics halve a point and simplify it before they pass it on (-5/2 may come out as a negated
+    // quotient or a term): every linear factor on it still gets its factor 2.
+    void simplifiedHalvesKeepIntegerCoefficients_data()
+    {
+        QTest::addColumn<int>("kind");
+        for (int kind : {0, 1, 3, 5, 6, 7, 10})
+            QTest::newRow(qPrintable(QString("kind %1").arg(kind))) << kind;
+    }
+    void simplifiedHalvesKeepIntegerCoefficients()
+    {
+        QFETCH(int, kind);
+        int index = 0;
+        ForSeeds(14, [&](unsigned seed) {
+            const int numerator = 2 * (index++ % 8) - 7;  // -7, -5, ..., 7
+            MExpression a = Half(numerator);
+            a.Simplify(MSimplifyMode::Standard);
+            const double va = ValueOf(a);
+            QCOMPARE(va, numerator / 2.0);
+            const MExpression b(int(std::floor(va)) + (seed % 2 ? 3 : -2));
+            for (int side : {-1, 0, 1}) {
+                MExpression f, limit;
+                MExpression x = X(), pa = a, pb = b;
+                RandomRationalFunctionAtPoint(kind, &x, &pa, &pb, &f, side, 0, &limit);
+                const MExpression* q = QuotientOf(f);
+                QVERIFY2(q && HasIntegerValues(*q->GetChild(0)) && HasIntegerValues(*q->GetChild(1)),
+                         f.ToText().GetString());
+                const QString fault = CompareLimit(f, limit, va, kind == 1 ? 0 : side);
+                QVERIFY2(fault.isEmpty(), qPrintable(QString("seed %1: ").arg(seed) + fault));
+            }
+        });
+    }
+
     void rationalExamples()
     {
         srand(3);

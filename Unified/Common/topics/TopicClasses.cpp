@@ -1,6 +1,7 @@
 // TopicClasses: one line per topic class.
 #include "TopicClasses.h"
 
+#include "limits/MLimitsAtHolesGenerator.h"
 #include "limits/MLimitsAtKinksJumpsGenerator.h"
 #include "limits/MLimitsBasicGenerator.h"
 
@@ -9,7 +10,7 @@
 void RegisterTopicClasses()
 {
     // Naming the records here also keeps their objects in a program that links the library plainly.
-    for (CRuntimeClass* record : {RUNTIME_CLASS(MLimitsAtKinksJumpsGenerator),
-                                  RUNTIME_CLASS(MLimitsBasicGenerator)})
+    for (CRuntimeClass* record : {RUNTIME_CLASS(MLimitsBasicGenerator), RUNTIME_CLASS(MLimitsAtKinksJumpsGenerator),
+                                  RUNTIME_CLASS(MLimitsAtHolesGenerator),})
         RegisterRuntimeClass(record->ClassName(), record);
 }
