@@ -104,6 +104,7 @@ private slots:
     void cutRecordIsRefused_data();
     void cutRecordIsRefused();
     void recordWithoutKindsStillMakesQuestions();
+    void questionTypeNoControlOffersIsRepaired();
     void loadedRecordShowsInTheDialog();
     void cloneStoresTheOriginalsBytes();
     void formatChange();
@@ -422,6 +423,18 @@ void TestLimitsAtInfinityOptions::recordWithoutKindsStillMakesQuestions()
     QVERIFY(d->CheckBox(G::RationalWithLimitField)->isChecked());
     QCOMPARE(d->m_settings.Int(G::RationalWithLimitField), 1);
     d->hide();
+}
+
+void TestLimitsAtInfinityOptions::questionTypeNoControlOffersIsRepaired()
+{
+    ReadableLog log;
+    Record r = DefaultRecord();
+    r[0] = 7;
+    auto loaded = LoadedSet<G>(CommonPart() + RecordBytes(2, r));
+    QCOMPARE(loaded->m_settings.Int(G::QuestionTypeField), 0);
+    QVERIFY2(log.Text().contains("questionType 7"), qPrintable(log.Text()));
+    std::unique_ptr<MQuestion> q(loaded->CreateQuestion());
+    QCOMPARE(q->GetFormat(), 9);
 }
 
 void TestLimitsAtInfinityOptions::loadedRecordShowsInTheDialog()

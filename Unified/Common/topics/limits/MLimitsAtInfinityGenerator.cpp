@@ -42,16 +42,14 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("logExpToInfinity", "IDC_CHECK_LOGE_I", 0));
     t.Add(TopicFlag("trigToInfinity", "IDC_CHECK_TRIG_I", 0));
     t.Add(TopicFlag("trigOscillating", "IDC_CHECK_TRIG_O", 0));
-    t.recordOrder = {G::QuestionTypeField,          G::VaryLettersField,       G::BlankGraphField,
-                     G::RationalWithLimitField,     G::RadicalQuotientWithLimitField, G::LogExpWithLimitField,
-                     G::TrigWithLimitField,         G::PolynomialToInfinityField, G::RationalToInfinityField,
-                     G::LogExpToInfinityField,      G::TrigToInfinityField,    G::TrigOscillatingField,
-                     G::FunctionGraphField};
-    t.exchangeOrder = {G::QuestionTypeField,      G::VaryLettersField,          G::BlankGraphField,
-                       G::FunctionGraphField,     G::RationalWithLimitField,    G::RadicalQuotientWithLimitField,
-                       G::LogExpWithLimitField,   G::TrigWithLimitField,        G::PolynomialToInfinityField,
-                       G::RationalToInfinityField, G::LogExpToInfinityField,    G::TrigToInfinityField,
-                       G::TrigOscillatingField};
+    // The record keeps the function graph last; the exchange takes it after the blank graph.
+    t.recordOrder = {G::QuestionTypeField, G::VaryLettersField, G::BlankGraphField};
+    t.exchangeOrder = {G::QuestionTypeField, G::VaryLettersField, G::BlankGraphField, G::FunctionGraphField};
+    for (int field = G::RationalWithLimitField; field <= G::TrigOscillatingField; ++field) {
+        t.recordOrder.push_back(field);
+        t.exchangeOrder.push_back(field);
+    }
+    t.recordOrder.push_back(G::FunctionGraphField);
     return t;
 }
 
@@ -347,7 +345,8 @@ void MLimitsAtInfinityGenerator::Polynomial(MLimitsWork& work, bool toMinus)
     }
     work.function.Simplify(MSimplifyMode::Divided);
     work.function.SortTermsByDegree();
-    work.answer = at_infinity::Simplified(negative ? analysis::MinusInfinity() : analysis::Infinity(), MSimplifyMode::Signs);
+    work.answer =
+        at_infinity::Simplified(negative ? analysis::MinusInfinity() : analysis::Infinity(), MSimplifyMode::Signs);
 }
 
 void MLimitsAtInfinityGenerator::RationalToInfinity(MLimitsWork& work, const MExpression& approach)
@@ -356,14 +355,15 @@ void MLimitsAtInfinityGenerator::RationalToInfinity(MLimitsWork& work, const MEx
     const int p = RandomInt(2, 4);
     const int q = RandomInt(-4, 4, true);
     const int m = RandomInt(1, 3);
+    const MExpression quadratic = MExpression(p) * (x ^ MExpression(2)) + MExpression(q);
     if (PercentChance(33)) {
         work.function = at_infinity::Times(m, x ^ MExpression(2)) / (MExpression(p) * x + MExpression(q));
         work.answer = approach;
     } else if (PercentChance(50)) {
-        work.function = at_infinity::Times(m, x ^ MExpression(3)) / (MExpression(p) * (x ^ MExpression(2)) + MExpression(q));
+        work.function = at_infinity::Times(m, x ^ MExpression(3)) / quadratic;
         work.answer = approach;
     } else {
-        work.function = at_infinity::Times(m, x ^ MExpression(4)) / (MExpression(p) * (x ^ MExpression(2)) + MExpression(q));
+        work.function = at_infinity::Times(m, x ^ MExpression(4)) / quadratic;
         work.answer = analysis::Infinity();
     }
     if (PercentChance(50)) {
