@@ -15,7 +15,7 @@ private slots:
     void propertiesHoldOverSeeds()
     {
         QFETCH(int, kind);
-        LimitsAtInfinity::CheckPropertiesOverSeeds(kind, 50);
+        LimitsAtInfinity::CheckPropertiesOverSeeds(kind, 150);
     }
 };
 

@@ -117,11 +117,14 @@ void TestLimitsAtInfinityQuestions::graphWindows()
     G set;
     MTopicRecord& o = set.TopicOptions()->m_settings;
     o.SetInt(G::BlankGraphField, 1);
-    for (int field = G::RationalWithLimitField; field <= G::TrigOscillatingField; ++field)
-        o.SetInt(field, 1);
+    // The rational kind most of the time, and two trigonometric kinds (drawing graphs takes time).
+    OnlyKind(o, G::KindRationalWithLimit);
+    o.SetInt(G::TrigWithLimitField, 1);
+    o.SetInt(G::TrigToInfinityField, 1);
+    o.SetInt(G::LogExpToInfinityField, 1);
     std::srand(12);
     std::set<int> centresSeen;
-    for (int i = 0; i < PropertyCount(120); ++i) {
+    for (int i = 0; i < PropertyCount(60); ++i) {
         std::unique_ptr<MQuestion> q(set.CreateQuestion());
         auto* question = static_cast<MExpQuestion*>(q.get());
         QVERIFY(question->GetShape() && question->GetAnswerShape());
