@@ -2,6 +2,7 @@
 #include "TopicClasses.h"
 
 #include "limits/MLimitsAtHolesGenerator.h"
+#include "limits/MLimitsAtInfinityGenerator.h"
 #include "limits/MLimitsAtKinksJumpsGenerator.h"
 #include "limits/MLimitsBasicGenerator.h"
 
@@ -11,6 +12,6 @@ void RegisterTopicClasses()
 {
     // Naming the records here also keeps their objects in a program that links the library plainly.
     for (CRuntimeClass* record : {RUNTIME_CLASS(MLimitsBasicGenerator), RUNTIME_CLASS(MLimitsAtKinksJumpsGenerator),
-                                  RUNTIME_CLASS(MLimitsAtHolesGenerator),})
+                                  RUNTIME_CLASS(MLimitsAtHolesGenerator), RUNTIME_CLASS(MLimitsAtInfinityGenerator),})
         RegisterRuntimeClass(record->ClassName(), record);
 }

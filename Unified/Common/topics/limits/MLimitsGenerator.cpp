@@ -91,11 +91,11 @@ CString MLimitsGenerator::BuildDirections()
     return own;
 }
 
-MMathList MLimitsGenerator::ChoiceRow(const MExpression& value)
+MMathList MLimitsGenerator::ChoiceRow(const MExpression& value, const char* noLimitText)
 {
     if (value.IsValid())
         return MMathList(MMathObject(value));
-    return MMathList(MMathObject(DoesNotExist()));
+    return MMathList(MMathObject(noLimitText ? noLimitText : DoesNotExist()));
 }
 
 void MLimitsGenerator::WarnExhausted(const char* what) const
@@ -159,7 +159,7 @@ MQuestion* MLimitsGenerator::CreateQuestion()
     BuildDirections();
     question->SetQuestion(questionList);
 
-    question->SetChoice(0, ChoiceRow(work.answer), true);
+    question->SetChoice(0, ChoiceRow(work.answer, NoLimitText()), true);
     int counter = 1;
     for (int position = 1; position <= 4 && sound; ++position) {
         bool placed = false;
@@ -169,7 +169,7 @@ MQuestion* MLimitsGenerator::CreateQuestion()
                 sound = false;
                 break;
             }
-            placed = question->SetChoice(position, ChoiceRow(candidate), false) != 0;
+            placed = question->SetChoice(position, ChoiceRow(candidate, NoLimitText()), false) != 0;
         }
         if (!placed && sound) {
             WarnExhausted("the wrong choices");

@@ -71,8 +71,11 @@ protected:
     int FieldNamed(const char* name) const;
     int32_t Flag(int field) const;
 
-    // An answer or wrong choice as a choice row: the expression, or the text when it is not valid.
-    static MMathList ChoiceRow(const MExpression& value);
+    // An answer or wrong choice as a choice row: the expression, or the text (DoesNotExist() when
+    // null) when it is not valid.
+    static MMathList ChoiceRow(const MExpression& value, const char* noLimitText = nullptr);
+    // The text of a limit that does not exist in this topic's choices.
+    virtual const char* NoLimitText() const { return DoesNotExist(); }
     // Logs that a loop of the topic ran out.
     void WarnExhausted(const char* what) const;
 

@@ -1,0 +1,513 @@
+// The option dialog and record of limits at infinity: its controls (no range row, no fractions box),
+// the trigonometric boxes in the rows their questions belong to, defaults, presets, the enable rules,
+// the stored record without text, its versions and damaged records.
+#include "TestMain.h"
+#include "TopicChecks.h"
+
+#include "MLimitsAtInfinityGenerator.h"
+#include "MLimitsAtInfinityOptions.h"
+#include "TopicClasses.h"
+
+#include "ClassRegistry.h"
+#include "DeepCopy.h"
+#include "MArchiveException.h"
+#include "MExpQuestion.h"
+#include "MLoadingFutureVersionException.h"
+#include "MPreferences.h"
+
+#include <QtTest/QtTest>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+
+#include <array>
+#include <cstdlib>
+
+using G = MLimitsAtInfinityGenerator;
+
+namespace {
+
+// The topic's record after the schema, in record order: type, letters, blank graph, the nine kinds,
+// then the function graph (left out of a schema-1 record).
+using Record = std::array<int32_t, 13>;
+
+Record DefaultRecord()
+{
+    return {0, 0, 0, 1, 0, 0, 0, 1, 1, 0, 0, 0, 0};
+}
+
+QByteArray RecordBytes(int32_t schema, const Record& r)
+{
+    return Store([&](CArchive& ar) {
+        ar.WriteInt32(schema);
+        for (size_t i = 0; i < r.size(); ++i) {
+            if (i + 1 < r.size() || schema >= 2)
+                ar.WriteInt32(r[i]);
+        }
+    });
+}
+
+QByteArray CommonPart()
+{
+    G set;
+    const QByteArray all = StoredSet(set);
+    return all.left(all.size() - RecordBytes(2, DefaultRecord()).size());
+}
+
+// Where a widget sits in the dialog.
+QRect PlaceOf(QWidget* dialog, QWidget* w)
+{
+    return QRect(w->mapTo(dialog, QPoint(0, 0)), w->size());
+}
+
+QLabel* LabelReading(QWidget* dialog, const QString& text)
+{
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+        if (label->text() == text)
+            return label;
+    }
+    return nullptr;
+}
+
+const int kKindFields[] = {G::RationalWithLimitField,   G::RadicalQuotientWithLimitField, G::LogExpWithLimitField,
+                           G::TrigWithLimitField,       G::PolynomialToInfinityField,     G::RationalToInfinityField,
+                           G::LogExpToInfinityField,    G::TrigToInfinityField,           G::TrigOscillatingField};
+
+} // namespace
+
+class TestLimitsAtInfinityOptions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void formHasItsControls_data();
+    void formHasItsControls();
+    void noRangeRowAndNoFractionsBox();
+    void trigonometricBoxesSitInTheRowsOfTheirQuestions();
+    void defaults();
+    void presets_data();
+    void presets();
+    void lastKindStaysChecked();
+    void graphRule();
+
+    void createdByClassName();
+    void recordHoldsThirteenIntegersAndNoText();
+    void recordStoresWhatItLoads();
+    void schemaOneTakesFunctionGraphFromBlankGraph();
+    void futureSchemaIsRefused();
+    void cutRecordIsRefused_data();
+    void cutRecordIsRefused();
+    void recordWithoutKindsStillMakesQuestions();
+    void questionTypeNoControlOffersIsRepaired();
+    void loadedRecordShowsInTheDialog();
+    void cloneStoresTheOriginalsBytes();
+    void formatChange();
+    void directionsAndDescription();
+};
+
+void TestLimitsAtInfinityOptions::init()
+{
+    MPreferences::Current()->SetDefaults();
+    std::srand(17);
+}
+
+void TestLimitsAtInfinityOptions::formHasItsControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    const char* rows[][2] = {
+        {"quantity", ""},
+        {"ok", "OK"},
+        {"addContinue", "Add && Continue"},
+        {"easy", "Easy"},
+        {"medium", "Medium"},
+        {"hard", "Hard"},
+        {"freeResponse", "Free response"},
+        {"multipleChoice", "Multiple choice"},
+        {"groupBox_Options", "Options"},
+        {"IDC_CHECK_LETTERS", "Vary letters for functions and variables"},
+        {"IDC_CHECK_GRAPH", "Provide a blank graph"},
+        {"IDC_CHECK_FUNCTION", "Provide a graph of the function"},
+        {"groupBox_Complexity", "Complexity"},
+        {"IDC_CHECK_RATIONAL_L", "Rational"},
+        {"IDC_CHECK_QUOTIENT_L", "Quotient with radicals"},
+        {"IDC_CHECK_LOGE_L", "Logarithmic and exponential"},
+        {"IDC_CHECK_TRIG_L", "Trigonometric"},
+        {"IDC_CHECK_POLY_I", "Polynomial"},
+        {"IDC_CHECK_RATIONAL_I", "Rational"},
+        {"IDC_CHECK_LOGE_I", "Logarithmic and exponential"},
+        {"IDC_CHECK_TRIG_I", "Trigonometric"},
+        {"IDC_CHECK_TRIG_O", "Trigonometric"},
+        {"preview", ""},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row[0]) << row[0] << row[1];
+}
+
+void TestLimitsAtInfinityOptions::formHasItsControls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    MLimitsAtInfinityOptions dialog;
+    QWidget* control = dialog.findChild<QWidget*>(name);
+    QVERIFY2(control, qPrintable(name));
+    QString shown;
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        shown = button->text();
+    else if (auto* group = qobject_cast<QGroupBox*>(control))
+        shown = group->title();
+    if (!text.isEmpty())
+        QCOMPARE(shown, text);
+    QCOMPARE(dialog.objectName(), QString("MLimitsAtInfinityOptions"));
+    QCOMPARE(dialog.windowTitle(), QString("Limits - At Infinity"));
+}
+
+void TestLimitsAtInfinityOptions::noRangeRowAndNoFractionsBox()
+{
+    G set;
+    auto* d = set.TopicOptions();
+    QVERIFY(!d->findChild<QComboBox*>("IDC_COMBO_X_VALUE_RANGE"));
+    QVERIFY(!d->findChild<QWidget*>("IDC_CHECK_FRACTIONAL"));
+    QVERIFY(!LabelReading(d, "Limit (x-value) range:"));
+    QVERIFY(d->findChildren<QComboBox*>().isEmpty());
+    for (const char* label : {"End behavior / functions:", "Has limit:", "Goes to +/- infinity:", "Oscillates:"})
+        QVERIFY2(LabelReading(d, label), label);
+    // The range draws of the frame still end: R is 1 without a range.
+    QCOMPARE(set.XValueRange(), 1);
+    // Showing the dialog exchanges every control and makes the samples.
+    d->show();
+    QVERIFY(d->GetSample(3));
+    d->hide();
+}
+
+void TestLimitsAtInfinityOptions::trigonometricBoxesSitInTheRowsOfTheirQuestions()
+{
+    MLimitsAtInfinityOptions d;
+    d.show();
+    const QRect infinityLabel = PlaceOf(&d, LabelReading(&d, "Goes to +/- infinity:"));
+    const QRect oscillatesLabel = PlaceOf(&d, LabelReading(&d, "Oscillates:"));
+    const QRect logE = PlaceOf(&d, d.findChild<QWidget*>("IDC_CHECK_LOGE_I"));
+    // The box of the x·cos(1/x) questions (infinite limits) closes the "Goes to +/- infinity:" column.
+    const QRect growing = PlaceOf(&d, d.findChild<QWidget*>("IDC_CHECK_TRIG_O"));
+    QCOMPARE(growing.left(), infinityLabel.left());
+    QVERIFY(growing.top() > logE.top());
+    QVERIFY(growing.bottom() < oscillatesLabel.top());
+    // The box of the oscillating questions sits under "Oscillates:".
+    const QRect oscillating = PlaceOf(&d, d.findChild<QWidget*>("IDC_CHECK_TRIG_I"));
+    QCOMPARE(oscillating.left(), oscillatesLabel.left());
+    QVERIFY(oscillating.top() > oscillatesLabel.top());
+    d.hide();
+}
+
+void TestLimitsAtInfinityOptions::defaults()
+{
+    G set;
+    const Record expected = DefaultRecord();
+    const MTopicRecord& s = set.m_settings;
+    QCOMPARE(s.Int(G::QuestionTypeField), 0);
+    QCOMPARE(s.Int(G::VaryLettersField), 0);
+    QCOMPARE(s.Int(G::BlankGraphField), 0);
+    QCOMPARE(s.Int(G::FunctionGraphField), 0);
+    for (int k = 0; k < G::KindCount; ++k)
+        QCOMPARE(s.Int(kKindFields[k]), expected[size_t(3 + k)]);
+    QVERIFY(set.TopicOptions()->m_settings == s);
+    MLimitsAtInfinityOptions alone;
+    QVERIFY(alone.m_settings == s);
+}
+
+void TestLimitsAtInfinityOptions::presets_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("kinds");  // bit k: kind k on
+    QTest::newRow("easy") << "easy" << (1 << 0 | 1 << 4 | 1 << 5);
+    QTest::newRow("medium") << "medium" << (1 << 1);
+    QTest::newRow("hard") << "hard" << (1 << 2 | 1 << 3 | 1 << 6 | 1 << 7 | 1 << 8);
+}
+
+void TestLimitsAtInfinityOptions::presets()
+{
+    QFETCH(QString, button);
+    QFETCH(int, kinds);
+    G set;
+    auto* d = set.TopicOptions();
+    // Settings no preset names, and every kind on.
+    d->m_settings.SetInt(G::QuestionTypeField, 1);
+    d->m_settings.SetInt(G::VaryLettersField, 1);
+    d->m_settings.SetInt(G::BlankGraphField, 1);
+    d->m_settings.SetInt(G::FunctionGraphField, 1);
+    for (int field : kKindFields)
+        d->m_settings.SetInt(field, 1);
+    d->m_quantity = 12;
+    d->UpdateData(false);
+    d->findChild<QPushButton*>(button)->click();
+    const MTopicRecord& s = d->m_settings;
+    for (int k = 0; k < G::KindCount; ++k) {
+        const bool on = (kinds >> k) & 1;
+        QCOMPARE(s.Int(kKindFields[k]), on ? 1 : 0);
+        QCOMPARE(d->CheckBox(kKindFields[k])->isChecked(), on);
+    }
+    QCOMPARE(s.Int(G::QuestionTypeField), 1);
+    QCOMPARE(s.Int(G::VaryLettersField), 1);
+    QCOMPARE(s.Int(G::BlankGraphField), 1);
+    QCOMPARE(s.Int(G::FunctionGraphField), 1);
+    QCOMPARE(d->m_quantity, 12);
+    QVERIFY(d->GetSample(0));
+}
+
+void TestLimitsAtInfinityOptions::lastKindStaysChecked()
+{
+    // Whichever kind is the last one left, unchecking it checks "Rational" under "Has limit:".
+    for (int k = 0; k < G::KindCount; ++k) {
+        G set;
+        auto* d = set.TopicOptions();
+        for (int field : kKindFields)
+            d->m_settings.SetInt(field, field == kKindFields[k]);
+        d->UpdateData(false);
+        d->CheckBox(kKindFields[k])->click();
+        QVERIFY(d->CheckBox(G::RationalWithLimitField)->isChecked());
+        QCOMPARE(d->m_settings.Int(G::RationalWithLimitField), 1);
+        int on = 0;
+        for (int field : kKindFields)
+            on += d->m_settings.Int(field);
+        QCOMPARE(on, 1);
+    }
+    // With another kind still on, "Rational" may be unchecked.
+    G set;
+    auto* d = set.TopicOptions();
+    d->UpdateData(false);
+    d->CheckBox(G::RationalWithLimitField)->click();
+    QCOMPARE(d->m_settings.Int(G::RationalWithLimitField), 0);
+}
+
+void TestLimitsAtInfinityOptions::graphRule()
+{
+    G set;
+    auto* d = set.TopicOptions();
+    d->UpdateData(false);
+    QCheckBox* blank = d->CheckBox(G::BlankGraphField);
+    QCheckBox* function = d->CheckBox(G::FunctionGraphField);
+    blank->click();
+    QVERIFY(blank->isChecked() && function->isEnabled());
+    function->click();
+    QCOMPARE(d->m_settings.Int(G::FunctionGraphField), 1);
+    blank->click();
+    QVERIFY(!function->isChecked() && !function->isEnabled());
+    QCOMPARE(d->m_settings.Int(G::FunctionGraphField), 0);
+}
+
+void TestLimitsAtInfinityOptions::createdByClassName()
+{
+    RegisterTopicClasses();
+    CRuntimeClass* record = ClassRegistry::FromName("MLimitsAtInfinityGenerator");
+    QVERIFY(record);
+    QCOMPARE(record->BaseClassName(), CString("CObject"));
+    QCOMPARE(record->Schema(), 1);
+    std::unique_ptr<CObject> object(record->CreateObject());
+    auto* set = dynamic_cast<G*>(object.get());
+    QVERIFY(set);
+    QCOMPARE(set->GetRuntimeClass(), record);
+    QVERIFY(dynamic_cast<MLimitsAtInfinityOptions*>(set->GetOptionDialog()));
+    QCOMPARE(set->GetOptionDialog()->m_generator, static_cast<MGenerator*>(set));
+    // The other limits topic is still there.
+    QVERIFY(ClassRegistry::FromName("MLimitsAtKinksJumpsGenerator"));
+}
+
+void TestLimitsAtInfinityOptions::recordHoldsThirteenIntegersAndNoText()
+{
+    G set;
+    const QByteArray bytes = StoredSet(set);
+    const QByteArray tail = RecordBytes(2, DefaultRecord());
+    QCOMPARE(tail.size(), 14 * 4);
+    QVERIFY(bytes.endsWith(tail));
+    // Every field in its place: each one set alone shows at its own offset.
+    const int fieldsInRecordOrder[] = {G::QuestionTypeField,   G::VaryLettersField,     G::BlankGraphField,
+                                       kKindFields[0],         kKindFields[1],          kKindFields[2],
+                                       kKindFields[3],         kKindFields[4],          kKindFields[5],
+                                       kKindFields[6],         kKindFields[7],          kKindFields[8],
+                                       G::FunctionGraphField};
+    for (size_t i = 0; i < 13; ++i) {
+        G one;
+        Record r = DefaultRecord();
+        const int field = fieldsInRecordOrder[i];
+        const int32_t value = field == G::QuestionTypeField ? 1 : 1 - r[i];
+        one.m_settings.SetInt(field, value);
+        r[i] = value;
+        QVERIFY2(StoredSet(one).endsWith(RecordBytes(2, r)), qPrintable(QString("field %1").arg(i)));
+    }
+}
+
+void TestLimitsAtInfinityOptions::recordStoresWhatItLoads()
+{
+    const Record r = {1, 1, 1, 0, 1, 1, 0, 1, 0, 1, 0, 1, 1};
+    const QByteArray bytes = CommonPart() + RecordBytes(2, r);
+    auto loaded = LoadedSet<G>(bytes);
+    QCOMPARE(StoredSet(*loaded), bytes);
+    QVERIFY(loaded->TopicOptions()->m_settings == loaded->m_settings);
+}
+
+void TestLimitsAtInfinityOptions::schemaOneTakesFunctionGraphFromBlankGraph()
+{
+    for (int32_t blank : {0, 1}) {
+        Record r = {0, 1, blank, 0, 0, 1, 1, 0, 0, 1, 1, 1, 0};
+        auto loaded = LoadedSet<G>(CommonPart() + RecordBytes(1, r));
+        QCOMPARE(loaded->m_settings.Int(G::FunctionGraphField), blank);
+        QCOMPARE(loaded->m_settings.Int(G::TrigOscillatingField), 1);
+        QCOMPARE(loaded->m_settings.Int(G::RationalWithLimitField), 0);
+        // Stored again it is a version-2 record with the function graph last.
+        r[12] = blank;
+        QCOMPARE(StoredSet(*loaded), CommonPart() + RecordBytes(2, r));
+    }
+}
+
+void TestLimitsAtInfinityOptions::futureSchemaIsRefused()
+{
+    bool thrown = false;
+    try {
+        LoadedSet<G>(CommonPart() + RecordBytes(3, DefaultRecord()));
+    } catch (MLoadingFutureVersionException& e) {
+        thrown = true;
+        QCOMPARE(QString::fromUtf8(e.what()), QString("Loading an assignment saved with a more recent version"));
+    }
+    QVERIFY(thrown);
+}
+
+void TestLimitsAtInfinityOptions::cutRecordIsRefused_data()
+{
+    QTest::addColumn<int>("schema");
+    QTest::addColumn<int>("cut");  // bytes removed from the end
+    QTest::newRow("schema 2 without the function graph") << 2 << 4;
+    QTest::newRow("schema 2 cut in a field") << 2 << 2;
+    QTest::newRow("schema 1 without the last kind") << 1 << 4;
+    QTest::newRow("only the schema") << 2 << 13 * 4;
+    QTest::newRow("no record") << 2 << 14 * 4;
+}
+
+void TestLimitsAtInfinityOptions::cutRecordIsRefused()
+{
+    QFETCH(int, schema);
+    QFETCH(int, cut);
+    QByteArray bytes = CommonPart() + RecordBytes(schema, DefaultRecord());
+    bytes.chop(cut);
+    bool thrown = false;
+    try {
+        LoadedSet<G>(bytes);
+    } catch (MLoadingFutureVersionException&) {
+        QFAIL("a cut record is not from a newer version");
+    } catch (MArchiveCorruptData&) {
+        thrown = true;
+    }
+    QVERIFY(thrown);
+}
+
+void TestLimitsAtInfinityOptions::recordWithoutKindsStillMakesQuestions()
+{
+    // A file whose record has every kind off (the dialog never stores one): the questions are rational.
+    Record r = DefaultRecord();
+    for (size_t i = 3; i < 12; ++i)
+        r[i] = 0;
+    auto loaded = LoadedSet<G>(CommonPart() + RecordBytes(2, r));
+    for (int i = 0; i < 10; ++i) {
+        std::unique_ptr<MQuestion> q(loaded->CreateQuestion());
+        QVERIFY(!q->IsInvalid());
+        QCOMPARE(int(loaded->LastKind()), int(G::KindRationalWithLimit));
+    }
+    // Its dialog checks "Rational" again when it opens.
+    auto* d = loaded->TopicOptions();
+    d->show();
+    QVERIFY(d->CheckBox(G::RationalWithLimitField)->isChecked());
+    QCOMPARE(d->m_settings.Int(G::RationalWithLimitField), 1);
+    d->hide();
+}
+
+void TestLimitsAtInfinityOptions::questionTypeNoControlOffersIsRepaired()
+{
+    ReadableLog log;
+    Record r = DefaultRecord();
+    r[0] = 7;
+    auto loaded = LoadedSet<G>(CommonPart() + RecordBytes(2, r));
+    QCOMPARE(loaded->m_settings.Int(G::QuestionTypeField), 0);
+    QVERIFY2(log.Text().contains("questionType 7"), qPrintable(log.Text()));
+    std::unique_ptr<MQuestion> q(loaded->CreateQuestion());
+    QCOMPARE(q->GetFormat(), 9);
+}
+
+void TestLimitsAtInfinityOptions::loadedRecordShowsInTheDialog()
+{
+    G set;
+    MTopicRecord& s = set.m_settings;
+    s.SetInt(G::QuestionTypeField, 1);
+    s.SetInt(G::VaryLettersField, 1);
+    s.SetInt(G::BlankGraphField, 1);
+    s.SetInt(G::FunctionGraphField, 1);
+    const int on[] = {0, 1, 1, 0, 0, 1, 0, 1, 1};
+    for (int k = 0; k < G::KindCount; ++k)
+        s.SetInt(kKindFields[k], on[k]);
+    auto loaded = LoadedSet<G>(StoredSet(set));
+    QVERIFY(loaded->m_settings == set.m_settings);
+    auto* d = loaded->TopicOptions();
+    d->UpdateData(false);
+    QVERIFY(d->RadioButton(G::QuestionTypeField, 1)->isChecked());
+    QVERIFY(d->CheckBox(G::VaryLettersField)->isChecked());
+    QVERIFY(d->CheckBox(G::BlankGraphField)->isChecked());
+    QVERIFY(d->CheckBox(G::FunctionGraphField)->isChecked());
+    for (int k = 0; k < G::KindCount; ++k)
+        QCOMPARE(d->CheckBox(kKindFields[k])->isChecked(), on[k] == 1);
+    d->UpdateData(true);
+    QVERIFY(d->m_settings == set.m_settings);
+}
+
+void TestLimitsAtInfinityOptions::cloneStoresTheOriginalsBytes()
+{
+    G set;
+    set.m_settings.SetInt(G::TrigToInfinityField, 1);
+    set.m_settings.SetInt(G::LogExpWithLimitField, 1);
+    set.m_settings.SetInt(G::QuestionTypeField, 1);
+    set.SettingsToDialog();
+    set.GenerateQuestions(3, false, true);
+    QCOMPARE(set.GetQuestionCount(), 3);
+    std::unique_ptr<CObject> clone(CloneViaArchive(&set));
+    auto* copy = dynamic_cast<G*>(clone.get());
+    QVERIFY(copy);
+    QCOMPARE(StoredSet(*copy), StoredSet(set));
+    QVERIFY(copy->TopicOptions()->m_settings == set.m_settings);
+    QVERIFY(copy->GetOptionDialog() != set.GetOptionDialog());
+}
+
+void TestLimitsAtInfinityOptions::formatChange()
+{
+    G set;
+    set.GenerateQuestions(3, false, true);
+    set.SetQuestionFormat(10);
+    QCOMPARE(set.m_settings.Int(G::QuestionTypeField), 0);
+    set.SetQuestionFormat(8);
+    QCOMPARE(set.m_settings.Int(G::QuestionTypeField), 1);
+    QCOMPARE(set.GetQuestionFormat(), 8);
+    auto* d = set.TopicOptions();
+    QCOMPARE(d->m_settings.Int(G::QuestionTypeField), 1);
+    d->UpdateData(false);
+    QVERIFY(d->RadioButton(G::QuestionTypeField, 1)->isChecked());
+}
+
+void TestLimitsAtInfinityOptions::directionsAndDescription()
+{
+    G set;
+    set.TopicOptions()->m_settings.SetInt(G::BlankGraphField, 1);
+    std::unique_ptr<MQuestion> q(set.CreateQuestion());
+    QCOMPARE(QString::fromUtf8(set.GetDefaultDirections().GetString()),
+             QString("Evaluate each limit.  You may use the provided graph to sketch the function."));
+    QCOMPARE(set.GetDescription(), CString("Limits - At Infinity"));
+    QCOMPARE(q->GetSignature(0), 619);
+    QCOMPARE(q->GetSpaceAfter(), 1300);
+    set.TopicOptions()->m_settings.SetInt(G::QuestionTypeField, 1);
+    q.reset(set.CreateQuestion());
+    QCOMPARE(q->GetSpaceAfter(), 400);
+}
+
+WS_TEST_MAIN(TestLimitsAtInfinityOptions)
+#include "tst_LimitsAtInfinityOptions.moc"
