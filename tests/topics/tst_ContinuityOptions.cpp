@@ -86,8 +86,8 @@ private slots:
     void sizeRangeLabelItemsAndDefaults();
     void recordLayoutAndRoundTrip();
     void schemaOneTakesFunctionGraphFromBlankGraph();
-    void storedRangeTwoLoadsAsThree_data();
-    void storedRangeTwoLoadsAsThree();
+    void storedValuesNoControlOffersAreRepaired_data();
+    void storedValuesNoControlOffersAreRepaired();
     void futureSchemaIsRefused();
     void loadedRecordShowsInTheDialog();
     void presets_data();
@@ -256,26 +256,32 @@ void TestContinuityOptions::schemaOneTakesFunctionGraphFromBlankGraph()
     }
 }
 
-void TestContinuityOptions::storedRangeTwoLoadsAsThree_data()
+void TestContinuityOptions::storedValuesNoControlOffersAreRepaired_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("loaded");
-    QTest::newRow("2") << "2" << "3";
-    QTest::newRow("7") << "7" << "7";
-    QTest::newRow("6") << "6" << "3";
-    QTest::newRow("empty") << "" << "3";
-    QTest::newRow("abc") << "abc" << "3";
+    QTest::addColumn<int>("problemMode");
+    QTest::newRow("2") << "2" << "3" << 1;
+    QTest::newRow("7") << "7" << "7" << 1;
+    QTest::newRow("6") << "6" << "3" << 1;
+    QTest::newRow("empty") << "" << "3" << 0;
+    QTest::newRow("abc") << "abc" << "3" << 1;
+    QTest::newRow("problem 2") << "4" << "4" << 2;
+    QTest::newRow("problem -1") << "5" << "5" << -1;
 }
 
-void TestContinuityOptions::storedRangeTwoLoadsAsThree()
+void TestContinuityOptions::storedValuesNoControlOffersAreRepaired()
 {
     QFETCH(QString, stored);
     QFETCH(QString, loaded);
+    QFETCH(int, problemMode);
     ReadableLog log;
     ContinuityRecord v;
     v.range = CString(stored);
+    v.problemMode = problemMode;
     auto set = LoadedSet<CG>(ContinuityCommonPart() + ContinuityRecordBytes(v));
     QCOMPARE(set->m_settings.Text(CG::XValueRangeField), CString(loaded));
+    QCOMPARE(set->m_settings.Int(CG::ProblemModeField), problemMode == 1 ? 1 : 0);
     auto* d = dynamic_cast<MContinuityOptions*>(set->TopicOptions());
     d->show();
     QCOMPARE(d->ComboBox(CG::XValueRangeField)->currentText(), loaded);

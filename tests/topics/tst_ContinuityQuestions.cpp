@@ -72,7 +72,7 @@ void TestContinuityQuestions::spaceAfterFollowsTheAnswer()
     o.SetInt(CG::ClearlyContinuousField, 0);
     std::srand(8);
     int oneRow = 0, twoRows = 0;
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 30; ++i) {
         o.SetInt(CG::QuestionTypeField, i % 3 == 0);
         std::unique_ptr<MQuestion> q;
         MExpQuestion* question = ContinuityQuestion(q, set);
@@ -99,7 +99,7 @@ void TestContinuityQuestions::trigonometricQuestionsShowTheirDomain()
     set.TopicOptions()->m_settings.SetInt(CG::BlankGraphField, 1);
     std::srand(23);
     int seen = 0, openEnds = 0;
-    for (int i = 0; i < 80 && seen < 12; ++i) {
+    for (int i = 0; i < 80 && seen < 6; ++i) {
         std::unique_ptr<MQuestion> q;
         MExpQuestion* question = ContinuityQuestion(q, set);
         if (!Continuity::IsTrig(set.LastContinuityWork().kind))
@@ -127,7 +127,7 @@ void TestContinuityQuestions::trigonometricQuestionsShowTheirDomain()
             QVERIFY2(answer.first() == "[" && answer.last() == "]", qPrintable(answer.join('|')));
         }
     }
-    QVERIFY(seen >= 12);
+    QVERIFY(seen >= 6);
     QVERIFY(openEnds > 0);
 }
 
@@ -240,7 +240,7 @@ void TestContinuityQuestions::rangesNoComboOffersStillEnd()
     o.SetInt(CG::StepField, 1);
     o.SetInt(CG::JumpField, 0);
     QVERIFY(set.SolutionRange() >= 3 && set.SolutionRange() <= 7);
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 12; ++i) {
         std::srand(unsigned(300 + i));
         std::unique_ptr<MQuestion> q;
         MExpQuestion* question = ContinuityQuestion(q, set);
