@@ -1,6 +1,7 @@
 // TopicClasses: one line per topic class.
 #include "TopicClasses.h"
 
+#include "limits/MContinuityGenerator.h"
 #include "limits/MLimitsAtHolesGenerator.h"
 #include "limits/MLimitsAtInfinityGenerator.h"
 #include "limits/MLimitsAtKinksJumpsGenerator.h"
@@ -12,6 +13,7 @@ void RegisterTopicClasses()
 {
     // Naming the records here also keeps their objects in a program that links the library plainly.
     for (CRuntimeClass* record : {RUNTIME_CLASS(MLimitsBasicGenerator), RUNTIME_CLASS(MLimitsAtKinksJumpsGenerator),
-                                  RUNTIME_CLASS(MLimitsAtHolesGenerator), RUNTIME_CLASS(MLimitsAtInfinityGenerator),})
+                                  RUNTIME_CLASS(MLimitsAtHolesGenerator), RUNTIME_CLASS(MLimitsAtInfinityGenerator),
+                                  RUNTIME_CLASS(MContinuityGenerator)})
         RegisterRuntimeClass(record->ClassName(), record);
 }
