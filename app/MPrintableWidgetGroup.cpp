@@ -29,7 +29,7 @@ MPrintableWidgetGroup::MPrintableWidgetGroup(QWidget* parent)
     m_pageChooser->addItem(tr("Shown object"));
     for (int page = PrintTestIndex::FirstPage; page <= PrintTestIndex::LastPage; ++page)
         m_pageChooser->addItem(tr("%1: %2").arg(page).arg(PrintTestPageTitle(page).section(QStringLiteral(" - "), 1)));
-    m_pageChooser->addItem(QString());
+    m_pageChooser->addItem(tr("(no page)"));
     m_pageChooser->addItem(tr("All print-test pages"));
     m_pageChooser->addItem(tr("Font style strategies"));
 
