@@ -223,7 +223,7 @@ void TestPrintTestPages::indexZeroPrintsTheShownObject()
     m_group->printableWidget()->setNumber(MNumber(97531));
     m_group->pageChooser()->setCurrentIndex(0);
     m_group->resize(420, 260);
-    QVERIFY(!SaveLookAt(m_group, QStringLiteral("print-test-group.png")).isEmpty());
+    QVERIFY(!SaveLookAt(m_group, QStringLiteral("printable-widget-group.png")).isEmpty());
     const QString pdf = PrintIndex(0, QStringLiteral("shown-object"));
     m_group->printableWidget()->setObject(nullptr);
     QVERIFY(!pdf.isEmpty());
