@@ -2,6 +2,7 @@
 #include "TopicClasses.h"
 
 #include "limits/MLimitsAtKinksJumpsGenerator.h"
+#include "limits/MLimitsAtVerticalAsymptotesGenerator.h"
 
 #include "ClassRegistry.h"
 
@@ -10,4 +11,8 @@ void RegisterTopicClasses()
     // Naming the records here also keeps their objects in a program that links the library plainly.
     for (CRuntimeClass* record : {RUNTIME_CLASS(MLimitsAtKinksJumpsGenerator)})
         RegisterRuntimeClass(record->ClassName(), record);
+    {
+        CRuntimeClass* record = RUNTIME_CLASS(MLimitsAtVerticalAsymptotesGenerator);
+        RegisterRuntimeClass(record->ClassName(), record);
+    }
 }
