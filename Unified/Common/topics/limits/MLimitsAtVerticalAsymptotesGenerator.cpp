@@ -14,7 +14,6 @@
 #include "RandomNumbers.h"
 
 #include <cmath>
-#include <cstdlib>
 
 IMPLEMENT_SERIAL(MLimitsAtVerticalAsymptotesGenerator, CObject, 1)
 
