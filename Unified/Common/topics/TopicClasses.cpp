@@ -5,6 +5,7 @@
 #include "limits/MLimitsAtHolesGenerator.h"
 #include "limits/MLimitsAtInfinityGenerator.h"
 #include "limits/MLimitsAtKinksJumpsGenerator.h"
+#include "limits/MLimitsAtVerticalAsymptotesGenerator.h"
 #include "limits/MLimitsBasicGenerator.h"
 
 #include "ClassRegistry.h"
@@ -14,6 +15,6 @@ void RegisterTopicClasses()
     // Naming the records here also keeps their objects in a program that links the library plainly.
     for (CRuntimeClass* record : {RUNTIME_CLASS(MLimitsBasicGenerator), RUNTIME_CLASS(MLimitsAtKinksJumpsGenerator),
                                   RUNTIME_CLASS(MLimitsAtHolesGenerator), RUNTIME_CLASS(MLimitsAtInfinityGenerator),
-                                  RUNTIME_CLASS(MContinuityGenerator)})
+                                  RUNTIME_CLASS(MLimitsAtVerticalAsymptotesGenerator), RUNTIME_CLASS(MContinuityGenerator)})
         RegisterRuntimeClass(record->ClassName(), record);
 }

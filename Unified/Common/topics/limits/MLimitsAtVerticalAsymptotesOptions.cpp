@@ -1,0 +1,111 @@
+// MLimitsAtVerticalAsymptotesOptions: the Complexity group, the enable rules and the presets.
+#include "MLimitsAtVerticalAsymptotesOptions.h"
+
+#include "MLimitsAtVerticalAsymptotesGenerator.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+QString TrAsymptotes(const char* text)
+{
+    return QCoreApplication::translate("MLimitsAtVerticalAsymptotesOptions", text);
+}
+
+} // namespace
+
+MLimitsAtVerticalAsymptotesOptions::MLimitsAtVerticalAsymptotesOptions(QWidget* parent)
+    : MLimitsOptions(MLimitsAtVerticalAsymptotesGenerator::Fields(), "MLimitsAtVerticalAsymptotesOptions",
+                     TrAsymptotes(MLimitsAtVerticalAsymptotesGenerator::Title()), parent)
+{
+    QWidget* box = m_complexityGroup;
+    m_complexity->addWidget(new QLabel(TrAsymptotes("Find:"), box));
+    auto* sidesRow = new QHBoxLayout;
+    auto* sides = new QButtonGroup(this);
+    sides->setObjectName("buttonGroup11");
+    const char* sideNames[] = {"IDC_RADIO_ONE_SIDED", "IDC_RADIO_TWO_SIDED", "IDC_RADIO_ONE_OR_TWO_SIDED"};
+    const char* sideTexts[] = {"One-sided limit", "Two-sided limit", "Either"};
+    for (int i = 0; i < 3; ++i) {
+        QRadioButton* radio = NewRadio(sideNames[i], TrAsymptotes(sideTexts[i]), box);
+        radio->setChecked(i == 0);
+        sides->addButton(radio);
+        sidesRow->addWidget(radio);
+    }
+    sidesRow->addStretch();
+    m_complexity->addLayout(sidesRow);
+
+    m_complexity->addWidget(new QLabel(TrAsymptotes("at:"), box));
+    auto* existence = new QButtonGroup(this);
+    existence->setObjectName("buttonGroup12");
+    const char* existenceNames[] = {"IDC_RADIO_NONE", "IDC_RADIO_ALL", "IDC_RADIO_SOME"};
+    const char* existenceTexts[] = {"At Essential Discontinuities (Limits don't exist)", "Distractors (Limits exist)",
+                                    "Either"};
+    for (int i = 0; i < 3; ++i) {
+        QRadioButton* radio = NewRadio(existenceNames[i], TrAsymptotes(existenceTexts[i]), box);
+        radio->setChecked(i == 0);
+        existence->addButton(radio);
+        m_complexity->addWidget(radio);
+    }
+
+    m_complexity->addWidget(new QLabel(TrAsymptotes("Functions:"), box));
+    auto* families = new QHBoxLayout;
+    families->addWidget(NewCheckBox("IDC_CHECK_RATIONAL", TrAsymptotes("Rational"), box));
+    families->addWidget(NewCheckBox("IDC_CHECK_TRIG", TrAsymptotes("Trigonometric"), box));
+    families->addStretch();
+    m_complexity->addLayout(families);
+    m_complexity->addWidget(NewCheckBox("IDC_CHECK_FRACTIONAL", TrAsymptotes("Include limits at fractions"), box));
+
+    FinishForm();
+}
+
+void MLimitsAtVerticalAsymptotesOptions::UpdateControls()
+{
+    using G = MLimitsAtVerticalAsymptotesGenerator;
+    UpdateData(true);
+    if (!m_settings.Int(G::RationalField) && !m_settings.Int(G::TrigonometricField)) {
+        m_settings.SetInt(G::RationalField, 1);
+        if (QCheckBox* rational = CheckBox(G::RationalField))
+            rational->setChecked(true);
+    }
+    // Trigonometric questions draw their own point; the boxes keep their values while disabled.
+    const bool rational = m_settings.Int(G::RationalField) != 0;
+    for (int field : {int(G::XValueRangeField), int(G::IncludeFractionsField)}) {
+        if (QWidget* control = Control(field))
+            control->setEnabled(rational);
+    }
+    ApplyGraphRule();
+}
+
+void MLimitsAtVerticalAsymptotesOptions::SetPreset(int32_t limitSides, int32_t limitExistence, int32_t trigonometric)
+{
+    using G = MLimitsAtVerticalAsymptotesGenerator;
+    m_settings.SetText(G::XValueRangeField, CString(TrAsymptotes("3")));
+    m_settings.SetInt(G::IncludeFractionsField, 0);
+    m_settings.SetInt(G::LimitSidesField, limitSides);
+    m_settings.SetInt(G::LimitExistenceField, limitExistence);
+    m_settings.SetInt(G::RationalField, 1);
+    m_settings.SetInt(G::TrigonometricField, trigonometric);
+}
+
+void MLimitsAtVerticalAsymptotesOptions::setEasyOptions()
+{
+    SetPreset(0, 0, 0);
+}
+
+void MLimitsAtVerticalAsymptotesOptions::setMediumOptions()
+{
+    SetPreset(2, 2, 1);
+}
+
+void MLimitsAtVerticalAsymptotesOptions::setHardOptions()
+{
+    setMediumOptions();
+}
