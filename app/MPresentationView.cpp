@@ -63,6 +63,11 @@ MPresentationView::MPresentationView(QWidget* parent, int firstNumber)
         frame->setAutoFillBackground(true);
     }
     SetDeciding(false);
+    // An action whose picture is missing shows its text instead of an empty button.
+    for (QAction* action : m_ui->toolBar->actions()) {
+        if (!action->isSeparator() && action->icon().availableSizes().isEmpty())
+            action->setIcon(QIcon());
+    }
 
     loadSettings();
     onZoomChanged(m_zoomSlider->value());
@@ -180,12 +185,15 @@ void MPresentationView::saveSettings()
 void MPresentationView::setProblemSetup(int layout)
 {
     m_layout = layout;
-    for (QSplitter* splitter : {m_ui->splitter, m_ui->splitter_2, m_ui->splitter_3})
-        splitter->setSizes({2000, 2000});
     m_ui->frameTL->setVisible(true);
     m_ui->frameTR->setVisible(layout != 0 && layout != 2);
     m_ui->frameBL->setVisible(layout != 0 && layout != 1);
     m_ui->frameBR->setVisible(layout < 0 || layout > 3);
+    // An emptied right column would keep its half of the width.
+    m_ui->splitter_2->setVisible(!m_ui->frameTR->isHidden() || !m_ui->frameBR->isHidden());
+    // Equal halves once the frames are shown: a column without a shown frame takes no room.
+    for (QSplitter* splitter : {m_ui->splitter, m_ui->splitter_2, m_ui->splitter_3})
+        splitter->setSizes({2000, 2000});
     QAction* const layouts[] = {m_ui->actionShowOneQuestion, m_ui->actionShowTwoQuestionsLeftRight,
                                 m_ui->actionShowTwoQuestionsTopBottom, m_ui->actionShowThreeQuestions,
                                 m_ui->actionShowFourQuestions};

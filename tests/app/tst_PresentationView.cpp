@@ -547,12 +547,19 @@ void TestPresentationView::lookAtIt()
         else
             m_view->form()->actionShowTwoQuestionsTopBottom->trigger();
         QCOMPARE(m_view->layout(), layout);
+        // Every position's widget gets room of its own.
+        for (int k = 0; k < MPresentationView::PositionCount(layout); ++k)
+            QTRY_VERIFY(m_view->positionWidget(k)->width() > 300 && m_view->positionWidget(k)->height() > 150);
+        // One column (layouts 0 and 2) takes the whole width.
+        if (layout == 0 || layout == 2)
+            QTRY_VERIFY(m_view->positionWidget(0)->width() > 1000);
         QVERIFY(!SaveLookAt(m_view, QString("presentation-layout-%1.png").arg(layout)).isEmpty());
     }
     m_view->form()->actionShowNumbers->setChecked(false);
     m_view->form()->actionShowDirections->setChecked(false);
     m_view->form()->actionShowLines->setChecked(false);
     Press({Qt::Key_A, Qt::Key_1});
+    QTRY_VERIFY(m_view->positionWidget(0)->width() > 1000);
     QVERIFY(!SaveLookAt(m_view, "presentation-plain.png").isEmpty());
 }
 
