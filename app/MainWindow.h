@@ -11,6 +11,7 @@
 
 class MDocument;
 class MOnlineTask;
+class MPresentationView;
 class MPrintOptionsDlg;
 class MScreenAssignment;
 class MUpdateCheckTaskBase;
@@ -189,6 +190,17 @@ private:
     QComboBox* m_zoomCombo = nullptr;
     QComboBox* m_columnsCombo = nullptr;
     QPushButton* m_desiredLengthButton = nullptr;
+
+    // ---- Presentation view (MainWindowPresentation.cpp)
+public slots:
+    // A new application-modal view at the question number (0: at 1), deleted when it closes; the
+    // question context menu opens it here too.
+    MPresentationView* openPresentationView(int firstNumber);
+
+private slots:
+    // At the first selected question, else at the start number when that question exists.
+    void on_actionPresentation_View_triggered();
+    // ---- end of the presentation view
 
     // ---- Online start-up checks and the installer hand-off (MainWindowOnline.cpp)
 public:
