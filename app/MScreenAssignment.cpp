@@ -43,6 +43,7 @@ MScreenAssignment::MScreenAssignment(QWidget* parent)
     row->addStretch();
     setMouseTracking(true);
     setDocument(MDocument::Current());
+    createQuestionActions();
 }
 
 MScreenAssignment::~MScreenAssignment()
@@ -485,6 +486,7 @@ void MScreenAssignment::mousePressEvent(QMouseEvent* event)
         if (!m_selection.contains(q))
             selectQuestionExclusive(q);
         showSetOf(q);
+        ShowContextMenu(event->globalPos());
     }
 }
 
@@ -580,9 +582,10 @@ void MScreenAssignment::mouseDoubleClickEvent(QMouseEvent* event)
         editHeading();
     } else if (MGenerator* set = m_document->HitTestDirections(hit.page, point, rect)) {
         editDirections(set);
+    } else if (m_selection.size() == 1) {
+        // The first press of the double click selected the question.
+        onActionQuestionEdit();
     }
-    // A double click on one selected question edits it through the question commands, which come
-    // with the question context menu.
 }
 
 void MScreenAssignment::editHeading()

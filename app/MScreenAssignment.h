@@ -14,6 +14,8 @@ class MDocument;
 class MGenerator;
 class MQuestion;
 class MScreenPage;
+class QAction;
+class QMenu;
 class QVBoxLayout;
 
 // Keeps no layout of its own: counts and positions come from the document's last drawing pass. The
@@ -79,6 +81,44 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+
+    // ---- Commands on the selected questions and their context menu (MScreenAssignmentQuestions.cpp)
+public:
+    // The question commands in menu order.
+    enum QuestionCommand {
+        QuestionChangeOptions, QuestionEdit, QuestionRegen, QuestionDelete, QuestionToFreeResponse,
+        QuestionToMultipleChoice, QuestionScrambleChoices, QuestionIncreaseSpace, QuestionDecreaseSpace,
+        QuestionPresentationMode, QuestionExport, QuestionCommandCount
+    };
+    QAction* questionAction(QuestionCommand command) const { return m_questionActions.value(command); }
+    bool ownsQuestionAction(const QObject* action) const;
+    // Null until the first right click on a question.
+    QMenu* contextMenu() const { return m_contextMenu; }
+    // Fills the menu and sets the enabled states for the selection as it stands.
+    void rebuildContextMenu();
+
+public slots:
+    void onActionQuestionChangeOptions();
+    void onActionQuestionEdit();
+    void onActionQuestionRegen();
+    void onActionQuestionDelete();
+    void onActionQuestionToFreeResponse();
+    void onActionQuestionToMultipleChoice();
+    void onActionQuestionScrambleChoices();
+    void onActionQuestionIncreaseSpace();
+    void onActionQuestionDecreaseSpace();
+    void onActionQuestionPresentationMode();
+    void onActionQuestionExport();
+
+private:
+    void createQuestionActions();
+    void ShowContextMenu(const QPoint& globalPosition);
+    void ChangeSelectedFormat(int32_t format);
+    void AdjustSelectedSpace(int32_t delta);
+
+    QList<QAction*> m_questionActions;
+    QMenu* m_contextMenu = nullptr;
+    // ---- end of the question commands
 
 private:
     void matchPageCount();

@@ -55,6 +55,7 @@ MainWindow::MainWindow(QWidget* parent)
     AddToolbarControls();
     CreateRecentFileActions();
     createQuestionSetActions();
+    SetUpWorksheetCommands();
 
     m_ui->actionNew->setShortcut(QKeySequence::New);
     m_ui->actionOpen->setShortcut(QKeySequence::Open);

@@ -202,6 +202,42 @@ private slots:
     void on_actionPresentation_View_triggered();
     // ---- end of the presentation view
 
+    // ---- Whole-worksheet commands (MainWindowWorksheet.cpp)
+public:
+    // The length "One page shorter" asks for at p pages, or 0 where it removes all extra space instead.
+    static int OnePageShorterTarget(double pages);
+    // The length "One page longer" asks for at p pages.
+    static int OnePageLongerTarget(double pages);
+
+private slots:
+    void on_actionToggleAnswers_triggered();
+    void on_actionPunchHoles_triggered();
+    void on_actionAllFreeResponse_triggered();
+    void on_actionAllMultipleChoice_triggered();
+    void on_actionScrambleChoices_triggered();
+    void on_actionScrambleQuestions_triggered();
+    void on_actionModifyHeading_triggered();
+    void on_actionRegenerateAll_triggered();
+    void on_actionStartingNumber_triggered();
+    void onDesiredLengthChanged(QAction* action);
+    void on_actionScale_triggered();
+    void on_actionRespace_triggered();
+    void on_respaceWithinEachPage_clicked();
+    void on_onePageShorter_clicked();
+    void on_onePageLonger_clicked();
+    void on_actionPageSetup_triggered();
+    void on_actionHelp_triggered();
+    void on_actionFeedback_triggered();
+    void on_actionGraphAndGraphPaper_triggered();
+
+private:
+    void SetUpWorksheetCommands();
+    // The commands whose dialogs a higher layer supplies are enabled only once it has.
+    void EnableSuppliedCommands();
+    // After a snapshot replaced the worksheet: the window, the view's selection and its pages.
+    void ShowRestoredSnapshot(int32_t paperBefore, int32_t orientationBefore);
+    // ---- end of the whole-worksheet commands
+
     // ---- Online start-up checks and the installer hand-off (MainWindowOnline.cpp)
 public:
     // The start-up decisions: at most one of the two tasks starts, and the update check wins.

@@ -183,22 +183,6 @@ void MainWindow::on_actionMerge_triggered()
     doc->SetModified(true);
 }
 
-void MainWindow::on_actionUndo_triggered()
-{
-    onUndo();
-    RefreshWindow();
-    screenAssignment()->clearSelectedQuestions();
-    screenAssignment()->docChanged();
-}
-
-void MainWindow::on_actionRedo_triggered()
-{
-    onRedo();
-    RefreshWindow();
-    screenAssignment()->clearSelectedQuestions();
-    screenAssignment()->docChanged();
-}
-
 QString MainWindow::suggestedFileName() const
 {
     QString name = QFileInfo(m_currentFileName).completeBaseName();

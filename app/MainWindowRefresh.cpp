@@ -64,6 +64,7 @@ void MainWindow::updateActions()
     m_ui->actionUndo->setEnabled(!IsUndoStackEmpty());
     m_ui->actionRedo->setEnabled(!IsRedoStackEmpty());
     m_ui->actionPunchHoles->setEnabled(PunchHolesFit(doc->GetPaperSize()));
+    EnableSuppliedCommands();
 }
 
 void MainWindow::updateStatusCounts()

@@ -132,14 +132,19 @@ bool MainWindow::FilterSetShortcut(QObject* watched, QEvent* event)
         return false;
     // Only shortcuts of this window: a dialog's own Alt+F mnemonic stays its own.
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!m_setActions.contains(qobject_cast<QAction*>(watched)) && !(widget && widget->window() == this))
+    MScreenAssignment* view = screenAssignment();
+    const bool viewCommand = view && view->ownsQuestionAction(watched);
+    if (!m_setActions.contains(qobject_cast<QAction*>(watched)) && !viewCommand
+        && !(widget && widget->window() == this))
         return false;
     const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
     if (key == kFreeResponseKey) {
         onSetToFreeResponse();
         return true;
     }
-    if (key == kIncreaseSpaceKey && screenAssignment()->selectedQuestions().isEmpty()) {
+    // The worksheet's own plus key too; the equals keys always reach their commands.
+    const bool increase = key == kIncreaseSpaceKey || (viewCommand && key == QKeySequence(Qt::Key_Plus));
+    if (increase && (!view || view->selectedQuestions().isEmpty())) {
         onSetIncreaseSpace();
         return true;
     }

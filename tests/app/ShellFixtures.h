@@ -14,9 +14,12 @@
 #include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 #include <QtTest/QtTest>
 
 #include <cstdlib>
+#include <functional>
 
 // Settings and data go to folders of this test process alone (tests run side by side); the globals
 // start once per process.
@@ -107,3 +110,29 @@ inline QList<int> SelectedNumbers(MScreenAssignment* view)
         numbers << q->GetNumber();
     return numbers;
 }
+
+// While it lives, every popup menu that opens is looked at (when a look is given) and closed at once,
+// so that a command that runs a menu returns.
+class PopupCloser : public QObject
+{
+public:
+    explicit PopupCloser(std::function<void(QWidget* popup)> look = {})
+        : m_look(std::move(look))
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                ++m_closed;
+                if (m_look)
+                    m_look(popup);
+                popup->close();
+            }
+        });
+        m_timer.start(0);
+    }
+    int Closed() const { return m_closed; }
+
+private:
+    std::function<void(QWidget*)> m_look;
+    QTimer m_timer;
+    int m_closed = 0;
+};

@@ -141,12 +141,15 @@ void TestMScreenAssignment::rightClick()
     Show({6});
     Click(2);
     Click(4, Qt::ShiftModifier);
+    PopupCloser menus;
     QTest::mouseClick(m_view, Qt::RightButton, Qt::NoModifier, QuestionCentre(m_view, Number(3)));
     QCOMPARE(SelectedNumbers(m_view), QList<int>({2, 3, 4}));
     QTest::mouseClick(m_view, Qt::RightButton, Qt::NoModifier, QuestionCentre(m_view, Number(6)));
     QCOMPARE(SelectedNumbers(m_view), QList<int>({6}));
     QTest::mouseClick(m_view, Qt::RightButton, Qt::NoModifier, m_view->page(1)->pos() + QPoint(4, 4));
     QVERIFY(m_view->selectedQuestions().isEmpty());
+    // A menu on each question, none on empty paper.
+    QCOMPARE(menus.Closed(), 2);
 }
 
 void TestMScreenAssignment::dragMovesWithinTheSet_data()

@@ -500,6 +500,16 @@ void TestPresentationView::openers()
     Close();
     pages->clearSelectedQuestions();
 
+    // The question context menu's entry opens at the selected question.
+    pages->selectQuestionExclusive(doc->FindQuestionByNumber(4));
+    pages->questionAction(MScreenAssignment::QuestionPresentationMode)->trigger();
+    m_view = m_window->findChild<MPresentationView*>();
+    QVERIFY(m_view);
+    QCOMPARE(m_view->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(m_view->currentNumber(), 4);
+    Close();
+    pages->clearSelectedQuestions();
+
     // The question commands' opener: modal as well.
     Open(5);
     QCOMPARE(m_view->windowModality(), Qt::ApplicationModal);

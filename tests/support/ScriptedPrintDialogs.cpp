@@ -45,3 +45,18 @@ bool ScriptedPrintDialogs::RunPrintDialog(QWidget*, QPrinter* printer, const MPr
         *toPage = answer.toPage;
     return true;
 }
+
+bool ScriptedPrintDialogs::RunPageSetupDialog(QWidget*, QPrinter* printer)
+{
+    m_pageSetupsOffered.append(printer->pageLayout());
+    if (m_pageSetups.isEmpty()) {
+        ++m_unansweredPageSetups;
+        return false;
+    }
+    const PageSetupAnswer answer = m_pageSetups.takeFirst();
+    if (!answer.accept)
+        return false;
+    // A file printer takes any layout, custom paper and zero margins included.
+    printer->setPageLayout(answer.layout);
+    return true;
+}

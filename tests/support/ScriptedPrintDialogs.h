@@ -5,6 +5,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtGui/QPageLayout>
 
 // Installs itself as MPrintDialogs::Current for its lifetime and puts the previous instance back afterwards.
 // Each printer made is a QPrinter::PdfFormat printer writing to the output path. A dialog with no answer
@@ -21,6 +22,13 @@ public:
     // The user prints pages from..to (both 0: every page).
     void AnswerPrint(int fromPage = 0, int toPage = 0) { m_answers.append({true, fromPage, toPage}); }
     void AnswerCancel() { m_answers.append({false, 0, 0}); }
+    // The user leaves the page setup dialog with OK and this layout, or cancels it. A page setup dialog
+    // with no answer prepared is counted and cancelled.
+    void AnswerPageSetup(const QPageLayout& layout) { m_pageSetups.append({true, layout}); }
+    void AnswerPageSetupCancel() { m_pageSetups.append({false, QPageLayout()}); }
+    // The printer's layout each page setup dialog opened with, in order.
+    const QList<QPageLayout>& PageSetupsOffered() const { return m_pageSetupsOffered; }
+    int UnansweredPageSetups() const { return m_unansweredPageSetups; }
 
     // What each dialog offered, in order.
     const QList<MPrintRangeOffer>& Offers() const { return m_offers; }
@@ -30,8 +38,15 @@ public:
     std::unique_ptr<QPrinter> MakePrinter() override;
     bool RunPrintDialog(QWidget* parent, QPrinter* printer, const MPrintRangeOffer& offer, int* fromPage,
                         int* toPage) override;
+    bool RunPageSetupDialog(QWidget* parent, QPrinter* printer) override;
 
 private:
+    struct PageSetupAnswer
+    {
+        bool accept;
+        QPageLayout layout;
+    };
+
     struct Answer
     {
         bool print;
@@ -45,4 +60,7 @@ private:
     QList<MPrintRangeOffer> m_offers;
     int m_unanswered = 0;
     int m_printersMade = 0;
+    QList<PageSetupAnswer> m_pageSetups;
+    QList<QPageLayout> m_pageSetupsOffered;
+    int m_unansweredPageSetups = 0;
 };

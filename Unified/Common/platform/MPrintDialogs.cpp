@@ -1,6 +1,7 @@
 // MPrintDialogs: the printer a print job draws on and the print dialog, through one installable instance.
 #include "MPrintDialogs.h"
 
+#include <QtPrintSupport/QPageSetupDialog>
 #include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
 
@@ -46,4 +47,15 @@ bool MQtPrintDialogs::RunPrintDialog(QWidget* parent, QPrinter* printer, const M
     if (toPage)
         *toPage = all ? 0 : printer->toPage();
     return true;
+}
+
+bool MPrintDialogs::RunPageSetupDialog(QWidget*, QPrinter*)
+{
+    return false;
+}
+
+bool MQtPrintDialogs::RunPageSetupDialog(QWidget* parent, QPrinter* printer)
+{
+    QPageSetupDialog dialog(printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }

@@ -31,13 +31,17 @@ public:
     // every page.
     virtual bool RunPrintDialog(QWidget* parent, QPrinter* printer, const MPrintRangeOffer& offer, int* fromPage,
                                 int* toPage) = 0;
+    // The page setup dialog on the printer's page layout; false when the user cancels, and the layout
+    // is then as it was. An instance without one answers as cancelled.
+    virtual bool RunPageSetupDialog(QWidget* parent, QPrinter* printer);
 };
 
-// QPrinter in QPrinter::HighResolution and QPrintDialog.
+// QPrinter in QPrinter::HighResolution, QPrintDialog and QPageSetupDialog.
 class MQtPrintDialogs : public MPrintDialogs
 {
 public:
     std::unique_ptr<QPrinter> MakePrinter() override;
     bool RunPrintDialog(QWidget* parent, QPrinter* printer, const MPrintRangeOffer& offer, int* fromPage,
                         int* toPage) override;
+    bool RunPageSetupDialog(QWidget* parent, QPrinter* printer) override;
 };

@@ -8,13 +8,16 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
+#include <QtGui/QPainter>
 
 bool CopyImageToClipboard(const QImage* image, double zoom)
 {
     return PutImageOnClipboard(image, RoundToInt(96.0 * zoom));
 }
 
-bool PutImageOnClipboard(const QImage* image, int dotsPerInch)
+namespace ClipboardPictureDetail {
+
+bool PutForms(const QImage* image, int dotsPerInch, bool overWhite)
 {
     if (!image || image->isNull() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return false;
@@ -40,10 +43,34 @@ bool PutImageOnClipboard(const QImage* image, int dotsPerInch)
         return false;
 
     auto* data = new QMimeData;
-    if (!picture.isNull())
+    if (!picture.isNull() && overWhite) {
+        QImage opaque(picture.size(), QImage::Format_RGB32);
+        if (!opaque.isNull()) {
+            opaque.setDotsPerMeterX(picture.dotsPerMeterX());
+            opaque.setDotsPerMeterY(picture.dotsPerMeterY());
+            opaque.fill(Qt::white);
+            QPainter painter(&opaque);
+            painter.drawImage(0, 0, picture);
+            painter.end();
+            data->setImageData(opaque);
+        }
+    } else if (!picture.isNull()) {
         data->setImageData(picture);
+    }
     if (!png.isEmpty())
         data->setData(QStringLiteral("image/png"), png);
     clipboard->setMimeData(data);
     return true;
+}
+
+} // namespace ClipboardPictureDetail
+
+bool PutImageOnClipboard(const QImage* image, int dotsPerInch)
+{
+    return ClipboardPictureDetail::PutForms(image, dotsPerInch, false);
+}
+
+bool PutImageOnClipboardOverWhite(const QImage* image, int dotsPerInch)
+{
+    return ClipboardPictureDetail::PutForms(image, dotsPerInch, true);
 }

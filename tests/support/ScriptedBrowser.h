@@ -1,0 +1,26 @@
+// ScriptedBrowser: records the pages the program asks the browser to open, and opens none.
+#pragma once
+
+#include "MBrowser.h"
+
+#include <QtCore/QList>
+#include <QtCore/QUrl>
+
+// Installs itself as MBrowser::Current for its lifetime and puts the previous instance back afterwards.
+class ScriptedBrowser : public MBrowser
+{
+public:
+    ScriptedBrowser();
+    ~ScriptedBrowser() override;
+
+    ScriptedBrowser(const ScriptedBrowser&) = delete;
+    ScriptedBrowser& operator=(const ScriptedBrowser&) = delete;
+
+    const QList<QUrl>& Opened() const { return m_opened; }
+
+    bool OpenUrl(const QUrl& url) override;
+
+private:
+    MBrowser* m_previous;
+    QList<QUrl> m_opened;
+};
