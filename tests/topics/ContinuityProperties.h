@@ -2,6 +2,8 @@
 // question has: its listed discontinuities are of their kind, it lists all of them, and its choices.
 #pragma once
 
+#include "TopicPropertyChecks.h"
+
 #include "MContinuityGenerator.h"
 #include "MContinuityOptions.h"
 
@@ -23,9 +25,12 @@
 namespace Continuity {
 
 using G = MContinuityGenerator;
-
-// Processor time per question, so a loaded machine does not trip it; a loop without end would.
-constexpr double kWatchdogSeconds = 2.0;
+using TopicPropertyChecks::ChoiceText;
+using TopicPropertyChecks::ChoiceTextFault;
+using TopicPropertyChecks::ChoiceValue;
+using TopicPropertyChecks::ChoiceValueFault;
+using TopicPropertyChecks::kWatchdogSeconds;
+using TopicPropertyChecks::NumberOf;
 
 enum class Behaviour { Continuous, Jump, Removable, Infinite, Oscillating, Unclear };
 
@@ -33,12 +38,6 @@ inline const char* BehaviourName(Behaviour b)
 {
     static const char* names[] = {"continuous", "jump", "removable", "infinite", "oscillating", "unclear"};
     return names[int(b)];
-}
-
-inline double NumberOf(const MExpression& e)
-{
-    double v = NAN;
-    return e.Evaluate(v, 0, 0) && std::isfinite(v) ? v : NAN;
 }
 
 // The latest question's function as numbers: NaN where it is undefined.
@@ -269,11 +268,6 @@ inline QStringList TextItems(const MExpQuestion& q, int i)
     return texts;
 }
 
-inline QString ChoiceText(const MExpQuestion& q, int i)
-{
-    return QString::fromUtf8(q.GetChoiceText(i).GetString());
-}
-
 // The labels the answer uses for each non-empty set, by the option flags.
 inline QStringList ExpectedLabels(const G& set)
 {
@@ -333,15 +327,7 @@ inline QString CheckChoices(const G& set, const MExpQuestion& q)
                 return QString("the jump at %1 is written %2").arg(p).arg(text);
         }
     }
-    for (int i = 0; i < 5; ++i) {
-        const QString ti = ChoiceText(q, i);
-        if (ti.trimmed().isEmpty())
-            return QString("choice %1 is blank").arg(i);
-        for (int j = 0; j < i; ++j)
-            if (ti == ChoiceText(q, j))
-                return QString("choices %1 and %2 read %3").arg(j).arg(i).arg(ti);
-    }
-    return QString();
+    return ChoiceTextFault(q);
 }
 
 struct PropertyOptions
@@ -372,12 +358,11 @@ inline void CheckPropertiesOverSeeds(const PropertyOptions& p, int base, unsigne
         std::srand(seed);
         o.SetText(G::XValueRangeField, ranges[i % 4]);
         o.SetInt(G::QuestionTypeField, i % 2);
-        const std::clock_t start = std::clock();
-        std::unique_ptr<MQuestion> q(set.CreateQuestion());
-        const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
-        QVERIFY2(seconds < kWatchdogSeconds, qPrintable(QString("seed %1 took %2 s").arg(seed).arg(seconds)));
-        auto* question = dynamic_cast<MExpQuestion*>(q.get());
-        QVERIFY(question);
+        std::unique_ptr<MQuestion> q;
+        MExpQuestion* question = nullptr;
+        TopicPropertyChecks::MakeTimedQuestion(set, seed, q, question);
+        if (!question)
+            return;
         const QString where = QString("seed %1, kind %2%3, %4: ")
                                   .arg(seed)
                                   .arg(set.LastContinuityWork().kind)

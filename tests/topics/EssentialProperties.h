@@ -3,6 +3,8 @@
 // sanitizers).
 #pragma once
 
+#include "TopicPropertyChecks.h"
+
 #include "MLimitsAtVerticalAsymptotesGenerator.h"
 #include "MLimitsAtVerticalAsymptotesOptions.h"
 
@@ -24,17 +26,15 @@
 namespace Essential {
 
 using G = MLimitsAtVerticalAsymptotesGenerator;
+using TopicPropertyChecks::ChoiceText;
+using TopicPropertyChecks::ChoiceTextFault;
+using TopicPropertyChecks::ChoiceValue;
+using TopicPropertyChecks::ChoiceValueFault;
+using TopicPropertyChecks::kWatchdogSeconds;
+using TopicPropertyChecks::NumberOf;
 
-// Processor time, so a loaded machine does not trip it; a loop without end would.
-constexpr double kWatchdogSeconds = 2.0;
 // Beside a pole the function must pass this size.
 constexpr double kPoleSize = 1e4;
-
-inline double NumberOf(const MExpression& e)
-{
-    double v = NAN;
-    return e.Evaluate(v, 0, 0) && std::isfinite(v) ? v : NAN;
-}
 
 // +1 for infinity, -1 for its negation, 0 for anything else.
 inline int InfinitySign(const MExpression& e)
@@ -87,11 +87,6 @@ inline SideBehaviour BehaviourBeside(const MExpression& f, char letter, double a
         b.value = nearer;
     }
     return b;
-}
-
-inline QString ChoiceText(const MExpQuestion& q, int i)
-{
-    return QString::fromUtf8(q.GetChoiceText(i).GetString());
 }
 
 // The choice's single expression, or null for a text such as "Does not exist.".
@@ -163,14 +158,11 @@ inline QString CheckQuestion(const G& set, const MExpQuestion& q)
                             std::fabs(NumberOf(w.answer)) <= 3))
         return "the trigonometric look-alike's answer is not f there: " + where;
 
+    const QString choiceFault = ChoiceTextFault(q);
+    if (!choiceFault.isEmpty())
+        return choiceFault;
     for (int i = 0; i < 5; ++i) {
         const QString text = ChoiceText(q, i);
-        if (text.trimmed().isEmpty())
-            return QString("choice %1 is blank").arg(i);
-        for (int j = 0; j < i; ++j) {
-            if (text == ChoiceText(q, j))
-                return QString("choices %1 and %2 read %3").arg(j).arg(i).arg(text);
-        }
         if (i == correct)
             continue;
         // Wrong choices: "Does not exist." only for two-sided limits, the infinities, +-1/k or
@@ -228,12 +220,11 @@ inline void CheckPropertiesOverSeeds(int sides, int existence, int family, int f
         std::srand(seed);
         o.SetText(G::XValueRangeField, ranges[i % 5]);
         o.SetInt(G::BlankGraphField, i % 8 == 0);
-        const std::clock_t start = std::clock();
-        std::unique_ptr<MQuestion> q(set.CreateQuestion());
-        const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
-        QVERIFY2(seconds < kWatchdogSeconds, qPrintable(QString("seed %1 took %2 s").arg(seed).arg(seconds)));
-        auto* question = dynamic_cast<MExpQuestion*>(q.get());
-        QVERIFY(question);
+        std::unique_ptr<MQuestion> q;
+        MExpQuestion* question = nullptr;
+        TopicPropertyChecks::MakeTimedQuestion(set, seed, q, question);
+        if (!question)
+            return;
         const QString fault = CheckQuestion(set, *question);
         QVERIFY2(fault.isEmpty(), qPrintable(QString("seed %1, range %2: %3").arg(seed).arg(ranges[i % 5]).arg(fault)));
         if (family == 0)

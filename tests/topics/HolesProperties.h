@@ -2,6 +2,8 @@
 // over seeded runs for one function kind at a time.
 #pragma once
 
+#include "TopicPropertyChecks.h"
+
 #include "MLimitsAtHolesGenerator.h"
 #include "MLimitsAtHolesOptions.h"
 
@@ -23,15 +25,12 @@
 namespace Holes {
 
 using G = MLimitsAtHolesGenerator;
-
-// Processor time, so a loaded machine does not trip it; a loop without end would.
-constexpr double kWatchdogSeconds = 2.0;
-
-inline double NumberOf(const MExpression& e)
-{
-    double v = NAN;
-    return e.Evaluate(v, 0, 0) && std::isfinite(v) ? v : NAN;
-}
+using TopicPropertyChecks::ChoiceText;
+using TopicPropertyChecks::ChoiceTextFault;
+using TopicPropertyChecks::ChoiceValue;
+using TopicPropertyChecks::ChoiceValueFault;
+using TopicPropertyChecks::kWatchdogSeconds;
+using TopicPropertyChecks::NumberOf;
 
 // The function of the latest question at x: the piecewise function's value, or the shown function
 // (with the angle unit the question gave it). NaN where it has no value.
@@ -46,19 +45,6 @@ inline double ValueAt(const G& set, double x)
         return NumberOf(value);
     }
     return w.function.Evaluate(y, w.x.SoleVariable(), x) && std::isfinite(y) ? y : NAN;
-}
-
-inline QString ChoiceText(const MExpQuestion& q, int i)
-{
-    return QString::fromUtf8(q.GetChoiceText(i).GetString());
-}
-
-inline double ChoiceValue(const MExpQuestion& q, int i)
-{
-    MMathList list;
-    q.GetChoice(i, list);
-    const MExpression* e = list.GetSingleExpression();
-    return e ? NumberOf(*e) : NAN;
 }
 
 // The faults of one question, empty when there are none.
@@ -100,18 +86,16 @@ inline QString CheckQuestion(const G& set, const MExpQuestion& q)
     // One index is the correct one; the others must differ from it and from each other.
     if (q.GetCorrectChoice() < 0 || q.GetCorrectChoice() > 4)
         return QString("correct choice %1").arg(q.GetCorrectChoice());
+    const QString choiceFault = ChoiceTextFault(q);
+    if (!choiceFault.isEmpty())
+        return choiceFault;
     for (int i = 0; i < 5; ++i) {
-        if (ChoiceText(q, i).trimmed().isEmpty())
-            return QString("choice %1 is blank").arg(i);
         if (!std::isfinite(ChoiceValue(q, i)))
             return QString("choice %1 (%2) is no number").arg(i).arg(ChoiceText(q, i));
-        for (int j = 0; j < i; ++j) {
-            if (ChoiceText(q, i) == ChoiceText(q, j))
-                return QString("choices %1 and %2 read %3").arg(j).arg(i).arg(ChoiceText(q, i));
-            if (std::fabs(ChoiceValue(q, i) - ChoiceValue(q, j)) < 1e-9)
-                return QString("choices %1 and %2 have one value").arg(ChoiceText(q, j), ChoiceText(q, i));
-        }
     }
+    const QString valueFault = ChoiceValueFault(q);
+    if (!valueFault.isEmpty())
+        return valueFault;
     // What each kind promises of its wrong choices.
     for (int i = 0; i < 5; ++i) {
         if (i == q.GetCorrectChoice())
@@ -164,12 +148,11 @@ inline void CheckPropertiesOverSeeds(int kind, int fractions, const QString& ran
     for (int i = 0; i < n; ++i) {
         const unsigned seed = 7919u * unsigned(i) + unsigned(131 * kind + 17 * fractions + range.toInt());
         std::srand(seed);
-        const std::clock_t start = std::clock();
-        std::unique_ptr<MQuestion> q(set.CreateQuestion());
-        const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
-        QVERIFY2(seconds < kWatchdogSeconds, qPrintable(QString("seed %1 took %2 s").arg(seed).arg(seconds)));
-        auto* question = dynamic_cast<MExpQuestion*>(q.get());
-        QVERIFY(question);
+        std::unique_ptr<MQuestion> q;
+        MExpQuestion* question = nullptr;
+        TopicPropertyChecks::MakeTimedQuestion(set, seed, q, question);
+        if (!question)
+            return;
         const QString fault = CheckQuestion(set, *question);
         QVERIFY2(fault.isEmpty(), qPrintable(QString("seed %1 (kind number %2, form %3): %4 in %5")
                                                  .arg(seed)

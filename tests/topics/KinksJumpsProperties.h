@@ -2,6 +2,8 @@
 // over seeded runs for one sidedness at a time (so each test class stays short under the sanitizers).
 #pragma once
 
+#include "TopicPropertyChecks.h"
+
 #include "MLimitsAtKinksJumpsGenerator.h"
 #include "MLimitsAtKinksJumpsOptions.h"
 
@@ -24,15 +26,12 @@
 namespace KinksJumps {
 
 using G = MLimitsAtKinksJumpsGenerator;
-
-// Processor time, so a loaded machine does not trip it; a loop without end would.
-constexpr double kWatchdogSeconds = 2.0;
-
-inline double NumberOf(const MExpression& e)
-{
-    double v = NAN;
-    return e.Evaluate(v, 0, 0) && std::isfinite(v) ? v : NAN;
-}
+using TopicPropertyChecks::ChoiceText;
+using TopicPropertyChecks::ChoiceTextFault;
+using TopicPropertyChecks::ChoiceValue;
+using TopicPropertyChecks::ChoiceValueFault;
+using TopicPropertyChecks::kWatchdogSeconds;
+using TopicPropertyChecks::NumberOf;
 
 // The function of the latest question beside a on one side: for a piecewise function the piece
 // whose condition holds just there (the conditions are half-lines split at a).
@@ -66,19 +65,6 @@ inline double SideValue(const G& set, double a, int side)
     return last;
 }
 
-inline QString ChoiceText(const MExpQuestion& q, int i)
-{
-    return QString::fromUtf8(q.GetChoiceText(i).GetString());
-}
-
-inline double ChoiceValue(const MExpQuestion& q, int i)
-{
-    MMathList list;
-    q.GetChoice(i, list);
-    const MExpression* e = list.GetSingleExpression();
-    return e ? NumberOf(*e) : NAN;
-}
-
 // The faults of one question, empty when there are none.
 inline QString CheckQuestion(const G& set, const MExpQuestion& q)
 {
@@ -107,18 +93,8 @@ inline QString CheckQuestion(const G& set, const MExpQuestion& q)
                 .arg(w.direction)
                 .arg(a);
     }
-    for (int i = 0; i < 5; ++i) {
-        if (ChoiceText(q, i).trimmed().isEmpty())
-            return QString("choice %1 is blank").arg(i);
-        for (int j = 0; j < i; ++j) {
-            if (ChoiceText(q, i) == ChoiceText(q, j))
-                return QString("choices %1 and %2 read %3").arg(j).arg(i).arg(ChoiceText(q, i));
-            const double vi = ChoiceValue(q, i), vj = ChoiceValue(q, j);
-            if (std::isfinite(vi) && std::isfinite(vj) && std::fabs(vi - vj) < 1e-9)
-                return QString("choices %1 and %2 have one value").arg(ChoiceText(q, j), ChoiceText(q, i));
-        }
-    }
-    return QString();
+    const QString fault = ChoiceTextFault(q);
+    return fault.isEmpty() ? ChoiceValueFault(q) : fault;
 }
 
 
@@ -155,12 +131,11 @@ inline void CheckPropertiesOverSeeds(int sides, int kind, int type, int fraction
         const unsigned seed = 7919u * unsigned(i) + unsigned(97 * (sides + 3 * kind + 9 * type) + fractions);
         std::srand(seed);
         o.SetText(G::XValueRangeField, ranges[i % 5]);
-        const std::clock_t start = std::clock();
-        std::unique_ptr<MQuestion> q(set.CreateQuestion());
-        const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
-        QVERIFY2(seconds < kWatchdogSeconds, qPrintable(QString("seed %1 took %2 s").arg(seed).arg(seconds)));
-        auto* question = dynamic_cast<MExpQuestion*>(q.get());
-        QVERIFY(question);
+        std::unique_ptr<MQuestion> q;
+        MExpQuestion* question = nullptr;
+        TopicPropertyChecks::MakeTimedQuestion(set, seed, q, question);
+        if (!question)
+            return;
         const QString fault = CheckQuestion(set, *question);
         QVERIFY2(fault.isEmpty(), qPrintable(QString("seed %1: %2").arg(seed).arg(fault)));
     }

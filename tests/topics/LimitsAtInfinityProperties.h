@@ -2,6 +2,8 @@
 // numerically against its function over seeded runs, one kind of function at a time.
 #pragma once
 
+#include "TopicPropertyChecks.h"
+
 #include "MLimitsAtInfinityGenerator.h"
 #include "MLimitsAtInfinityOptions.h"
 
@@ -22,9 +24,12 @@
 namespace LimitsAtInfinity {
 
 using G = MLimitsAtInfinityGenerator;
-
-// Processor time, so a loaded machine does not trip it; a loop without end would.
-constexpr double kWatchdogSeconds = 2.0;
+using TopicPropertyChecks::ChoiceText;
+using TopicPropertyChecks::ChoiceTextFault;
+using TopicPropertyChecks::ChoiceValue;
+using TopicPropertyChecks::ChoiceValueFault;
+using TopicPropertyChecks::kWatchdogSeconds;
+using TopicPropertyChecks::NumberOf;
 
 inline const char* KindName(int kind)
 {
@@ -32,11 +37,6 @@ inline const char* KindName(int kind)
                                   "trig with limit",        "polynomial",       "rational to infinity",
                                   "log and exp to infinity", "trig oscillates", "trig to infinity"};
     return kind >= 0 && kind < G::KindCount ? names[kind] : "?";
-}
-
-inline QString ChoiceText(const MExpQuestion& q, int i)
-{
-    return QString::fromUtf8(q.GetChoiceText(i).GetString());
 }
 
 // The expression of a choice; false for a text choice.
@@ -49,12 +49,6 @@ inline bool ChoiceExpression(const MExpQuestion& q, int i, MExpression& out)
         return false;
     out = *e;
     return true;
-}
-
-inline double NumberOf(const MExpression& e)
-{
-    double v = NAN;
-    return e.Evaluate(v, 0, 0) && std::isfinite(v) ? v : NAN;
 }
 
 inline bool IsPlusInfinity(const MExpression& e)
@@ -153,14 +147,13 @@ inline QString CheckOscillates(const MExpression& f, char letter, int s)
 // The choices every topic checks: none blank, no two alike in text or value.
 inline QString CheckChoices(const MExpQuestion& q)
 {
+    const QString textFault = ChoiceTextFault(q);
+    if (!textFault.isEmpty())
+        return textFault;
     for (int i = 0; i < 5; ++i) {
-        if (ChoiceText(q, i).trimmed().isEmpty())
-            return QString("choice %1 is blank").arg(i);
         MExpression ei;
         const bool hasI = ChoiceExpression(q, i, ei);
         for (int j = 0; j < i; ++j) {
-            if (ChoiceText(q, i) == ChoiceText(q, j))
-                return QString("choices %1 and %2 read %3").arg(j).arg(i).arg(ChoiceText(q, i));
             MExpression ej;
             if (hasI && ChoiceExpression(q, j, ej)) {
                 const double vi = NumberOf(ei), vj = NumberOf(ej);
@@ -234,12 +227,11 @@ inline void CheckPropertiesOverSeeds(int kind, int base)
         std::srand(seed);
         o.SetInt(G::QuestionTypeField, i % 2);
         o.SetInt(G::VaryLettersField, i % 3 == 0);
-        const std::clock_t start = std::clock();
-        std::unique_ptr<MQuestion> q(set.CreateQuestion());
-        const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
-        QVERIFY2(seconds < kWatchdogSeconds, qPrintable(QString("seed %1 took %2 s").arg(seed).arg(seconds)));
-        auto* question = dynamic_cast<MExpQuestion*>(q.get());
-        QVERIFY(question);
+        std::unique_ptr<MQuestion> q;
+        MExpQuestion* question = nullptr;
+        TopicPropertyChecks::MakeTimedQuestion(set, seed, q, question);
+        if (!question)
+            return;
         QCOMPARE(int(set.LastKind()), kind);
         const QString fault = CheckQuestion(set, *question);
         QVERIFY2(fault.isEmpty(), qPrintable(QString("seed %1: %2").arg(seed).arg(fault)));

@@ -2,6 +2,8 @@
 // over seeded runs for one function kind, fractions setting and range at a time.
 #pragma once
 
+#include "TopicPropertyChecks.h"
+
 #include "MLimitsBasicGenerator.h"
 #include "MLimitsBasicOptions.h"
 
@@ -21,28 +23,12 @@
 namespace LimitsBasic {
 
 using G = MLimitsBasicGenerator;
-
-// Processor time, so a loaded machine does not trip it; a loop without end would.
-constexpr double kWatchdogSeconds = 2.0;
-
-inline double NumberOf(const MExpression& e)
-{
-    double v = NAN;
-    return e.Evaluate(v, 0, 0) && std::isfinite(v) ? v : NAN;
-}
-
-inline QString ChoiceText(const MExpQuestion& q, int i)
-{
-    return QString::fromUtf8(q.GetChoiceText(i).GetString());
-}
-
-inline double ChoiceValue(const MExpQuestion& q, int i)
-{
-    MMathList list;
-    q.GetChoice(i, list);
-    const MExpression* e = list.GetSingleExpression();
-    return e ? NumberOf(*e) : NAN;
-}
+using TopicPropertyChecks::ChoiceText;
+using TopicPropertyChecks::ChoiceTextFault;
+using TopicPropertyChecks::ChoiceValue;
+using TopicPropertyChecks::ChoiceValueFault;
+using TopicPropertyChecks::kWatchdogSeconds;
+using TopicPropertyChecks::NumberOf;
 
 // f at t, in radians; NaN where it has no real value. A constant is its own value.
 inline double FunctionAt(const MExpression& function, double t)
@@ -111,20 +97,14 @@ inline QString CheckQuestion(const G& set, const MExpQuestion& q)
         if (q.GetSignature(i) != 0)
             return QString("signature place %1 is not 0").arg(i);
     }
+    const QString fault = ChoiceTextFault(q);
+    if (!fault.isEmpty())
+        return fault;
     for (int i = 0; i < 5; ++i) {
-        if (ChoiceText(q, i).trimmed().isEmpty())
-            return QString("choice %1 is blank").arg(i);
         if (i != correct && !std::isfinite(ChoiceValue(q, i)))
             return QString("wrong choice %1 is no number").arg(ChoiceText(q, i));
-        for (int j = 0; j < i; ++j) {
-            if (ChoiceText(q, i) == ChoiceText(q, j))
-                return QString("choices %1 and %2 read %3").arg(j).arg(i).arg(ChoiceText(q, i));
-            const double vi = ChoiceValue(q, i), vj = ChoiceValue(q, j);
-            if (std::isfinite(vi) && std::isfinite(vj) && std::fabs(vi - vj) < 1e-9)
-                return QString("choices %1 and %2 have one value").arg(ChoiceText(q, j), ChoiceText(q, i));
-        }
     }
-    return QString();
+    return ChoiceValueFault(q);
 }
 
 // Sets the options so that only one function kind is on: 0 none (constants), 1 linear,
@@ -164,12 +144,11 @@ inline void CheckPropertiesOverSeeds(int flag, int fractions, const QString& ran
     for (int i = 0; i < n; ++i) {
         const unsigned seed = 7919u * unsigned(i) + unsigned(97 * flag + 13 * fractions + range.toInt());
         std::srand(seed);
-        const std::clock_t start = std::clock();
-        std::unique_ptr<MQuestion> q(set.CreateQuestion());
-        const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
-        QVERIFY2(seconds < kWatchdogSeconds, qPrintable(QString("seed %1 took %2 s").arg(seed).arg(seconds)));
-        auto* question = dynamic_cast<MExpQuestion*>(q.get());
-        QVERIFY(question);
+        std::unique_ptr<MQuestion> q;
+        MExpQuestion* question = nullptr;
+        TopicPropertyChecks::MakeTimedQuestion(set, seed, q, question);
+        if (!question)
+            return;
         const QString fault = CheckQuestion(set, *question);
         QVERIFY2(fault.isEmpty(), qPrintable(QString("seed %1: %2").arg(seed).arg(fault)));
     }

@@ -5,7 +5,7 @@
 #include "MContinuityGenerator.h"
 #include "MContinuityOptions.h"
 
-#include "LookAt.h"
+#include "TopicPictures.h"
 #include "MExpQuestion.h"
 #include "MPreferences.h"
 #include "MVerticalList.h"
@@ -20,36 +20,6 @@
 #include <memory>
 
 using CG = MContinuityGenerator;
-
-namespace {
-
-// The question and its answer at 15 twips a pixel.
-QImage ContinuityDraw(MExpQuestion& q, bool answers)
-{
-    QImage image(760, 560, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    PreparePainter(&painter, 0, 1.0);
-    q.SetAnswersShown(answers);
-    const CPoint end = q.PrintQuestion(&painter, CPoint(150, -150), false, true, false);
-    if (answers)
-        q.PrintAnswer(&painter, CPoint(150, end.y - 200), false);
-    painter.end();
-    return image;
-}
-
-int ContinuityCountRed(const QImage& image)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb c = image.pixel(x, y);
-            n += qRed(c) > 200 && qGreen(c) < 90 && qBlue(c) < 90;
-        }
-    return n;
-}
-
-} // namespace
 
 class TestContinuityLookAt : public QObject
 {
@@ -75,12 +45,7 @@ void TestContinuityLookAt::dialog()
     d->m_settings.SetInt(CG::BlankGraphField, 1);
     d->m_settings.SetInt(CG::ProblemModeField, 1);
     d->m_settings.SetInt(CG::OscillatingField, 1);
-    d->m_quantity = 10;
-    d->show();
-    QVERIFY(d->GetSample(3));
-    QVERIFY(!SaveLookAt(d, "continuity-dialog.png").isEmpty());
-    QVERIFY(d->width() >= 1016 && d->height() >= 748);
-    d->hide();
+    TopicPictures::CheckDialogPicture(d, "continuity-dialog.png", 1016, 748);
 }
 
 void TestContinuityLookAt::questions_data()
@@ -133,9 +98,9 @@ void TestContinuityLookAt::questions()
     }
     QVERIFY(question);
     QVERIFY(question->GetShape());
-    const QImage shown = ContinuityDraw(*question, true);
+    const QImage shown = TopicPictures::DrawQuestion(*question, true, 760, 560, true);
     if (!function)
-        QVERIFY(ContinuityCountRed(shown) > 50);
+        QVERIFY(TopicPictures::CountCurveColour(shown, true) > 50);
     QVERIFY(!SaveLookAt(shown, QString("continuity-%1.png").arg(name)).isEmpty());
 }
 

@@ -2,6 +2,7 @@
 // presets, the pairs of kind names that exclude each other, and the enable rules.
 #include "TestMain.h"
 #include "TopicChecks.h"
+#include "TopicOptionsChecks.h"
 
 #include "MContinuityGenerator.h"
 #include "MContinuityOptions.h"
@@ -56,9 +57,7 @@ QByteArray ContinuityRecordBytes(const ContinuityRecord& v)
 
 QByteArray ContinuityCommonPart()
 {
-    CG set;
-    const QByteArray all = StoredSet(set);
-    return all.left(all.size() - ContinuityRecordBytes(ContinuityRecord()).size());
+    return TopicOptionsChecks::CommonPartOf<CG>(ContinuityRecordBytes(ContinuityRecord()));
 }
 
 // The checked state of the seven kind boxes, in the order of the record.
@@ -107,16 +106,7 @@ void TestContinuityOptions::init()
 
 void TestContinuityOptions::createdByClassName()
 {
-    RegisterTopicClasses();
-    CRuntimeClass* record = ClassRegistry::FromName("MContinuityGenerator");
-    QVERIFY(record);
-    QCOMPARE(record->BaseClassName(), CString("CObject"));
-    QCOMPARE(record->Schema(), 1);
-    std::unique_ptr<CObject> object(record->CreateObject());
-    auto* set = dynamic_cast<CG*>(object.get());
-    QVERIFY(set);
-    QVERIFY(dynamic_cast<MContinuityOptions*>(set->GetOptionDialog()));
-    QCOMPARE(set->GetOptionDialog()->m_generator, static_cast<MGenerator*>(set));
+    TopicOptionsChecks::CheckCreatedByClassName<CG, MContinuityOptions>("MContinuityGenerator");
 }
 
 void TestContinuityOptions::formHasItsControls_data()
@@ -155,17 +145,7 @@ void TestContinuityOptions::formHasItsControls()
     QFETCH(QString, name);
     QFETCH(QString, text);
     MContinuityOptions dialog;
-    QWidget* control = dialog.findChild<QWidget*>(name);
-    QVERIFY2(control, qPrintable(name));
-    QString shown;
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
-        shown = button->text();
-    else if (auto* group = qobject_cast<QGroupBox*>(control))
-        shown = group->title();
-    if (!text.isEmpty())
-        QCOMPARE(shown, text);
-    QCOMPARE(dialog.objectName(), QString("MContinuityOptions"));
-    QCOMPARE(dialog.windowTitle(), QString("Continuity - Determining and Classifying"));
+    TopicOptionsChecks::CheckFormControl(dialog, name, text, "MContinuityOptions", "Continuity - Determining and Classifying");
 }
 
 void TestContinuityOptions::sizeRangeLabelItemsAndDefaults()
@@ -237,23 +217,21 @@ void TestContinuityOptions::recordLayoutAndRoundTrip()
 
 void TestContinuityOptions::schemaOneTakesFunctionGraphFromBlankGraph()
 {
-    for (int32_t blank : {0, 1}) {
+    auto record = [](int32_t schema, int32_t blank) {
         ContinuityRecord v;
-        v.schema = 1;
+        v.schema = schema;
         v.blank = blank;
+        v.function = blank;
         v.problemMode = 1;
         v.step = 1;
         v.jump = 0;
-        auto loaded = LoadedSet<CG>(ContinuityCommonPart() + ContinuityRecordBytes(v));
-        QCOMPARE(loaded->m_settings.Int(CG::FunctionGraphField), blank);
-        QCOMPARE(loaded->m_settings.Int(CG::ProblemModeField), 1);
-        QCOMPARE(loaded->m_settings.Int(CG::StepField), 1);
-        QCOMPARE(loaded->m_settings.Int(CG::ClearlyContinuousField), 1);
-        ContinuityRecord again = v;
-        again.schema = 2;
-        again.function = blank;
-        QCOMPARE(StoredSet(*loaded), ContinuityCommonPart() + ContinuityRecordBytes(again));
-    }
+        return ContinuityRecordBytes(v);
+    };
+    TopicOptionsChecks::CheckSchemaOneTakesFunctionGraphFromBlankGraph<CG>(ContinuityCommonPart(), record, [](const CG& loaded) {
+        QCOMPARE(loaded.m_settings.Int(CG::ProblemModeField), 1);
+        QCOMPARE(loaded.m_settings.Int(CG::StepField), 1);
+        QCOMPARE(loaded.m_settings.Int(CG::ClearlyContinuousField), 1);
+    });
 }
 
 void TestContinuityOptions::storedValuesNoControlOffersAreRepaired_data()
@@ -293,14 +271,7 @@ void TestContinuityOptions::futureSchemaIsRefused()
 {
     ContinuityRecord v;
     v.schema = 3;
-    bool thrown = false;
-    try {
-        LoadedSet<CG>(ContinuityCommonPart() + ContinuityRecordBytes(v));
-    } catch (MLoadingFutureVersionException& e) {
-        thrown = true;
-        QCOMPARE(QString::fromUtf8(e.what()), QString("Loading an assignment saved with a more recent version"));
-    }
-    QVERIFY(thrown);
+    TopicOptionsChecks::CheckFutureSchemaIsRefused<CG>(ContinuityCommonPart() + ContinuityRecordBytes(v));
     // A record cut short is the archive's error, not a crash.
     const QByteArray whole = StoredSet(*std::make_unique<CG>());
     for (int cut : {1, 4, 9, 30}) {
@@ -472,22 +443,10 @@ void TestContinuityOptions::lastKindUncheckedChecksJump()
 
 void TestContinuityOptions::graphRuleAndFormatChange()
 {
-    CG set;
-    auto* d = dynamic_cast<MContinuityOptions*>(set.TopicOptions());
-    d->UpdateData(false);
-    QCheckBox* blank = d->CheckBox(CG::BlankGraphField);
-    QCheckBox* function = d->CheckBox(CG::FunctionGraphField);
-    blank->click();
-    function->click();
-    QCOMPARE(d->m_settings.Int(CG::FunctionGraphField), 1);
-    blank->click();
-    QVERIFY(!function->isChecked() && !function->isEnabled());
-    QCOMPARE(d->m_settings.Int(CG::FunctionGraphField), 0);
-    set.SetQuestionFormat(10);
-    QCOMPARE(set.m_settings.Int(CG::QuestionTypeField), 0);
-    set.SetQuestionFormat(8);
-    QCOMPARE(set.m_settings.Int(CG::QuestionTypeField), 1);
-    QCOMPARE(d->m_settings.Int(CG::QuestionTypeField), 1);
+    TopicOptionsChecks::CheckGraphRule<CG>();
+    if (QTest::currentTestFailed())
+        return;
+    TopicOptionsChecks::CheckFormatChange<CG>();
 }
 
 WS_TEST_MAIN(TestContinuityOptions)

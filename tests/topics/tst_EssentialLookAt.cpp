@@ -5,7 +5,7 @@
 #include "MLimitsAtVerticalAsymptotesGenerator.h"
 #include "MLimitsAtVerticalAsymptotesOptions.h"
 
-#include "LookAt.h"
+#include "TopicPictures.h"
 #include "MExpQuestion.h"
 #include "MPreferences.h"
 #include "PainterUtilities.h"
@@ -20,33 +20,6 @@
 namespace EssentialLookAtTest {
 
 using G = MLimitsAtVerticalAsymptotesGenerator;
-
-// The question drawn at 15 twips a pixel, its top-left corner near the picture's.
-QImage Draw(MExpQuestion& q, bool answers)
-{
-    QImage image(560, 460, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    PreparePainter(&painter, 0, 1.0);
-    q.SetAnswersShown(answers);
-    q.PrintQuestion(&painter, CPoint(150, -150), false, true, false);
-    painter.end();
-    return image;
-}
-
-// Pixels of the curve colours: the question's dark blue or the answers' red (0x00BBGGRR words).
-int CountColour(const QImage& image, bool answerColour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb c = image.pixel(x, y);
-            if (answerColour ? (qRed(c) > 200 && qGreen(c) < 90 && qBlue(c) < 90)
-                             : (qBlue(c) > 140 && qRed(c) < 60 && qGreen(c) < 60))
-                ++n;
-        }
-    return n;
-}
 
 class TestEssentialLookAt : public QObject
 {
@@ -73,12 +46,7 @@ void TestEssentialLookAt::dialog()
     d->m_settings.SetInt(G::LimitSidesField, 2);
     d->m_settings.SetInt(G::LimitExistenceField, 2);
     d->m_settings.SetInt(G::TrigonometricField, 1);
-    d->m_quantity = 10;
-    d->show();
-    QVERIFY(d->GetSample(3));
-    QVERIFY(!SaveLookAt(d, "limits-essential-dialog.png").isEmpty());
-    QVERIFY(d->width() >= 1016 && d->height() >= 635);
-    d->hide();
+    TopicPictures::CheckDialogPicture(d, "limits-essential-dialog.png", 1016, 635);
 }
 
 void TestEssentialLookAt::questionOfEachFamily_data()
@@ -107,21 +75,11 @@ void TestEssentialLookAt::questionOfEachFamily()
         o.SetInt(G::BlankGraphField, 1);
         o.SetInt(G::FunctionGraphField, function);
         std::unique_ptr<MQuestion> q(set.CreateQuestion());
-        auto* question = static_cast<MExpQuestion*>(q.get());
-        QVERIFY(question->GetShape());
-        QCOMPARE(question->GetAnswerShape() != nullptr, function == 0);
-        const QImage hidden = Draw(*question, false);
-        const QImage shown = Draw(*question, true);
-        if (function) {
-            QVERIFY(CountColour(hidden, false) > 50);
-        } else {
-            // The curve shows only with the answers.
-            QCOMPARE(CountColour(hidden, true), 0);
-            QVERIFY(CountColour(shown, true) > 50);
-        }
         const QString name = QString("limits-essential-%1-%2.png")
                                  .arg(QString::fromLatin1(QTest::currentDataTag()), function ? "function" : "blank");
-        QVERIFY(!SaveLookAt(function ? hidden : shown, name).isEmpty());
+        TopicPictures::CheckGraphPicture(*static_cast<MExpQuestion*>(q.get()), function, 560, 460, name);
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 

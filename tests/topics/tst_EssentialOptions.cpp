@@ -2,6 +2,7 @@
 // versions, repair of damaged records, the presets, the enable rules and the graph rule.
 #include "TestMain.h"
 #include "TopicChecks.h"
+#include "TopicOptionsChecks.h"
 
 #include "MLimitsAtVerticalAsymptotesGenerator.h"
 #include "MLimitsAtVerticalAsymptotesOptions.h"
@@ -56,10 +57,7 @@ QByteArray RecordBytes(const RecordValues& v)
 // The common set fields of a default set: its stored bytes without the topic's record.
 QByteArray CommonPart()
 {
-    G set;
-    const QByteArray all = StoredSet(set);
-    const QByteArray tail = RecordBytes(RecordValues());
-    return all.left(all.size() - tail.size());
+    return TopicOptionsChecks::CommonPartOf<G>(RecordBytes(RecordValues()));
 }
 
 class TestEssentialOptions : public QObject
@@ -96,17 +94,7 @@ void TestEssentialOptions::init()
 
 void TestEssentialOptions::createdByClassName()
 {
-    RegisterTopicClasses();
-    CRuntimeClass* record = ClassRegistry::FromName("MLimitsAtVerticalAsymptotesGenerator");
-    QVERIFY(record);
-    QCOMPARE(record->BaseClassName(), CString("CObject"));
-    QCOMPARE(record->Schema(), 1);
-    std::unique_ptr<CObject> object(record->CreateObject());
-    auto* set = dynamic_cast<G*>(object.get());
-    QVERIFY(set);
-    QCOMPARE(set->GetRuntimeClass(), record);
-    QVERIFY(dynamic_cast<MLimitsAtVerticalAsymptotesOptions*>(set->GetOptionDialog()));
-    QCOMPARE(set->GetOptionDialog()->m_generator, static_cast<MGenerator*>(set));
+    TopicOptionsChecks::CheckCreatedByClassName<G, MLimitsAtVerticalAsymptotesOptions>("MLimitsAtVerticalAsymptotesGenerator");
 }
 
 void TestEssentialOptions::formHasItsControls_data()
@@ -142,17 +130,10 @@ void TestEssentialOptions::formHasItsControls()
     QFETCH(QString, name);
     QFETCH(QString, text);
     MLimitsAtVerticalAsymptotesOptions dialog;
-    QObject* control = dialog.findChild<QObject*>(name);
-    QVERIFY2(control, qPrintable(name));
-    QString shown;
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
-        shown = button->text();
-    else if (auto* group = qobject_cast<QGroupBox*>(control))
-        shown = group->title();
-    if (!text.isEmpty())
-        QCOMPARE(shown, text);
-    QCOMPARE(dialog.objectName(), QString("MLimitsAtVerticalAsymptotesOptions"));
-    QCOMPARE(dialog.windowTitle(), QString("Limits - At Essential Discontinuities"));
+    TopicOptionsChecks::CheckFormControl(dialog, name, text, "MLimitsAtVerticalAsymptotesOptions",
+                                         "Limits - At Essential Discontinuities");
+    if (QTest::currentTestFailed())
+        return;
     for (const char* label : {"Find:", "at:", "Functions:", "Limit (x-value) range:"}) {
         bool found = false;
         for (QLabel* l : dialog.findChildren<QLabel*>())
@@ -251,37 +232,28 @@ void TestEssentialOptions::recordRoundTrip()
 
 void TestEssentialOptions::schemaOneTakesFunctionGraphFromBlankGraph()
 {
-    for (int32_t blank : {0, 1}) {
+    auto record = [](int32_t schema, int32_t blank) {
         RecordValues v;
-        v.schema = 1;
+        v.schema = schema;
         v.blank = blank;
+        v.function = blank;
         v.sides = 2;
         v.existence = 1;
         v.trig = 1;
-        auto loaded = LoadedSet<G>(CommonPart() + RecordBytes(v));
-        QCOMPARE(loaded->m_settings.Int(G::FunctionGraphField), blank);
-        QCOMPARE(loaded->m_settings.Int(G::LimitSidesField), 2);
-        QCOMPARE(loaded->m_settings.Int(G::LimitExistenceField), 1);
-        QCOMPARE(loaded->m_settings.Int(G::TrigonometricField), 1);
-        RecordValues again = v;
-        again.schema = 2;
-        again.function = blank;
-        QCOMPARE(StoredSet(*loaded), CommonPart() + RecordBytes(again));
-    }
+        return RecordBytes(v);
+    };
+    TopicOptionsChecks::CheckSchemaOneTakesFunctionGraphFromBlankGraph<G>(CommonPart(), record, [](const G& loaded) {
+        QCOMPARE(loaded.m_settings.Int(G::LimitSidesField), 2);
+        QCOMPARE(loaded.m_settings.Int(G::LimitExistenceField), 1);
+        QCOMPARE(loaded.m_settings.Int(G::TrigonometricField), 1);
+    });
 }
 
 void TestEssentialOptions::futureSchemaIsRefused()
 {
     RecordValues v;
     v.schema = 3;
-    bool thrown = false;
-    try {
-        LoadedSet<G>(CommonPart() + RecordBytes(v));
-    } catch (MLoadingFutureVersionException& e) {
-        thrown = true;
-        QCOMPARE(QString::fromUtf8(e.what()), QString("Loading an assignment saved with a more recent version"));
-    }
-    QVERIFY(thrown);
+    TopicOptionsChecks::CheckFutureSchemaIsRefused<G>(CommonPart() + RecordBytes(v));
 }
 
 void TestEssentialOptions::damagedRecordsAreRepaired_data()
@@ -468,18 +440,7 @@ void TestEssentialOptions::trigonometricAloneDisablesRangeAndFractions()
 
 void TestEssentialOptions::graphRule()
 {
-    G set;
-    auto* d = set.TopicOptions();
-    d->UpdateData(false);
-    QCheckBox* blank = d->CheckBox(G::BlankGraphField);
-    QCheckBox* function = d->CheckBox(G::FunctionGraphField);
-    blank->click();
-    QVERIFY(blank->isChecked() && function->isEnabled());
-    function->click();
-    QCOMPARE(d->m_settings.Int(G::FunctionGraphField), 1);
-    blank->click();
-    QVERIFY(!function->isChecked() && !function->isEnabled());
-    QCOMPARE(d->m_settings.Int(G::FunctionGraphField), 0);
+    TopicOptionsChecks::CheckGraphRule<G>();
 }
 
 void TestEssentialOptions::directionsAndDescription()

@@ -5,7 +5,7 @@
 #include "MLimitsAtKinksJumpsGenerator.h"
 #include "MLimitsAtKinksJumpsOptions.h"
 
-#include "LookAt.h"
+#include "TopicPictures.h"
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"
 #include "MPreferences.h"
@@ -19,37 +19,6 @@
 #include <memory>
 
 using G = MLimitsAtKinksJumpsGenerator;
-
-namespace {
-
-// The question drawn at 15 twips a pixel, its top-left corner near the picture's.
-QImage Draw(MExpQuestion& q, bool answers)
-{
-    QImage image(560, 460, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    PreparePainter(&painter, 0, 1.0);
-    q.SetAnswersShown(answers);
-    q.PrintQuestion(&painter, CPoint(150, -150), false, true, false);
-    painter.end();
-    return image;
-}
-
-// Pixels of the curve colours: the question's dark blue or the answers' red (0x00BBGGRR words).
-int CountColour(const QImage& image, bool answerColour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb c = image.pixel(x, y);
-            if (answerColour ? (qRed(c) > 200 && qGreen(c) < 90 && qBlue(c) < 90)
-                             : (qBlue(c) > 140 && qRed(c) < 60 && qGreen(c) < 60))
-                ++n;
-        }
-    return n;
-}
-
-} // namespace
 
 class TestKinksJumpsLookAt : public QObject
 {
@@ -76,13 +45,7 @@ void TestKinksJumpsLookAt::dialog()
     d->m_settings.SetInt(G::LimitSidesField, 2);
     d->m_settings.SetInt(G::DiscontinuityKindField, 2);
     d->m_settings.SetInt(G::ExponentialField, 1);
-    d->m_quantity = 10;
-    d->show();
-    QVERIFY(d->GetSample(3));
-    QVERIFY(!SaveLookAt(d, "limits-kinks-jumps-dialog.png").isEmpty());
-    // The form asks for 1016 x 635; a larger font can only make it bigger.
-    QVERIFY2(d->width() >= 1016 && d->height() >= 635, qPrintable(QString("%1 x %2, at least %3 x %4").arg(d->width()).arg(d->height()).arg(d->minimumSizeHint().width()).arg(d->minimumSizeHint().height())));
-    d->hide();
+    TopicPictures::CheckDialogPicture(d, "limits-kinks-jumps-dialog.png", 1016, 635);
 }
 
 void TestKinksJumpsLookAt::questionOfEachType_data()
@@ -110,20 +73,10 @@ void TestKinksJumpsLookAt::questionOfEachType()
         o.SetInt(G::BlankGraphField, 1);
         o.SetInt(G::FunctionGraphField, function);
         std::unique_ptr<MQuestion> q(set.CreateQuestion());
-        auto* question = static_cast<MExpQuestion*>(q.get());
-        QVERIFY(question->GetShape());
-        QCOMPARE(question->GetAnswerShape() != nullptr, function == 0);
-        const QImage hidden = Draw(*question, false);
-        const QImage shown = Draw(*question, true);
-        if (function) {
-            QVERIFY(CountColour(hidden, false) > 50);
-        } else {
-            // The curve shows only with the answers.
-            QCOMPARE(CountColour(hidden, true), 0);
-            QVERIFY(CountColour(shown, true) > 50);
-        }
         const QString name = QString("limits-kinks-jumps-%1-%2.png").arg(names[type], function ? "function" : "blank");
-        QVERIFY(!SaveLookAt(function ? hidden : shown, name).isEmpty());
+        TopicPictures::CheckGraphPicture(*static_cast<MExpQuestion*>(q.get()), function, 560, 460, name);
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 

@@ -1,6 +1,7 @@
 // The option dialog of limits at jumps and kinks: its controls by object name, the presets, the enable
 // rules and the graph rule.
 #include "TestMain.h"
+#include "TopicOptionsChecks.h"
 
 #include "MLimitsAtKinksJumpsGenerator.h"
 #include "MLimitsAtKinksJumpsOptions.h"
@@ -92,19 +93,7 @@ void TestKinksJumpsOptions::formHasItsControls()
     QFETCH(QString, name);
     QFETCH(QString, text);
     MLimitsAtKinksJumpsOptions dialog;
-    QWidget* control = dialog.findChild<QWidget*>(name);
-    QVERIFY2(control, qPrintable(name));
-    QString shown;
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
-        shown = button->text();
-    else if (auto* label = qobject_cast<QLabel*>(control))
-        shown = label->text();
-    else if (auto* group = qobject_cast<QGroupBox*>(control))
-        shown = group->title();
-    if (!text.isEmpty())
-        QCOMPARE(shown, text);
-    QCOMPARE(dialog.objectName(), QString("MLimitsAtKinksJumpsOptions"));
-    QCOMPARE(dialog.windowTitle(), QString("Limits - At Jump Discontinuities and Kinks"));
+    TopicOptionsChecks::CheckFormControl(dialog, name, text, "MLimitsAtKinksJumpsOptions", "Limits - At Jump Discontinuities and Kinks");
 }
 
 void TestKinksJumpsOptions::rangeItemsAndDefaults()
@@ -221,19 +210,7 @@ void TestKinksJumpsOptions::lastFunctionTypeStaysChecked()
 
 void TestKinksJumpsOptions::graphRule()
 {
-    G set;
-    auto* d = set.TopicOptions();
-    d->UpdateData(false);
-    QCheckBox* blank = d->CheckBox(G::BlankGraphField);
-    QCheckBox* function = d->CheckBox(G::FunctionGraphField);
-    blank->click();
-    QVERIFY(blank->isChecked() && function->isEnabled());
-    function->click();
-    QCOMPARE(d->m_settings.Int(G::FunctionGraphField), 1);
-    blank->click();
-    QVERIFY(!function->isChecked() && !function->isEnabled());
-    QCOMPARE(d->m_settings.Int(G::FunctionGraphField), 0);
-    QCOMPARE(d->m_settings.Int(G::BlankGraphField), 0);
+    TopicOptionsChecks::CheckGraphRule<G>();
 }
 
 WS_TEST_MAIN(TestKinksJumpsOptions)

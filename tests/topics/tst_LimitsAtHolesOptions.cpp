@@ -2,6 +2,7 @@
 // record and its versions, damaged records, the presets and the enable rules.
 #include "TestMain.h"
 #include "TopicChecks.h"
+#include "TopicOptionsChecks.h"
 
 #include "MLimitsAtHolesGenerator.h"
 #include "MLimitsAtHolesOptions.h"
@@ -60,10 +61,7 @@ QByteArray HolesRecordBytes(const HolesRecord& v)
 
 QByteArray HolesCommonPart()
 {
-    G set;
-    const QByteArray all = StoredSet(set);
-    const QByteArray tail = HolesRecordBytes(HolesRecord());
-    return all.left(all.size() - tail.size());
+    return TopicOptionsChecks::CommonPartOf<G>(HolesRecordBytes(HolesRecord()));
 }
 
 } // namespace
@@ -102,15 +100,7 @@ void TestLimitsAtHolesOptions::init()
 
 void TestLimitsAtHolesOptions::createdByClassName()
 {
-    RegisterTopicClasses();
-    CRuntimeClass* record = ClassRegistry::FromName("MLimitsAtHolesGenerator");
-    QVERIFY(record);
-    QCOMPARE(record->Schema(), 1);
-    std::unique_ptr<CObject> object(record->CreateObject());
-    auto* set = dynamic_cast<G*>(object.get());
-    QVERIFY(set);
-    QVERIFY(dynamic_cast<MLimitsAtHolesOptions*>(set->GetOptionDialog()));
-    QCOMPARE(set->GetOptionDialog()->m_generator, static_cast<MGenerator*>(set));
+    TopicOptionsChecks::CheckCreatedByClassName<G, MLimitsAtHolesOptions>("MLimitsAtHolesGenerator");
 }
 
 void TestLimitsAtHolesOptions::formHasItsControls_data()
@@ -149,19 +139,9 @@ void TestLimitsAtHolesOptions::formHasItsControls()
     QFETCH(QString, name);
     QFETCH(QString, text);
     MLimitsAtHolesOptions dialog;
-    QWidget* control = dialog.findChild<QWidget*>(name);
-    QVERIFY2(control, qPrintable(name));
-    QString shown;
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
-        shown = button->text();
-    else if (auto* label = qobject_cast<QLabel*>(control))
-        shown = label->text();
-    else if (auto* group = qobject_cast<QGroupBox*>(control))
-        shown = group->title();
-    if (!text.isEmpty())
-        QCOMPARE(shown, text);
-    QCOMPARE(dialog.objectName(), QString("MLimitsAtHolesOptions"));
-    QCOMPARE(dialog.windowTitle(), QString("Limits - At Removable Discontinuities"));
+    TopicOptionsChecks::CheckFormControl(dialog, name, text, "MLimitsAtHolesOptions", "Limits - At Removable Discontinuities");
+    if (QTest::currentTestFailed())
+        return;
     // The frame's own function-graph name is not used here.
     QVERIFY(!dialog.findChild<QWidget*>("IDC_CHECK_FUNCTION"));
 }
@@ -236,35 +216,26 @@ void TestLimitsAtHolesOptions::recordOrderAndRoundTrip()
 
 void TestLimitsAtHolesOptions::schemaOneTakesFunctionGraphFromBlankGraph()
 {
-    for (int32_t blank : {0, 1}) {
+    auto record = [](int32_t schema, int32_t blank) {
         HolesRecord v;
-        v.schema = 1;
+        v.schema = schema;
         v.blank = blank;
+        v.function = blank;
         v.similar = 1;
         v.kinds[4] = 1;
-        auto loaded = LoadedSet<G>(HolesCommonPart() + HolesRecordBytes(v));
-        QCOMPARE(loaded->m_settings.Int(G::FunctionGraphField), blank);
-        QCOMPARE(loaded->m_settings.Int(G::AllowSimilarTrigField), 1);
-        QCOMPARE(loaded->m_settings.Int(G::TrigBeginnerField), 1);
-        HolesRecord again = v;
-        again.schema = 2;
-        again.function = blank;
-        QCOMPARE(StoredSet(*loaded), HolesCommonPart() + HolesRecordBytes(again));
-    }
+        return HolesRecordBytes(v);
+    };
+    TopicOptionsChecks::CheckSchemaOneTakesFunctionGraphFromBlankGraph<G>(HolesCommonPart(), record, [](const G& loaded) {
+        QCOMPARE(loaded.m_settings.Int(G::AllowSimilarTrigField), 1);
+        QCOMPARE(loaded.m_settings.Int(G::TrigBeginnerField), 1);
+    });
 }
 
 void TestLimitsAtHolesOptions::futureSchemaIsRefused()
 {
     HolesRecord v;
     v.schema = 3;
-    bool thrown = false;
-    try {
-        LoadedSet<G>(HolesCommonPart() + HolesRecordBytes(v));
-    } catch (MLoadingFutureVersionException& e) {
-        thrown = true;
-        QCOMPARE(QString::fromUtf8(e.what()), QString("Loading an assignment saved with a more recent version"));
-    }
-    QVERIFY(thrown);
+    TopicOptionsChecks::CheckFutureSchemaIsRefused<G>(HolesCommonPart() + HolesRecordBytes(v));
 }
 
 void TestLimitsAtHolesOptions::damagedRecordsAreRepairedOrRefused_data()
@@ -458,19 +429,11 @@ void TestLimitsAtHolesOptions::rangeAndFractionsFollowTheKinds()
 
 void TestLimitsAtHolesOptions::graphRule()
 {
+    TopicOptionsChecks::CheckGraphRule<G>();
+    if (QTest::currentTestFailed())
+        return;
     G set;
-    auto* d = set.TopicOptions();
-    d->UpdateData(false);
-    QCheckBox* blank = d->CheckBox(G::BlankGraphField);
-    QCheckBox* function = d->CheckBox(G::FunctionGraphField);
-    QCOMPARE(function->objectName(), QString("IDC_CHECK_FUNCTION2"));
-    blank->click();
-    QVERIFY(function->isEnabled());
-    function->click();
-    QCOMPARE(d->m_settings.Int(G::FunctionGraphField), 1);
-    blank->click();
-    QVERIFY(!function->isChecked() && !function->isEnabled());
-    QCOMPARE(d->m_settings.Int(G::FunctionGraphField), 0);
+    QCOMPARE(set.TopicOptions()->CheckBox(G::FunctionGraphField)->objectName(), QString("IDC_CHECK_FUNCTION2"));
 }
 
 WS_TEST_MAIN(TestLimitsAtHolesOptions)

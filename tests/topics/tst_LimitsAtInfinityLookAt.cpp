@@ -5,7 +5,7 @@
 #include "MLimitsAtInfinityGenerator.h"
 #include "MLimitsAtInfinityOptions.h"
 
-#include "LookAt.h"
+#include "TopicPictures.h"
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"
 #include "MPreferences.h"
@@ -19,37 +19,6 @@
 #include <memory>
 
 using G = MLimitsAtInfinityGenerator;
-
-namespace {
-
-// The question drawn at 15 twips a pixel, its top-left corner near the picture's.
-QImage DrawQuestion(MExpQuestion& q, bool answers)
-{
-    QImage image(620, 520, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    PreparePainter(&painter, 0, 1.0);
-    q.SetAnswersShown(answers);
-    q.PrintQuestion(&painter, CPoint(150, -150), false, true, false);
-    painter.end();
-    return image;
-}
-
-// Pixels of the curve colours: the question's dark blue or the answers' red (0x00BBGGRR words).
-int CountCurveColour(const QImage& image, bool answerColour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb c = image.pixel(x, y);
-            if (answerColour ? (qRed(c) > 200 && qGreen(c) < 90 && qBlue(c) < 90)
-                             : (qBlue(c) > 140 && qRed(c) < 60 && qGreen(c) < 60))
-                ++n;
-        }
-    return n;
-}
-
-} // namespace
 
 class TestLimitsAtInfinityLookAt : public QObject
 {
@@ -75,12 +44,7 @@ void TestLimitsAtInfinityLookAt::dialog()
     d->m_settings.SetInt(G::BlankGraphField, 1);
     d->m_settings.SetInt(G::TrigToInfinityField, 1);
     d->m_settings.SetInt(G::TrigOscillatingField, 1);
-    d->m_quantity = 10;
-    d->show();
-    QVERIFY(d->GetSample(3));
-    QVERIFY(!SaveLookAt(d, "limits-at-infinity-dialog.png").isEmpty());
-    QVERIFY(d->width() >= 1016 && d->height() >= 635);
-    d->hide();
+    TopicPictures::CheckDialogPicture(d, "limits-at-infinity-dialog.png", 1016, 635);
 }
 
 void TestLimitsAtInfinityLookAt::questionsWithGraphs_data()
@@ -109,22 +73,11 @@ void TestLimitsAtInfinityLookAt::questionsWithGraphs()
         o.SetInt(G::FunctionGraphField, function);
         o.SetInt(G::QuestionTypeField, 1);
         std::unique_ptr<MQuestion> q(set.CreateQuestion());
-        auto* question = static_cast<MExpQuestion*>(q.get());
-        QVERIFY(question->GetShape());
-        QCOMPARE(question->GetAnswerShape() != nullptr, function == 0);
-        const QImage hidden = DrawQuestion(*question, false);
-        const QImage shown = DrawQuestion(*question, true);
-        if (function) {
-            QVERIFY(CountCurveColour(hidden, false) > 50);
-        } else {
-            // The curve shows only with the answers.
-            QCOMPARE(CountCurveColour(hidden, true), 0);
-            QVERIFY(CountCurveColour(shown, true) > 50);
-        }
         const QString tag = QString::fromLatin1(QTest::currentDataTag());
-        QVERIFY(!SaveLookAt(function ? hidden : shown,
-                            QString("limits-at-infinity-%1-%2.png").arg(tag, function ? "function" : "blank"))
-                     .isEmpty());
+        TopicPictures::CheckGraphPicture(*static_cast<MExpQuestion*>(q.get()), function, 620, 520,
+                                         QString("limits-at-infinity-%1-%2.png").arg(tag, function ? "function" : "blank"));
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 

@@ -3,6 +3,7 @@
 // the stored record without text, its versions and damaged records.
 #include "TestMain.h"
 #include "TopicChecks.h"
+#include "TopicOptionsChecks.h"
 
 #include "MLimitsAtInfinityGenerator.h"
 #include "MLimitsAtInfinityOptions.h"
@@ -53,9 +54,7 @@ QByteArray RecordBytes(int32_t schema, const Record& r)
 
 QByteArray CommonPart()
 {
-    G set;
-    const QByteArray all = StoredSet(set);
-    return all.left(all.size() - RecordBytes(2, DefaultRecord()).size());
+    return TopicOptionsChecks::CommonPartOf<G>(RecordBytes(2, DefaultRecord()));
 }
 
 // Where a widget sits in the dialog.
@@ -155,17 +154,7 @@ void TestLimitsAtInfinityOptions::formHasItsControls()
     QFETCH(QString, name);
     QFETCH(QString, text);
     MLimitsAtInfinityOptions dialog;
-    QWidget* control = dialog.findChild<QWidget*>(name);
-    QVERIFY2(control, qPrintable(name));
-    QString shown;
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
-        shown = button->text();
-    else if (auto* group = qobject_cast<QGroupBox*>(control))
-        shown = group->title();
-    if (!text.isEmpty())
-        QCOMPARE(shown, text);
-    QCOMPARE(dialog.objectName(), QString("MLimitsAtInfinityOptions"));
-    QCOMPARE(dialog.windowTitle(), QString("Limits - At Infinity"));
+    TopicOptionsChecks::CheckFormControl(dialog, name, text, "MLimitsAtInfinityOptions", "Limits - At Infinity");
 }
 
 void TestLimitsAtInfinityOptions::noRangeRowAndNoFractionsBox()
@@ -287,33 +276,12 @@ void TestLimitsAtInfinityOptions::lastKindStaysChecked()
 
 void TestLimitsAtInfinityOptions::graphRule()
 {
-    G set;
-    auto* d = set.TopicOptions();
-    d->UpdateData(false);
-    QCheckBox* blank = d->CheckBox(G::BlankGraphField);
-    QCheckBox* function = d->CheckBox(G::FunctionGraphField);
-    blank->click();
-    QVERIFY(blank->isChecked() && function->isEnabled());
-    function->click();
-    QCOMPARE(d->m_settings.Int(G::FunctionGraphField), 1);
-    blank->click();
-    QVERIFY(!function->isChecked() && !function->isEnabled());
-    QCOMPARE(d->m_settings.Int(G::FunctionGraphField), 0);
+    TopicOptionsChecks::CheckGraphRule<G>();
 }
 
 void TestLimitsAtInfinityOptions::createdByClassName()
 {
-    RegisterTopicClasses();
-    CRuntimeClass* record = ClassRegistry::FromName("MLimitsAtInfinityGenerator");
-    QVERIFY(record);
-    QCOMPARE(record->BaseClassName(), CString("CObject"));
-    QCOMPARE(record->Schema(), 1);
-    std::unique_ptr<CObject> object(record->CreateObject());
-    auto* set = dynamic_cast<G*>(object.get());
-    QVERIFY(set);
-    QCOMPARE(set->GetRuntimeClass(), record);
-    QVERIFY(dynamic_cast<MLimitsAtInfinityOptions*>(set->GetOptionDialog()));
-    QCOMPARE(set->GetOptionDialog()->m_generator, static_cast<MGenerator*>(set));
+    TopicOptionsChecks::CheckCreatedByClassName<G, MLimitsAtInfinityOptions>("MLimitsAtInfinityGenerator");
     // The other limits topic is still there.
     QVERIFY(ClassRegistry::FromName("MLimitsAtKinksJumpsGenerator"));
 }
@@ -353,28 +321,18 @@ void TestLimitsAtInfinityOptions::recordStoresWhatItLoads()
 
 void TestLimitsAtInfinityOptions::schemaOneTakesFunctionGraphFromBlankGraph()
 {
-    for (int32_t blank : {0, 1}) {
-        Record r = {0, 1, blank, 0, 0, 1, 1, 0, 0, 1, 1, 1, 0};
-        auto loaded = LoadedSet<G>(CommonPart() + RecordBytes(1, r));
-        QCOMPARE(loaded->m_settings.Int(G::FunctionGraphField), blank);
-        QCOMPARE(loaded->m_settings.Int(G::TrigOscillatingField), 1);
-        QCOMPARE(loaded->m_settings.Int(G::RationalWithLimitField), 0);
-        // Stored again it is a version-2 record with the function graph last.
-        r[12] = blank;
-        QCOMPARE(StoredSet(*loaded), CommonPart() + RecordBytes(2, r));
-    }
+    auto record = [](int32_t schema, int32_t blank) {
+        return RecordBytes(schema, Record{0, 1, blank, 0, 0, 1, 1, 0, 0, 1, 1, 1, blank});
+    };
+    TopicOptionsChecks::CheckSchemaOneTakesFunctionGraphFromBlankGraph<G>(CommonPart(), record, [](const G& loaded) {
+        QCOMPARE(loaded.m_settings.Int(G::TrigOscillatingField), 1);
+        QCOMPARE(loaded.m_settings.Int(G::RationalWithLimitField), 0);
+    });
 }
 
 void TestLimitsAtInfinityOptions::futureSchemaIsRefused()
 {
-    bool thrown = false;
-    try {
-        LoadedSet<G>(CommonPart() + RecordBytes(3, DefaultRecord()));
-    } catch (MLoadingFutureVersionException& e) {
-        thrown = true;
-        QCOMPARE(QString::fromUtf8(e.what()), QString("Loading an assignment saved with a more recent version"));
-    }
-    QVERIFY(thrown);
+    TopicOptionsChecks::CheckFutureSchemaIsRefused<G>(CommonPart() + RecordBytes(3, DefaultRecord()));
 }
 
 void TestLimitsAtInfinityOptions::cutRecordIsRefused_data()
@@ -468,30 +426,12 @@ void TestLimitsAtInfinityOptions::cloneStoresTheOriginalsBytes()
     set.m_settings.SetInt(G::TrigToInfinityField, 1);
     set.m_settings.SetInt(G::LogExpWithLimitField, 1);
     set.m_settings.SetInt(G::QuestionTypeField, 1);
-    set.SettingsToDialog();
-    set.GenerateQuestions(3, false, true);
-    QCOMPARE(set.GetQuestionCount(), 3);
-    std::unique_ptr<CObject> clone(CloneViaArchive(&set));
-    auto* copy = dynamic_cast<G*>(clone.get());
-    QVERIFY(copy);
-    QCOMPARE(StoredSet(*copy), StoredSet(set));
-    QVERIFY(copy->TopicOptions()->m_settings == set.m_settings);
-    QVERIFY(copy->GetOptionDialog() != set.GetOptionDialog());
+    TopicOptionsChecks::CheckCloneStoresTheOriginalsBytes(set);
 }
 
 void TestLimitsAtInfinityOptions::formatChange()
 {
-    G set;
-    set.GenerateQuestions(3, false, true);
-    set.SetQuestionFormat(10);
-    QCOMPARE(set.m_settings.Int(G::QuestionTypeField), 0);
-    set.SetQuestionFormat(8);
-    QCOMPARE(set.m_settings.Int(G::QuestionTypeField), 1);
-    QCOMPARE(set.GetQuestionFormat(), 8);
-    auto* d = set.TopicOptions();
-    QCOMPARE(d->m_settings.Int(G::QuestionTypeField), 1);
-    d->UpdateData(false);
-    QVERIFY(d->RadioButton(G::QuestionTypeField, 1)->isChecked());
+    TopicOptionsChecks::CheckFormatChange<G>();
 }
 
 void TestLimitsAtInfinityOptions::directionsAndDescription()

@@ -3,7 +3,7 @@
 #include "TestMain.h"
 #include "LimitsBasicProperties.h"
 
-#include "LookAt.h"
+#include "TopicPictures.h"
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"
 #include "MPreferences.h"
@@ -17,37 +17,6 @@
 #include <memory>
 
 using BasicSet = MLimitsBasicGenerator;
-
-namespace {
-
-// The question drawn at 15 twips a pixel, its top-left corner near the picture's.
-QImage DrawBasic(MExpQuestion& q, bool answers)
-{
-    QImage image(560, 460, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    PreparePainter(&painter, 0, 1.0);
-    q.SetAnswersShown(answers);
-    q.PrintQuestion(&painter, CPoint(150, -150), false, true, false);
-    painter.end();
-    return image;
-}
-
-// Pixels of the curve colours: the question's dark blue or the answers' red (0x00BBGGRR words).
-int CountBasicColour(const QImage& image, bool answerColour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb c = image.pixel(x, y);
-            if (answerColour ? (qRed(c) > 200 && qGreen(c) < 90 && qBlue(c) < 90)
-                             : (qBlue(c) > 140 && qRed(c) < 60 && qGreen(c) < 60))
-                ++n;
-        }
-    return n;
-}
-
-} // namespace
 
 class TestLimitsBasicLookAt : public QObject
 {
@@ -74,12 +43,7 @@ void TestLimitsBasicLookAt::dialog()
     d->m_settings.SetInt(BasicSet::BlankGraphField, 1);
     d->m_settings.SetInt(BasicSet::RadicalField, 1);
     d->m_settings.SetInt(BasicSet::TrigonometricField, 1);
-    d->m_quantity = 10;
-    d->show();
-    QVERIFY(d->GetSample(3));
-    QVERIFY(!SaveLookAt(d, "limits-basic-dialog.png").isEmpty());
-    QVERIFY(d->width() >= 1016 && d->height() >= 635);
-    d->hide();
+    TopicPictures::CheckDialogPicture(d, "limits-basic-dialog.png", 1016, 635);
 }
 
 void TestLimitsBasicLookAt::questionOfEachKind_data()
@@ -117,19 +81,10 @@ void TestLimitsBasicLookAt::questionOfEachKind()
                 break;
         }
         QCOMPARE(int(set.LastKind()), kind);
-        auto* question = static_cast<MExpQuestion*>(q.get());
-        QVERIFY(question->GetShape());
-        const QImage hidden = DrawBasic(*question, false);
-        const QImage shown = DrawBasic(*question, true);
-        if (function) {
-            QVERIFY(CountBasicColour(hidden, false) > 50);
-        } else {
-            // The curve shows only with the answers.
-            QCOMPARE(CountBasicColour(hidden, true), 0);
-            QVERIFY(CountBasicColour(shown, true) > 50);
-        }
         const QString name = QString("limits-basic-%1-%2.png").arg(QTest::currentDataTag(), function ? "function" : "blank");
-        QVERIFY(!SaveLookAt(function ? hidden : shown, name).isEmpty());
+        TopicPictures::CheckGraphPicture(*static_cast<MExpQuestion*>(q.get()), function, 560, 460, name);
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 
@@ -144,8 +99,8 @@ void TestLimitsBasicLookAt::multipleChoiceQuestions()
         std::unique_ptr<MQuestion> q(set.CreateQuestion());
         auto* question = static_cast<MExpQuestion*>(q.get());
         QCOMPARE(question->GetFormat(), 8);
-        const QImage shown = DrawBasic(*question, true);
-        QVERIFY(CountBasicColour(shown, true) > 0);
+        const QImage shown = TopicPictures::DrawQuestion(*question, true, 560, 460);
+        QVERIFY(TopicPictures::CountCurveColour(shown, true) > 0);
         QVERIFY(!SaveLookAt(shown, QString("limits-basic-choices-%1.png").arg(flag == 5 ? "trigonometric" : "rational"))
                      .isEmpty());
     }

@@ -3,6 +3,7 @@
 // dialog shown from a loaded record, the format change and the directions).
 #include "TestMain.h"
 #include "TopicChecks.h"
+#include "TopicOptionsChecks.h"
 
 #include "MLimitsBasicGenerator.h"
 #include "MLimitsBasicOptions.h"
@@ -55,10 +56,7 @@ QByteArray BasicRecordBytes(const BasicRecord& v)
 // The common set fields of a default set: its stored bytes without the topic's record.
 QByteArray BasicCommonPart()
 {
-    BasicSet set;
-    const QByteArray all = StoredSet(set);
-    const QByteArray tail = BasicRecordBytes(BasicRecord());
-    return all.left(all.size() - tail.size());
+    return TopicOptionsChecks::CommonPartOf<BasicSet>(BasicRecordBytes(BasicRecord()));
 }
 
 } // namespace
@@ -101,17 +99,7 @@ void TestLimitsBasicOptions::init()
 
 void TestLimitsBasicOptions::createdByClassName()
 {
-    RegisterTopicClasses();
-    CRuntimeClass* record = ClassRegistry::FromName("MLimitsBasicGenerator");
-    QVERIFY(record);
-    QCOMPARE(record->BaseClassName(), CString("CObject"));
-    QCOMPARE(record->Schema(), 1);
-    std::unique_ptr<CObject> object(record->CreateObject());
-    auto* set = dynamic_cast<BasicSet*>(object.get());
-    QVERIFY(set);
-    QCOMPARE(set->GetRuntimeClass(), record);
-    QVERIFY(dynamic_cast<MLimitsBasicOptions*>(set->GetOptionDialog()));
-    QCOMPARE(set->GetOptionDialog()->m_generator, static_cast<MGenerator*>(set));
+    TopicOptionsChecks::CheckCreatedByClassName<BasicSet, MLimitsBasicOptions>("MLimitsBasicGenerator");
 }
 
 void TestLimitsBasicOptions::formHasItsControls_data()
@@ -145,17 +133,9 @@ void TestLimitsBasicOptions::formHasItsControls()
     QFETCH(QString, name);
     QFETCH(QString, text);
     MLimitsBasicOptions dialog;
-    QWidget* control = dialog.findChild<QWidget*>(name);
-    QVERIFY2(control, qPrintable(name));
-    QString shown;
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
-        shown = button->text();
-    else if (auto* group = qobject_cast<QGroupBox*>(control))
-        shown = group->title();
-    if (!text.isEmpty())
-        QCOMPARE(shown, text);
-    QCOMPARE(dialog.objectName(), QString("MLimitsBasicOptions"));
-    QCOMPARE(dialog.windowTitle(), QString("Limits - By Direct Evaluation"));
+    TopicOptionsChecks::CheckFormControl(dialog, name, text, "MLimitsBasicOptions", "Limits - By Direct Evaluation");
+    if (QTest::currentTestFailed())
+        return;
     // The kinds sit in the Complexity group, under their label.
     QVERIFY(dialog.findChild<QGroupBox*>("groupBox_Complexity")->findChild<QCheckBox*>("IDC_CHECK_TRIG"));
     bool labelled = false;
@@ -298,18 +278,7 @@ void TestLimitsBasicOptions::onlyTrigonometricGreysOutRangeAndFractions()
 
 void TestLimitsBasicOptions::graphRule()
 {
-    BasicSet set;
-    auto* d = set.TopicOptions();
-    d->UpdateData(false);
-    QCheckBox* blank = d->CheckBox(BasicSet::BlankGraphField);
-    QCheckBox* function = d->CheckBox(BasicSet::FunctionGraphField);
-    blank->click();
-    QVERIFY(blank->isChecked() && function->isEnabled());
-    function->click();
-    QCOMPARE(d->m_settings.Int(BasicSet::FunctionGraphField), 1);
-    blank->click();
-    QVERIFY(!function->isChecked() && !function->isEnabled());
-    QCOMPARE(d->m_settings.Int(BasicSet::FunctionGraphField), 0);
+    TopicOptionsChecks::CheckGraphRule<BasicSet>();
 }
 
 void TestLimitsBasicOptions::defaultRecordStoresAgainToTheSameBytes()
@@ -343,37 +312,26 @@ void TestLimitsBasicOptions::functionGraphIsStoredAfterTrigonometric()
 
 void TestLimitsBasicOptions::schemaOneTakesFunctionGraphFromBlankGraph()
 {
-    for (int32_t blank : {0, 1}) {
+    auto record = [](int32_t schema, int32_t blank) {
         BasicRecord v;
-        v.schema = 1;
+        v.schema = schema;
         v.blank = blank;
+        v.function = blank;
         v.rational = 1;
         v.trig = 1;
-        auto loaded = LoadedSet<BasicSet>(BasicCommonPart() + BasicRecordBytes(v));
-        QCOMPARE(loaded->m_settings.Int(BasicSet::FunctionGraphField), blank);
-        QCOMPARE(loaded->m_settings.Int(BasicSet::RationalField), 1);
-        QCOMPARE(loaded->m_settings.Int(BasicSet::TrigonometricField), 1);
-        QVERIFY(loaded->TopicOptions()->m_settings == loaded->m_settings);
-        // Stored again it is a schema-2 record with the function graph last.
-        BasicRecord again = v;
-        again.schema = 2;
-        again.function = blank;
-        QCOMPARE(StoredSet(*loaded), BasicCommonPart() + BasicRecordBytes(again));
-    }
+        return BasicRecordBytes(v);
+    };
+    TopicOptionsChecks::CheckSchemaOneTakesFunctionGraphFromBlankGraph<BasicSet>(BasicCommonPart(), record, [](const BasicSet& loaded) {
+        QCOMPARE(loaded.m_settings.Int(BasicSet::RationalField), 1);
+        QCOMPARE(loaded.m_settings.Int(BasicSet::TrigonometricField), 1);
+    });
 }
 
 void TestLimitsBasicOptions::futureSchemaIsRefused()
 {
     BasicRecord v;
     v.schema = 3;
-    bool thrown = false;
-    try {
-        LoadedSet<BasicSet>(BasicCommonPart() + BasicRecordBytes(v));
-    } catch (MLoadingFutureVersionException& e) {
-        thrown = true;
-        QCOMPARE(QString::fromUtf8(e.what()), QString("Loading an assignment saved with a more recent version"));
-    }
-    QVERIFY(thrown);
+    TopicOptionsChecks::CheckFutureSchemaIsRefused<BasicSet>(BasicCommonPart() + BasicRecordBytes(v));
 }
 
 void TestLimitsBasicOptions::damagedRecordIsRepaired_data()
@@ -457,27 +415,12 @@ void TestLimitsBasicOptions::cloneStoresTheOriginalsBytes()
     set.m_settings.SetText(BasicSet::XValueRangeField, "5");
     set.m_settings.SetInt(BasicSet::TrigonometricField, 1);
     set.m_settings.SetInt(BasicSet::QuestionTypeField, 1);
-    set.SettingsToDialog();
-    QCOMPARE(set.GenerateQuestions(3, false, true), 3);
-    std::unique_ptr<CObject> clone(CloneViaArchive(&set));
-    auto* copy = dynamic_cast<BasicSet*>(clone.get());
-    QVERIFY(copy);
-    QCOMPARE(StoredSet(*copy), StoredSet(set));
-    QVERIFY(copy->TopicOptions()->m_settings == set.m_settings);
-    QVERIFY(copy->GetOptionDialog() != set.GetOptionDialog());
+    TopicOptionsChecks::CheckCloneStoresTheOriginalsBytes(set);
 }
 
 void TestLimitsBasicOptions::formatChange()
 {
-    BasicSet set;
-    set.GenerateQuestions(3, false, true);
-    set.SetQuestionFormat(10);
-    QCOMPARE(set.m_settings.Int(BasicSet::QuestionTypeField), 0);
-    QCOMPARE(set.GetQuestionFormat(), 9);
-    set.SetQuestionFormat(8);
-    QCOMPARE(set.m_settings.Int(BasicSet::QuestionTypeField), 1);
-    QCOMPARE(set.GetQuestionFormat(), 8);
-    QCOMPARE(set.TopicOptions()->m_settings.Int(BasicSet::QuestionTypeField), 1);
+    TopicOptionsChecks::CheckFormatChange<BasicSet>();
 }
 
 void TestLimitsBasicOptions::directions_data()

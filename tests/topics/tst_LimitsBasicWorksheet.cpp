@@ -2,29 +2,16 @@
 // preset and a blank graph, "Add && Continue" and its clone, ten questions on the pages, saved and
 // opened again.
 #include "TestMain.h"
-#include "TopicChecks.h"
+#include "TopicWorksheetChecks.h"
 
 #include "MLimitsBasicGenerator.h"
 #include "MLimitsBasicOptions.h"
-#include "TopicClasses.h"
 
-#include "ClassRegistry.h"
-#include "DeepCopy.h"
-#include "MDocument.h"
 #include "MPreferences.h"
-#include "MQuestion.h"
 #include "ProgramInfo.h"
-#include "ScriptedPrompts.h"
 
-#include <QtCore/QFile>
-#include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QPushButton>
-
-#include <cstdlib>
-#include <memory>
 
 using BasicSet = MLimitsBasicGenerator;
 
@@ -46,15 +33,12 @@ private:
 
 void TestLimitsBasicWorksheet::initTestCase()
 {
-    m_info.m_productName = "Fictional Sheets";
-    m_info.m_productNameTr = "Fictional Sheets";
-    ProgramInfo::SetCurrent(&m_info);
-    RegisterTopicClasses();
+    TopicWorksheetChecks::EnterProgram(m_info);
 }
 
 void TestLimitsBasicWorksheet::cleanupTestCase()
 {
-    ProgramInfo::SetCurrent(nullptr);
+    TopicWorksheetChecks::LeaveProgram();
 }
 
 void TestLimitsBasicWorksheet::init()
@@ -77,71 +61,23 @@ void TestLimitsBasicWorksheet::presetSetsJoinTheWorksheetAndReopen()
     QFETCH(QString, preset);
     QFETCH(int, radical);
     QFETCH(int, trig);
-    std::srand(31);
-    MDocument doc;
-    doc.Reset();
-    MDocument::SetCurrent(&doc);
-    ScriptedPrompts prompts;
-    // The user picks the preset, asks for ten questions and adds the set, then a second one.
-    auto drive = [&](int result) {
-        return [=](QDialog* dialog) {
-            dialog->show();
-            dialog->findChild<QPushButton*>(preset)->click();
-            // The graphs travel with the questions.
-            auto* graph = dialog->findChild<QCheckBox*>("IDC_CHECK_GRAPH");
-            if (!graph->isChecked())
-                graph->click();
-            dialog->findChild<QLineEdit*>("quantity")->setText("10");
-            return result;
-        };
+    TopicWorksheetChecks::WorksheetRun run;
+    run.className = "MLimitsBasicGenerator";
+    run.preset = preset;
+    run.fileName = "limits.qz-tb";
+    // The graphs travel with the questions.
+    run.adjustDialog = [](QDialog* dialog) {
+        auto* graph = dialog->findChild<QCheckBox*>("IDC_CHECK_GRAPH");
+        if (!graph->isChecked())
+            graph->click();
     };
-    prompts.AnswerDialog(drive(909));
-    prompts.AnswerDialog(drive(1));
-
-    CRuntimeClass* record = ClassRegistry::FromName("MLimitsBasicGenerator");
-    QVERIFY(record);
-    std::unique_ptr<MGenerator> first(dynamic_cast<MGenerator*>(record->CreateObject()));
-    QVERIFY(first);
-    QCOMPARE(first->RunOptionsDialog(true, true, 10, "Add && Continue"), 909);
-    QCOMPARE(first->GetQuestionCount(), 10);
-    const QByteArray firstBytes = StoredSet(*first);
-    std::unique_ptr<MGenerator> second(dynamic_cast<MGenerator*>(CloneViaArchive(first.get())));
-    QVERIFY(second);
-    QCOMPARE(StoredSet(*second), firstBytes);
-    auto* topic = dynamic_cast<BasicSet*>(first.get());
-    QCOMPARE(topic->m_settings.Int(BasicSet::RadicalField), radical);
-    QCOMPARE(topic->m_settings.Int(BasicSet::TrigonometricField), trig);
-    QCOMPARE(topic->m_settings.Int(BasicSet::BlankGraphField), 1);
-    doc.AddSet(first.release());
-    QCOMPARE(second->RunOptionsDialog(true, true, 10, "Add && Continue"), 1);
-    QCOMPARE(second->GetQuestionCount(), 10);
-    doc.AddSet(second.release());
-    doc.RenumberQuestions();
-    QCOMPARE(doc.GetQuestionCount(), 20);
-    QCOMPARE(prompts.Unanswered(), 0);
-    const double pages = doc.MeasurePageCount(false, false);
-    QVERIFY(pages > 0);
-
-    QTemporaryDir dir;
-    const QString path = dir.filePath("limits.qz-tb");
-    QVERIFY(doc.StoreToFile(path));
-    MDocument reopened;
-    reopened.Reset();
-    QFile file(path);
-    QVERIFY(reopened.LoadFromDevice(&file));
-    QCOMPARE(reopened.GetSets().GetCount(), 2);
-    QCOMPARE(reopened.GetQuestionCount(), 20);
-    for (int i = 0; i < 2; ++i) {
-        auto* before = dynamic_cast<BasicSet*>(static_cast<CObject*>(doc.GetSets().GetAt(doc.GetSets().FindIndex(i))));
-        auto* after =
-            dynamic_cast<BasicSet*>(static_cast<CObject*>(reopened.GetSets().GetAt(reopened.GetSets().FindIndex(i))));
-        QVERIFY(before && after);
-        QVERIFY(after->m_settings == before->m_settings);
-        QVERIFY(after->TopicOptions()->m_settings == before->m_settings);
-        QCOMPARE(StoredSet(*after), StoredSet(*before));
-    }
-    QCOMPARE(reopened.MeasurePageCount(false, false), pages);
-    MDocument::SetCurrent(nullptr);
+    run.checkSettings = [&](MGenerator& first) {
+        auto* topic = dynamic_cast<BasicSet*>(&first);
+        QCOMPARE(topic->m_settings.Int(BasicSet::RadicalField), radical);
+        QCOMPARE(topic->m_settings.Int(BasicSet::TrigonometricField), trig);
+        QCOMPARE(topic->m_settings.Int(BasicSet::BlankGraphField), 1);
+    };
+    TopicWorksheetChecks::CheckPresetSetsJoinTheWorksheetAndReopen<BasicSet>(run);
 }
 
 WS_TEST_MAIN(TestLimitsBasicWorksheet)
