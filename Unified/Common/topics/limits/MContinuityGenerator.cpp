@@ -35,18 +35,12 @@ using G = MContinuityGenerator;
 
 MTopicFieldTable MakeFields()
 {
+    // Its own ranges, without 2.
     const std::vector<CString> ranges{"3", "4", "5", "7"};
     MTopicFieldTable t{"MContinuityGenerator", 2, {}, {}, {}};
-    t.Add(TopicRadio("questionType", "freeResponse", 2, 0));
-    t.Add(TopicFlag("varyLetters", "IDC_CHECK_LETTERS", 0));
-    t.Add(TopicCombo("xValueRange", "IDC_COMBO_X_VALUE_RANGE", "3", ranges));
-    t.Add(TopicFlag("includeFractions", "IDC_CHECK_FRACTIONAL", 0));
-    t.Add(TopicFlag("blankGraph", "IDC_CHECK_GRAPH", 0));
-    MTopicField functionGraph = TopicFlag("functionGraph", "IDC_CHECK_FUNCTION", 0);
-    // Records before version 2 end without it: it follows the blank graph.
-    functionGraph.sinceVersion = 2;
-    functionGraph.migrateFrom = G::BlankGraphField;
-    t.Add(functionGraph);
+    MLimitsGenerator::AddTypeAndLetterFields(t);
+    MLimitsGenerator::AddRangeFields(t, ranges);
+    MLimitsGenerator::AddGraphFields(t);
     t.Add(TopicRadio("problemMode", "IDC_RADIO_INTERVALS", 2, 0));
     t.Add(TopicFlag("oscillatingKind", "IDC_CHECK_OSCILLATING", 0));
     t.Add(TopicFlag("removableKind", "IDC_CHECK_REMOVABLE", 1));

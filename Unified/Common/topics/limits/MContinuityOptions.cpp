@@ -148,8 +148,7 @@ void MContinuityOptions::SetPreset(int32_t problemMode, int32_t oscillating, int
                                    int32_t clearlyContinuous)
 {
     m_settings.SetInt(ContinuityFields::ProblemModeField, problemMode);
-    m_settings.SetText(ContinuityFields::XValueRangeField, CString(ContinuityTr("3")));
-    m_settings.SetInt(ContinuityFields::IncludeFractionsField, 0);
+    ResetRangeAndFractions();
     m_settings.SetInt(ContinuityFields::OscillatingField, oscillating);
     m_settings.SetInt(ContinuityFields::RemovableField, 1);
     m_settings.SetInt(ContinuityFields::JumpField, 1);

@@ -27,19 +27,12 @@ using G = MLimitsAtHolesGenerator;
 
 MTopicFieldTable MakeHolesFields()
 {
-    const std::vector<CString> ranges{"2", "3", "4", "5", "7"};
+    const std::vector<CString> ranges = MLimitsGenerator::UsualRanges();
     MTopicFieldTable t{"MLimitsAtHolesGenerator", 2, {}, {}, {}};
-    t.Add(TopicRadio("questionType", "freeResponse", 2, 0));
-    t.Add(TopicFlag("varyLetters", "IDC_CHECK_LETTERS", 0));
-    t.Add(TopicCombo("xValueRange", "IDC_COMBO_X_VALUE_RANGE", "3", ranges));
-    t.Add(TopicFlag("includeFractions", "IDC_CHECK_FRACTIONAL", 0));
+    MLimitsGenerator::AddTypeAndLetterFields(t);
+    MLimitsGenerator::AddRangeFields(t, ranges);
     t.Add(TopicFlag("allowSimilarTrig", "IDC_CHECK_MORE_TRIG", 0));
-    t.Add(TopicFlag("blankGraph", "IDC_CHECK_GRAPH", 0));
-    MTopicField functionGraph = TopicFlag("functionGraph", "IDC_CHECK_FUNCTION2", 0);
-    // Records before version 2 end without it: it follows the blank graph.
-    functionGraph.sinceVersion = 2;
-    functionGraph.migrateFrom = G::BlankGraphField;
-    t.Add(functionGraph);
+    MLimitsGenerator::AddGraphFields(t, "IDC_CHECK_FUNCTION2");
     t.Add(TopicFlag("piecewiseFunctions", "IDC_CHECK_PIECEWISE", 0));
     t.Add(TopicFlag("rationalFunctions", "IDC_CHECK_QUOTIENT_FACTOR", 1));
     t.Add(TopicFlag("radicalQuotients", "IDC_CHECK_QUOTIENT_RATIONALIZE", 0));
@@ -526,29 +519,7 @@ MQuestion* MLimitsAtHolesGenerator::CreateQuestion()
 void MLimitsAtHolesGenerator::RebuildGraphWithFreeScales(MExpQuestion* question)
 {
     // These windows are far taller than wide (or the other way): equal units would squeeze the page.
-    const MLimitsWork& work = LastWork();
-    const CString variable(work.x.SoleVariable());
-    auto makeGraph = [&](bool withAxes) {
-        auto* graph = new MGeometryGraph(CString());
-        graph->SetXAxisName(variable);
-        graph->SetYAxisName(work.letter + "(" + variable + ")");
-        graph->SetWindow(work.window[0], work.window[1], work.window[2], work.window[3], 2880.0, 2880.0);
-        if (withAxes)
-            graph->BuildAxes(true, true, false, true, work.xTickType, 1, false);
-        return graph;
-    };
-    MGeometryGraph* graph = makeGraph(true);
-    m_graph = graph;
-    if (Options().Int(FunctionGraphField)) {
-        DrawCurve(work, *graph, false);
-        question->SetShape(graph);
-    } else {
-        question->SetShape(graph);
-        MGeometryGraph* answer = makeGraph(false);
-        m_graph = answer;
-        DrawCurve(work, *answer, true);
-        question->SetAnswerShape(answer);
-    }
+    BuildGraph(question, LastWork(), false);
 }
 
 bool MLimitsAtHolesGenerator::WrongChoice(const MLimitsWork& work, int /*counter*/, MExpression& candidate)

@@ -100,8 +100,7 @@ void MLimitsAtHolesOptions::UpdateControls()
 void MLimitsAtHolesOptions::SetPreset(int32_t rational, int32_t radical, int32_t complex, int32_t trigBeginner,
                                       int32_t trigHard)
 {
-    m_settings.SetText(MLimitsAtHolesGenerator::XValueRangeField, CString(limits_at_holes_options::HolesTr("3")));
-    m_settings.SetInt(MLimitsAtHolesGenerator::IncludeFractionsField, 0);
+    ResetRangeAndFractions();
     m_settings.SetInt(MLimitsAtHolesGenerator::AllowSimilarTrigField, 0);
     m_settings.SetInt(MLimitsAtHolesGenerator::PiecewiseFunctionsField, 0);
     m_settings.SetInt(MLimitsAtHolesGenerator::RationalFunctionsField, rational);

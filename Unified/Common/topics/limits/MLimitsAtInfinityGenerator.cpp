@@ -25,14 +25,9 @@ using G = MLimitsAtInfinityGenerator;
 MTopicFieldTable MakeFields()
 {
     MTopicFieldTable t{"MLimitsAtInfinityGenerator", 2, {}, {}, {}};
-    t.Add(TopicRadio("questionType", "freeResponse", 2, 0));
-    t.Add(TopicFlag("varyLetters", "IDC_CHECK_LETTERS", 0));
-    t.Add(TopicFlag("blankGraph", "IDC_CHECK_GRAPH", 0));
-    MTopicField functionGraph = TopicFlag("functionGraph", "IDC_CHECK_FUNCTION", 0);
-    // Records before version 2 end without it: it follows the blank graph.
-    functionGraph.sinceVersion = 2;
-    functionGraph.migrateFrom = G::BlankGraphField;
-    t.Add(functionGraph);
+    MLimitsGenerator::AddTypeAndLetterFields(t);
+    // No range and no fractions: the limit point is an infinity, not a drawn number.
+    MLimitsGenerator::AddGraphFields(t);
     t.Add(TopicFlag("rationalWithLimit", "IDC_CHECK_RATIONAL_L", 1));
     t.Add(TopicFlag("radicalQuotientWithLimit", "IDC_CHECK_QUOTIENT_L", 0));
     t.Add(TopicFlag("logExpWithLimit", "IDC_CHECK_LOGE_L", 0));

@@ -28,32 +28,12 @@ MLimitsAtKinksJumpsOptions::MLimitsAtKinksJumpsOptions(QWidget* parent)
     : MLimitsOptions(G::Fields(), "MLimitsAtKinksJumpsOptions", Tr(G::Title()), parent)
 {
     QWidget* box = m_complexityGroup;
-    m_complexity->addWidget(new QLabel(Tr("Find:"), box));
-    auto* sidesRow = new QHBoxLayout;
-    auto* sides = new QButtonGroup(this);
-    sides->setObjectName("limitSidesGroup");
     const char* sideNames[] = {"IDC_RADIO_ONE_SIDED", "IDC_RADIO_TWO_SIDED", "IDC_RADIO_ONE_OR_TWO_SIDED"};
     const char* sideTexts[] = {"One-sided limit", "Two-sided limit", "Either"};
-    for (int i = 0; i < 3; ++i) {
-        QRadioButton* radio = NewRadio(sideNames[i], Tr(sideTexts[i]), box);
-        radio->setChecked(i == 0);
-        sides->addButton(radio);
-        sidesRow->addWidget(radio);
-    }
-    sidesRow->addStretch();
-    m_complexity->addLayout(sidesRow);
-
-    m_complexity->addWidget(new QLabel(Tr("at:"), box));
-    auto* kinds = new QButtonGroup(this);
-    kinds->setObjectName("discontinuityKindGroup");
+    AddRadioChoice("Find:", "limitSidesGroup", sideNames, sideTexts, true);
     const char* kindNames[] = {"IDC_RADIO_NONE", "IDC_RADIO_ALL", "IDC_RADIO_SOME"};
     const char* kindTexts[] = {"Jumps (Two-sided limits don't exist)", "Kinks (Two-sided limits exist)", "Either"};
-    for (int i = 0; i < 3; ++i) {
-        QRadioButton* radio = NewRadio(kindNames[i], Tr(kindTexts[i]), box);
-        radio->setChecked(i == 0);
-        kinds->addButton(radio);
-        m_complexity->addWidget(radio);
-    }
+    AddRadioChoice("at:", "discontinuityKindGroup", kindNames, kindTexts, false);
 
     m_complexity->addWidget(new QLabel(Tr("Function types:"), box));
     auto* grid = new QGridLayout;
@@ -93,8 +73,7 @@ void MLimitsAtKinksJumpsOptions::UpdateControls()
 
 void MLimitsAtKinksJumpsOptions::SetPreset(int32_t limitSides, int32_t discontinuityKind, int32_t exponential)
 {
-    m_settings.SetText(G::XValueRangeField, CString(Tr("3")));
-    m_settings.SetInt(G::IncludeFractionsField, 0);
+    ResetRangeAndFractions();
     m_settings.SetInt(G::LimitSidesField, limitSides);
     m_settings.SetInt(G::DiscontinuityKindField, discontinuityKind);
     m_settings.SetInt(G::AbsoluteValueField, 1);

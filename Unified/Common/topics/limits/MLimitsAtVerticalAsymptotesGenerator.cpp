@@ -23,18 +23,11 @@ using G = MLimitsAtVerticalAsymptotesGenerator;
 
 MTopicFieldTable MakeFields()
 {
-    const std::vector<CString> ranges{"2", "3", "4", "5", "7"};
+    const std::vector<CString> ranges = MLimitsGenerator::UsualRanges();
     MTopicFieldTable t{"MLimitsAtVerticalAsymptotesGenerator", 2, {}, {}, {}};
-    t.Add(TopicRadio("questionType", "freeResponse", 2, 0));
-    t.Add(TopicFlag("varyLetters", "IDC_CHECK_LETTERS", 0));
-    t.Add(TopicCombo("xValueRange", "IDC_COMBO_X_VALUE_RANGE", "3", ranges));
-    t.Add(TopicFlag("includeFractions", "IDC_CHECK_FRACTIONAL", 0));
-    t.Add(TopicFlag("blankGraph", "IDC_CHECK_GRAPH", 0));
-    MTopicField functionGraph = TopicFlag("functionGraph", "IDC_CHECK_FUNCTION", 0);
-    // Records before version 2 end without it: it follows the blank graph.
-    functionGraph.sinceVersion = 2;
-    functionGraph.migrateFrom = G::BlankGraphField;
-    t.Add(functionGraph);
+    MLimitsGenerator::AddTypeAndLetterFields(t);
+    MLimitsGenerator::AddRangeFields(t, ranges);
+    MLimitsGenerator::AddGraphFields(t);
     t.Add(TopicRadio("limitSides", "IDC_RADIO_ONE_SIDED", 3, 0));
     t.Add(TopicRadio("limitExistence", "IDC_RADIO_NONE", 3, 0));
     t.Add(TopicFlag("rational", "IDC_CHECK_RATIONAL", 1));

@@ -27,33 +27,13 @@ MLimitsAtVerticalAsymptotesOptions::MLimitsAtVerticalAsymptotesOptions(QWidget* 
                      TrAsymptotes(MLimitsAtVerticalAsymptotesGenerator::Title()), parent)
 {
     QWidget* box = m_complexityGroup;
-    m_complexity->addWidget(new QLabel(TrAsymptotes("Find:"), box));
-    auto* sidesRow = new QHBoxLayout;
-    auto* sides = new QButtonGroup(this);
-    sides->setObjectName("buttonGroup11");
     const char* sideNames[] = {"IDC_RADIO_ONE_SIDED", "IDC_RADIO_TWO_SIDED", "IDC_RADIO_ONE_OR_TWO_SIDED"};
     const char* sideTexts[] = {"One-sided limit", "Two-sided limit", "Either"};
-    for (int i = 0; i < 3; ++i) {
-        QRadioButton* radio = NewRadio(sideNames[i], TrAsymptotes(sideTexts[i]), box);
-        radio->setChecked(i == 0);
-        sides->addButton(radio);
-        sidesRow->addWidget(radio);
-    }
-    sidesRow->addStretch();
-    m_complexity->addLayout(sidesRow);
-
-    m_complexity->addWidget(new QLabel(TrAsymptotes("at:"), box));
-    auto* existence = new QButtonGroup(this);
-    existence->setObjectName("buttonGroup12");
+    AddRadioChoice("Find:", "buttonGroup11", sideNames, sideTexts, true);
     const char* existenceNames[] = {"IDC_RADIO_NONE", "IDC_RADIO_ALL", "IDC_RADIO_SOME"};
     const char* existenceTexts[] = {"At Essential Discontinuities (Limits don't exist)", "Distractors (Limits exist)",
                                     "Either"};
-    for (int i = 0; i < 3; ++i) {
-        QRadioButton* radio = NewRadio(existenceNames[i], TrAsymptotes(existenceTexts[i]), box);
-        radio->setChecked(i == 0);
-        existence->addButton(radio);
-        m_complexity->addWidget(radio);
-    }
+    AddRadioChoice("at:", "buttonGroup12", existenceNames, existenceTexts, false);
 
     m_complexity->addWidget(new QLabel(TrAsymptotes("Functions:"), box));
     auto* families = new QHBoxLayout;
@@ -87,8 +67,7 @@ void MLimitsAtVerticalAsymptotesOptions::UpdateControls()
 void MLimitsAtVerticalAsymptotesOptions::SetPreset(int32_t limitSides, int32_t limitExistence, int32_t trigonometric)
 {
     using G = MLimitsAtVerticalAsymptotesGenerator;
-    m_settings.SetText(G::XValueRangeField, CString(TrAsymptotes("3")));
-    m_settings.SetInt(G::IncludeFractionsField, 0);
+    ResetRangeAndFractions();
     m_settings.SetInt(G::LimitSidesField, limitSides);
     m_settings.SetInt(G::LimitExistenceField, limitExistence);
     m_settings.SetInt(G::RationalField, 1);

@@ -24,18 +24,11 @@ namespace {
 MTopicFieldTable BasicFields()
 {
     using G = MLimitsBasicGenerator;
-    const std::vector<CString> ranges{"2", "3", "4", "5", "7"};
+    const std::vector<CString> ranges = MLimitsGenerator::UsualRanges();
     MTopicFieldTable t{"MLimitsBasicGenerator", 2, {}, {}, {}};
-    t.Add(TopicRadio("questionType", "freeResponse", 2, 0));
-    t.Add(TopicFlag("varyLetters", "IDC_CHECK_LETTERS", 0));
-    t.Add(TopicCombo("xValueRange", "IDC_COMBO_X_VALUE_RANGE", "3", ranges));
-    t.Add(TopicFlag("includeFractions", "IDC_CHECK_FRACTIONAL", 0));
-    t.Add(TopicFlag("blankGraph", "IDC_CHECK_GRAPH", 0));
-    MTopicField functionGraph = TopicFlag("functionGraph", "IDC_CHECK_FUNCTION", 0);
-    // Records before version 2 end without it: it follows the blank graph.
-    functionGraph.sinceVersion = 2;
-    functionGraph.migrateFrom = G::BlankGraphField;
-    t.Add(functionGraph);
+    MLimitsGenerator::AddTypeAndLetterFields(t);
+    MLimitsGenerator::AddRangeFields(t, ranges);
+    MLimitsGenerator::AddGraphFields(t);
     t.Add(TopicFlag("linear", "IDC_CHECK_LINEAR", 1));
     t.Add(TopicFlag("quadraticOrCubic", "IDC_CHECK_POLYNOMIAL", 0));
     t.Add(TopicFlag("radical", "IDC_CHECK_COMPOSITE", 0));

@@ -65,8 +65,7 @@ void MLimitsBasicOptions::UpdateControls()
 void MLimitsBasicOptions::SetPreset(int32_t linear, int32_t quadraticOrCubic, int32_t radical, int32_t rational,
                                     int32_t trigonometric)
 {
-    m_settings.SetText(G::XValueRangeField, CString(BasicTr("3")));
-    m_settings.SetInt(G::IncludeFractionsField, 0);
+    ResetRangeAndFractions();
     m_settings.SetInt(G::LinearField, linear);
     m_settings.SetInt(G::QuadraticOrCubicField, quadraticOrCubic);
     m_settings.SetInt(G::RadicalField, radical);

@@ -38,6 +38,32 @@ const char* MLimitsGenerator::DoesNotExist()
     return "Does not exist.";
 }
 
+void MLimitsGenerator::AddTypeAndLetterFields(MTopicFieldTable& table)
+{
+    table.Add(TopicRadio("questionType", "freeResponse", 2, 0));
+    table.Add(TopicFlag("varyLetters", "IDC_CHECK_LETTERS", 0));
+}
+
+void MLimitsGenerator::AddRangeFields(MTopicFieldTable& table, const std::vector<CString>& ranges)
+{
+    table.Add(TopicCombo("xValueRange", "IDC_COMBO_X_VALUE_RANGE", "3", ranges));
+    table.Add(TopicFlag("includeFractions", "IDC_CHECK_FRACTIONAL", 0));
+}
+
+void MLimitsGenerator::AddGraphFields(MTopicFieldTable& table, const char* functionControl)
+{
+    const int blankGraph = table.Add(TopicFlag("blankGraph", "IDC_CHECK_GRAPH", 0));
+    MTopicField functionGraph = TopicFlag("functionGraph", functionControl, 0);
+    functionGraph.sinceVersion = 2;
+    functionGraph.migrateFrom = blankGraph;
+    table.Add(functionGraph);
+}
+
+std::vector<CString> MLimitsGenerator::UsualRanges()
+{
+    return {"2", "3", "4", "5", "7"};
+}
+
 int MLimitsGenerator::FieldNamed(const char* name) const
 {
     const MTopicFieldTable& table = m_settings.Table();
@@ -110,7 +136,7 @@ void MLimitsGenerator::DrawCurve(const MLimitsWork& work, MGeometryGraph& graph,
                         1, 1, 0.01, nullptr);
 }
 
-void MLimitsGenerator::BuildGraph(MExpQuestion* question, const MLimitsWork& work)
+void MLimitsGenerator::BuildGraph(MExpQuestion* question, const MLimitsWork& work, bool equalScales)
 {
     const CString variable(work.x.SoleVariable());
     auto makeGraph = [&](bool withAxes) {
@@ -119,7 +145,7 @@ void MLimitsGenerator::BuildGraph(MExpQuestion* question, const MLimitsWork& wor
         graph->SetYAxisName(work.letter + "(" + variable + ")");
         graph->SetWindow(work.window[0], work.window[1], work.window[2], work.window[3], 2880.0, 2880.0);
         if (withAxes)
-            graph->BuildAxes(true, true, true, true, work.xTickType, 1, false);
+            graph->BuildAxes(true, true, equalScales, true, work.xTickType, 1, false);
         return graph;
     };
     MGeometryGraph* graph = makeGraph(true);

@@ -9,8 +9,10 @@
 #include "MMathList.h"
 
 #include <cstdint>
+#include <vector>
 
 class MGeometryGraph;
+struct MTopicFieldTable;
 
 // What a topic's body hands to the frame for one question.
 struct MLimitsWork
@@ -58,6 +60,17 @@ public:
     // The text of an answer that does not exist.
     static const char* DoesNotExist();
 
+    // The fields the topics' tables share, added in the order the topic lists them.
+    // The question type and the letters, which every table opens with.
+    static void AddTypeAndLetterFields(MTopicFieldTable& table);
+    // The x-value range ("3" in force) and the fractions box, for a topic that draws its point in a range.
+    static void AddRangeFields(MTopicFieldTable& table, const std::vector<CString>& ranges);
+    // The blank graph, then the function graph, which records before version 2 lack: it takes the blank
+    // graph's value.
+    static void AddGraphFields(MTopicFieldTable& table, const char* functionControl = "IDC_CHECK_FUNCTION");
+    // The ranges most topics offer: 2, 3, 4, 5 and 7.
+    static std::vector<CString> UsualRanges();
+
 protected:
     // Fills the work; false when a redraw loop ran out.
     virtual bool MakeBody(MLimitsWork& work) = 0;
@@ -79,8 +92,11 @@ protected:
     // Logs that a loop of the topic ran out.
     void WarnExhausted(const char* what) const;
 
+    // Gives the question its graph of the work's function, or a blank graph with the curve on the
+    // answer's graph; equal units on both axes unless the topic asks otherwise.
+    void BuildGraph(MExpQuestion* question, const MLimitsWork& work, bool equalScales = true);
+
 private:
-    void BuildGraph(MExpQuestion* question, const MLimitsWork& work);
 
     MLimitsWork m_lastWork;
     CString m_title;

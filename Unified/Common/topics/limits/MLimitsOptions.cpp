@@ -4,11 +4,13 @@
 #include "MTopicFieldTable.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
 #include <cstring>
@@ -61,6 +63,45 @@ int MLimitsOptions::FieldNamed(const char* name) const
             return int(i);
     }
     return -1;
+}
+
+QString MLimitsOptions::Translated(const char* text) const
+{
+    const QByteArray context = objectName().toLatin1();
+    return QCoreApplication::translate(context.constData(), text);
+}
+
+void MLimitsOptions::AddRadioChoice(const char* label, const char* groupName, const char* const names[3],
+                                    const char* const texts[3], bool inRow)
+{
+    QWidget* box = m_complexityGroup;
+    m_complexity->addWidget(new QLabel(Translated(label), box));
+    auto* group = new QButtonGroup(this);
+    group->setObjectName(groupName);
+    QHBoxLayout* row = inRow ? new QHBoxLayout : nullptr;
+    for (int i = 0; i < 3; ++i) {
+        QRadioButton* radio = NewRadio(names[i], Translated(texts[i]), box);
+        radio->setChecked(i == 0);
+        group->addButton(radio);
+        if (row)
+            row->addWidget(radio);
+        else
+            m_complexity->addWidget(radio);
+    }
+    if (row) {
+        row->addStretch();
+        m_complexity->addLayout(row);
+    }
+}
+
+void MLimitsOptions::ResetRangeAndFractions()
+{
+    const int range = FieldNamed("xValueRange");
+    const int fractions = FieldNamed("includeFractions");
+    if (range >= 0)
+        m_settings.SetText(range, CString(Translated("3")));
+    if (fractions >= 0)
+        m_settings.SetInt(fractions, 0);
 }
 
 void MLimitsOptions::ApplyGraphRule()
