@@ -4,6 +4,7 @@
 #include "../ArchiveBuffers.h"
 #include "MLineGraph.h"
 
+#include "LookAt.h"
 #include "MInterval.h"
 #include "MSciNumber.h"
 
@@ -42,8 +43,8 @@ void WriteHead(CArchive& ar, int32_t version, int32_t min, int32_t max, double l
 // A white page picture at 96 dpi (15 twips a pixel) with a painter set up for page units on it.
 struct Page
 {
-    Page()
-        : image(400, 80, QImage::Format_ARGB32)
+    explicit Page(int width = 400, int height = 80)
+        : image(width, height, QImage::Format_ARGB32)
     {
         image.setDotsPerMeterX(3780);
         image.setDotsPerMeterY(3780);
@@ -104,6 +105,67 @@ int ValueX(int v)
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 const double Inf = std::numeric_limits<double>::infinity();
 
+// The mitred points of the arrowheads reach past both ends of the advance: the bar's chevron tip lies
+// 20 twips out, its 56-twip pen's miter about 42 more.
+const int ArrowTipOverhang = 64;
+
+// A box of page units (y up) on the page's device, while its painter is open.
+QRect DeviceBox(Page& page, int left, int top, int right, int bottom)
+{
+    CPoint topLeft(left, top);
+    CPoint bottomRight(right, bottom);
+    LogicalToDevicePoint(page.painter.get(), topLeft);
+    LogicalToDevicePoint(page.painter.get(), bottomRight);
+    return QRect(QPoint(topLeft.x, topLeft.y), QPoint(bottomRight.x, bottomRight.y));
+}
+
+// Where ink lies outside a device box; one pixel of antialiasing is allowed on every side.
+struct InkCheck
+{
+    int outside = 0;
+    QRect ink;
+};
+
+InkCheck CheckInk(const QImage& image, const QRect& box)
+{
+    const QRect allowed = box.adjusted(-1, -1, 1, 1);
+    InkCheck check;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == 0xFFFFFFFFu)
+                continue;
+            check.ink |= QRect(x, y, 1, 1);
+            check.outside += allowed.contains(x, y) ? 0 : 1;
+        }
+    return check;
+}
+
+QString InkReport(const InkCheck& check, const QRect& box)
+{
+    return QStringLiteral("%1 pixels outside; ink x %2..%3, y %4..%5; box x %6..%7, y %8..%9")
+        .arg(check.outside)
+        .arg(check.ink.left())
+        .arg(check.ink.right())
+        .arg(check.ink.top())
+        .arg(check.ink.bottom())
+        .arg(box.left())
+        .arg(box.right())
+        .arg(box.top())
+        .arg(box.bottom());
+}
+
+// The picture with the box outlined in green, for looking at.
+void SaveOutlined(const QImage& image, const QRect& box, const QString& name)
+{
+    QImage picture = image.copy();
+    QPainter outline(&picture);
+    outline.setPen(QPen(QColor(0, 170, 0), 1));
+    outline.drawRect(box);
+    outline.end();
+    // Three times larger, pixel for pixel, so the few pixels at the edges can be seen.
+    SaveLookAt(picture.scaled(picture.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation), name);
+}
+
 } // namespace
 
 class TestMLineGraph : public QObject
@@ -115,6 +177,8 @@ private slots:
     void tickStep();
     void extents();
     void ticksAndLabels();
+    void inkInsideExtent_data();
+    void inkInsideExtent();
     void intervals_data();
     void intervals();
     void answerColours();
@@ -158,7 +222,10 @@ void TestMLineGraph::extents()
     const MPrintExtent label = DrawText(page.painter.get(), SmallSymbolFont(), "10", nullptr, 1);
     MPenPosition pen(PenX, PenY);
     const MPrintExtent measured = line.print(page.painter.get(), &pen, 1);
-    QCOMPARE(measured, MPrintExtent(3380, label.Height() + 104, label.Height() * 3 / 4));
+    // Above the pen a quarter label and 104; below it the axis drop, the label gap and a whole label.
+    const int ascent = label.Height() + 104 - label.Height() * 3 / 4;
+    const int depth = 72 + 64 + label.Height();
+    QCOMPARE(measured, MPrintExtent(3380, ascent + depth, depth));
     QCOMPARE(pen, MPenPosition(PenX, PenY));
     QCOMPARE(line.print(nullptr, &pen, 1), measured);
     QCOMPARE(line.print(page.painter.get(), &pen, 0), measured);
@@ -197,6 +264,63 @@ void TestMLineGraph::ticksAndLabels()
     // Both chevrons reach past the axis ends.
     QVERIFY(Near(page.At(PenX - 10, AxisY), 0, 0, 0));
     QVERIFY(Near(page.At(PenX + 3380 + 10, AxisY), 0, 0, 0));
+}
+
+void TestMLineGraph::inkInsideExtent_data()
+{
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<double>("length");
+    // Intervals as (left closed, left, right, right closed) fours.
+    QTest::addColumn<QVector<double>>("intervals");
+    const double far = 9999999.9;
+    QTest::newRow("plain") << -10 << 10 << 2.0 << QVector<double>();
+    QTest::newRow("wide labels") << -1000 << 1000 << 3.0 << QVector<double>();
+    QTest::newRow("closed and open points") << -10 << 10 << 2.0 << QVector<double>{1, -4, 3, 0, 0, 6, 8, 1};
+    QTest::newRow("to minus infinity") << -3 << 3 << 2.0 << QVector<double>{0, -far, 1, 0};
+    QTest::newRow("to plus infinity") << -100 << 100 << 5.0 << QVector<double>{1, 25, far, 0};
+    QTest::newRow("both ways") << -5 << 5 << 3.0 << QVector<double>{0, -Inf, Inf, 0};
+    QTest::newRow("long") << 0 << 1000 << 6.0 << QVector<double>{1, 0, 1000, 1};
+}
+
+void TestMLineGraph::inkInsideExtent()
+{
+    QFETCH(int, min);
+    QFETCH(int, max);
+    QFETCH(double, length);
+    QFETCH(QVector<double>, intervals);
+    MLineGraph line(min, max, length);
+    for (int i = 0; i + 3 < intervals.size(); i += 4)
+        line.AddInterval(MInterval(int(intervals[i]), intervals[i + 1], intervals[i + 2], int(intervals[i + 3])));
+    const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_');
+
+    // On its own: the pen is the baseline of the measured box.
+    {
+        Page page(660, 60);
+        MPenPosition pen(PenX, PenY);
+        const MPrintExtent e = line.print(page.painter.get(), &pen, 1);
+        line.print(page.painter.get(), &pen, 0);
+        const QRect box = DeviceBox(page, PenX, PenY + e.Ascent(), PenX + e.Width(), PenY - e.Depth());
+        const QRect tips = DeviceBox(page, PenX - ArrowTipOverhang, PenY + e.Ascent(),
+                                     PenX + e.Width() + ArrowTipOverhang, PenY - e.Depth());
+        page.Finish();
+        SaveOutlined(page.image, box, QStringLiteral("linegraph_ink_%1.png").arg(name));
+        const InkCheck check = CheckInk(page.image, tips);
+        QVERIFY2(check.outside == 0, qPrintable(InkReport(check, tips) + " " + e.DebugText().ToQString()));
+    }
+    // In a row: the holder stands the line on the row's baseline, inside the extent it reports.
+    {
+        MMathObject held(MathObjectLineGraph, new MLineGraph(line));
+        Page page(720, 100);
+        MPenPosition pen(PenX, PenY);
+        const MPrintExtent e = held.print(page.painter.get(), &pen, 1);
+        held.print(page.painter.get(), &pen, 0);
+        const QRect tips = DeviceBox(page, PenX - ArrowTipOverhang, PenY + e.Ascent(),
+                                     PenX + e.Width() + ArrowTipOverhang, PenY - e.Depth());
+        page.Finish();
+        const InkCheck check = CheckInk(page.image, tips);
+        QVERIFY2(check.outside == 0, qPrintable("held: " + InkReport(check, tips) + " " + e.DebugText().ToQString()));
+    }
 }
 
 void TestMLineGraph::intervals_data()
@@ -425,13 +549,14 @@ void TestMLineGraph::heldAsKind()
     QCOMPARE(static_cast<MLineGraph*>(copy.GetPrintable())->GetMode(), 1);
     QCOMPARE(line->GetMode(), 0);
 
-    // Through the holder the line stands on the baseline: raised by its ascent, advanced by its width.
+    // Through the holder the line is raised by its ascent and its box with it; the pen advances by the width.
     Page page;
     MPenPosition scratch;
     const MPrintExtent own = line->print(page.painter.get(), &scratch, 1);
+    const MPrintExtent raised(own.Width(), own.Height(), own.Depth() - own.Ascent());
     MPenPosition pen(PenX, PenY - own.Ascent());
-    QCOMPARE(held.print(page.painter.get(), &pen, 1), own);
-    QCOMPARE(held.print(page.painter.get(), &pen, 0), own);
+    QCOMPARE(held.print(page.painter.get(), &pen, 1), raised);
+    QCOMPARE(held.print(page.painter.get(), &pen, 0), raised);
     QCOMPARE(pen, MPenPosition(PenX + own.Width(), PenY - own.Ascent()));
     QVERIFY(Near(page.At(ValueX(-4), AxisY), 10, 10, 240));
 

@@ -237,7 +237,14 @@ MPrintExtent MLineGraph::print(QPainter* painter, MPenPosition* pen, int measure
     const MPrintExtent firstText = DrawText(painter, labelFont, QString::number(first), &scratch, 1);
     const MPrintExtent lastText = DrawText(painter, labelFont, QString::number(last), &scratch, 1);
 
-    MPrintExtent extent(ClampToInt32(L + 2 * EndMargin), lastText.Height() + 104, lastText.Height() * 3 / 4);
+    // The labels hang below the axis, their tops LabelGap under it, so the depth reaches their bottoms
+    // (and the arrowheads' ends). The ascent above the pen stays at a quarter label plus 104, which
+    // clears the square caps of the chevrons' upper ends and keeps the line where rows and questions
+    // have always placed it.
+    const int64_t labelHeight = std::max(firstText.Height(), lastText.Height());
+    const int64_t ascent = std::max<int64_t>(labelHeight + 104 - labelHeight * 3 / 4, BarWidth);
+    const int64_t depth = std::max<int64_t>(AxisDrop + LabelGap + labelHeight, ChevronHeight + BarWidth);
+    MPrintExtent extent(ClampToInt32(L + 2 * EndMargin), ClampToInt32(ascent + depth), ClampToInt32(depth));
     if (measureOnly || !painter)
         return extent;
 

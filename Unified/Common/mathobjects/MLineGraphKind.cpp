@@ -32,17 +32,19 @@ public:
     bool IsEqual(const void* a, const void* b) const override { return Line(a)->IsEqual(*Line(b)); }
     void SetAnswerColors(void* object) const override { Line(object)->SetMode(LineGraphAnswer); }
 
-    // The line hangs below its pen, so a row sees it raised by its ascent: measured at a scratch pen,
-    // drawn with the pen lifted by that ascent, then the pen is put back and advanced by the width.
+    // The line is drawn with its pen lifted by its ascent above the row's baseline, which puts the axis
+    // near the middle of the text beside it; the extent is the line's own box moved up by the same lift,
+    // so all of the line's ink stays inside what the row reserves. The pen is put back and advanced.
     MPrintExtent Print(void* object, QPainter* painter, MPenPosition* pen, const QFont&,
                        int measureOnly) const override
     {
         MPenPosition scratch(0, 0);
-        const MPrintExtent extent = Line(object)->print(painter, &scratch, 1);
+        const MPrintExtent own = Line(object)->print(painter, &scratch, 1);
+        const MPrintExtent extent(own.Width(), own.Height(), own.Depth() - own.Ascent());
         if (measureOnly || !painter || !pen)
             return extent;
         const int32_t y = pen->y;
-        const int64_t lifted = int64_t(y) + extent.Ascent();
+        const int64_t lifted = int64_t(y) + own.Ascent();
         MPenPosition drawPen(pen->x, lifted > INT32_MAX ? INT32_MAX : int32_t(lifted));
         Line(object)->print(painter, &drawPen, 0);
         const int64_t x = int64_t(pen->x) + extent.Width();
