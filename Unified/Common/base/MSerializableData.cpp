@@ -7,6 +7,7 @@
 #include "CPoint.h"
 #include "CRect.h"
 #include "MArchiveException.h"
+#include "LogIndent.h"
 #include "MLogFile.h"
 #include "OwnedObjectReads.h"
 
@@ -42,16 +43,6 @@ void Log(int32_t level, const char* format, ...)
     va_end(args);
     log->add(level, text, false);
 }
-
-// Indents the log lines of a nested object; the indent goes again when an exception passes.
-class LogIndent
-{
-public:
-    LogIndent() { MLogFile::Current()->m_linePrefix += "   "; }
-    ~LogIndent() { MLogFile::Current()->removeFromPrefix(CString("   ")); }
-    LogIndent(const LogIndent&) = delete;
-    LogIndent& operator=(const LogIndent&) = delete;
-};
 
 class ObjectNesting
 {

@@ -4,6 +4,7 @@
 #include "CArchive.h"
 #include "CheckedReads.h"
 #include "DeepCopy.h"
+#include "LogIndent.h"
 #include "MLogFile.h"
 
 #include <QtCore/QBuffer>
@@ -16,15 +17,6 @@ namespace {
 const int32_t ListVersion = 1;
 // The smallest datum the reader consumes: one of another version, of which only the version is read.
 const int64_t MinimumDatumBytes = 4;
-
-class LogIndent
-{
-public:
-    LogIndent() { MLogFile::Current()->m_linePrefix += "   "; }
-    ~LogIndent() { MLogFile::Current()->removeFromPrefix(CString("   ")); }
-    LogIndent(const LogIndent&) = delete;
-    LogIndent& operator=(const LogIndent&) = delete;
-};
 
 // Data only ever written by the list; an emptied datum writes nothing and so is not counted.
 bool IsWritten(const MSerializableData* datum)

@@ -1,6 +1,7 @@
 // MDocument: editing question sets and their shared directions, and the hit tests of the page view.
 #include "MDocument.h"
 
+#include "DocumentHelpers.h"
 #include "DeepCopy.h"
 #include "MGenerator.h"
 #include "MPrompts.h"
@@ -19,13 +20,8 @@ namespace {
 constexpr int kResultOk = 1;
 constexpr int kResultAddAndContinue = 909;
 
-MGenerator* SetAt(const CObList& sets, POSITION pos)
-{
-    return static_cast<MGenerator*>(sets.GetAt(pos));
-}
-
 // The main window when there is one: boxes are modal to it.
-QWidget* DialogParent()
+QWidget* ActiveWindowParent()
 {
     return qobject_cast<QApplication*>(QCoreApplication::instance()) ? QApplication::activeWindow() : nullptr;
 }
@@ -54,7 +50,7 @@ bool MDocument::ChangeSharedDirections(MGenerator* set, const CString& oldText, 
         }
         if (!asked) {
             const QMessageBox::StandardButton answer = MPrompts::Current()->Question(
-                DialogParent(), tr("Shared Directions"),
+                ActiveWindowParent(), tr("Shared Directions"),
                 tr("Do you also want to change the directions for the question sets after this one that have "
                    "been sharing its directions?"),
                 QMessageBox::Yes | QMessageBox::No);
@@ -91,7 +87,7 @@ bool MDocument::EditQuestionSet(MGenerator* set)
                 m_sets.InsertAfter(at, current);
                 any = true;
             } else {
-                MPrompts::Current()->Warning(DialogParent(), QStringLiteral("Error 21786"),
+                MPrompts::Current()->Warning(ActiveWindowParent(), QStringLiteral("Error 21786"),
                                              QStringLiteral("Failed to insert new generator into list."));
                 delete current;
                 break;

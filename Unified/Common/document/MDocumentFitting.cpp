@@ -1,6 +1,7 @@
 // MDocument: fitting the worksheet to a number of pages through the space after its questions.
 #include "MDocument.h"
 
+#include "DocumentHelpers.h"
 #include "MGenerator.h"
 #include "MPrompts.h"
 #include "MQueryLengthDlg.h"
@@ -25,11 +26,6 @@ constexpr int32_t kGrowHeadroom = 298;
 // A page never ends closer to its bottom margin than this.
 constexpr int32_t kMinimumReserve = 74;
 
-MGenerator* SetAt(const CObList& sets, POSITION pos)
-{
-    return static_cast<MGenerator*>(sets.GetAt(pos));
-}
-
 void AdjustEverySet(CObList& sets, int32_t delta)
 {
     for (POSITION pos = sets.GetHeadPosition(); pos; pos = pos->next)
@@ -46,11 +42,6 @@ int32_t LowestEdge(const QList<MQuestion*>& questions, int32_t page)
             lowest = std::min(lowest, hit.y - hit.height);
     }
     return lowest;
-}
-
-QWidget* DialogParent()
-{
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) ? MainWindowForDialogs() : nullptr;
 }
 
 } // namespace

@@ -14,18 +14,18 @@
 
 namespace {
 
-constexpr int32_t PaperA4 = 0;
-constexpr int32_t PaperLetter = 2;
-constexpr int32_t PaperLegal = 3;
+constexpr int32_t OlderPaperA4 = 0;
+constexpr int32_t OlderPaperLetter = 2;
+constexpr int32_t OlderPaperLegal = 3;
 
 // The paper from the physical page size in twips; the record's own paper code is not trusted.
 int32_t PaperFromPhysicalSize(const CPoint& size)
 {
     if (std::fabs(size.x - 11905.92) < 72 && std::fabs(size.y - 16837.92) < 72)
-        return PaperA4;
+        return OlderPaperA4;
     if (size.x == 12240 && size.y == 20160)
-        return PaperLegal;
-    return PaperLetter;
+        return OlderPaperLegal;
+    return OlderPaperLetter;
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // MDocument: the layout pass that flows the worksheet onto pages, the footer, the answer key, page counts and printing.
 #include "MDocument.h"
 
+#include "DocumentHelpers.h"
+#include "ClampToInt32.h"
 #include "MGenerator.h"
 #include "MPreferences.h"
 #include "NumberHelpers.h"
@@ -21,19 +23,9 @@
 
 namespace {
 
-constexpr int kFullWidth = 1;
+constexpr int kPaintFullWidth = 1;
 // The page the measuring pass draws: past the end of any real worksheet.
 constexpr int32_t kNoPage = 9999;
-
-int32_t ClampToInt32(int64_t v)
-{
-    return v > INT32_MAX ? INT32_MAX : (v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v));
-}
-
-MGenerator* SetAt(const CObList& sets, POSITION pos)
-{
-    return static_cast<MGenerator*>(sets.GetAt(pos));
-}
 
 QString ProductName()
 {
@@ -71,7 +63,7 @@ void MDocument::PaintPage(QPainter* painter, int32_t page, bool oddAnswersOnly, 
     const MPrintExtent heading = m_heading.PrintInRect(painter, GetPrintableRect(), page == 1 ? 0 : 1);
     CPoint headingSize(heading.width, heading.height);
     CPoint at;
-    flow.Place(headingSize, at, kFullWidth);
+    flow.Place(headingSize, at, kPaintFullWidth);
 
     if (MPreferences::Current()->m_pageNum && m_pageCount > 1)
         DrawPageNumber(painter, page);
@@ -102,7 +94,7 @@ void MDocument::LayOutAnswerKey(QPainter* painter, PageFlowCursor& cursor, int32
     const MPrintExtent e = DrawText(painter, font, text, &origin, 1);
     CPoint size(e.width, e.height);
     CPoint at;
-    cursor.Place(size, at, kFullWidth);
+    cursor.Place(size, at, kPaintFullWidth);
     if (cursor.GetPage() == page) {
         const CRect printable = GetPrintableRect();
         const int64_t x = printable.left + (int64_t(printable.right) - printable.left - e.width) / 2;
@@ -110,7 +102,7 @@ void MDocument::LayOutAnswerKey(QPainter* painter, PageFlowCursor& cursor, int32
         DrawText(painter, font, text, &pen, 0);
     }
     CPoint gap(0, e.height / 2);
-    cursor.Place(gap, at, kFullWidth);
+    cursor.Place(gap, at, kPaintFullWidth);
 
     for (POSITION pos = m_sets.GetHeadPosition(); pos && cursor.GetPage() <= page; pos = pos->next)
         SetAt(m_sets, pos)->LayOutAnswerBlocks(painter, cursor, page, oddAnswersOnly);

@@ -1,6 +1,7 @@
 // MDocument: scaling the number of questions, shared among the sets in proportion to their sizes.
 #include "MDocument.h"
 
+#include "DocumentHelpers.h"
 #include "MCustomQuestionGenerator.h"
 #include "MGenerator.h"
 #include "MPrompts.h"
@@ -24,19 +25,9 @@ constexpr double kFixedWeight = 1.0;
 // The weight of a set whose share rounds to nothing, so that relative errors stay defined.
 constexpr double kEmptyWeight = 0.75;
 
-MGenerator* SetAt(const CObList& sets, POSITION pos)
-{
-    return static_cast<MGenerator*>(sets.GetAt(pos));
-}
-
 bool IsCustom(const MGenerator* set)
 {
     return dynamic_cast<const MCustomQuestionGenerator*>(set) != nullptr;
-}
-
-bool IsReadOnly(const MGenerator* set)
-{
-    return dynamic_cast<const MReadOnlyGenerator*>(set) != nullptr;
 }
 
 bool IsZero(double x)
@@ -97,11 +88,6 @@ int BestToMove(const ScaleTable& t, int step)
         }
     }
     return best;
-}
-
-QWidget* DialogParent()
-{
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) ? MainWindowForDialogs() : nullptr;
 }
 
 void Inform(const QString& title, const QString& text)

@@ -1,26 +1,13 @@
 // MDocument: commands over the question sets: numbering, formats, answers, scrambling, regeneration, queries.
 #include "MDocument.h"
 
+#include "DocumentHelpers.h"
 #include "MCustomQuestionGenerator.h"
 #include "MGenerator.h"
 #include "MQuestion.h"
 #include "MReadOnlyGenerator.h"
 
 #include <vector>
-
-namespace {
-
-MGenerator* SetAt(const CObList& sets, POSITION pos)
-{
-    return static_cast<MGenerator*>(sets.GetAt(pos));
-}
-
-bool IsReadOnly(const MGenerator* set)
-{
-    return dynamic_cast<const MReadOnlyGenerator*>(set) != nullptr;
-}
-
-} // namespace
 
 void MDocument::AddSet(MGenerator* set)
 {

@@ -1,6 +1,7 @@
 // MExpQuestion: measuring and drawing the question block and its answer-key entry.
 #include "MExpQuestion.h"
 
+#include "ClampToInt32.h"
 #include "MDocument.h"
 #include "MGraph.h"
 #include "MLineGraph.h"
@@ -31,11 +32,6 @@ constexpr int32_t WidthMargin = 576;
 constexpr int32_t AnswerEntryMargin = 360;
 constexpr int32_t AnswerEntryMinWidth = 2592;
 const QColor AnswerRed(255, 10, 10);
-
-int32_t ClampToInt32(int64_t v)
-{
-    return v > INT32_MAX ? INT32_MAX : (v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v));
-}
 
 int32_t MinimumQuestionWidth()
 {

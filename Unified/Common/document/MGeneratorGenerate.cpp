@@ -1,6 +1,7 @@
 // MGenerator: making questions: unique candidates, whole runs with their budgets, regenerating one question.
 #include "MGenerator.h"
 
+#include "DocumentHelpers.h"
 #include "MClock.h"
 #include "MCustomQuestionGenerator.h"
 #include "MGenerateProgress.h"
@@ -59,12 +60,6 @@ private:
 void ProcessEventsWithoutInput()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-// The main window when the application has registered one; none otherwise.
-QWidget* DialogParent()
-{
-    return HasWidgets() ? MainWindowForDialogs() : nullptr;
 }
 
 } // namespace

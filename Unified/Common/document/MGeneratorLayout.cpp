@@ -1,6 +1,7 @@
 // MGenerator: flowing a set onto pages: its directions block, its questions, the tight variant and its answer-key entries.
 #include "MGenerator.h"
 
+#include "ClampToInt32.h"
 #include "MDocument.h"
 #include "MMathList.h"
 #include "MQuestion.h"
@@ -18,13 +19,8 @@ namespace {
 constexpr int32_t kBelowDirections = 200;
 constexpr int32_t kDirectionsWeight = 700;
 // Own-width placement: the cursor makes as many columns as blocks of this width allow.
-constexpr int kOwnWidth = 0;
-constexpr int kFullWidth = 1;
-
-int32_t ClampToInt32(int64_t v)
-{
-    return v > INT32_MAX ? INT32_MAX : (v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v));
-}
+constexpr int kLayoutOwnWidth = 0;
+constexpr int kLayoutFullWidth = 1;
 
 bool PassesFilter(int32_t pageFilter, const PageFlowCursor& cursor)
 {
@@ -83,11 +79,11 @@ CPoint MGenerator::LayOutQuestionSet(QPainter* painter, PageFlowCursor& cursor, 
         // Directions never stand alone at the foot of a page; a page with nothing on it gains
         // nothing from a fresh one.
         CPoint together(d.Width(), ClampToInt32(blockHeight + first.y));
-        if (!cursor.WouldFit(together, kFullWidth) && !PageIsEmpty(cursor))
+        if (!cursor.WouldFit(together, kLayoutFullWidth) && !PageIsEmpty(cursor))
             cursor.NewPage();
         CPoint size(d.Width(), ClampToInt32(blockHeight));
         CPoint at;
-        cursor.Place(size, at, kFullWidth);
+        cursor.Place(size, at, kLayoutFullWidth);
         if (PassesFilter(pageFilter, cursor)) {
             BuildDirectionsBlock(painter, CPoint(at.x, ClampToInt32(int64_t(at.y) - d.Ascent())), false,
                                  DirectionsFull);
@@ -102,7 +98,7 @@ CPoint MGenerator::LayOutQuestionSet(QPainter* painter, PageFlowCursor& cursor, 
         CPoint size = q->PrintQuestion(painter, CPoint(0, 0), true, true, false);
         const int32_t height = size.y;
         CPoint at;
-        cursor.Place(size, at, kOwnWidth);
+        cursor.Place(size, at, kLayoutOwnWidth);
         q->SetPlacement(cursor.GetPage(), at);
         if (PassesFilter(pageFilter, cursor))
             q->PrintQuestion(painter, at, false, true, false);
@@ -143,7 +139,7 @@ bool MGenerator::PlaceCombinedBlock(QPainter* painter, const PageFlowCursor& cur
     out = cursor;
     CPoint placed = size;
     CPoint at;
-    out.Place(placed, at, kOwnWidth);
+    out.Place(placed, at, kLayoutOwnWidth);
     return cursor.FitsInCurrentRow(size);
 }
 
@@ -155,7 +151,7 @@ CPoint MGenerator::LayOutCombined(QPainter* painter, PageFlowCursor& cursor, int
     const int64_t directionsHeight = int64_t(d.Height()) + kBelowDirections;
     CPoint size(std::max(d.Width(), q.x), ClampToInt32(directionsHeight + q.y));
     CPoint at;
-    cursor.Place(size, at, kOwnWidth);
+    cursor.Place(size, at, kLayoutOwnWidth);
     const bool drawing = PassesFilter(pageFilter, cursor);
     if (drawing) {
         BuildDirectionsBlock(painter, CPoint(at.x, ClampToInt32(int64_t(at.y) - d.Ascent())), false, DirectionsHalf);
@@ -176,7 +172,7 @@ void MGenerator::LayOutAnswerBlocks(QPainter* painter, PageFlowCursor& cursor, i
             continue;
         CPoint size = q->PrintAnswer(painter, CPoint(0, 0), true);
         CPoint at;
-        cursor.Place(size, at, kOwnWidth);
+        cursor.Place(size, at, kLayoutOwnWidth);
         if (PassesFilter(pageFilter, cursor))
             q->PrintAnswer(painter, at, false);
     }

@@ -1,6 +1,7 @@
 // MHeading drawing: the heading's layout and the copyright, PDF and interleaved-text rules it shares.
 #include "MHeading.h"
 
+#include "ClampToInt32.h"
 #include "MLogFile.h"
 #include "MPrinterDescriber.h"
 #include "ProgramInfo.h"
@@ -29,11 +30,6 @@ const char* const kCopyrightMarkers[] = {
     "CPYRGHT", "CPYRHT", "COPYRITE", "COPYWRITE", "COPYWRIT", "CPYWRITE", "COPYWRTE", "COPYWRT", "CPYWRIT",
     "CPYWRT", "CPYRTE",
 };
-
-int32_t ClampToInt32(int64_t v)
-{
-    return v > INT32_MAX ? INT32_MAX : (v < INT32_MIN ? INT32_MIN : static_cast<int32_t>(v));
-}
 
 // A text the heading draws: empty when it carries a copyright marker.
 QString Drawable(const CString& text)

@@ -1,17 +1,10 @@
 // MHitRecord: where a question or a directions block was last laid out.
 #include "MHitRecord.h"
 
+#include "ClampToInt32.h"
+
 #include <algorithm>
 #include <climits>
-
-namespace {
-
-int32_t Clamp32(int64_t v)
-{
-    return int32_t(std::min<int64_t>(INT32_MAX, std::max<int64_t>(INT32_MIN, v)));
-}
-
-} // namespace
 
 void MHitRecord::SetPlace(int32_t onPage, const CPoint& topLeft)
 {
@@ -30,7 +23,7 @@ void MHitRecord::SetSize(int32_t w, int32_t h)
 
 CRect MHitRecord::GetRect() const
 {
-    return CRect(x, y, Clamp32(int64_t(x) + width), Clamp32(int64_t(y) - height));
+    return CRect(x, y, ClampToInt32(int64_t(x) + width), ClampToInt32(int64_t(y) - height));
 }
 
 bool MHitRecord::Contains(int32_t onPage, const CPoint& point) const

@@ -27,16 +27,16 @@ IMPLEMENT_SERIAL(MMFCDocument, CObject, 1)
 
 namespace {
 
-const int32_t kMagic[4] = {8012006, 3132007, 8152008, 4082010};
+const int32_t kMfcMagic[4] = {8012006, 3132007, 8152008, 4082010};
 
-QString Tr(const char* text)
+QString MfcTr(const char* text)
 {
     return QCoreApplication::translate("MFC Document", text);
 }
 
 void Warn(const char* title, const QString& text)
 {
-    MPrompts::Current()->Warning(MainWindowForDialogs(), Tr(title), text);
+    MPrompts::Current()->Warning(MainWindowForDialogs(), MfcTr(title), text);
 }
 
 int16_t ReadCheckedInt16(CArchive& ar)
@@ -135,7 +135,7 @@ bool MMFCDocument::Load(CArchive& ar, bool quiet, bool noNotice)
         const QByteArray flags = device->peek(16);
         version2 = flags.size() == 16;
         for (int i = 0; i < 4 && version2; ++i)
-            version2 = qFromLittleEndian<qint32>(flags.constData() + 4 * i) == kMagic[i];
+            version2 = qFromLittleEndian<qint32>(flags.constData() + 4 * i) == kMfcMagic[i];
     }
 
     if (!version2) {
@@ -147,7 +147,7 @@ bool MMFCDocument::Load(CArchive& ar, bool quiet, bool noNotice)
             log->log(3, "Loading from %s v1 - EXCEPTION: %s", source, e.what());
             if (!quiet)
                 Warn("Unexpected Error",
-                     Tr("Sorry, we were unable to open this assignment.\n\nIf it was created with a different "
+                     MfcTr("Sorry, we were unable to open this assignment.\n\nIf it was created with a different "
                         "program, it must be saved by\nversion 1.45 or greater of that program before it can be "
                         "opened by this program.\n\nYou may also want to check this program for updates and try "
                         "again."));
@@ -225,7 +225,7 @@ bool MMFCDocument::ReadVersion2(CArchive& ar, const char* source, int32_t level,
         log->log(2, "Loading from %s - Version %i is unknown. Failing.", source, serial);
         if (!quiet)
             Warn("Loading From a Newer Version",
-                 Tr("You are attempting to load an unknown version (P2-%1).\n\nThis file was probably saved with a "
+                 MfcTr("You are attempting to load an unknown version (P2-%1).\n\nThis file was probably saved with a "
                     "newer version of the software.\n\nPlease check for updates and try to open this file again "
                     "(click Help > Check for updates).")
                      .arg(serial));
@@ -240,7 +240,7 @@ bool MMFCDocument::ReadVersion2(CArchive& ar, const char* source, int32_t level,
         log->log(3, "Loading from %s - EXCEPTION: %s", source, e.what());
         if (!quiet)
             Warn("Unexpected Error",
-                 Tr("Sorry, we were unable to open this assignment.\n\nThis may be because it was created with a "
+                 MfcTr("Sorry, we were unable to open this assignment.\n\nThis may be because it was created with a "
                     "newer version of our software.\n\nPlease check for updates and try to open this file again."));
         return false;
     }

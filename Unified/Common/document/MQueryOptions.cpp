@@ -28,7 +28,7 @@
 
 namespace {
 
-QString Tr(const char* text, const char* disambiguation = nullptr)
+QString OptionsTr(const char* text, const char* disambiguation = nullptr)
 {
     return QCoreApplication::translate("MQueryOptions", text, disambiguation);
 }
@@ -81,7 +81,7 @@ MQueryOptions::MQueryOptions(QWidget* parent)
     , m_samples{}
     , m_sampleCount(kMaxSamples)
     , m_allowAddContinue(0)
-    , m_addContinueLabel(Tr("Add && Continue"))
+    , m_addContinueLabel(OptionsTr("Add && Continue"))
     , m_generator(nullptr)
     , m_quantity(0)
     , m_useCustomDirections(false)
@@ -185,18 +185,18 @@ void MQueryOptions::connectStandardControls()
 
 void MQueryOptions::retranslateStandardControls()
 {
-    SetTextOf<QLabel>(this, "numQuestionsLabel", Tr("Number of questions:"));
-    SetTextOf<QLabel>(this, "moreExamples", QStringLiteral("<a href=\"More\">") + Tr("More samples") + "</a>");
-    SetTitleOf(this, "presetsGroup", Tr("Preset choices"));
-    SetTitleOf(this, "typeGroup", Tr("Question type"));
-    SetTextOf<QPushButton>(this, "ok", Tr("OK"));
-    SetTextOf<QPushButton>(this, "addContinue", Tr("Add && Continue"));
-    SetTextOf<QPushButton>(this, "cancel", Tr("Cancel"));
-    SetTextOf<QPushButton>(this, "easy", Tr("Easy", "Difficulty"));
-    SetTextOf<QPushButton>(this, "medium", Tr("Medium", "Difficulty"));
-    SetTextOf<QPushButton>(this, "hard", Tr("Hard", "Difficulty"));
-    SetTextOf<QRadioButton>(this, "freeResponse", Tr("Free response"));
-    SetTextOf<QRadioButton>(this, "multipleChoice", Tr("Multiple choice"));
+    SetTextOf<QLabel>(this, "numQuestionsLabel", OptionsTr("Number of questions:"));
+    SetTextOf<QLabel>(this, "moreExamples", QStringLiteral("<a href=\"More\">") + OptionsTr("More samples") + "</a>");
+    SetTitleOf(this, "presetsGroup", OptionsTr("Preset choices"));
+    SetTitleOf(this, "typeGroup", OptionsTr("Question type"));
+    SetTextOf<QPushButton>(this, "ok", OptionsTr("OK"));
+    SetTextOf<QPushButton>(this, "addContinue", OptionsTr("Add && Continue"));
+    SetTextOf<QPushButton>(this, "cancel", OptionsTr("Cancel"));
+    SetTextOf<QPushButton>(this, "easy", OptionsTr("Easy", "Difficulty"));
+    SetTextOf<QPushButton>(this, "medium", OptionsTr("Medium", "Difficulty"));
+    SetTextOf<QPushButton>(this, "hard", OptionsTr("Hard", "Difficulty"));
+    SetTextOf<QRadioButton>(this, "freeResponse", OptionsTr("Free response"));
+    SetTextOf<QRadioButton>(this, "multipleChoice", OptionsTr("Multiple choice"));
 }
 
 void MQueryOptions::disconnectPlainTextEdits()

@@ -1,18 +1,10 @@
 // PageFlowCursor: where the next block of a layout pass goes on the pages.
 #include "PageFlowCursor.h"
 
+#include "ClampToInt32.h"
+
 #include <algorithm>
 #include <climits>
-
-namespace {
-
-// Page arithmetic runs in 64 bits; a result kept in the cursor is held to the int32 range.
-int32_t Clamp32(int64_t v)
-{
-    return int32_t(std::min<int64_t>(INT32_MAX, std::max<int64_t>(INT32_MIN, v)));
-}
-
-} // namespace
 
 PageFlowCursor::PageFlowCursor()
     : m_size(11520, 15120)
@@ -31,7 +23,7 @@ bool PageFlowCursor::SetPage(const CPoint& size, const CRect& margins)
     m_size = size;
     m_margins = margins;
     m_page = 1;
-    m_rowTop = m_rowBottom = Clamp32(-int64_t(margins.top));
+    m_rowTop = m_rowBottom = ClampToInt32(-int64_t(margins.top));
     m_x = margins.left;
     return true;
 }
@@ -51,15 +43,15 @@ int32_t PageFlowCursor::BlockWidth(int32_t requested, int mode) const
     const int64_t usable = UsableWidth();
     switch (mode) {
     case 1:
-        return Clamp32(usable);
+        return ClampToInt32(usable);
     case 2:
-        return Clamp32(usable / 2);
+        return ClampToInt32(usable / 2);
     case 3:
-        return Clamp32(usable / 3);
+        return ClampToInt32(usable / 3);
     default: {
         const int64_t w = requested <= 0 ? 4320 : requested;
         const int64_t n = std::max<int64_t>(1, usable / w);
-        return Clamp32(usable / n);
+        return ClampToInt32(usable / n);
     }
     }
 }
@@ -77,24 +69,24 @@ int PageFlowCursor::Place(CPoint& size, CPoint& position, int mode)
             // a new row below the lowest block of this one
             position.SetPoint(m_margins.left, m_rowBottom);
             m_rowTop = m_rowBottom;
-            m_rowBottom = Clamp32(int64_t(m_rowTop) - h);
-            m_x = Clamp32(int64_t(m_margins.left) + width);
+            m_rowBottom = ClampToInt32(int64_t(m_rowTop) - h);
+            m_x = ClampToInt32(int64_t(m_margins.left) + width);
             return 0;
         }
     } else if (int64_t(m_rowTop) - h >= lowest) {
         position.SetPoint(m_x, m_rowTop);
-        m_x = Clamp32(int64_t(m_x) + width);
-        m_rowBottom = Clamp32(std::min<int64_t>(m_rowBottom, int64_t(m_rowTop) - h));
+        m_x = ClampToInt32(int64_t(m_x) + width);
+        m_rowBottom = ClampToInt32(std::min<int64_t>(m_rowBottom, int64_t(m_rowTop) - h));
         return 0;
     }
 
     // A block taller than the usable height still goes here and runs into the bottom margin.
     m_page = m_page < INT32_MAX ? m_page + 1 : m_page;
-    const int32_t top = Clamp32(-int64_t(m_margins.top));
+    const int32_t top = ClampToInt32(-int64_t(m_margins.top));
     position.SetPoint(m_margins.left, top);
     m_rowTop = top;
-    m_rowBottom = Clamp32(int64_t(top) - h);
-    m_x = Clamp32(int64_t(m_margins.left) + width);
+    m_rowBottom = ClampToInt32(int64_t(top) - h);
+    m_x = ClampToInt32(int64_t(m_margins.left) + width);
     return 1;
 }
 
@@ -109,7 +101,7 @@ void PageFlowCursor::NewPage()
 {
     m_page = m_page < INT32_MAX ? m_page + 1 : m_page;
     m_x = m_margins.left;
-    m_rowTop = m_rowBottom = Clamp32(-int64_t(m_margins.top));
+    m_rowTop = m_rowBottom = ClampToInt32(-int64_t(m_margins.top));
 }
 
 double PageFlowCursor::GetFractionalPages() const

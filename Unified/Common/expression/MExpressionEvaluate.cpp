@@ -12,12 +12,12 @@
 
 namespace {
 
-const double ZeroTolerance = 1e-13;
-const double IntegerTolerance = 1e-11;
+const double EvaluateZeroTolerance = 1e-13;
+const double EvaluateIntegerTolerance = 1e-11;
 
-bool NearZero(double x)
+bool EvaluateNearZero(double x)
 {
-    return NearlyEqual(x, 0.0, ZeroTolerance);
+    return NearlyEqual(x, 0.0, EvaluateZeroTolerance);
 }
 
 // The letter to evaluate with: the only variable, none for a constant; false for several.
@@ -72,7 +72,7 @@ bool MExpression::EvaluateNode(double& out, char letter, double value) const
     }
     case NodeQuotient:
         if (!first || !second || !first->Evaluate(a, letter, value) || !second->Evaluate(b, letter, value)
-            || NearZero(b))
+            || EvaluateNearZero(b))
             return false;
         out = a / b;
         return true;
@@ -90,7 +90,7 @@ bool MExpression::EvaluateNode(double& out, char letter, double value) const
     case NodeLog:
         if (!first || !second || !first->Evaluate(a, letter, value) || !second->Evaluate(b, letter, value))
             return false;
-        if (a <= 0 || NearlyEqual(a, 1.0, ZeroTolerance) || b <= 0)
+        if (a <= 0 || NearlyEqual(a, 1.0, EvaluateZeroTolerance) || b <= 0)
             return false;
         out = std::log(b) / std::log(a);
         return true;
@@ -113,10 +113,10 @@ bool MExpression::EvaluateNode(double& out, char letter, double value) const
         if (!first || !first->Evaluate(a, letter, value))
             return false;
         // A value within the tolerance of an integer is that value itself, not the integer below it.
-        out = IsNearlyInteger(a, IntegerTolerance) ? a : double(FloorToInt(a));
+        out = IsNearlyInteger(a, EvaluateIntegerTolerance) ? a : double(FloorToInt(a));
         return true;
     case NodeFactorial: {
-        if (!first || !first->Evaluate(a, letter, value) || !IsNearlyInteger(a, IntegerTolerance))
+        if (!first || !first->Evaluate(a, letter, value) || !IsNearlyInteger(a, EvaluateIntegerTolerance))
             return false;
         const int f = Factorial(RoundToInt(a));
         if (f <= 0)
@@ -128,7 +128,7 @@ bool MExpression::EvaluateNode(double& out, char letter, double value) const
     case NodeCombinations: {
         if (!first || !second || !first->Evaluate(a, letter, value) || !second->Evaluate(b, letter, value))
             return false;
-        if (!IsNearlyInteger(a, IntegerTolerance) || !IsNearlyInteger(b, IntegerTolerance))
+        if (!IsNearlyInteger(a, EvaluateIntegerTolerance) || !IsNearlyInteger(b, EvaluateIntegerTolerance))
             return false;
         const int r = m_type == NodePermutations ? Permutations(RoundToInt(a), RoundToInt(b))
                                                  : Combinations(RoundToInt(a), RoundToInt(b));
@@ -157,14 +157,14 @@ bool MExpression::EvaluatePower(double& out, char letter, double value) const
     if (!baseNode || !exponentNode || !baseNode->Evaluate(b, letter, value)
         || !exponentNode->Evaluate(g, letter, value))
         return false;
-    if (NearZero(b) && NearZero(g))
+    if (EvaluateNearZero(b) && EvaluateNearZero(g))
         return false;
-    if (NearlyEqual(g, 1.0, ZeroTolerance)) {
+    if (NearlyEqual(g, 1.0, EvaluateZeroTolerance)) {
         out = b;
         return true;
     }
     if (g < 0) {
-        if (NearZero(b))
+        if (EvaluateNearZero(b))
             return false;
         b = 1 / b;
         g = -g;
@@ -192,9 +192,9 @@ bool MExpression::EvaluateRoot(double& out, char letter, double value) const
     if (!indexNode || !radicandNode || !indexNode->Evaluate(n, letter, value)
         || !radicandNode->Evaluate(x, letter, value))
         return false;
-    if (NearZero(n) || n < 0)
+    if (EvaluateNearZero(n) || n < 0)
         return false;
-    const int k = IsNearlyInteger(n, IntegerTolerance) ? RoundToInt(n) : 0;
+    const int k = IsNearlyInteger(n, EvaluateIntegerTolerance) ? RoundToInt(n) : 0;
     if (x < 0) {
         if (k % 2 == 0)
             return false;
@@ -224,22 +224,22 @@ bool MExpression::EvaluateTrig(double& out, char letter, double value) const
             out = c;
             return true;
         case NodeTan:
-            if (NearZero(c))
+            if (EvaluateNearZero(c))
                 return false;
             out = std::tan(angle);
             return true;
         case NodeSec:
-            if (NearZero(c))
+            if (EvaluateNearZero(c))
                 return false;
             out = 1 / c;
             return true;
         case NodeCsc:
-            if (NearZero(s))
+            if (EvaluateNearZero(s))
                 return false;
             out = 1 / s;
             return true;
         default:
-            if (NearZero(s))
+            if (EvaluateNearZero(s))
                 return false;
             out = c / s;
             return true;
@@ -283,7 +283,7 @@ bool MExpression::NewtonIterate(const MExpression& derivative, double& x, double
         const double x0 = x;
         double fx = 0;
         double dfx = 0;
-        if (!EvaluateAt(&x, fx, 0) || !derivative.EvaluateAt(&x, dfx, 0) || NearZero(dfx))
+        if (!EvaluateAt(&x, fx, 0) || !derivative.EvaluateAt(&x, dfx, 0) || EvaluateNearZero(dfx))
             return false;
         x = x - fx / dfx;
         const double step = std::fabs(x - x0);
@@ -349,7 +349,7 @@ bool MExpression::FindFloorJumpMarkers(double a, double b, char letter, int& fir
     }
     double atA = 0;
     double atB = 0;
-    if (!Evaluate(atA, letter, a) || !Evaluate(atB, letter, b) || NearlyEqual(atA, atB, ZeroTolerance))
+    if (!Evaluate(atA, letter, a) || !Evaluate(atB, letter, b) || NearlyEqual(atA, atB, EvaluateZeroTolerance))
         return false;
     first = 2;
     second = 2;

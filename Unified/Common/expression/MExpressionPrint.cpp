@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr int PlusGlyph = 11;
-constexpr int MinusGlyph = 12;
+constexpr int PrintPlusGlyph = 11;
+constexpr int PrintMinusGlyph = 12;
 constexpr int DivisionGlyph = 18;
 
-bool IsEvaluationAtValue(const MExpression& node)
+bool IsPrintedEvaluationAtValue(const MExpression& node)
 {
     return node.GetNodeType() == NodeEvaluation && node.GetEvaluation() && node.GetEvaluation()->GetKind() == 1;
 }
@@ -181,7 +181,7 @@ MPrintExtent MExpression::PrintSum(QPainter* painter, MPenPosition* pen, const Q
         if (term->m_type == NodeQuotient)
             AddHorizontalSpace(result, pen, space / 2, measureOnly);
         const MExpression* next = m_children.At(i + 1);
-        const int glyph = next && next->HasNegativeLeadingCoefficient() ? MinusGlyph : PlusGlyph;
+        const int glyph = next && next->HasNegativeLeadingCoefficient() ? PrintMinusGlyph : PrintPlusGlyph;
         result.Append(DrawText(painter, symbol, SymbolGlyph(glyph) + QLatin1Char(' '), pen, measureOnly));
     }
     return result;
@@ -221,7 +221,7 @@ MPrintExtent MExpression::PrintStackedQuotient(QPainter* painter, MPenPosition* 
 
     MPrintExtent result;
     if (signOut && !omitSign) {
-        result.Append(DrawText(painter, SymbolFont(*font, false), SymbolGlyph(MinusGlyph), pen, measureOnly));
+        result.Append(DrawText(painter, SymbolFont(*font, false), SymbolGlyph(PrintMinusGlyph), pen, measureOnly));
         AddHorizontalSpace(result, pen, 3 * SpaceWidth(painter, *font) / 4, measureOnly);
     }
 
@@ -267,7 +267,7 @@ MPrintExtent MExpression::PrintInlineQuotient(QPainter* painter, MPenPosition* p
     };
     int bracketN = brackets(n, !omitN);
     int bracketD = brackets(d, true);
-    if (IsEvaluationAtValue(n) && IsEvaluationAtValue(d))
+    if (IsPrintedEvaluationAtValue(n) && IsPrintedEvaluationAtValue(d))
         bracketN = bracketD = 0;
     if (n.m_type == NodeIntegral)
         bracketN = 0;

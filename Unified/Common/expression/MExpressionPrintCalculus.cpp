@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int PlusGlyph = 11;
-constexpr int MinusGlyph = 12;
+constexpr int CalculusPlusGlyph = 11;
+constexpr int CalculusMinusGlyph = 12;
 constexpr int ArrowGlyph = 77;
 
 // Nodes written side by side with no sign between them (d and y in dy, d^n and y in d^n y).
@@ -81,9 +81,9 @@ MPrintExtent MExpression::PrintLimit(QPainter* painter, MPenPosition* pen, const
         || (function.m_type == NodeQuotient && function.m_fractionStyle == FractionInline);
     QString mark;
     if (IsLimitFromLeft())
-        mark = SymbolGlyph(MinusGlyph);
+        mark = SymbolGlyph(CalculusMinusGlyph);
     else if (IsLimitFromRight())
-        mark = SymbolGlyph(PlusGlyph);
+        mark = SymbolGlyph(CalculusPlusGlyph);
 
     const MPrintExtent el = DrawText(painter, limFont, QStringLiteral("lim"), pen, 1);
     const MPrintExtent ev = variable.PrintWithFont(painter, pen, &small, 0, 0, 0, 1, 0);

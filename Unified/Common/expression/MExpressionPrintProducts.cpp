@@ -62,7 +62,7 @@ bool IsImaginaryLeaf(const MExpression& x)
     return Is(x, NodeTerm) && x.GetTerm().IsEqual(MTerm::I);
 }
 
-bool IsEvaluationAtValue(const MExpression& x)
+bool IsProductEvaluationAtValue(const MExpression& x)
 {
     return Is(x, NodeEvaluation) && x.GetEvaluation() && x.GetEvaluation()->GetKind() == 1;
 }
@@ -186,7 +186,7 @@ bool MExpression::NeedsMultiplicationSign(const MExpression& l, const MExpressio
     if (lLeaf && rLeaf && r.GetJuxtaposeStyle() == JuxtaposeBracketImaginary && r.ContainsImaginary()
         && (index == 0 || (l.GetJuxtaposeStyle() == JuxtaposeBracketImaginary && l.ContainsImaginary())))
         return false;
-    if (lLeaf && !l.IsNonConstant(true) && IsEvaluationAtValue(r))
+    if (lLeaf && !l.IsNonConstant(true) && IsProductEvaluationAtValue(r))
         return false;
     if (PowerWithBase(l, IsBareVariable) && PowerWithBase(r, IsBareVariable))
         return false;

@@ -24,7 +24,7 @@ namespace {
 const int IntegralGlyph = 79;
 const double SignSlantDegrees = 12.0;
 
-uint32_t PartHash(const MExpression* part)
+uint32_t IntegralPartHash(const MExpression* part)
 {
     return part ? uint32_t(part->HashCode()) : 0u;
 }
@@ -33,7 +33,7 @@ uint32_t PartHash(const MExpression* part)
 
 int32_t MIntegral::HashCode() const
 {
-    return int32_t(PartHash(m_integrand) * 10000u + PartHash(m_variable) * 100u
+    return int32_t(IntegralPartHash(m_integrand) * 10000u + IntegralPartHash(m_variable) * 100u
                    + uint32_t(BoundRowHash(m_lowerRow)) * 10u + uint32_t(BoundRowHash(m_upperRow)));
 }
 

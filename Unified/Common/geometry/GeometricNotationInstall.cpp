@@ -21,6 +21,6 @@ bool InstallNotationBuilders()
 }
 
 // The layer is linked whole, so this runs before main().
-[[maybe_unused]] const bool g_installed = InstallNotationBuilders();
+[[maybe_unused]] const bool g_geometricNotationInstalled = InstallNotationBuilders();
 
 } // namespace

@@ -14,11 +14,11 @@
 namespace {
 
 constexpr int32_t ConicSchema = 2;
-constexpr double Tolerance = 1e-13;
+constexpr double ConicTolerance = 1e-13;
 // Integer windows stay well inside int32 so that widening them never overflows.
 constexpr double WindowLimit = 1e9;
 
-bool Finite(double v)
+bool ConicFinite(double v)
 {
     return std::isfinite(v);
 }
@@ -127,7 +127,7 @@ MGeometryGraph* MConicSection::GraphRealWindow(double xmin, double xmax, double 
                                                double size) const
 {
     for (double v : {xmin, xmax, ymin, ymax}) {
-        if (!Finite(v) || std::fabs(v) > WindowLimit)
+        if (!ConicFinite(v) || std::fabs(v) > WindowLimit)
             return nullptr;
     }
     int32_t x0 = FloorToInt(xmin);
@@ -152,14 +152,14 @@ void MConicSection::StyleOpenCurve(MGeometryGraph& plane, MShape& curve)
 
 int32_t SolveQuadratic(double& r1, double& r2, double a, double b, double c)
 {
-    if (a > -Tolerance && a < Tolerance)
+    if (a > -ConicTolerance && a < ConicTolerance)
         return 0;
     const double disc = b * b - 4 * a * c;
     if (!(disc >= 0))
         return 0;
     r1 = (std::sqrt(disc) - b) / (2 * a);
     r2 = (-b - std::sqrt(disc)) / (2 * a);
-    return disc > -Tolerance && disc < Tolerance ? 1 : 2;
+    return disc > -ConicTolerance && disc < ConicTolerance ? 1 : 2;
 }
 
 int32_t SameSign(double a, double b)
@@ -168,8 +168,8 @@ int32_t SameSign(double a, double b)
         return 1;
     if (a > 0 && b > 0)
         return 1;
-    const bool aZero = a > -Tolerance && a < Tolerance;
-    const bool bZero = b > -Tolerance && b < Tolerance;
+    const bool aZero = a > -ConicTolerance && a < ConicTolerance;
+    const bool bZero = b > -ConicTolerance && b < ConicTolerance;
     return aZero && bZero ? 1 : 0;
 }
 

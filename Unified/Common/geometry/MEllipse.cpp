@@ -11,7 +11,7 @@ IMPLEMENT_SERIAL(MEllipse, MConicSection, 1)
 
 namespace {
 
-MExpression Simplified(MExpression e)
+MExpression EllipseSimplified(MExpression e)
 {
     e.Simplify(MSimplifyMode::Standard);
     return e;
@@ -21,7 +21,7 @@ MExpression SquareRootOf(const MExpression& e)
 {
     MExpression root;
     Root(root, MExpression(2), e);
-    return Simplified(root);
+    return EllipseSimplified(root);
 }
 
 } // namespace
@@ -54,7 +54,7 @@ MOrderedPair MEllipse::GetConicCentre() const
 MExpression MEllipse::GetXDenominator() const
 {
     if (!m_xDenominatorComputed) {
-        m_xDenominator = Simplified(Discriminant() / (MExpression(4) * GetA() * GetA() * GetC()));
+        m_xDenominator = EllipseSimplified(Discriminant() / (MExpression(4) * GetA() * GetA() * GetC()));
         m_xDenominatorComputed = 1;
     }
     return m_xDenominator;
@@ -63,7 +63,7 @@ MExpression MEllipse::GetXDenominator() const
 MExpression MEllipse::GetYDenominator() const
 {
     if (!m_yDenominatorComputed) {
-        m_yDenominator = Simplified(Discriminant() / (MExpression(4) * GetA() * GetC() * GetC()));
+        m_yDenominator = EllipseSimplified(Discriminant() / (MExpression(4) * GetA() * GetC() * GetC()));
         m_yDenominatorComputed = 1;
     }
     return m_yDenominator;
@@ -117,7 +117,7 @@ MEquation MEllipse::GetStandardForm() const
         return MEquation(MExpression(0), MExpression(0));
     const MOrderedPair c = GetConicCentre();
     auto term = [](const MExpression& centre, const char* letter, const MExpression& denominator) {
-        const MExpression shift = Simplified(-centre);
+        const MExpression shift = EllipseSimplified(-centre);
         const MExpression base = shift.IsEqual(MExpression(0)) ? MExpression(letter) : MExpression(letter) + shift;
         const MExpression part = base ^ MExpression(2);
         return denominator.IsEqual(MExpression(1)) ? part : part / denominator;
@@ -130,7 +130,7 @@ MExpression MEllipse::GetEccentricity() const
 {
     if (!IsValid())
         return MExpression(-1);
-    return Simplified(GetFocalDistance() / (IsMajorHorizontal() ? GetXSemiAxis() : GetYSemiAxis()));
+    return EllipseSimplified(GetFocalDistance() / (IsMajorHorizontal() ? GetXSemiAxis() : GetYSemiAxis()));
 }
 
 bool MEllipse::FitsInSquare(int32_t halfWidth) const

@@ -20,9 +20,9 @@ IMPLEMENT_SERIAL(MGeometryGraph, MShape, 1)
 
 namespace {
 
-constexpr int32_t GraphSchema = 2;
+constexpr int32_t GeometryGraphSchema = 2;
 
-bool IsPositiveFinite(double v)
+bool GraphIsPositiveFinite(double v)
 {
     return std::isfinite(v) && v > 0;
 }
@@ -90,7 +90,7 @@ void MGeometryGraph::Serialize(CArchive& ar)
 {
     MShape::Serialize(ar);
     if (ar.IsStoring()) {
-        ar.WriteInt32(GraphSchema);
+        ar.WriteInt32(GeometryGraphSchema);
         ar.WriteDouble(m_pageWidth);
         ar.WriteDouble(m_pageHeight);
         ar.WriteInt32(m_xmin);
@@ -101,7 +101,7 @@ void MGeometryGraph::Serialize(CArchive& ar)
         ar.WriteString(m_yAxisName);
         return;
     }
-    const int32_t schema = SerializeSchema(ar, GraphSchema);
+    const int32_t schema = SerializeSchema(ar, GeometryGraphSchema);
     // Read whole before anything changes.
     const double width = ReadCheckedDouble(ar);
     const double height = ReadCheckedDouble(ar);
@@ -163,7 +163,7 @@ double MGeometryGraph::YRange() const
 
 bool MGeometryGraph::HasUsableScales() const
 {
-    return XRange() > 0 && YRange() > 0 && IsPositiveFinite(m_pageWidth) && IsPositiveFinite(m_pageHeight);
+    return XRange() > 0 && YRange() > 0 && GraphIsPositiveFinite(m_pageWidth) && GraphIsPositiveFinite(m_pageHeight);
 }
 
 double MGeometryGraph::GetGridStep(int index) const
@@ -378,7 +378,7 @@ void MGeometryGraph::AddDotLattice(double dx, double dy)
 
 bool MGeometryGraph::LatticeRanges(double dx, double dy, LatticeRange& columns, LatticeRange& rows) const
 {
-    if (!IsPositiveFinite(dx) || !IsPositiveFinite(dy) || !HasUsableScales())
+    if (!GraphIsPositiveFinite(dx) || !GraphIsPositiveFinite(dy) || !HasUsableScales())
         return false;
     // i from trunc(min / d) while i <= max / d; counted in whole numbers so that no step is lost to rounding.
     auto range = [](int32_t low, int32_t high, double d, LatticeRange& out) {

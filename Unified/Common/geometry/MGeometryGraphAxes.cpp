@@ -33,7 +33,7 @@ constexpr int32_t TickLabelSize = -140;
 constexpr double AxisOverhang = 170;
 constexpr double LabelOffset = 7;
 
-bool IsPositiveFinite(double v)
+bool AxesIsPositiveFinite(double v)
 {
     return std::isfinite(v) && v > 0;
 }
@@ -127,7 +127,7 @@ double MGeometryGraph::ChooseTickStep(double pageLength, double range, MExpressi
                                       bool wholeStepsOnly) const
 {
     // A length or range that is no positive number would never reach the spacing.
-    if (!IsPositiveFinite(pageLength) || !IsPositiveFinite(range)) {
+    if (!AxesIsPositiveFinite(pageLength) || !AxesIsPositiveFinite(range)) {
         step = MExpression(1);
         return 1.0;
     }

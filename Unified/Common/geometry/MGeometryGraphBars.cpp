@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr double Tolerance = 1e-13;
+constexpr double BarsTolerance = 1e-13;
 constexpr double SlopeDotRadius = 6;
 constexpr int32_t SlopeDotWidth = 12;
 constexpr int32_t SlopeMarkWidth = 20;
@@ -34,7 +34,7 @@ MShape* MGeometryGraph::DrawRiemannBars(MExpression expression, int32_t method, 
     double b = std::max(start, end);
     a = std::max(a, double(m_xmin));
     b = std::min(b, double(m_xmax));
-    if (std::fabs(a - b) < Tolerance || a > b || (b - a) / dx > double(MaxBars))
+    if (std::fabs(a - b) < BarsTolerance || a > b || (b - a) / dx > double(MaxBars))
         return nullptr;
     if (method < 0 || method > 5)
         return nullptr;

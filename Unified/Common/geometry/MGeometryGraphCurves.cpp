@@ -22,18 +22,18 @@ namespace {
 constexpr double DefaultMinimumStep = 0.01;
 constexpr double StartSentinel = -999;
 constexpr double ArrowMargin = 180;
-constexpr double ThinningAngle = 179.5;
+constexpr double CurvesThinningAngle = 179.5;
 constexpr int32_t CurveWidth = 20;
 constexpr int32_t AsymptoteWidth = 16;
 constexpr double SnapFactor = 0.9;
-constexpr double Tolerance = 1e-13;
+constexpr double CurvesTolerance = 1e-13;
 constexpr double HoleProbe = 0.01;
 constexpr double HoleProbeDistance = 0.5;
 constexpr int MaxHalvings = 64;
 
 bool Near(double a, double b)
 {
-    return std::fabs(a - b) < Tolerance;
+    return std::fabs(a - b) < CurvesTolerance;
 }
 
 // The sampling units of an axis by its tick type; the first whose 0.9-fold exceeds the step is used.
@@ -339,7 +339,7 @@ MShape* MGeometryGraph::BuildCurve(const MExpression& expression, int32_t colour
         }
         const int32_t count = piece->GetPointCount();
         if (count >= 2) {
-            piece->Thin(ThinningAngle);
+            piece->Thin(CurvesThinningAngle);
             curve->Add(piece);
         } else {
             MPoint only;

@@ -25,9 +25,9 @@ namespace {
 constexpr int32_t InequalityAlpha = 50;
 constexpr double CurveStep = 0.01;
 constexpr int32_t LineWidth = 20;
-constexpr double Tolerance = 1e-13;
+constexpr double MathObjectTolerance = 1e-13;
 
-bool IsSoleLetter(const MExpression& side, char letter)
+bool IsSoleLetterSide(const MExpression& side, char letter)
 {
     return side.IsEqual(MExpression(CString(letter)));
 }
@@ -36,7 +36,7 @@ bool IsSoleLetter(const MExpression& side, char letter)
 bool SolveFor(const MEquation& equation, char letter, MExpression& solved)
 {
     MEquation out;
-    if (!equation.IsolatePower(letter, out, MSimplifyMode::Standard) || !IsSoleLetter(out.Left(), letter))
+    if (!equation.IsolatePower(letter, out, MSimplifyMode::Standard) || !IsSoleLetterSide(out.Left(), letter))
         return false;
     solved = out.GetRight();
     return true;
@@ -81,9 +81,9 @@ MGeometryElement* MGeometryGraph::DrawMathObject(const MMathObject& object, int3
         const MEquation equation(*static_cast<const MEquation*>(held));
         const MExpression& L = equation.Left();
         const MExpression& R = equation.Right();
-        if ((IsSoleLetter(L, 'y') && !R.HasVariable('y')) || (IsSoleLetter(L, 'Y') && !R.HasVariable('Y')))
+        if ((IsSoleLetterSide(L, 'y') && !R.HasVariable('y')) || (IsSoleLetterSide(L, 'Y') && !R.HasVariable('Y')))
             result = curve(R, 1);
-        else if ((IsSoleLetter(L, 'x') && !R.HasVariable('x')) || (IsSoleLetter(L, 'X') && !R.HasVariable('X')))
+        else if ((IsSoleLetterSide(L, 'x') && !R.HasVariable('x')) || (IsSoleLetterSide(L, 'X') && !R.HasVariable('X')))
             result = curve(R, 0);
         else
             result = DrawLinearEquation(equation);
@@ -206,7 +206,7 @@ MLineSegment* MGeometryGraph::DrawLinearEquation(MEquation equation)
         if (second.x < first.x)
             std::swap(first, second);
     }
-    if (!HasUsableScales() || (std::fabs(first.x - second.x) < Tolerance && std::fabs(first.y - second.y) < Tolerance))
+    if (!HasUsableScales() || (std::fabs(first.x - second.x) < MathObjectTolerance && std::fabs(first.y - second.y) < MathObjectTolerance))
         return nullptr;
     auto* line = new MLineSegment(first, second, CString());
     ShapeGraphToPage(*line);

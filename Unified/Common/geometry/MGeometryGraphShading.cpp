@@ -16,8 +16,8 @@
 namespace {
 
 constexpr double ShadeStep = 0.01;
-constexpr double ThinningAngle = 179.5;
-constexpr double Tolerance = 1e-13;
+constexpr double ShadingThinningAngle = 179.5;
+constexpr double ShadingTolerance = 1e-13;
 
 // A function brought to standard form with its letter; false for several variables.
 bool PrepareFunction(MExpression& function, char& letter)
@@ -46,7 +46,7 @@ bool MGeometryGraph::ClampShadeRange(double& start, double& end, double& valueMi
         std::swap(start, end);
     start = std::max(start, low);
     end = std::min(end, high);
-    return end - start >= Tolerance;
+    return end - start >= ShadingTolerance;
 }
 
 template <class Sample>
@@ -68,8 +68,8 @@ MShape* MGeometryGraph::ShadeRuns(double start, double end, int32_t functionOfX,
         auto* polygon = new MSimplePolygon(1);
         polygon->Style().SetWidth(0);
         polygon->Style().SetColour(colour & 0xFFFFFF, std::clamp(alpha, 0, 255));
-        upperLine.Thin(ThinningAngle);
-        lowerLine.Thin(ThinningAngle);
+        upperLine.Thin(ShadingThinningAngle);
+        lowerLine.Thin(ShadingThinningAngle);
         for (const MPoint& p : upperLine.Points())
             polygon->AddPoint(p);
         const std::vector<MPoint> lower = lowerLine.Points();

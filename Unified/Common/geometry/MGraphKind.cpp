@@ -44,7 +44,7 @@ public:
 };
 
 // The table keeps the kind for the whole run; the layer is linked whole, so this runs before main().
-[[maybe_unused]] const bool g_registered = RegisterMathObjectKind(MathObjectGraph, new MGraphKind);
+[[maybe_unused]] const bool g_graphKindRegistered = RegisterMathObjectKind(MathObjectGraph, new MGraphKind);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 // shaded regions.
 #include "MGraph.h"
 
+#include "ClampToInt32.h"
 #include "MGraphFunction.h"
 #include "MGraphPoint.h"
 #include "MLineGraph.h"
@@ -23,22 +24,17 @@
 
 namespace {
 
-constexpr int64_t TwipsPerInch = 1440;
+constexpr int64_t PrintTwipsPerInch = 1440;
 constexpr int64_t Margin = 250;
 constexpr int64_t ExtentPadding = 500;
 constexpr double SamplesPerInch = 96.0;
 // A size of at most 100 inches has at most this many samples; the bound keeps the loop finite.
 constexpr int64_t MaxSamples = 100 * 96 + 2;
 
-constexpr int32_t AxisWidth = 14;
+constexpr int32_t PrintAxisWidth = 14;
 constexpr double AxisArrowSize = 1.4;
 constexpr int32_t AxisAnswerColour = 0x0A0AF0;
 constexpr int PointRadius = 50;
-
-int32_t ClampToInt32(int64_t v)
-{
-    return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-}
 
 // Truncated toward zero, clamped well inside int64 first (NaN gives 0).
 int64_t TruncateClamped(double v)
@@ -102,7 +98,7 @@ QPointF Point(int64_t x, int64_t y)
 }
 
 template <class T>
-const T* FeatureAt(POSITION pos)
+const T* PrintedFeatureAt(POSITION pos)
 {
     return static_cast<const T*>(static_cast<CObject*>(pos->element));
 }
@@ -149,8 +145,8 @@ MGraph::Frame MGraph::MakeFrame(const MPenPosition& pen) const
     f.x0 = pen.x;
     f.y0 = pen.y;
     // At most 100 inches: the products below stay far inside int64.
-    f.W = int64_t(m_width * double(TwipsPerInch));
-    f.H = int64_t(m_height * double(TwipsPerInch));
+    f.W = int64_t(m_width * double(PrintTwipsPerInch));
+    f.H = int64_t(m_height * double(PrintTwipsPerInch));
     f.xSpan = int64_t(m_xmax) - m_xmin;
     f.ySpan = int64_t(m_ymax) - m_ymin;
     TickSteps(f.xStep, f.yStep);
@@ -161,8 +157,8 @@ MPrintExtent MGraph::print(QPainter* painter, MPenPosition* pen, int measureOnly
 {
     if (!IsValidWindow())
         return MPrintExtent();
-    const int32_t width = ClampToInt32(int64_t(m_width * double(TwipsPerInch) + double(ExtentPadding)));
-    const int32_t height = ClampToInt32(int64_t(m_height * double(TwipsPerInch) + double(ExtentPadding)));
+    const int32_t width = ClampToInt32(int64_t(m_width * double(PrintTwipsPerInch) + double(ExtentPadding)));
+    const int32_t height = ClampToInt32(int64_t(m_height * double(PrintTwipsPerInch) + double(ExtentPadding)));
     const MPrintExtent extent(width, height, height);
     if (measureOnly || !painter || !pen)
         return extent;
@@ -227,14 +223,14 @@ void MGraph::DrawAxes(QPainter* painter, const Frame& f) const
     const int32_t colour = m_highlighted ? AxisAnswerColour : 0x000000;
     const int64_t xAxisY = f.y0 - f.H * m_ymax / f.ySpan - Margin;
     const int64_t yAxisX = std::abs(int64_t(m_xmin)) * f.W / f.xSpan + f.x0 + Margin;
-    const int64_t right = f.x0 + int64_t(m_width * double(TwipsPerInch) + double(ExtentPadding));
-    const int64_t bottom = f.y0 - int64_t(m_height * double(TwipsPerInch) + double(ExtentPadding));
+    const int64_t right = f.x0 + int64_t(m_width * double(PrintTwipsPerInch) + double(ExtentPadding));
+    const int64_t bottom = f.y0 - int64_t(m_height * double(PrintTwipsPerInch) + double(ExtentPadding));
     MLineSegment axes[2] = {
         MLineSegment(double(f.x0), double(xAxisY), double(right), double(xAxisY), CString()),
         MLineSegment(double(yAxisX), double(f.y0), double(yAxisX), double(bottom), CString()),
     };
     for (MLineSegment& axis : axes) {
-        axis.Style().SetWidth(AxisWidth);
+        axis.Style().SetWidth(PrintAxisWidth);
         axis.PropagateStyle();
         axis.AddArrows(AxisArrowSize, false);
         axis.SetColour(colour);
@@ -321,7 +317,7 @@ bool MGraph::DrawFunctions(QPainter* painter, const Frame& f, bool regionMode, Q
 
     bool shaded = false;
     for (POSITION pos = m_functions.GetHeadPosition(); pos; pos = pos->next) {
-        const auto* function = FeatureAt<MGraphFunction>(pos);
+        const auto* function = PrintedFeatureAt<MGraphFunction>(pos);
         const int32_t relation = function->GetRelation();
         if (regionMode && relation == GraphRelationEquals)
             continue;
@@ -386,7 +382,7 @@ bool MGraph::DrawVerticalLines(QPainter* painter, const Frame& f, bool regionMod
     const int64_t bottom = f.y0 - Margin - f.H;
     bool shaded = false;
     for (POSITION pos = m_verticalLines.GetHeadPosition(); pos; pos = pos->next) {
-        const auto* line = FeatureAt<MVerticalLine>(pos);
+        const auto* line = PrintedFeatureAt<MVerticalLine>(pos);
         const int64_t X = TruncateClamped((line->GetX() - double(m_xmin)) * double(f.W) / double(f.xSpan)) + left;
         if (!regionMode) {
             // A line outside the window would be drawn across the numbers or beyond the item.
@@ -410,7 +406,7 @@ bool MGraph::DrawVerticalLines(QPainter* painter, const Frame& f, bool regionMod
 void MGraph::DrawPoints(QPainter* painter, const Frame& f) const
 {
     for (POSITION pos = m_points.GetHeadPosition(); pos; pos = pos->next) {
-        const auto* point = FeatureAt<MGraphPoint>(pos);
+        const auto* point = PrintedFeatureAt<MGraphPoint>(pos);
         const MOrderedPair pair = point->GetPair();
         double x = 0.0;
         double y = 0.0;

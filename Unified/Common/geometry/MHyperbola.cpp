@@ -16,12 +16,12 @@ IMPLEMENT_SERIAL(MHyperbola, MConicSection, 1)
 
 namespace {
 
-constexpr double Tolerance = 1e-13;
+constexpr double HyperbolaTolerance = 1e-13;
 constexpr int32_t TraceDepth = 32;
 // Refinement doubles the level from 2: this bounds the pieces of one arc whatever limit is asked for.
 constexpr int32_t MaxDepth = 1 << 12;
 
-MExpression Simplified(MExpression e)
+MExpression HyperbolaSimplified(MExpression e)
 {
     e.Simplify(MSimplifyMode::Standard);
     return e;
@@ -66,7 +66,7 @@ bool MHyperbola::IsValid() const
     } else if (!ConicValue(Discriminant(), n)) {
         return false;
     }
-    return !NearlyEqual(n, 0.0, Tolerance);
+    return !NearlyEqual(n, 0.0, HyperbolaTolerance);
 }
 
 bool MHyperbola::IsTransverseHorizontal() const
@@ -88,7 +88,7 @@ MExpression MHyperbola::GetXDenominator() const
         MExpression x = Discriminant() / (MExpression(4) * GetA() * GetA() * GetC());
         if (!IsTransverseHorizontal())
             x = -x;
-        m_xDenominator = Simplified(x);
+        m_xDenominator = HyperbolaSimplified(x);
         m_xDenominatorComputed = 1;
     }
     return m_xDenominator;
@@ -100,7 +100,7 @@ MExpression MHyperbola::GetYDenominator() const
         MExpression y = Discriminant() / (MExpression(4) * GetA() * GetC() * GetC());
         if (IsTransverseHorizontal())
             y = -y;
-        m_yDenominator = Simplified(y);
+        m_yDenominator = HyperbolaSimplified(y);
         m_yDenominatorComputed = 1;
     }
     return m_yDenominator;
@@ -111,7 +111,7 @@ MExpression MHyperbola::GetXSemiAxis() const
     if (!m_xSemiAxisComputed) {
         MExpression root;
         Root(root, MExpression(2), GetXDenominator());
-        m_xSemiAxis = Simplified(root);
+        m_xSemiAxis = HyperbolaSimplified(root);
         m_xSemiAxisComputed = 1;
     }
     return m_xSemiAxis;
@@ -122,7 +122,7 @@ MExpression MHyperbola::GetYSemiAxis() const
     if (!m_ySemiAxisComputed) {
         MExpression root;
         Root(root, MExpression(2), GetYDenominator());
-        m_ySemiAxis = Simplified(root);
+        m_ySemiAxis = HyperbolaSimplified(root);
         m_ySemiAxisComputed = 1;
     }
     return m_ySemiAxis;
@@ -133,7 +133,7 @@ MExpression MHyperbola::GetFocalDistance() const
     if (!m_focalDistanceComputed) {
         MExpression root;
         Root(root, MExpression(2), GetXDenominator() + GetYDenominator());
-        m_focalDistance = Simplified(root);
+        m_focalDistance = HyperbolaSimplified(root);
         m_focalDistanceComputed = 1;
     }
     return m_focalDistance;
@@ -146,12 +146,12 @@ void MHyperbola::GetVertices(MOrderedPair& first, MOrderedPair& second) const
     const MOrderedPair c = GetConicCentre();
     if (IsTransverseHorizontal()) {
         const MExpression a = GetXSemiAxis();
-        first = MOrderedPair(Simplified(c.GetX() + a), Simplified(c.GetY()));
-        second = MOrderedPair(Simplified(c.GetX() - a), Simplified(c.GetY()));
+        first = MOrderedPair(HyperbolaSimplified(c.GetX() + a), HyperbolaSimplified(c.GetY()));
+        second = MOrderedPair(HyperbolaSimplified(c.GetX() - a), HyperbolaSimplified(c.GetY()));
     } else {
         const MExpression b = GetYSemiAxis();
-        first = MOrderedPair(Simplified(c.GetX()), Simplified(c.GetY() + b));
-        second = MOrderedPair(Simplified(c.GetX()), Simplified(c.GetY() - b));
+        first = MOrderedPair(HyperbolaSimplified(c.GetX()), HyperbolaSimplified(c.GetY() + b));
+        second = MOrderedPair(HyperbolaSimplified(c.GetX()), HyperbolaSimplified(c.GetY() - b));
     }
 }
 
@@ -168,7 +168,7 @@ MEquation MHyperbola::GetStandardForm() const
         return MEquation(MExpression(0), MExpression(0));
     const MOrderedPair c = GetConicCentre();
     auto term = [](const MExpression& centre, const char* letter, const MExpression& denominator) {
-        const MExpression shift = Simplified(-centre);
+        const MExpression shift = HyperbolaSimplified(-centre);
         const MExpression base = shift.IsEqual(MExpression(0)) ? MExpression(letter) : MExpression(letter) + shift;
         const MExpression part = base ^ MExpression(2);
         return denominator.IsEqual(MExpression(1)) ? part : part / denominator;
@@ -182,7 +182,7 @@ MExpression MHyperbola::GetEccentricity() const
 {
     if (!IsValid())
         return MExpression(-1);
-    return Simplified(GetFocalDistance() / (IsTransverseHorizontal() ? GetXSemiAxis() : GetYSemiAxis()));
+    return HyperbolaSimplified(GetFocalDistance() / (IsTransverseHorizontal() ? GetXSemiAxis() : GetYSemiAxis()));
 }
 
 void MHyperbola::GetSignature(int32_t& s1, int32_t& s2, int32_t& s3) const

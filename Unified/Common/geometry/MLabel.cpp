@@ -1,6 +1,7 @@
 // MLabel: construction, the record, placement, transforms, drawing, bounds and the label factories.
 #include "MLabel.h"
 
+#include "ClampToInt32.h"
 #include "GeometryArchive.h"
 #include "GeometryUtilities.h"
 #include "MExpression.h"
@@ -29,14 +30,9 @@ namespace {
 constexpr int32_t LabelSchemaUpright = 2;
 constexpr int32_t LabelSchemaRotated = 3;
 
-bool IsZero(const MVector& v)
+bool LabelIsZero(const MVector& v)
 {
     return v.x == 0.0 && v.y == 0.0;
-}
-
-int32_t ClampToInt32(int64_t v)
-{
-    return int32_t(v < INT32_MIN ? INT32_MIN : (v > INT32_MAX ? INT32_MAX : v));
 }
 
 double Degrees(double y, double x)
@@ -290,7 +286,7 @@ void MLabel::Rotate(const MPoint& centre, double angle)
     m_anchor = RotatePoint(m_anchor, centre, angle);
     m_offsetCentre = RotatePoint(m_offsetCentre, centre, angle);
     m_attachment = RotatePoint(m_attachment, centre, angle);
-    if (!IsZero(m_direction)) {
+    if (!LabelIsZero(m_direction)) {
         m_direction = m_direction.Rotated(angle);
         ChoosePlacement(m_direction.AngleDegrees());
     }
@@ -305,7 +301,7 @@ void MLabel::Move(double dx, double dy)
 
 void MLabel::Reflect(const MSimpleLineSegment& mirror)
 {
-    if (!IsZero(m_direction)) {
+    if (!LabelIsZero(m_direction)) {
         const MPoint a = ReflectPoint(mirror, m_anchor);
         const MPoint b = ReflectPoint(mirror, m_anchor.Plus(m_direction));
         m_direction = MVector(a, b);
@@ -313,13 +309,13 @@ void MLabel::Reflect(const MSimpleLineSegment& mirror)
     m_anchor = ReflectPoint(mirror, m_anchor);
     m_offsetCentre = ReflectPoint(mirror, m_offsetCentre);
     m_attachment = ReflectPoint(mirror, m_attachment);
-    if (!IsZero(m_direction))
+    if (!LabelIsZero(m_direction))
         ChoosePlacement(m_direction.AngleDegrees());
 }
 
 void MLabel::Project3D(double dz, double angleX, double angleY)
 {
-    if (!IsZero(m_direction)) {
+    if (!LabelIsZero(m_direction)) {
         const MPoint a = ProjectPoint3D(m_anchor, dz, angleX, angleY);
         const MPoint b = ProjectPoint3D(m_anchor.Plus(m_direction), dz, angleX, angleY);
         m_direction = MVector(a, b);
@@ -332,7 +328,7 @@ void MLabel::Project3D(double dz, double angleX, double angleY)
 
 void MLabel::MapLinear(const MVector& u, const MVector& v)
 {
-    if (!IsZero(m_direction)) {
+    if (!LabelIsZero(m_direction)) {
         const MPoint a = MapPointLinear(m_anchor.x, m_anchor.y, u, v);
         const MPoint tip = m_anchor.Plus(m_direction);
         const MPoint b = MapPointLinear(tip.x, tip.y, u, v);

@@ -17,9 +17,9 @@ IMPLEMENT_SERIAL(MLineSegment, MShape, 1)
 namespace {
 
 constexpr int32_t SegmentSchema = 1;
-constexpr double Tolerance = 1e-13;
+constexpr double SegmentTolerance = 1e-13;
 // The tip of an arrowhead stands this many line widths beyond the end.
-constexpr double TipOverhang = 1.75;
+constexpr double SegmentTipOverhang = 1.75;
 constexpr double ShortenMargin = 18.0;
 constexpr double BracketMinimum = 210.0;
 
@@ -107,7 +107,7 @@ double MLineSegment::Length() const
 MVector MLineSegment::Direction() const
 {
     const MSimpleLineSegment* s = GetSegment();
-    if (!s || s->Length() < Tolerance)
+    if (!s || s->Length() < SegmentTolerance)
         return MVector(0, 0);
     return MVector(s->GetStart(), s->GetEnd()).Normalized();
 }
@@ -136,7 +136,7 @@ double MLineSegment::DistanceToLine(const MPoint& point) const
     if (!s)
         return 0.0;
     // A segment of no length has no line: the distance to its one point.
-    if (s->Length() < Tolerance)
+    if (s->Length() < SegmentTolerance)
         return PointDistance(s->GetStart(), point);
     return s->DistanceToLine(point);
 }
@@ -151,8 +151,8 @@ MSimplePolygon* MLineSegment::AddStartArrow(double size, bool shorten)
     const double w = s->Style().GetWidth();
     const MVector d = Direction();
     if (shorten)
-        s->SetStart(s->GetStart().Plus(d.Times(TipOverhang * w + ShortenMargin)));
-    const MPoint tip = s->GetStart().Minus(d.Times(TipOverhang * w));
+        s->SetStart(s->GetStart().Plus(d.Times(SegmentTipOverhang * w + ShortenMargin)));
+    const MPoint tip = s->GetStart().Minus(d.Times(SegmentTipOverhang * w));
     return AddArrowhead(tip, d.Negated(), size, GetName() + " Point 1 Arrow");
 }
 
@@ -164,8 +164,8 @@ MSimplePolygon* MLineSegment::AddEndArrow(double size, bool shorten)
     const double w = s->Style().GetWidth();
     const MVector d = Direction();
     if (shorten)
-        s->SetEnd(s->GetEnd().Minus(d.Times(TipOverhang * w + ShortenMargin)));
-    const MPoint tip = s->GetEnd().Plus(d.Times(TipOverhang * w));
+        s->SetEnd(s->GetEnd().Minus(d.Times(SegmentTipOverhang * w + ShortenMargin)));
+    const MPoint tip = s->GetEnd().Plus(d.Times(SegmentTipOverhang * w));
     return AddArrowhead(tip, d, size, GetName() + " Point 2 Arrow");
 }
 
@@ -214,7 +214,7 @@ MLabel* MLineSegment::AddLengthLabel(int32_t side, double value, double multiple
 {
     if (value <= 0.0) {
         value = Length();
-        if (std::fabs(scale) >= Tolerance)
+        if (std::fabs(scale) >= SegmentTolerance)
             value /= scale;
     }
     value = RoundToMultiple(value, multiple);

@@ -20,7 +20,7 @@ namespace {
 
 const double NotANumber = std::numeric_limits<double>::quiet_NaN();
 
-bool Finite(double v)
+bool ParabolaFinite(double v)
 {
     return std::isfinite(v);
 }
@@ -195,7 +195,7 @@ MGeometryElement* MParabola::GraphInto(MGeometryGraph* plane) const
     auto at = [&](double t) { return vertical ? MPoint(t, YAt(t)) : MPoint(XAt(t), t); };
     const MPoint p0 = at(u), p1 = at(m1), p2 = at(m2), p3 = at(v);
     for (const MPoint& p : {p0, p1, p2, p3}) {
-        if (!Finite(p.x) || !Finite(p.y))
+        if (!ParabolaFinite(p.x) || !ParabolaFinite(p.y))
             return nullptr;
     }
     MPoint b0, b1, b2, b3;

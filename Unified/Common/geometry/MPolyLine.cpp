@@ -11,7 +11,7 @@ IMPLEMENT_SERIAL(MPolyLine, MShape, 1)
 namespace {
 
 constexpr int32_t PolyLineSchema = 1;
-constexpr double TipOverhang = 1.75;
+constexpr double PolyLineTipOverhang = 1.75;
 
 } // namespace
 
@@ -90,7 +90,7 @@ MSimplePolygon* MPolyLine::AddStartArrow(double size)
     if (!line || !line->GetPointAt(0, p0) || !line->GetPointAt(1, p1))
         return nullptr;
     const MVector d(p1, p0);
-    const MPoint tip = p0.Plus(d.Normalized().Times(TipOverhang * line->Style().GetWidth()));
+    const MPoint tip = p0.Plus(d.Normalized().Times(PolyLineTipOverhang * line->Style().GetWidth()));
     return AddArrowhead(tip, d, size, CString());
 }
 
@@ -103,6 +103,6 @@ MSimplePolygon* MPolyLine::AddEndArrow(double size)
     if (n < 2 || !line->GetPointAt(n - 2, a) || !line->GetPointAt(n - 1, b))
         return nullptr;
     const MVector d(a, b);
-    const MPoint tip = b.Plus(d.Normalized().Times(TipOverhang * line->Style().GetWidth()));
+    const MPoint tip = b.Plus(d.Normalized().Times(PolyLineTipOverhang * line->Style().GetWidth()));
     return AddArrowhead(tip, d, size, CString());
 }

@@ -17,16 +17,16 @@ IMPLEMENT_SERIAL(MPrism, MShape, 1)
 namespace {
 
 constexpr int32_t PrismSchema = 1;
-constexpr double Tolerance = 1e-13;
+constexpr double PrismTolerance = 1e-13;
 constexpr int32_t HiddenColour = 0x646464;
-constexpr int32_t LabelMode = 40;
+constexpr int32_t PrismLabelMode = 40;
 constexpr int32_t OnBase = 2007;
 constexpr int32_t OnVisibleSide = 2005;
 constexpr double SidewaysTurn = 8.0;
 
 bool IsZero(double v)
 {
-    return std::fabs(v) < Tolerance;
+    return std::fabs(v) < PrismTolerance;
 }
 
 } // namespace
@@ -169,5 +169,5 @@ MLabel* MPrism::LabelPrismSide(int32_t i, const MLabel& label, double distance, 
 {
     const bool onBase = code == OnBase || (code == OnVisibleSide && !IsBaseSideHidden(i));
     MPolygon* polygon = onBase ? GetProjectedBase() : GetTop();
-    return polygon ? polygon->LabelSide(i, label, distance, LabelMode, false) : nullptr;
+    return polygon ? polygon->LabelSide(i, label, distance, PrismLabelMode, false) : nullptr;
 }

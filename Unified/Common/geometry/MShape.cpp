@@ -1,6 +1,7 @@
 // MShape: construction, the record, forwarded transforms, drawing, bounds and placement in a row.
 #include "MShape.h"
 
+#include "ClampToInt32.h"
 #include "GeometryArchive.h"
 #include "GeometryUtilities.h"
 #include "MSimpleLineSegment.h"
@@ -17,11 +18,6 @@ constexpr int32_t ShapeSchema = 2;
 bool IsGeometryElement(const CObject* object)
 {
     return dynamic_cast<const MGeometryElement*>(object) != nullptr;
-}
-
-int32_t ClampToInt32(int64_t v)
-{
-    return int32_t(v < INT32_MIN ? INT32_MIN : (v > INT32_MAX ? INT32_MAX : v));
 }
 
 } // namespace

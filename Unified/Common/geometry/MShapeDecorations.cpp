@@ -30,7 +30,7 @@ constexpr double SpiralRadiusDivisor = 6.0;
 constexpr double SpiralHalfWidthDivisor = 24.0;
 constexpr double SpiralStart = 20.0;
 constexpr double SpiralEnd = 345.0;
-constexpr double TwipsPerInch = 1440.0;
+constexpr double DecorationTwipsPerInch = 1440.0;
 
 // Dimension lines: the gap at each end, the tick's half length and the arrowhead size.
 constexpr double DimensionGap = 40.0;
@@ -112,7 +112,7 @@ MLabel* MShape::AddLabelAt(const MLabel& label, const MPoint& point, const MVect
 
 MSpiral* MShape::AddSpiralArrow(const MPoint& centre, double angle, double size, const CString& name)
 {
-    const double b = TwipsPerInch * size;
+    const double b = DecorationTwipsPerInch * size;
     const double r = std::round(b / SpiralRadiusDivisor);
     const double a = std::round(b / SpiralHalfWidthDivisor);
     auto* spiral = new MSpiral(SpiralStart, SpiralEnd, r, r, name);

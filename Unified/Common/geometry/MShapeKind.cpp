@@ -53,7 +53,7 @@ public:
 };
 
 // The table keeps the kind for the whole run; the layer is linked whole, so this runs before main().
-[[maybe_unused]] const bool g_registered = RegisterMathObjectKind(MathObjectShape, new MShapeKind);
+[[maybe_unused]] const bool g_shapeKindRegistered = RegisterMathObjectKind(MathObjectShape, new MShapeKind);
 
 } // namespace
 

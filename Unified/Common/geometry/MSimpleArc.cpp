@@ -21,7 +21,7 @@ IMPLEMENT_SERIAL(MSimpleArc, CObject, 1)
 
 namespace {
 
-constexpr int32_t ArcSchema = 1;
+constexpr int32_t SimpleArcSchema = 1;
 // A normalised arc spans less than 360 degrees: at most 360 one-degree samples.
 constexpr int MaxArcSamples = 361;
 
@@ -69,7 +69,7 @@ MSimpleArc& MSimpleArc::operator=(const MSimpleArc& other)
 void MSimpleArc::Serialize(CArchive& ar)
 {
     MGeometryElement::Serialize(ar);
-    SerializeSchema(ar, ArcSchema);
+    SerializeSchema(ar, SimpleArcSchema);
     if (ar.IsStoring()) {
         ar.WriteDouble(m_radius);
         ar.WriteDouble(m_startAngle);

@@ -19,7 +19,7 @@ IMPLEMENT_SERIAL(MSimpleCircle, CObject, 1)
 
 namespace {
 
-constexpr int32_t CircleSchema = 1;
+constexpr int32_t SimpleCircleSchema = 1;
 
 } // namespace
 
@@ -60,7 +60,7 @@ MSimpleCircle& MSimpleCircle::operator=(const MSimpleCircle& other)
 void MSimpleCircle::Serialize(CArchive& ar)
 {
     MGeometryElement::Serialize(ar);
-    SerializeSchema(ar, CircleSchema);
+    SerializeSchema(ar, SimpleCircleSchema);
     if (ar.IsStoring())
         ar.WriteDouble(m_radius);
     else

@@ -18,7 +18,7 @@ IMPLEMENT_SERIAL(MSimpleLineSegment, CObject, 1)
 
 namespace {
 
-constexpr int32_t SegmentSchema = 1;
+constexpr int32_t SimpleSegmentSchema = 1;
 
 bool InRange(double v, double a, double b)
 {
@@ -75,7 +75,7 @@ MSimpleLineSegment& MSimpleLineSegment::operator=(const MSimpleLineSegment& othe
 void MSimpleLineSegment::Serialize(CArchive& ar)
 {
     MGeometryElement::Serialize(ar);
-    SerializeSchema(ar, SegmentSchema);
+    SerializeSchema(ar, SimpleSegmentSchema);
     SerializePointRecord(ar, m_start);
     SerializePointRecord(ar, m_end);
 }

@@ -12,7 +12,7 @@ IMPLEMENT_SERIAL(MSimplePolyLine, CObject, 1)
 
 namespace {
 
-constexpr int32_t PolyLineSchema = 1;
+constexpr int32_t SimplePolyLineSchema = 1;
 
 } // namespace
 
@@ -35,7 +35,7 @@ MSimplePolyLine& MSimplePolyLine::operator=(const MSimplePolyLine& other)
 void MSimplePolyLine::Serialize(CArchive& ar)
 {
     MGeometryElement::Serialize(ar);
-    SerializeSchema(ar, PolyLineSchema);
+    SerializeSchema(ar, SimplePolyLineSchema);
     SerializePoints(ar);
 }
 

@@ -16,7 +16,7 @@ IMPLEMENT_SERIAL(MSimplePolygon, CObject, 1)
 
 namespace {
 
-constexpr int32_t PolygonSchema = 1;
+constexpr int32_t SimplePolygonSchema = 1;
 
 } // namespace
 
@@ -55,7 +55,7 @@ MSimplePolygon& MSimplePolygon::operator=(const MSimplePolygon& other)
 void MSimplePolygon::Serialize(CArchive& ar)
 {
     MGeometryElement::Serialize(ar);
-    SerializeSchema(ar, PolygonSchema);
+    SerializeSchema(ar, SimplePolygonSchema);
     if (ar.IsStoring()) {
         SerializePoints(ar);
         ar.WriteInt32(m_filled);

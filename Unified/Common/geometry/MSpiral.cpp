@@ -12,20 +12,20 @@ IMPLEMENT_SERIAL(MSpiral, MBezierFigure, 1)
 namespace {
 
 constexpr int32_t SpiralSchema = 1;
-constexpr double Tolerance = 1e-13;
+constexpr double SpiralTolerance = 1e-13;
 constexpr double Quarter = 90.0;
-constexpr double DegreesToRadians = 3.14159265358979323846 / 180.0;
+constexpr double SpiralDegreesToRadians = 3.14159265358979323846 / 180.0;
 
 MPoint Polar(double r, double degrees)
 {
-    const double a = degrees * DegreesToRadians;
+    const double a = degrees * SpiralDegreesToRadians;
     return MPoint(r * std::cos(a), r * std::sin(a));
 }
 
 // The derivative of the position along the direction of travel; kr is the radius change per radian.
 MVector Tangent(double r, double degrees, double kr, bool clockwise)
 {
-    const double a = degrees * DegreesToRadians;
+    const double a = degrees * SpiralDegreesToRadians;
     const double c = std::cos(a);
     const double s = std::sin(a);
     if (clockwise)
@@ -62,7 +62,7 @@ void MSpiral::BuildSpiral(double startAngle, double endAngle, double startRadius
     if (!std::isfinite(startAngle) || !std::isfinite(endAngle) || !std::isfinite(startRadius)
         || !std::isfinite(endRadius))
         return;
-    if (startRadius < 0 || endRadius < 0 || std::fabs(startAngle - endAngle) <= Tolerance)
+    if (startRadius < 0 || endRadius < 0 || std::fabs(startAngle - endAngle) <= SpiralTolerance)
         return;
     const double sweep = std::fabs(startAngle - endAngle);
     // One piece per quarter turn: a bounded sweep keeps the point count and the time bounded.
@@ -76,7 +76,7 @@ void MSpiral::BuildSpiral(double startAngle, double endAngle, double startRadius
     const bool clockwise = endAngle < startAngle;
     const double step = clockwise ? -Quarter : Quarter;
     const double k = (endRadius - startRadius) / sweep;
-    const double kr = k / DegreesToRadians;
+    const double kr = k / SpiralDegreesToRadians;
     const double v = Quarter * k;
     const int quarters = int(sweep) / int(Quarter);
     const double rest = sweep - Quarter * quarters;

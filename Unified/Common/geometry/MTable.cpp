@@ -1,6 +1,7 @@
 // MTable: a value table, its cells and lines, and its layout into a figure.
 #include "MTable.h"
 
+#include "ClampToInt32.h"
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 #include "MTableEntry.h"
@@ -13,11 +14,6 @@
 #include <vector>
 
 namespace {
-
-int32_t Clamp32(int64_t v)
-{
-    return int32_t(v < INT32_MIN ? INT32_MIN : (v > INT32_MAX ? INT32_MAX : v));
-}
 
 MElementStyle NoLine()
 {
@@ -207,13 +203,13 @@ MShape* MTable::CreateShape()
     std::vector<int32_t> left(size_t(columns) + 1, 0);
     for (int32_t c = 0; c < columns; ++c) {
         width[size_t(c)] = GetColumn(c).ColumnWidth();
-        left[size_t(c) + 1] = Clamp32(int64_t(left[size_t(c)]) + width[size_t(c)]);
+        left[size_t(c) + 1] = ClampToInt32(int64_t(left[size_t(c)]) + width[size_t(c)]);
     }
     std::vector<MPrintExtent> extent(static_cast<size_t>(rows));
     std::vector<int32_t> top(size_t(rows) + 1, 0);
     for (int32_t r = 0; r < rows; ++r) {
         extent[size_t(r)] = RowAt(r)->RowExtent();
-        top[size_t(r) + 1] = Clamp32(int64_t(top[size_t(r)]) - extent[size_t(r)].Height());
+        top[size_t(r) + 1] = ClampToInt32(int64_t(top[size_t(r)]) - extent[size_t(r)].Height());
     }
     const int64_t totalHeight = -int64_t(top[size_t(rows)]);
 

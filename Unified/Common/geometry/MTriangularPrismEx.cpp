@@ -17,7 +17,7 @@ IMPLEMENT_SERIAL(MTriangularPrismEx, MPrism, 1)
 
 namespace {
 
-constexpr int32_t LabelMode = 40;
+constexpr int32_t TriangularPrismLabelMode = 40;
 constexpr int32_t AltitudeColour = 0x0000FF;
 
 bool HasContent(const MLabel& label)
@@ -30,7 +30,7 @@ void LabelSideOf(MPolygon& polygon, int32_t i, const MLabel& label, int32_t side
     if (!HasContent(label))
         return;
     if (MLineSegment* s = polygon.GetSide(i))
-        s->AddLabel(label, side, 0.5, 0, LabelMode, CString(), false);
+        s->AddLabel(label, side, 0.5, 0, TriangularPrismLabelMode, CString(), false);
 }
 
 } // namespace
@@ -161,7 +161,7 @@ MShape* MTriangularPrismEx::BuildNet(const MLabel& side1Label, const MLabel& sid
         const MPoint v3 = t1->GetVertex(3);
         const MPoint nearer = PointDistance(v1, foot) < PointDistance(v3, foot) ? v1 : v3;
         net->AddRightAngleMark(top, foot, nearer, 0.7, AltitudeColour, CString());
-        altitude->AddLabel(altitudeLabel, 0, 0.65, 0, LabelMode, CString(), false);
+        altitude->AddLabel(altitudeLabel, 0, 0.65, 0, TriangularPrismLabelMode, CString(), false);
     }
 
     net->Rotate(MPoint(0, 0), 90);

@@ -78,6 +78,6 @@ bool InstallPiecewiseServices()
 }
 
 // The layer is linked whole, so this runs before main().
-[[maybe_unused]] const bool g_installed = InstallPiecewiseServices();
+[[maybe_unused]] const bool g_piecewiseFigureInstalled = InstallPiecewiseServices();
 
 } // namespace

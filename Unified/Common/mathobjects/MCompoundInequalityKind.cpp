@@ -55,7 +55,7 @@ public:
 };
 
 // The table keeps the kind for the whole run; the layer is linked whole, so this runs before main().
-[[maybe_unused]] const bool g_registered =
+[[maybe_unused]] const bool g_compoundInequalityKindRegistered =
     RegisterMathObjectKind(MathObjectCompoundInequality, new MCompoundInequalityKind);
 
 } // namespace

@@ -11,7 +11,7 @@
 
 namespace {
 
-bool HoldsVariable(const MExpression& e)
+bool SpecialHoldsVariable(const MExpression& e)
 {
     return e.CountVariables(true, true) > 0;
 }
@@ -20,7 +20,7 @@ bool HoldsVariable(const MExpression& e)
 // (x^1.5, x^pi) is not an exponential equation and taking a logarithm would not isolate anything.
 bool FindExponentialPower(const MExpression& node, MExpression& out)
 {
-    if (node.GetNodeType() == NodePower && node.GetChild(1) && HoldsVariable(*node.GetChild(1))) {
+    if (node.GetNodeType() == NodePower && node.GetChild(1) && SpecialHoldsVariable(*node.GetChild(1))) {
         out = node;
         return true;
     }
@@ -38,9 +38,9 @@ bool SolveReduced(const MExpression& left, const MExpression& right, MSolutionSe
     return equation.Solve(set, nullptr, exclude);
 }
 
-bool NumericValue(const MExpression& e, double& value)
+bool SpecialNumericValue(const MExpression& e, double& value)
 {
-    return !HoldsVariable(e) && e.Evaluate(value, 0, 0.0);
+    return !SpecialHoldsVariable(e) && e.Evaluate(value, 0, 0.0);
 }
 
 // The log factor among a product's factors is the first child of type NodeLog, or -1.
@@ -104,7 +104,7 @@ bool MExpression::SolvePowerEquation(MSolutionSet& set) const
     if (!FindExponentialPower(*this, power) || power.GetChildCount() != 2)
         return false;
     MExpression right(0);
-    if (!Isolate(power, right) || HoldsVariable(right))
+    if (!Isolate(power, right) || SpecialHoldsVariable(right))
         return false;
     const MExpression& base = *power.GetChild(0);
     const MExpression& exponent = *power.GetChild(1);
@@ -113,7 +113,7 @@ bool MExpression::SolvePowerEquation(MSolutionSet& set) const
     double r = 0;
     MExpression value(right);
     value.Simplify(MSimplifyMode::Standard);
-    if (NumericValue(base, b) && b > 0 && NumericValue(value, r) && r <= 0)
+    if (SpecialNumericValue(base, b) && b > 0 && SpecialNumericValue(value, r) && r <= 0)
         return true;
     MExpression logarithm;
     Log(logarithm, base, right);
@@ -165,7 +165,7 @@ bool MExpression::SolveLogEquation(MSolutionSet& set)
     if (!FindNodeOfType(NodeLog, log, true) || log.GetChildCount() != 2)
         return false;
     MExpression right(0);
-    if (!Isolate(log, right) || HoldsVariable(right))
+    if (!Isolate(log, right) || SpecialHoldsVariable(right))
         return false;
     return SolveReduced(*log.GetChild(1), *log.GetChild(0) ^ right, set, 1);
 }
@@ -220,7 +220,7 @@ bool MExpression::SolveTrigEquation(MSolutionSet& set, bool degrees)
     if (trig.GetChildCount() < 1 || !trig.GetChild(0))
         return false;
     MExpression right(0);
-    if (!Isolate(found, right) || HoldsVariable(right))
+    if (!Isolate(found, right) || SpecialHoldsVariable(right))
         return false;
     right.Simplify(MSimplifyMode::Standard);
     if (power == 3) {

@@ -59,7 +59,7 @@ public:
 };
 
 // The table keeps the kind for the whole run; the layer is linked whole, so this runs before main().
-[[maybe_unused]] const bool g_registered = RegisterMathObjectKind(MathObjectFancyText, new MFancyTextKind);
+[[maybe_unused]] const bool g_fancyTextKindRegistered = RegisterMathObjectKind(MathObjectFancyText, new MFancyTextKind);
 
 } // namespace
 

@@ -10,7 +10,7 @@
 namespace {
 
 // Blank means " " only: tabs and line feeds are kept.
-constexpr char Blank = ' ';
+constexpr char ParseBlank = ' ';
 
 // A plain text item of the bytes outside brackets, "\[" standing for "[".
 MMathObject* TextItem(const CString& bytes)
@@ -25,11 +25,11 @@ MMathObject* TextItem(const CString& bytes)
 CString TrimBracketGroup(const CString& text)
 {
     CString result = text;
-    result.Trim(Blank);
+    result.Trim(ParseBlank);
     const int n = result.GetLength();
     if (n > 2 && result.GetAt(0) == '[' && result.GetAt(n - 1) == ']') {
         CString inner = result.Mid(1, n - 2);
-        inner.Trim(Blank);
+        inner.Trim(ParseBlank);
         result = CString("[") + inner + "]";
     }
     return result;
@@ -37,11 +37,11 @@ CString TrimBracketGroup(const CString& text)
 
 void StripOuterBrackets(CString& text)
 {
-    text.Trim(Blank);
+    text.Trim(ParseBlank);
     const int n = text.GetLength();
     if (n >= 2 && text.GetAt(0) == '[' && text.GetAt(n - 1) == ']')
         text = text.Mid(1, n - 2);
-    text.Trim(Blank);
+    text.Trim(ParseBlank);
 }
 
 void MMathList::SetMarkup(const CString& markup, int width, QPainter* painter)

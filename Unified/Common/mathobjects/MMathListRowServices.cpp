@@ -71,6 +71,6 @@ bool InstallRowServices()
 }
 
 // The layer is linked whole, so this runs before main().
-[[maybe_unused]] const bool g_installed = InstallRowServices();
+[[maybe_unused]] const bool g_mathListRowServicesInstalled = InstallRowServices();
 
 } // namespace

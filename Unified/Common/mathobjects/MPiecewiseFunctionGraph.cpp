@@ -35,7 +35,7 @@ bool VariableFirst(MInequality& inequality)
     return true;
 }
 
-bool NumericValue(const MExpression& e, double& v)
+bool PiecewiseNumericValue(const MExpression& e, double& v)
 {
     return e.Evaluate(v, 0, 0.0);
 }
@@ -69,7 +69,7 @@ void GraphInequalityPiece(MGeometryGraph& graph, const MExpression& piece, MIneq
     if (relation != 40 && relation != 50 && relation != 60 && relation != 70)
         return;
     double bound = 0;
-    if (!NumericValue(inequality.Right(), bound))
+    if (!PiecewiseNumericValue(inequality.Right(), bound))
         return;
     IntervalBounds domain(xmin, 1, xmax, 1);
     if (relation == 40 || relation == 60)
@@ -142,7 +142,7 @@ void MPiecewiseFunction::GraphPiece(MGeometryGraph& graph, const MExpression& pi
         return;
     double lo = 0;
     double hi = 0;
-    if (!NumericValue(first.Right(), lo) || !NumericValue(second.Right(), hi))
+    if (!PiecewiseNumericValue(first.Right(), lo) || !PiecewiseNumericValue(second.Right(), hi))
         return;
     if (!(lo < hi && hi >= xmin && lo <= xmax))
         return;

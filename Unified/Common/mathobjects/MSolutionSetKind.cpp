@@ -51,7 +51,7 @@ public:
 };
 
 // The table keeps the kind for the whole run; the layer is linked whole, so this runs before main().
-[[maybe_unused]] const bool g_registered = RegisterMathObjectKind(MathObjectSolutionSet, new MSolutionSetKind);
+[[maybe_unused]] const bool g_solutionSetKindRegistered = RegisterMathObjectKind(MathObjectSolutionSet, new MSolutionSetKind);
 
 } // namespace
 

@@ -52,7 +52,7 @@ public:
 };
 
 // The table keeps the kind for the whole run; the layer is linked whole, so this runs before main().
-[[maybe_unused]] const bool g_registered = RegisterMathObjectKind(MathObjectVerticalList, new MVerticalListKind);
+[[maybe_unused]] const bool g_verticalListKindRegistered = RegisterMathObjectKind(MathObjectVerticalList, new MVerticalListKind);
 
 } // namespace
 

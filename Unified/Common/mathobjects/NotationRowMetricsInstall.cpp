@@ -46,6 +46,6 @@ bool InstallRowMetrics()
 }
 
 // The layer is linked whole, so this runs before main().
-[[maybe_unused]] const bool g_installed = InstallRowMetrics();
+[[maybe_unused]] const bool g_notationRowMetricsInstalled = InstallRowMetrics();
 
 } // namespace

@@ -24,6 +24,11 @@ inline int64_t Gcd64(int64_t a, int64_t b)
     return int64_t(x);
 }
 
+inline int64_t Magnitude(int64_t v)
+{
+    return v < 0 ? -v : v;
+}
+
 // a + b when the sum fits int32.
 inline bool AddInt32(int32_t a, int32_t b, int32_t& sum)
 {

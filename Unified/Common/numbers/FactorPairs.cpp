@@ -1,19 +1,11 @@
 // FactorPairs: stepping through the factor pairs (a, b) of a fixed integer product.
 #include "FactorPairs.h"
 
+#include "ExactIntegers.h"
 #include "MNumber.h"
 
 #include <cmath>
 #include <cstdint>
-
-namespace {
-
-int64_t Magnitude(int64_t v)
-{
-    return v < 0 ? -v : v;
-}
-
-} // namespace
 
 bool NextDivisorPair(int& a, int& b)
 {

@@ -13,13 +13,8 @@
 
 namespace {
 
-constexpr char ErrorText[] = "ERROR 011.4";
-constexpr int MinusGlyph = 12;
-
-int64_t Magnitude(int64_t v)
-{
-    return v < 0 ? -v : v;
-}
+constexpr char PrintedErrorText[] = "ERROR 011.4";
+constexpr int NumberMinusGlyph = 12;
 
 // "%.12g" of a non-negative value without trailing zeros after a decimal point (exponents kept).
 QString DecimalDigits(double magnitude)
@@ -60,7 +55,7 @@ MPrintExtent MNumber::PrintWithFont(QPainter* painter, MPenPosition* pen, const 
                                     int omitUnit, int measureOnly) const
 {
     const QFont digitFont = SymbolFont(font, false);
-    const QString minus = SymbolGlyph(MinusGlyph);
+    const QString minus = SymbolGlyph(NumberMinusGlyph);
     MPrintExtent extent;
     auto draw = [&](const QFont& f, const QString& text) {
         extent.Append(DrawText(painter, f, text, pen, measureOnly));
@@ -94,7 +89,7 @@ MPrintExtent MNumber::PrintWithFont(QPainter* painter, MPenPosition* pen, const 
         extent.Append(PrintMixed(painter, pen, font, omitSign, measureOnly));
         break;
     default:
-        draw(font, QString::fromLatin1(ErrorText));
+        draw(font, QString::fromLatin1(PrintedErrorText));
         break;
     }
     if (m_imaginary != 0)
@@ -106,7 +101,7 @@ MPrintExtent MNumber::PrintMixed(QPainter* painter, MPenPosition* pen, const QFo
                                  int measureOnly) const
 {
     if (m_denominator == 0)
-        return DrawText(painter, font, QString::fromLatin1(ErrorText), pen, measureOnly);
+        return DrawText(painter, font, QString::fromLatin1(PrintedErrorText), pen, measureOnly);
     const int64_t n = m_numerator;
     const int64_t d = m_denominator;
     int64_t whole = n / d;

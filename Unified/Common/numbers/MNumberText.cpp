@@ -14,12 +14,7 @@ namespace {
 
 constexpr int32_t NumberRecordVersion = 2;
 constexpr int32_t KindMarkerOffset = 1000;
-constexpr char ErrorText[] = "ERROR 011.4";
-
-int64_t Magnitude(int64_t v)
-{
-    return v < 0 ? -v : v;
-}
+constexpr char TextErrorText[] = "ERROR 011.4";
 
 } // namespace
 
@@ -45,7 +40,7 @@ CString MNumber::ToText() const
         break;
     case NumberMixed:
         if (m_denominator == 0) {
-            text = ErrorText;
+            text = TextErrorText;
         } else {
             // -7/2 reads -3 1/2.
             int64_t n = m_numerator;
@@ -55,7 +50,7 @@ CString MNumber::ToText() const
         }
         break;
     default:
-        text = ErrorText;
+        text = TextErrorText;
         break;
     }
     if (m_imaginary != 0)

@@ -1,6 +1,7 @@
 // MTerm: powers, roots, rationalizing factors, extracted powers, derivatives, substitution and values.
 #include "MTerm.h"
 
+#include "ClampToInt32.h"
 #include "MExpression.h"
 #include "NumberHelpers.h"
 #include "RandomNumbers.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-const double ZeroTolerance = 1e-13;
-const double IntegerTolerance = 1e-11;
+const double PowerZeroTolerance = 1e-13;
+const double PowerIntegerTolerance = 1e-11;
 
 // Floor division and the remainder that goes with it: e = n f + r with 0 <= r < n (n > 0).
 void FloorDivide(int64_t e, int64_t n, int64_t& f, int64_t& r)
@@ -26,20 +27,11 @@ void FloorDivide(int64_t e, int64_t n, int64_t& f, int64_t& r)
     }
 }
 
-int ClampToInt(int64_t v)
-{
-    if (v > std::numeric_limits<int32_t>::max())
-        return std::numeric_limits<int32_t>::max();
-    if (v < std::numeric_limits<int32_t>::min())
-        return std::numeric_limits<int32_t>::min();
-    return int(v);
-}
-
 // One variable entry (subscript kept) to the exponent, as a leaf.
 MExpression VariableLeaf(const MVariableEntry& entry, int64_t exponent)
 {
     MVariableEntry copy(entry);
-    copy.SetExponent(ClampToInt(exponent));
+    copy.SetExponent(ClampToInt32(exponent));
     MTerm term(copy);
     term.Normalize(MSimplifyMode::Shortest);
     return MExpression(term);
@@ -257,15 +249,15 @@ int ExtractPower(MTerm& t, MTerm b)
     } else if (tc.GetKind() == NumberDecimal && bc.GetKind() == NumberDecimal) {
         const double a = std::fabs(bc.GetValue());
         const double v = std::fabs(tc.GetValue());
-        if (NearlyEqual(v, a, ZeroTolerance)) {
+        if (NearlyEqual(v, a, PowerZeroTolerance)) {
             coefficientBound = 1;
-        } else if (NearlyEqual(v, a * a, ZeroTolerance)) {
+        } else if (NearlyEqual(v, a * a, PowerZeroTolerance)) {
             coefficientBound = 2;
-        } else if (NearlyEqual(v, a * a * a, ZeroTolerance)) {
+        } else if (NearlyEqual(v, a * a * a, PowerZeroTolerance)) {
             coefficientBound = 3;
         } else {
             const double ratio = std::log(v) / std::log(a);
-            if (!std::isfinite(ratio) || !IsNearlyInteger(ratio, IntegerTolerance))
+            if (!std::isfinite(ratio) || !IsNearlyInteger(ratio, PowerIntegerTolerance))
                 return 0;
             coefficientBound = RoundToInt(ratio);
         }
@@ -293,7 +285,7 @@ int ExtractPower(MTerm& t, MTerm b)
     for (int i = 0; i < bCount; ++i) {
         const MVariableEntry be = b.m_variables.GetEntry(i);
         const int64_t exponent = int64_t(t.GetExponent(be.GetCode())) - k * be.GetExponent();
-        t.SetExponent(be.GetCode(), ClampToInt(exponent));
+        t.SetExponent(be.GetCode(), ClampToInt32(exponent));
     }
     const double value = tc.GetValue() / std::pow(bc.GetValue(), double(k));
     t.SetCoefficient(MNumber(std::isfinite(value) ? value : 0.0, quotientFlag.IsImaginary() ? 1 : 0));
@@ -325,7 +317,7 @@ bool MTerm::IsPowerOf(const MTerm& base, MExpression& out) const
             numerator = mine;
             denominator = theirs;
             k = ratio;
-        } else if (!NearlyEqual(ratio, k, ZeroTolerance)) {
+        } else if (!NearlyEqual(ratio, k, PowerZeroTolerance)) {
             return false;
         }
     }
@@ -339,7 +331,7 @@ bool MTerm::IsPowerOf(const MTerm& base, MExpression& out) const
         if (c <= 0 || d <= 0)
             return false;
         const double ratio = std::log(c) / std::log(d);
-        if (!std::isfinite(ratio) || !NearlyEqual(ratio, k, ZeroTolerance))
+        if (!std::isfinite(ratio) || !NearlyEqual(ratio, k, PowerZeroTolerance))
             return false;
     }
     MNumber power(numerator, denominator, 0);
@@ -376,11 +368,11 @@ void MTerm::Differentiate(char letter, int variant)
         m_variables.SetExponent(code, 1);
         break;
     case 303:
-        m_variables.SetExponent(code, ClampToInt(n - 1));
+        m_variables.SetExponent(code, ClampToInt32(n - 1));
         break;
     case 304:
-        m_coefficient = m_coefficient * MNumber(ClampToInt(n - 1), 0);
-        m_variables.SetExponent(code, ClampToInt(n - 1));
+        m_coefficient = m_coefficient * MNumber(ClampToInt32(n - 1), 0);
+        m_variables.SetExponent(code, ClampToInt32(n - 1));
         MarkChanged();
         Normalize(MSimplifyMode::Standard);
         break;
@@ -389,7 +381,7 @@ void MTerm::Differentiate(char letter, int variant)
             m_coefficient = MNumber(RandomInt(-10, 10, true), 0);
         } else {
             m_coefficient = m_coefficient * MNumber(int(n), 0);
-            m_variables.SetExponent(code, ClampToInt(n - 1));
+            m_variables.SetExponent(code, ClampToInt32(n - 1));
         }
         break;
     }

@@ -2,6 +2,7 @@
 // solutions of trigonometric equations.
 #include "TrigValues.h"
 
+#include "TrigHelpers.h"
 #include "MExpression.h"
 #include "MSimplifyOptions.h"
 #include "MSolutionSink.h"
@@ -14,31 +15,12 @@
 
 namespace {
 
-const double Pi = 3.141592653589793;
-const double ZeroTolerance = 1e-13;
-const double WholeDegreeTolerance = 1e-11;
-
-bool IsFunctionIndex(int function)
-{
-    return function >= TrigSin && function <= TrigCot;
-}
+const double TrigZeroTolerance = 1e-13;
 
 void SetError(unsigned char* error, unsigned char value)
 {
     if (error)
         *error = value;
-}
-
-MExpression Leaf(int n)
-{
-    return MExpression(n);
-}
-
-MExpression Sqrt(int n)
-{
-    MExpression root;
-    SquareRoot(root, Leaf(n));
-    return root;
 }
 
 MExpression PiLeaf()
@@ -144,15 +126,15 @@ MExpression Period(bool inDegrees, bool half, int letter)
     return multiple;
 }
 
-bool NearZero(double x)
+bool TrigNearZero(double x)
 {
-    return NearlyEqual(x, 0.0, ZeroTolerance);
+    return NearlyEqual(x, 0.0, TrigZeroTolerance);
 }
 
 // The general solution from one base angle: the period alone for the angle 0.
 MExpression GeneralSolution(double angle, const MExpression& base, const MExpression& period)
 {
-    return NearZero(angle) ? period : base + period;
+    return TrigNearZero(angle) ? period : base + period;
 }
 
 } // namespace
@@ -217,7 +199,7 @@ bool InverseTrigDegrees(int function, double& angle, double value, unsigned char
         break;
     default:
         // The numeric arccot of a negative value is a negative angle.
-        if (NearZero(value))
+        if (TrigNearZero(value))
             return false;
         radians = std::atan(1 / value);
         break;
@@ -288,9 +270,9 @@ bool SolveTrigEquation(int function, const MExpression& value, MSolutionSink& so
     const MExpression period = Period(inDegrees, false, letter);
     if (function == TrigTan || function == TrigCot) {
         solutions.AddSolution(GeneralSolution(a, baseA, halfPeriod), 1);
-    } else if (NearlyEqual(a, b, ZeroTolerance)) {
+    } else if (NearlyEqual(a, b, TrigZeroTolerance)) {
         solutions.AddSolution(GeneralSolution(a, baseA, period), 1);
-    } else if (NearlyEqual(b - a, 180.0, ZeroTolerance)) {
+    } else if (NearlyEqual(b - a, 180.0, TrigZeroTolerance)) {
         solutions.AddSolution(GeneralSolution(a, baseA, halfPeriod), 1);
     } else {
         solutions.AddSolution(GeneralSolution(a, baseA, period), 1);

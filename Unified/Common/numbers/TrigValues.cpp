@@ -1,6 +1,7 @@
 // TrigValues: exact values of the six trigonometric functions at the special angles.
 #include "TrigValues.h"
 
+#include "TrigHelpers.h"
 #include "MExpression.h"
 #include "MSimplifyOptions.h"
 #include "NumberHelpers.h"
@@ -11,14 +12,7 @@
 
 namespace {
 
-const double Pi = 3.141592653589793;
 const double SpecialAngleTolerance = 1e-12;
-const double WholeDegreeTolerance = 1e-11;
-
-bool IsFunctionIndex(int function)
-{
-    return function >= TrigSin && function <= TrigCot;
-}
 
 // The shared undefined value, made on first use and destroyed at exit.
 const MExpression& UndefinedMarker()
@@ -27,21 +21,11 @@ const MExpression& UndefinedMarker()
     return marker;
 }
 
-MExpression Leaf(int n)
-{
-    return MExpression(n);
-}
-
 MExpression Sqrt(const MExpression& x)
 {
     MExpression root;
     SquareRoot(root, x);
     return root;
-}
-
-MExpression Sqrt(int n)
-{
-    return Sqrt(Leaf(n));
 }
 
 // Both odd families follow one pattern. Per angle and function (sin, cos, tan, csc, sec, cot) the code

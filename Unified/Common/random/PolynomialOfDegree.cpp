@@ -14,14 +14,14 @@
 
 namespace {
 
-MExpression I(int n)
+MExpression DegreeLeaf(int n)
 {
     return MExpression(n);
 }
 
 MExpression Power(const MExpression& x, int n)
 {
-    return x ^ I(n);
+    return x ^ DegreeLeaf(n);
 }
 
 MExpression Degree2(const MExpression& x, int variant)
@@ -31,15 +31,15 @@ MExpression Degree2(const MExpression& x, int variant)
     if (variant == 1)
         base = x2;
     else if (variant == 2)
-        base = I(2) * x2;
+        base = DegreeLeaf(2) * x2;
     else if (variant == 4 || variant == 5)
-        base = x2 / I(2);
+        base = x2 / DegreeLeaf(2);
     else if (PercentChance(33))
         base = x2;
     else if (PercentChance(50))
-        base = I(2) * x2;
+        base = DegreeLeaf(2) * x2;
     else
-        base = x2 / I(2);
+        base = x2 / DegreeLeaf(2);
     const int h = RandomInt(-4, 4);
     const int k = variant == 3 ? 0 : RandomInt(-6, 2);
     return base.ShiftedCopy(h, k);
@@ -49,7 +49,7 @@ MExpression Degree2(const MExpression& x, int variant)
 MExpression Degree3Shifted(const MExpression& x)
 {
     const int n = RandomInt(1, 4);
-    const MExpression base = Power(x, 2) * (x - I(n));
+    const MExpression base = Power(x, 2) * (x - DegreeLeaf(n));
     int k = 0, h = 0;
     if (n <= 2) {
         k = RandomInt(-4, 4);
@@ -74,17 +74,17 @@ MExpression Degree3Scaled(const MExpression& x)
     const int cLow[] = {-9, -6, -5};
     const int cHigh[] = {0, 1, 2};
     const int c = RandomInt(cLow[s - 1], cHigh[s - 1]);
-    const MExpression quadratic = I(s) * Power(x, 2);
+    const MExpression quadratic = DegreeLeaf(s) * Power(x, 2);
     const MExpression cubic = m <= 3 ? Power(x, 3) - quadratic : Power(x, 3) + quadratic;
-    const MExpression base = cubic + I(c) * x;
+    const MExpression base = cubic + DegreeLeaf(c) * x;
     if (PercentChance(20))
-        return base / I(3);
+        return base / DegreeLeaf(3);
     if (PercentChance(25))
-        return base / I(6);
+        return base / DegreeLeaf(6);
     if (PercentChance(33))
-        return base / I(12);
+        return base / DegreeLeaf(12);
     if (PercentChance(50))
-        return I(2) * base;
+        return DegreeLeaf(2) * base;
     return base;
 }
 
@@ -93,20 +93,20 @@ MExpression Degree4Scaled(const MExpression& x, int variant)
     MExpression f;
     if (PercentChance(50)) {
         const int a = RandomInt(1, 2);
-        f = Power(Power(x, 2) - I(a), 2);
+        f = Power(Power(x, 2) - DegreeLeaf(a), 2);
     } else {
         const int b = RandomInt(1, variant == 3 ? 5 : 4);
-        f = Power(x, 4) - I(b) * Power(x, 2);
+        f = Power(x, 4) - DegreeLeaf(b) * Power(x, 2);
     }
     if (variant == 3) {
         if (PercentChance(17))
-            f = f / I(2);
+            f = f / DegreeLeaf(2);
         else if (PercentChance(33))
-            f = f / I(4);
+            f = f / DegreeLeaf(4);
         else if (PercentChance(50))
-            f = f / I(8);
+            f = f / DegreeLeaf(8);
     } else if (PercentChance(50)) {
-        f = f / I(2);
+        f = f / DegreeLeaf(2);
     }
     return f;
 }
@@ -124,7 +124,7 @@ MExpression Degree4Shifted(const MExpression& x, int variant)
             t = RandomInt(-n, n);
         if (n == 4 && std::abs(t) == 4)
             t = RandomInt(-3, 3);
-        f = (Power(x, 4) - I(n) * Power(x, 2)) + I(t) * x;
+        f = (Power(x, 4) - DegreeLeaf(n) * Power(x, 2)) + DegreeLeaf(t) * x;
         const int size = std::abs(t);
         if (n <= 2)
             k = RandomInt(-4, 4);
@@ -134,7 +134,7 @@ MExpression Degree4Shifted(const MExpression& x, int variant)
             k = RandomInt(size - 2, 5);
     } else {
         t = n <= 2 ? RandomInt(-2, 2, variant == 5) : RandomInt(-1, 1, true);
-        f = (Power(x, 4) + I(t) * Power(x, 3)) - I(n) * Power(x, 2);
+        f = (Power(x, 4) + DegreeLeaf(t) * Power(x, 3)) - DegreeLeaf(n) * Power(x, 2);
         const int size = std::abs(t);
         if (n == 1)
             k = size == 2 ? RandomInt(-2, 5) : RandomInt(-4, 4);
@@ -160,7 +160,7 @@ MExpression Degree5(const MExpression& x, int variant)
     } else {
         n = RandomInt(2, 3);
     }
-    MExpression f = (Power(x, 5) - I(n) * Power(x, 3)) + I(t) * x;
+    MExpression f = (Power(x, 5) - DegreeLeaf(n) * Power(x, 3)) + DegreeLeaf(t) * x;
     if (variant == 2)
         return f;
     int k = 0;

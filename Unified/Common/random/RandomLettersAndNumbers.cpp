@@ -2,6 +2,7 @@
 // fraction kinds.
 #include "RandomLettersAndNumbers.h"
 
+#include "ClampToInt32.h"
 #include "RedrawLimit.h"
 
 #include "MExpression.h"
@@ -17,11 +18,6 @@
 
 namespace {
 
-int ClampToInt(int64_t v)
-{
-    return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
-}
-
 bool Fits(int value, bool noZero, int excluded)
 {
     return !(noZero && value == 0) && !(excluded != 0 && value == excluded);
@@ -33,7 +29,7 @@ int RandomInteger(int low, int high, bool noZero, int excluded)
     for (int tries = 1; excluded != 0 && v == excluded; ++tries) {
         if (tries >= RedrawLimit) {
             WarnRedrawLimit("RandomNumberExpression");
-            const int candidates[] = {low, high, ClampToInt(int64_t(low) + 1), ClampToInt(int64_t(high) - 1)};
+            const int candidates[] = {low, high, ClampToInt32(int64_t(low) + 1), ClampToInt32(int64_t(high) - 1)};
             for (int c : candidates) {
                 if (c >= low && c <= std::max(low, high) && Fits(c, noZero, excluded))
                     return c;
@@ -55,15 +51,15 @@ MExpression RandomDecimal(int low, int high, int excluded, int decimals)
     } else if (!PercentChance(85)) {
         d = PercentChance(66) ? 100 : 1000;
     }
-    const int lo = ClampToInt(d * low);
-    const int hi = ClampToInt(d * high);
+    const int lo = ClampToInt32(d * low);
+    const int hi = ClampToInt32(d * high);
     const int64_t refused = d * excluded;
     int v = RandomInt(lo, hi, true);
     for (int tries = 1; excluded != 0 && v == refused; ++tries) {
         if (tries >= RedrawLimit) {
             WarnRedrawLimit("RandomNumberExpression");
             // A neighbour in the range that is neither 0 nor the excluded value, when there is one.
-            for (int c : {lo, hi, ClampToInt(int64_t(lo) + 1), ClampToInt(int64_t(hi) - 1)}) {
+            for (int c : {lo, hi, ClampToInt32(int64_t(lo) + 1), ClampToInt32(int64_t(hi) - 1)}) {
                 if (c >= lo && c <= std::max(lo, hi) && c != 0 && c != refused) {
                     v = c;
                     break;
@@ -118,7 +114,7 @@ MExpression RandomMixed(int low, int high, bool noZero, int excluded, int denomi
         w = RandomInt(low, std::min(high, 100));
     }
     const int64_t numerator = w > 0 ? int64_t(w) * c + g : int64_t(w) * c - g;
-    if (w == 0 || numerator != ClampToInt(numerator))
+    if (w == 0 || numerator != ClampToInt32(numerator))
         return SimplifiedQuotient(g, c);
     return MExpression(MNumber(static_cast<int>(numerator), c, 1));
 }
@@ -128,7 +124,7 @@ MExpression RandomFraction(int low, int high, bool noZero, int excluded, int den
     if (PercentChance(7))
         return MExpression(RandomInteger(low, high, noZero, excluded));
     const int c = DrawDenominator(low, high, denominator);
-    const int twice = ClampToInt(int64_t(c) * 2);
+    const int twice = ClampToInt32(int64_t(c) * 2);
     int g = 1;
     for (int tries = 0;; ++tries) {
         if (tries >= RedrawLimit) {

@@ -29,13 +29,13 @@ bool IsNoLimit(const MExpression& e)
     return e.GetNodeType() == NodeQuotient && e.GetChild(0)->EqualsInteger(1) && e.GetChild(1)->EqualsInteger(0);
 }
 
-double ValueOf(const MExpression& e)
+double RationalValueOf(const MExpression& e)
 {
     double v = 0;
     return MExpression(e).Evaluate(v, 0, 0) ? v : 0;
 }
 
-bool SameValue(double a, double b)
+bool RationalSameValue(double a, double b)
 {
     return std::fabs(a - b) < 1e-9;
 }
@@ -61,7 +61,7 @@ MExpression LinearFactor(const MExpression& x, const MExpression& p)
 MExpression InfinityBeside(const MExpression& f, const MExpression& x, const MExpression& point, int side)
 {
     const char letter = x.SoleVariable();
-    const double p = ValueOf(point);
+    const double p = RationalValueOf(point);
     const double delta = 1e-6;
     auto signAt = [&](int s) {
         double v = 0;
@@ -94,7 +94,7 @@ MExpression SidedInfinity(int side, bool rising)
 // when the draws find none).
 int DrawAwayFrom(int low, int high, double a, double b)
 {
-    auto fits = [&](int c) { return !SameValue(c, a) && !SameValue(c, b); };
+    auto fits = [&](int c) { return !RationalSameValue(c, a) && !RationalSameValue(c, b); };
     for (int tries = 0; tries < RedrawLimit; ++tries) {
         const int c = RandomInt(low, high);
         if (fits(c))
@@ -116,8 +116,8 @@ void RandomRationalFunctionAtPoint(int kind, MExpression* x, MExpression* a, MEx
     const MExpression& X = *x;
     const MExpression A = *a;
     const MExpression B = *b;
-    const double va = ValueOf(A);
-    const double vb = ValueOf(B);
+    const double va = RationalValueOf(A);
+    const double vb = RationalValueOf(B);
     const MExpression x2 = X ^ MExpression(2);
 
     MExpression n, d, l;
@@ -146,7 +146,7 @@ void RandomRationalFunctionAtPoint(int kind, MExpression* x, MExpression* a, MEx
         n = LinearFactor(X, A);
         d = LinearFactor(X, B) * LinearFactor(X, B);
         // The same points give 1/(x - a): no limit, where the sign rule alone would say -infinity.
-        l = SameValue(va, vb) ? NoLimit() : vb > va ? Infinity() : MinusInfinity();
+        l = RationalSameValue(va, vb) ? NoLimit() : vb > va ? Infinity() : MinusInfinity();
         simplifyLimit = false;
         break;
     case 3: {
@@ -184,15 +184,15 @@ void RandomRationalFunctionAtPoint(int kind, MExpression* x, MExpression* a, MEx
     case 6:
         n = MExpression(RandomInt(1, 3));
         d = IsHalf(A) ? ((MExpression(2) * (X - A)) * MExpression(2)) * (X + A) : (X - A) * (X + A);
-        l = side == 0 ? NoLimit() : SameValue(va, 0) ? Infinity() : SidedInfinity(side, va > 0);
+        l = side == 0 ? NoLimit() : RationalSameValue(va, 0) ? Infinity() : SidedInfinity(side, va > 0);
         negatable = true;
         break;
     case 7:
         n = B * X;
         d = LinearFactor(X, A);
         // With a = 0 the function is b·x/x and with b = 0 it is 0: no pole at a.
-        if (SameValue(va, 0) || SameValue(vb, 0))
-            l = SameValue(va, 0) ? B : MExpression(0);
+        if (RationalSameValue(va, 0) || RationalSameValue(vb, 0))
+            l = RationalSameValue(va, 0) ? B : MExpression(0);
         else
             l = SidedInfinity(side, (va < 0) == (vb < 0));
         break;

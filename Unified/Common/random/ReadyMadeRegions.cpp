@@ -11,14 +11,14 @@
 
 namespace {
 
-MExpression I(int n)
+MExpression RegionLeaf(int n)
 {
     return MExpression(n);
 }
 
-MExpression Square(const MExpression& e)
+MExpression RegionSquare(const MExpression& e)
 {
-    return e ^ I(2);
+    return e ^ RegionLeaf(2);
 }
 
 struct Interval
@@ -36,7 +36,7 @@ Interval ShiftedInterval(int h)
         width = RandomInt(1, 6);
     if (low + width >= 8)
         width = 1;
-    return {I(low), I(low + width), 1};
+    return {RegionLeaf(low), RegionLeaf(low + width), 1};
 }
 
 // [1, 4], [0, 1] or [0, 4]; both listed.
@@ -44,7 +44,7 @@ Interval FixedInterval()
 {
     const int low = RandomInt(0, 1);
     const int high = low == 1 ? 4 : 1 + PickRandomEnabledKind4(1, 0, 0, 1);
-    return {I(low), I(high), 1};
+    return {RegionLeaf(low), RegionLeaf(high), 1};
 }
 
 // [l, l + w] with l in [−2, 1] and w in [1, 3], both drawn again while the high end reaches the bound.
@@ -61,7 +61,7 @@ Interval SubInterval(int bound)
         low = -1;
         high = 0;
     }
-    return {I(low), I(high), 1};
+    return {RegionLeaf(low), RegionLeaf(high), 1};
 }
 
 // The whole region between ±root, unlisted.
@@ -75,10 +75,10 @@ Interval WholeBetweenRoots(const MExpression& radicand)
 void MaybeHalve(Interval& interval)
 {
     if (PercentChance(33)) {
-        interval.low = I(0);
+        interval.low = RegionLeaf(0);
         interval.listed = 1;
     } else if (PercentChance(50)) {
-        interval.high = I(0);
+        interval.high = RegionLeaf(0);
         interval.listed = 1;
     }
 }
@@ -89,9 +89,9 @@ Interval Cascade(const int (*rows)[2], int wholeLow, int wholeHigh)
     const int chances[] = {16, 20, 25, 33, 50};
     for (int i = 0; i < 5; ++i) {
         if (PercentChance(chances[i]))
-            return {I(rows[i][0]), I(rows[i][1]), 1};
+            return {RegionLeaf(rows[i][0]), RegionLeaf(rows[i][1]), 1};
     }
-    return {I(wholeLow), I(wholeHigh), 0};
+    return {RegionLeaf(wholeLow), RegionLeaf(wholeHigh), 0};
 }
 
 void Write(RevolutionRegion& r, MExpression x1, MExpression x2, MExpression y1, MExpression y2,
@@ -124,26 +124,26 @@ bool BuildReadyMadeRegion(int code, int a, bool washer, const MExpression& x, co
         // √(v + h), or twice it, with a chance of its own for each description.
         const int h = shells ? 0 : RandomInt(1, 6);
         const auto curve = [h](const MExpression& v) {
-            const MExpression root = RootOf(2, h == 0 ? v : v + I(h));
-            return PercentChance(50) ? I(2) * root : root;
+            const MExpression root = RootOf(2, h == 0 ? v : v + RegionLeaf(h));
+            return PercentChance(50) ? RegionLeaf(2) * root : root;
         };
         MExpression cx = curve(x);
         MExpression cy = curve(y);
-        Write(r, cx, I(0), cy, I(0), shells ? FixedInterval() : ShiftedInterval(h));
+        Write(r, cx, RegionLeaf(0), cy, RegionLeaf(0), shells ? FixedInterval() : ShiftedInterval(h));
         break;
     }
     case 2: {
         const int h = shells ? 0 : RandomInt(1, 6);
         const int K = RandomInt(4, 7);
-        const auto curve = [h](const MExpression& v) { return RootOf(2, h == 0 ? v : v + I(h)); };
-        Write(r, I(K), curve(x), I(K), curve(y), shells ? FixedInterval() : ShiftedInterval(h));
+        const auto curve = [h](const MExpression& v) { return RootOf(2, h == 0 ? v : v + RegionLeaf(h)); };
+        Write(r, RegionLeaf(K), curve(x), RegionLeaf(K), curve(y), shells ? FixedInterval() : ShiftedInterval(h));
         break;
     }
     case 3: {
         const int p = RandomInt(1, 2);
         const int r1 = RandomInt(2, 6);
         const int r2 = RandomInt(2, 6);
-        Write(r, I(p) / x, I(0), I(p) / y, I(0), {DividedForm(I(p) / I(r1)), I(r2), 1});
+        Write(r, RegionLeaf(p) / x, RegionLeaf(0), RegionLeaf(p) / y, RegionLeaf(0), {DividedForm(RegionLeaf(p) / RegionLeaf(r1)), RegionLeaf(r2), 1});
         break;
     }
     case 4: {
@@ -151,12 +151,12 @@ bool BuildReadyMadeRegion(int code, int a, bool washer, const MExpression& x, co
         if (M == 2)
             ok = DrawRegionOffset(a, 1, 5, [] { return RandomInt(-5, -3); }, [](int c) { return c < 6; }, k);
         const int c = a + k;
-        Interval interval = WholeBetweenRoots(I(M) / I(2));
+        Interval interval = WholeBetweenRoots(RegionLeaf(M) / RegionLeaf(2));
         if (M == 2)
             MaybeHalve(interval);
         else if (PercentChance(66))
             interval = SubInterval(2);
-        Write(r, Square(x) + I(c), (I(M) - Square(x)) + I(c), Square(y) + I(c), (I(M) - Square(y)) + I(c),
+        Write(r, RegionSquare(x) + RegionLeaf(c), (RegionLeaf(M) - RegionSquare(x)) + RegionLeaf(c), RegionSquare(y) + RegionLeaf(c), (RegionLeaf(M) - RegionSquare(y)) + RegionLeaf(c),
               interval);
         break;
     }
@@ -166,12 +166,12 @@ bool BuildReadyMadeRegion(int code, int a, bool washer, const MExpression& x, co
             ok = DrawRegionOffset(a, 1, 3, [M] { return -M - RandomInt(1, 3); },
                                   [M](int c) { return M + c < 8 && c > -5; }, k);
         const int c = a + k;
-        Interval interval = WholeBetweenRoots(I(M));
+        Interval interval = WholeBetweenRoots(RegionLeaf(M));
         if (M == 1)
             MaybeHalve(interval);
         else if (PercentChance(66))
             interval = SubInterval(3);
-        Write(r, -Square(x) + I(M + c), I(c), -Square(y) + I(M + c), I(c), interval);
+        Write(r, -RegionSquare(x) + RegionLeaf(M + c), RegionLeaf(c), -RegionSquare(y) + RegionLeaf(M + c), RegionLeaf(c), interval);
         break;
     }
     case 6: {
@@ -187,7 +187,7 @@ bool BuildReadyMadeRegion(int code, int a, bool washer, const MExpression& x, co
         if (!ok)
             WarnRedrawLimit("SolidOfRevolutionRegion");
         const int c = a + k;
-        Write(r, Square(x) + I(e + c), I(c), Square(y) + I(e + c), I(c), SubInterval(3));
+        Write(r, RegionSquare(x) + RegionLeaf(e + c), RegionLeaf(c), RegionSquare(y) + RegionLeaf(e + c), RegionLeaf(c), SubInterval(3));
         break;
     }
     case 7:
@@ -197,9 +197,9 @@ bool BuildReadyMadeRegion(int code, int a, bool washer, const MExpression& x, co
         static const int rows7[5][2] = {{-1, 1}, {0, 1}, {-2, -1}, {-2, 0}, {-1, 0}};
         static const int rows8[5][2] = {{-1, 1}, {-1, 0}, {0, 2}, {1, 2}, {0, 1}};
         const int sign = n == 7 ? 1 : -1;
-        const auto line = [&](const MExpression& v) { return (sign > 0 ? v + I(2) : -v + I(2)) + I(c); };
+        const auto line = [&](const MExpression& v) { return (sign > 0 ? v + RegionLeaf(2) : -v + RegionLeaf(2)) + RegionLeaf(c); };
         const Interval interval = n == 7 ? Cascade(rows7, -2, 1) : Cascade(rows8, -1, 2);
-        Write(r, -Square(x) + I(4 + c), line(x), -Square(y) + I(4 + c), line(y), interval);
+        Write(r, -RegionSquare(x) + RegionLeaf(4 + c), line(x), -RegionSquare(y) + RegionLeaf(4 + c), line(y), interval);
         break;
     }
     }

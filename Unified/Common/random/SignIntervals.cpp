@@ -19,7 +19,7 @@ using namespace analysis;
 namespace {
 
 // The time horizon of motion questions.
-constexpr int TimeHorizon = 16;
+constexpr int SignTimeHorizon = 16;
 
 // One side of a critical value: F and G at the test point.
 struct Side {
@@ -72,7 +72,7 @@ void SignIntervals(MExpression function, MExpression signFunction, MMathList* po
     signFunction.ReplaceSubexpression(e, decimalE);
 
     if (timeDomain == 1)
-        values.RestrictBetween(MExpression(0), 0, MExpression(TimeHorizon), 0);
+        values.RestrictBetween(MExpression(0), 0, MExpression(SignTimeHorizon), 0);
 
     MExpression left = timeDomain == 1 ? MExpression(0) : MinusInfinity();
     Side last;

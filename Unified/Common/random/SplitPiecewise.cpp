@@ -13,12 +13,12 @@
 
 namespace {
 
-MMathList Condition(const MExpression& x, int relation, const MExpression& p)
+MMathList SplitCondition(const MExpression& x, int relation, const MExpression& p)
 {
     return MMathList(MMathObject(MInequality(x, relation, p)));
 }
 
-MExpression ValueAt(const MExpression& piece, const MExpression& p)
+MExpression PieceValueAt(const MExpression& piece, const MExpression& p)
 {
     MExpression value;
     piece.SubstituteSoleVariable(value, p);
@@ -42,8 +42,8 @@ int BuildSplitPiecewise(const MExpression& variable, const MExpression& p, const
         RandomQuadraticAndLinearPieces(&x, &at, &meet, &left, &right);
 
     const bool closedLeft = PercentChance(50);
-    const MMathList leftCondition = Condition(x, closedLeft ? RelationLessOrEqual : RelationLess, at);
-    const MMathList rightCondition = Condition(x, closedLeft ? RelationGreater : RelationGreaterOrEqual, at);
+    const MMathList leftCondition = SplitCondition(x, closedLeft ? RelationLessOrEqual : RelationLess, at);
+    const MMathList rightCondition = SplitCondition(x, closedLeft ? RelationGreater : RelationGreaterOrEqual, at);
 
     if (leftPieceOut)
         *leftPieceOut = left;
@@ -51,5 +51,5 @@ int BuildSplitPiecewise(const MExpression& variable, const MExpression& p, const
         *rightPieceOut = right;
     piecewise->RemoveAll();
     piecewise->AddTwoPieces(left, leftCondition, right, rightCondition);
-    return ValueAt(left, at).IsEqual(ValueAt(right, at)) ? 1 : 0;
+    return PieceValueAt(left, at).IsEqual(PieceValueAt(right, at)) ? 1 : 0;
 }

@@ -13,10 +13,10 @@
 
 namespace {
 
-constexpr int PiSymbol = 1;
+constexpr int TablePiSymbol = 1;
 
 // Every x of the tables is k·π/4 with k in -4..4.
-struct Interval
+struct FeatureInterval
 {
     int left;
     int right;
@@ -34,10 +34,10 @@ struct Table
 {
     std::vector<int> discontinuities;
     std::vector<int> criticalPoints;
-    std::vector<Interval> monotony;
+    std::vector<FeatureInterval> monotony;
     // The horizontal-tangent points, which are also the relative extrema.
     std::vector<Point> points;
-    std::vector<Interval> concavity;
+    std::vector<FeatureInterval> concavity;
     std::vector<int> inflectionPoints;
     bool absoluteExtrema;
 };
@@ -131,7 +131,7 @@ const Table Tables[6][2] = {
     },
 };
 
-int Gcd(int a, int b)
+int TableGcd(int a, int b)
 {
     while (b != 0) {
         const int t = a % b;
@@ -149,9 +149,9 @@ void AddValues(MSolutionSet* set, const std::vector<int>& values)
         set->AddSolution(QuarterPiMultiple(k), 1);
 }
 
-void AppendIntervals(const std::vector<Interval>& intervals, MMathList* first, MMathList* second, bool negated)
+void AppendIntervals(const std::vector<FeatureInterval>& intervals, MMathList* first, MMathList* second, bool negated)
 {
-    for (const Interval& in : intervals) {
+    for (const FeatureInterval& in : intervals) {
         if (in.first)
             AppendPointToChosenList(QuarterPiMultiple(in.left), QuarterPiMultiple(in.right), first, second, negated);
         else
@@ -174,10 +174,10 @@ MExpression QuarterPiMultiple(int k)
 {
     if (k == 0)
         return MExpression(0);
-    const int divisor = Gcd(k, 4);
+    const int divisor = TableGcd(k, 4);
     const int numerator = k / divisor;
     const int denominator = 4 / divisor;
-    const MExpression pi(MTerm(PiSymbol, 1, 1));
+    const MExpression pi(MTerm(TablePiSymbol, 1, 1));
     MExpression multiple;
     if (numerator == 1)
         multiple = pi;

@@ -21,13 +21,13 @@
 
 namespace {
 
-constexpr int PiSymbol = 1;
+constexpr int FeaturesPiSymbol = 1;
 // The largest |f(c)| a question may show.
 constexpr double ValueBound = 3.0;
 // How far beside c the sign of f decides a one-sided infinite limit.
 constexpr double SideOffset = 0.1;
 
-std::optional<TrigFunctionDraws> FixedDraws;
+std::optional<TrigFunctionDraws> FixedFunctionDraws;
 
 int DrawKind(int mode)
 {
@@ -49,7 +49,7 @@ int DrawKind(int mode)
 // c = k·π/d, simplified.
 MExpression SpecialAngle(int k, int d, bool negative)
 {
-    MExpression c = (MExpression(MTerm(PiSymbol, 1, 1)) * MExpression(k)) / MExpression(d);
+    MExpression c = (MExpression(MTerm(FeaturesPiSymbol, 1, 1)) * MExpression(k)) / MExpression(d);
     if (negative)
         c = -c;
     c.Simplify(MSimplifyMode::Standard);
@@ -107,9 +107,9 @@ void EmptySets(std::initializer_list<MSolutionSet*> sets, std::initializer_list<
 void SetFixedTrigFunctionDraws(const TrigFunctionDraws* draws)
 {
     if (draws)
-        FixedDraws = *draws;
+        FixedFunctionDraws = *draws;
     else
-        FixedDraws.reset();
+        FixedFunctionDraws.reset();
 }
 
 bool RandomTrigFunctionWithFeatures(int mode, MExpression* variable, MExpression* function, MExpression* limitValue,
@@ -160,12 +160,12 @@ bool RandomTrigFunctionWithFeatures(int mode, MExpression* variable, MExpression
         EmptySets(sets, lists);
 
         int kind = 0, b = 1, aValue = 1;
-        if (FixedDraws) {
-            kind = FixedDraws->kind;
-            *point = SpecialAngle(std::abs(FixedDraws->cNumerator), FixedDraws->cDenominator,
-                                  FixedDraws->cNumerator < 0);
-            b = FixedDraws->b;
-            aValue = FixedDraws->a;
+        if (FixedFunctionDraws) {
+            kind = FixedFunctionDraws->kind;
+            *point = SpecialAngle(std::abs(FixedFunctionDraws->cNumerator), FixedFunctionDraws->cDenominator,
+                                  FixedFunctionDraws->cNumerator < 0);
+            b = FixedFunctionDraws->b;
+            aValue = FixedFunctionDraws->a;
         } else {
             kind = DrawKind(mode);
             *point = DrawPoint();

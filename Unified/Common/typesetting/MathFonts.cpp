@@ -1,6 +1,7 @@
 // MathFonts: fonts of the typesetter, their fixed metrics and pens, and the start-up font check.
 #include "MathFonts.h"
 
+#include "ClampToInt32.h"
 #include "MFontCache.h"
 #include "TextDrawing.h"
 
@@ -19,11 +20,6 @@
 #include <cstdint>
 
 namespace {
-
-int ClampToInt(int64_t v)
-{
-    return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-}
 
 // Pixel sizes below 1 are refused by the toolkit; keep the font usable instead.
 QFont WithPixelSize(const QFont& font, int64_t size)
@@ -235,7 +231,7 @@ int FontPixelSize(const QFont& font)
 
 int SubscriptPixelSize(const QFont& font)
 {
-    return ClampToInt(7 * PixelSize64(font) / 12);
+    return ClampToInt32(7 * PixelSize64(font) / 12);
 }
 
 QString StyleStrategyText(int flags)
@@ -260,24 +256,24 @@ QString StyleStrategyText(int flags)
 int FontAscent(const QFont& font)
 {
     const int64_t s = PixelSize64(font);
-    return ClampToInt(IsSymbolFont(font) ? s : 9 * s / 10);
+    return ClampToInt32(IsSymbolFont(font) ? s : 9 * s / 10);
 }
 
 int FontDepth(const QFont& font)
 {
     const int64_t s = PixelSize64(font);
-    return ClampToInt(IsSymbolFont(font) ? 53 * s / 240 : 29 * s / 120);
+    return ClampToInt32(IsSymbolFont(font) ? 53 * s / 240 : 29 * s / 120);
 }
 
 int FontLineHeight(const QFont& font)
 {
     const int64_t s = PixelSize64(font);
-    return ClampToInt(IsSymbolFont(font) ? (293 * s + 120) / 240 : (274 * s + 120) / 240);
+    return ClampToInt32(IsSymbolFont(font) ? (293 * s + 120) / 240 : (274 * s + 120) / 240);
 }
 
 int FontMidHeight(const QFont& font)
 {
-    return ClampToInt(3 * int64_t(FontLineHeight(font)) / 5);
+    return ClampToInt32(3 * int64_t(FontLineHeight(font)) / 5);
 }
 
 int FontRuleWidth(const QFont& font)
@@ -301,20 +297,20 @@ int ItalicLeadingSpace(int space, int code)
     const int64_t s = space;
     switch (code) {
     case 3: // infinity
-        return ClampToInt(s / 3);
+        return ClampToInt32(s / 3);
     case 'M':
     case 'N':
     case 'g':
     case 'x':
-        return ClampToInt(s / 5);
+        return ClampToInt32(s / 5);
     case 'f':
-        return ClampToInt(4 * s / 5);
+        return ClampToInt32(4 * s / 5);
     case 'j':
-        return ClampToInt(3 * s / 5);
+        return ClampToInt32(3 * s / 5);
     case 'p':
-        return ClampToInt(s / 2);
+        return ClampToInt32(s / 2);
     case 'y':
-        return ClampToInt(2 * s / 5);
+        return ClampToInt32(2 * s / 5);
     default:
         return 0;
     }
@@ -325,22 +321,22 @@ int ItalicTrailingSpace(int space, int code)
     const int64_t s = space;
     switch (code) {
     case 1: // pi
-        return ClampToInt(s / 4);
+        return ClampToInt32(s / 4);
     case 2: // theta
-        return ClampToInt(11 * s / 20);
+        return ClampToInt32(11 * s / 20);
     case 'F': case 'H': case 'I': case 'J': case 'K': case 'S': case 'U':
     case 'V': case 'W': case 'X': case 'Y': case 'Z': case 'd':
-        return ClampToInt(s / 3);
+        return ClampToInt32(s / 3);
     case 'M':
     case 'N':
-        return ClampToInt(2 * s / 5);
+        return ClampToInt32(2 * s / 5);
     case 'T':
-        return ClampToInt(s / 2);
+        return ClampToInt32(s / 2);
     case 'f':
-        return ClampToInt(9 * s / 10);
+        return ClampToInt32(9 * s / 10);
     case 'j':
     case 'l':
-        return ClampToInt(s / 5);
+        return ClampToInt32(s / 5);
     default:
         return 0;
     }

@@ -1,6 +1,7 @@
 // TextDrawing: Symbol glyph codes, DrawText with fixed vertical metrics and stretched glyphs.
 #include "TextDrawing.h"
 
+#include "ClampToInt32.h"
 #include "MFontCache.h"
 #include "MathFonts.h"
 
@@ -12,11 +13,6 @@
 #include <cstdint>
 
 namespace {
-
-int ClampToInt(int64_t v)
-{
-    return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-}
 
 // Half away from zero; NaN gives 0 and values beyond int32 are clamped.
 int RoundHalfAway(double v)
@@ -38,7 +34,7 @@ int MulDivRoundedOr(int a, int b, int c)
         return a;
     const int64_t p = int64_t(a) * b;
     const int64_t q = (p < 0) != (c < 0) ? (p - c / 2) / c : (p + c / 2) / c;
-    return ClampToInt(q);
+    return ClampToInt32(q);
 }
 
 // Puts back the world transform that a drawing step changed; cheaper than saving the whole state.
@@ -81,7 +77,7 @@ bool SetScopedFont(QPainter* painter, const QFont& font)
 
 void AdvancePen(MPenPosition* pen, int width)
 {
-    pen->x = ClampToInt(int64_t(pen->x) + width);
+    pen->x = ClampToInt32(int64_t(pen->x) + width);
 }
 
 } // namespace
@@ -197,7 +193,7 @@ MPrintExtent DrawText(QPainter* painter, const QFont& font, const QString& text,
     const int depth = FontDepth(font);
     if (!measureOnly && pen && painter)
         AdvancePen(pen, width);
-    return MPrintExtent(width, ClampToInt(int64_t(FontAscent(font)) + depth), depth);
+    return MPrintExtent(width, ClampToInt32(int64_t(FontAscent(font)) + depth), depth);
 }
 
 MPrintExtent DrawStretchedText(QPainter* painter, const QFont& font, const QString& text,
