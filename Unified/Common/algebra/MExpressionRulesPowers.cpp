@@ -84,14 +84,6 @@ bool SumPowerWithinBounds(const MExpression& sum, int n)
 }
 
 // Pass 601 for the factored selector, pass 600 for any other.
-void RunFactoredOrStandard(MExpression& node, int pass, MSimplifyOptions* options)
-{
-    if (pass == RulePassFactored)
-        node.SimplifyNodeFactored(options);
-    else
-        node.SimplifyNode(options);
-}
-
 // e·(-1): a leaf negates its coefficient, anything else is wrapped in a product.
 MExpression* NegatedExponent(MExpression* e)
 {
@@ -109,6 +101,14 @@ MExpression* NegatedExponent(MExpression* e)
 }
 
 } // namespace
+
+void RunFactoredOrStandard(MExpression& node, int pass, MSimplifyOptions* options)
+{
+    if (pass == RulePassFactored)
+        node.SimplifyNodeFactored(options);
+    else
+        node.SimplifyNode(options);
+}
 
 bool HasNegativeExponent(const MExpression& node)
 {

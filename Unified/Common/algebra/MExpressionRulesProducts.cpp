@@ -22,11 +22,6 @@ bool IsNode(const MExpression* e, int32_t type, int32_t children)
     return true;
 }
 
-bool IsRootNode(const MExpression* e)
-{
-    return IsNode(e, NodeRoot, 2);
-}
-
 bool IsAbsNode(const MExpression* e)
 {
     return IsNode(e, NodeAbs, 1);

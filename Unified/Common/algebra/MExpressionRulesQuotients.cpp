@@ -14,11 +14,6 @@ namespace {
 // Exact divisions of one leaf by another stop here; no worksheet exponent comes near it.
 const int MaxLeafDivisions = 4096;
 
-bool IsRootNode(const MExpression* e)
-{
-    return e && e->GetNodeType() == NodeRoot && e->GetChildCount() == 2 && e->GetChild(0) && e->GetChild(1);
-}
-
 // The leaf that stands for a side: the side itself, or the first leaf factor of a product.
 MExpression* SideLeaf(MExpression* side)
 {

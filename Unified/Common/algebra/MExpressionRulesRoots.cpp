@@ -11,14 +11,6 @@
 namespace {
 
 // Pass 601 for the factored selector, pass 600 for any other.
-void RunFactoredOrStandard(MExpression& node, int pass, MSimplifyOptions* options)
-{
-    if (pass == RulePassFactored)
-        node.SimplifyNodeFactored(options);
-    else
-        node.SimplifyNode(options);
-}
-
 bool WantAbsoluteValues(const MSimplifyOptions* options)
 {
     return !options || options->absForEvenRoots != 0;

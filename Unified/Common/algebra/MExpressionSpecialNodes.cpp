@@ -9,7 +9,7 @@
 
 namespace {
 
-const double IntegerTolerance = 1e-11;
+const double SpecialNodeIntegerTolerance = 1e-11;
 // One-sided limits are resolved this far beside the approach value.
 const double OneSidedOffset = 1e-6;
 
@@ -213,7 +213,7 @@ bool IsIntegerValued(const MExpression& node)
     if (node.GetNodeType() == NodeTerm)
         return false;
     double value = 0;
-    return node.Evaluate(value, 0, 0) && IsNearlyInteger(value, IntegerTolerance);
+    return node.Evaluate(value, 0, 0) && IsNearlyInteger(value, SpecialNodeIntegerTolerance);
 }
 
 bool MExpression::EvaluateFactorial()

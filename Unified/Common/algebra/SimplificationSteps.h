@@ -7,6 +7,10 @@
 
 class MExpression;
 class MExpressionArray;
+class MSimplifyOptions;
+
+// The factored pass on the node for the factored rule pass, else the standard pass.
+void RunFactoredOrStandard(MExpression& node, int pass, MSimplifyOptions* options);
 
 // Writes the greatest common factor of a and b into result (a new expression) and returns it.
 MExpression& CommonFactor(MExpression& result, const MExpression& a, const MExpression& b);

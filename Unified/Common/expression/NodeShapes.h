@@ -50,3 +50,9 @@ inline bool IsPowerNode(const MExpression* e)
 {
     return e && e->GetNodeType() == NodePower && e->GetChildCount() == 2 && e->GetChild(0) && e->GetChild(1);
 }
+
+// A root (index and radicand) with both its children present.
+inline bool IsRootNode(const MExpression* e)
+{
+    return e && e->GetNodeType() == NodeRoot && e->GetChildCount() == 2 && e->GetChild(0) && e->GetChild(1);
+}

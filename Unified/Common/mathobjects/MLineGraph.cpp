@@ -7,6 +7,7 @@
 #include "TextDrawing.h"
 
 #include "CArchive.h"
+#include "ClampToInt32.h"
 #include "CheckedReads.h"
 #include "MArchiveException.h"
 #include "MLoadingFutureVersionException.h"
@@ -58,11 +59,6 @@ QPen MakePen(const QColor& colour, int width)
 QPointF Point(int64_t x, int64_t y)
 {
     return QPointF(double(x), double(y));
-}
-
-int32_t ClampToInt32(int64_t v)
-{
-    return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
 }
 
 bool IsDrawableLength(double length)

@@ -1,6 +1,7 @@
 // MVerticalList: measuring and drawing the stack of rows and its stretched brackets.
 #include "MVerticalList.h"
 
+#include "ClampToInt32.h"
 #include "MMathList.h"
 #include "MathFonts.h"
 #include "TextDrawing.h"
@@ -17,12 +18,6 @@ namespace {
 constexpr int64_t BraceStretchNumerator = 230;
 constexpr int64_t BraceStretchDenominator = 200;
 constexpr int BracketWidenPercent = 15;
-
-// Page lengths stay in the int32 range whatever a record's spacing or a row's extent adds up to.
-int32_t Clamp32(int64_t v)
-{
-    return int32_t(std::min<int64_t>(std::max<int64_t>(v, INT32_MIN), INT32_MAX));
-}
 
 char LeftBracket(int32_t style)
 {
@@ -69,7 +64,7 @@ MPrintExtent PrintBracket(QPainter* painter, MPenPosition* pen, char bracket, co
     MPrintExtent target = rows;
     int trim = 1;
     if (bracket == '{' || bracket == '}') {
-        target.SetHeight(Clamp32(int64_t(rows.Height()) * BraceStretchNumerator / BraceStretchDenominator));
+        target.SetHeight(ClampToInt32(int64_t(rows.Height()) * BraceStretchNumerator / BraceStretchDenominator));
         trim = 0;
     }
     if (painter)
@@ -128,7 +123,7 @@ MPrintExtent MVerticalList::PrintStack(QPainter* painter, MPenPosition* pen, int
             MPenPosition zero;
             const MPrintExtent e = row->print(painter, &zero, 1);
             if (k > 0)
-                rowPen.y = Clamp32(int64_t(rowPen.y) - e.Ascent() - m_rowSpacing);
+                rowPen.y = ClampToInt32(int64_t(rowPen.y) - e.Ascent() - m_rowSpacing);
             if (!measureOnly) {
                 MPenPosition at(pen->x, rowPen.y);
                 row->print(painter, &at, 0);
@@ -142,18 +137,18 @@ MPrintExtent MVerticalList::PrintStack(QPainter* painter, MPenPosition* pen, int
                 depth += int64_t(e.Height()) + m_rowSpacing;
                 widest = std::max<int64_t>(widest, e.Width());
             }
-            rowPen.y = Clamp32(int64_t(rowPen.y) - e.Depth());
+            rowPen.y = ClampToInt32(int64_t(rowPen.y) - e.Depth());
         }
-        total.Set(k > 0 ? Clamp32(widest) : 0, Clamp32(height), Clamp32(depth));
+        total.Set(k > 0 ? ClampToInt32(widest) : 0, ClampToInt32(height), ClampToInt32(depth));
     }
 
     if (right) {
-        MPenPosition at(Clamp32(int64_t(pen->x) + widest), pen->y);
+        MPenPosition at(ClampToInt32(int64_t(pen->x) + widest), pen->y);
         rightWidth = PrintBracket(painter, &at, right, total, m_bracketColour, measureOnly).Width();
     }
 
-    total.SetWidth(Clamp32(widest + rightWidth + leftWidth));
+    total.SetWidth(ClampToInt32(widest + rightWidth + leftWidth));
     if (!measureOnly)
-        pen->x = Clamp32(int64_t(pen->x) + widest + rightWidth);
+        pen->x = ClampToInt32(int64_t(pen->x) + widest + rightWidth);
     return total;
 }
