@@ -11,11 +11,11 @@
 
 #include "ScriptedClock.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtTest/QtTest>
 
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <set>
 
 namespace EssentialQuestionsTest {
@@ -279,14 +279,15 @@ void TestEssentialQuestions::fewDistinctQuestionsReportTheShortfall()
     set.m_settings.SetInt(G::TrigonometricField, 1);
     set.SettingsToDialog();
     std::srand(3);
-    QElapsedTimer timer;
-    timer.start();
+    // Processor time: a busy machine stretches the wall clock, not the work.
+    const std::clock_t start = std::clock();
     const int made = set.GenerateQuestions(150, false, true);
+    const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
     qInfo("%i distinct questions", made);
     QVERIFY2(made > 20 && made < 150, qPrintable(QString::number(made)));
     QVERIFY2(log.Text().contains(QString("Only %1 of 150 questions could be generated").arg(made)),
              qPrintable(log.Text()));
-    QVERIFY2(timer.elapsed() < 15000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(seconds < 15, qPrintable(QString::number(seconds)));
 }
 
 } // namespace EssentialQuestionsTest
