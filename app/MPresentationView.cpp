@@ -436,35 +436,16 @@ void MPresentationView::on_actionDiscard_triggered()
 
 void MPresentationView::on_actionReplace_triggered()
 {
-    SetDeciding(false);
-    MDocument* doc = MDocument::Current();
-    // The shown questions are found before any is handed over: a question taken in renumbers the rest.
-    MQuestion* shown[4] = {nullptr, nullptr, nullptr, nullptr};
-    for (int k = 0; k < 4; ++k)
-        shown[k] = m_newQuestions[k] ? WorksheetQuestion(k) : nullptr;
-    int handedOver = 0;
-    for (int k = 0; k < 4; ++k) {
-        // Once offered, the question is the set's or gone: never the view's again.
-        MQuestion* fresh = m_newQuestions[k];
-        if (!fresh)
-            continue;
-        m_newQuestions[k] = nullptr;
-        ReleaseFromWidgets(fresh);
-        MQuestion* old = shown[k];
-        MGenerator* set = old ? doc->FindGeneratorOfQuestion(old) : nullptr;
-        if (set && set->ReplaceQuestion(old, fresh))
-            ++handedOver;
-        else
-            delete fresh;
-    }
-    doc->SetAnswersRevealed(doc->AreAnswersRevealed());
-    // Sets that refused everything leave the worksheet as it was: no undo step.
-    if (handedOver > 0)
-        doc->SetModified(true);
-    showQuestions();
+    HandOverNewQuestions(true);
 }
 
 void MPresentationView::on_actionAdd_triggered()
+{
+    HandOverNewQuestions(false);
+    updateNavigation();
+}
+
+void MPresentationView::HandOverNewQuestions(bool replace)
 {
     SetDeciding(false);
     MDocument* doc = MDocument::Current();
@@ -482,18 +463,20 @@ void MPresentationView::on_actionAdd_triggered()
         ReleaseFromWidgets(fresh);
         MQuestion* old = shown[k];
         MGenerator* set = old ? doc->FindGeneratorOfQuestion(old) : nullptr;
-        if (set && set->AddQuestion(fresh))
+        if (set && (replace ? set->ReplaceQuestion(old, fresh) : set->AddQuestion(fresh)))
             ++handedOver;
         else
             delete fresh;
     }
     doc->SetAnswersRevealed(doc->AreAnswersRevealed());
+    // Sets that refused everything leave the worksheet as it was: no undo step.
     if (handedOver > 0) {
-        doc->RenumberQuestions();
+        // An added question shifts the numbers after it; a replaced one keeps its place.
+        if (!replace)
+            doc->RenumberQuestions();
         doc->SetModified(true);
     }
     showQuestions();
-    updateNavigation();
 }
 
 // ---- Keys and closing

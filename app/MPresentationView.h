@@ -77,6 +77,8 @@ private:
     // Deciding shows Discard, Replace and Add and hides navigation and layouts; browsing the reverse.
     void SetDeciding(bool deciding);
     void DeleteNewQuestions();
+    // Replace (or Add) hands each new question to the set of the question it stands beside.
+    void HandOverNewQuestions(bool replace);
     // No widget keeps the question: it is about to be deleted or to become a set's.
     void ReleaseFromWidgets(const MQuestion* question);
     // Moves the view to another number and refreshes it.
