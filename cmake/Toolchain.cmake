@@ -54,10 +54,11 @@ function(ws_library name)
     target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/QtCorePch.h)
 endfunction()
 
-# ws_test_group(folder SOURCES ... LINKS ...): the test classes of one folder in one QtTest executable
-# (tests_<folder>); each source's class is still its own CTest test, <folder>_tst_<Name>.
+# ws_test_group(folder [UNITY] SOURCES ... LINKS ...): the test classes of one folder in one QtTest
+# executable (tests_<folder>); each source's class is still its own CTest test, <folder>_tst_<Name>.
+# UNITY compiles the folder as a unity build when WS_UNITY_BUILD is on.
 function(ws_test_group folder)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "UNITY" "" "SOURCES;LINKS" ${ARGN})
     set(exe tests_${folder})
     add_executable(${exe} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/TestMain.cpp
         ${PROJECT_SOURCE_DIR}/tests/LeakSuppressions.cpp)
@@ -65,6 +66,9 @@ function(ws_test_group folder)
     target_link_libraries(${exe} PRIVATE ${links} ws_test_support Qt5::Test Qt5::Widgets Qt5::PrintSupport Qt5::Network)
     target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_precompile_headers(${exe} REUSE_FROM ws_test_pch)
+    if(ARG_UNITY)
+        set_target_properties(${exe} PROPERTIES UNITY_BUILD ${WS_UNITY_BUILD})
+    endif()
     foreach(src IN LISTS ARG_SOURCES)
         get_filename_component(name ${src} NAME_WE)
         file(STRINGS ${src} registration REGEX "^WS_TEST_(GUILESS_)?MAIN\\(")

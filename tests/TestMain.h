@@ -11,7 +11,7 @@ bool RegisterTestClass(const char* name, bool gui, TestClassRunner run);
 
 #define WS_TEST_REGISTER_IMPL(TestObject, gui)                                                            \
     namespace {                                                                                            \
-    const bool registeredTestClass = RegisterTestClass(#TestObject, gui, [](int argc, char** argv) {      \
+    const bool registeredTestClass_##TestObject = RegisterTestClass(#TestObject, gui, [](int argc, char** argv) {      \
         TestObject test;                                                                                  \
         return QTest::qExec(&test, argc, argv);                                                           \
     });                                                                                                    \
