@@ -56,7 +56,7 @@ endfunction()
 
 # ws_test_group(folder [UNITY] SOURCES ... LINKS ...): the test classes of one folder in one QtTest
 # executable (tests_<folder>); each source's class is still its own CTest test, <folder>_tst_<Name>.
-# UNITY compiles the folder as a unity build when WS_UNITY_BUILD is on.
+# UNITY compiles the folder as a unity build when WS_UNITY_TESTS is on.
 function(ws_test_group folder)
     cmake_parse_arguments(ARG "UNITY" "" "SOURCES;LINKS" ${ARGN})
     set(exe tests_${folder})
@@ -67,7 +67,7 @@ function(ws_test_group folder)
     target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_precompile_headers(${exe} REUSE_FROM ws_test_pch)
     if(ARG_UNITY)
-        set_target_properties(${exe} PROPERTIES UNITY_BUILD ${WS_UNITY_BUILD})
+        set_target_properties(${exe} PROPERTIES UNITY_BUILD ${WS_UNITY_TESTS})
     endif()
     foreach(src IN LISTS ARG_SOURCES)
         get_filename_component(name ${src} NAME_WE)

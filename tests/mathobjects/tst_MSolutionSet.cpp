@@ -234,8 +234,8 @@ void TestMSolutionSet::sorting()
     general.Sort();
     QCOMPARE(Values(general).first(), E("100").ToText().ToQString());
     QVERIFY(E("x").HashCode() == E("y").HashCode()
-            || Values(general).indexOf(E("x").ToText().ToQString())
-                    < Values(general).indexOf(E("y").ToText().ToQString())
+            || (Values(general).indexOf(E("x").ToText().ToQString())
+                    < Values(general).indexOf(E("y").ToText().ToQString()))
                 == (E("x").HashCode() < E("y").HashCode()));
 }
 
