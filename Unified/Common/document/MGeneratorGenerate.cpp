@@ -10,6 +10,7 @@
 #include "MPrompts.h"
 #include "MQuestion.h"
 #include "MRegenerateFailedDlg.h"
+#include "MWaitCursor.h"
 #include "MainWindowHook.h"
 #include "RandomNumbers.h"
 
@@ -28,34 +29,6 @@ bool HasWidgets()
 {
     return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
 }
-
-// The wait cursor for a scope; a pause (for a question to the user) takes it off and puts it back.
-class WaitCursor
-{
-public:
-    WaitCursor() { Set(); }
-    ~WaitCursor() { Restore(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-    void Set()
-    {
-        if (!m_set && HasWidgets()) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            m_set = true;
-        }
-    }
-    void Restore()
-    {
-        if (m_set) {
-            QApplication::restoreOverrideCursor();
-            m_set = false;
-        }
-    }
-
-private:
-    bool m_set = false;
-};
 
 void ProcessEventsWithoutInput()
 {
@@ -90,7 +63,7 @@ int MGenerator::GenerateQuestions(int32_t count, bool interactive, bool ignoreOl
     if (count <= 0)
         return 0;
 
-    WaitCursor cursor;
+    MWaitCursor cursor;
     // Topic routines read their options from the dialog.
     SettingsToDialog();
 
@@ -144,11 +117,11 @@ int MGenerator::GenerateQuestions(int32_t count, bool interactive, bool ignoreOl
                 q = nullptr;
                 break;
             }
-            cursor.Restore();
+            cursor.Pause();
             MRegenerateFailedDlg failed(DialogParent());
             failed.setNumGenerated(i);
             const int answer = MPrompts::Current()->ExecDialog(&failed);
-            cursor.Set();
+            cursor.Resume();
             if (answer != MRegenerateFailedDlg::KeepTryingResult) {
                 MLogFile::Current()->log(1, "Kept %i of %i questions for \"%s\".", i, int(count),
                                          m_description.GetString());

@@ -5,6 +5,7 @@
 #include "MPreviewWidget.h"
 #include "MQuestion.h"
 #include "MQuestionWidget.h"
+#include "MWaitCursor.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
@@ -12,7 +13,6 @@
 #include <QtGui/QColor>
 #include <QtGui/QValidator>
 #include <QtWidgets/QAbstractSlider>
-#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
@@ -51,28 +51,6 @@ void SetTitleOf(QObject* dialog, const char* name, const QString& title)
     if (auto* group = Child<QGroupBox>(dialog, name))
         group->setTitle(title);
 }
-
-// The wait cursor for one refresh, put back however the refresh ends.
-class SampleCursor
-{
-public:
-    SampleCursor()
-        : m_set(qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr)
-    {
-        if (m_set)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~SampleCursor()
-    {
-        if (m_set)
-            QApplication::restoreOverrideCursor();
-    }
-    SampleCursor(const SampleCursor&) = delete;
-    SampleCursor& operator=(const SampleCursor&) = delete;
-
-private:
-    bool m_set;
-};
 
 } // namespace
 
@@ -291,7 +269,7 @@ void MQueryOptions::updateExamples()
     // Events flow while the samples are made: the dialog may be deleted meanwhile.
     QPointer<MQueryOptions> alive(this);
     if (m_generator) {
-        SampleCursor cursor;
+        MWaitCursor cursor;
         m_refreshing = true;
         do {
             m_refreshAgain = false;
