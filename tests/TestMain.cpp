@@ -50,6 +50,9 @@ int RunClass(const TestClass& c, int argc, char** argv)
 
 bool RegisterTestClass(const char* name, bool gui, TestClassRunner run)
 {
+    // A class inside a file's namespace is run by its own name, as CTest names it.
+    if (const char* scope = strrchr(name, ':'))
+        name = scope + 1;
     Registry().push_back(TestClass{name, gui, run});
     return true;
 }
