@@ -10,9 +10,9 @@
 
 #include <cstdint>
 
-Q_DECLARE_METATYPE(MExpression)
+#include "ExpressionMetaType.h"
 
-namespace {
+namespace EqualityTest {
 
 MExpression Var(char letter, int exponent = 1)
 {
@@ -76,7 +76,7 @@ uint32_t Cube(uint32_t p)
     return p * p * p;
 }
 
-} // namespace
+} // namespace EqualityTest
 
 class TestExpressionEquality : public QObject
 {
@@ -98,6 +98,8 @@ private slots:
 
 void TestExpressionEquality::equality_data()
 {
+    using EqualityTest::Binary, EqualityTest::Lagrange, EqualityTest::LimitOf, EqualityTest::Mono,
+        EqualityTest::Simplified, EqualityTest::TwoVariables, EqualityTest::Unary, EqualityTest::Var;
     QTest::addColumn<MExpression>("a");
     QTest::addColumn<MExpression>("b");
     QTest::addColumn<bool>("equal");
@@ -162,6 +164,7 @@ void TestExpressionEquality::equality()
 
 void TestExpressionEquality::dirtyOperandIsNotChanged()
 {
+    using EqualityTest::Unary, EqualityTest::Var;
     const MExpression dirty = Unary(NodeSin, Var('x') + MExpression(1));
     const MExpression before(dirty);
     QCOMPARE(dirty.GetState(), int32_t(SimplifyStateDirty));
@@ -180,6 +183,7 @@ void TestExpressionEquality::dirtyOperandIsNotChanged()
 
 void TestExpressionEquality::combinationsOfComplement()
 {
+    using EqualityTest::Binary, EqualityTest::Simplified, EqualityTest::Var;
     // comb(n, n - 2) against comb(n, 2): n - 2 equals b's n minus b's 2 without any simplification.
     const MExpression n = Var('n');
     const MExpression complement = Simplified(Binary(NodeCombinations, n, n - MExpression(2)));
@@ -190,6 +194,7 @@ void TestExpressionEquality::combinationsOfComplement()
 
 void TestExpressionEquality::combinationsNeedTheStandardPass()
 {
+    using EqualityTest::Binary, EqualityTest::Mono, EqualityTest::Var;
     const MExpression n = Var('n');
     QVERIFY(Binary(NodeCombinations, n, MExpression(2)).IsEqual(Binary(NodeCombinations, n, n - MExpression(2))));
     QVERIFY(!Binary(NodePermutations, n, MExpression(2)).IsEqual(Binary(NodePermutations, n, n - MExpression(2))));
@@ -198,6 +203,7 @@ void TestExpressionEquality::combinationsNeedTheStandardPass()
 
 void TestExpressionEquality::containsSubexpression_data()
 {
+    using EqualityTest::Simplified, EqualityTest::TwoVariables, EqualityTest::Unary, EqualityTest::Var;
     QTest::addColumn<MExpression>("tree");
     QTest::addColumn<MExpression>("part");
     QTest::addColumn<bool>("contains");
@@ -224,6 +230,8 @@ void TestExpressionEquality::containsSubexpression()
 
 void TestExpressionEquality::hashOrderIndependence()
 {
+    using EqualityTest::Mono, EqualityTest::Simplified, EqualityTest::TwoVariables, EqualityTest::Unary,
+        EqualityTest::Var;
     const MExpression a = Mono(3, 'x', 2);
     const MExpression b = Unary(NodeSin, Var('y'));
     const MExpression c = MExpression(7);
@@ -246,6 +254,7 @@ void TestExpressionEquality::hashOrderIndependence()
 
 void TestExpressionEquality::orderedHashKeepsTopOrder()
 {
+    using EqualityTest::Unary, EqualityTest::Var;
     const MExpression x = Var('x');
     const MExpression one(1);
     QVERIFY((x + one).OrderedHashCode() != (one + x).OrderedHashCode());
@@ -261,6 +270,7 @@ void TestExpressionEquality::orderedHashKeepsTopOrder()
 
 void TestExpressionEquality::hashRules()
 {
+    using EqualityTest::Cube, EqualityTest::Mono, EqualityTest::Unary, EqualityTest::Var;
     MExpression illegal;
     illegal.Reset();
     QCOMPARE(illegal.HashCode(), int32_t(-252645136));
@@ -297,6 +307,7 @@ void TestExpressionEquality::hashRules()
 
 void TestExpressionEquality::hashOfEmbeddedMatrices()
 {
+    using EqualityTest::Var;
     MMatrix m(2, 2);
     *m.At(1, 1) = Var('x');
     *m.At(2, 2) = MExpression(5);

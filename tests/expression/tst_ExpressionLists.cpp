@@ -10,14 +10,14 @@
 #include <cmath>
 #include <memory>
 
-namespace {
+namespace ListsTest {
 
 QString Text(const CString& s)
 {
     return QString::fromUtf8(s.GetString());
 }
 
-} // namespace
+} // namespace ListsTest
 
 class TestExpressionLists : public QObject
 {
@@ -33,6 +33,7 @@ private slots:
 
 void TestExpressionLists::numbers()
 {
+    using ListsTest::Text;
     int count = -1;
     CString message("stale");
     std::unique_ptr<double[]> values(ParseNumberList(CString("point(1, 2/3)"), count, message, AngleRadians));
@@ -61,6 +62,7 @@ void TestExpressionLists::failures_data()
 
 void TestExpressionLists::failures()
 {
+    using ListsTest::Text;
     QFETCH(QByteArray, text);
     QFETCH(QString, message);
     QFETCH(int, count);
@@ -93,6 +95,7 @@ void TestExpressionLists::expressionsKeepTheDisplayOption()
 
 void TestExpressionLists::approximateNothing()
 {
+    using ListsTest::Text;
     CString message("untouched");
     const MExpression one(1);
     QVERIFY(!ApproximateExpressions(&one, 0, message));

@@ -13,9 +13,9 @@
 #include <cmath>
 #include <cstdint>
 
-Q_DECLARE_METATYPE(MExpression)
+#include "ExpressionMetaType.h"
 
-namespace {
+namespace SubstitutionTest {
 
 MExpression Var(char letter, int exponent = 1)
 {
@@ -52,7 +52,7 @@ double ValueAt(const MExpression& e, char letter, double x)
     return value;
 }
 
-} // namespace
+} // namespace SubstitutionTest
 
 class TestExpressionSubstitution : public QObject
 {
@@ -86,6 +86,7 @@ private slots:
 
 void TestExpressionSubstitution::splitFractionCoefficients()
 {
+    using SubstitutionTest::Mono, SubstitutionTest::ValueAt;
     MExpression threeQuartersX = Mono(MNumber(3, 4, 0), 'x', 1);
     QVERIFY(threeQuartersX.SplitFractionCoefficients());
     QCOMPARE(threeQuartersX.GetNodeType(), int32_t(NodeQuotient));
@@ -124,6 +125,7 @@ void TestExpressionSubstitution::splitFractionCoefficients()
 
 void TestExpressionSubstitution::removeUnitFactors()
 {
+    using SubstitutionTest::Var;
     MExpression product;
     product.SetNodeType(NodeProduct);
     product.Children().Add(new MExpression(1));
@@ -150,6 +152,7 @@ void TestExpressionSubstitution::removeUnitFactors()
 
 void TestExpressionSubstitution::numeratorAndDenominator()
 {
+    using SubstitutionTest::Var;
     MExpression out(7);
     QVERIFY(!(Var('x') + MExpression(1)).GetNumerator(out));
     QVERIFY(!(Var('x') + MExpression(1)).GetDenominator(out));
@@ -178,6 +181,7 @@ void TestExpressionSubstitution::numeratorAndDenominator()
 
 void TestExpressionSubstitution::makeDenominatorPositive()
 {
+    using SubstitutionTest::ValueAt, SubstitutionTest::Var;
     MExpression q = Var('x') / MExpression(-2);
     QVERIFY(q.MakeDenominatorPositive(nullptr));
     QCOMPARE(q.GetChild(1)->GetState(), int32_t(SimplifyStateStandard));
@@ -193,6 +197,7 @@ void TestExpressionSubstitution::makeDenominatorPositive()
 
 void TestExpressionSubstitution::findExponent()
 {
+    using SubstitutionTest::Fraction, SubstitutionTest::Mono, SubstitutionTest::Var;
     const MExpression half = Fraction(1, 2);
     MExpression product = MExpression(3) * (Var('x') ^ half);
     MExpression out;
@@ -212,6 +217,7 @@ void TestExpressionSubstitution::findExponent()
 
 void TestExpressionSubstitution::leadingIntegerCoefficient()
 {
+    using SubstitutionTest::Fraction, SubstitutionTest::Mono, SubstitutionTest::Var;
     int out = 0;
     QVERIFY(Mono(6, 'x', 1).LeadingIntegerCoefficient(out));
     QCOMPARE(out, 6);
@@ -231,6 +237,7 @@ void TestExpressionSubstitution::leadingIntegerCoefficient()
 
 void TestExpressionSubstitution::findNodes()
 {
+    using SubstitutionTest::Unary, SubstitutionTest::Var;
     const MExpression sin2 = Unary(NodeSin, MExpression(2));
     const MExpression sinX = Unary(NodeSin, Var('x'));
     MExpression out;
@@ -255,6 +262,7 @@ void TestExpressionSubstitution::findNodes()
 
 void TestExpressionSubstitution::numericMagnitude()
 {
+    using SubstitutionTest::Mono, SubstitutionTest::Unary, SubstitutionTest::Var;
     double out = -1;
     QVERIFY((Mono(3, 'x', 2) + MExpression(50)).NumericMagnitude(out));
     QCOMPARE(out, 50.0);
@@ -270,6 +278,7 @@ void TestExpressionSubstitution::numericMagnitude()
 
 void TestExpressionSubstitution::variableQueries()
 {
+    using SubstitutionTest::Mono, SubstitutionTest::Var;
     const MExpression e = Mono(2, 'x', 2) * MExpression(MTerm(SymbolPi, 1, 1)) + Var('y') + MExpression::E;
     CString letters;
     e.VariableLetters(letters, true);
@@ -295,6 +304,7 @@ void TestExpressionSubstitution::variableQueries()
 
 void TestExpressionSubstitution::isPolynomial_data()
 {
+    using SubstitutionTest::Fraction, SubstitutionTest::Var;
     QTest::addColumn<MExpression>("expression");
     QTest::addColumn<bool>("polynomial");
 
@@ -328,6 +338,7 @@ void TestExpressionSubstitution::isPolynomial()
 
 void TestExpressionSubstitution::degree_data()
 {
+    using SubstitutionTest::Fraction, SubstitutionTest::Mono, SubstitutionTest::Unary, SubstitutionTest::Var;
     QTest::addColumn<MExpression>("expression");
     QTest::addColumn<bool>("piAsOne");
     QTest::addColumn<int>("degree");
@@ -361,6 +372,7 @@ void TestExpressionSubstitution::degree()
 
 void TestExpressionSubstitution::substitution()
 {
+    using SubstitutionTest::Mono, SubstitutionTest::Unary, SubstitutionTest::ValueAt, SubstitutionTest::Var;
     MExpression e = Mono(3, 'x', 2) + Unary(NodeSin, Var('x'));
     e.SetSimplifyState(SimplifyStateStandard, false);
     e.SubstituteVariable('x', Var('y') + MExpression(1), 0);
@@ -382,6 +394,7 @@ void TestExpressionSubstitution::substitution()
 
 void TestExpressionSubstitution::replaceSubexpression()
 {
+    using SubstitutionTest::Mono, SubstitutionTest::Unary, SubstitutionTest::ValueAt, SubstitutionTest::Var;
     const MExpression x = Var('x');
     const MExpression r = Var('r');
 
@@ -418,6 +431,7 @@ void TestExpressionSubstitution::replaceSubexpression()
 
 void TestExpressionSubstitution::replacementEnds_data()
 {
+    using SubstitutionTest::Fraction, SubstitutionTest::Mono, SubstitutionTest::Var;
     QTest::addColumn<MExpression>("tree");
     QTest::addColumn<MExpression>("target");
     QTest::addColumn<bool>("replaced");
@@ -439,6 +453,7 @@ void TestExpressionSubstitution::replacementEnds_data()
 // Replacing a target by itself must end and keep the value, however often the ratio test holds.
 void TestExpressionSubstitution::replacementEnds()
 {
+    using SubstitutionTest::ValueAt;
     QFETCH(MExpression, tree);
     QFETCH(MExpression, target);
     QFETCH(bool, replaced);
@@ -453,6 +468,7 @@ void TestExpressionSubstitution::replacementEnds()
 
 void TestExpressionSubstitution::translated()
 {
+    using SubstitutionTest::ValueAt, SubstitutionTest::Var;
     const MExpression f = Var('x', 2);
     const MExpression g = f.Translated(2, 3);
     QCOMPARE(g.GetNodeType(), int32_t(NodeSum));
@@ -467,6 +483,7 @@ void TestExpressionSubstitution::translated()
 
 void TestExpressionSubstitution::shiftedCopy_data()
 {
+    using SubstitutionTest::Unary, SubstitutionTest::Var;
     QTest::addColumn<MExpression>("f");
     QTest::addColumn<int>("h");
     QTest::addColumn<int>("k");
@@ -483,6 +500,7 @@ void TestExpressionSubstitution::shiftedCopy_data()
 
 void TestExpressionSubstitution::shiftedCopy()
 {
+    using SubstitutionTest::ValueAt;
     QFETCH(MExpression, f);
     QFETCH(int, h);
     QFETCH(int, k);
@@ -503,6 +521,7 @@ void TestExpressionSubstitution::shiftedCopy()
 
 void TestExpressionSubstitution::evaluateAndRound()
 {
+    using SubstitutionTest::Var;
     MExpression third = MExpression(1) / MExpression(3);
     QVERIFY(third.EvaluateAndRound(4));
     QCOMPARE(third.GetNodeType(), int32_t(NodeTerm));
@@ -521,6 +540,7 @@ void TestExpressionSubstitution::evaluateAndRound()
 
 void TestExpressionSubstitution::antiderivative()
 {
+    using SubstitutionTest::Mono, SubstitutionTest::ValueAt, SubstitutionTest::Var;
     const MExpression f = Mono(3, 'x', 2) + MExpression(2) / Var('x');
     MExpression F;
     QVERIFY(f.Antiderivative('x', F));
@@ -540,6 +560,7 @@ void TestExpressionSubstitution::antiderivative()
 
 void TestExpressionSubstitution::lagrangeBuilders()
 {
+    using SubstitutionTest::Var;
     const MExpression f = Var('f');
     MExpression d;
     LagrangeDerivativeAt(d, f, MExpression(0), 1);

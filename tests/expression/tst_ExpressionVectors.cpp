@@ -24,7 +24,7 @@
 
 #include <cmath>
 
-namespace {
+namespace VectorsTest {
 
 QString Text(const CString& s)
 {
@@ -80,7 +80,7 @@ void RecordOverArrow(QPainter*, int, int, int length)
     g_overArrowLength = length;
 }
 
-} // namespace
+} // namespace VectorsTest
 
 class TestExpressionVectors : public QObject
 {
@@ -130,6 +130,7 @@ void TestExpressionVectors::vectorVariableFromText_data()
 
 void TestExpressionVectors::vectorVariableFromText()
 {
+    using VectorsTest::Text;
     QFETCH(QByteArray, text);
     QFETCH(bool, ok);
     QFETCH(int, code);
@@ -185,6 +186,7 @@ void TestExpressionVectors::vectorVariableHashesAndValues()
 
 void TestExpressionVectors::vectorVariableTexts()
 {
+    using VectorsTest::Text;
     const MVectorVar v('v', new MMathObject(MExpression("1")));
     QCOMPARE(Text(v.ToText()), QString("v_1"));
     QCOMPARE(Text(v.ToReadableText()), QString("vector(v1)"));
@@ -205,6 +207,7 @@ void TestExpressionVectors::vectorVariableTexts()
 
 void TestExpressionVectors::componentVectors()
 {
+    using VectorsTest::Text;
     const MExpVector2D v(MExpression(1), MExpression(2));
     QCOMPARE(Text(v.ToText()), QString("<1, 2>"));
     QCOMPARE(Text(v.ToReadableText()), QString("vector(1, 2)"));
@@ -262,6 +265,7 @@ void TestExpressionVectors::componentHashes()
 
 void TestExpressionVectors::records()
 {
+    using VectorsTest::Load, VectorsTest::Store, VectorsTest::Text;
     MVectorVar v('v', new MMathObject(MExpression("k")));
     v.SetName(CString("speed"));
     const QByteArray bytes = Store(v);
@@ -297,6 +301,7 @@ void TestExpressionVectors::records()
 // Preference 0: bold upright letters with their own spacing and no arrow.
 void TestExpressionVectors::letterStyles()
 {
+    using VectorsTest::RecordOverArrow, VectorsTest::g_overArrows;
     MPreferences::Current()->m_vectorStyle = 0;
     SetVectorArrowHook(&RecordOverArrow);
     const QFont font = *DefaultMathFont();
@@ -330,6 +335,7 @@ void TestExpressionVectors::letterStyles()
 // A name is always drawn in italics under an arrow, at least as wide as the arrow needs.
 void TestExpressionVectors::namedVectorsGetAnArrow()
 {
+    using VectorsTest::RecordOverArrow, VectorsTest::g_overArrowLength, VectorsTest::g_overArrows;
     MPreferences::Current()->m_vectorStyle = 0;
     SetVectorArrowHook(&RecordOverArrow);
     QImage image(800, 400, QImage::Format_ARGB32);
@@ -401,6 +407,7 @@ void TestExpressionVectors::componentVectorDrawing()
 
 void TestExpressionVectors::arrowShape()
 {
+    using VectorsTest::ArrowRequest, VectorsTest::RecordArrow, VectorsTest::g_arrow;
     MExpVector2D v(MExpression(3), MExpression(4));
     SetVectorArrowShapeHook(nullptr);
     QVERIFY(!v.CreateArrowShape(1.0, MPoint(0, 0), MPoint(0, 0), 2.0));

@@ -9,7 +9,7 @@
 
 #include <QtTest/QtTest>
 
-namespace {
+namespace WriterTest {
 
 QString Text(const CString& s)
 {
@@ -26,7 +26,7 @@ MExpression Leaf(const MTerm& term)
     return MExpression(term);
 }
 
-} // namespace
+} // namespace WriterTest
 
 class TestExpressionWriter : public QObject
 {
@@ -81,6 +81,7 @@ void TestExpressionWriter::texts_data()
 
 void TestExpressionWriter::texts()
 {
+    using WriterTest::Text;
     QFETCH(QByteArray, source);
     QFETCH(QString, written);
     QFETCH(QString, compact);
@@ -111,6 +112,7 @@ void TestExpressionWriter::builtTrees_data()
 
 void TestExpressionWriter::builtTrees()
 {
+    using WriterTest::Leaf, WriterTest::Parse, WriterTest::Text;
     QFETCH(int, tree);
     QFETCH(QString, readable);
     QFETCH(QString, reread);
@@ -154,6 +156,7 @@ void TestExpressionWriter::builtTrees()
 
 void TestExpressionWriter::illegalAndBrackets()
 {
+    using WriterTest::Parse, WriterTest::Text;
     MExpression bad(CString("x)"));
     QCOMPARE(Text(bad.ToText()), QString("Illegal expression 62.7"));
     QCOMPARE(Text(bad.ToReadableText()), QString("# Illegal expression-Error 86 # "));
@@ -169,6 +172,7 @@ void TestExpressionWriter::illegalAndBrackets()
 
 void TestExpressionWriter::fractionCoefficientsAreSplit()
 {
+    using WriterTest::Parse, WriterTest::Text;
     MTerm t('x', 1);
     t.SetCoefficient(MNumber(3, 4, 0));
     MExpression e(t);
@@ -186,6 +190,7 @@ void TestExpressionWriter::fractionCoefficientsAreSplit()
 
 void TestExpressionWriter::trigTypeMaps()
 {
+    using WriterTest::Parse;
     QCOMPARE(TrigIndexOfType(NodeArcSec), 4);
     QCOMPARE(TrigIndexOfType(NodeArcCsc), 3);
     QCOMPARE(TrigIndexOfType(NodeCot), 5);
@@ -218,6 +223,7 @@ void TestExpressionWriter::roundTrip_data()
 
 void TestExpressionWriter::roundTrip()
 {
+    using WriterTest::Text;
     QFETCH(QByteArray, source);
     MExpression e(CString(source.constData()));
     QVERIFY(e.IsValid());

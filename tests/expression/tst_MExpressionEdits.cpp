@@ -6,7 +6,7 @@
 
 #include <QtTest/QtTest>
 
-namespace {
+namespace EditsTest {
 
 MExpression Product(std::initializer_list<MExpression> factors)
 {
@@ -42,7 +42,7 @@ void MarkClean(MExpression& e)
     e.SetCachedExtent(MPrintExtent(1, 1, 0));
 }
 
-} // namespace
+} // namespace EditsTest
 
 class TestMExpressionEdits : public QObject
 {
@@ -65,6 +65,7 @@ private slots:
 
 void TestMExpressionEdits::displayOptions()
 {
+    using EditsTest::SinOf;
     MExpression e = SinOf(Var('x')) + MExpression(2);
     e.SetDisplayOption(AngleRadians);
     QCOMPARE(e.GetAngleUnit(), int(AngleRadians));
@@ -106,6 +107,7 @@ void TestMExpressionEdits::simplifyStateAndLayout()
 
 void TestMExpressionEdits::leafRewrites()
 {
+    using EditsTest::AllDirty, EditsTest::MarkClean;
     MExpression e = Mono(3, 'x', 2) * MExpression(MTerm(SymbolPi, 1, 2)) + MExpression(MExpression::E) * MExpression(4);
     MExpression dropped = e;
     dropped.DropVariables(false, true);
@@ -158,6 +160,7 @@ void TestMExpressionEdits::productOrderings_data()
 
 void TestMExpressionEdits::productOrderings()
 {
+    using EditsTest::SinOf;
     QFETCH(int, edit);
     QFETCH(QString, before);
     QFETCH(QString, after);
@@ -198,6 +201,7 @@ void TestMExpressionEdits::productOrderings()
 
 void TestMExpressionEdits::editsMarkTheNodeDirty()
 {
+    using EditsTest::MarkClean, EditsTest::Product;
     MExpression p = Product({Var('a'), MExpression(1) / MExpression(2)});
     MarkClean(p);
     p.MoveQuotientFactorsFirst();
@@ -233,6 +237,7 @@ void TestMExpressionEdits::editsMarkTheNodeDirty()
 
 void TestMExpressionEdits::matrixProducts()
 {
+    using EditsTest::Product;
     MMatrix m(2, 2);
     *m.At(1, 1) = MExpression(1);
     *m.At(1, 2) = MExpression(2);
@@ -327,6 +332,7 @@ void TestMExpressionEdits::childReplacement()
 
 void TestMExpressionEdits::simplifyChildren()
 {
+    using EditsTest::SinOf;
     MExpression e = SinOf(Var('x')) + Var('y');
     e.SimplifyChildren(nullptr);
     QCOMPARE(e.GetChild(0)->GetState(), int(SimplifyStateStandard));

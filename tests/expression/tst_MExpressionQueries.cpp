@@ -6,7 +6,7 @@
 
 #include <QtTest/QtTest>
 
-namespace {
+namespace QueriesTest {
 
 MExpression SinOf(const MExpression& x)
 {
@@ -24,7 +24,7 @@ MExpression LimitWith(const MExpression* direction)
     return r;
 }
 
-} // namespace
+} // namespace QueriesTest
 
 class TestMExpressionQueries : public QObject
 {
@@ -49,6 +49,7 @@ private slots:
 
 void TestMExpressionQueries::nodeKinds()
 {
+    using QueriesTest::SinOf;
     const MExpression root = MExpression(NodeRoot, new MExpression(2), new MExpression(Var('x')));
     const MExpression tree = SinOf(Var('x')) + root;
     QVERIFY(tree.ContainsRoot());
@@ -98,6 +99,7 @@ void TestMExpressionQueries::limits_data()
 
 void TestMExpressionQueries::limits()
 {
+    using QueriesTest::LimitWith;
     QFETCH(int, direction);
     QFETCH(bool, hasDirection);
     QFETCH(bool, left);
@@ -271,6 +273,7 @@ void TestMExpressionQueries::comparisons()
 
 void TestMExpressionQueries::functionNodes()
 {
+    using QueriesTest::SinOf;
     const MExpression a = SinOf(Var('x')) + SinOf(Var('x'));
     const MExpression b = SinOf(Var('x')) * MExpression(3);
     QVERIFY(!MExpression::HaveDifferentFunctionNodes(a, b));
@@ -310,6 +313,7 @@ void TestMExpressionQueries::sizes_data()
 
 void TestMExpressionQueries::sizes()
 {
+    using QueriesTest::SinOf;
     QFETCH(int, which);
     QFETCH(int, size);
     QFETCH(int, nodes);
