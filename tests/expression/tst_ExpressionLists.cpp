@@ -1,6 +1,7 @@
 // Tests of expression lists from user text: the arguments of a call as expressions and numbers, and
 // the message for each way the list can fail.
 #include "TestMain.h"
+#include "CStringText.h"
 #include "MExpression.h"
 
 #include "CString.h"
@@ -9,15 +10,6 @@
 
 #include <cmath>
 #include <memory>
-
-namespace ListsTest {
-
-QString Text(const CString& s)
-{
-    return QString::fromUtf8(s.GetString());
-}
-
-} // namespace ListsTest
 
 class TestExpressionLists : public QObject
 {
@@ -33,7 +25,6 @@ private slots:
 
 void TestExpressionLists::numbers()
 {
-    using ListsTest::Text;
     int count = -1;
     CString message("stale");
     std::unique_ptr<double[]> values(ParseNumberList(CString("point(1, 2/3)"), count, message, AngleRadians));
@@ -62,7 +53,6 @@ void TestExpressionLists::failures_data()
 
 void TestExpressionLists::failures()
 {
-    using ListsTest::Text;
     QFETCH(QByteArray, text);
     QFETCH(QString, message);
     QFETCH(int, count);
@@ -95,7 +85,6 @@ void TestExpressionLists::expressionsKeepTheDisplayOption()
 
 void TestExpressionLists::approximateNothing()
 {
-    using ListsTest::Text;
     CString message("untouched");
     const MExpression one(1);
     QVERIFY(!ApproximateExpressions(&one, 0, message));

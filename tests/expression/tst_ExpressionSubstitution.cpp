@@ -1,5 +1,6 @@
 // Tests of the expression queries, substitution, replacement, shifts, rounding, degree and antiderivatives.
 #include "TestMain.h"
+#include "ExpressionShape.h"
 #include "MExpression.h"
 #include "MNumber.h"
 #include "MTerm.h"
@@ -16,11 +17,6 @@
 #include "ExpressionMetaType.h"
 
 namespace SubstitutionTest {
-
-MExpression Var(char letter, int exponent = 1)
-{
-    return MExpression(MTerm(letter, exponent));
-}
 
 MExpression Mono(const MNumber& c, char letter, int exponent)
 {
@@ -125,7 +121,6 @@ void TestExpressionSubstitution::splitFractionCoefficients()
 
 void TestExpressionSubstitution::removeUnitFactors()
 {
-    using SubstitutionTest::Var;
     MExpression product;
     product.SetNodeType(NodeProduct);
     product.Children().Add(new MExpression(1));
@@ -152,7 +147,6 @@ void TestExpressionSubstitution::removeUnitFactors()
 
 void TestExpressionSubstitution::numeratorAndDenominator()
 {
-    using SubstitutionTest::Var;
     MExpression out(7);
     QVERIFY(!(Var('x') + MExpression(1)).GetNumerator(out));
     QVERIFY(!(Var('x') + MExpression(1)).GetDenominator(out));
@@ -181,7 +175,7 @@ void TestExpressionSubstitution::numeratorAndDenominator()
 
 void TestExpressionSubstitution::makeDenominatorPositive()
 {
-    using SubstitutionTest::ValueAt, SubstitutionTest::Var;
+    using SubstitutionTest::ValueAt;
     MExpression q = Var('x') / MExpression(-2);
     QVERIFY(q.MakeDenominatorPositive(nullptr));
     QCOMPARE(q.GetChild(1)->GetState(), int32_t(SimplifyStateStandard));
@@ -197,7 +191,7 @@ void TestExpressionSubstitution::makeDenominatorPositive()
 
 void TestExpressionSubstitution::findExponent()
 {
-    using SubstitutionTest::Fraction, SubstitutionTest::Mono, SubstitutionTest::Var;
+    using SubstitutionTest::Fraction, SubstitutionTest::Mono;
     const MExpression half = Fraction(1, 2);
     MExpression product = MExpression(3) * (Var('x') ^ half);
     MExpression out;
@@ -217,7 +211,7 @@ void TestExpressionSubstitution::findExponent()
 
 void TestExpressionSubstitution::leadingIntegerCoefficient()
 {
-    using SubstitutionTest::Fraction, SubstitutionTest::Mono, SubstitutionTest::Var;
+    using SubstitutionTest::Fraction, SubstitutionTest::Mono;
     int out = 0;
     QVERIFY(Mono(6, 'x', 1).LeadingIntegerCoefficient(out));
     QCOMPARE(out, 6);
@@ -237,7 +231,7 @@ void TestExpressionSubstitution::leadingIntegerCoefficient()
 
 void TestExpressionSubstitution::findNodes()
 {
-    using SubstitutionTest::Unary, SubstitutionTest::Var;
+    using SubstitutionTest::Unary;
     const MExpression sin2 = Unary(NodeSin, MExpression(2));
     const MExpression sinX = Unary(NodeSin, Var('x'));
     MExpression out;
@@ -262,7 +256,7 @@ void TestExpressionSubstitution::findNodes()
 
 void TestExpressionSubstitution::numericMagnitude()
 {
-    using SubstitutionTest::Mono, SubstitutionTest::Unary, SubstitutionTest::Var;
+    using SubstitutionTest::Mono, SubstitutionTest::Unary;
     double out = -1;
     QVERIFY((Mono(3, 'x', 2) + MExpression(50)).NumericMagnitude(out));
     QCOMPARE(out, 50.0);
@@ -278,7 +272,7 @@ void TestExpressionSubstitution::numericMagnitude()
 
 void TestExpressionSubstitution::variableQueries()
 {
-    using SubstitutionTest::Mono, SubstitutionTest::Var;
+    using SubstitutionTest::Mono;
     const MExpression e = Mono(2, 'x', 2) * MExpression(MTerm(SymbolPi, 1, 1)) + Var('y') + MExpression::E;
     CString letters;
     e.VariableLetters(letters, true);
@@ -304,7 +298,7 @@ void TestExpressionSubstitution::variableQueries()
 
 void TestExpressionSubstitution::isPolynomial_data()
 {
-    using SubstitutionTest::Fraction, SubstitutionTest::Var;
+    using SubstitutionTest::Fraction;
     QTest::addColumn<MExpression>("expression");
     QTest::addColumn<bool>("polynomial");
 
@@ -338,7 +332,7 @@ void TestExpressionSubstitution::isPolynomial()
 
 void TestExpressionSubstitution::degree_data()
 {
-    using SubstitutionTest::Fraction, SubstitutionTest::Mono, SubstitutionTest::Unary, SubstitutionTest::Var;
+    using SubstitutionTest::Fraction, SubstitutionTest::Mono, SubstitutionTest::Unary;
     QTest::addColumn<MExpression>("expression");
     QTest::addColumn<bool>("piAsOne");
     QTest::addColumn<int>("degree");
@@ -372,7 +366,7 @@ void TestExpressionSubstitution::degree()
 
 void TestExpressionSubstitution::substitution()
 {
-    using SubstitutionTest::Mono, SubstitutionTest::Unary, SubstitutionTest::ValueAt, SubstitutionTest::Var;
+    using SubstitutionTest::Mono, SubstitutionTest::Unary, SubstitutionTest::ValueAt;
     MExpression e = Mono(3, 'x', 2) + Unary(NodeSin, Var('x'));
     e.SetSimplifyState(SimplifyStateStandard, false);
     e.SubstituteVariable('x', Var('y') + MExpression(1), 0);
@@ -394,7 +388,7 @@ void TestExpressionSubstitution::substitution()
 
 void TestExpressionSubstitution::replaceSubexpression()
 {
-    using SubstitutionTest::Mono, SubstitutionTest::Unary, SubstitutionTest::ValueAt, SubstitutionTest::Var;
+    using SubstitutionTest::Mono, SubstitutionTest::Unary, SubstitutionTest::ValueAt;
     const MExpression x = Var('x');
     const MExpression r = Var('r');
 
@@ -431,7 +425,7 @@ void TestExpressionSubstitution::replaceSubexpression()
 
 void TestExpressionSubstitution::replacementEnds_data()
 {
-    using SubstitutionTest::Fraction, SubstitutionTest::Mono, SubstitutionTest::Var;
+    using SubstitutionTest::Fraction, SubstitutionTest::Mono;
     QTest::addColumn<MExpression>("tree");
     QTest::addColumn<MExpression>("target");
     QTest::addColumn<bool>("replaced");
@@ -468,7 +462,7 @@ void TestExpressionSubstitution::replacementEnds()
 
 void TestExpressionSubstitution::translated()
 {
-    using SubstitutionTest::ValueAt, SubstitutionTest::Var;
+    using SubstitutionTest::ValueAt;
     const MExpression f = Var('x', 2);
     const MExpression g = f.Translated(2, 3);
     QCOMPARE(g.GetNodeType(), int32_t(NodeSum));
@@ -483,7 +477,7 @@ void TestExpressionSubstitution::translated()
 
 void TestExpressionSubstitution::shiftedCopy_data()
 {
-    using SubstitutionTest::Unary, SubstitutionTest::Var;
+    using SubstitutionTest::Unary;
     QTest::addColumn<MExpression>("f");
     QTest::addColumn<int>("h");
     QTest::addColumn<int>("k");
@@ -521,7 +515,6 @@ void TestExpressionSubstitution::shiftedCopy()
 
 void TestExpressionSubstitution::evaluateAndRound()
 {
-    using SubstitutionTest::Var;
     MExpression third = MExpression(1) / MExpression(3);
     QVERIFY(third.EvaluateAndRound(4));
     QCOMPARE(third.GetNodeType(), int32_t(NodeTerm));
@@ -540,7 +533,7 @@ void TestExpressionSubstitution::evaluateAndRound()
 
 void TestExpressionSubstitution::antiderivative()
 {
-    using SubstitutionTest::Mono, SubstitutionTest::ValueAt, SubstitutionTest::Var;
+    using SubstitutionTest::Mono, SubstitutionTest::ValueAt;
     const MExpression f = Mono(3, 'x', 2) + MExpression(2) / Var('x');
     MExpression F;
     QVERIFY(f.Antiderivative('x', F));
@@ -560,7 +553,6 @@ void TestExpressionSubstitution::antiderivative()
 
 void TestExpressionSubstitution::lagrangeBuilders()
 {
-    using SubstitutionTest::Var;
     const MExpression f = Var('f');
     MExpression d;
     LagrangeDerivativeAt(d, f, MExpression(0), 1);

@@ -1,6 +1,7 @@
 // Tests of expression typesetting: the print contract and cache, leaves, sums, quotients, powers, bars and objects.
 #include "TestMain.h"
 #include "FormulaSheet.h"
+#include "TypesetText.h"
 
 #include "MExpression.h"
 #include "MNumber.h"
@@ -15,19 +16,6 @@
 #include <QtTest/QtTest>
 
 namespace TypesettingTest {
-
-QFont Times(int pixelSize)
-{
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
-int TextWidth(const QFont& font, const QString& text)
-{
-    MPenPosition pen(0, 0);
-    return DrawText(nullptr, font, text, &pen, 1).Width();
-}
 
 MPrintExtent Measure(MExpression& e, const QFont& font, int parenthesize = 0, int omitSign = 0,
                      int inStackedFraction = 0)
@@ -122,7 +110,7 @@ void TestExpressionTypesetting::contract_data()
 
 void TestExpressionTypesetting::contract()
 {
-    using TypesettingTest::Measure, TypesettingTest::Times;
+    using TypesettingTest::Measure;
     QFETCH(QString, text);
     QFETCH(int, option);
     QFETCH(int, pixelSize);
@@ -165,7 +153,7 @@ void TestExpressionTypesetting::contract()
 
 void TestExpressionTypesetting::cacheIsReusedUntilMarkedDirty()
 {
-    using TypesettingTest::Measure, TypesettingTest::Times;
+    using TypesettingTest::Measure;
     MExpression e("x^2+1");
     const MPrintExtent small = Measure(e, Times(240));
     QVERIFY(e.IsLayoutCached());
@@ -197,7 +185,7 @@ void TestExpressionTypesetting::cacheIsReusedUntilMarkedDirty()
 
 void TestExpressionTypesetting::illegalNode()
 {
-    using TypesettingTest::Measure, TypesettingTest::TextWidth, TypesettingTest::Times;
+    using TypesettingTest::Measure;
     MExpression bad("x+");
     MExpression illegal;
     illegal.Reset();
@@ -224,8 +212,7 @@ void TestExpressionTypesetting::printUsesDefaultFont()
 
 void TestExpressionTypesetting::leafStyles()
 {
-    using TypesettingTest::Leaf, TypesettingTest::Measure, TypesettingTest::Styled,
-        TypesettingTest::TextWidth, TypesettingTest::Times;
+    using TypesettingTest::Leaf, TypesettingTest::Measure, TypesettingTest::Styled;
     const QFont font = Times(240);
     const QFont digits = SymbolFont(font, false);
     const int minus = TextWidth(digits, SymbolGlyph(12));
@@ -261,7 +248,7 @@ void TestExpressionTypesetting::leafStyles()
 // x - 3 draws exactly the pieces x, " ", "- ", 3; a quotient is followed by half a space more.
 void TestExpressionTypesetting::sumPieces()
 {
-    using TypesettingTest::Leaf, TypesettingTest::Measure, TypesettingTest::TextWidth, TypesettingTest::Times;
+    using TypesettingTest::Leaf, TypesettingTest::Measure;
     const QFont font = Times(240);
     const QFont symbol = SymbolFont(font, false);
     MExpression x("x");
@@ -289,7 +276,7 @@ void TestExpressionTypesetting::sumPieces()
 // 1 over 2 at the default size: ascent 106 + 293, depth -52 + 293, the bar 40 wider than the digits.
 void TestExpressionTypesetting::stackedFractionExtent()
 {
-    using TypesettingTest::Measure, TypesettingTest::TextWidth, TypesettingTest::Times;
+    using TypesettingTest::Measure;
     const QFont font = Times(240);
     MExpression half(MExpression::One / MExpression::Two);
     const MPrintExtent e = Measure(half, font);
@@ -319,7 +306,7 @@ void TestExpressionTypesetting::pulledOutSign_data()
 // -3/4: a minus sign in front of the bar (101), -3 over 4 (103), -3 ÷ 4 (102).
 void TestExpressionTypesetting::pulledOutSign()
 {
-    using TypesettingTest::Leaf, TypesettingTest::Measure, TypesettingTest::TextWidth, TypesettingTest::Times;
+    using TypesettingTest::Leaf, TypesettingTest::Measure;
     QFETCH(int, style);
     QFETCH(bool, signInFront);
     QFETCH(bool, stacked);
@@ -361,7 +348,7 @@ void TestExpressionTypesetting::stackedIfSimple_data()
 
 void TestExpressionTypesetting::stackedIfSimple()
 {
-    using TypesettingTest::Measure, TypesettingTest::Styled, TypesettingTest::Times;
+    using TypesettingTest::Measure, TypesettingTest::Styled;
     QFETCH(QString, text);
     QFETCH(bool, stacked);
     MExpression e = Styled(text.toLatin1().constData(), FractionStackedIfSimple);
@@ -379,8 +366,7 @@ void TestExpressionTypesetting::stackedIfSimple()
 // Inline: a parenthesised sum, a space, the division sign, a space; a stacked numerator is not bracketed.
 void TestExpressionTypesetting::inlineQuotient()
 {
-    using TypesettingTest::Measure, TypesettingTest::Styled, TypesettingTest::TextWidth,
-        TypesettingTest::Times;
+    using TypesettingTest::Measure, TypesettingTest::Styled;
     const QFont font = Times(240);
     const int space = SpaceWidth(nullptr, font);
     const int division = TextWidth(SymbolFont(font, false), SymbolGlyph(18));
@@ -400,7 +386,7 @@ void TestExpressionTypesetting::inlineQuotient()
 // The exponent's bottom lies SuperscriptRise below the top of the base, a third of a script space after it.
 void TestExpressionTypesetting::power()
 {
-    using TypesettingTest::Leaf, TypesettingTest::Measure, TypesettingTest::Times;
+    using TypesettingTest::Leaf, TypesettingTest::Measure;
     const QFont font = Times(240);
     const QFont script = ScriptFont(font);
     MExpression p("x^2");
@@ -435,7 +421,7 @@ void TestExpressionTypesetting::powerParentheses_data()
 
 void TestExpressionTypesetting::powerParentheses()
 {
-    using TypesettingTest::Leaf, TypesettingTest::Measure, TypesettingTest::Times;
+    using TypesettingTest::Leaf, TypesettingTest::Measure;
     QFETCH(QString, base);
     QFETCH(bool, brackets);
     const QFont font = Times(240);
@@ -451,7 +437,7 @@ void TestExpressionTypesetting::powerParentheses()
 // |x| at the default size: 224 wider, 20 higher, 10 deeper; a norm is drawn the same way.
 void TestExpressionTypesetting::bars()
 {
-    using TypesettingTest::Measure, TypesettingTest::Node, TypesettingTest::Times;
+    using TypesettingTest::Measure, TypesettingTest::Node;
     const QFont font = Times(240);
     MExpression x("x");
     const MPrintExtent plain = Measure(x, font);
@@ -486,7 +472,6 @@ void TestExpressionTypesetting::barsAdvanceByWidth_data()
 // With an odd bar or stroke width the halves of the strokes would leave the pen 2 units short.
 void TestExpressionTypesetting::barsAdvanceByWidth()
 {
-    using TypesettingTest::Times;
     QFETCH(int, pixelSize);
     QFETCH(int, barWidth);
     const QFont font = Times(pixelSize);
@@ -502,7 +487,7 @@ void TestExpressionTypesetting::barsAdvanceByWidth()
 
 void TestExpressionTypesetting::objectsOfOtherTypes()
 {
-    using TypesettingTest::Measure, TypesettingTest::Times;
+    using TypesettingTest::Measure;
     const QFont font = Times(240);
     MExpression x("x");
     TypesetPage page;
@@ -546,7 +531,6 @@ void TestExpressionTypesetting::objectsOfOtherTypes()
 // A fraction number is built up through the expression typesetter: stacked, its sign in front of the bar.
 void TestExpressionTypesetting::numberFractions()
 {
-    using TypesettingTest::TextWidth, TypesettingTest::Times;
     const QFont font = Times(240);
     const QFont symbol = SymbolFont(font, false);
     MPenPosition pen(0, 0);

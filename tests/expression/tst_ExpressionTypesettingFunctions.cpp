@@ -1,6 +1,7 @@
 // Tests of typesetting named functions, roots, logarithms, limits, compositions, derivatives and counting nodes.
 #include "TestMain.h"
 #include "FormulaSheet.h"
+#include "TypesetText.h"
 
 #include "MExpression.h"
 #include "MPreferences.h"
@@ -13,22 +14,10 @@
 
 namespace TypesettingFunctionsTest {
 
-QFont Times(int pixelSize)
-{
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
 MPrintExtent Text(const QFont& font, const QString& text)
 {
     MPenPosition pen(0, 0);
     return DrawText(nullptr, font, text, &pen, 1);
-}
-
-int TextWidth(const QFont& font, const QString& text)
-{
-    return Text(font, text).Width();
 }
 
 MPrintExtent Measure(MExpression& e, const QFont& font, int parenthesize = 0)
@@ -114,8 +103,7 @@ void TestExpressionTypesettingFunctions::trigArguments_data()
 // The name upright, a space, the argument.
 void TestExpressionTypesettingFunctions::trigArguments()
 {
-    using TypesettingFunctionsTest::Measure, TypesettingFunctionsTest::TextWidth,
-        TypesettingFunctionsTest::Times;
+    using TypesettingFunctionsTest::Measure;
     QFETCH(QString, argument);
     QFETCH(bool, brackets);
     const QFont font = Times(240);
@@ -131,8 +119,7 @@ void TestExpressionTypesettingFunctions::trigArguments()
 void TestExpressionTypesettingFunctions::inverseAndPowers()
 {
     using TypesettingFunctionsTest::MeasureText, TypesettingFunctionsTest::SuperscriptWidth,
-        TypesettingFunctionsTest::Text, TypesettingFunctionsTest::TextWidth, TypesettingFunctionsTest::Times,
-        TypesettingFunctionsTest::Width;
+        TypesettingFunctionsTest::Text, TypesettingFunctionsTest::Width;
     const QFont font = Times(240);
     const int space = SpaceWidth(nullptr, font);
     const int x = Width("x", font);
@@ -152,7 +139,7 @@ void TestExpressionTypesettingFunctions::inverseAndPowers()
 // Square roots show no index; a cube root shows 3 in the script font at the sign's left.
 void TestExpressionTypesettingFunctions::roots()
 {
-    using TypesettingFunctionsTest::MeasureText, TypesettingFunctionsTest::Times;
+    using TypesettingFunctionsTest::MeasureText;
     const QFont font = Times(240);
     const int mw = MWidth(nullptr, font);
     const int t = mw / 10;
@@ -183,7 +170,7 @@ void TestExpressionTypesettingFunctions::roots()
 void TestExpressionTypesettingFunctions::logarithms()
 {
     using TypesettingFunctionsTest::MeasureText, TypesettingFunctionsTest::Text,
-        TypesettingFunctionsTest::TextWidth, TypesettingFunctionsTest::Times, TypesettingFunctionsTest::Width;
+        TypesettingFunctionsTest::Width;
     const QFont font = Times(240);
     const QFont script = ScriptFont(font);
     const int g = HalfXWidth(nullptr, script);
@@ -201,8 +188,7 @@ void TestExpressionTypesettingFunctions::logarithms()
 // A one-sided limit adds the mark twice: inside the approach line and before the function.
 void TestExpressionTypesettingFunctions::limits()
 {
-    using TypesettingFunctionsTest::Measure, TypesettingFunctionsTest::Text,
-        TypesettingFunctionsTest::TextWidth, TypesettingFunctionsTest::Times, TypesettingFunctionsTest::Width;
+    using TypesettingFunctionsTest::Measure, TypesettingFunctionsTest::Text, TypesettingFunctionsTest::Width;
     const QFont font = Times(240);
     const int s = SpaceWidth(nullptr, font);
     const QFont small = ThreeFifthsFont(font);
@@ -238,8 +224,7 @@ void TestExpressionTypesettingFunctions::limits()
 
 void TestExpressionTypesettingFunctions::invalidLimit()
 {
-    using TypesettingFunctionsTest::Measure, TypesettingFunctionsTest::TextWidth,
-        TypesettingFunctionsTest::Times;
+    using TypesettingFunctionsTest::Measure;
     const QFont font = Times(240);
     MExpression limit(NodeLimit, new MExpression("x"), new MExpression(0));
     QCOMPARE(Measure(limit, font).Width(), TextWidth(font, "Invalid Limit"));
@@ -248,8 +233,7 @@ void TestExpressionTypesettingFunctions::invalidLimit()
 // f ∘ g draws f, a space, a ring one Symbol space across, a space, g; (f + g) ∘ h brackets f + g.
 void TestExpressionTypesettingFunctions::composition()
 {
-    using TypesettingFunctionsTest::TextWidth, TypesettingFunctionsTest::Times,
-        TypesettingFunctionsTest::Width;
+    using TypesettingFunctionsTest::Width;
     const QFont font = Times(240);
     const int ring = SpaceWidth(nullptr, SymbolFont(font, false));
     const int blank = TextWidth(font, " ");
@@ -268,8 +252,7 @@ void TestExpressionTypesettingFunctions::composition()
 // f' with order 2 draws f''; order 4 draws f with the superscript (4).
 void TestExpressionTypesettingFunctions::primeNotation()
 {
-    using TypesettingFunctionsTest::TextWidth, TypesettingFunctionsTest::Times,
-        TypesettingFunctionsTest::Width;
+    using TypesettingFunctionsTest::Width;
     const QFont font = Times(240);
     const QFont italic = ItalicFont(font);
     const int gap = SpaceWidth(nullptr, ScriptFont(font)) / 2;
@@ -286,7 +269,7 @@ void TestExpressionTypesettingFunctions::primeNotation()
 void TestExpressionTypesettingFunctions::leibnizNotation()
 {
     using TypesettingFunctionsTest::Measure, TypesettingFunctionsTest::MeasureText,
-        TypesettingFunctionsTest::Times, TypesettingFunctionsTest::Width;
+        TypesettingFunctionsTest::Width;
     const QFont font = Times(240);
     const int space = SpaceWidth(nullptr, font);
     // d/dx of x^2: the fraction d over dx, a space, then (x^2): a power is bracketed.
@@ -316,7 +299,7 @@ void TestExpressionTypesettingFunctions::leibnizMarginsAtEverySize_data()
 // The fraction's margins are 20, 40 and 48 page units whatever the font size.
 void TestExpressionTypesettingFunctions::leibnizMarginsAtEverySize()
 {
-    using TypesettingFunctionsTest::Times, TypesettingFunctionsTest::Width;
+    using TypesettingFunctionsTest::Width;
     QFETCH(int, pixelSize);
     const QFont font = Times(pixelSize);
     QCOMPARE(Width("leibniz(1, y, x)", font), std::max(Width("dy", font), Width("dx", font)) + 48);
@@ -334,8 +317,7 @@ void TestExpressionTypesettingFunctions::leibnizMarginsAtEverySize()
 // Floor (the default): 204 wider at the default size, 2k + 20 higher and k + 10 deeper. Brackets otherwise.
 void TestExpressionTypesettingFunctions::greatestIntegerStyles()
 {
-    using TypesettingFunctionsTest::Measure, TypesettingFunctionsTest::MeasureText,
-        TypesettingFunctionsTest::Times;
+    using TypesettingFunctionsTest::Measure, TypesettingFunctionsTest::MeasureText;
     const QFont font = Times(240);
     const MPrintExtent x = MeasureText("x", font);
     const int k = 2 * SpaceWidth(nullptr, font) / 3;
@@ -382,8 +364,7 @@ void TestExpressionTypesettingFunctions::greatestIntegerStyles()
 // 5! prints 5 and a slightly larger "!"; (n + 1)! brackets the sum; x! does not.
 void TestExpressionTypesettingFunctions::factorial()
 {
-    using TypesettingFunctionsTest::TextWidth, TypesettingFunctionsTest::Times,
-        TypesettingFunctionsTest::Width;
+    using TypesettingFunctionsTest::Width;
     const QFont font = Times(240);
     const QFont bang = ScaledFont(font, 11, 10);
     QCOMPARE(FontPixelSize(bang), 264);
@@ -395,8 +376,7 @@ void TestExpressionTypesettingFunctions::factorial()
 void TestExpressionTypesettingFunctions::chooseStyles()
 {
     using TypesettingFunctionsTest::Measure, TypesettingFunctionsTest::MeasureText,
-        TypesettingFunctionsTest::Text, TypesettingFunctionsTest::TextWidth, TypesettingFunctionsTest::Times,
-        TypesettingFunctionsTest::Width;
+        TypesettingFunctionsTest::Text, TypesettingFunctionsTest::Width;
     const QFont font = Times(240);
     const QFont script = ScriptFont(font);
     const QFont italic = ItalicFont(font);

@@ -1,5 +1,6 @@
 // Tests of product typesetting: signs or juxtaposition between factors, parentheses and leading units.
 #include "TestMain.h"
+#include "TypesetText.h"
 #include "MExpression.h"
 #include "MathFonts.h"
 #include "PainterUtilities.h"
@@ -8,19 +9,6 @@
 #include <QtTest/QtTest>
 
 namespace TypesettingProductsTest {
-
-QFont Times(int pixelSize)
-{
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
-int TextWidth(const QFont& font, const QString& text)
-{
-    MPenPosition pen(0, 0);
-    return DrawText(nullptr, font, text, &pen, 1).Width();
-}
 
 MPrintExtent Measure(MExpression& e, const QFont& font, int parenthesize = 0, int omitSign = 0, int omitUnit = 0)
 {
@@ -114,7 +102,7 @@ void TestExpressionTypesettingProducts::signBetweenFactors_data()
 void TestExpressionTypesettingProducts::signBetweenFactors()
 {
     using TypesettingProductsTest::Measure, TypesettingProductsTest::Parsed, TypesettingProductsTest::Product,
-        TypesettingProductsTest::SignWidth, TypesettingProductsTest::Times;
+        TypesettingProductsTest::SignWidth;
     QFETCH(QString, left);
     QFETCH(QString, right);
     QFETCH(bool, sign);
@@ -136,7 +124,7 @@ void TestExpressionTypesettingProducts::signBetweenFactors()
 void TestExpressionTypesettingProducts::productStyles()
 {
     using TypesettingProductsTest::Measure, TypesettingProductsTest::Parsed,
-        TypesettingProductsTest::SignWidth, TypesettingProductsTest::Times, TypesettingProductsTest::Width;
+        TypesettingProductsTest::SignWidth, TypesettingProductsTest::Width;
     const QFont font = Times(240);
     const int three = Width("3", font);
     const int five = Width("5", font);
@@ -153,8 +141,7 @@ void TestExpressionTypesettingProducts::productStyles()
 // -1 times x prints -x under style A and (-1)(x) under style C; 1 times x prints x with the full height.
 void TestExpressionTypesettingProducts::leadingUnits()
 {
-    using TypesettingProductsTest::Measure, TypesettingProductsTest::TextWidth,
-        TypesettingProductsTest::Times, TypesettingProductsTest::Width;
+    using TypesettingProductsTest::Measure, TypesettingProductsTest::Width;
     const QFont font = Times(240);
     const QFont symbol = SymbolFont(font, false);
     const int minus = TextWidth(symbol, SymbolGlyph(12));
@@ -187,8 +174,7 @@ void TestExpressionTypesettingProducts::leadingUnits()
 // -1 times 2/3 leaves three quarters of a space between the minus sign and the fraction.
 void TestExpressionTypesettingProducts::minusOneBeforeFraction()
 {
-    using TypesettingProductsTest::Measure, TypesettingProductsTest::Parsed,
-        TypesettingProductsTest::TextWidth, TypesettingProductsTest::Times, TypesettingProductsTest::Width;
+    using TypesettingProductsTest::Measure, TypesettingProductsTest::Parsed, TypesettingProductsTest::Width;
     const QFont font = Times(240);
     const int minus = TextWidth(SymbolFont(font, false), SymbolGlyph(12));
     const int space = SpaceWidth(nullptr, font);
@@ -199,8 +185,7 @@ void TestExpressionTypesettingProducts::minusOneBeforeFraction()
 
 void TestExpressionTypesettingProducts::parenthesizedFactors()
 {
-    using TypesettingProductsTest::Measure, TypesettingProductsTest::Parsed, TypesettingProductsTest::Times,
-        TypesettingProductsTest::Width;
+    using TypesettingProductsTest::Measure, TypesettingProductsTest::Parsed, TypesettingProductsTest::Width;
     const QFont font = Times(240);
     MExpression sum = Parsed("x+1");
     QVERIFY(sum.ParenthesizeFactor(1, 0, ProductDotSign));
@@ -220,8 +205,7 @@ void TestExpressionTypesettingProducts::parenthesizedFactors()
 // x log x: half a space before the logarithm when no sign is drawn.
 void TestExpressionTypesettingProducts::halfSpaceBeforeLogarithm()
 {
-    using TypesettingProductsTest::Measure, TypesettingProductsTest::Parsed, TypesettingProductsTest::Times,
-        TypesettingProductsTest::Width;
+    using TypesettingProductsTest::Measure, TypesettingProductsTest::Parsed, TypesettingProductsTest::Width;
     const QFont font = Times(240);
     MExpression p = Parsed("x*ln(x)");
     QCOMPARE(Measure(p, font).Width(), Width("x", font) + SpaceWidth(nullptr, font) / 2 + Width("ln(x)", font));
@@ -229,7 +213,7 @@ void TestExpressionTypesettingProducts::halfSpaceBeforeLogarithm()
 
 void TestExpressionTypesettingProducts::notAProduct()
 {
-    using TypesettingProductsTest::Parsed, TypesettingProductsTest::Times;
+    using TypesettingProductsTest::Parsed;
     const QFont font = Times(240);
     MExpression sum = Parsed("x+1");
     QCOMPARE(sum.PrintProduct(nullptr, nullptr, &font, 0, 1), MPrintExtent());

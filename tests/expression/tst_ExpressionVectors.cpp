@@ -1,6 +1,7 @@
 // Tests of the vector objects: vector variables from text, equality, hashes, texts, magnitudes,
 // drawing styles, records and the arrow figure.
 #include "TestMain.h"
+#include "CStringText.h"
 #include "ExpressionShape.h"
 #include "MExpVector2D.h"
 #include "MExpVector3D.h"
@@ -25,11 +26,6 @@
 #include <cmath>
 
 namespace VectorsTest {
-
-QString Text(const CString& s)
-{
-    return QString::fromUtf8(s.GetString());
-}
 
 template <typename T>
 QByteArray Store(T& object)
@@ -130,7 +126,6 @@ void TestExpressionVectors::vectorVariableFromText_data()
 
 void TestExpressionVectors::vectorVariableFromText()
 {
-    using VectorsTest::Text;
     QFETCH(QByteArray, text);
     QFETCH(bool, ok);
     QFETCH(int, code);
@@ -186,7 +181,6 @@ void TestExpressionVectors::vectorVariableHashesAndValues()
 
 void TestExpressionVectors::vectorVariableTexts()
 {
-    using VectorsTest::Text;
     const MVectorVar v('v', new MMathObject(MExpression("1")));
     QCOMPARE(Text(v.ToText()), QString("v_1"));
     QCOMPARE(Text(v.ToReadableText()), QString("vector(v1)"));
@@ -207,7 +201,6 @@ void TestExpressionVectors::vectorVariableTexts()
 
 void TestExpressionVectors::componentVectors()
 {
-    using VectorsTest::Text;
     const MExpVector2D v(MExpression(1), MExpression(2));
     QCOMPARE(Text(v.ToText()), QString("<1, 2>"));
     QCOMPARE(Text(v.ToReadableText()), QString("vector(1, 2)"));
@@ -265,7 +258,7 @@ void TestExpressionVectors::componentHashes()
 
 void TestExpressionVectors::records()
 {
-    using VectorsTest::Load, VectorsTest::Store, VectorsTest::Text;
+    using VectorsTest::Load, VectorsTest::Store;
     MVectorVar v('v', new MMathObject(MExpression("k")));
     v.SetName(CString("speed"));
     const QByteArray bytes = Store(v);

@@ -1,5 +1,6 @@
 // Tests of the compact and readable expression writers, and of reading readable text back.
 #include "TestMain.h"
+#include "CStringText.h"
 #include "ExpressionShape.h"
 #include "ExpressionSyntax.h"
 #include "MExpression.h"
@@ -10,11 +11,6 @@
 #include <QtTest/QtTest>
 
 namespace WriterTest {
-
-QString Text(const CString& s)
-{
-    return QString::fromUtf8(s.GetString());
-}
 
 MExpression Parse(const char* text)
 {
@@ -81,7 +77,6 @@ void TestExpressionWriter::texts_data()
 
 void TestExpressionWriter::texts()
 {
-    using WriterTest::Text;
     QFETCH(QByteArray, source);
     QFETCH(QString, written);
     QFETCH(QString, compact);
@@ -112,7 +107,7 @@ void TestExpressionWriter::builtTrees_data()
 
 void TestExpressionWriter::builtTrees()
 {
-    using WriterTest::Leaf, WriterTest::Parse, WriterTest::Text;
+    using WriterTest::Leaf, WriterTest::Parse;
     QFETCH(int, tree);
     QFETCH(QString, readable);
     QFETCH(QString, reread);
@@ -156,7 +151,7 @@ void TestExpressionWriter::builtTrees()
 
 void TestExpressionWriter::illegalAndBrackets()
 {
-    using WriterTest::Parse, WriterTest::Text;
+    using WriterTest::Parse;
     MExpression bad(CString("x)"));
     QCOMPARE(Text(bad.ToText()), QString("Illegal expression 62.7"));
     QCOMPARE(Text(bad.ToReadableText()), QString("# Illegal expression-Error 86 # "));
@@ -172,7 +167,7 @@ void TestExpressionWriter::illegalAndBrackets()
 
 void TestExpressionWriter::fractionCoefficientsAreSplit()
 {
-    using WriterTest::Parse, WriterTest::Text;
+    using WriterTest::Parse;
     MTerm t('x', 1);
     t.SetCoefficient(MNumber(3, 4, 0));
     MExpression e(t);
@@ -223,7 +218,6 @@ void TestExpressionWriter::roundTrip_data()
 
 void TestExpressionWriter::roundTrip()
 {
-    using WriterTest::Text;
     QFETCH(QByteArray, source);
     MExpression e(CString(source.constData()));
     QVERIFY(e.IsValid());

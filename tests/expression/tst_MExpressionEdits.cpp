@@ -1,6 +1,7 @@
 // Tests of the in-place edits: tree-wide setters, factor orderings, splits, matrix arithmetic, rounding.
 #include "TestMain.h"
 #include "ExpressionShape.h"
+#include "SineNode.h"
 
 #include "MMatrix.h"
 
@@ -15,13 +16,6 @@ MExpression Product(std::initializer_list<MExpression> factors)
     for (const MExpression& f : factors)
         p.Children().Add(new MExpression(f));
     return p;
-}
-
-MExpression SinOf(const MExpression& x)
-{
-    MExpression r;
-    Sin(r, x);
-    return r;
 }
 
 // Every node of the tree has the state and no cached layout.
@@ -65,7 +59,6 @@ private slots:
 
 void TestMExpressionEdits::displayOptions()
 {
-    using EditsTest::SinOf;
     MExpression e = SinOf(Var('x')) + MExpression(2);
     e.SetDisplayOption(AngleRadians);
     QCOMPARE(e.GetAngleUnit(), int(AngleRadians));
@@ -160,7 +153,6 @@ void TestMExpressionEdits::productOrderings_data()
 
 void TestMExpressionEdits::productOrderings()
 {
-    using EditsTest::SinOf;
     QFETCH(int, edit);
     QFETCH(QString, before);
     QFETCH(QString, after);
@@ -332,7 +324,6 @@ void TestMExpressionEdits::childReplacement()
 
 void TestMExpressionEdits::simplifyChildren()
 {
-    using EditsTest::SinOf;
     MExpression e = SinOf(Var('x')) + Var('y');
     e.SimplifyChildren(nullptr);
     QCOMPARE(e.GetChild(0)->GetState(), int(SimplifyStateStandard));

@@ -1,19 +1,13 @@
 // Tests of the structural queries: node kinds, limits, leaves, variables, comparisons and sizes.
 #include "TestMain.h"
 #include "ExpressionShape.h"
+#include "SineNode.h"
 
 #include "MMatrix.h"
 
 #include <QtTest/QtTest>
 
 namespace QueriesTest {
-
-MExpression SinOf(const MExpression& x)
-{
-    MExpression r;
-    Sin(r, x);
-    return r;
-}
 
 MExpression LimitWith(const MExpression* direction)
 {
@@ -49,7 +43,6 @@ private slots:
 
 void TestMExpressionQueries::nodeKinds()
 {
-    using QueriesTest::SinOf;
     const MExpression root = MExpression(NodeRoot, new MExpression(2), new MExpression(Var('x')));
     const MExpression tree = SinOf(Var('x')) + root;
     QVERIFY(tree.ContainsRoot());
@@ -273,7 +266,6 @@ void TestMExpressionQueries::comparisons()
 
 void TestMExpressionQueries::functionNodes()
 {
-    using QueriesTest::SinOf;
     const MExpression a = SinOf(Var('x')) + SinOf(Var('x'));
     const MExpression b = SinOf(Var('x')) * MExpression(3);
     QVERIFY(!MExpression::HaveDifferentFunctionNodes(a, b));
@@ -313,7 +305,6 @@ void TestMExpressionQueries::sizes_data()
 
 void TestMExpressionQueries::sizes()
 {
-    using QueriesTest::SinOf;
     QFETCH(int, which);
     QFETCH(int, size);
     QFETCH(int, nodes);
