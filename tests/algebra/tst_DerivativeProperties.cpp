@@ -11,7 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
+namespace DerivativePropertiesTest {
 
 // Blocks of 250 seeded expressions, one data row each; six keep the CI run near 20 s under the
 // sanitizers, WS_PROPERTY_SCALE runs more (block 9 needs a scale of 2).
@@ -262,7 +262,7 @@ void Report(const BlockResult& r)
         qWarning("%s", qPrintable(r.wrong.at(i)));
 }
 
-} // namespace
+} // namespace DerivativePropertiesTest
 
 class TestDerivativeProperties : public QObject
 {
@@ -277,6 +277,7 @@ private slots:
 
 void TestDerivativeProperties::derivativeMatchesFiniteDifference_data()
 {
+    using DerivativePropertiesTest::BlockCount;
     QTest::addColumn<int>("seed");
     for (int block = 0; block < PropertyCount(BlockCount); ++block)
         QTest::newRow(QByteArray("block " + QByteArray::number(block)).constData()) << 20240611 + block;
@@ -284,6 +285,8 @@ void TestDerivativeProperties::derivativeMatchesFiniteDifference_data()
 
 void TestDerivativeProperties::derivativeMatchesFiniteDifference()
 {
+    using DerivativePropertiesTest::BlockResult, DerivativePropertiesTest::BlockSize,
+        DerivativePropertiesTest::CheckBlock, DerivativePropertiesTest::Report;
     QFETCH(int, seed);
     const BlockResult r = CheckBlock(seed, false);
     Report(r);
@@ -295,6 +298,8 @@ void TestDerivativeProperties::derivativeMatchesFiniteDifference()
 
 void TestDerivativeProperties::simplifiedDerivativeKeepsValue()
 {
+    using DerivativePropertiesTest::BlockResult, DerivativePropertiesTest::CheckBlock,
+        DerivativePropertiesTest::Report;
     QFETCH(int, seed);
     const BlockResult r = CheckBlock(seed, true);
     Report(r);

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace {
+namespace DerivativeUnitsTest {
 
 // Nodes whose unit is not the given one, counted over the whole tree.
 int NodesInOtherUnit(const MExpression& e, int32_t unit)
@@ -20,7 +20,7 @@ int NodesInOtherUnit(const MExpression& e, int32_t unit)
     return count;
 }
 
-} // namespace
+} // namespace DerivativeUnitsTest
 
 class TestDerivativeUnits : public QObject
 {
@@ -55,6 +55,7 @@ void TestDerivativeUnits::derivativeKeepsUnit_data()
 
 void TestDerivativeUnits::derivativeKeepsUnit()
 {
+    using DerivativeUnitsTest::NodesInOtherUnit;
     QFETCH(QString, input);
     QFETCH(int, unit);
     QFETCH(double, x);

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
+namespace DerivativesTest {
 
 // The parser flattens nested sums and products, so results are compared in that form.
 MExpression Flattened(const MExpression& e)
@@ -35,7 +35,7 @@ MExpression Leaf(int c, int n)
     return Mono(c, 'x', n);
 }
 
-} // namespace
+} // namespace DerivativesTest
 
 class TestDerivatives : public QObject
 {
@@ -178,6 +178,7 @@ void TestDerivatives::rules_data()
 
 void TestDerivatives::rules()
 {
+    using DerivativesTest::Describe, DerivativesTest::Flattened, DerivativesTest::LetterOf;
     QFETCH(QString, input);
     QFETCH(QString, letter);
     QFETCH(int, variant);
@@ -256,6 +257,7 @@ void TestDerivatives::trigRules_data()
 
 void TestDerivatives::trigRules()
 {
+    using DerivativesTest::Describe, DerivativesTest::Flattened;
     QFETCH(QString, input);
     QFETCH(int, variant);
     QFETCH(QString, expected);
@@ -334,6 +336,7 @@ void TestDerivatives::refusedRequests_data()
 
 void TestDerivatives::refusedRequests()
 {
+    using DerivativesTest::LetterOf;
     QFETCH(QString, input);
     QFETCH(QString, letter);
     const MExpression original(input.toUtf8().constData());
@@ -394,6 +397,7 @@ void TestDerivatives::exactNesting()
 
 void TestDerivatives::denominatorPowerToNumerator()
 {
+    using DerivativesTest::Describe, DerivativesTest::Flattened, DerivativesTest::Leaf;
     // 3/x^2 with x^2 one leaf: (3·x^-2)/1, then differentiated without the quotient rule.
     MExpression q = MExpression(3) / Leaf(1, 2);
     QVERIFY(q.DenominatorPowerToNumerator('x'));
@@ -433,6 +437,7 @@ void TestDerivatives::denominatorPowerToNumerator()
 
 void TestDerivatives::rootsBecomePowers()
 {
+    using DerivativesTest::Leaf;
     struct Case
     {
         const char* root;
@@ -475,6 +480,7 @@ void TestDerivatives::rootsBecomePowers()
 
 void TestDerivatives::leafTermCodes()
 {
+    using DerivativesTest::Leaf;
     // 305-399 keep the exponent and draw a non-zero coefficient; a constant under 301-399 a non-zero integer.
     for (int draw = 0; draw < 30; ++draw) {
         MExpression e = Leaf(5, 3);
@@ -543,6 +549,7 @@ void TestDerivatives::reducingBuilders_data()
 
 void TestDerivatives::reducingBuilders()
 {
+    using DerivativesTest::Describe, DerivativesTest::Flattened;
     QFETCH(QString, op);
     QFETCH(QString, a);
     QFETCH(QString, b);
@@ -580,6 +587,7 @@ void TestDerivatives::simplifiedResults_data()
 
 void TestDerivatives::simplifiedResults()
 {
+    using DerivativesTest::Describe, DerivativesTest::LetterOf;
     QFETCH(QString, input);
     QFETCH(QString, letter);
     QFETCH(QString, expected);
@@ -618,6 +626,7 @@ void TestDerivatives::constantTrigArguments_data()
 
 void TestDerivatives::constantTrigArguments()
 {
+    using DerivativesTest::Describe, DerivativesTest::Flattened;
     QFETCH(QString, input);
     QFETCH(int, variant);
     QFETCH(QString, expected);

@@ -6,6 +6,7 @@
 #include "MExpression.h"
 #include "MNumber.h"
 #include "MSimplifyOptions.h"
+#include "RulesAndSteps.h"
 #include "StepCases.h"
 #include "VariableCodes.h"
 
@@ -14,7 +15,7 @@
 #include <cmath>
 #include <functional>
 
-namespace {
+namespace FactoringTest {
 
 using Method = std::function<bool(MExpression&)>;
 
@@ -65,9 +66,8 @@ int CountFactors(const MExpression& e)
     return e.GetNodeType() == NodeProduct ? e.GetChildCount() : 1;
 }
 
-} // namespace
+} // namespace FactoringTest
 
-Q_DECLARE_METATYPE(Method)
 Q_DECLARE_METATYPE(MNumber)
 
 class TestFactoring : public QObject
@@ -128,6 +128,7 @@ void TestFactoring::integerPolynomial_data()
 
 void TestFactoring::integerPolynomial()
 {
+    using FactoringTest::SameValues;
     QFETCH(QString, input);
     QFETCH(QString, expected);
     MExpression e = Leafy(input.toUtf8().constData());
@@ -175,6 +176,7 @@ void TestFactoring::middleTermSwitch()
 
 void TestFactoring::symbolAndSubscriptVariables()
 {
+    using FactoringTest::PiLeaf, FactoringTest::Sum;
     // pi^2 - 4 is a polynomial in pi: the factors keep the symbol.
     MExpression e = Sum({PiLeaf(1, 2), MExpression(-4)});
     QVERIFY(e.FactorIntegerPolynomial(10000, nullptr));
@@ -263,6 +265,7 @@ void TestFactoring::imaginaryCubicCoefficients()
 
 void TestFactoring::specialForms_data()
 {
+    using FactoringTest::Method;
     QTest::addColumn<Method>("method");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected");
@@ -287,6 +290,7 @@ void TestFactoring::specialForms_data()
 // The rewritten node equals its input at every point; its final shape needs the rules of the factored pass.
 void TestFactoring::specialForms()
 {
+    using FactoringTest::Method, FactoringTest::SameValues;
     QFETCH(Method, method);
     QFETCH(QString, input);
     QFETCH(QString, expected);
@@ -300,6 +304,7 @@ void TestFactoring::specialForms()
 
 void TestFactoring::specialFormsRefused_data()
 {
+    using FactoringTest::Method;
     QTest::addColumn<Method>("method");
     QTest::addColumn<QString>("input");
     const Method squares = [](MExpression& e) { return e.FactorTwoTermSquares(nullptr); };
@@ -321,6 +326,7 @@ void TestFactoring::specialFormsRefused_data()
 
 void TestFactoring::specialFormsRefused()
 {
+    using FactoringTest::Method;
     QFETCH(Method, method);
     QFETCH(QString, input);
     MExpression e = Leafy(input.toUtf8().constData());
@@ -331,6 +337,7 @@ void TestFactoring::specialFormsRefused()
 
 void TestFactoring::laterArrangementWins()
 {
+    using FactoringTest::PiLeaf, FactoringTest::SameValues, FactoringTest::Sum;
     // Uncollected like terms match all three arrangements. Only the third, (1, 3, 2), has rational
     // roots: t^2 + 3t + 2, so the last match is the one used.
     MExpression e = Sum({Leafy("x^2"), Leafy("2x^2"), Leafy("3x^2")});
@@ -366,6 +373,7 @@ void TestFactoring::commonTermFactor_data()
 
 void TestFactoring::commonTermFactor()
 {
+    using FactoringTest::CountFactors, FactoringTest::SameValues;
     QFETCH(QString, input);
     QFETCH(int, factors);
     MExpression e = Leafy(input.toUtf8().constData());
@@ -395,6 +403,7 @@ void TestFactoring::grouping_data()
 
 void TestFactoring::grouping()
 {
+    using FactoringTest::SameValues;
     QFETCH(QString, input);
     QFETCH(bool, grouped);
     MExpression e = Leafy(input.toUtf8().constData());
@@ -409,6 +418,7 @@ void TestFactoring::grouping()
 
 void TestFactoring::rationalRoots()
 {
+    using FactoringTest::SameValues, FactoringTest::Sum;
     // (x - 1)(x^3 + 2x^2 + 1/2x + 1): the fractions keep the integer method away; the root 1 is found.
     MExpression e = Sum({Leafy("x^4"), Leafy("x^3"), MExpression(Frac(-3, 2)) * Leafy("x^2"),
                          MExpression(Frac(1, 2)) * Leafy("x"), MExpression(-1)});
@@ -465,6 +475,7 @@ void TestFactoring::termOrders()
 
 void TestFactoring::factorPreparations()
 {
+    using FactoringTest::Sum;
     // A zero term is removed before factoring.
     MExpression s = Sum({Leafy("x^2"), MExpression(0), MExpression(-1)});
     QVERIFY(s.Factor(nullptr));
@@ -496,6 +507,7 @@ void TestFactoring::hugeInput_data()
 
 void TestFactoring::hugeInput()
 {
+    using FactoringTest::SameValues;
     QFETCH(QString, input);
     MExpression e = Leafy(input.toUtf8().constData());
     const MExpression original(e);
@@ -528,6 +540,7 @@ void TestFactoring::factoredMode_data()
 
 void TestFactoring::factoredMode()
 {
+    using FactoringTest::SameValues;
     QFETCH(QString, input);
     QFETCH(QString, expected);
     MExpression e(input.toUtf8().constData());

@@ -13,7 +13,7 @@
 #include <random>
 #include <vector>
 
-namespace {
+namespace FactoringPropertiesTest {
 
 // Coefficients of x^0, x^1, ...
 using Poly = std::vector<int64_t>;
@@ -174,7 +174,7 @@ Case RandomHomogeneousCase(std::mt19937& random)
     return c;
 }
 
-} // namespace
+} // namespace FactoringPropertiesTest
 
 class TestFactoringProperties : public QObject
 {
@@ -187,6 +187,9 @@ private slots:
 
 void TestFactoringProperties::factorsOfOneVariable()
 {
+    using FactoringPropertiesTest::Case, FactoringPropertiesTest::CountFactors,
+        FactoringPropertiesTest::Expanded, FactoringPropertiesTest::RandomCase,
+        FactoringPropertiesTest::SameValues, FactoringPropertiesTest::WithinBound;
     std::mt19937 random(20240611u);
     int checked = 0;
     for (int round = 0; round < PropertyCount(120); ++round) {
@@ -216,6 +219,9 @@ void TestFactoringProperties::factorsOfOneVariable()
 
 void TestFactoringProperties::factorsInTwoLetters()
 {
+    using FactoringPropertiesTest::Case, FactoringPropertiesTest::CountFactors,
+        FactoringPropertiesTest::Expanded, FactoringPropertiesTest::RandomHomogeneousCase,
+        FactoringPropertiesTest::SameValues;
     std::mt19937 random(77031u);
     for (int round = 0; round < PropertyCount(60); ++round) {
         const Case c = RandomHomogeneousCase(random);

@@ -7,7 +7,7 @@
 
 #include <QtTest/QtTest>
 
-namespace {
+namespace LogExpansionTest {
 
 MExpression LnOf(const MExpression& x)
 {
@@ -16,7 +16,7 @@ MExpression LnOf(const MExpression& x)
     return log;
 }
 
-} // namespace
+} // namespace LogExpansionTest
 
 class TestLogExpansion : public QObject
 {
@@ -67,6 +67,7 @@ void TestLogExpansion::expand()
 
 void TestLogExpansion::builtForm()
 {
+    using LogExpansionTest::LnOf;
     // ln(x^2 (x + 1) / y): the quotient first, then each side.
     MExpression e = LnOf((Leafy("x^2") * Leafy("x+1")) / Leafy("y"));
     e.ExpandLogarithms();

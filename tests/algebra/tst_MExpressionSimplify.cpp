@@ -12,7 +12,7 @@
 #include <cmath>
 #include <functional>
 
-namespace {
+namespace MExpressionSimplifyTest {
 
 bool Every(const MExpression& e, const std::function<bool(const MExpression&)>& test)
 {
@@ -73,7 +73,7 @@ MExpression Simplified(const char* text, MSimplifyMode mode, int32_t angleUnit =
     return e;
 }
 
-} // namespace
+} // namespace MExpressionSimplifyTest
 
 class TestMExpressionSimplify : public QObject
 {
@@ -123,6 +123,7 @@ void TestMExpressionSimplify::statesByMode_data()
 
 void TestMExpressionSimplify::statesByMode()
 {
+    using MExpressionSimplifyTest::AllInState, MExpressionSimplifyTest::Sample;
     QFETCH(int, mode);
     QFETCH(int, state);
     MExpression e = Sample();
@@ -151,6 +152,7 @@ void TestMExpressionSimplify::modesRunTheirSteps_data()
 
 void TestMExpressionSimplify::modesRunTheirSteps()
 {
+    using MExpressionSimplifyTest::Simplified;
     QFETCH(int, mode);
     QFETCH(QString, text);
     QFETCH(QString, shape);
@@ -172,6 +174,7 @@ void TestMExpressionSimplify::codesOutsideTheTable_data()
 
 void TestMExpressionSimplify::codesOutsideTheTable()
 {
+    using MExpressionSimplifyTest::Every, MExpressionSimplifyTest::FractionSum;
     // Codes outside the table only split fraction coefficients; 632 does not even do that on a sum.
     QFETCH(int, mode);
     QFETCH(bool, splits);
@@ -190,6 +193,7 @@ void TestMExpressionSimplify::codesOutsideTheTable()
 
 void TestMExpressionSimplify::secondPassSkipsFinishedNodes()
 {
+    using MExpressionSimplifyTest::AllInState, MExpressionSimplifyTest::Sample;
     MExpression e = Sample();
     e.Simplify(MSimplifyMode::Standard);
     e.GetChild(1)->SetState(SimplifyStateDirty);
@@ -202,6 +206,7 @@ void TestMExpressionSimplify::secondPassSkipsFinishedNodes()
 
 void TestMExpressionSimplify::angleUnitIsRestored()
 {
+    using MExpressionSimplifyTest::Every, MExpressionSimplifyTest::Sample;
     MExpression e = Sample();
     e.ApplyDisplayOption(AngleRadians, true);
     e.Simplify(MSimplifyMode::Standard);
@@ -225,6 +230,7 @@ void TestMExpressionSimplify::depthBudget_data()
 
 void TestMExpressionSimplify::depthBudget()
 {
+    using MExpressionSimplifyTest::Sample;
     QFETCH(int, mode);
     MSimplifyOptions none;
     none.depthBudget = 0;
@@ -249,6 +255,7 @@ void TestMExpressionSimplify::depthBudget()
 
 void TestMExpressionSimplify::shortestGivesEachRunTheBudget()
 {
+    using MExpressionSimplifyTest::Nested;
     // sin(sin(x)) needs three levels: each of the three trial runs must start with the caller's 3.
     MSimplifyOptions three;
     three.depthBudget = 3;
@@ -265,6 +272,7 @@ void TestMExpressionSimplify::shortestGivesEachRunTheBudget()
 
 void TestMExpressionSimplify::nestingBoundGivesTheInputBack()
 {
+    using MExpressionSimplifyTest::AllInState, MExpressionSimplifyTest::Nested;
     // A tree deeper than any worksheet holds: the passes stop at the bound and the input comes back.
     const MExpression deep = Nested(NodeSin, 1500, Var('x') + MExpression(0));
     for (const int mode : {600, 601, 604}) {
@@ -282,6 +290,7 @@ void TestMExpressionSimplify::nestingBoundGivesTheInputBack()
 
 void TestMExpressionSimplify::illegalChildren()
 {
+    using MExpressionSimplifyTest::Simplified;
     MExpression sum = Var('a') + Var('b');
     sum.GetChild(1)->Reset();
     sum.Simplify(MSimplifyMode::Standard);
@@ -330,6 +339,7 @@ void TestMExpressionSimplify::standardPass_data()
 
 void TestMExpressionSimplify::standardPass()
 {
+    using MExpressionSimplifyTest::Simplified;
     QFETCH(QString, text);
     QFETCH(QString, shape);
     MExpression e = Simplified(text.toUtf8().constData(), MSimplifyMode::Standard);
@@ -340,6 +350,7 @@ void TestMExpressionSimplify::standardPass()
 
 void TestMExpressionSimplify::entriesOfMatricesAndVectors()
 {
+    using MExpressionSimplifyTest::Simplified;
     // The passes reach into the entries of matrices (modes 600 and 601) and vector components.
     for (const int mode : {600, 601}) {
         MExpression m = Simplified("[[x + 0, 1], [2, 0 + y]]", MSimplifyMode(mode));
@@ -365,6 +376,7 @@ void TestMExpressionSimplify::exactAnglesInRadians_data()
 
 void TestMExpressionSimplify::exactAnglesInRadians()
 {
+    using MExpressionSimplifyTest::Simplified;
     QFETCH(QString, text);
     QFETCH(double, value);
     for (const int mode : {600, 601}) {
@@ -379,6 +391,7 @@ void TestMExpressionSimplify::exactAnglesInRadians()
 
 void TestMExpressionSimplify::limitBySubstitution()
 {
+    using MExpressionSimplifyTest::Simplified;
     // The limit of x + 1 as x approaches 2 is found by substituting 2.
     const MExpression e = Simplified("lim(x, 2, x + 1)", MSimplifyMode::Standard);
     QVERIFY(!e.ContainsNodeType(NodeLimit));
@@ -407,6 +420,7 @@ void TestMExpressionSimplify::factoredPass_data()
 
 void TestMExpressionSimplify::factoredPass()
 {
+    using MExpressionSimplifyTest::Simplified;
     QFETCH(QString, text);
     QFETCH(QString, shape);
     MExpression e = Simplified(text.toUtf8().constData(), MSimplifyMode::Factored);
@@ -493,6 +507,7 @@ void TestMExpressionSimplify::flatten()
 
 void TestMExpressionSimplify::flattenKeepsMatrixProducts()
 {
+    using MExpressionSimplifyTest::MatrixFactor;
     const MExpression inner = MatrixFactor() * MatrixFactor();
     MExpression keeps = MatrixFactor() * inner;
     keeps.FlattenTree();

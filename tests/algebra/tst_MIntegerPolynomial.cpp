@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace {
+namespace MIntegerPolynomialTest {
 
 // A polynomial from its coefficients, highest power first.
 std::unique_ptr<MIntegerPolynomial> Make(const QList<int>& highestFirst)
@@ -23,7 +23,7 @@ std::unique_ptr<MIntegerPolynomial> Make(const QList<int>& highestFirst)
     return p;
 }
 
-} // namespace
+} // namespace MIntegerPolynomialTest
 
 class TestMIntegerPolynomial : public QObject
 {
@@ -139,6 +139,7 @@ void TestMIntegerPolynomial::evaluate_data()
 
 void TestMIntegerPolynomial::evaluate()
 {
+    using MIntegerPolynomialTest::Make;
     QFETCH(QList<int>, coefficients);
     QFETCH(int, x);
     QFETCH(bool, ok);
@@ -152,6 +153,7 @@ void TestMIntegerPolynomial::evaluate()
 
 void TestMIntegerPolynomial::divisions()
 {
+    using MIntegerPolynomialTest::Make;
     MIntegerPolynomial p(1, 0, -1);
     QVERIFY(!p.DivideByRoot(2));
     QCOMPARE(Text(p), QStringLiteral("x^2-1"));
@@ -265,6 +267,7 @@ void TestMIntegerPolynomial::commonFactor_data()
 
 void TestMIntegerPolynomial::commonFactor()
 {
+    using MIntegerPolynomialTest::Make;
     QFETCH(QList<int>, coefficients);
     QFETCH(bool, extracted);
     QFETCH(QString, factor);
@@ -313,6 +316,7 @@ void TestMIntegerPolynomial::factor_data()
 
 void TestMIntegerPolynomial::factor()
 {
+    using MIntegerPolynomialTest::Make;
     QFETCH(QList<int>, coefficients);
     QFETCH(int, bound);
     QFETCH(int, allowMiddleTerm);
@@ -327,6 +331,7 @@ void TestMIntegerPolynomial::factor()
 
 void TestMIntegerPolynomial::searchResults()
 {
+    using MIntegerPolynomialTest::Make;
     CPtrList list;
     MIntegerPolynomial noRealRoots(1, 0, 1);
     QVERIFY(!noRealRoots.FindLinearFactors(list));

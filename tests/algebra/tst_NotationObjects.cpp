@@ -13,7 +13,7 @@
 
 #include <QtTest/QtTest>
 
-namespace {
+namespace NotationObjectsTest {
 
 template <typename T>
 QByteArray ObjectBytes(const T& object)
@@ -39,7 +39,7 @@ QString Text(const CString& s)
     return QString::fromUtf8(s.GetString());
 }
 
-} // namespace
+} // namespace NotationObjectsTest
 
 class TestNotationObjects : public QObject
 {
@@ -61,6 +61,7 @@ private slots:
 
 void TestNotationObjects::summationParts()
 {
+    using NotationObjectsTest::SumOfSquares;
     const MSummation s = SumOfSquares();
     QVERIFY(s.IsWellFormed());
     QVERIFY(s.IsValid());
@@ -84,6 +85,8 @@ void TestNotationObjects::summationParts()
 
 void TestNotationObjects::summationRecord()
 {
+    using NotationObjectsTest::ObjectBytes, NotationObjectsTest::ReadObjectFrom,
+        NotationObjectsTest::SumOfSquares;
     const MSummation s = SumOfSquares();
     const QByteArray bytes = ObjectBytes(s);
     const QByteArray expected = Int32s({1, 1, 1}) + ExpressionBytes(Var('k')) + ExpressionBytes(MExpression(1))
@@ -117,6 +120,7 @@ void TestNotationObjects::summationText_data()
 
 void TestNotationObjects::summationText()
 {
+    using NotationObjectsTest::SumOfSquares, NotationObjectsTest::Text;
     QFETCH(QString, markup);
     QFETCH(bool, wellFormed);
     const MSummation read{CString(markup)};
@@ -166,6 +170,7 @@ void TestNotationObjects::evaluationParts()
 
 void TestNotationObjects::evaluationRecord()
 {
+    using NotationObjectsTest::ObjectBytes, NotationObjectsTest::ReadObjectFrom;
     const MEvaluation between(Var('x', 2), FakeRow{1}, FakeRow{2, 7});
     const QByteArray bytes = ObjectBytes(between);
     const QByteArray expected = Int32s({1, 1, 2}) + ExpressionBytes(Var('x', 2)) + Int32s({1, 1, 1, 2, 2, 7});
@@ -189,6 +194,7 @@ void TestNotationObjects::evaluationRecord()
 
 void TestNotationObjects::evaluationText()
 {
+    using NotationObjectsTest::Text;
     QCOMPARE(Text(MEvaluation().ToMarkup()), QStringLiteral("Invalid Evaluation"));
     QCOMPARE(Text(MEvaluation().ToText()), QStringLiteral("[Invalid Evaluation]"));
     // Without a row class no bound can be read, so the markup is not taken.
@@ -231,6 +237,7 @@ void TestNotationObjects::integralParts()
 
 void TestNotationObjects::integralRecord()
 {
+    using NotationObjectsTest::ObjectBytes, NotationObjectsTest::ReadObjectFrom;
     MIntegral definite;
     const FakeRow lower{0};
     definite.Set(Var('x', 2), Var('x'), &lower, nullptr);
@@ -247,6 +254,7 @@ void TestNotationObjects::integralRecord()
 
 void TestNotationObjects::integralText()
 {
+    using NotationObjectsTest::Text;
     QCOMPARE(Text(MIntegral().ToMarkup()), QStringLiteral("Invalid integral (AM77)"));
     const MIntegral read{CString("Integral of [ x ^ 2 ]")};
     QVERIFY(read.IsWellFormed());

@@ -2,15 +2,13 @@
 // splitting, separating and dividing quotients, expanding sum pairs and cleaning up signs.
 #include "TestMain.h"
 #include "StepCases.h"
+#include "RulesAndSteps.h"
 
 #include "MSimplifyOptions.h"
 #include "SimplificationSteps.h"
 
 #include <climits>
 #include <functional>
-
-using Step = std::function<void(MExpression&)>;
-Q_DECLARE_METATYPE(Step)
 
 class TestPowerQuotientSteps : public QObject
 {

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace {
+namespace PowerSumsTest {
 
 // The value of the closed form at n (k does not occur in it).
 double At(const MExpression& e, double n)
@@ -16,7 +16,7 @@ double At(const MExpression& e, double n)
     return e.Evaluate(v, 'n', n) ? v : NAN;
 }
 
-} // namespace
+} // namespace PowerSumsTest
 
 class TestPowerSums : public QObject
 {
@@ -40,6 +40,7 @@ void TestPowerSums::closedForms_data()
 
 void TestPowerSums::closedForms()
 {
+    using PowerSumsTest::At;
     QFETCH(QString, summand);
     QFETCH(int, sigmaCount);
     MExpression sum(CString(summand.toUtf8().constData()));

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace RuleEngineBoundsTest {
 
 // Generous for the sanitizer builds; a release build takes a small part of it.
 constexpr qint64 BudgetMs = 15000;
@@ -26,7 +26,7 @@ MExpression Pipeline(const char* text, int mode)
     return e;
 }
 
-} // namespace
+} // namespace RuleEngineBoundsTest
 
 class TestRuleEngineBounds : public QObject
 {
@@ -69,6 +69,7 @@ void TestRuleEngineBounds::pipelineEnds_data()
 
 void TestRuleEngineBounds::pipelineEnds()
 {
+    using RuleEngineBoundsTest::BudgetMs, RuleEngineBoundsTest::Pipeline;
     QFETCH(QString, text);
     QFETCH(int, mode);
     QElapsedTimer timer;
@@ -130,6 +131,7 @@ void TestRuleEngineBounds::ordinaryDerivativesKeepTheirValues_data()
 // The derivative after each mode agrees with a central difference of the input.
 void TestRuleEngineBounds::ordinaryDerivativesKeepTheirValues()
 {
+    using RuleEngineBoundsTest::Pipeline;
     QFETCH(QString, text);
     QFETCH(double, x);
     const MExpression f(text.toLatin1().constData());

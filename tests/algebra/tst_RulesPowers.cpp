@@ -2,6 +2,7 @@
 // negative exponents, the conversions between powers and roots, the option switches and the bounds.
 #include "TestMain.h"
 #include "StepCases.h"
+#include "RulesAndSteps.h"
 
 #include "MSimplifyOptions.h"
 
@@ -9,10 +10,7 @@
 
 #include <functional>
 
-using Rule = std::function<bool(MExpression&)>;
-Q_DECLARE_METATYPE(Rule)
-
-namespace {
+namespace RulesPowersTest {
 
 // "r0 d1" sets rationalExponentsToRoots 0 and distributePowers 1; t, s and a name powersIntoTerms,
 // expandPowersOfSums and absForEvenRoots.
@@ -44,7 +42,7 @@ MSimplifyOptions OptionsFrom(const QString& text)
     return options;
 }
 
-} // namespace
+} // namespace RulesPowersTest
 
 class TestRulesPowers : public QObject
 {
@@ -140,6 +138,7 @@ void TestRulesPowers::withOptions_data()
 
 void TestRulesPowers::withOptions()
 {
+    using RulesPowersTest::OptionsFrom;
     QFETCH(QString, options);
     QFETCH(int, mode);
     QFETCH(QString, input);

@@ -1,13 +1,11 @@
 // Tests of the root rules: nested roots, perfect powers taken out, the trivial cases, roots of quotients.
 #include "TestMain.h"
 #include "StepCases.h"
+#include "RulesAndSteps.h"
 
 #include "MSimplifyOptions.h"
 
 #include <functional>
-
-using Rule = std::function<bool(MExpression&)>;
-Q_DECLARE_METATYPE(Rule)
 
 class TestRulesRoots : public QObject
 {

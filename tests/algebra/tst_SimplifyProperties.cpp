@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace {
+namespace SimplifyPropertiesTest {
 
 // Single-variable expressions in x of the shapes the generators build, plus constants.
 const char* const Expressions[] = {
@@ -45,7 +45,7 @@ bool Close(double a, double b)
     return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::max(std::fabs(a), std::fabs(b)));
 }
 
-} // namespace
+} // namespace SimplifyPropertiesTest
 
 class TestSimplifyProperties : public QObject
 {
@@ -60,6 +60,7 @@ private slots:
 
 void TestSimplifyProperties::secondRunChangesNothing_data()
 {
+    using SimplifyPropertiesTest::ModeName, SimplifyPropertiesTest::Modes;
     QTest::addColumn<int>("mode");
     for (const int mode : Modes)
         QTest::newRow(qPrintable(ModeName(mode))) << mode;
@@ -67,6 +68,7 @@ void TestSimplifyProperties::secondRunChangesNothing_data()
 
 void TestSimplifyProperties::secondRunChangesNothing()
 {
+    using SimplifyPropertiesTest::Close, SimplifyPropertiesTest::Expressions, SimplifyPropertiesTest::Points;
     QFETCH(int, mode);
     for (const char* text : Expressions) {
         const MExpression original(text);
@@ -95,6 +97,7 @@ void TestSimplifyProperties::optionsRecordMatchesNone_data()
 
 void TestSimplifyProperties::optionsRecordMatchesNone()
 {
+    using SimplifyPropertiesTest::Expressions;
     // A default record and no record at all give the same results.
     QFETCH(int, mode);
     for (const char* text : Expressions) {

@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-namespace {
+namespace SimplifyValuesTest {
 
 const double Points[] = {0.37, 1.3, 2.9, -0.8, 4.1};
 
@@ -188,7 +188,7 @@ private:
     std::mt19937 m_random;
 };
 
-} // namespace
+} // namespace SimplifyValuesTest
 
 class TestSimplifyValues : public QObject
 {
@@ -209,6 +209,7 @@ void TestSimplifyValues::valuesStay_data()
 
 void TestSimplifyValues::valuesStay()
 {
+    using SimplifyValuesTest::Close, SimplifyValuesTest::Generator, SimplifyValuesTest::Points;
     QFETCH(int, mode);
     QFETCH(unsigned, seed);
     Generator generator(seed);

@@ -1,6 +1,7 @@
 // Tests of the rules of the special nodes: absolute values, integer functions, norms, Leibniz derivatives, limits.
 #include "TestMain.h"
 #include "LeafForms.h"
+#include "RulesAndSteps.h"
 #include "MExpression.h"
 #include "MNumber.h"
 
@@ -10,7 +11,7 @@
 
 #include <functional>
 
-namespace {
+namespace SpecialNodeRulesTest {
 
 QString TextOf(const MExpression& e)
 {
@@ -29,11 +30,7 @@ bool AllInState(const MExpression& e, int32_t state)
     return true;
 }
 
-using Rule = std::function<bool(MExpression&)>;
-
-} // namespace
-
-Q_DECLARE_METATYPE(Rule)
+} // namespace SpecialNodeRulesTest
 
 class TestSpecialNodeRules : public QObject
 {
@@ -113,6 +110,7 @@ void TestSpecialNodeRules::rewrite_data()
 
 void TestSpecialNodeRules::rewrite()
 {
+    using SpecialNodeRulesTest::TextOf;
     QFETCH(Rule, rule);
     QFETCH(QString, input);
     QFETCH(bool, rewrites);
@@ -202,6 +200,7 @@ void TestSpecialNodeRules::integerValued()
 
 void TestSpecialNodeRules::removeAbsoluteValues()
 {
+    using SpecialNodeRulesTest::AllInState, SpecialNodeRulesTest::TextOf;
     MExpression e = Leafy("abs(x)+abs(abs(y)-1)");
     e.SetSimplifyState(SimplifyStateStandard, false);
     QVERIFY(e.RemoveAbsoluteValues());
@@ -236,6 +235,7 @@ void TestSpecialNodeRules::resolveAt_data()
 
 void TestSpecialNodeRules::resolveAt()
 {
+    using SpecialNodeRulesTest::TextOf;
     QFETCH(QString, input);
     QFETCH(double, value);
     QFETCH(bool, replaced);
@@ -265,6 +265,7 @@ void TestSpecialNodeRules::limits_data()
 
 void TestSpecialNodeRules::limits()
 {
+    using SpecialNodeRulesTest::TextOf;
     QFETCH(QString, input);
     QFETCH(bool, resolved);
     QFETCH(QString, expected);

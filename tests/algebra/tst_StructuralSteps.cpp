@@ -2,14 +2,12 @@
 // lifted quotient factors, decimal folding, term counts, numeric factor moves and quotient assembly.
 #include "TestMain.h"
 #include "StepCases.h"
+#include "RulesAndSteps.h"
 
 #include "MMatrix.h"
 #include "SimplificationSteps.h"
 
 #include <functional>
-
-using Step = std::function<void(MExpression&)>;
-Q_DECLARE_METATYPE(Step)
 
 class TestStructuralSteps : public QObject
 {

@@ -4,6 +4,8 @@
 
 #include <QtTest/QtTest>
 
+#include <cstring>
+
 class TestCString : public QObject
 {
     Q_OBJECT

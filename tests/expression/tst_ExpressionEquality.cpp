@@ -1,5 +1,6 @@
 // Tests of expression equality, the sub-expression search and the two hashes.
 #include "TestMain.h"
+#include "ExpressionShape.h"
 #include "MExpression.h"
 #include "MMatrix.h"
 #include "MNumber.h"
@@ -10,14 +11,9 @@
 
 #include <cstdint>
 
-Q_DECLARE_METATYPE(MExpression)
+#include "ExpressionMetaType.h"
 
-namespace {
-
-MExpression Var(char letter, int exponent = 1)
-{
-    return MExpression(MTerm(letter, exponent));
-}
+namespace EqualityTest {
 
 // c times letter^exponent as one leaf.
 MExpression Mono(int c, char letter, int exponent)
@@ -76,7 +72,7 @@ uint32_t Cube(uint32_t p)
     return p * p * p;
 }
 
-} // namespace
+} // namespace EqualityTest
 
 class TestExpressionEquality : public QObject
 {
@@ -98,6 +94,8 @@ private slots:
 
 void TestExpressionEquality::equality_data()
 {
+    using EqualityTest::Binary, EqualityTest::Lagrange, EqualityTest::LimitOf, EqualityTest::Mono,
+        EqualityTest::Simplified, EqualityTest::TwoVariables, EqualityTest::Unary;
     QTest::addColumn<MExpression>("a");
     QTest::addColumn<MExpression>("b");
     QTest::addColumn<bool>("equal");
@@ -162,6 +160,7 @@ void TestExpressionEquality::equality()
 
 void TestExpressionEquality::dirtyOperandIsNotChanged()
 {
+    using EqualityTest::Unary;
     const MExpression dirty = Unary(NodeSin, Var('x') + MExpression(1));
     const MExpression before(dirty);
     QCOMPARE(dirty.GetState(), int32_t(SimplifyStateDirty));
@@ -180,6 +179,7 @@ void TestExpressionEquality::dirtyOperandIsNotChanged()
 
 void TestExpressionEquality::combinationsOfComplement()
 {
+    using EqualityTest::Binary, EqualityTest::Simplified;
     // comb(n, n - 2) against comb(n, 2): n - 2 equals b's n minus b's 2 without any simplification.
     const MExpression n = Var('n');
     const MExpression complement = Simplified(Binary(NodeCombinations, n, n - MExpression(2)));
@@ -190,6 +190,7 @@ void TestExpressionEquality::combinationsOfComplement()
 
 void TestExpressionEquality::combinationsNeedTheStandardPass()
 {
+    using EqualityTest::Binary, EqualityTest::Mono;
     const MExpression n = Var('n');
     QVERIFY(Binary(NodeCombinations, n, MExpression(2)).IsEqual(Binary(NodeCombinations, n, n - MExpression(2))));
     QVERIFY(!Binary(NodePermutations, n, MExpression(2)).IsEqual(Binary(NodePermutations, n, n - MExpression(2))));
@@ -198,6 +199,7 @@ void TestExpressionEquality::combinationsNeedTheStandardPass()
 
 void TestExpressionEquality::containsSubexpression_data()
 {
+    using EqualityTest::Simplified, EqualityTest::TwoVariables, EqualityTest::Unary;
     QTest::addColumn<MExpression>("tree");
     QTest::addColumn<MExpression>("part");
     QTest::addColumn<bool>("contains");
@@ -224,6 +226,7 @@ void TestExpressionEquality::containsSubexpression()
 
 void TestExpressionEquality::hashOrderIndependence()
 {
+    using EqualityTest::Mono, EqualityTest::Simplified, EqualityTest::TwoVariables, EqualityTest::Unary;
     const MExpression a = Mono(3, 'x', 2);
     const MExpression b = Unary(NodeSin, Var('y'));
     const MExpression c = MExpression(7);
@@ -246,6 +249,7 @@ void TestExpressionEquality::hashOrderIndependence()
 
 void TestExpressionEquality::orderedHashKeepsTopOrder()
 {
+    using EqualityTest::Unary;
     const MExpression x = Var('x');
     const MExpression one(1);
     QVERIFY((x + one).OrderedHashCode() != (one + x).OrderedHashCode());
@@ -261,6 +265,7 @@ void TestExpressionEquality::orderedHashKeepsTopOrder()
 
 void TestExpressionEquality::hashRules()
 {
+    using EqualityTest::Cube, EqualityTest::Mono, EqualityTest::Unary;
     MExpression illegal;
     illegal.Reset();
     QCOMPARE(illegal.HashCode(), int32_t(-252645136));

@@ -1,6 +1,7 @@
 // Tests of expression lists from user text: the arguments of a call as expressions and numbers, and
 // the message for each way the list can fail.
 #include "TestMain.h"
+#include "CStringText.h"
 #include "MExpression.h"
 
 #include "CString.h"
@@ -9,15 +10,6 @@
 
 #include <cmath>
 #include <memory>
-
-namespace {
-
-QString Text(const CString& s)
-{
-    return QString::fromUtf8(s.GetString());
-}
-
-} // namespace
 
 class TestExpressionLists : public QObject
 {

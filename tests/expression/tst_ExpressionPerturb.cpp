@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
+namespace PerturbTest {
 
 double CoefficientOf(const MExpression* e)
 {
@@ -30,7 +30,7 @@ bool AllDirty(const MExpression& e)
     return true;
 }
 
-} // namespace
+} // namespace PerturbTest
 
 class TestExpressionPerturb : public QObject
 {
@@ -54,6 +54,7 @@ private slots:
 
 void TestExpressionPerturb::zeroAmplitudeKeepsIntegersAndMarksEverything()
 {
+    using PerturbTest::AllDirty;
     MExpression e("3x^2+5x-7");
     e.SetSimplifyState(SimplifyStateStandard, true);
     const QString before = Shape(e);
@@ -64,6 +65,7 @@ void TestExpressionPerturb::zeroAmplitudeKeepsIntegersAndMarksEverything()
 
 void TestExpressionPerturb::exponentsAndIndexesNeverMove()
 {
+    using PerturbTest::CoefficientOf;
     for (int round = 0; round < 50; ++round) {
         MExpression power("x^2+3");
         power.PerturbConstants(10, 100, 0, 0);
@@ -81,6 +83,7 @@ void TestExpressionPerturb::exponentsAndIndexesNeverMove()
 
 void TestExpressionPerturb::integersMoveByWholeSteps()
 {
+    using PerturbTest::CoefficientOf;
     bool moved = false;
     for (int round = 0; round < 100; ++round) {
         MExpression e(3);
@@ -101,6 +104,7 @@ void TestExpressionPerturb::integersMoveByWholeSteps()
 
 void TestExpressionPerturb::decimalsMoveByTenths()
 {
+    using PerturbTest::CoefficientOf;
     for (int round = 0; round < 100; ++round) {
         MExpression e(2.5);
         e.PerturbConstants(10, 100, 0, 0);
@@ -113,6 +117,7 @@ void TestExpressionPerturb::decimalsMoveByTenths()
 
 void TestExpressionPerturb::keepNonNegative()
 {
+    using PerturbTest::CoefficientOf;
     for (int round = 0; round < 100; ++round) {
         MExpression e(3);
         e.PerturbConstants(10, 100, 1, 0);
@@ -145,6 +150,7 @@ void TestExpressionPerturb::logBase()
 
 void TestExpressionPerturb::matrixEntries()
 {
+    using PerturbTest::CoefficientOf;
     MExpression m("[[1, 2], [3, 4]]");
     QCOMPARE(m.GetNodeType(), int(NodeMatrix));
     bool moved = false;
@@ -164,6 +170,7 @@ void TestExpressionPerturb::matrixEntries()
 
 void TestExpressionPerturb::chanceZeroChangesNothing()
 {
+    using PerturbTest::AllDirty;
     MExpression e("3x^2+5x-7");
     const QString before = Shape(e);
     e.PerturbConstants(10, 0, 0, 0);
@@ -185,6 +192,7 @@ void TestExpressionPerturb::amplitudeFromPercent_data()
 // over many draws the largest offset reaches it.
 void TestExpressionPerturb::amplitudeFromPercent()
 {
+    using PerturbTest::CoefficientOf;
     QFETCH(QByteArray, text);
     QFETCH(int, amplitude);
     const MExpression source(text.constData());

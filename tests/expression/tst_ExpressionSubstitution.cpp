@@ -1,5 +1,6 @@
 // Tests of the expression queries, substitution, replacement, shifts, rounding, degree and antiderivatives.
 #include "TestMain.h"
+#include "ExpressionShape.h"
 #include "MExpression.h"
 #include "MNumber.h"
 #include "MTerm.h"
@@ -13,14 +14,9 @@
 #include <cmath>
 #include <cstdint>
 
-Q_DECLARE_METATYPE(MExpression)
+#include "ExpressionMetaType.h"
 
-namespace {
-
-MExpression Var(char letter, int exponent = 1)
-{
-    return MExpression(MTerm(letter, exponent));
-}
+namespace SubstitutionTest {
 
 MExpression Mono(const MNumber& c, char letter, int exponent)
 {
@@ -52,7 +48,7 @@ double ValueAt(const MExpression& e, char letter, double x)
     return value;
 }
 
-} // namespace
+} // namespace SubstitutionTest
 
 class TestExpressionSubstitution : public QObject
 {
@@ -86,6 +82,7 @@ private slots:
 
 void TestExpressionSubstitution::splitFractionCoefficients()
 {
+    using SubstitutionTest::Mono, SubstitutionTest::ValueAt;
     MExpression threeQuartersX = Mono(MNumber(3, 4, 0), 'x', 1);
     QVERIFY(threeQuartersX.SplitFractionCoefficients());
     QCOMPARE(threeQuartersX.GetNodeType(), int32_t(NodeQuotient));
@@ -178,6 +175,7 @@ void TestExpressionSubstitution::numeratorAndDenominator()
 
 void TestExpressionSubstitution::makeDenominatorPositive()
 {
+    using SubstitutionTest::ValueAt;
     MExpression q = Var('x') / MExpression(-2);
     QVERIFY(q.MakeDenominatorPositive(nullptr));
     QCOMPARE(q.GetChild(1)->GetState(), int32_t(SimplifyStateStandard));
@@ -193,6 +191,7 @@ void TestExpressionSubstitution::makeDenominatorPositive()
 
 void TestExpressionSubstitution::findExponent()
 {
+    using SubstitutionTest::Fraction, SubstitutionTest::Mono;
     const MExpression half = Fraction(1, 2);
     MExpression product = MExpression(3) * (Var('x') ^ half);
     MExpression out;
@@ -212,6 +211,7 @@ void TestExpressionSubstitution::findExponent()
 
 void TestExpressionSubstitution::leadingIntegerCoefficient()
 {
+    using SubstitutionTest::Fraction, SubstitutionTest::Mono;
     int out = 0;
     QVERIFY(Mono(6, 'x', 1).LeadingIntegerCoefficient(out));
     QCOMPARE(out, 6);
@@ -231,6 +231,7 @@ void TestExpressionSubstitution::leadingIntegerCoefficient()
 
 void TestExpressionSubstitution::findNodes()
 {
+    using SubstitutionTest::Unary;
     const MExpression sin2 = Unary(NodeSin, MExpression(2));
     const MExpression sinX = Unary(NodeSin, Var('x'));
     MExpression out;
@@ -255,6 +256,7 @@ void TestExpressionSubstitution::findNodes()
 
 void TestExpressionSubstitution::numericMagnitude()
 {
+    using SubstitutionTest::Mono, SubstitutionTest::Unary;
     double out = -1;
     QVERIFY((Mono(3, 'x', 2) + MExpression(50)).NumericMagnitude(out));
     QCOMPARE(out, 50.0);
@@ -270,6 +272,7 @@ void TestExpressionSubstitution::numericMagnitude()
 
 void TestExpressionSubstitution::variableQueries()
 {
+    using SubstitutionTest::Mono;
     const MExpression e = Mono(2, 'x', 2) * MExpression(MTerm(SymbolPi, 1, 1)) + Var('y') + MExpression::E;
     CString letters;
     e.VariableLetters(letters, true);
@@ -295,6 +298,7 @@ void TestExpressionSubstitution::variableQueries()
 
 void TestExpressionSubstitution::isPolynomial_data()
 {
+    using SubstitutionTest::Fraction;
     QTest::addColumn<MExpression>("expression");
     QTest::addColumn<bool>("polynomial");
 
@@ -328,6 +332,7 @@ void TestExpressionSubstitution::isPolynomial()
 
 void TestExpressionSubstitution::degree_data()
 {
+    using SubstitutionTest::Fraction, SubstitutionTest::Mono, SubstitutionTest::Unary;
     QTest::addColumn<MExpression>("expression");
     QTest::addColumn<bool>("piAsOne");
     QTest::addColumn<int>("degree");
@@ -361,6 +366,7 @@ void TestExpressionSubstitution::degree()
 
 void TestExpressionSubstitution::substitution()
 {
+    using SubstitutionTest::Mono, SubstitutionTest::Unary, SubstitutionTest::ValueAt;
     MExpression e = Mono(3, 'x', 2) + Unary(NodeSin, Var('x'));
     e.SetSimplifyState(SimplifyStateStandard, false);
     e.SubstituteVariable('x', Var('y') + MExpression(1), 0);
@@ -382,6 +388,7 @@ void TestExpressionSubstitution::substitution()
 
 void TestExpressionSubstitution::replaceSubexpression()
 {
+    using SubstitutionTest::Mono, SubstitutionTest::Unary, SubstitutionTest::ValueAt;
     const MExpression x = Var('x');
     const MExpression r = Var('r');
 
@@ -418,6 +425,7 @@ void TestExpressionSubstitution::replaceSubexpression()
 
 void TestExpressionSubstitution::replacementEnds_data()
 {
+    using SubstitutionTest::Fraction, SubstitutionTest::Mono;
     QTest::addColumn<MExpression>("tree");
     QTest::addColumn<MExpression>("target");
     QTest::addColumn<bool>("replaced");
@@ -439,6 +447,7 @@ void TestExpressionSubstitution::replacementEnds_data()
 // Replacing a target by itself must end and keep the value, however often the ratio test holds.
 void TestExpressionSubstitution::replacementEnds()
 {
+    using SubstitutionTest::ValueAt;
     QFETCH(MExpression, tree);
     QFETCH(MExpression, target);
     QFETCH(bool, replaced);
@@ -453,6 +462,7 @@ void TestExpressionSubstitution::replacementEnds()
 
 void TestExpressionSubstitution::translated()
 {
+    using SubstitutionTest::ValueAt;
     const MExpression f = Var('x', 2);
     const MExpression g = f.Translated(2, 3);
     QCOMPARE(g.GetNodeType(), int32_t(NodeSum));
@@ -467,6 +477,7 @@ void TestExpressionSubstitution::translated()
 
 void TestExpressionSubstitution::shiftedCopy_data()
 {
+    using SubstitutionTest::Unary;
     QTest::addColumn<MExpression>("f");
     QTest::addColumn<int>("h");
     QTest::addColumn<int>("k");
@@ -483,6 +494,7 @@ void TestExpressionSubstitution::shiftedCopy_data()
 
 void TestExpressionSubstitution::shiftedCopy()
 {
+    using SubstitutionTest::ValueAt;
     QFETCH(MExpression, f);
     QFETCH(int, h);
     QFETCH(int, k);
@@ -521,6 +533,7 @@ void TestExpressionSubstitution::evaluateAndRound()
 
 void TestExpressionSubstitution::antiderivative()
 {
+    using SubstitutionTest::Mono, SubstitutionTest::ValueAt;
     const MExpression f = Mono(3, 'x', 2) + MExpression(2) / Var('x');
     MExpression F;
     QVERIFY(f.Antiderivative('x', F));

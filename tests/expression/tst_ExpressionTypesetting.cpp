@@ -1,6 +1,7 @@
 // Tests of expression typesetting: the print contract and cache, leaves, sums, quotients, powers, bars and objects.
 #include "TestMain.h"
 #include "FormulaSheet.h"
+#include "TypesetText.h"
 
 #include "MExpression.h"
 #include "MNumber.h"
@@ -14,20 +15,7 @@
 
 #include <QtTest/QtTest>
 
-namespace {
-
-QFont Times(int pixelSize)
-{
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
-int TextWidth(const QFont& font, const QString& text)
-{
-    MPenPosition pen(0, 0);
-    return DrawText(nullptr, font, text, &pen, 1).Width();
-}
+namespace TypesettingTest {
 
 MPrintExtent Measure(MExpression& e, const QFont& font, int parenthesize = 0, int omitSign = 0,
                      int inStackedFraction = 0)
@@ -55,7 +43,7 @@ MExpression Node(int32_t type, const MExpression& a)
     return e;
 }
 
-} // namespace
+} // namespace TypesettingTest
 
 class TestExpressionTypesetting : public QObject
 {
@@ -122,6 +110,7 @@ void TestExpressionTypesetting::contract_data()
 
 void TestExpressionTypesetting::contract()
 {
+    using TypesettingTest::Measure;
     QFETCH(QString, text);
     QFETCH(int, option);
     QFETCH(int, pixelSize);
@@ -164,6 +153,7 @@ void TestExpressionTypesetting::contract()
 
 void TestExpressionTypesetting::cacheIsReusedUntilMarkedDirty()
 {
+    using TypesettingTest::Measure;
     MExpression e("x^2+1");
     const MPrintExtent small = Measure(e, Times(240));
     QVERIFY(e.IsLayoutCached());
@@ -195,6 +185,7 @@ void TestExpressionTypesetting::cacheIsReusedUntilMarkedDirty()
 
 void TestExpressionTypesetting::illegalNode()
 {
+    using TypesettingTest::Measure;
     MExpression bad("x+");
     MExpression illegal;
     illegal.Reset();
@@ -209,6 +200,7 @@ void TestExpressionTypesetting::illegalNode()
 
 void TestExpressionTypesetting::printUsesDefaultFont()
 {
+    using TypesettingTest::Measure;
     MExpression a("x/2+sqrt(x)");
     MExpression b("x/2+sqrt(x)");
     MPenPosition pen(0, 0);
@@ -220,6 +212,7 @@ void TestExpressionTypesetting::printUsesDefaultFont()
 
 void TestExpressionTypesetting::leafStyles()
 {
+    using TypesettingTest::Leaf, TypesettingTest::Measure, TypesettingTest::Styled;
     const QFont font = Times(240);
     const QFont digits = SymbolFont(font, false);
     const int minus = TextWidth(digits, SymbolGlyph(12));
@@ -255,6 +248,7 @@ void TestExpressionTypesetting::leafStyles()
 // x - 3 draws exactly the pieces x, " ", "- ", 3; a quotient is followed by half a space more.
 void TestExpressionTypesetting::sumPieces()
 {
+    using TypesettingTest::Leaf, TypesettingTest::Measure;
     const QFont font = Times(240);
     const QFont symbol = SymbolFont(font, false);
     MExpression x("x");
@@ -282,6 +276,7 @@ void TestExpressionTypesetting::sumPieces()
 // 1 over 2 at the default size: ascent 106 + 293, depth -52 + 293, the bar 40 wider than the digits.
 void TestExpressionTypesetting::stackedFractionExtent()
 {
+    using TypesettingTest::Measure;
     const QFont font = Times(240);
     MExpression half(MExpression::One / MExpression::Two);
     const MPrintExtent e = Measure(half, font);
@@ -311,6 +306,7 @@ void TestExpressionTypesetting::pulledOutSign_data()
 // -3/4: a minus sign in front of the bar (101), -3 over 4 (103), -3 ÷ 4 (102).
 void TestExpressionTypesetting::pulledOutSign()
 {
+    using TypesettingTest::Leaf, TypesettingTest::Measure;
     QFETCH(int, style);
     QFETCH(bool, signInFront);
     QFETCH(bool, stacked);
@@ -352,6 +348,7 @@ void TestExpressionTypesetting::stackedIfSimple_data()
 
 void TestExpressionTypesetting::stackedIfSimple()
 {
+    using TypesettingTest::Measure, TypesettingTest::Styled;
     QFETCH(QString, text);
     QFETCH(bool, stacked);
     MExpression e = Styled(text.toLatin1().constData(), FractionStackedIfSimple);
@@ -369,6 +366,7 @@ void TestExpressionTypesetting::stackedIfSimple()
 // Inline: a parenthesised sum, a space, the division sign, a space; a stacked numerator is not bracketed.
 void TestExpressionTypesetting::inlineQuotient()
 {
+    using TypesettingTest::Measure, TypesettingTest::Styled;
     const QFont font = Times(240);
     const int space = SpaceWidth(nullptr, font);
     const int division = TextWidth(SymbolFont(font, false), SymbolGlyph(18));
@@ -388,6 +386,7 @@ void TestExpressionTypesetting::inlineQuotient()
 // The exponent's bottom lies SuperscriptRise below the top of the base, a third of a script space after it.
 void TestExpressionTypesetting::power()
 {
+    using TypesettingTest::Leaf, TypesettingTest::Measure;
     const QFont font = Times(240);
     const QFont script = ScriptFont(font);
     MExpression p("x^2");
@@ -422,6 +421,7 @@ void TestExpressionTypesetting::powerParentheses_data()
 
 void TestExpressionTypesetting::powerParentheses()
 {
+    using TypesettingTest::Leaf, TypesettingTest::Measure;
     QFETCH(QString, base);
     QFETCH(bool, brackets);
     const QFont font = Times(240);
@@ -437,6 +437,7 @@ void TestExpressionTypesetting::powerParentheses()
 // |x| at the default size: 224 wider, 20 higher, 10 deeper; a norm is drawn the same way.
 void TestExpressionTypesetting::bars()
 {
+    using TypesettingTest::Measure, TypesettingTest::Node;
     const QFont font = Times(240);
     MExpression x("x");
     const MPrintExtent plain = Measure(x, font);
@@ -486,6 +487,7 @@ void TestExpressionTypesetting::barsAdvanceByWidth()
 
 void TestExpressionTypesetting::objectsOfOtherTypes()
 {
+    using TypesettingTest::Measure;
     const QFont font = Times(240);
     MExpression x("x");
     TypesetPage page;

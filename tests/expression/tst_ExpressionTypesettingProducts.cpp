@@ -1,5 +1,6 @@
 // Tests of product typesetting: signs or juxtaposition between factors, parentheses and leading units.
 #include "TestMain.h"
+#include "TypesetText.h"
 #include "MExpression.h"
 #include "MathFonts.h"
 #include "PainterUtilities.h"
@@ -7,20 +8,7 @@
 
 #include <QtTest/QtTest>
 
-namespace {
-
-QFont Times(int pixelSize)
-{
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
-int TextWidth(const QFont& font, const QString& text)
-{
-    MPenPosition pen(0, 0);
-    return DrawText(nullptr, font, text, &pen, 1).Width();
-}
+namespace TypesettingProductsTest {
 
 MPrintExtent Measure(MExpression& e, const QFont& font, int parenthesize = 0, int omitSign = 0, int omitUnit = 0)
 {
@@ -49,7 +37,7 @@ int SignWidth(const QFont& font, int glyph)
     return TextWidth(SymbolFont(font, false), QLatin1Char(' ') + SymbolGlyph(glyph) + QLatin1Char(' '));
 }
 
-} // namespace
+} // namespace TypesettingProductsTest
 
 class TestExpressionTypesettingProducts : public QObject
 {
@@ -113,6 +101,8 @@ void TestExpressionTypesettingProducts::signBetweenFactors_data()
 // NeedsMultiplicationSign applies its rules in order; the product then draws " ⋅ " or nothing.
 void TestExpressionTypesettingProducts::signBetweenFactors()
 {
+    using TypesettingProductsTest::Measure, TypesettingProductsTest::Parsed, TypesettingProductsTest::Product,
+        TypesettingProductsTest::SignWidth;
     QFETCH(QString, left);
     QFETCH(QString, right);
     QFETCH(bool, sign);
@@ -133,6 +123,8 @@ void TestExpressionTypesettingProducts::signBetweenFactors()
 // 3 ⋅ 5 under style A, 3 × 5 under style B, (3)(5) under style C.
 void TestExpressionTypesettingProducts::productStyles()
 {
+    using TypesettingProductsTest::Measure, TypesettingProductsTest::Parsed,
+        TypesettingProductsTest::SignWidth, TypesettingProductsTest::Width;
     const QFont font = Times(240);
     const int three = Width("3", font);
     const int five = Width("5", font);
@@ -149,6 +141,7 @@ void TestExpressionTypesettingProducts::productStyles()
 // -1 times x prints -x under style A and (-1)(x) under style C; 1 times x prints x with the full height.
 void TestExpressionTypesettingProducts::leadingUnits()
 {
+    using TypesettingProductsTest::Measure, TypesettingProductsTest::Width;
     const QFont font = Times(240);
     const QFont symbol = SymbolFont(font, false);
     const int minus = TextWidth(symbol, SymbolGlyph(12));
@@ -181,6 +174,7 @@ void TestExpressionTypesettingProducts::leadingUnits()
 // -1 times 2/3 leaves three quarters of a space between the minus sign and the fraction.
 void TestExpressionTypesettingProducts::minusOneBeforeFraction()
 {
+    using TypesettingProductsTest::Measure, TypesettingProductsTest::Parsed, TypesettingProductsTest::Width;
     const QFont font = Times(240);
     const int minus = TextWidth(SymbolFont(font, false), SymbolGlyph(12));
     const int space = SpaceWidth(nullptr, font);
@@ -191,6 +185,7 @@ void TestExpressionTypesettingProducts::minusOneBeforeFraction()
 
 void TestExpressionTypesettingProducts::parenthesizedFactors()
 {
+    using TypesettingProductsTest::Measure, TypesettingProductsTest::Parsed, TypesettingProductsTest::Width;
     const QFont font = Times(240);
     MExpression sum = Parsed("x+1");
     QVERIFY(sum.ParenthesizeFactor(1, 0, ProductDotSign));
@@ -210,6 +205,7 @@ void TestExpressionTypesettingProducts::parenthesizedFactors()
 // x log x: half a space before the logarithm when no sign is drawn.
 void TestExpressionTypesettingProducts::halfSpaceBeforeLogarithm()
 {
+    using TypesettingProductsTest::Measure, TypesettingProductsTest::Parsed, TypesettingProductsTest::Width;
     const QFont font = Times(240);
     MExpression p = Parsed("x*ln(x)");
     QCOMPARE(Measure(p, font).Width(), Width("x", font) + SpaceWidth(nullptr, font) / 2 + Width("ln(x)", font));
@@ -217,6 +213,7 @@ void TestExpressionTypesettingProducts::halfSpaceBeforeLogarithm()
 
 void TestExpressionTypesettingProducts::notAProduct()
 {
+    using TypesettingProductsTest::Parsed;
     const QFont font = Times(240);
     MExpression sum = Parsed("x+1");
     QCOMPARE(sum.PrintProduct(nullptr, nullptr, &font, 0, 1), MPrintExtent());

@@ -1,6 +1,7 @@
 // Tests of the vector objects: vector variables from text, equality, hashes, texts, magnitudes,
 // drawing styles, records and the arrow figure.
 #include "TestMain.h"
+#include "CStringText.h"
 #include "ExpressionShape.h"
 #include "MExpVector2D.h"
 #include "MExpVector3D.h"
@@ -24,12 +25,7 @@
 
 #include <cmath>
 
-namespace {
-
-QString Text(const CString& s)
-{
-    return QString::fromUtf8(s.GetString());
-}
+namespace VectorsTest {
 
 template <typename T>
 QByteArray Store(T& object)
@@ -80,7 +76,7 @@ void RecordOverArrow(QPainter*, int, int, int length)
     g_overArrowLength = length;
 }
 
-} // namespace
+} // namespace VectorsTest
 
 class TestExpressionVectors : public QObject
 {
@@ -262,6 +258,7 @@ void TestExpressionVectors::componentHashes()
 
 void TestExpressionVectors::records()
 {
+    using VectorsTest::Load, VectorsTest::Store;
     MVectorVar v('v', new MMathObject(MExpression("k")));
     v.SetName(CString("speed"));
     const QByteArray bytes = Store(v);
@@ -297,6 +294,7 @@ void TestExpressionVectors::records()
 // Preference 0: bold upright letters with their own spacing and no arrow.
 void TestExpressionVectors::letterStyles()
 {
+    using VectorsTest::RecordOverArrow, VectorsTest::g_overArrows;
     MPreferences::Current()->m_vectorStyle = 0;
     SetVectorArrowHook(&RecordOverArrow);
     const QFont font = *DefaultMathFont();
@@ -330,6 +328,7 @@ void TestExpressionVectors::letterStyles()
 // A name is always drawn in italics under an arrow, at least as wide as the arrow needs.
 void TestExpressionVectors::namedVectorsGetAnArrow()
 {
+    using VectorsTest::RecordOverArrow, VectorsTest::g_overArrowLength, VectorsTest::g_overArrows;
     MPreferences::Current()->m_vectorStyle = 0;
     SetVectorArrowHook(&RecordOverArrow);
     QImage image(800, 400, QImage::Format_ARGB32);
@@ -401,6 +400,7 @@ void TestExpressionVectors::componentVectorDrawing()
 
 void TestExpressionVectors::arrowShape()
 {
+    using VectorsTest::ArrowRequest, VectorsTest::RecordArrow, VectorsTest::g_arrow;
     MExpVector2D v(MExpression(3), MExpression(4));
     SetVectorArrowShapeHook(nullptr);
     QVERIFY(!v.CreateArrowShape(1.0, MPoint(0, 0), MPoint(0, 0), 2.0));

@@ -1,5 +1,6 @@
 // Tests of the compact and readable expression writers, and of reading readable text back.
 #include "TestMain.h"
+#include "CStringText.h"
 #include "ExpressionShape.h"
 #include "ExpressionSyntax.h"
 #include "MExpression.h"
@@ -9,12 +10,7 @@
 
 #include <QtTest/QtTest>
 
-namespace {
-
-QString Text(const CString& s)
-{
-    return QString::fromUtf8(s.GetString());
-}
+namespace WriterTest {
 
 MExpression Parse(const char* text)
 {
@@ -26,7 +22,7 @@ MExpression Leaf(const MTerm& term)
     return MExpression(term);
 }
 
-} // namespace
+} // namespace WriterTest
 
 class TestExpressionWriter : public QObject
 {
@@ -111,6 +107,7 @@ void TestExpressionWriter::builtTrees_data()
 
 void TestExpressionWriter::builtTrees()
 {
+    using WriterTest::Leaf, WriterTest::Parse;
     QFETCH(int, tree);
     QFETCH(QString, readable);
     QFETCH(QString, reread);
@@ -154,6 +151,7 @@ void TestExpressionWriter::builtTrees()
 
 void TestExpressionWriter::illegalAndBrackets()
 {
+    using WriterTest::Parse;
     MExpression bad(CString("x)"));
     QCOMPARE(Text(bad.ToText()), QString("Illegal expression 62.7"));
     QCOMPARE(Text(bad.ToReadableText()), QString("# Illegal expression-Error 86 # "));
@@ -169,6 +167,7 @@ void TestExpressionWriter::illegalAndBrackets()
 
 void TestExpressionWriter::fractionCoefficientsAreSplit()
 {
+    using WriterTest::Parse;
     MTerm t('x', 1);
     t.SetCoefficient(MNumber(3, 4, 0));
     MExpression e(t);
@@ -186,6 +185,7 @@ void TestExpressionWriter::fractionCoefficientsAreSplit()
 
 void TestExpressionWriter::trigTypeMaps()
 {
+    using WriterTest::Parse;
     QCOMPARE(TrigIndexOfType(NodeArcSec), 4);
     QCOMPARE(TrigIndexOfType(NodeArcCsc), 3);
     QCOMPARE(TrigIndexOfType(NodeCot), 5);

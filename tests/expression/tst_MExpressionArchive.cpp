@@ -17,7 +17,7 @@
 
 #include <QtTest/QtTest>
 
-namespace {
+namespace ArchiveTest {
 
 FakeRow Row(std::initializer_list<int32_t> values)
 {
@@ -111,7 +111,7 @@ QByteArray TermBytes(const MTerm& term)
     return StoreBytes([&](CArchive& ar) { term.Store(ar); });
 }
 
-} // namespace
+} // namespace ArchiveTest
 
 class TestMExpressionArchive : public QObject
 {
@@ -136,6 +136,7 @@ private slots:
 
 void TestMExpressionArchive::leafLayout()
 {
+    using ArchiveTest::TermBytes;
     const MExpression five(5);
     const QByteArray expected = Int32s({50, 3, 101, 201, 302, 402, 90, 14, 851}) + TermBytes(five.GetTerm());
     QCOMPARE(ExpressionBytes(five), expected);
@@ -177,6 +178,7 @@ void TestMExpressionArchive::childCounts()
 
 void TestMExpressionArchive::everyNodeTypeRoundTrips()
 {
+    using ArchiveTest::EveryNodeType, ArchiveTest::ReadFrom;
     const MExpression all = EveryNodeType();
     const QByteArray bytes = ExpressionBytes(all);
     const MExpression read = ReadFrom(bytes);
@@ -208,6 +210,7 @@ void TestMExpressionArchive::olderForm_data()
 
 void TestMExpressionArchive::olderForm()
 {
+    using ArchiveTest::TermBytes;
     QFETCH(int, combined);
     QFETCH(int, termStyle);
     QFETCH(int, juxtaposeStyle);
@@ -228,6 +231,7 @@ void TestMExpressionArchive::olderForm()
 
 void TestMExpressionArchive::futureVersion()
 {
+    using ArchiveTest::ReadFrom;
     const QByteArray bytes = Int32s({50, 4, 102, 201, 302, 402, 91, NodeTerm, 851});
     MExpression target = Var('x') + Var('y');
     bool thrown = false;
@@ -249,6 +253,7 @@ void TestMExpressionArchive::futureVersion()
 
 void TestMExpressionArchive::readsIntoExistingObject()
 {
+    using ArchiveTest::ReadFrom;
     MMatrix m(1, 2);
     *m.At(1, 2) = Var('q');
     const QByteArray bytes = ExpressionBytes(MExpression(m));
@@ -268,6 +273,7 @@ void TestMExpressionArchive::readsIntoExistingObject()
 
 void TestMExpressionArchive::incompleteNodesStayReadable()
 {
+    using ArchiveTest::ReadFrom;
     // A d/dx node of two children is written with a third (illegal) child, so it reads back whole.
     MExpression leibniz = MExpression(NodeLeibniz, new MExpression(1), new MExpression(Var('x')));
     const MExpression read = ReadFrom(ExpressionBytes(leibniz));
@@ -304,6 +310,7 @@ void TestMExpressionArchive::damagedCounts_data()
 
 void TestMExpressionArchive::damagedCounts()
 {
+    using ArchiveTest::ReadFrom;
     QFETCH(int, type);
     QFETCH(int, count);
     QByteArray bytes = Int32s({50, 3, 101, 201, 302, 402, 90, type, 850, count});
@@ -321,6 +328,7 @@ void TestMExpressionArchive::deepNestingIsRefused_data()
 
 void TestMExpressionArchive::deepNestingIsRefused()
 {
+    using ArchiveTest::ReadFrom, ArchiveTest::Unary;
     QFETCH(bool, throughMatrices);
     QByteArray bytes;
     for (int i = 0; i < 5000; ++i) {

@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
+namespace ConstantsTest {
 
 // What a probe saw when it was built; zero-initialised storage reads as "not built yet".
 struct Seen
@@ -77,7 +77,7 @@ Probe g_probeBeforeTerms WS_INIT_ORDER(InitOrderApplicationGlobals) = Probe(g_be
 Probe g_probeAfterTerms WS_INIT_ORDER(InitOrderMathObjectRecord) = Probe(g_afterTerms, true, false);
 Probe g_probeAfterExpressions WS_INIT_ORDER(InitOrderExpressionConstants + 1) = Probe(g_afterExpressions, true, true);
 
-} // namespace
+} // namespace ConstantsTest
 
 class TestMExpressionConstants : public QObject
 {
@@ -92,6 +92,7 @@ private slots:
 
 void TestMExpressionConstants::startUpOrder()
 {
+    using ConstantsTest::g_afterExpressions, ConstantsTest::g_afterTerms, ConstantsTest::g_beforeTerms;
     QVERIFY(g_beforeTerms.numberBuilt);
     QVERIFY(!g_beforeTerms.termBuilt);
     QVERIFY(!g_beforeTerms.expressionBuilt);

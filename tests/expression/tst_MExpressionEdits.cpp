@@ -1,12 +1,13 @@
 // Tests of the in-place edits: tree-wide setters, factor orderings, splits, matrix arithmetic, rounding.
 #include "TestMain.h"
 #include "ExpressionShape.h"
+#include "SineNode.h"
 
 #include "MMatrix.h"
 
 #include <QtTest/QtTest>
 
-namespace {
+namespace EditsTest {
 
 MExpression Product(std::initializer_list<MExpression> factors)
 {
@@ -15,13 +16,6 @@ MExpression Product(std::initializer_list<MExpression> factors)
     for (const MExpression& f : factors)
         p.Children().Add(new MExpression(f));
     return p;
-}
-
-MExpression SinOf(const MExpression& x)
-{
-    MExpression r;
-    Sin(r, x);
-    return r;
 }
 
 // Every node of the tree has the state and no cached layout.
@@ -42,7 +36,7 @@ void MarkClean(MExpression& e)
     e.SetCachedExtent(MPrintExtent(1, 1, 0));
 }
 
-} // namespace
+} // namespace EditsTest
 
 class TestMExpressionEdits : public QObject
 {
@@ -106,6 +100,7 @@ void TestMExpressionEdits::simplifyStateAndLayout()
 
 void TestMExpressionEdits::leafRewrites()
 {
+    using EditsTest::AllDirty, EditsTest::MarkClean;
     MExpression e = Mono(3, 'x', 2) * MExpression(MTerm(SymbolPi, 1, 2)) + MExpression(MExpression::E) * MExpression(4);
     MExpression dropped = e;
     dropped.DropVariables(false, true);
@@ -198,6 +193,7 @@ void TestMExpressionEdits::productOrderings()
 
 void TestMExpressionEdits::editsMarkTheNodeDirty()
 {
+    using EditsTest::MarkClean, EditsTest::Product;
     MExpression p = Product({Var('a'), MExpression(1) / MExpression(2)});
     MarkClean(p);
     p.MoveQuotientFactorsFirst();
@@ -233,6 +229,7 @@ void TestMExpressionEdits::editsMarkTheNodeDirty()
 
 void TestMExpressionEdits::matrixProducts()
 {
+    using EditsTest::Product;
     MMatrix m(2, 2);
     *m.At(1, 1) = MExpression(1);
     *m.At(1, 2) = MExpression(2);

@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace {
+namespace EvaluateTest {
 
 MExpression Unary(int32_t type, const MExpression& x, int angleUnit = AngleDegrees)
 {
@@ -29,9 +29,9 @@ MExpression Pi()
     return MExpression(MTerm(SymbolPi, 1, 1));
 }
 
-} // namespace
+} // namespace EvaluateTest
 
-Q_DECLARE_METATYPE(MExpression)
+#include "ExpressionMetaType.h"
 
 class TestMExpressionEvaluate : public QObject
 {
@@ -49,6 +49,7 @@ private slots:
 
 void TestMExpressionEvaluate::values_data()
 {
+    using EvaluateTest::Binary, EvaluateTest::Pi, EvaluateTest::Unary;
     QTest::addColumn<MExpression>("expression");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<double>("value");
@@ -134,6 +135,7 @@ void TestMExpressionEvaluate::values()
 
 void TestMExpressionEvaluate::valuesAtLetter()
 {
+    using EvaluateTest::Unary;
     double out = 0;
     MTerm term('x', 2);
     term.MultiplyBy(MTerm(SymbolPi, 1, 2));
@@ -155,6 +157,7 @@ void TestMExpressionEvaluate::writesOnlyOnSuccess()
 
 void TestMExpressionEvaluate::evaluateAt()
 {
+    using EvaluateTest::Pi;
     double out = 0;
     const double value = 2;
     QVERIFY((Var('t') ^ MExpression(2)).EvaluateAt(&value, out, 0));
@@ -189,6 +192,7 @@ void TestMExpressionEvaluate::newton()
 
 void TestMExpressionEvaluate::jumpMarkers()
 {
+    using EvaluateTest::Unary;
     int first = -1;
     int second = -1;
     const MExpression floorX = Unary(NodeGreatestInteger, Var('x'));

@@ -1,19 +1,13 @@
 // Tests of the structural queries: node kinds, limits, leaves, variables, comparisons and sizes.
 #include "TestMain.h"
 #include "ExpressionShape.h"
+#include "SineNode.h"
 
 #include "MMatrix.h"
 
 #include <QtTest/QtTest>
 
-namespace {
-
-MExpression SinOf(const MExpression& x)
-{
-    MExpression r;
-    Sin(r, x);
-    return r;
-}
+namespace QueriesTest {
 
 MExpression LimitWith(const MExpression* direction)
 {
@@ -24,7 +18,7 @@ MExpression LimitWith(const MExpression* direction)
     return r;
 }
 
-} // namespace
+} // namespace QueriesTest
 
 class TestMExpressionQueries : public QObject
 {
@@ -98,6 +92,7 @@ void TestMExpressionQueries::limits_data()
 
 void TestMExpressionQueries::limits()
 {
+    using QueriesTest::LimitWith;
     QFETCH(int, direction);
     QFETCH(bool, hasDirection);
     QFETCH(bool, left);
