@@ -1,8 +1,9 @@
-// SeededChecks: runs a property over a list of seeds and numeric readings of expressions shared by the
-// builder tests.
+// SeededChecks: runs a property over a list of seeds, and the variable, π and numeric readings of
+// expressions shared by the builder tests.
 #pragma once
 
 #include "MExpression.h"
+#include "MTerm.h"
 
 #include "PropertyScale.h"
 
@@ -24,6 +25,35 @@ QString FirstFaultOverSeeds(int baseCount, unsigned salt, Body body)
             return QString("seed %1: %2").arg(seed).arg(fault);
     }
     return QString();
+}
+
+inline MExpression X()
+{
+    return MExpression(MTerm('x', 1));
+}
+
+inline MExpression Pi()
+{
+    return MExpression(MTerm(1, 1, 1));
+}
+
+// The value of a constant, infinite values included; NaN where it has none.
+inline double ValueOf(const MExpression& e)
+{
+    double v = NAN;
+    return MExpression(e).Evaluate(v, 0, 0) ? v : NAN;
+}
+
+inline bool IsWhole(double v)
+{
+    return std::isfinite(v) && std::fabs(v - std::round(v)) < 1e-9;
+}
+
+// f at x in its only variable, infinite values included; NaN where it has none.
+inline double At(const MExpression& f, double x)
+{
+    double y = NAN;
+    return f.EvaluateAt(&x, y, 0) ? y : NAN;
 }
 
 inline double NumberOf(const MExpression& e)

@@ -279,6 +279,7 @@ inline QString CheckPoints(const RealFunction& f, const MMathList& list, Extremu
 inline QString CheckTrigFeatures(const MExpression& function, int a, const TrigFeatureSet& s)
 {
     using namespace trig_checks;
+    using trig_checks::Pi; // the number, not the term of that name the tests build
     MExpression radians = function;
     radians.SetDisplayOption(AngleRadians);
     const RealFunction f = FunctionOf(radians);

@@ -23,16 +23,6 @@ Q_DECLARE_METATYPE(MExpression)
 
 namespace {
 
-MExpression X()
-{
-    return MExpression(MTerm('x', 1));
-}
-
-MExpression Pi()
-{
-    return MExpression(MTerm(1, 1, 1));
-}
-
 // n·π/d.
 MExpression PiTimes(int n, int d)
 {

@@ -2,6 +2,7 @@
 // reflection) and of the midpoint tests.
 #include "TestMain.h"
 #include "AnalysisChecks.h"
+#include "SeededChecks.h"
 
 #include "AreaRegions.h"
 
@@ -16,12 +17,6 @@
 #include <vector>
 
 namespace {
-
-double At(const MExpression& f, double x)
-{
-    double y = NAN;
-    return f.EvaluateAt(&x, y, 0) ? y : NAN;
-}
 
 // One catalogue row: the unshifted curves as texts (one or two variants), meeting points and range.
 struct Row {

@@ -1,6 +1,7 @@
 // Arguments that admit no passing draw: every builder ends through its bounded redraw loop and reports
 // the failure instead of hanging.
 #include "TestMain.h"
+#include "SeededChecks.h"
 
 #include "PiMultiples.h"
 #include "PolynomialBuilders.h"
@@ -17,16 +18,6 @@
 #include <vector>
 
 namespace {
-
-MExpression X()
-{
-    return MExpression(MTerm('x', 1));
-}
-
-MExpression Pi()
-{
-    return MExpression(MTerm(1, 1, 1));
-}
 
 // One call with arguments that cannot pass; true when it reported failure.
 struct BadCall

@@ -21,7 +21,7 @@
 
 namespace {
 
-MSolutionSet SetOf(std::initializer_list<const char*> values)
+MSolutionSet SetOfTexts(std::initializer_list<const char*> values)
 {
     MSolutionSet set;
     for (const char* v : values)
@@ -92,7 +92,7 @@ private slots:
     // factor, added to what out held.
     void solutionSetRulesForEverySeed()
     {
-        const MSolutionSet truth = SetOf({"-3", "0", "1/2", "sqrt(2)"});
+        const MSolutionSet truth = SetOfTexts({"-3", "0", "1/2", "sqrt(2)"});
         const double values[] = {-3, 0, 0.5, std::sqrt(2.0)};
         for (int seed = 301; seed < 301 + PropertyCount(60); ++seed) {
             MSolutionSet out;

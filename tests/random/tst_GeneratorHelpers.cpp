@@ -1,5 +1,6 @@
 // Tests of the generators' small helpers: the enabled-kind pickers and the rounded numeric answer.
 #include "TestMain.h"
+#include "SeededChecks.h"
 #include "FormatRoundedAnswer.h"
 #include "RandomKindPickers.h"
 #include "RandomLettersAndNumbers.h"
@@ -24,12 +25,6 @@
 #include <vector>
 
 namespace {
-
-double ValueOf(const MExpression& e)
-{
-    double v = NAN;
-    return MExpression(e).Evaluate(v, 0, 0) ? v : NAN;
-}
 
 MExpression Quotient(int a, int b)
 {

@@ -1,6 +1,7 @@
 // Tests of speeding-up and slowing-down intervals, the product sign around a point, and point lists.
 #include "TestMain.h"
 #include "AnalysisChecks.h"
+#include "SeededChecks.h"
 
 #include "MotionIntervals.h"
 
@@ -20,12 +21,6 @@ namespace {
 MExpression T()
 {
     return MExpression(MTerm('t', 1));
-}
-
-double At(const MExpression& f, double x)
-{
-    double y = NAN;
-    return f.EvaluateAt(&x, y, 0) ? y : NAN;
 }
 
 } // namespace

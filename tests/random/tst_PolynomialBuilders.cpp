@@ -19,11 +19,6 @@
 
 namespace {
 
-MExpression X()
-{
-    return MExpression(MTerm('x', 1));
-}
-
 double Factorial(int n)
 {
     return n <= 1 ? 1.0 : n * Factorial(n - 1);

@@ -2,6 +2,8 @@
 // piecewise holes and split pieces, and fractional-power functions against numeric derivatives.
 // Random results are checked as properties over fixed lists of seeds.
 #include "TestMain.h"
+#include "AnalysisChecks.h"
+#include "SeededChecks.h"
 #include "FractionalPowerFunctions.h"
 #include "PiecewiseBuilders.h"
 #include "RationalFunctions.h"
@@ -28,25 +30,9 @@
 
 namespace {
 
-MExpression X()
-{
-    return MExpression(MTerm('x', 1));
-}
-
-MExpression E(const char* text)
-{
-    return MExpression(CString(text));
-}
-
 MExpression Half(int numerator)
 {
     return MExpression(numerator) / MExpression(2);
-}
-
-double ValueOf(const MExpression& e)
-{
-    double v = NAN;
-    return MExpression(e).Evaluate(v, 0, 0) ? v : NAN;
 }
 
 double ValueAt(const MExpression& f, double x)
@@ -55,13 +41,8 @@ double ValueAt(const MExpression& f, double x)
     return f.Evaluate(v, 'x', x) ? v : NAN;
 }
 
-bool IsWhole(double v)
-{
-    return std::isfinite(v) && std::fabs(v - std::round(v)) < 1e-9;
-}
-
 template <class Body>
-void ForSeeds(int baseCount, Body body)
+void ForFunctionSeeds(int baseCount, Body body)
 {
     const int n = PropertyCount(baseCount);
     for (int i = 0; i < n; ++i) {
@@ -176,7 +157,7 @@ private slots:
     {
         QFETCH(int, kind);
         int index = 0;
-        ForSeeds(24, [&](unsigned seed) {
+        ForFunctionSeeds(24, [&](unsigned seed) {
             const MExpression a = FirstPoints()[size_t(index++) % FirstPoints().size()];
             // b: an integer away from a (a coefficient, not a point, for kinds 7 and 8).
             const double va = ValueOf(a);
@@ -216,7 +197,7 @@ private slots:
 
     void secondPointOfTheHoleTemplate()
     {
-        ForSeeds(30, [&](unsigned seed) {
+        ForFunctionSeeds(30, [&](unsigned seed) {
             const MExpression a = FirstPoints()[seed % FirstPoints().size()];
             // The second point may be a half too: its factor is 2 like the first point's.
             const MExpression b = seed % 3 == 0 ? Half(int(std::lround(ValueOf(a) * 2)) + 5)
@@ -250,7 +231,7 @@ private slots:
     {
         QFETCH(int, kind);
         int index = 0;
-        ForSeeds(14, [&](unsigned seed) {
+        ForFunctionSeeds(14, [&](unsigned seed) {
             const int numerator = 2 * (index++ % 8) - 7;  // -7, -5, ..., 7
             MExpression a = Half(numerator);
             a.Simplify(MSimplifyMode::Standard);
@@ -332,7 +313,7 @@ private slots:
     {
         const std::vector<MExpression> points = {MExpression(0), MExpression(2), Half(-3), MExpression(-1),
                                                  MExpression(60), Half(-81), MExpression(2000)};
-        ForSeeds(40, [&](unsigned seed) {
+        ForFunctionSeeds(40, [&](unsigned seed) {
             const MExpression a = points[seed % points.size()];
             const double va = ValueOf(a);
             for (int fill = 0; fill <= 1; ++fill) {
@@ -366,7 +347,7 @@ private slots:
     void oscillatingAtZero()
     {
         std::set<int> kinds;
-        ForSeeds(30, [&](unsigned) {
+        ForFunctionSeeds(30, [&](unsigned) {
             MPiecewiseFunction f;
             MExpression x = X();
             PiecewiseOscillatingAtZero(&x, &f);
@@ -387,7 +368,7 @@ private slots:
     void splitLinearPieces()
     {
         const std::vector<std::pair<double, double>> pairs = {{1, 1}, {-2, -2}, {0, 1}, {2, -1}, {1.5, 0}, {-0.5, 3}};
-        ForSeeds(40, [&](unsigned seed) {
+        ForFunctionSeeds(40, [&](unsigned seed) {
             const auto& pc = pairs[seed % pairs.size()];
             MExpression x = X(), p(pc.first), c(pc.second), one, two;
             RandomLinearPieces(&x, &p, &c, &one, &two);
@@ -404,7 +385,7 @@ private slots:
     void splitQuadraticAndLinearPieces()
     {
         const std::vector<std::pair<double, double>> pairs = {{1, 1}, {-2, -2}, {0, 1}, {2, -1}, {1, 2}, {-1, 0}};
-        ForSeeds(40, [&](unsigned seed) {
+        ForFunctionSeeds(40, [&](unsigned seed) {
             const auto& pc = pairs[seed % pairs.size()];
             const double vp = pc.first, vc = pc.second;
             MExpression x = X(), p{int(vp)}, c{int(vc)}, one, two;
@@ -438,9 +419,9 @@ private slots:
     // ---- fractional-power functions
     void oddRootsOfNegativeNumbersAreReal()
     {
-        QCOMPARE(ValueOf(E("(-8)^(1/3)")), -2.0);
-        QVERIFY(std::fabs(ValueOf(E("(-8)^(2/3)")) - 4) < 1e-12);
-        QVERIFY(std::fabs(ValueOf(E("(-8)^(4/3)")) - 16) < 1e-12);
+        QCOMPARE(ValueOf(Expr("(-8)^(1/3)")), -2.0);
+        QVERIFY(std::fabs(ValueOf(Expr("(-8)^(2/3)")) - 4) < 1e-12);
+        QVERIFY(std::fabs(ValueOf(Expr("(-8)^(4/3)")) - 16) < 1e-12);
         MExpression f;
         MExpression x = X();
         srand(1);
@@ -454,7 +435,7 @@ private slots:
         int twoApart = 0, fourApart = 0, three = 0;
         std::set<int> shifts;
         const int n = PropertyCount(150);
-        ForSeeds(150, [&](unsigned seed) {
+        ForFunctionSeeds(150, [&](unsigned seed) {
             const int noShift = seed % 2;
             MExpression f;
             MExpression x = X();

@@ -2,6 +2,8 @@
 // terms, outer functions, term sums and tests, question letters, fingerprints, numeric comparisons and
 // derivative answer equations. Random results are checked as properties over fixed lists of seeds.
 #include "TestMain.h"
+#include "AnalysisChecks.h"
+#include "SeededChecks.h"
 #include "DerivativeAnswers.h"
 #include "LettersAndFingerprints.h"
 #include "NumericComparisons.h"
@@ -34,30 +36,9 @@
 
 namespace {
 
-MExpression X()
-{
-    return MExpression(MTerm('x', 1));
-}
-
-MExpression E(const char* text)
-{
-    return MExpression(CString(text));
-}
-
-double ValueOf(const MExpression& e)
-{
-    double v = NAN;
-    return MExpression(e).Evaluate(v, 0, 0) ? v : NAN;
-}
-
-bool IsWhole(double v)
-{
-    return std::isfinite(v) && std::fabs(v - std::round(v)) < 1e-9;
-}
-
 // Runs body(seed) once per seed of a fixed list.
 template <class Body>
-void ForSeeds(int baseCount, Body body)
+void ForTermSeeds(int baseCount, Body body)
 {
     const int n = PropertyCount(baseCount);
     for (int i = 0; i < n; ++i) {
@@ -92,7 +73,7 @@ private slots:
     void variableLetters()
     {
         std::set<char> fromDefault, fromGiven;
-        ForSeeds(200, [&](unsigned seed) {
+        ForTermSeeds(200, [&](unsigned seed) {
             fromDefault.insert(RandomVariableLetter(seed % 2 ? "" : nullptr));
             fromGiven.insert(RandomVariableLetter("ab"));
         });
@@ -107,7 +88,7 @@ private slots:
 
     void integersAndDecimals()
     {
-        ForSeeds(300, [&](unsigned seed) {
+        ForTermSeeds(300, [&](unsigned seed) {
             const double i = ValueOf(RandomNumberExpression(RandomNumberInteger, 0, 5, true, 3, 0, 0));
             QVERIFY2(IsWhole(i) && i >= 1 && i <= 5 && i != 3, qPrintable(QString::number(seed)));
             const double d = ValueOf(RandomNumberExpression(RandomNumberDecimal, -2, 3, true, 0, 0, 2));
@@ -124,7 +105,7 @@ private slots:
     void fractionsAndMixedNumbers()
     {
         int wholes = 0;
-        ForSeeds(300, [&](unsigned seed) {
+        ForTermSeeds(300, [&](unsigned seed) {
             const double f = ValueOf(RandomNumberExpression(RandomNumberFraction, 1, 9, true, 0, 4, 0));
             // A fraction over 4 with an odd numerator, or the rare plain integer.
             QVERIFY2(IsWhole(f) || (IsWhole(f * 4) && int(std::lround(f * 4)) % 2 != 0),
@@ -143,7 +124,7 @@ private slots:
     {
         int positive = 0;
         const int n = PropertyCount(400);
-        ForSeeds(400, [&](unsigned) {
+        ForTermSeeds(400, [&](unsigned) {
             MExpression c;
             RandomCoefficientOfKind(1, -5, 5, &c);
             const double v = ValueOf(c);
@@ -155,7 +136,7 @@ private slots:
 
     void fractionCoefficients()
     {
-        ForSeeds(150, [&](unsigned) {
+        ForTermSeeds(150, [&](unsigned) {
             MExpression c;
             RandomCoefficientOfKind(2, 1, 6, &c);
             QVERIFY2(!c.IsInteger() && std::isfinite(ValueOf(c)), c.ToText().GetString());
@@ -170,7 +151,7 @@ private slots:
 
     void decimalAndLetterCoefficients()
     {
-        ForSeeds(100, [&](unsigned) {
+        ForTermSeeds(100, [&](unsigned) {
             MExpression c;
             RandomCoefficientOfKind(3, -3, 3, &c);
             const double v = ValueOf(c);
@@ -186,7 +167,7 @@ private slots:
     void squareRootCoefficients()
     {
         std::set<int> radicands;
-        ForSeeds(200, [&](unsigned) {
+        ForTermSeeds(200, [&](unsigned) {
             MExpression c;
             RandomCoefficientOfKind(4, -9, 8, &c);
             int n = 0;
@@ -237,7 +218,7 @@ private slots:
         QFETCH(int, low);
         QFETCH(int, high);
         QFETCH(double, value);
-        ForSeeds(20, [&](unsigned) {
+        ForTermSeeds(20, [&](unsigned) {
             MExpression e(99), r(99);
             RandomExponentOfKind(kind, low, high, &e, &r);
             QVERIFY(std::fabs(ValueOf(e) - value) < 1e-12);
@@ -247,7 +228,7 @@ private slots:
 
     void fractionExponentsAreCoprime()
     {
-        ForSeeds(200, [&](unsigned) {
+        ForTermSeeds(200, [&](unsigned) {
             MExpression e;
             RandomExponentOfKind(4, 1, 6, &e, nullptr);
             int n = 0, d = 0;
@@ -268,7 +249,7 @@ private slots:
     {
         const std::set<std::pair<int, int>> allowed{{1, 4}, {3, 4}, {1, 5}, {2, 5}, {3, 5}, {1, 6}};
         std::set<std::pair<int, int>> seen;
-        ForSeeds(300, [&](unsigned) {
+        ForTermSeeds(300, [&](unsigned) {
             MExpression m, n;
             RandomExponentOfKind(5, 2, 6, &m, &n);
             int a = 0, b = 0;
@@ -289,7 +270,7 @@ private slots:
     // ---- power terms
     void powerTermForms()
     {
-        ForSeeds(60, [&](unsigned) {
+        ForTermSeeds(60, [&](unsigned) {
             MExpression t;
             RandomPowerTerm(6, 1, 1, 5, 2, 9, X(), &t, nullptr);
             QVERIFY(t.GetNodeType() == NodeTerm && t.SoleVariable() == 0 && ValueOf(t) >= 2);
@@ -339,13 +320,13 @@ private slots:
         QFETCH(int, kind);
         QFETCH(int, type);
         srand(11);
-        MExpression inner = E("x+1");
+        MExpression inner = Expr("x+1");
         MExpression base(2);
         WrapInOuterFunction(kind, 2, 4, &inner, &base);
         QCOMPARE(inner.GetNodeType(), int32_t(type));
         double v = 0;
         if (kind == 3) {
-            QVERIFY(inner.GetChild(0)->EqualsInteger(1) && inner.GetChild(1)->IsEqual(E("x+1")));
+            QVERIFY(inner.GetChild(0)->EqualsInteger(1) && inner.GetChild(1)->IsEqual(Expr("x+1")));
         } else if (kind == 22) {
             QVERIFY(inner.GetChild(1)->EqualsInteger(0));
         } else if (kind == 15) {
@@ -355,10 +336,10 @@ private slots:
 
     void outerPowersAvoidTheFirstPower()
     {
-        MExpression same = E("x+1");
+        MExpression same = Expr("x+1");
         WrapInOuterFunction(1, 1, 1, &same, nullptr);
-        QVERIFY(same.IsIdentical(E("x+1")));
-        ForSeeds(100, [&](unsigned) {
+        QVERIFY(same.IsIdentical(Expr("x+1")));
+        ForTermSeeds(100, [&](unsigned) {
             MExpression inner = X();
             WrapInOuterFunction(1, 1, 2, &inner, nullptr);
             QVERIFY(inner.GetNodeType() == NodePower && inner.GetChild(1)->EqualsInteger(2));
@@ -380,28 +361,28 @@ private slots:
     // ---- term sums and tests
     void sumsInFallingDegree()
     {
-        MExpression terms[3] = {MExpression(3), E("x^3"), E("5x")};
+        MExpression terms[3] = {MExpression(3), Expr("x^3"), Expr("5x")};
         MExpression sum;
         int count = 3;
         SumTermsByDegree(terms, &sum, &count, 0, 0, 0);
         QCOMPARE(count, 3);
-        QVERIFY(terms[0].IsEqual(E("x^3")) && terms[1].IsEqual(E("5x")) && terms[2].IsEqual(MExpression(3)));
-        QVERIFY(sum.IsIdentical((E("x^3") + E("5x")) + MExpression(3)));
+        QVERIFY(terms[0].IsEqual(Expr("x^3")) && terms[1].IsEqual(Expr("5x")) && terms[2].IsEqual(MExpression(3)));
+        QVERIFY(sum.IsIdentical((Expr("x^3") + Expr("5x")) + MExpression(3)));
 
-        MExpression like[4] = {E("x^2"), MExpression(4), MExpression(-2), E("1/x")};
+        MExpression like[4] = {Expr("x^2"), MExpression(4), MExpression(-2), Expr("1/x")};
         count = 4;
         SumTermsByDegree(like, &sum, &count, 0, 0, 0);
         QCOMPARE(count, 3);
         double v = 0;
         QVERIFY(sum.Evaluate(v, 'x', 1) && std::fabs(v - 6) < 1e-12);
 
-        MExpression zero[3] = {E("x"), MExpression(0), MExpression(2)};
+        MExpression zero[3] = {Expr("x"), MExpression(0), MExpression(2)};
         count = 3;
         SumTermsByDegree(zero, &sum, &count, 0, 1, 0);
         QCOMPARE(count, 3);
-        QVERIFY(sum.IsIdentical(E("x") + MExpression(2)));
+        QVERIFY(sum.IsIdentical(Expr("x") + MExpression(2)));
 
-        MExpression negative[2] = {MExpression(1), E("-3x^2")};
+        MExpression negative[2] = {MExpression(1), Expr("-3x^2")};
         count = 2;
         SumTermsByDegree(negative, &sum, &count, 1, 0, 0);
         QVERIFY(sum.Evaluate(v, 'x', 1) && std::fabs(v - 4) < 1e-12);
@@ -409,15 +390,15 @@ private slots:
 
     void likeTermsByDegree()
     {
-        const MExpression a = E("3x^2"), b = E("x"), c = E("5y"), d = E("7x^2");
+        const MExpression a = Expr("3x^2"), b = Expr("x"), c = Expr("5y"), d = Expr("7x^2");
         QCOMPARE(AnyTwoOfFourHaveSameDegrees(a, b, c, d, '0', '0'), 1);
         QCOMPARE(AnyTwoOfFourHaveSameDegrees(b, a, c, d, 'x', 'y'), 1);
-        QCOMPARE(AnyTwoOfFourHaveSameDegrees(a, b, c, E("x^3"), 'x', 'y'), 0);
+        QCOMPARE(AnyTwoOfFourHaveSameDegrees(a, b, c, Expr("x^3"), 'x', 'y'), 0);
         QCOMPARE(AnyTwoOfThreeHaveSameDegrees(a, b, c, '0', '0'), 1); // x and 5y: degree 1 both
         QCOMPARE(AnyTwoOfThreeHaveSameDegrees(a, b, c, 'x', 'y'), 0);
-        QCOMPARE(HaveSameDegrees(E("2xy"), E("5xy"), 'x', 'y'), 1);
-        QCOMPARE(HaveSameDegrees(E("2xy"), E("5x^2"), 'x', 'y'), 0);
-        QCOMPARE(HaveSameDegrees(E("2xy"), E("5x^2"), '0', 'y'), 1);
+        QCOMPARE(HaveSameDegrees(Expr("2xy"), Expr("5xy"), 'x', 'y'), 1);
+        QCOMPARE(HaveSameDegrees(Expr("2xy"), Expr("5x^2"), 'x', 'y'), 0);
+        QCOMPARE(HaveSameDegrees(Expr("2xy"), Expr("5x^2"), '0', 'y'), 1);
     }
 
     void sharedFactors_data()
@@ -438,14 +419,14 @@ private slots:
         QFETCH(QString, a);
         QFETCH(QString, b);
         QFETCH(int, shares);
-        QCOMPARE(TermsShareFactor(E(a.toLatin1().constData()), E(b.toLatin1().constData())), shares);
+        QCOMPARE(TermsShareFactor(Expr(a.toLatin1().constData()), Expr(b.toLatin1().constData())), shares);
     }
 
     void sharedFactorsOfLists()
     {
-        const MExpression numerator[2] = {E("4x"), MExpression(6)};
-        const MExpression denominator[2] = {E("2x"), MExpression(8)};
-        const MExpression coprime[2] = {E("2x"), MExpression(3)};
+        const MExpression numerator[2] = {Expr("4x"), MExpression(6)};
+        const MExpression denominator[2] = {Expr("2x"), MExpression(8)};
+        const MExpression coprime[2] = {Expr("2x"), MExpression(3)};
         QCOMPARE(TermListsShareFactor(numerator, 2, denominator, 2), 1);
         QCOMPARE(TermListsShareFactor(numerator, 2, coprime, 2), 0);
         QCOMPARE(TermListsShareFactor(numerator, 0, coprime, 2), 0);
@@ -461,7 +442,7 @@ private slots:
         PickVariableAndFunctionLetters(0, 0, &v, &name);
         QVERIFY(v.IsEqual(X()) && name == "y");
         std::set<char> names;
-        ForSeeds(200, [&](unsigned) {
+        ForTermSeeds(200, [&](unsigned) {
             PickVariableAndFunctionLetters(1, 1, &v, &name);
             QVERIFY(CString("rstwx").FindChar(v.SoleVariable()) >= 0 && CString("fgh").FindChar(name.GetAt(0)) >= 0);
             PickVariableAndFunctionLetters(0, 1, &v, &name);
@@ -487,7 +468,7 @@ private slots:
     {
         QFETCH(QString, function);
         QFETCH(int, fingerprint);
-        QCOMPARE(SampleValueFingerprint(E(function.toLatin1().constData())), fingerprint);
+        QCOMPARE(SampleValueFingerprint(Expr(function.toLatin1().constData())), fingerprint);
     }
 
     void numericComparisons()
@@ -499,10 +480,10 @@ private slots:
         QVERIFY(!IsNumericallyLess(half, decimal));
         QVERIFY(!IsNumericallyGreater(half, decimal));
         QVERIFY(IsNumericallyLess(half, MExpression(1)));
-        QVERIFY(IsNumericallyGreater(E("sqrt(2)"), half));
+        QVERIFY(IsNumericallyGreater(Expr("sqrt(2)"), half));
         QVERIFY(!IsNumericallyLess(MExpression(1) / MExpression(0), MExpression(5)));
         QVERIFY(!IsNumericallyLessOrEqual(X(), MExpression(5)));
-        QVERIFY(IsStrictlyBetween(MExpression(1), MExpression(3), E("sqrt(2)")));
+        QVERIFY(IsStrictlyBetween(MExpression(1), MExpression(3), Expr("sqrt(2)")));
         QVERIFY(!IsStrictlyBetween(MExpression(1), MExpression(3), MExpression(1)));
         QVERIFY(!IsStrictlyBetween(MExpression(1), MExpression(3), MExpression(4)));
     }
@@ -528,10 +509,10 @@ private slots:
         QFETCH(int, order);
         MMathList list;
         list.Add(MMathObject("old"));
-        AppendDerivativeEquation(code, prime, "f", X(), E("2x"), MExpression(0), &list);
+        AppendDerivativeEquation(code, prime, "f", X(), Expr("2x"), MExpression(0), &list);
         QCOMPARE(list.GetCount(), 1);
         const MExpression left = AnswerLeft(list);
-        QVERIFY(list.GetSingleEquation()->GetRight().IsEqual(E("2x")));
+        QVERIFY(list.GetSingleEquation()->GetRight().IsEqual(Expr("2x")));
         const MExpression* derivative = &left;
         if (prime) {
             QCOMPARE(left.GetNodeType(), int32_t(NodeEvaluation));
@@ -576,8 +557,8 @@ private slots:
     {
         MMathList list;
         list.Add(MMathObject("kept"));
-        AppendDerivativeEquation(7, 1, "f", X(), E("2x"), MExpression(0), &list);
-        AppendDerivativeEquation(150, 0, "f", X(), E("2x"), MExpression(0), &list);
+        AppendDerivativeEquation(7, 1, "f", X(), Expr("2x"), MExpression(0), &list);
+        AppendDerivativeEquation(150, 0, "f", X(), Expr("2x"), MExpression(0), &list);
         QCOMPARE(list.GetCount(), 1);
         QVERIFY(list.GetAt(0)->TextEquals("kept", true));
     }
@@ -586,7 +567,7 @@ private slots:
     {
         std::set<std::pair<int, int>> fourSplits;
         int swapped = 0;
-        ForSeeds(150, [&](unsigned) {
+        ForTermSeeds(150, [&](unsigned) {
             MExpression terms[4] = {MExpression(1), MExpression(10), MExpression(100), MExpression(1000)};
             MExpression left, right;
             SplitTermsIntoEquationSides(terms, &left, &right, 4);
@@ -628,7 +609,7 @@ private slots:
         QCOMPARE(ValueOf(a), 1.0);
         QCOMPARE(ValueOf(b), 110.0);
         int swaps = 0;
-        ForSeeds(60, [&](unsigned) {
+        ForTermSeeds(60, [&](unsigned) {
             GroupTermsFirstSecondRest(four, &a, &b, &c, 4);
             QVERIFY(ValueOf(a) == 1 && ValueOf(b) == 10 && ValueOf(c) == 1100);
             GroupTermsFirstSecondRest(four, &a, &b, &c, 3);

@@ -74,16 +74,11 @@ std::set<int> AllowedCodes(int a, bool washer, int axisKind, bool shells)
     return codes;
 }
 
-double At(const MExpression& f, double v)
-{
-    return AtPoint(f, v);
-}
-
 // How far inside (positive) or outside (negative) the point lies: between the limits in the first
 // coordinate and between the two curves in the second.
 double Margin(const MExpression& c1, const MExpression& c2, double low, double high, double along, double across)
 {
-    const double v1 = At(c1, along), v2 = At(c2, along);
+    const double v1 = AtPoint(c1, along), v2 = AtPoint(c2, along);
     if (std::isnan(v1) || std::isnan(v2))
         return -INFINITY;
     return std::min({along - low, high - along, across - std::min(v1, v2), std::max(v1, v2) - across});
@@ -124,14 +119,14 @@ QString CheckRegion(const Region& r, int a, bool shells)
         return "limits out of order";
     // The outer curve comes first, half a unit past the low limit.
     const auto outerFirst = [](const MExpression& c1, const MExpression& c2, double line, double at) {
-        const double d1 = std::fabs(At(c1, at) - line), d2 = std::fabs(At(c2, at) - line);
+        const double d1 = std::fabs(AtPoint(c1, at) - line), d2 = std::fabs(AtPoint(c2, at) - line);
         return !(d2 > d1 + 1e-12);
     };
     if (!outerFirst(r.x1, r.x2, shells ? 0 : a, xl + 0.5) || !outerFirst(r.y1, r.y2, a, yl + 0.5))
         return "inner curve first";
     // An unlisted limit is where the curves meet or end.
     const auto meet = [](const MExpression& c1, const MExpression& c2, double at) {
-        return std::fabs(At(c1, at) - At(c2, at)) < 1e-9;
+        return std::fabs(AtPoint(c1, at) - AtPoint(c2, at)) < 1e-9;
     };
     if ((!r.xLowListed && !meet(r.x1, r.x2, xl)) || (!r.xHighListed && !meet(r.x1, r.x2, xh))
         || (!r.yLowListed && !meet(r.y1, r.y2, yl)) || (!r.yHighListed && !meet(r.y1, r.y2, yh)))
@@ -165,7 +160,7 @@ QString CheckRegion(const Region& r, int a, bool shells)
     const bool ownFactor = r.code % 100 == 1;
     for (int i = 0; i <= 10; ++i) {
         const double t = xl + (xh - xl) * i / 10;
-        double a1 = At(r.x1, t), a2 = At(r.x2, t), b1 = At(r.y1, t), b2 = At(r.y2, t);
+        double a1 = AtPoint(r.x1, t), a2 = AtPoint(r.x2, t), b1 = AtPoint(r.y1, t), b2 = AtPoint(r.y2, t);
         if (a1 > a2)
             std::swap(a1, a2);
         if (b1 > b2)

@@ -2,6 +2,7 @@
 // properties over seeded polynomials and rational functions checked against dense numeric samples.
 #include "TestMain.h"
 #include "AnalysisChecks.h"
+#include "SeededChecks.h"
 
 #include "CriticalPoints.h"
 #include "SignIntervals.h"
@@ -22,23 +23,12 @@
 
 namespace {
 
-MExpression X()
-{
-    return MExpression(MTerm('x', 1));
-}
-
 MExpression Derivative(const MExpression& f)
 {
     MExpression d(f);
     d.Differentiate('x', 0);
     d.Simplify(MSimplifyMode::Standard);
     return d;
-}
-
-double At(const MExpression& f, double x)
-{
-    double y = NAN;
-    return f.EvaluateAt(&x, y, 0) ? y : NAN;
 }
 
 int DistinctInt(std::set<int>& used, int low, int high)
@@ -162,7 +152,7 @@ bool CriticalNumbers(const MExpression& g, std::vector<double>& values)
 }
 
 template <class Body>
-void ForSeeds(int baseCount, Body body)
+void ForSignSeeds(int baseCount, Body body)
 {
     const int n = PropertyCount(baseCount);
     for (int i = 0; i < n; ++i) {
@@ -327,7 +317,7 @@ private slots:
     {
         QFETCH(bool, rational);
         int checked = 0, unsolved = 0;
-        ForSeeds(20, [&](unsigned seed) {
+        ForSignSeeds(20, [&](unsigned seed) {
             const MExpression f = rational ? SeededRational() : SeededPolynomial();
             const MExpression d1 = Derivative(f);
             const MExpression d2 = Derivative(d1);
@@ -357,7 +347,7 @@ private slots:
 
     void motionIntervalsCoverTheTimes()
     {
-        ForSeeds(20, [&](unsigned seed) {
+        ForSignSeeds(20, [&](unsigned seed) {
             // Velocity c (t - a)(t - b) with a, b in 1..20.
             std::set<int> used;
             const MExpression t(MTerm('t', 1));
@@ -385,7 +375,7 @@ private slots:
     {
         QFETCH(bool, rational);
         int checked = 0;
-        ForSeeds(20, [&](unsigned seed) {
+        ForSignSeeds(20, [&](unsigned seed) {
             const MExpression f = rational ? SeededRational() : SeededPolynomial();
             const MExpression g = Derivative(f);
             std::vector<double> critical;

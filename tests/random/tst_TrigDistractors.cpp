@@ -24,7 +24,7 @@
 namespace {
 
 // The catalogue as the wrong answers must cover it: (kind, b) of each index.
-const int Catalogue[12][2] = {{0, 1}, {0, 2}, {1, 1}, {1, 2}, {2, 1}, {2, 2},
+const int TemplateCatalogue[12][2] = {{0, 1}, {0, 2}, {1, 1}, {1, 2}, {2, 1}, {2, 2},
                               {3, 1}, {4, 1}, {4, 1}, {5, 1}, {5, 1}, {5, 2}};
 
 class FixedTemplate
@@ -97,8 +97,8 @@ void TestTrigDistractors::templates()
 {
     QFETCH(int, index);
     QFETCH(int, a);
-    const int kind = Catalogue[index][0];
-    const int b = Catalogue[index][1];
+    const int kind = TemplateCatalogue[index][0];
+    const int b = TemplateCatalogue[index][1];
     TrigOutputs built;
     MExpression function;
     QVERIFY(BuilderOutputs(kind, b, a, built, function));
@@ -249,7 +249,7 @@ void TestTrigDistractors::randomDrawsCoverTheCatalogue()
             if (CompareOutputs(o, expected[size_t(i)], false).isEmpty())
                 match = i;
         QVERIFY2(match >= 0, qPrintable(QString("seed %1").arg(seed)));
-        functions.insert(QString("%1/%2").arg(Catalogue[match / 4][0]).arg(Catalogue[match / 4][1]));
+        functions.insert(QString("%1/%2").arg(TemplateCatalogue[match / 4][0]).arg(TemplateCatalogue[match / 4][1]));
         factors.insert((match % 2 ? -1 : 1) * (match % 4 < 2 ? 1 : 2));
     }
     QCOMPARE(functions.size(), 10);
