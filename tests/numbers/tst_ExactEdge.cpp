@@ -1,14 +1,13 @@
 // Tests of exact products and quotients at the edge of 32 bits, where the sign of i x i decides the kind.
 #include "TestMain.h"
+#include "NumberMetaTypes.h"
 #include "MNumber.h"
 
 #include <QtTest/QtTest>
 
 #include <limits>
 
-Q_DECLARE_METATYPE(MNumber)
-
-namespace {
+namespace ExactEdgeTest {
 
 constexpr int IntMin = std::numeric_limits<int32_t>::min();
 
@@ -22,7 +21,7 @@ MNumber ImagFrac(int n, int d)
     return f;
 }
 
-} // namespace
+} // namespace ExactEdgeTest
 
 class TestExactEdge : public QObject
 {
@@ -37,6 +36,7 @@ private slots:
 
 void TestExactEdge::exactResults_data()
 {
+    using namespace ExactEdgeTest;
     QTest::addColumn<MNumber>("result");
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("numerator"); // the integer for an integer result
@@ -78,6 +78,7 @@ void TestExactEdge::exactResults()
 
 void TestExactEdge::decimalsBeyond32Bits_data()
 {
+    using namespace ExactEdgeTest;
     QTest::addColumn<MNumber>("result");
     QTest::addColumn<double>("value");
     QTest::addColumn<bool>("imaginary");

@@ -5,7 +5,7 @@
 
 #include <QtTest/QtTest>
 
-namespace {
+namespace FactorPairsTest {
 
 // "3", "-2", "6i", "-i" for an integer number.
 QString Text(const MNumber& n)
@@ -21,7 +21,7 @@ QString Pair(const MNumber& a, const MNumber& b)
     return Text(a) + ',' + Text(b);
 }
 
-} // namespace
+} // namespace FactorPairsTest
 
 class TestFactorPairs : public QObject
 {
@@ -105,6 +105,7 @@ void TestFactorPairs::largePrime()
 
 void TestFactorPairs::factorPairs()
 {
+    using namespace FactorPairsTest;
     MNumber a(1);
     MNumber b(6);
     QStringList visited;
@@ -123,6 +124,7 @@ void TestFactorPairs::factorPairs()
 
 void TestFactorPairs::factorPairRefusals()
 {
+    using namespace FactorPairsTest;
     MNumber zero(0);
     MNumber five(5);
     QVERIFY(!NextFactorPair(zero, five));

@@ -27,7 +27,7 @@
 
 #include <vector>
 
-namespace {
+namespace MMathObjectTest {
 
 QString Text(const CString& s)
 {
@@ -258,7 +258,7 @@ int TextWidth(const char* text)
     return DrawText(&painter, *DefaultMathFont(), QString::fromUtf8(text), &origin, 1).Width();
 }
 
-} // namespace
+} // namespace MMathObjectTest
 
 class TestMMathObject : public QObject
 {
@@ -294,6 +294,7 @@ private slots:
 
 void TestMMathObject::classRecordAndDefaults()
 {
+    using namespace MMathObjectTest;
     CRuntimeClass* record = ClassRegistry::FromName(CString("MMathObject"));
     QVERIFY(record);
     QCOMPARE(record, RUNTIME_CLASS(MMathObject));
@@ -330,6 +331,7 @@ void TestMMathObject::unregisteredKindsFallBackToPlainText_data()
 // No equation, tuple or styled-run kind yet: what cannot be an expression stays the untouched text.
 void TestMMathObject::unregisteredKindsFallBackToPlainText()
 {
+    using namespace MMathObjectTest;
     QFETCH(QByteArray, text);
     const MMathObject m = Parsed(text.constData());
     QCOMPARE(m.GetType(), int(MathObjectText));
@@ -341,8 +343,10 @@ void TestMMathObject::unregisteredKindsFallBackToPlainText()
 
 void TestMMathObject::unregisteredKindRecordIsCorruptData()
 {
+    using namespace MMathObjectTest;
     MMathObject m(CString("keep"));
     for (int type : {int(MathObjectGraph), int(MathObjectEquation), int(MathObjectFancyText)}) {
+        using namespace MMathObjectTest;
         bool thrown = false;
         try {
             Load(RecordBytes().i32(3).i32(type).i32(0).i32(0).i32(400).i32(0).i32(0).data, m);
@@ -357,6 +361,7 @@ void TestMMathObject::unregisteredKindRecordIsCorruptData()
 
 void TestMMathObject::registration()
 {
+    using namespace MMathObjectTest;
     QVERIFY(!RegisterMathObjectKind(MathObjectExpression, &g_equationKind));
     QVERIFY(!RegisterMathObjectKind(MathObjectText, &g_equationKind));
     QVERIFY(!RegisterMathObjectKind(MathObjectEmpty, &g_equationKind));
@@ -399,6 +404,7 @@ void TestMMathObject::parseText_data()
 
 void TestMMathObject::parseText()
 {
+    using namespace MMathObjectTest;
     QFETCH(QByteArray, text);
     QFETCH(int, type);
     MMathObject m(CString("stale"));
@@ -421,6 +427,7 @@ void TestMMathObject::parseText()
 
 void TestMMathObject::expressionEqualityUsesSimplifiedCopies()
 {
+    using namespace MMathObjectTest;
     MMathObject a(MExpression("x+1"));
     MMathObject b(MExpression("x+1"));
     QVERIFY(!a.GetSimplified() && !b.GetSimplified());
@@ -447,6 +454,7 @@ void TestMMathObject::expressionEqualityUsesSimplifiedCopies()
 
 void TestMMathObject::hashes()
 {
+    using namespace MMathObjectTest;
     QCOMPARE(MMathObject(CString("abc")).HashCode(), HashString(CString("abc")));
     const MExpression e("x^2+1");
     QCOMPARE(MMathObject(e).HashCode(), e.HashCode());
@@ -461,6 +469,7 @@ void TestMMathObject::hashes()
 
 void TestMMathObject::texts()
 {
+    using namespace MMathObjectTest;
     const MMathObject e(MExpression("x+1"));
     QCOMPARE(e.ToPlainText(), MExpression("x+1").ToText());
     QCOMPARE(e.ToMarkupText(), MExpression("x+1").ToReadableText(true));
@@ -499,6 +508,7 @@ void TestMMathObject::texts()
 
 void TestMMathObject::attributesAndCopies()
 {
+    using namespace MMathObjectTest;
     MMathObject m(MExpression("x"));
     m.SetFontSize(-140);
     QCOMPARE(m.GetFontSize(), 140);
@@ -570,6 +580,7 @@ void TestMMathObject::functionToGraph_data()
 
 void TestMMathObject::functionToGraph()
 {
+    using namespace MMathObjectTest;
     QFETCH(QByteArray, text);
     QFETCH(bool, ok);
     QFETCH(QByteArray, function);
@@ -591,6 +602,7 @@ void TestMMathObject::functionToGraph()
 
 void TestMMathObject::recordRoundTrips()
 {
+    using namespace MMathObjectTest;
     MMathObject text(CString("hi"));
     text.SetFontSize(160);
     text.SetColor(0x00112233);
@@ -622,6 +634,7 @@ void TestMMathObject::recordRoundTrips()
 
     // Registered kinds travel through their handlers; the empty holder writes no object.
     for (const char* markup : {"[y = 2x]", "[2x|]", "[x ~= 3]"}) {
+        using namespace MMathObjectTest;
         MMathObject m = Parsed(markup);
         const QByteArray b = Store(m);
         MMathObject back;
@@ -656,6 +669,7 @@ void TestMMathObject::recordRoundTrips()
 
 void TestMMathObject::olderRecordVersions()
 {
+    using namespace MMathObjectTest;
     RecordBytes v1;
     v1.i32(1).i32(508);
     v1.data.append(char(1));
@@ -690,6 +704,7 @@ void TestMMathObject::olderRecordVersions()
 
 void TestMMathObject::brokenRecordsLeaveTheHolderAlone()
 {
+    using namespace MMathObjectTest;
     MMathObject m(CString("keep"));
     bool future = false;
     try {
@@ -704,6 +719,7 @@ void TestMMathObject::brokenRecordsLeaveTheHolderAlone()
     source.IsEqual(source);
     const QByteArray whole = Store(source);
     for (int cut : {0, 2, 4, 6, 10, whole.size() - 21, whole.size() - 1}) {
+        using namespace MMathObjectTest;
         bool corrupt = false;
         try {
             Load(whole.left(cut), m);
@@ -720,8 +736,10 @@ void TestMMathObject::brokenRecordsLeaveTheHolderAlone()
 // either succeeds or throws an archive exception (the sanitizers watch the rest).
 void TestMMathObject::damagedRecordsNeverCrash()
 {
+    using namespace MMathObjectTest;
     std::vector<QByteArray> records;
     for (const char* markup : {"[x_[n+1]^2 + 3x_2]", "[y = 2x]", "[2x|]", "[x ~= 3]", "plain text", "[(1, 2)]"}) {
+        using namespace MMathObjectTest;
         MMathObject m = Parsed(markup);
         m.IsEqual(m);
         records.push_back(Store(m));
@@ -729,6 +747,7 @@ void TestMMathObject::damagedRecordsNeverCrash()
     srand(4711);
     int loaded = 0;
     for (int round = 0; round < PropertyCount(3000); ++round) {
+        using namespace MMathObjectTest;
         QByteArray bytes = records[size_t(round) % records.size()];
         const int changes = 1 + rand() % 4;
         for (int k = 0; k < changes && !bytes.isEmpty(); ++k) {
@@ -759,6 +778,7 @@ void TestMMathObject::damagedRecordsNeverCrash()
 
 void TestMMathObject::printTakesThePenColourOnlyFromBlack()
 {
+    using namespace MMathObjectTest;
     QImage image(400, 400, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -804,6 +824,7 @@ void TestMMathObject::printTakesThePenColourOnlyFromBlack()
 
 void TestMMathObject::splitToWidth()
 {
+    using namespace MMathObjectTest;
     MMathObject* head = nullptr;
     MMathObject* tail = nullptr;
 
@@ -848,6 +869,7 @@ void TestMMathObject::splitToWidth()
 
 void TestMMathObject::appendLines()
 {
+    using namespace MMathObjectTest;
     FakeRow row;
     MMathObject(CString("a\n\nb")).AppendLinesTo(row);
     QCOMPARE(int(row.items.size()), 4);

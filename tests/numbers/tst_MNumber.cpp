@@ -1,5 +1,6 @@
 // Tests of MNumber: normal forms, exact arithmetic and its 32-bit limits, text, typesetting, records.
 #include "TestMain.h"
+#include "NumberMetaTypes.h"
 #include "MNumber.h"
 
 #include "MathFonts.h"
@@ -19,9 +20,7 @@
 #include <functional>
 #include <limits>
 
-Q_DECLARE_METATYPE(MNumber)
-
-namespace {
+namespace MNumberTest {
 
 constexpr int IntMax = std::numeric_limits<int32_t>::max();
 constexpr int IntMin = std::numeric_limits<int32_t>::min();
@@ -76,7 +75,7 @@ bool LoadThrows(const QByteArray& bytes)
     return false;
 }
 
-} // namespace
+} // namespace MNumberTest
 
 class TestMNumber : public QObject
 {
@@ -119,6 +118,7 @@ private slots:
 
 void TestMNumber::construction_data()
 {
+    using namespace MNumberTest;
     QTest::addColumn<MNumber>("number");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("text");
@@ -146,6 +146,7 @@ void TestMNumber::construction()
 
 void TestMNumber::reduction_data()
 {
+    using namespace MNumberTest;
     QTest::addColumn<MNumber>("number");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("text");
@@ -177,6 +178,7 @@ void TestMNumber::reduction()
 
 void TestMNumber::arithmetic_data()
 {
+    using namespace MNumberTest;
     QTest::addColumn<MNumber>("a");
     QTest::addColumn<char>("op");
     QTest::addColumn<MNumber>("b");
@@ -253,6 +255,7 @@ void TestMNumber::arithmetic()
 
 void TestMNumber::mixedRealAndImaginarySumIsRefused()
 {
+    using namespace MNumberTest;
     MNumber sum(7, 0);
     QVERIFY(!AddNumbers(Int(1), Imag(2), sum));
     QCOMPARE(QString(sum.ToText().GetString()), QString("7"));
@@ -265,6 +268,7 @@ void TestMNumber::mixedRealAndImaginarySumIsRefused()
 
 void TestMNumber::negation_data()
 {
+    using namespace MNumberTest;
     QTest::addColumn<MNumber>("number");
     QTest::addColumn<QString>("negated");
 
@@ -294,6 +298,7 @@ void TestMNumber::negation()
 
 void TestMNumber::equality_data()
 {
+    using namespace MNumberTest;
     QTest::addColumn<MNumber>("a");
     QTest::addColumn<MNumber>("b");
     QTest::addColumn<bool>("equal");
@@ -321,6 +326,7 @@ void TestMNumber::equality()
 
 void TestMNumber::queries()
 {
+    using namespace MNumberTest;
     QVERIFY(!Error().IsZero());
     QVERIFY(Frac(-1, 2).IsNegative());
     QVERIFY(!Imag(-2).IsNegative());
@@ -359,6 +365,7 @@ void TestMNumber::queries()
 
 void TestMNumber::hashFollowsValueAndFlag()
 {
+    using namespace MNumberTest;
     QCOMPARE(Frac(1, 2).HashCode(), Dec(0.5).HashCode());
     QCOMPARE(Int(3).HashCode(), Frac(6, 2).HashCode());
     QVERIFY(Int(2).HashCode() != Imag(2).HashCode());
@@ -369,6 +376,7 @@ void TestMNumber::hashFollowsValueAndFlag()
 
 void TestMNumber::splitRoot_data()
 {
+    using namespace MNumberTest;
     QTest::addColumn<MNumber>("number");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("outside");
@@ -404,6 +412,7 @@ void TestMNumber::splitRoot()
 
 void TestMNumber::canSimplifyRoot_data()
 {
+    using namespace MNumberTest;
     QTest::addColumn<MNumber>("number");
     QTest::addColumn<int>("index");
     QTest::addColumn<bool>("simplifies");
@@ -431,6 +440,7 @@ void TestMNumber::canSimplifyRoot()
 
 void TestMNumber::reduceRatio_data()
 {
+    using namespace MNumberTest;
     QTest::addColumn<MNumber>("a");
     QTest::addColumn<MNumber>("b");
     QTest::addColumn<QString>("reducedA");
@@ -466,6 +476,7 @@ void TestMNumber::reduceRatio()
 
 void TestMNumber::intPower_data()
 {
+    using namespace MNumberTest;
     QTest::addColumn<int>("base");
     QTest::addColumn<int>("exponent");
     QTest::addColumn<int>("power");
@@ -493,6 +504,7 @@ void TestMNumber::intPower()
 
 void TestMNumber::typesetWidths()
 {
+    using namespace MNumberTest;
     const QFont font = *DefaultMathFont();
     const QFont digits = SymbolFont(font, false);
     bool penMoved = false;
@@ -533,6 +545,7 @@ void TestMNumber::typesetWidths()
 
 void TestMNumber::drawingAdvancesPenByWidth()
 {
+    using namespace MNumberTest;
     QImage image(400, 400, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -554,6 +567,7 @@ void TestMNumber::drawingAdvancesPenByWidth()
 
 void TestMNumber::recordBytes_data()
 {
+    using namespace MNumberTest;
     QTest::addColumn<MNumber>("number");
     QTest::addColumn<QByteArray>("bytes");
 
@@ -573,6 +587,7 @@ void TestMNumber::recordBytes_data()
 
 void TestMNumber::recordBytes()
 {
+    using namespace MNumberTest;
     QFETCH(MNumber, number);
     QFETCH(QByteArray, bytes);
     QCOMPARE(StoreNumber(number), bytes);
@@ -580,6 +595,7 @@ void TestMNumber::recordBytes()
 
 void TestMNumber::roundTripsEveryKind_data()
 {
+    using namespace MNumberTest;
     QTest::addColumn<MNumber>("number");
     QTest::newRow("integer") << Int(-42);
     QTest::newRow("imaginary integer") << Imag(7);
@@ -594,6 +610,7 @@ void TestMNumber::roundTripsEveryKind_data()
 
 void TestMNumber::roundTripsEveryKind()
 {
+    using namespace MNumberTest;
     QFETCH(MNumber, number);
     const QByteArray bytes = StoreNumber(number);
     const MNumber loaded = LoadNumber(bytes);
@@ -605,6 +622,7 @@ void TestMNumber::roundTripsEveryKind()
 
 void TestMNumber::olderRecords()
 {
+    using namespace MNumberTest;
     // No marker: the first int32 is the kind itself, and the number is real.
     MNumber n = LoadNumber(Int32s({3, 7}), Imag(1));
     QVERIFY(n.EqualsInteger(7));
@@ -621,6 +639,7 @@ void TestMNumber::olderRecords()
 
 void TestMNumber::damagedRecords()
 {
+    using namespace MNumberTest;
     QVERIFY(LoadThrows<MLoadingFutureVersionException>(Int32s({1003, 3, 0, 5})));
     QVERIFY(LoadThrows<MArchiveCorruptData>(Int32s({1007, 2, 0, 5})));
     QVERIFY(LoadThrows<MArchiveCorruptData>(Int32s({50, 5})));
@@ -639,6 +658,7 @@ void TestMNumber::damagedRecords()
     // Truncated records read zeros past the end and never crash.
     const QByteArray full = Int32s({1002, 2, 1, -3, 4});
     for (int cut = 0; cut < full.size(); ++cut) {
+        using namespace MNumberTest;
         try {
             MNumber partial = LoadNumber(full.left(cut));
             (void)partial.ToText();

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-namespace {
+namespace MSimplifyOptionsTest {
 
 QVector<int32_t> Fields(const MSimplifyOptions& o)
 {
@@ -16,7 +16,7 @@ QVector<int32_t> Fields(const MSimplifyOptions& o)
     return fields;
 }
 
-} // namespace
+} // namespace MSimplifyOptionsTest
 
 class TestMSimplifyOptions : public QObject
 {
@@ -31,6 +31,7 @@ private slots:
 
 void TestMSimplifyOptions::defaultsInFieldOrder()
 {
+    using namespace MSimplifyOptionsTest;
     QCOMPARE(Fields(MSimplifyOptions()), (QVector<int32_t>{1, 0, 0, 1, 0, -1, 0, 1, 1, 1}));
 }
 
@@ -54,6 +55,7 @@ void TestMSimplifyOptions::modeChanges_data()
 
 void TestMSimplifyOptions::modeChanges()
 {
+    using namespace MSimplifyOptionsTest;
     QFETCH(int, mode);
     QFETCH(int, runsAs);
     QFETCH(QVector<int32_t>, fields);
@@ -65,6 +67,7 @@ void TestMSimplifyOptions::modeChanges()
 // 604 restores the record it was given before each trial pass.
 void TestMSimplifyOptions::copiesRestoreEveryField()
 {
+    using namespace MSimplifyOptionsTest;
     MSimplifyOptions given;
     given.depthBudget = 3;
     given.ApplyMode(MSimplifyMode::ExponentForm);

@@ -1,5 +1,6 @@
 // Tests of terms: constructors, the normal form, comparison, arithmetic, common factors, queries, records.
 #include "TestMain.h"
+#include "NumberMetaTypes.h"
 #include "MTerm.h"
 
 #include "CArchive.h"
@@ -13,7 +14,7 @@
 
 #include <limits>
 
-namespace {
+namespace MTermTest {
 
 using Powers = QVector<QPair<int, int>>;
 
@@ -66,9 +67,7 @@ void LoadTerm(const QByteArray& bytes, MTerm& t)
     LoadRecord(bytes, t);
 }
 
-} // namespace
-
-Q_DECLARE_METATYPE(MTerm)
+} // namespace MTermTest
 
 class TestMTerm : public QObject
 {
@@ -104,6 +103,7 @@ private slots:
 
 void TestMTerm::constructors()
 {
+    using namespace MTermTest;
     QCOMPARE(Describe(MTerm()), QString("0"));
     QCOMPARE(MTerm().GetState(), int(TermStateNormal));
     QCOMPARE(MTerm(0).GetState(), int(TermStateNormal));
@@ -148,6 +148,7 @@ void TestMTerm::constructors()
 
 void TestMTerm::normalize_data()
 {
+    using namespace MTermTest;
     QTest::addColumn<MTerm>("term");
     QTest::addColumn<QString>("normal");
 
@@ -166,6 +167,7 @@ void TestMTerm::normalize_data()
 
 void TestMTerm::normalize()
 {
+    using namespace MTermTest;
     QFETCH(MTerm, term);
     QFETCH(QString, normal);
     term.Normalize(MSimplifyMode::Shortest);
@@ -176,6 +178,7 @@ void TestMTerm::normalize()
 
 void TestMTerm::equality_data()
 {
+    using namespace MTermTest;
     QTest::addColumn<MTerm>("a");
     QTest::addColumn<MTerm>("b");
     QTest::addColumn<bool>("equal");
@@ -203,6 +206,7 @@ void TestMTerm::equality()
 
 void TestMTerm::likeTerms_data()
 {
+    using namespace MTermTest;
     QTest::addColumn<MTerm>("a");
     QTest::addColumn<MTerm>("b");
     QTest::addColumn<bool>("like");
@@ -227,6 +231,7 @@ void TestMTerm::likeTerms()
 
 void TestMTerm::multiply_data()
 {
+    using namespace MTermTest;
     QTest::addColumn<MTerm>("a");
     QTest::addColumn<MTerm>("b");
     QTest::addColumn<QString>("product");
@@ -243,6 +248,7 @@ void TestMTerm::multiply_data()
 
 void TestMTerm::multiply()
 {
+    using namespace MTermTest;
     QFETCH(MTerm, a);
     QFETCH(MTerm, b);
     QFETCH(QString, product);
@@ -255,6 +261,7 @@ void TestMTerm::multiply()
 
 void TestMTerm::addLikeTerms()
 {
+    using namespace MTermTest;
     MTerm a = T(Int(3), {{'x', 1}});
     QVERIFY(AddLikeTerm(a, T(Int(-5), {{'x', 1}})));
     QCOMPARE(Describe(a), QString("-2 x"));
@@ -273,6 +280,7 @@ void TestMTerm::addLikeTerms()
 
 void TestMTerm::cancelAndDivide()
 {
+    using namespace MTermTest;
     MTerm a = T(Int(6), {{'x', 2}, {'y', 1}});
     MTerm b = T(Int(4), {{'x', 1}, {'y', 3}});
     CancelCommonFactors(a, b);
@@ -295,6 +303,7 @@ void TestMTerm::cancelAndDivide()
 
 void TestMTerm::unitRatio_data()
 {
+    using namespace MTermTest;
     QTest::addColumn<MTerm>("a");
     QTest::addColumn<MTerm>("b");
     QTest::addColumn<bool>("unit");
@@ -310,6 +319,7 @@ void TestMTerm::unitRatio_data()
 
 void TestMTerm::unitRatio()
 {
+    using namespace MTermTest;
     QFETCH(MTerm, a);
     QFETCH(MTerm, b);
     QFETCH(bool, unit);
@@ -322,6 +332,7 @@ void TestMTerm::unitRatio()
 
 void TestMTerm::greatestCommonTerm_data()
 {
+    using namespace MTermTest;
     QTest::addColumn<MTerm>("a");
     QTest::addColumn<MTerm>("b");
     QTest::addColumn<QString>("common");
@@ -338,6 +349,7 @@ void TestMTerm::greatestCommonTerm_data()
 
 void TestMTerm::greatestCommonTerm()
 {
+    using namespace MTermTest;
     QFETCH(MTerm, a);
     QFETCH(MTerm, b);
     QFETCH(QString, common);
@@ -351,6 +363,7 @@ void TestMTerm::greatestCommonTerm()
 
 void TestMTerm::coefficientEdits()
 {
+    using namespace MTermTest;
     MTerm t = T(Imag(3), {{'x', 1}});
     t.Normalize();
     t.MakeCoefficientUnit();
@@ -380,6 +393,7 @@ void TestMTerm::coefficientEdits()
 
 void TestMTerm::variables()
 {
+    using namespace MTermTest;
     MTerm t = T(Int(2), {{'x', 1}, {'y', 3}, {'x', 1}});
     t.Normalize();
     QCOMPARE(t.GetExponent('x'), 2);
@@ -416,6 +430,7 @@ void TestMTerm::variables()
 
 void TestMTerm::constantAndVariableParts()
 {
+    using namespace MTermTest;
     const MTerm t = T(Int(3), {{SymbolPi, 2}, {'e', 1}, {'x', 2}});
     QCOMPARE(Describe(t.GetVariablePart(false, false)), QString("1 #1^2 e x^2"));
     QCOMPARE(Describe(t.GetVariablePart(true, true)), QString("1 x^2"));
@@ -431,6 +446,7 @@ void TestMTerm::constantAndVariableParts()
 
 void TestMTerm::queries()
 {
+    using namespace MTermTest;
     const MTerm pi = T(Int(3), {{SymbolPi, 1}});
     QVERIFY(pi.IsConstant(true, false));
     QVERIFY(!pi.IsConstant(false, false));
@@ -462,6 +478,7 @@ void TestMTerm::queries()
 
 void TestMTerm::sizeAndMagnitude_data()
 {
+    using namespace MTermTest;
     QTest::addColumn<MTerm>("term");
     QTest::addColumn<int>("size");
     QTest::addColumn<double>("magnitude");
@@ -487,6 +504,7 @@ void TestMTerm::sizeAndMagnitude()
 
 void TestMTerm::hash()
 {
+    using namespace MTermTest;
     QCOMPARE(MTerm('x', 2).HashCode(), MTerm('y', 2).HashCode());
     QVERIFY(T(Int(2), {{'x', 1}}).HashCode() != T(Int(3), {{'x', 1}}).HashCode());
     QVERIFY(MTerm('x', 2).HashCode() != MTerm('x', 3).HashCode());
@@ -495,6 +513,7 @@ void TestMTerm::hash()
 
 void TestMTerm::stateAndLayout()
 {
+    using namespace MTermTest;
     MTerm t = MTerm('x', 2);
     t.SetCachedExtent(MPrintExtent(100, 274, 58));
     QVERIFY(t.IsLayoutValid());
@@ -522,6 +541,7 @@ void TestMTerm::stateAndLayout()
 
 void TestMTerm::recordBytesAndRoundTrip()
 {
+    using namespace MTermTest;
     const MTerm t = T(Frac(-3, 4), {{'x', 2}, {'y', 1}});
     const QByteArray bytes = StoreTerm(t);
     const QByteArray expected = Bytes()
@@ -549,9 +569,11 @@ void TestMTerm::recordBytesAndRoundTrip()
 
 void TestMTerm::damagedRecords()
 {
+    using namespace MTermTest;
     const MTerm original = T(Int(2), {{'x', 1}});
     const QByteArray good = StoreTerm(MTerm('y', 2));
     auto fails = [&](const QByteArray& bytes) {
+        using namespace MTermTest;
         MTerm t(original);
         bool thrown = false;
         try {
@@ -566,6 +588,7 @@ void TestMTerm::damagedRecords()
     QVERIFY(fails(Bytes().i32(1003).i32(2).i32(0).i32(1).i32(-100).i32(2).i32(1 << 30).data));
     QVERIFY(fails(Bytes().i32(1099).i32(2).i32(0).data));
     for (int cut = 0; cut < good.size(); ++cut) {
+        using namespace MTermTest;
         MTerm t(original);
         try {
             LoadTerm(good.left(cut), t);

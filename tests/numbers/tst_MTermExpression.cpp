@@ -1,11 +1,10 @@
 // Tests of the term operations that hand a part of a term to an expression.
 #include "TestMain.h"
+#include "NumberMetaTypes.h"
 #include "MExpression.h"
 #include "MTerm.h"
 
 #include <QtTest/QtTest>
-
-Q_DECLARE_METATYPE(MTerm)
 
 class TestMTermExpression : public QObject
 {

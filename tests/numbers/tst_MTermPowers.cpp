@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace {
+namespace MTermPowersTest {
 
 // c x^a y^b (pass 0 for an absent variable).
 MTerm TermOf(int c, int a, int b = 0)
@@ -34,7 +34,7 @@ double ValueAt(const MExpression& e, double x, double y)
     return out;
 }
 
-} // namespace
+} // namespace MTermPowersTest
 
 class TestMTermPowers : public QObject
 {
@@ -74,6 +74,7 @@ void TestMTermPowers::power_data()
 
 void TestMTermPowers::power()
 {
+    using namespace MTermPowersTest;
     QFETCH(int, which);
     QFETCH(QString, shape);
     QFETCH(double, valueAt2);
@@ -104,6 +105,7 @@ void TestMTermPowers::splitRoot_data()
 
 void TestMTermPowers::splitRoot()
 {
+    using namespace MTermPowersTest;
     QFETCH(int, which);
     QFETCH(int, n);
     QFETCH(bool, absValues);
@@ -133,6 +135,7 @@ void TestMTermPowers::splitRootKeepsEveryVariable_data()
 
 void TestMTermPowers::splitRootKeepsEveryVariable()
 {
+    using namespace MTermPowersTest;
     QFETCH(int, c);
     QFETCH(int, a);
     QFETCH(int, b);
@@ -152,6 +155,7 @@ void TestMTermPowers::splitRootKeepsEveryVariable()
 
 void TestMTermPowers::rootQueries()
 {
+    using namespace MTermPowersTest;
     QVERIFY(MTerm(12).CanSimplifyRoot(2));
     QVERIFY(!MTerm(10).CanSimplifyRoot(2));
     QVERIFY(TermOf(1, 3).CanSimplifyRoot(2));
@@ -189,6 +193,7 @@ void TestMTermPowers::rationalizingFactor_data()
 
 void TestMTermPowers::rationalizingFactor()
 {
+    using namespace MTermPowersTest;
     QFETCH(int, which);
     QFETCH(int, n);
     QFETCH(QString, factor);
@@ -218,6 +223,7 @@ void TestMTermPowers::extractPower_data()
 
 void TestMTermPowers::extractPower()
 {
+    using namespace MTermPowersTest;
     QFETCH(int, which);
     QFETCH(int, k);
     QFETCH(QString, left);
@@ -252,6 +258,7 @@ void TestMTermPowers::isPowerOf_data()
 
 void TestMTermPowers::isPowerOf()
 {
+    using namespace MTermPowersTest;
     QFETCH(int, which);
     QFETCH(bool, power);
     QFETCH(QString, k);
@@ -284,6 +291,7 @@ void TestMTermPowers::differentiate_data()
 
 void TestMTermPowers::differentiate()
 {
+    using namespace MTermPowersTest;
     QFETCH(int, c);
     QFETCH(int, exponent);
     QFETCH(int, variant);
@@ -304,6 +312,7 @@ void TestMTermPowers::differentiate()
 
 void TestMTermPowers::wrongDerivativesAreRandom()
 {
+    using namespace MTermPowersTest;
     std::srand(7);
     for (int i = 0; i < 50; ++i) {
         MTerm constant(5);
@@ -333,6 +342,7 @@ void TestMTermPowers::substitute_data()
 
 void TestMTermPowers::substitute()
 {
+    using namespace MTermPowersTest;
     QFETCH(int, which);
     QFETCH(int, bare);
     QFETCH(QString, shape);
@@ -349,6 +359,7 @@ void TestMTermPowers::substitute()
 
 void TestMTermPowers::evaluate()
 {
+    using namespace MTermPowersTest;
     double out = 0;
     MTerm term = TermOf(2, 2);
     term.MultiplyBy(MTerm(SymbolPi, 1, 1));

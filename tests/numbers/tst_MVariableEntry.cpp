@@ -14,7 +14,7 @@
 
 #include <QtTest/QtTest>
 
-namespace {
+namespace MVariableEntryTest {
 
 using Bytes = RecordBytes;
 
@@ -28,7 +28,7 @@ void LoadEntry(const QByteArray& bytes, MVariableEntry& entry)
     LoadRecord(bytes, entry);
 }
 
-} // namespace
+} // namespace MVariableEntryTest
 
 class TestMVariableEntry : public QObject
 {
@@ -202,6 +202,7 @@ void TestMVariableEntry::copiesAndMoves()
 
 void TestMVariableEntry::recordBytesAndRoundTrip()
 {
+    using namespace MVariableEntryTest;
     const MVariableEntry entry(SymbolTheta, -3);
     const QByteArray bytes = StoreEntry(entry);
     QCOMPARE(bytes, Bytes().i32(1).i8(SymbolTheta).i32(-3).i32(0).data);
@@ -218,6 +219,7 @@ void TestMVariableEntry::recordBytesAndRoundTrip()
 
 void TestMVariableEntry::newerEntryVersionIsRefused()
 {
+    using namespace MVariableEntryTest;
     MVariableEntry entry('x', 5);
     bool thrown = false;
     try {
@@ -233,6 +235,7 @@ void TestMVariableEntry::newerEntryVersionIsRefused()
 // The subscript travels as a math-object record after the has-subscript flag.
 void TestMVariableEntry::subscriptRecordRoundTrips()
 {
+    using namespace MVariableEntryTest;
     const MVariableEntry source('x', 2, new MMathObject(MExpression("n+1")));
     const QByteArray bytes = StoreEntry(source);
     QCOMPARE(bytes.left(13), Bytes().i32(1).i8('x').i32(2).i32(1).data);
@@ -247,6 +250,7 @@ void TestMVariableEntry::subscriptRecordRoundTrips()
 
 void TestMVariableEntry::brokenSubscriptRecordsAreRefused()
 {
+    using namespace MVariableEntryTest;
     const QByteArray whole = StoreEntry(MVariableEntry('x', 1, new MMathObject("a")));
     MVariableEntry entry('z', 3, new MMathObject("b"));
     bool thrown = false;

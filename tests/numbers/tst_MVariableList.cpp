@@ -13,7 +13,7 @@
 
 #include <limits>
 
-namespace {
+namespace MVariableListTest {
 
 constexpr int IntMax = std::numeric_limits<int32_t>::max();
 constexpr int IntMin = std::numeric_limits<int32_t>::min();
@@ -68,9 +68,9 @@ bool LoadThrows(const QByteArray& bytes, MVariableList& list)
     return false;
 }
 
-} // namespace
+} // namespace MVariableListTest
 
-Q_DECLARE_METATYPE(Powers)
+Q_DECLARE_METATYPE(MVariableListTest::Powers)
 
 class TestMVariableList : public QObject
 {
@@ -109,6 +109,7 @@ private slots:
 
 void TestMVariableList::normalize_data()
 {
+    using namespace MVariableListTest;
     QTest::addColumn<Powers>("entries");
     QTest::addColumn<QString>("normal");
 
@@ -128,6 +129,7 @@ void TestMVariableList::normalize_data()
 
 void TestMVariableList::normalize()
 {
+    using namespace MVariableListTest;
     QFETCH(Powers, entries);
     QFETCH(QString, normal);
     MVariableList list = List(entries);
@@ -157,6 +159,7 @@ void TestMVariableList::normalisedFlag()
 
 void TestMVariableList::equality_data()
 {
+    using namespace MVariableListTest;
     QTest::addColumn<Powers>("a");
     QTest::addColumn<Powers>("b");
     QTest::addColumn<bool>("equal");
@@ -172,6 +175,7 @@ void TestMVariableList::equality_data()
 
 void TestMVariableList::equality()
 {
+    using namespace MVariableListTest;
     QFETCH(Powers, a);
     QFETCH(Powers, b);
     QFETCH(bool, equal);
@@ -192,6 +196,7 @@ void TestMVariableList::equality()
 
 void TestMVariableList::multiply_data()
 {
+    using namespace MVariableListTest;
     QTest::addColumn<Powers>("a");
     QTest::addColumn<Powers>("b");
     QTest::addColumn<QString>("product");
@@ -206,6 +211,7 @@ void TestMVariableList::multiply_data()
 
 void TestMVariableList::multiply()
 {
+    using namespace MVariableListTest;
     QFETCH(Powers, a);
     QFETCH(Powers, b);
     QFETCH(QString, product);
@@ -217,6 +223,7 @@ void TestMVariableList::multiply()
 
 void TestMVariableList::cancel_data()
 {
+    using namespace MVariableListTest;
     QTest::addColumn<Powers>("a");
     QTest::addColumn<Powers>("b");
     QTest::addColumn<QString>("restA");
@@ -234,6 +241,7 @@ void TestMVariableList::cancel_data()
 
 void TestMVariableList::cancel()
 {
+    using namespace MVariableListTest;
     QFETCH(Powers, a);
     QFETCH(Powers, b);
     QFETCH(QString, restA);
@@ -253,6 +261,7 @@ void TestMVariableList::cancel()
 
 void TestMVariableList::setExponent()
 {
+    using namespace MVariableListTest;
     MVariableList list = List({{'x', 1}, {'y', 2}, {'z', 3}, {'x', 1}});
     QVERIFY(list.SetExponent('y', 5));
     QCOMPARE(Describe(list), QString("x^2 y^5 z^3"));
@@ -268,6 +277,7 @@ void TestMVariableList::setExponent()
 
 void TestMVariableList::divideExponents_data()
 {
+    using namespace MVariableListTest;
     QTest::addColumn<Powers>("entries");
     QTest::addColumn<int>("n");
     QTest::addColumn<bool>("divides");
@@ -284,6 +294,7 @@ void TestMVariableList::divideExponents_data()
 
 void TestMVariableList::divideExponents()
 {
+    using namespace MVariableListTest;
     QFETCH(Powers, entries);
     QFETCH(int, n);
     QFETCH(bool, divides);
@@ -300,6 +311,7 @@ void TestMVariableList::divideExponents()
 
 void TestMVariableList::complementExponents_data()
 {
+    using namespace MVariableListTest;
     QTest::addColumn<Powers>("entries");
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("out");
@@ -313,6 +325,7 @@ void TestMVariableList::complementExponents_data()
 
 void TestMVariableList::complementExponents()
 {
+    using namespace MVariableListTest;
     QFETCH(Powers, entries);
     QFETCH(int, n);
     QFETCH(QString, out);
@@ -325,6 +338,7 @@ void TestMVariableList::complementExponents()
 
 void TestMVariableList::mergeMaxExponents()
 {
+    using namespace MVariableListTest;
     MVariableList list = List({{'x', 2}, {'y', 1}});
     list.MergeMaxExponents(List({{'x', 3}, {'z', 1}, {'y', -4}}));
     QCOMPARE(Describe(list), QString("x^3 y z"));
@@ -336,6 +350,7 @@ void TestMVariableList::mergeMaxExponents()
 
 void TestMVariableList::lookups()
 {
+    using namespace MVariableListTest;
     const MVariableList list = List({{SymbolPi, 2}, {'e', 1}, {'x', 3}, {'x', 1}});
     QCOMPARE(list.CountVariables(false, false), 4);
     QCOMPARE(list.CountVariables(true, false), 3);
@@ -364,6 +379,7 @@ void TestMVariableList::lookups()
 
 void TestMVariableList::variableCodesRespectTheBuffer()
 {
+    using namespace MVariableListTest;
     const MVariableList list = List({{SymbolPi, 1}, {'x', 1}, {'e', 1}, {'y', 1}, {'x', 1}});
     char buffer[8];
     int count = -1;
@@ -383,6 +399,7 @@ void TestMVariableList::variableCodesRespectTheBuffer()
 
 void TestMVariableList::highestPower_data()
 {
+    using namespace MVariableListTest;
     QTest::addColumn<Powers>("entries");
     QTest::addColumn<bool>("skipE");
     QTest::addColumn<int>("code");
@@ -398,6 +415,7 @@ void TestMVariableList::highestPower_data()
 
 void TestMVariableList::highestPower()
 {
+    using namespace MVariableListTest;
     QFETCH(Powers, entries);
     QFETCH(bool, skipE);
     QFETCH(int, code);
@@ -411,6 +429,7 @@ void TestMVariableList::highestPower()
 
 void TestMVariableList::degreesAndParity()
 {
+    using namespace MVariableListTest;
     QCOMPARE(List({{'x', 2}, {'y', 3}}).TotalDegree(false), 5);
     QCOMPARE(List({{'e', 2}, {'x', 1}}).TotalDegree(true), 1);
     QCOMPARE(List({{'x', IntMax}, {'y', IntMax}}).TotalDegree(false), IntMax);
@@ -422,6 +441,7 @@ void TestMVariableList::degreesAndParity()
 
 void TestMVariableList::copyEntries()
 {
+    using namespace MVariableListTest;
     const MVariableList list = List({{SymbolPi, 1}, {'x', 0}, {'e', 2}, {'y', 3}});
     QCOMPARE(int(list.CopyEntries(false, false, false).size()), 4);
     const std::vector<MVariableEntry> some = list.CopyEntries(true, true, true);
@@ -433,6 +453,7 @@ void TestMVariableList::copyEntries()
 
 void TestMVariableList::hashIgnoresCodes()
 {
+    using namespace MVariableListTest;
     QCOMPARE(List({}).HashCode(), 1);
     QCOMPARE(List({{'x', 1}}).HashCode(), 53);
     QCOMPARE(List({{'x', 2}}).HashCode(), List({{'y', 2}}).HashCode());
@@ -444,6 +465,7 @@ void TestMVariableList::hashIgnoresCodes()
 
 void TestMVariableList::ownership()
 {
+    using namespace MVariableListTest;
     MVariableList source = List({{'x', 1}, {'y', 2}, {'x', 1}});
     source.Reserve(10);
     MVariableList copy(source);
@@ -485,6 +507,7 @@ void TestMVariableList::ownership()
 
 void TestMVariableList::recordBytesAndRoundTrip()
 {
+    using namespace MVariableListTest;
     const MVariableList list = List({{'x', 2}, {SymbolPi, -1}});
     const QByteArray bytes = StoreList(list);
     QCOMPARE(bytes, Bytes().i32(-100).i32(2).i32(2).entry('x', 2).entry(SymbolPi, -1).data);
@@ -504,6 +527,7 @@ void TestMVariableList::recordBytesAndRoundTrip()
 
 void TestMVariableList::olderRecords()
 {
+    using namespace MVariableListTest;
     MVariableList list;
     LoadList(Bytes().i32(3).i8('x').i32(2).i8('y').i32(1).i8('x').i32(-1).data, list);
     QCOMPARE(Describe(list), QString("x^2 y x^-1"));
@@ -514,6 +538,7 @@ void TestMVariableList::olderRecords()
 
 void TestMVariableList::damagedRecords()
 {
+    using namespace MVariableListTest;
     MVariableList list;
     QVERIFY(LoadThrows<MLoadingFutureVersionException>(Bytes().i32(-100).i32(3).i32(0).data, list));
     // A newer entry inside the list: the entries read so far remain.
@@ -529,6 +554,7 @@ void TestMVariableList::damagedRecords()
     // Every truncation of a good record fails cleanly or reads zeros, never more.
     const QByteArray full = Bytes().i32(-100).i32(2).i32(2).entry('x', 2).entry('y', 1).data;
     for (int cut = 0; cut < full.size(); ++cut) {
+        using namespace MVariableListTest;
         try {
             LoadList(full.left(cut), list);
         } catch (const MException&) {

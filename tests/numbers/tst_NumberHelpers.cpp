@@ -52,8 +52,12 @@ private slots:
     void rotatePoint();
 };
 
-static const double Inf = std::numeric_limits<double>::infinity();
-static const double NaN = std::numeric_limits<double>::quiet_NaN();
+namespace NumberHelpersTest {
+
+const double Inf = std::numeric_limits<double>::infinity();
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+
+} // namespace NumberHelpersTest
 
 void TestNumberHelpers::randomIntWithoutDrawing()
 {
@@ -315,6 +319,7 @@ void TestNumberHelpers::sortInts()
 
 void TestNumberHelpers::rounding_data()
 {
+    using namespace NumberHelpersTest;
     QTest::addColumn<double>("x");
     QTest::addColumn<int>("round");
     QTest::addColumn<int>("floor");
@@ -348,6 +353,7 @@ void TestNumberHelpers::rounding()
 
 void TestNumberHelpers::toleranceTests()
 {
+    using namespace NumberHelpersTest;
     const double a = 1.0;
     const double b = 1.0 + 1e-14;
     const double c = 1.0 + 2e-13;
@@ -420,6 +426,7 @@ void TestNumberHelpers::roundToMultiple()
 
 void TestNumberHelpers::powInt_data()
 {
+    using namespace NumberHelpersTest;
     QTest::addColumn<double>("x");
     QTest::addColumn<int>("n");
     QTest::addColumn<double>("expected");
@@ -463,6 +470,7 @@ void TestNumberHelpers::angles_data()
 
 void TestNumberHelpers::angles()
 {
+    using namespace NumberHelpersTest;
     QFETCH(double, x);
     QFETCH(double, normalized);
     QFETCH(double, reference);

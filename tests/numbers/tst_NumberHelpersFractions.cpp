@@ -27,8 +27,12 @@ private slots:
     void isIntegerMultiple();
 };
 
-static const double Inf = std::numeric_limits<double>::infinity();
-static const double NaN = std::numeric_limits<double>::quiet_NaN();
+namespace NumberHelpersFractionsTest {
+
+const double Inf = std::numeric_limits<double>::infinity();
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+
+} // namespace NumberHelpersFractionsTest
 
 void TestNumberHelpersFractions::decimalToFraction_data()
 {
@@ -65,6 +69,7 @@ void TestNumberHelpersFractions::decimalToFraction()
 
 void TestNumberHelpersFractions::decimalToFractionFailures_data()
 {
+    using namespace NumberHelpersFractionsTest;
     QTest::addColumn<double>("x");
     QTest::addColumn<bool>("untouched");
     QTest::newRow("below 1/INT_MAX") << 4e-10 << true;
@@ -184,6 +189,7 @@ void TestNumberHelpersFractions::combinationsAgreeWithFactorials()
 
 void TestNumberHelpersFractions::isIntegerMultiple_data()
 {
+    using namespace NumberHelpersFractionsTest;
     QTest::addColumn<double>("x");
     QTest::addColumn<int>("n");
     QTest::addColumn<bool>("expected");

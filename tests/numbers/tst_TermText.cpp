@@ -16,8 +16,7 @@
 #include <QtGui/QPainter>
 #include <QtTest/QtTest>
 
-
-namespace {
+namespace TermTextTest {
 
 QString Text(const CString& s)
 {
@@ -32,7 +31,7 @@ MTerm Product(std::initializer_list<MTerm> factors)
     return t;
 }
 
-} // namespace
+} // namespace TermTextTest
 
 class TestTermText : public QObject
 {
@@ -88,6 +87,7 @@ void TestTermText::parse_data()
 
 void TestTermText::parse()
 {
+    using namespace TermTextTest;
     QFETCH(QByteArray, text);
     QFETCH(QString, written);
     QFETCH(int, variables);
@@ -139,6 +139,7 @@ void TestTermText::write_data()
 
 void TestTermText::write()
 {
+    using namespace TermTextTest;
     QFETCH(int, term);
     QFETCH(QString, written);
     MTerm t;
@@ -180,6 +181,7 @@ void TestTermText::write()
 
 void TestTermText::listText()
 {
+    using namespace TermTextTest;
     // Written as stored: not normalised, zero exponents write nothing.
     MVariableList list;
     list.Append(MVariableEntry('y', 1));
@@ -192,7 +194,8 @@ void TestTermText::listText()
 
 void TestTermText::subscriptText()
 {
-    const auto text = [](MMathObject* subscript) { return Text(MVariableEntry('x', 1, subscript).SubscriptText()); };
+    using namespace TermTextTest;
+    const auto text = [](MMathObject* subscript) { using namespace TermTextTest; return Text(MVariableEntry('x', 1, subscript).SubscriptText()); };
     QCOMPARE(text(new MMathObject(MExpression("12"))), QString("12"));
     QCOMPARE(text(new MMathObject(MExpression("n"))), QString("_n"));
     QCOMPARE(text(new MMathObject(MExpression("-1"))), QString("_[ -1 ]"));
@@ -299,6 +302,7 @@ void TestTermText::typesetExponent()
 
 void TestTermText::typesetExtentsFollowTheReferenceGlyph()
 {
+    using namespace TermTextTest;
     MPenPosition origin;
     const MPrintExtent plus = DrawText(nullptr, SymbolFont(m_font, false), QStringLiteral("+"), &origin, 1);
     for (const MTerm& t : {MTerm('x', 1), MTerm('g', 3), Product({MTerm('f', 1), MTerm(SymbolTheta, 1, 1)})}) {
@@ -343,6 +347,7 @@ void TestTermText::cachedExtent()
 
 void TestTermText::drawingAdvancesThePen()
 {
+    using namespace TermTextTest;
     QImage image(800, 400, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);

@@ -17,7 +17,7 @@
 
 Q_DECLARE_METATYPE(MExpression)
 
-namespace {
+namespace TrigValuesTest {
 
 const double Pi = 3.141592653589793;
 
@@ -82,7 +82,7 @@ struct ListSink : MSolutionSink
     }
 };
 
-} // namespace
+} // namespace TrigValuesTest
 
 class TestTrigValues : public QObject
 {
@@ -110,6 +110,7 @@ private slots:
 // functions, within 1e-12 of the library's value, or the undefined marker at a pole.
 void TestTrigValues::everySpecialAngleMatchesTheNumericValue()
 {
+    using namespace TrigValuesTest;
     std::vector<double> angles;
     for (int k = -24; k <= 48; ++k)
         angles.push_back(15.0 * k);
@@ -133,6 +134,7 @@ void TestTrigValues::everySpecialAngleMatchesTheNumericValue()
 
 void TestTrigValues::exactValueEdges_data()
 {
+    using namespace TrigValuesTest;
     QTest::addColumn<int>("function");
     QTest::addColumn<double>("angle");
     QTest::addColumn<int>("inDegrees");
@@ -163,6 +165,7 @@ void TestTrigValues::exactValueEdges_data()
 
 void TestTrigValues::exactValueEdges()
 {
+    using namespace TrigValuesTest;
     QFETCH(int, function);
     QFETCH(double, angle);
     QFETCH(int, inDegrees);
@@ -205,6 +208,7 @@ void TestTrigValues::namesAndQuadrants()
 
 void TestTrigValues::exactInverse_data()
 {
+    using namespace TrigValuesTest;
     QTest::addColumn<int>("function");
     QTest::addColumn<MExpression>("argument");
     QTest::addColumn<double>("angle");
@@ -245,6 +249,7 @@ void TestTrigValues::exactInverse()
 
 void TestTrigValues::numericInverse_data()
 {
+    using namespace TrigValuesTest;
     QTest::addColumn<int>("function");
     QTest::addColumn<double>("value");
     QTest::addColumn<bool>("inDomain");
@@ -282,6 +287,7 @@ void TestTrigValues::numericInverse()
 
 void TestTrigValues::inverseErrors()
 {
+    using namespace TrigValuesTest;
     double out = 5;
     unsigned char error = 0;
     QVERIFY(!ExactInverseTrigDegrees(7, out, MExpression(0), &error));
@@ -303,6 +309,7 @@ void TestTrigValues::inverseErrors()
 
 void TestTrigValues::radianForms_data()
 {
+    using namespace TrigValuesTest;
     QTest::addColumn<double>("degrees");
     QTest::addColumn<double>("radians");
 
@@ -315,6 +322,7 @@ void TestTrigValues::radianForms_data()
 
 void TestTrigValues::radianForms()
 {
+    using namespace TrigValuesTest;
     QFETCH(double, degrees);
     QFETCH(double, radians);
     MExpression out;
@@ -329,6 +337,7 @@ void TestTrigValues::radianForms()
 
 void TestTrigValues::solveTrigEquation_data()
 {
+    using namespace TrigValuesTest;
     QTest::addColumn<int>("function");
     QTest::addColumn<MExpression>("value");
     QTest::addColumn<int>("inDegrees");
@@ -365,6 +374,7 @@ void TestTrigValues::solveTrigEquation_data()
 
 void TestTrigValues::solveTrigEquation()
 {
+    using namespace TrigValuesTest;
     QFETCH(int, function);
     QFETCH(MExpression, value);
     QFETCH(int, inDegrees);
@@ -394,6 +404,7 @@ void TestTrigValues::solveTrigEquation()
 
 void TestTrigValues::solveFailures()
 {
+    using namespace TrigValuesTest;
     ListSink sink;
     sink.values.push_back(MExpression(42));
     unsigned char error = 9;
@@ -413,8 +424,10 @@ void TestTrigValues::solveFailures()
 // Values that only the standard pass brings into their plain form.
 void TestTrigValues::simplifiedShapes()
 {
+    using namespace TrigValuesTest;
     // Numbers that are not built like the table still solve, through the numeric inverse.
     for (const MExpression& half : {MExpression(MNumber(1, 2, 0)), MExpression(0.5)}) {
+        using namespace TrigValuesTest;
         ListSink sink;
         QVERIFY(SolveTrigEquation(TrigSin, half, sink, 1, 0, 'n', nullptr));
         QCOMPARE(int(sink.values.size()), 2);
