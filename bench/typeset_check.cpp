@@ -53,10 +53,10 @@ bool WriteSheet(const std::vector<std::string>& lines, size_t first, double zoom
     FormulaPage page(int(100 * zoom * 12), pixels, zoom);
     for (size_t i = first; i < lines.size() && i < first + SheetRows; ++i) {
         MExpression e(lines[i].c_str());
-        const MPrintExtent measured = e.PrintWithFont(page.painter.get(), nullptr, &font, 0, 0, 0, 1, 0);
+        const MPrintExtent measured = e.PrintWithFont(page.painter.get(), nullptr, &font, MPrintFlags::Measure());
         const int baseline = -700 - int(i - first) * rowTwips;
         MPenPosition pen(150, baseline);
-        const MPrintExtent drawn = e.PrintWithFont(page.painter.get(), &pen, &font, 0, 0, 0, 0, 0);
+        const MPrintExtent drawn = e.PrintWithFont(page.painter.get(), &pen, &font, MPrintFlags::Draw());
         extents += QStringLiteral("%1 %2 | %3 | %4\n").arg(i).arg(ExtentText(measured), ExtentText(drawn))
                        .arg(pen.x - 150);
     }

@@ -21,7 +21,8 @@ MPrintExtent Measure(MExpression& e, const QFont& font, int parenthesize = 0, in
                      int inStackedFraction = 0)
 {
     MPenPosition pen(0, 0);
-    return e.PrintWithFont(nullptr, &pen, &font, parenthesize, omitSign, 0, 1, inStackedFraction);
+    return e.PrintWithFont(nullptr, &pen, &font,
+        MPrintFlags::Measure().Parenthesized(parenthesize).WithoutSign(omitSign).InStackedFraction(inStackedFraction));
 }
 
 MExpression Leaf(int n)
@@ -97,7 +98,8 @@ void TestExpressionTypesetting::contract_data()
         QTest::newRow(name.constData()) << f.text << (f.options.isEmpty() ? 0 : f.options.first()) << 240;
     }
     const char* const styled[] = {"(x+1)/(x-1)", "-3/4*x", "3*5", "2i*x", "-3+x", "x-(-2/3)", "-1*(2/3)"};
-    const int options[] = {FractionInline, FractionStackedIfSimple, ProductTimesSign, ProductBracketedFactors, TermBracketNegatives,
+    const int options[] = {FractionInline, FractionStackedIfSimple, ProductTimesSign, ProductBracketedFactors,
+        TermBracketNegatives,
                            JuxtaposeBracketImaginary};
     for (const char* text : styled) {
         for (int option : options)
@@ -123,13 +125,13 @@ void TestExpressionTypesetting::contract()
     TypesetPage page;
     QPainter* painter = page.painter.get();
     MPenPosition pen(300, -3000);
-    const MPrintExtent measured = e.PrintWithFont(painter, &pen, &font, 0, 0, 0, 1, 0);
+    const MPrintExtent measured = e.PrintWithFont(painter, &pen, &font, MPrintFlags::Measure());
     QCOMPARE(pen.x, 300);
     QCOMPARE(pen.y, -3000);
     QVERIFY(page.InkInTwips().isEmpty());
     QVERIFY(measured.Width() > 0);
 
-    const MPrintExtent drawn = e.PrintWithFont(painter, &pen, &font, 0, 0, 0, 0, 0);
+    const MPrintExtent drawn = e.PrintWithFont(painter, &pen, &font, MPrintFlags::Draw());
     QCOMPARE(drawn, measured);
     QCOMPARE(pen.x, 300 + drawn.Width());
     QCOMPARE(pen.y, -3000);
@@ -178,7 +180,8 @@ void TestExpressionTypesetting::cacheIsReusedUntilMarkedDirty()
     MExpression drawnFirst("x^2+1");
     TypesetPage page;
     MPenPosition pen(0, -2000);
-    const MPrintExtent drawn = drawnFirst.PrintWithFont(page.painter.get(), &pen, DefaultMathFont(), 0, 0, 0, 0, 0);
+    const MPrintExtent drawn = drawnFirst.PrintWithFont(page.painter.get(), &pen, DefaultMathFont(),
+                                                        MPrintFlags::Draw());
     QVERIFY(drawnFirst.IsLayoutCached());
     QCOMPARE(drawnFirst.GetCachedExtent(), drawn);
 }
@@ -270,7 +273,7 @@ void TestExpressionTypesetting::sumPieces()
              Measure(quotient, font).Width() + blank + blank / 2 + plus + Measure(one, font).Width());
 
     MExpression notASum("x*y");
-    QCOMPARE(notASum.PrintSum(nullptr, nullptr, &font, 1), MPrintExtent());
+    QCOMPARE(notASum.PrintSum(nullptr, nullptr, &font, MPrintFlags::Measure()), MPrintExtent());
 }
 
 // 1 over 2 at the default size: ascent 106 + 293, depth -52 + 293, the bar 40 wider than the digits.
@@ -286,7 +289,7 @@ void TestExpressionTypesetting::stackedFractionExtent()
 
     TypesetPage page;
     MPenPosition pen(1000, -2000);
-    half.PrintWithFont(page.painter.get(), &pen, &font, 0, 0, 0, 0, 0);
+    half.PrintWithFont(page.painter.get(), &pen, &font, MPrintFlags::Draw());
     const QRectF ink = page.InkInTwips();
     // The bar is 10 thick at 73 above the baseline and runs the whole width.
     QVERIFY(qAbs(ink.left() - 1000) < 20);
@@ -332,7 +335,7 @@ void TestExpressionTypesetting::pulledOutSign()
     MExpression unsigned_(Leaf(-3) / Leaf(4));
     unsigned_.ApplyDisplayOption(style, false);
     MPenPosition pen(0, 0);
-    const MPrintExtent without = unsigned_.PrintWithFont(nullptr, &pen, &font, 0, 1, 0, 1, 0);
+    const MPrintExtent without = unsigned_.PrintWithFont(nullptr, &pen, &font, MPrintFlags::Measure().WithoutSign());
     QVERIFY(without.Width() < e.Width());
 }
 
@@ -403,7 +406,7 @@ void TestExpressionTypesetting::power()
 
     TypesetPage page;
     MPenPosition pen(500, -2000);
-    p.PrintWithFont(page.painter.get(), &pen, &font, 0, 0, 0, 0, 0);
+    p.PrintWithFont(page.painter.get(), &pen, &font, MPrintFlags::Draw());
     const QRectF ink = page.InkInTwips();
     QVERIFY(ink.bottom() > -2000 + base.Ascent());  // the exponent stands above the base
 }
@@ -453,8 +456,8 @@ void TestExpressionTypesetting::bars()
     TypesetPage n;
     MPenPosition pa(500, -2000);
     MPenPosition pn(500, -2000);
-    abs.PrintWithFont(a.painter.get(), &pa, &font, 0, 0, 0, 0, 0);
-    norm.PrintWithFont(n.painter.get(), &pn, &font, 0, 0, 0, 0, 0);
+    abs.PrintWithFont(a.painter.get(), &pa, &font, MPrintFlags::Draw());
+    norm.PrintWithFont(n.painter.get(), &pn, &font, MPrintFlags::Draw());
     a.painter->end();
     n.painter->end();
     QCOMPARE(a.image, n.image);
@@ -480,7 +483,7 @@ void TestExpressionTypesetting::barsAdvanceByWidth()
         MExpression e(text);
         TypesetPage page;
         MPenPosition pen(100, -2000);
-        const MPrintExtent drawn = e.PrintWithFont(page.painter.get(), &pen, &font, 0, 0, 0, 0, 0);
+        const MPrintExtent drawn = e.PrintWithFont(page.painter.get(), &pen, &font, MPrintFlags::Draw());
         QCOMPARE(pen.x, 100 + drawn.Width());
     }
 }
@@ -492,13 +495,13 @@ void TestExpressionTypesetting::objectsOfOtherTypes()
     MExpression x("x");
     TypesetPage page;
     MPenPosition pen(100, -2000);
-    QCOMPARE(x.PrintSummationObject(page.painter.get(), &pen, &font, 0), MPrintExtent());
-    QCOMPARE(x.PrintMatrixObject(page.painter.get(), &pen, &font, 0), MPrintExtent());
-    QCOMPARE(x.PrintEvaluationObject(page.painter.get(), &pen, &font, 0), MPrintExtent());
-    QCOMPARE(x.PrintIntegralObject(page.painter.get(), &pen, &font, 0), MPrintExtent());
-    QCOMPARE(x.PrintVectorVarObject(page.painter.get(), &pen, &font, 0), MPrintExtent());
-    QCOMPARE(x.PrintVectorObject(page.painter.get(), &pen, &font, 0), MPrintExtent());
-    QCOMPARE(x.PrintBars(page.painter.get(), &pen, &font, 0), MPrintExtent());
+    QCOMPARE(x.PrintSummationObject(page.painter.get(), &pen, &font, MPrintFlags::Draw()), MPrintExtent());
+    QCOMPARE(x.PrintMatrixObject(page.painter.get(), &pen, &font, MPrintFlags::Draw()), MPrintExtent());
+    QCOMPARE(x.PrintEvaluationObject(page.painter.get(), &pen, &font, MPrintFlags::Draw()), MPrintExtent());
+    QCOMPARE(x.PrintIntegralObject(page.painter.get(), &pen, &font, MPrintFlags::Draw()), MPrintExtent());
+    QCOMPARE(x.PrintVectorVarObject(page.painter.get(), &pen, &font, MPrintFlags::Draw()), MPrintExtent());
+    QCOMPARE(x.PrintVectorObject(page.painter.get(), &pen, &font, MPrintFlags::Draw()), MPrintExtent());
+    QCOMPARE(x.PrintBars(page.painter.get(), &pen, &font, MPrintFlags::Draw()), MPrintExtent());
     QCOMPARE(pen.x, 100);
     QVERIFY(page.InkInTwips().isEmpty());
 
@@ -506,8 +509,8 @@ void TestExpressionTypesetting::objectsOfOtherTypes()
     MExpression sum{MSummation()};
     QCOMPARE(sum.GetNodeType(), int(NodeSummation));
     MPenPosition objectPen(100, -2000);
-    const MPrintExtent measured = sum.PrintWithFont(page.painter.get(), &objectPen, &font, 0, 0, 0, 1, 0);
-    const MPrintExtent drawn = sum.PrintWithFont(page.painter.get(), &objectPen, &font, 0, 0, 0, 0, 0);
+    const MPrintExtent measured = sum.PrintWithFont(page.painter.get(), &objectPen, &font, MPrintFlags::Measure());
+    const MPrintExtent drawn = sum.PrintWithFont(page.painter.get(), &objectPen, &font, MPrintFlags::Draw());
     QCOMPARE(drawn, measured);
 
     // Vector nodes draw through their objects' print.
@@ -518,11 +521,11 @@ void TestExpressionTypesetting::objectsOfOtherTypes()
         MPenPosition at(100, -2000);
         MPrintExtent direct;
         if (v.GetNodeType() == NodeVector2D)
-            direct = v.GetVector2D()->PrintInFont(nullptr, &at, font, 1);
+            direct = v.GetVector2D()->PrintInFont(nullptr, &at, font, MPrintFlags::Measure());
         else if (v.GetNodeType() == NodeVector3D)
-            direct = v.GetVector3D()->PrintInFont(nullptr, &at, font, 1);
+            direct = v.GetVector3D()->PrintInFont(nullptr, &at, font, MPrintFlags::Measure());
         else
-            direct = v.GetVectorVar()->PrintInFont(nullptr, &at, font, 1);
+            direct = v.GetVectorVar()->PrintInFont(nullptr, &at, font, MPrintFlags::Measure());
         QVERIFY(direct.Width() > 0);
         QCOMPARE(Measure(v, font), direct);
     }
@@ -535,30 +538,30 @@ void TestExpressionTypesetting::numberFractions()
     const QFont symbol = SymbolFont(font, false);
     MPenPosition pen(0, 0);
     MNumber half(1, 2, 0);
-    const MPrintExtent e = half.PrintWithFont(nullptr, &pen, font, 0, 0, 1);
+    const MPrintExtent e = half.PrintWithFont(nullptr, &pen, font, MPrintFlags::Measure());
     QCOMPARE(e.Ascent(), 399);
     QCOMPARE(e.Depth(), 241);
 
     MNumber negative(-3, 4, 0);
     const int minus = TextWidth(symbol, SymbolGlyph(12));
     const int body = std::max(TextWidth(symbol, "3"), TextWidth(symbol, "4")) + 40;
-    QCOMPARE(negative.PrintWithFont(nullptr, &pen, font, 0, 0, 1).Width(),
+    QCOMPARE(negative.PrintWithFont(nullptr, &pen, font, MPrintFlags::Measure()).Width(),
              minus + 3 * SpaceWidth(nullptr, font) / 4 + body);
-    QCOMPARE(negative.PrintWithFont(nullptr, &pen, font, 1, 0, 1).Width(), body);
+    QCOMPARE(negative.PrintWithFont(nullptr, &pen, font, MPrintFlags::Measure().WithoutSign()).Width(), body);
 
     // 3 1/2: the whole part, half a space, the fraction of 1 over 2.
     MNumber mixed(7, 2, 1);
-    QCOMPARE(mixed.PrintWithFont(nullptr, &pen, font, 0, 0, 1).Width(),
+    QCOMPARE(mixed.PrintWithFont(nullptr, &pen, font, MPrintFlags::Measure()).Width(),
              TextWidth(symbol, "3") + SpaceWidth(nullptr, font) / 2 + e.Width());
 
     // An omitted unit prints no digit but keeps the digits' height.
-    const MPrintExtent unit = MNumber(1).PrintWithFont(nullptr, &pen, font, 0, 1, 1);
+    const MPrintExtent unit = MNumber(1).PrintWithFont(nullptr, &pen, font, MPrintFlags::Measure().WithoutUnit());
     QCOMPARE(unit.Width(), 0);
     QCOMPARE(unit.Height(), 293);
 
     // The extreme numerator is drawn as a number, not overflowed.
     MNumber extreme(INT32_MIN, 3, 0);
-    QVERIFY(extreme.PrintWithFont(nullptr, &pen, font, 0, 0, 1).Width() > body);
+    QVERIFY(extreme.PrintWithFont(nullptr, &pen, font, MPrintFlags::Measure()).Width() > body);
     QCOMPARE(pen.x, 0);
 }
 

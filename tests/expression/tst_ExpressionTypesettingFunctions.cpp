@@ -23,7 +23,7 @@ MPrintExtent Text(const QFont& font, const QString& text)
 MPrintExtent Measure(MExpression& e, const QFont& font, int parenthesize = 0)
 {
     MPenPosition pen(0, 0);
-    return e.PrintWithFont(nullptr, &pen, &font, parenthesize, 0, 0, 1, 0);
+    return e.PrintWithFont(nullptr, &pen, &font, MPrintFlags::Measure().Parenthesized(parenthesize));
 }
 
 MPrintExtent MeasureText(const char* text, const QFont& font, int parenthesize = 0)
@@ -160,7 +160,7 @@ void TestExpressionTypesettingFunctions::roots()
     TypesetPage page;
     MExpression e("root(3, x)");
     MPenPosition pen(300, -2000);
-    e.PrintWithFont(page.painter.get(), &pen, &font, 0, 0, 0, 0, 0);
+    e.PrintWithFont(page.painter.get(), &pen, &font, MPrintFlags::Draw());
     const QRectF ink = page.InkInTwips();
     QVERIFY(ink.left() < 300 + mw / 6 + overhang + mw);
     QVERIFY(ink.bottom() >= -2000 + x.Ascent());
@@ -217,7 +217,7 @@ void TestExpressionTypesettingFunctions::limits()
     const QFont big = Times(240);
     TypesetPage page;
     MPenPosition pen(300, -2000);
-    const MPrintExtent drawn = narrow.PrintWithFont(page.painter.get(), &pen, &big, 0, 0, 0, 0, 0);
+    const MPrintExtent drawn = narrow.PrintWithFont(page.painter.get(), &pen, &big, MPrintFlags::Draw());
     QCOMPARE(pen.x, 300 + drawn.Width());
     QVERIFY(drawn.Depth() > Text(font, "lim").Depth());
 }
@@ -245,7 +245,7 @@ void TestExpressionTypesettingFunctions::composition()
     TypesetPage page;
     MExpression e("compose(f, g)");
     MPenPosition pen(300, -2000);
-    e.PrintWithFont(page.painter.get(), &pen, &font, 0, 0, 0, 0, 0);
+    e.PrintWithFont(page.painter.get(), &pen, &font, MPrintFlags::Draw());
     QCOMPARE(pen.x, 300 + Width("compose(f, g)", font));
 }
 
@@ -307,7 +307,7 @@ void TestExpressionTypesettingFunctions::leibnizMarginsAtEverySize()
     TypesetPage page(900, 600);
     MExpression e("leibniz(1, y, x)");
     MPenPosition pen(1000, -4000);
-    e.PrintWithFont(page.painter.get(), &pen, &font, 0, 0, 0, 0, 0);
+    e.PrintWithFont(page.painter.get(), &pen, &font, MPrintFlags::Draw());
     const QRectF ink = page.InkInTwips();
     // The bar starts at the pen and ends 8 short of the width.
     QVERIFY(qAbs(ink.left() - 1000) < 20);
@@ -354,7 +354,7 @@ void TestExpressionTypesettingFunctions::greatestIntegerStyles()
         TypesetPage page;
         MPenPosition pen(300, -2500);
         const MPrintExtent measured = Measure(e, font);
-        QCOMPARE(e.PrintWithFont(page.painter.get(), &pen, &font, 0, 0, 0, 0, 0), measured);
+        QCOMPARE(e.PrintWithFont(page.painter.get(), &pen, &font, MPrintFlags::Draw()), measured);
         QCOMPARE(pen.x, 300 + measured.Width());
         QVERIFY(!page.InkInTwips().isEmpty());
     }
@@ -408,7 +408,7 @@ void TestExpressionTypesettingFunctions::chooseStyles()
         TypesetPage page;
         MPenPosition drawPen(300, -2500);
         const MPrintExtent measured = Measure(e, font);
-        QCOMPARE(e.PrintWithFont(page.painter.get(), &drawPen, &font, 0, 0, 0, 0, 0), measured);
+        QCOMPARE(e.PrintWithFont(page.painter.get(), &drawPen, &font, MPrintFlags::Draw()), measured);
         QCOMPARE(drawPen.x, 300 + measured.Width());
     }
     m_preferences.m_combinatoricsStyle = 0;

@@ -13,7 +13,8 @@ namespace TypesettingProductsTest {
 MPrintExtent Measure(MExpression& e, const QFont& font, int parenthesize = 0, int omitSign = 0, int omitUnit = 0)
 {
     MPenPosition pen(0, 0);
-    return e.PrintWithFont(nullptr, &pen, &font, parenthesize, omitSign, omitUnit, 1, 0);
+    return e.PrintWithFont(nullptr, &pen, &font,
+        MPrintFlags::Measure().Parenthesized(parenthesize).WithoutSign(omitSign).WithoutUnit(omitUnit));
 }
 
 int Width(const char* text, const QFont& font, int parenthesize = 0)
@@ -216,7 +217,7 @@ void TestExpressionTypesettingProducts::notAProduct()
     using TypesettingProductsTest::Parsed;
     const QFont font = Times(240);
     MExpression sum = Parsed("x+1");
-    QCOMPARE(sum.PrintProduct(nullptr, nullptr, &font, 0, 1), MPrintExtent());
+    QCOMPARE(sum.PrintProduct(nullptr, nullptr, &font, MPrintFlags::Measure()), MPrintExtent());
 }
 
 WS_TEST_MAIN(TestExpressionTypesettingProducts)

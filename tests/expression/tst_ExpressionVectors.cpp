@@ -306,10 +306,14 @@ void TestExpressionVectors::letterStyles()
         return DrawText(nullptr, bold, QString::fromLatin1(c), &origin, 1).Width();
     };
     MPenPosition pen(0, 0);
-    QCOMPARE(MVectorVar('v', nullptr).PrintInFont(nullptr, &pen, font, 1).Width(), letterWidth("v"));
-    QCOMPARE(MVectorVar('j', nullptr).PrintInFont(nullptr, &pen, font, 1).Width(), b / 5 + letterWidth("j"));
-    QCOMPARE(MVectorVar('f', nullptr).PrintInFont(nullptr, &pen, font, 1).Width(), letterWidth("f") + 2 * b / 5);
-    QCOMPARE(MVectorVar('K', nullptr).PrintInFont(nullptr, &pen, font, 1).Width(), letterWidth("K") + b / 10);
+    QCOMPARE(MVectorVar('v', nullptr).PrintInFont(nullptr, &pen, font,
+                                                  MPrintFlags::Measure()).Width(), letterWidth("v"));
+    QCOMPARE(MVectorVar('j', nullptr).PrintInFont(nullptr, &pen, font,
+                                                  MPrintFlags::Measure()).Width(), b / 5 + letterWidth("j"));
+    QCOMPARE(MVectorVar('f', nullptr).PrintInFont(nullptr, &pen, font,
+                                                  MPrintFlags::Measure()).Width(), letterWidth("f") + 2 * b / 5);
+    QCOMPARE(MVectorVar('K', nullptr).PrintInFont(nullptr, &pen, font,
+                                                  MPrintFlags::Measure()).Width(), letterWidth("K") + b / 10);
     QCOMPARE(pen, MPenPosition(0, 0));
 
     QImage image(400, 400, QImage::Format_ARGB32);
@@ -319,8 +323,8 @@ void TestExpressionVectors::letterStyles()
     g_overArrows = 0;
     MVectorVar f('f', nullptr);
     MPenPosition at(20, -300);
-    const int measured = f.PrintInFont(&painter, &at, font, 1).Width();
-    f.PrintInFont(&painter, &at, font, 0);
+    const int measured = f.PrintInFont(&painter, &at, font, MPrintFlags::Measure()).Width();
+    f.PrintInFont(&painter, &at, font, MPrintFlags::Draw());
     QCOMPARE(at.x, 20 + measured);
     QCOMPARE(g_overArrows, 0);
 }
@@ -339,11 +343,11 @@ void TestExpressionVectors::namedVectorsGetAnArrow()
     MVectorVar named('v', nullptr);
     named.SetName(CString("AB"));
     MPenPosition at(20, -300);
-    const MPrintExtent measured = named.PrintInFont(&painter, &at, font, 1);
+    const MPrintExtent measured = named.PrintInFont(&painter, &at, font, MPrintFlags::Measure());
     MPenPosition origin;
     QVERIFY(measured.Width() >= DrawText(&painter, ItalicFont(font), QStringLiteral("AB"), &origin, 1).Width());
     g_overArrows = 0;
-    named.PrintInFont(&painter, &at, font, 0);
+    named.PrintInFont(&painter, &at, font, MPrintFlags::Draw());
     QCOMPARE(at.x, 20 + measured.Width());
     QCOMPARE(g_overArrows, 1);
     QVERIFY(g_overArrowLength > 0);
@@ -353,8 +357,8 @@ void TestExpressionVectors::namedVectorsGetAnArrow()
     SetVectorArrowHook(nullptr);
     MVectorVar v('v', nullptr);
     MPenPosition p(20, -300);
-    const int width = v.PrintInFont(&painter, &p, font, 1).Width();
-    v.PrintInFont(&painter, &p, font, 0);
+    const int width = v.PrintInFont(&painter, &p, font, MPrintFlags::Measure()).Width();
+    v.PrintInFont(&painter, &p, font, MPrintFlags::Draw());
     QCOMPARE(p.x, 20 + width);
     MPreferences::Current()->m_vectorStyle = 0;
 }
@@ -364,9 +368,9 @@ void TestExpressionVectors::subscriptHangsBelow()
     MPreferences::Current()->m_vectorStyle = 0;
     const QFont font = *DefaultMathFont();
     MPenPosition pen(0, 0);
-    const MPrintExtent plain = MVectorVar('v', nullptr).PrintInFont(nullptr, &pen, font, 1);
+    const MPrintExtent plain = MVectorVar('v', nullptr).PrintInFont(nullptr, &pen, font, MPrintFlags::Measure());
     MVectorVar v('v', new MMathObject(MExpression("1")));
-    const MPrintExtent withSubscript = v.PrintInFont(nullptr, &pen, font, 1);
+    const MPrintExtent withSubscript = v.PrintInFont(nullptr, &pen, font, MPrintFlags::Measure());
     MMathObject* subscript = v.GetVariable().GetSubscriptObject();
     QCOMPARE(subscript->GetFontSize(), SubscriptPixelSize(font));
     const MPrintExtent r = MeasurePrintable(subscript, subscript, nullptr);
@@ -384,14 +388,14 @@ void TestExpressionVectors::componentVectorDrawing()
     const QFont font = *DefaultMathFont();
     MExpVector2D v(MExpression(1), MExpression(2));
     MPenPosition at(20, -300);
-    const MPrintExtent measured = v.PrintInFont(&painter, &at, font, 1);
+    const MPrintExtent measured = v.PrintInFont(&painter, &at, font, MPrintFlags::Measure());
     QCOMPARE(at, MPenPosition(20, -300));
     MPenPosition origin;
     int row = DrawText(&painter, font, QStringLiteral(", "), &origin, 1).Width();
     for (int i = 1; i <= 2; ++i)
-        row += v.GetComponents().At(i, 1)->PrintWithFont(&painter, &origin, &font, 0, 0, 0, 1, 0).Width();
+        row += v.GetComponents().At(i, 1)->PrintWithFont(&painter, &origin, &font, MPrintFlags::Measure()).Width();
     QCOMPARE(measured.Width(), row + 2 * SpaceWidth(&painter, font));
-    v.PrintInFont(&painter, &at, font, 0);
+    v.PrintInFont(&painter, &at, font, MPrintFlags::Draw());
     QCOMPARE(at.x, 20 + measured.Width());
     // The printable form uses the default math font.
     MPenPosition again(0, 0);

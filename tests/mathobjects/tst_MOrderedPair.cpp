@@ -207,8 +207,8 @@ void TestMOrderedPair::printing()
     QCOMPARE(pen, MPenPosition(100, 200));
     // Wider than its contents by the two parentheses.
     MPenPosition scratch;
-    const int contents = MExpression(1).PrintWithFont(nullptr, &scratch, &font, 0, 0, 0, 1, 0).Width()
-        + MExpression(2).PrintWithFont(nullptr, &scratch, &font, 0, 0, 0, 1, 0).Width();
+    const int contents = MExpression(1).PrintWithFont(nullptr, &scratch, &font, MPrintFlags::Measure()).Width()
+        + MExpression(2).PrintWithFont(nullptr, &scratch, &font, MPrintFlags::Measure()).Width();
     QVERIFY(measured.Width() > contents);
 
     // A tuple's elements keep the default font: a larger tuple font only widens the parentheses.

@@ -230,7 +230,8 @@ void TestRelations::texts()
     QCOMPARE(MApproximation(x, two).GetText(), xt + " ~= " + tt);
     QCOMPARE(MApproximation(x, two).ToText(), "[" + x.ToReadableText(false) + " ~= " + two.ToReadableText(false) + "]");
     QCOMPARE(MInequality(x, 70, two).GetText(), xt + " >= " + tt);
-    QCOMPARE(MInequality(x, 100, two).ToText(), "[" + x.ToReadableText(false) + " <> " + two.ToReadableText(false) + "]");
+    QCOMPARE(MInequality(x, 100, two).ToText(),
+             "[" + x.ToReadableText(false) + " <> " + two.ToReadableText(false) + "]");
     QCOMPARE(MInequality(x, 7, two).GetRelation(), int32_t(RelationInvalid));
     QCOMPARE(MInequality(x, 7, two).GetText(), CString("Error with type."));
     QVERIFY(!MInequality(x, 7, two).IsValid());
@@ -448,8 +449,8 @@ void TestRelations::printing()
     }
     // The relation sits between the sides: the whole is wider than both sides.
     MPenPosition pen(0, 0);
-    const int sides = MExpression("y").PrintWithFont(&painter, &pen, nullptr, 0, 0, 0, 1, 0).Width()
-        + Side("2x + 1").PrintWithFont(&painter, &pen, nullptr, 0, 0, 0, 1, 0).Width();
+    const int sides = MExpression("y").PrintWithFont(&painter, &pen, nullptr, MPrintFlags::Measure()).Width()
+        + Side("2x + 1").PrintWithFont(&painter, &pen, nullptr, MPrintFlags::Measure()).Width();
     QVERIFY(equation.print(&painter, &pen, 1).Width() > sides);
 }
 

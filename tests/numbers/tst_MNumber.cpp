@@ -510,7 +510,8 @@ void TestMNumber::typesetWidths()
     bool penMoved = false;
     auto width = [&](const MNumber& n, int omitSign, int omitUnit) {
         MPenPosition pen(0, 0);
-        MPrintExtent e = n.PrintWithFont(nullptr, &pen, font, omitSign, omitUnit, 1);
+        MPrintExtent e = n.PrintWithFont(nullptr, &pen, font,
+                                         MPrintFlags::Measure().WithoutSign(omitSign).WithoutUnit(omitUnit));
         penMoved = penMoved || pen.x != 0;
         return e.Width();
     };
@@ -538,7 +539,7 @@ void TestMNumber::typesetWidths()
     QVERIFY(!penMoved);
 
     MPenPosition pen(0, 0);
-    MPrintExtent e = Int(5).PrintWithFont(nullptr, &pen, font, 0, 0, 1);
+    MPrintExtent e = Int(5).PrintWithFont(nullptr, &pen, font, MPrintFlags::Measure());
     QCOMPARE(e.Height(), 293); // the fixed metrics of a Symbol font at 240
     QCOMPARE(e.Depth(), 53);
 }
@@ -553,9 +554,9 @@ void TestMNumber::drawingAdvancesPenByWidth()
     const MNumber cases[] = {Int(-12), Frac(-3, 4), Mixed(7, 2), Dec(2.5), Imag(-1), Error()};
     for (const MNumber& n : cases) {
         MPenPosition measurePen(100, 500);
-        const MPrintExtent measured = n.PrintWithFont(&painter, &measurePen, font, 0, 0, 1);
+        const MPrintExtent measured = n.PrintWithFont(&painter, &measurePen, font, MPrintFlags::Measure());
         MPenPosition pen(100, 500);
-        const MPrintExtent drawn = n.PrintWithFont(&painter, &pen, font, 0, 0, 0);
+        const MPrintExtent drawn = n.PrintWithFont(&painter, &pen, font, MPrintFlags::Draw());
         QCOMPARE(drawn, measured);
         QCOMPARE(pen.x, 100 + drawn.Width());
         QCOMPARE(pen.y, 500);

@@ -254,8 +254,8 @@ void TestTermText::typesetSubscript()
     plain.Append(MVariableEntry('y', 2));
 
     MPenPosition pen(100, 200);
-    const MPrintExtent with = list.Typeset(nullptr, &pen, m_font, 1);
-    const MPrintExtent without = plain.Typeset(nullptr, &pen, m_font, 1);
+    const MPrintExtent with = list.Typeset(nullptr, &pen, m_font, MPrintFlags::Measure());
+    const MPrintExtent without = plain.Typeset(nullptr, &pen, m_font, MPrintFlags::Measure());
     QCOMPARE(pen, MPenPosition(100, 200));
 
     const MVariableEntry first = list.GetEntry(0);
@@ -274,8 +274,8 @@ void TestTermText::typesetSubscript()
     QPainter painter(&image);
     PreparePainter(&painter, 0, 1.0);
     MPenPosition at(50, -300);
-    const MPrintExtent measured = list.Typeset(&painter, &at, m_font, 1);
-    list.Typeset(&painter, &at, m_font, 0);
+    const MPrintExtent measured = list.Typeset(&painter, &at, m_font, MPrintFlags::Measure());
+    list.Typeset(&painter, &at, m_font, MPrintFlags::Draw());
     QCOMPARE(at.x, 50 + measured.Width());
 }
 
@@ -292,12 +292,12 @@ void TestTermText::typesetExponent()
     const int g = SpaceWidth(nullptr, exponentFont) / 3;
     const int expected = ItalicLeadingSpace(space, 'x') + xWidth + ItalicTrailingSpace(space, 'x') + g + g + twoWidth;
     MPenPosition pen(100, 200);
-    const MPrintExtent e = list.Typeset(nullptr, &pen, m_font, 1);
+    const MPrintExtent e = list.Typeset(nullptr, &pen, m_font, MPrintFlags::Measure());
     QCOMPARE(e.Width(), expected);
     QCOMPARE(pen, MPenPosition(100, 200));
 
     MVariableList empty;
-    QCOMPARE(empty.Typeset(nullptr, &pen, m_font, 1), MPrintExtent(0, 0, 0));
+    QCOMPARE(empty.Typeset(nullptr, &pen, m_font, MPrintFlags::Measure()), MPrintExtent(0, 0, 0));
 }
 
 void TestTermText::typesetExtentsFollowTheReferenceGlyph()
@@ -307,7 +307,7 @@ void TestTermText::typesetExtentsFollowTheReferenceGlyph()
     const MPrintExtent plus = DrawText(nullptr, SymbolFont(m_font, false), QStringLiteral("+"), &origin, 1);
     for (const MTerm& t : {MTerm('x', 1), MTerm('g', 3), Product({MTerm('f', 1), MTerm(SymbolTheta, 1, 1)})}) {
         MVariableList list = t.GetVariables();
-        const MPrintExtent e = list.Typeset(nullptr, &origin, m_font, 1);
+        const MPrintExtent e = list.Typeset(nullptr, &origin, m_font, MPrintFlags::Measure());
         QCOMPARE(e.Height(), plus.Height());
         QCOMPARE(e.Depth(), plus.Depth());
     }
@@ -319,30 +319,30 @@ void TestTermText::signAndUnit()
     MTerm minusX('x', 1);
     minusX.SetCoefficient(MNumber(-1));
     MTerm x('x', 1);
-    const int plain = x.PrintWithFont(nullptr, &pen, m_font, 0, 0, 1).Width();
-    const int withoutSign = minusX.PrintWithFont(nullptr, &pen, m_font, 1, 0, 1).Width();
+    const int plain = x.PrintWithFont(nullptr, &pen, m_font, MPrintFlags::Measure()).Width();
+    const int withoutSign = minusX.PrintWithFont(nullptr, &pen, m_font, MPrintFlags::Measure().WithoutSign()).Width();
     QCOMPARE(withoutSign, plain);
     minusX.InvalidateLayout();
-    const int withSign = minusX.PrintWithFont(nullptr, &pen, m_font, 0, 0, 1).Width();
+    const int withSign = minusX.PrintWithFont(nullptr, &pen, m_font, MPrintFlags::Measure()).Width();
     const int minus = DrawText(nullptr, SymbolFont(m_font, false), SymbolGlyph(12), &pen, 1).Width();
     QCOMPARE(withSign, plain + minus);
 
     MTerm one(1);
-    QCOMPARE(one.PrintWithFont(nullptr, &pen, m_font, 0, 1, 1).Width(), 0);
+    QCOMPARE(one.PrintWithFont(nullptr, &pen, m_font, MPrintFlags::Measure().WithoutUnit()).Width(), 0);
     MTerm three(3);
-    QVERIFY(three.PrintWithFont(nullptr, &pen, m_font, 0, 1, 1).Width() > 0);
+    QVERIFY(three.PrintWithFont(nullptr, &pen, m_font, MPrintFlags::Measure().WithoutUnit()).Width() > 0);
 }
 
 void TestTermText::cachedExtent()
 {
     MTerm t('x', 2);
     MPenPosition pen;
-    const MPrintExtent first = t.PrintWithFont(nullptr, &pen, m_font, 0, 0, 1);
+    const MPrintExtent first = t.PrintWithFont(nullptr, &pen, m_font, MPrintFlags::Measure());
     QFont big(m_font);
     big.setPixelSize(960);
-    QCOMPARE(t.PrintWithFont(nullptr, &pen, big, 0, 0, 1), first);
+    QCOMPARE(t.PrintWithFont(nullptr, &pen, big, MPrintFlags::Measure()), first);
     t.InvalidateLayout();
-    QVERIFY(t.PrintWithFont(nullptr, &pen, big, 0, 0, 1).Width() > first.Width());
+    QVERIFY(t.PrintWithFont(nullptr, &pen, big, MPrintFlags::Measure()).Width() > first.Width());
 }
 
 void TestTermText::drawingAdvancesThePen()
@@ -354,9 +354,9 @@ void TestTermText::drawingAdvancesThePen()
     PreparePainter(&painter, 0, 1.0);
     MTerm t = Product({MTerm(SymbolPi, 1, -3), MTerm('x', 2), MTerm('y', 1)});
     MPenPosition pen(50, -300);
-    const MPrintExtent measured = t.PrintWithFont(&painter, &pen, m_font, 0, 0, 1);
+    const MPrintExtent measured = t.PrintWithFont(&painter, &pen, m_font, MPrintFlags::Measure());
     t.InvalidateLayout();
-    const MPrintExtent drawn = t.PrintWithFont(&painter, &pen, m_font, 0, 0, 0);
+    const MPrintExtent drawn = t.PrintWithFont(&painter, &pen, m_font, MPrintFlags::Draw());
     QCOMPARE(drawn, measured);
     QCOMPARE(pen.x, 50 + measured.Width());
     QCOMPARE(pen.y, -300);

@@ -1,6 +1,7 @@
 // MEvaluation: an expression evaluated at a value, f(a), or between two bounds with the evaluation bar.
 #pragma once
 
+#include "MPrintFlags.h"
 #include "MPrintable.h"
 
 #include "CObject.h"
@@ -59,7 +60,7 @@ public:
     bool GetMaxValue(double& value) const;
 
     // f(a) for kind 1; the expression and the evaluation bar with the bounds for kind 2.
-    MPrintExtent PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont& font, int measureOnly);
+    MPrintExtent PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont& font, MPrintFlags flags);
     MPrintExtent print(QPainter* painter, MPenPosition* pen, int measureOnly) override;
     // The rows' items to the font's pixel size, 13 / 20 of it for kind 2.
     void SetFont(const QFont& font);

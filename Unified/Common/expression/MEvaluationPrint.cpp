@@ -23,13 +23,13 @@ void MEvaluation::SetFont(const QFont& font)
 
 MPrintExtent MEvaluation::print(QPainter* painter, MPenPosition* pen, int measureOnly)
 {
-    return PrintWithFont(painter, pen, *DefaultMathFont(), measureOnly);
+    return PrintWithFont(painter, pen, *DefaultMathFont(), MPrintFlags::Measure(measureOnly));
 }
 
-MPrintExtent MEvaluation::PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont& font, int measureOnly)
+MPrintExtent MEvaluation::PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont& font, MPrintFlags flags)
 {
     if (!IsWellFormed())
-        return PrintNotationError(painter, pen, font, "Invalid Evaluation", measureOnly);
+        return PrintNotationError(painter, pen, font, "Invalid Evaluation", flags.measureOnly);
     SetFont(font);
 
     const int32_t type = m_expression->GetNodeType();
@@ -38,13 +38,14 @@ MPrintExtent MEvaluation::PrintWithFont(QPainter* painter, MPenPosition* pen, co
 
     if (m_kind == 1) {
         MPenPosition at = *pen;
-        MPrintExtent extent = m_expression->PrintWithFont(painter, &at, &font, parenthesize, 0, 0, measureOnly, 0);
+        MPrintExtent extent = m_expression->PrintWithFont(painter, &at, &font,
+                                                          flags.Plain().Parenthesized(parenthesize));
         MPenPosition scratch = at;
         const MPrintExtent L = PrintBoundRow(m_lowerRow, painter, &scratch, 1);
-        extent.Append(DrawParenthesis(painter, &at, font, L, 1, measureOnly));
-        extent.Append(PrintBoundRow(m_lowerRow, painter, &at, measureOnly));
-        extent.Append(DrawParenthesis(painter, &at, font, L, 0, measureOnly));
-        if (!measureOnly)
+        extent.Append(DrawParenthesis(painter, &at, font, L, 1, flags.measureOnly));
+        extent.Append(PrintBoundRow(m_lowerRow, painter, &at, flags.measureOnly));
+        extent.Append(DrawParenthesis(painter, &at, font, L, 0, flags.measureOnly));
+        if (!flags.measureOnly)
             *pen = at;
         return extent;
     }
@@ -52,7 +53,8 @@ MPrintExtent MEvaluation::PrintWithFont(QPainter* painter, MPenPosition* pen, co
     const int x0 = pen->x;
     const int y0 = pen->y;
     MPenPosition scratch = *pen;
-    const MPrintExtent E = m_expression->PrintWithFont(painter, &scratch, &font, parenthesize, 0, 0, 1, 0);
+    const MPrintExtent E = m_expression->PrintWithFont(painter, &scratch, &font,
+                                                       MPrintFlags::Measure().Parenthesized(parenthesize));
     const MPrintExtent L = PrintBoundRow(m_lowerRow, painter, &scratch, 1);
     const MPrintExtent U = PrintBoundRow(m_upperRow, painter, &scratch, 1);
     const int s = SpaceWidth(painter, font);
@@ -70,11 +72,11 @@ MPrintExtent MEvaluation::PrintWithFont(QPainter* painter, MPenPosition* pen, co
     const int D = E.Depth() + L.Height() - k;
     const int A = E.Ascent() + U.Height() - k;
     const MPrintExtent extent(W, A + D, D);
-    if (measureOnly)
+    if (flags.measureOnly)
         return extent;
 
     MPenPosition at(x0, y0);
-    m_expression->PrintWithFont(painter, &at, &font, parenthesize, 0, 0, 0, 0);
+    m_expression->PrintWithFont(painter, &at, &font, MPrintFlags::Draw().Parenthesized(parenthesize));
     at = MPenPosition(xBounds, yl);
     PrintBoundRow(m_lowerRow, painter, &at, 0);
     if (m_upperRow) {

@@ -174,10 +174,10 @@ bool MExpVectorBase::NumericMagnitude(double& value) const
 
 MPrintExtent MExpVectorBase::print(QPainter* painter, MPenPosition* pen, int measureOnly)
 {
-    return PrintInFont(painter, pen, *DefaultMathFont(), measureOnly);
+    return PrintInFont(painter, pen, *DefaultMathFont(), MPrintFlags::Measure(measureOnly));
 }
 
-MPrintExtent MExpVectorBase::PrintInFont(QPainter* painter, MPenPosition* pen, const QFont& font, int measureOnly)
+MPrintExtent MExpVectorBase::PrintInFont(QPainter* painter, MPenPosition* pen, const QFont& font, MPrintFlags flags)
 {
     const QString separator = QStringLiteral(", ");
     MPrintExtent row;
@@ -185,18 +185,18 @@ MPrintExtent MExpVectorBase::PrintInFont(QPainter* painter, MPenPosition* pen, c
         if (i > 1)
             row.Append(DrawText(painter, font, separator, pen, 1));
         if (MExpression* component = m_components.At(i, 1))
-            row.Append(component->PrintWithFont(painter, pen, &font, 0, 0, 0, 1, 0));
+            row.Append(component->PrintWithFont(painter, pen, &font, MPrintFlags::Measure()));
     }
-    MPrintExtent extent = DrawAngleBracket(row, true, painter, pen, font, measureOnly);
-    if (!measureOnly) {
+    MPrintExtent extent = DrawAngleBracket(row, true, painter, pen, font, flags.measureOnly);
+    if (!flags.measureOnly) {
         for (int32_t i = 1; i <= m_components.GetRows(); ++i) {
             if (i > 1)
                 DrawText(painter, font, separator, pen, 0);
             if (MExpression* component = m_components.At(i, 1))
-                component->PrintWithFont(painter, pen, &font, 0, 0, 0, 0, 0);
+                component->PrintWithFont(painter, pen, &font, MPrintFlags::Draw());
         }
     }
     extent.Append(row);
-    extent.Append(DrawAngleBracket(row, false, painter, pen, font, measureOnly));
+    extent.Append(DrawAngleBracket(row, false, painter, pen, font, flags.measureOnly));
     return extent;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "MMatrix.h"
+#include "MPrintFlags.h"
 #include "MPrintable.h"
 
 #include "CObject.h"
@@ -43,7 +44,7 @@ public:
     bool NumericMagnitude(double& value) const;
 
     // <a, b> between angle brackets one space wide.
-    MPrintExtent PrintInFont(QPainter* painter, MPenPosition* pen, const QFont& font, int measureOnly);
+    MPrintExtent PrintInFont(QPainter* painter, MPenPosition* pen, const QFont& font, MPrintFlags flags);
     MPrintExtent print(QPainter* painter, MPenPosition* pen, int measureOnly) override;
 
     // Version 1, then the component matrix; the dimension comes from the class.

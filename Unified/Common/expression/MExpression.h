@@ -4,6 +4,7 @@
 #include "MSimplifyMode.h"
 #include "MExpressionArray.h"
 #include "MPrintExtent.h"
+#include "MPrintFlags.h"
 #include "MPrintable.h"
 #include "MTerm.h"
 
@@ -337,47 +338,44 @@ public:
 
     // ---- Typesetting
     MPrintExtent print(QPainter* painter, MPenPosition* pen, int measureOnly) override;
-    MPrintExtent PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont* font, int parenthesize,
-                               int omitSign, int omitUnit, int measureOnly, int inStackedFraction);
+    MPrintExtent PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags);
     // The routines of the node types; each gives a zero extent for a node of another type. Called directly they
     // need a font and a pen, and a painter unless measuring (PrintWithFont supplies defaults for all three).
-    MPrintExtent PrintSum(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly);
-    MPrintExtent PrintProduct(QPainter* painter, MPenPosition* pen, const QFont* font, int omitSign,
-                              int measureOnly);
-    MPrintExtent PrintQuotient(QPainter* painter, MPenPosition* pen, const QFont* font, int omitSign,
-                               int measureOnly);
-    MPrintExtent PrintPower(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly);
+    MPrintExtent PrintSum(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags);
+    MPrintExtent PrintProduct(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags);
+    MPrintExtent PrintQuotient(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags);
+    MPrintExtent PrintPower(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags);
     // This node is the exponent: set as a superscript after a base already laid out, which is widened
     // and raised in place.
     void AttachSuperscript(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintExtent* base,
-                           int parenthesize, int measureOnly);
-    MPrintExtent PrintBars(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly);
-    MPrintExtent PrintMatrixObject(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly);
+                           MPrintFlags flags);
+    MPrintExtent PrintBars(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags);
+    MPrintExtent PrintMatrixObject(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags);
     MPrintExtent PrintSummationObject(QPainter* painter, MPenPosition* pen, const QFont* font,
-                                      int measureOnly);
+                                      MPrintFlags flags);
     MPrintExtent PrintEvaluationObject(QPainter* painter, MPenPosition* pen, const QFont* font,
-                                       int measureOnly);
-    MPrintExtent PrintIntegralObject(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly);
+                                       MPrintFlags flags);
+    MPrintExtent PrintIntegralObject(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags);
     MPrintExtent PrintVectorVarObject(QPainter* painter, MPenPosition* pen, const QFont* font,
-                                      int measureOnly);
-    MPrintExtent PrintVectorObject(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly);
+                                      MPrintFlags flags);
+    MPrintExtent PrintVectorObject(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags);
     // typeOverride 0: the node's own type. superscript may be null.
     MPrintExtent PrintTrig(QPainter* painter, MPenPosition* pen, const QFont* font, MExpression* superscript,
-                           int measureOnly, int typeOverride);
-    MPrintExtent PrintRoot(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly);
-    MPrintExtent PrintLog(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly);
-    MPrintExtent PrintLimit(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly);
-    MPrintExtent PrintComposition(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly);
-    MPrintExtent PrintLagrange(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly);
-    MPrintExtent PrintLeibniz(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly);
+                           MPrintFlags flags, int typeOverride);
+    MPrintExtent PrintRoot(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags);
+    MPrintExtent PrintLog(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags);
+    MPrintExtent PrintLimit(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags);
+    MPrintExtent PrintComposition(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags);
+    MPrintExtent PrintLagrange(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags);
+    MPrintExtent PrintLeibniz(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags);
     MPrintExtent PrintGreatestInteger(QPainter* painter, MPenPosition* pen, const QFont* font,
-                                      int measureOnly);
-    MPrintExtent PrintFactorial(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly);
-    MPrintExtent PrintPermutations(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly);
-    MPrintExtent PrintCombinations(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly);
+                                      MPrintFlags flags);
+    MPrintExtent PrintFactorial(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags);
+    MPrintExtent PrintPermutations(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags);
+    MPrintExtent PrintCombinations(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags);
     // n and r (the first two children) with the letter "P" or "C", in the "CombinatoricsStyle" preference.
     MPrintExtent PrintChoose(const QString& letter, QPainter* painter, MPenPosition* pen, const QFont* font,
-                             int measureOnly);
+                             MPrintFlags flags);
     // Whether this node, as a factor of a product of the given style, is drawn in parentheses.
     bool ParenthesizeFactor(int isFirst, int omitSign, int style) const;
     // Whether a sign stands between the neighbouring factors; false means they are juxtaposed.
@@ -606,14 +604,10 @@ private:
     void BecomeLeaf(const MTerm& term);
 
     // ---- Typesetting helpers
-    MPrintExtent PrintNode(QPainter* painter, MPenPosition* pen, const QFont* font, int parenthesize,
-                           int omitSign, int omitUnit, int measureOnly, int inStackedFraction);
-    MPrintExtent PrintLeaf(QPainter* painter, MPenPosition* pen, const QFont* font, int parenthesize,
-                           int omitSign, int omitUnit, int measureOnly, int inStackedFraction);
-    MPrintExtent PrintStackedQuotient(QPainter* painter, MPenPosition* pen, const QFont* font, int omitSign,
-                                      int measureOnly);
-    MPrintExtent PrintInlineQuotient(QPainter* painter, MPenPosition* pen, const QFont* font, int omitSign,
-                                     int measureOnly);
+    MPrintExtent PrintNode(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags);
+    MPrintExtent PrintLeaf(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags);
+    MPrintExtent PrintStackedQuotient(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags);
+    MPrintExtent PrintInlineQuotient(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags);
 
     void InitBase();
     // Some leaf has a variable other than e and pi.

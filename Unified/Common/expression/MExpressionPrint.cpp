@@ -31,17 +31,16 @@ bool IsMixedLeaf(const MExpression& node)
 MPrintExtent MExpression::print(QPainter* painter, MPenPosition* pen, int measureOnly)
 {
     const MTextDrawingScope scope(measureOnly ? nullptr : painter);
-    return PrintWithFont(painter, pen, DefaultMathFont(), 0, 0, 0, measureOnly, 0);
+    return PrintWithFont(painter, pen, DefaultMathFont(), MPrintFlags::Measure(measureOnly));
 }
 
 // Without a painter nothing can be drawn: the call measures. Without a pen a scratch pen at (0, 0) is used.
-MPrintExtent MExpression::PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont* font, int parenthesize,
-                                        int omitSign, int omitUnit, int measureOnly, int inStackedFraction)
+MPrintExtent MExpression::PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags)
 {
     if (!painter)
-        measureOnly = 1;
+        flags.measureOnly = true;
     // The cache answers whatever the font and flags: a node laid out differently must be marked dirty.
-    if (m_layoutCached && measureOnly && !parenthesize)
+    if (m_layoutCached && flags.measureOnly && !flags.parenthesize)
         return m_cachedExtent;
     if (!font)
         font = DefaultMathFont();
@@ -49,62 +48,61 @@ MPrintExtent MExpression::PrintWithFont(QPainter* painter, MPenPosition* pen, co
     if (!pen)
         pen = &scratch;
 
-    if (parenthesize && m_type != NodeTerm) {
-        const MPrintExtent inner = PrintWithFont(painter, pen, font, 0, omitSign, omitUnit, 1, inStackedFraction);
-        MPrintExtent result = DrawParenthesis(painter, pen, *font, inner, 1, measureOnly);
-        result.Append(PrintWithFont(painter, pen, font, 0, omitSign, omitUnit, measureOnly, inStackedFraction));
-        result.Append(DrawParenthesis(painter, pen, *font, inner, 0, measureOnly));
+    if (flags.parenthesize && m_type != NodeTerm) {
+        const MPrintExtent inner = PrintWithFont(painter, pen, font, flags.Measuring().Parenthesized(false));
+        MPrintExtent result = DrawParenthesis(painter, pen, *font, inner, 1, flags.measureOnly);
+        result.Append(PrintWithFont(painter, pen, font, flags.Parenthesized(false)));
+        result.Append(DrawParenthesis(painter, pen, *font, inner, 0, flags.measureOnly));
         return result;
     }
 
     const MPrintExtent result =
-        PrintNode(painter, pen, font, parenthesize, omitSign, omitUnit, measureOnly, inStackedFraction);
+        PrintNode(painter, pen, font, flags);
     if (!m_layoutCached)
         SetCachedExtent(result);
     return result;
 }
 
-MPrintExtent MExpression::PrintNode(QPainter* painter, MPenPosition* pen, const QFont* font, int parenthesize,
-                                    int omitSign, int omitUnit, int measureOnly, int inStackedFraction)
+MPrintExtent MExpression::PrintNode(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags)
 {
     switch (m_type) {
     case NodeSum:
-        return PrintSum(painter, pen, font, measureOnly);
+        return PrintSum(painter, pen, font, flags.Plain());
     case NodeProduct:
-        return PrintProduct(painter, pen, font, omitSign, measureOnly);
+        return PrintProduct(painter, pen, font, flags.Plain().WithoutSign(flags.omitSign));
     case NodeQuotient:
-        return PrintQuotient(painter, pen, font, omitSign, measureOnly);
+        return PrintQuotient(painter, pen, font, flags.Plain().WithoutSign(flags.omitSign));
     case NodePower:
-        return PrintPower(painter, pen, font, measureOnly);
+        return PrintPower(painter, pen, font, flags.Plain());
     case NodeTerm:
-        return PrintLeaf(painter, pen, font, parenthesize, omitSign, omitUnit, measureOnly, inStackedFraction);
+        return PrintLeaf(painter, pen, font, flags);
     case NodeAbs:
     case NodeNorm:
-        return PrintBars(painter, pen, font, measureOnly);
+        return PrintBars(painter, pen, font, flags.Plain());
     case NodeRoot:
-        return PrintRoot(painter, pen, font, measureOnly);
+        return PrintRoot(painter, pen, font, flags.Plain());
     case NodeLog:
-        return PrintLog(painter, pen, font, measureOnly);
+        return PrintLog(painter, pen, font, flags.Plain());
     case NodeMatrix:
-        return PrintMatrixObject(painter, pen, font, measureOnly);
+        return PrintMatrixObject(painter, pen, font, flags.Plain());
     case NodeSummation:
-        return PrintSummationObject(painter, pen, font, measureOnly);
+        return PrintSummationObject(painter, pen, font, flags.Plain());
     case NodeEvaluation:
-        return PrintEvaluationObject(painter, pen, font, measureOnly);
+        return PrintEvaluationObject(painter, pen, font, flags.Plain());
     case NodeIntegral:
-        return PrintIntegralObject(painter, pen, font, measureOnly);
+        return PrintIntegralObject(painter, pen, font, flags.Plain());
     case NodeVectorVar:
-        return PrintVectorVarObject(painter, pen, font, measureOnly);
+        return PrintVectorVarObject(painter, pen, font, flags.Plain());
     case NodeVector2D:
     case NodeVector3D:
-        return PrintVectorObject(painter, pen, font, measureOnly);
+        return PrintVectorObject(painter, pen, font, flags.Plain());
     case NodeSin:
     case NodeCos:
     case NodeTan:
     case NodeSec:
     case NodeCsc:
     case NodeCot:
-        return PrintTrig(painter, pen, font, nullptr, measureOnly, 0);
+        return PrintTrig(painter, pen, font, nullptr, flags.Plain(), 0);
     case NodeArcSin:
     case NodeArcCos:
     case NodeArcTan:
@@ -113,53 +111,55 @@ MPrintExtent MExpression::PrintNode(QPainter* painter, MPenPosition* pen, const 
     case NodeArcCot: {
         // arcsin x is written sin^-1 x. A copy of the shared -1: printing fills its layout cache.
         MExpression minusOne(MExpression::MinusOne);
-        return PrintTrig(painter, pen, font, &minusOne, measureOnly, InverseTrigType(m_type));
+        return PrintTrig(painter, pen, font, &minusOne, flags.Plain(), InverseTrigType(m_type));
     }
     case NodeLimit:
-        return PrintLimit(painter, pen, font, measureOnly);
+        return PrintLimit(painter, pen, font, flags.Plain());
     case NodeCompose:
-        return PrintComposition(painter, pen, font, measureOnly);
+        return PrintComposition(painter, pen, font, flags.Plain());
     case NodeLagrange:
-        return PrintLagrange(painter, pen, font, measureOnly);
+        return PrintLagrange(painter, pen, font, flags.Plain());
     case NodeLeibniz:
-        return PrintLeibniz(painter, pen, font, measureOnly);
+        return PrintLeibniz(painter, pen, font, flags.Plain());
     case NodeGreatestInteger:
-        return PrintGreatestInteger(painter, pen, font, measureOnly);
+        return PrintGreatestInteger(painter, pen, font, flags.Plain());
     case NodeFactorial:
-        return PrintFactorial(painter, pen, font, measureOnly);
+        return PrintFactorial(painter, pen, font, flags.Plain());
     case NodePermutations:
-        return PrintPermutations(painter, pen, font, measureOnly);
+        return PrintPermutations(painter, pen, font, flags.Plain());
     case NodeCombinations:
-        return PrintCombinations(painter, pen, font, measureOnly);
+        return PrintCombinations(painter, pen, font, flags.Plain());
     default:
-        return DrawText(painter, *font, QStringLiteral("Illegal Expression"), pen, measureOnly);
+        return DrawText(painter, *font, QStringLiteral("Illegal Expression"), pen, flags.measureOnly);
     }
 }
 
 // TermBracketNegatives brackets a negative constant standing alone; JuxtaposeBracketImaginary brackets an imaginary number (an
 // unnormalised term may still hold i as a variable, so the normal form decides).
-MPrintExtent MExpression::PrintLeaf(QPainter* painter, MPenPosition* pen, const QFont* font, int parenthesize,
-                                    int omitSign, int omitUnit, int measureOnly, int inStackedFraction)
+MPrintExtent MExpression::PrintLeaf(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags)
 {
     const MNumber coefficient = m_term.GetCoefficient();
-    bool brackets = parenthesize != 0;
+    bool brackets = flags.parenthesize;
     if (!brackets) {
-        brackets = (!inStackedFraction && m_termStyle == TermBracketNegatives && m_term.IsConstant(true, true)
-                    && coefficient.IsNegative() && !omitSign)
+        brackets = (!flags.inStackedFraction && m_termStyle == TermBracketNegatives && m_term.IsConstant(true, true)
+                    && coefficient.IsNegative() && !flags.omitSign)
             || (m_juxtaposeStyle == JuxtaposeBracketImaginary && m_term.IsImaginary());
     }
     if (!brackets)
-        return m_term.PrintWithFont(painter, pen, *font, omitSign, omitUnit, measureOnly);
+        return m_term.PrintWithFont(painter, pen, *font,
+                                    flags.Plain().WithoutSign(flags.omitSign).WithoutUnit(flags.omitUnit));
 
-    const MPrintExtent inner = m_term.PrintWithFont(painter, pen, *font, omitSign, omitUnit, 1);
-    MPrintExtent result = DrawParenthesis(painter, pen, *font, inner, 1, measureOnly);
-    result.Append(m_term.PrintWithFont(painter, pen, *font, omitSign, omitUnit, measureOnly));
-    result.Append(DrawParenthesis(painter, pen, *font, inner, 0, measureOnly));
+    const MPrintExtent inner = m_term.PrintWithFont(painter, pen, *font,
+        MPrintFlags::Measure().WithoutSign(flags.omitSign).WithoutUnit(flags.omitUnit));
+    MPrintExtent result = DrawParenthesis(painter, pen, *font, inner, 1, flags.measureOnly);
+    result.Append(m_term.PrintWithFont(painter, pen, *font,
+                                       flags.Plain().WithoutSign(flags.omitSign).WithoutUnit(flags.omitUnit)));
+    result.Append(DrawParenthesis(painter, pen, *font, inner, 0, flags.measureOnly));
     return result;
 }
 
 // a - b + c is laid out as a, " ", "- ", b without its sign, " ", "+ ", c.
-MPrintExtent MExpression::PrintSum(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly)
+MPrintExtent MExpression::PrintSum(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags)
 {
     MPrintExtent result;
     if (m_type != NodeSum)
@@ -174,21 +174,21 @@ MPrintExtent MExpression::PrintSum(QPainter* painter, MPenPosition* pen, const Q
         const bool negative = term->HasNegativeLeadingCoefficient();
         const int brackets = i == 0 && m_termStyle == TermBracketNegatives && negative && term->IsConstantQuotient();
         const int omitSign = i > 0 && negative;
-        result.Append(term->PrintWithFont(painter, pen, font, brackets, omitSign, 0, measureOnly, 0));
+        result.Append(term->PrintWithFont(painter, pen, font,
+                                          flags.Plain().Parenthesized(brackets).WithoutSign(omitSign)));
         if (i == n - 1)
             break;
-        result.Append(DrawText(painter, symbol, QStringLiteral(" "), pen, measureOnly));
+        result.Append(DrawText(painter, symbol, QStringLiteral(" "), pen, flags.measureOnly));
         if (term->m_type == NodeQuotient)
-            AddHorizontalSpace(result, pen, space / 2, measureOnly);
+            AddHorizontalSpace(result, pen, space / 2, flags.measureOnly);
         const MExpression* next = m_children.At(i + 1);
         const int glyph = next && next->HasNegativeLeadingCoefficient() ? PrintMinusGlyph : PrintPlusGlyph;
-        result.Append(DrawText(painter, symbol, SymbolGlyph(glyph) + QLatin1Char(' '), pen, measureOnly));
+        result.Append(DrawText(painter, symbol, SymbolGlyph(glyph) + QLatin1Char(' '), pen, flags.measureOnly));
     }
     return result;
 }
 
-MPrintExtent MExpression::PrintQuotient(QPainter* painter, MPenPosition* pen, const QFont* font, int omitSign,
-                                        int measureOnly)
+MPrintExtent MExpression::PrintQuotient(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags)
 {
     if (m_type != NodeQuotient || m_children.GetCount() < 2 || !m_children.At(0) || !m_children.At(1))
         return MPrintExtent();
@@ -198,31 +198,34 @@ MPrintExtent MExpression::PrintQuotient(QPainter* painter, MPenPosition* pen, co
         || (m_fractionStyle == FractionStackedIfSimple && n.m_type == NodeTerm && d.m_type == NodeTerm
             && !IsMixedLeaf(n) && !IsMixedLeaf(d));
     if (stacked)
-        return PrintStackedQuotient(painter, pen, font, omitSign, measureOnly);
-    return PrintInlineQuotient(painter, pen, font, omitSign, measureOnly);
+        return PrintStackedQuotient(painter, pen, font, flags);
+    return PrintInlineQuotient(painter, pen, font, flags);
 }
 
 MPrintExtent MExpression::PrintStackedQuotient(QPainter* painter, MPenPosition* pen, const QFont* font,
-                                               int omitSign, int measureOnly)
+                                               MPrintFlags flags)
 {
     MExpression& n = *m_children.At(0);
     MExpression& d = *m_children.At(1);
     // A minus sign in front of a stacked fraction, not over its bar.
     const bool signOut = n.HasNegativeLeadingCoefficient() && !d.HasNegativeLeadingCoefficient()
         && n.m_type != NodeQuotient && m_fractionStyle == FractionStacked;
-    const int omitN = omitSign || signOut;
+    const int omitN = flags.omitSign || signOut;
     const int bracketN = !omitN && m_termStyle == TermBracketNegatives && n.IsSignedConstantQuotient()
         && n.HasNegativeLeadingCoefficient();
     const int bracketD = m_termStyle == TermBracketNegatives && d.IsSignedConstantQuotient()
         && d.HasNegativeLeadingCoefficient();
 
-    const MPrintExtent en = n.PrintWithFont(painter, pen, font, bracketN, omitN, 0, 1, 1);
-    const MPrintExtent ed = d.PrintWithFont(painter, pen, font, bracketD, 0, 0, 1, 1);
+    const MPrintExtent en = n.PrintWithFont(painter, pen, font,
+        MPrintFlags::Measure().Parenthesized(bracketN).WithoutSign(omitN).InStackedFraction());
+    const MPrintExtent ed = d.PrintWithFont(painter, pen, font,
+                                            MPrintFlags::Measure().Parenthesized(bracketD).InStackedFraction());
 
     MPrintExtent result;
-    if (signOut && !omitSign) {
-        result.Append(DrawText(painter, SymbolFont(*font, false), SymbolGlyph(PrintMinusGlyph), pen, measureOnly));
-        AddHorizontalSpace(result, pen, 3 * SpaceWidth(painter, *font) / 4, measureOnly);
+    if (signOut && !flags.omitSign) {
+        result.Append(DrawText(painter, SymbolFont(*font, false), SymbolGlyph(PrintMinusGlyph), pen,
+                               flags.measureOnly));
+        AddHorizontalSpace(result, pen, 3 * SpaceWidth(painter, *font) / 4, flags.measureOnly);
     }
 
     const int pad = ScaledToFont(20, *font);
@@ -231,12 +234,14 @@ MPrintExtent MExpression::PrintStackedQuotient(QPainter* painter, MPenPosition* 
     const int drop = FontMidMinusAscent(painter, *font);
     const MPrintExtent fraction(2 * pad + w, lift + en.Height() + drop + ed.Height(), drop + ed.Height());
 
-    if (!measureOnly) {
+    if (!flags.measureOnly) {
         const int x0 = pen->x;
         MPenPosition numeratorPen(x0 + pad + (w - en.Width()) / 2, pen->y + lift + en.Depth());
-        n.PrintWithFont(painter, &numeratorPen, font, bracketN, omitN, 0, 0, 1);
+        n.PrintWithFont(painter, &numeratorPen, font,
+                        MPrintFlags::Draw().Parenthesized(bracketN).WithoutSign(omitN).InStackedFraction());
         MPenPosition denominatorPen(x0 + pad + (w - ed.Width()) / 2, pen->y - drop - ed.Ascent());
-        d.PrintWithFont(painter, &denominatorPen, font, bracketD, 0, 0, 0, 1);
+        d.PrintWithFont(painter, &denominatorPen, font,
+                        MPrintFlags::Draw().Parenthesized(bracketD).InStackedFraction());
 
         const int barY = pen->y + 9 * FontMidHeight(*font) / 20;
         const QPen previous = painter->pen();
@@ -250,11 +255,11 @@ MPrintExtent MExpression::PrintStackedQuotient(QPainter* painter, MPenPosition* 
 }
 
 MPrintExtent MExpression::PrintInlineQuotient(QPainter* painter, MPenPosition* pen, const QFont* font,
-                                              int omitSign, int measureOnly)
+                                              MPrintFlags flags)
 {
     MExpression& n = *m_children.At(0);
     MExpression& d = *m_children.At(1);
-    const int omitN = omitSign;
+    const int omitN = flags.omitSign;
     auto brackets = [&](const MExpression& part, bool signKept) {
         if (part.m_type == NodeQuotient && part.m_fractionStyle == FractionStacked)
             return false;
@@ -275,15 +280,15 @@ MPrintExtent MExpression::PrintInlineQuotient(QPainter* painter, MPenPosition* p
         bracketD = 0;
 
     const int space = SpaceWidth(painter, *font);
-    MPrintExtent result = n.PrintWithFont(painter, pen, font, bracketN, omitN, 0, measureOnly, 0);
-    AddHorizontalSpace(result, pen, space, measureOnly);
-    result.Append(DrawText(painter, SymbolFont(*font, false), SymbolGlyph(DivisionGlyph), pen, measureOnly));
-    AddHorizontalSpace(result, pen, space, measureOnly);
-    result.Append(d.PrintWithFont(painter, pen, font, bracketD, 0, 0, measureOnly, 0));
+    MPrintExtent result = n.PrintWithFont(painter, pen, font, flags.Plain().Parenthesized(bracketN).WithoutSign(omitN));
+    AddHorizontalSpace(result, pen, space, flags.measureOnly);
+    result.Append(DrawText(painter, SymbolFont(*font, false), SymbolGlyph(DivisionGlyph), pen, flags.measureOnly));
+    AddHorizontalSpace(result, pen, space, flags.measureOnly);
+    result.Append(d.PrintWithFont(painter, pen, font, flags.Plain().Parenthesized(bracketD)));
     return result;
 }
 
-MPrintExtent MExpression::PrintPower(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly)
+MPrintExtent MExpression::PrintPower(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags)
 {
     if (m_type != NodePower || m_children.GetCount() < 2 || !m_children.At(0) || !m_children.At(1))
         return MPrintExtent();
@@ -291,33 +296,34 @@ MPrintExtent MExpression::PrintPower(QPainter* painter, MPenPosition* pen, const
     MExpression& exponent = *m_children.At(1);
     // sin^2 x: the exponent goes on the function name.
     if (IsTrigPower())
-        return base.PrintTrig(painter, pen, font, &exponent, measureOnly, 0);
+        return base.PrintTrig(painter, pen, font, &exponent, flags, 0);
     MPrintExtent result =
-        base.PrintWithFont(painter, pen, font, base.NeedsParenthesesAsBase(), 0, 0, measureOnly, 0);
-    exponent.AttachSuperscript(painter, pen, font, &result, 0, measureOnly);
+        base.PrintWithFont(painter, pen, font, flags.Plain().Parenthesized(base.NeedsParenthesesAsBase()));
+    exponent.AttachSuperscript(painter, pen, font, &result, flags);
     return result;
 }
 
 // The exponent's bottom lies SuperscriptRise below the top of the base, a third of a script space after it.
 void MExpression::AttachSuperscript(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintExtent* base,
-                                    int parenthesize, int measureOnly)
+                                    MPrintFlags flags)
 {
     if (!base)
         return;
     if (!font)
         font = DefaultMathFont();
     if (!painter)
-        measureOnly = 1;
+        flags.measureOnly = true;
     MPenPosition scratch(0, 0);
     if (!pen)
         pen = &scratch;
     const QFont script = ScriptFont(*font);
     const int gap = SpaceWidth(painter, script) / 3;
     const int rise = ExponentBaselineRaise(painter, *font);
-    const MPrintExtent e = PrintWithFont(painter, pen, &script, parenthesize, 0, 0, 1, 0);
-    if (!measureOnly) {
+    const MPrintExtent e = PrintWithFont(painter, pen, &script,
+                                         MPrintFlags::Measure().Parenthesized(flags.parenthesize));
+    if (!flags.measureOnly) {
         MPenPosition exponentPen(pen->x + gap, pen->y + base->Ascent() + e.Depth() - rise);
-        PrintWithFont(painter, &exponentPen, &script, parenthesize, 0, 0, 0, 0);
+        PrintWithFont(painter, &exponentPen, &script, MPrintFlags::Draw().Parenthesized(flags.parenthesize));
         pen->x += gap + e.Width();
     }
     const int ascent = base->Ascent() + std::max(e.Height() - rise, 0);

@@ -6,7 +6,7 @@
 #include <QtGui/QPainter>
 
 // A norm is drawn with the same single bars as an absolute value.
-MPrintExtent MExpression::PrintBars(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly)
+MPrintExtent MExpression::PrintBars(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags)
 {
     MExpression* argument = m_children.At(0);
     if ((m_type != NodeAbs && m_type != NodeNorm) || !argument)
@@ -16,10 +16,10 @@ MPrintExtent MExpression::PrintBars(QPainter* painter, MPenPosition* pen, const 
     const int barWidth = ScaledToFont(12, *font);
 
     MPenPosition scratch(0, 0);
-    const MPrintExtent a = argument->PrintWithFont(painter, &scratch, font, 0, 0, 0, 1, 0);
+    const MPrintExtent a = argument->PrintWithFont(painter, &scratch, font, MPrintFlags::Measure());
     MPrintExtent result(a);
     result.Enlarge(4 * gap + 2 * barWidth, 2 * over, over);
-    if (measureOnly)
+    if (flags.measureOnly)
         return result;
 
     const QPen previous = painter->pen();
@@ -37,7 +37,7 @@ MPrintExtent MExpression::PrintBars(QPainter* painter, MPenPosition* pen, const 
     painter->drawLine(QLineF(left, bottom, left, top));
     MPenPosition argumentPen(x0 + gap + h + h + gap, pen->y);
     painter->setPen(previous);
-    argument->PrintWithFont(painter, &argumentPen, font, 0, 0, 0, 0, 0);
+    argument->PrintWithFont(painter, &argumentPen, font, MPrintFlags::Draw());
     painter->setPen(bar);
     const double right = double(argumentPen.x) + h + gap;
     painter->drawLine(QLineF(right, bottom, right, top));

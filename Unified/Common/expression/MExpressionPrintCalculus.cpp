@@ -26,7 +26,7 @@ struct Row
     {
         MPrintExtent extent;
         for (MExpression* part : parts)
-            extent.Append(part->PrintWithFont(painter, pen, font, 0, 0, 0, measureOnly, 0));
+            extent.Append(part->PrintWithFont(painter, pen, font, MPrintFlags::Measure(measureOnly)));
         return extent;
     }
 };
@@ -64,11 +64,11 @@ bool MExpression::ContainsSoleVariableOf(const MExpression& other) const
 }
 
 // lim over a line "x -> a" (with a small sign for a one-sided limit), then the function.
-MPrintExtent MExpression::PrintLimit(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly)
+MPrintExtent MExpression::PrintLimit(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags)
 {
     if (m_type != NodeLimit || m_children.GetCount() < 3 || !m_children.At(0) || !m_children.At(1)
         || !m_children.At(2))
-        return DrawText(painter, *font, QStringLiteral("Invalid Limit"), pen, measureOnly);
+        return DrawText(painter, *font, QStringLiteral("Invalid Limit"), pen, flags.measureOnly);
     MExpression& variable = *m_children.At(0);
     MExpression& approach = *m_children.At(1);
     MExpression& function = *m_children.At(2);
@@ -86,10 +86,10 @@ MPrintExtent MExpression::PrintLimit(QPainter* painter, MPenPosition* pen, const
         mark = SymbolGlyph(CalculusPlusGlyph);
 
     const MPrintExtent el = DrawText(painter, limFont, QStringLiteral("lim"), pen, 1);
-    const MPrintExtent ev = variable.PrintWithFont(painter, pen, &small, 0, 0, 0, 1, 0);
+    const MPrintExtent ev = variable.PrintWithFont(painter, pen, &small, MPrintFlags::Measure());
     const MPrintExtent er = DrawText(painter, arrowFont, SymbolGlyph(ArrowGlyph), pen, 1);
-    const MPrintExtent ea = approach.PrintWithFont(painter, pen, &small, 0, 0, 0, 1, 0);
-    const MPrintExtent ef = function.PrintWithFont(painter, pen, font, brackets, 0, 0, 1, 0);
+    const MPrintExtent ea = approach.PrintWithFont(painter, pen, &small, MPrintFlags::Measure());
+    const MPrintExtent ef = function.PrintWithFont(painter, pen, font, MPrintFlags::Measure().Parenthesized(brackets));
     const MPrintExtent em = mark.isEmpty() ? MPrintExtent() : DrawText(painter, markFont, mark, pen, 1);
     const int s = SpaceWidth(painter, *font);
     const int q = s / 4;
@@ -100,7 +100,7 @@ MPrintExtent MExpression::PrintLimit(QPainter* painter, MPenPosition* pen, const
     const int ascent = std::max(ef.Ascent(), el.Ascent());
     const int depth = std::max(ef.Depth(), el.Depth() + std::max(ev.Height(), ea.Height()) - s);
     const MPrintExtent result(width, ascent + depth, depth);
-    if (measureOnly)
+    if (flags.measureOnly)
         return result;
 
     const int x0 = pen->x;
@@ -111,25 +111,25 @@ MPrintExtent MExpression::PrintLimit(QPainter* painter, MPenPosition* pen, const
     MPenPosition limPen(limX, pen->y);
     DrawText(painter, limFont, QStringLiteral("lim"), &limPen, 0);
     MPenPosition linePen(lineX, lineY);
-    variable.PrintWithFont(painter, &linePen, &small, 0, 0, 0, 0, 0);
+    variable.PrintWithFont(painter, &linePen, &small, MPrintFlags::Draw());
     linePen.x += q;
     MPenPosition arrowPen(linePen.x, lineY + s / 8);
     DrawText(painter, arrowFont, SymbolGlyph(ArrowGlyph), &arrowPen, 0);
     linePen.x = arrowPen.x + q;
-    approach.PrintWithFont(painter, &linePen, &small, 0, 0, 0, 0, 0);
+    approach.PrintWithFont(painter, &linePen, &small, MPrintFlags::Draw());
     if (!mark.isEmpty()) {
         MPenPosition markPen(lineX + line - em.Width(), lineY + ea.Ascent() - (17 * s) / 10);
         DrawText(painter, markFont, mark, &markPen, 0);
     }
     MPenPosition functionPen(x0 + head + em.Width() + s, pen->y);
-    function.PrintWithFont(painter, &functionPen, font, brackets, 0, 0, 0, 0);
+    function.PrintWithFont(painter, &functionPen, font, MPrintFlags::Draw().Parenthesized(brackets));
     pen->x = x0 + width;
     return result;
 }
 
 // f ∘ g: a space, a ring of one Symbol space across, a space between neighbours.
 MPrintExtent MExpression::PrintComposition(QPainter* painter, MPenPosition* pen, const QFont* font,
-                                           int measureOnly)
+                                           MPrintFlags flags)
 {
     MPrintExtent result;
     if (m_type != NodeCompose)
@@ -146,35 +146,35 @@ MPrintExtent MExpression::PrintComposition(QPainter* painter, MPenPosition* pen,
             bare = f->m_children.At(0)->IsSingleVariable(true, true);
         if (f->m_type == NodeLagrange && f->m_children.At(1))
             bare = f->m_children.At(1)->IsSingleVariable(true, true);
-        result.Append(f->PrintWithFont(painter, pen, font, !bare, 0, 0, measureOnly, 0));
+        result.Append(f->PrintWithFont(painter, pen, font, flags.Plain().Parenthesized(!bare)));
         if (i == n - 1)
             break;
-        result.Append(DrawText(painter, *font, space, pen, measureOnly));
-        if (!measureOnly) {
+        result.Append(DrawText(painter, *font, space, pen, flags.measureOnly));
+        if (!flags.measureOnly) {
             const QPen previous = painter->pen();
             painter->setPen(FontPen(*font, previous.color()));
             painter->setBrush(Qt::NoBrush);
             painter->drawEllipse(QRectF(pen->x, pen->y + (7 * r) / 10, r, r));
             painter->setPen(previous);
         }
-        AddHorizontalSpace(result, pen, r, measureOnly);
-        result.Append(DrawText(painter, *font, space, pen, measureOnly));
+        AddHorizontalSpace(result, pen, r, flags.measureOnly);
+        result.Append(DrawText(painter, *font, space, pen, flags.measureOnly));
     }
     return result;
 }
 
 // f', f'', f''' as marks; any other order as the superscript (n).
-MPrintExtent MExpression::PrintLagrange(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly)
+MPrintExtent MExpression::PrintLagrange(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags)
 {
     if (m_type != NodeLagrange || m_children.GetCount() < 2 || !m_children.At(0) || !m_children.At(1))
         return MPrintExtent();
     MExpression& order = *m_children.At(0);
     MExpression& function = *m_children.At(1);
-    MPrintExtent result = function.PrintWithFont(painter, pen, font, !function.IsSingleVariable(true, true), 0, 0,
-                                                 measureOnly, 0);
+    MPrintExtent result = function.PrintWithFont(painter, pen, font,
+                                                 flags.Plain().Parenthesized(!function.IsSingleVariable(true, true)));
     int n = 0;
     if (!order.GetIntegerConstant(n) || n < 1 || n > 3) {
-        order.AttachSuperscript(painter, pen, font, &result, 1, measureOnly);
+        order.AttachSuperscript(painter, pen, font, &result, flags.Plain().Parenthesized());
         return result;
     }
     const QFont italic = ItalicFont(*font);
@@ -182,18 +182,18 @@ MPrintExtent MExpression::PrintLagrange(QPainter* painter, MPenPosition* pen, co
     const MPrintExtent em = DrawText(painter, italic, marks, pen, 1);
     const int lift = result.Ascent() - ExponentBaselineRaise(painter, *font) - (2 * em.Ascent()) / 5;
     const int gap = SpaceWidth(painter, ScriptFont(*font)) / 2;
-    if (!measureOnly) {
+    if (!flags.measureOnly) {
         MPenPosition marksPen(pen->x, pen->y + lift);
         DrawText(painter, italic, marks, &marksPen, 0);
     }
     const int ascent = std::max(result.Ascent(), lift + em.Ascent());
-    AddHorizontalSpace(result, pen, em.Width() + gap, measureOnly);
+    AddHorizontalSpace(result, pen, em.Width() + gap, flags.measureOnly);
     result.SetAscent(ascent);
     return result;
 }
 
 // dy/dx with y in the numerator, or d/dx followed by the function; d^2y over dx^2 for higher orders.
-MPrintExtent MExpression::PrintLeibniz(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly)
+MPrintExtent MExpression::PrintLeibniz(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags)
 {
     if (m_type != NodeLeibniz || m_children.GetCount() < 3 || !m_children.At(0) || !m_children.At(1)
         || !m_children.At(2))
@@ -241,7 +241,7 @@ MPrintExtent MExpression::PrintLeibniz(QPainter* painter, MPenPosition* pen, con
     const int drop = FontMidMinusAscent(painter, *font);
     MPrintExtent result(w + 48, lift + en.Height() + drop + ed.Height(), drop + ed.Height());
 
-    if (!measureOnly) {
+    if (!flags.measureOnly) {
         const int x0 = pen->x;
         MPenPosition numeratorPen(x0 + 20 + (w - en.Width()) / 2, pen->y + lift + en.Depth());
         numerator.Print(painter, &numeratorPen, font, 0);
@@ -257,8 +257,8 @@ MPrintExtent MExpression::PrintLeibniz(QPainter* painter, MPenPosition* pen, con
     if (inNumerator)
         return result;
 
-    AddHorizontalSpace(result, pen, SpaceWidth(painter, *font), measureOnly);
+    AddHorizontalSpace(result, pen, SpaceWidth(painter, *font), flags.measureOnly);
     const int brackets = !(function.m_type == NodeLog || function.IsTrigType());
-    result.Append(function.PrintWithFont(painter, pen, font, brackets, 0, 0, measureOnly, 0));
+    result.Append(function.PrintWithFont(painter, pen, font, flags.Plain().Parenthesized(brackets)));
     return result;
 }

@@ -27,7 +27,7 @@ bool IsProductLeaf(const MExpression& x)
 
 // sin x, sin x^2, sin(2x), sin(x + 1); inverse functions come here as the direct function with the superscript -1.
 MPrintExtent MExpression::PrintTrig(QPainter* painter, MPenPosition* pen, const QFont* font,
-                                    MExpression* superscript, int measureOnly, int typeOverride)
+                                    MExpression* superscript, MPrintFlags flags, int typeOverride)
 {
     const int32_t t = typeOverride ? typeOverride : m_type;
     if (!IsTrigOrInverseTrigNodeType(t))
@@ -35,29 +35,29 @@ MPrintExtent MExpression::PrintTrig(QPainter* painter, MPenPosition* pen, const 
     if (!font)
         font = DefaultMathFont();
     if (!painter)
-        measureOnly = 1;
+        flags.measureOnly = true;
     MPenPosition scratch(0, 0);
     if (!pen)
         pen = &scratch;
 
     const QString name = TrigFunctionName(TrigIndexOfType(t)).ToQString();
-    MPrintExtent result = DrawText(painter, *font, name, pen, measureOnly);
+    MPrintExtent result = DrawText(painter, *font, name, pen, flags.measureOnly);
     if (superscript)
-        superscript->AttachSuperscript(painter, pen, font, &result, 0, measureOnly);
-    AddHorizontalSpace(result, pen, SpaceWidth(painter, *font), measureOnly);
+        superscript->AttachSuperscript(painter, pen, font, &result, flags);
+    AddHorizontalSpace(result, pen, SpaceWidth(painter, *font), flags.measureOnly);
 
     MExpression* argument = m_children.At(0);
     if (argument) {
         const int32_t a = argument->m_type;
         const int brackets =
             a == NodeSum || a == NodeProduct || (a >= NodeSin && a <= NodeCot) || IsProductLeaf(*argument);
-        result.Append(argument->PrintWithFont(painter, pen, font, brackets, 0, 0, measureOnly, 0));
+        result.Append(argument->PrintWithFont(painter, pen, font, flags.Plain().Parenthesized(brackets)));
     }
     return result;
 }
 
 // The sign's top point (mw, H) and index point (3 mw / 4, 2 H / 5) follow the radical sign geometry.
-MPrintExtent MExpression::PrintRoot(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly)
+MPrintExtent MExpression::PrintRoot(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags)
 {
     if (m_type != NodeRoot || m_children.GetCount() < 2 || !m_children.At(0) || !m_children.At(1))
         return MPrintExtent();
@@ -66,8 +66,9 @@ MPrintExtent MExpression::PrintRoot(QPainter* painter, MPenPosition* pen, const 
     const QFont script = ScriptFont(*font);
 
     const bool showIndex = !index.IsEqual(MExpression::Two);
-    const MPrintExtent ei = showIndex ? index.PrintWithFont(painter, pen, &script, 0, 0, 0, 1, 0) : MPrintExtent();
-    const MPrintExtent er = radicand.PrintWithFont(painter, pen, font, 0, 0, 0, 1, 0);
+    const MPrintExtent ei = showIndex ? index.PrintWithFont(painter, pen, &script,
+                                                            MPrintFlags::Measure()) : MPrintExtent();
+    const MPrintExtent er = radicand.PrintWithFont(painter, pen, font, MPrintFlags::Measure());
 
     const int xd = XDepth(painter, *font);
     const int mw = MWidth(painter, *font);
@@ -81,7 +82,7 @@ MPrintExtent MExpression::PrintRoot(QPainter* painter, MPenPosition* pen, const 
     const int lm = mw / 6;
 
     const MPrintExtent result(er.Width() + 2 * t + over + lm + mw, up + h, er.Depth());
-    if (measureOnly)
+    if (flags.measureOnly)
         return result;
 
     const int x0 = pen->x;
@@ -89,10 +90,10 @@ MPrintExtent MExpression::PrintRoot(QPainter* painter, MPenPosition* pen, const 
     const int originY = pen->y + xd - er.Depth();
     if (showIndex) {
         MPenPosition indexPen(originX + indexX - ei.Width(), originY + indexY + ei.Depth());
-        index.PrintWithFont(painter, &indexPen, &script, 0, 0, 0, 0, 0);
+        index.PrintWithFont(painter, &indexPen, &script, MPrintFlags::Draw());
     }
     MPenPosition radicandPen(x0 + over + lm + mw + t, pen->y);
-    radicand.PrintWithFont(painter, &radicandPen, font, 0, 0, 0, 0, 0);
+    radicand.PrintWithFont(painter, &radicandPen, font, MPrintFlags::Draw());
     DrawRadicalSign(painter, *font, originX, pen->y - er.Depth(), mw,
                     MPrintExtent(er.Width() + 2 * t, h, er.Depth()));
     pen->x = x0 + result.Width();
@@ -100,7 +101,7 @@ MPrintExtent MExpression::PrintRoot(QPainter* painter, MPenPosition* pen, const 
 }
 
 // ln x and log x (base 10) show no base; any other base is set lowered after "log".
-MPrintExtent MExpression::PrintLog(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly)
+MPrintExtent MExpression::PrintLog(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags)
 {
     if (m_type != NodeLog || m_children.GetCount() < 2 || !m_children.At(0) || !m_children.At(1))
         return MPrintExtent();
@@ -116,15 +117,16 @@ MPrintExtent MExpression::PrintLog(QPainter* painter, MPenPosition* pen, const Q
     const int g = HalfXWidth(painter, script);
     const int hh = HalfHHeight(painter, upright);
     const MPrintExtent en = DrawText(painter, upright, name, pen, 1);
-    const MPrintExtent eb = showBase ? base.PrintWithFont(painter, pen, &script, 0, 0, 0, 1, 0) : MPrintExtent();
-    const MPrintExtent ex = argument.PrintWithFont(painter, pen, font, brackets, 0, 0, 1, 0);
+    const MPrintExtent eb = showBase ? base.PrintWithFont(painter, pen, &script,
+                                                          MPrintFlags::Measure()) : MPrintExtent();
+    const MPrintExtent ex = argument.PrintWithFont(painter, pen, font, MPrintFlags::Measure().Parenthesized(brackets));
 
     const int width = en.Width() + 2 * g + ex.Width() + (showBase ? g + eb.Width() : 0);
     const int ascent = std::max(ex.Ascent(), en.Ascent());
     const int lowered = showBase ? std::max(eb.Height() - hh, 0) : 0;
     const int depth = std::max(ex.Depth(), en.Depth() + lowered);
     const MPrintExtent result(width, ascent + depth, depth);
-    if (measureOnly)
+    if (flags.measureOnly)
         return result;
 
     const int x0 = pen->x;
@@ -132,11 +134,11 @@ MPrintExtent MExpression::PrintLog(QPainter* painter, MPenPosition* pen, const Q
     if (showBase) {
         pen->x += g;
         MPenPosition basePen(pen->x, pen->y + hh - en.Depth() - eb.Ascent());
-        base.PrintWithFont(painter, &basePen, &script, 0, 0, 0, 0, 0);
+        base.PrintWithFont(painter, &basePen, &script, MPrintFlags::Draw());
         pen->x += eb.Width();
     }
     pen->x += 2 * g;
-    argument.PrintWithFont(painter, pen, font, brackets, 0, 0, 0, 0);
+    argument.PrintWithFont(painter, pen, font, MPrintFlags::Draw().Parenthesized(brackets));
     pen->x = x0 + width;
     return result;
 }

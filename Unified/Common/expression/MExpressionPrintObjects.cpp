@@ -27,30 +27,30 @@ struct Rank<0>
 
 template <typename T>
 auto Forward(T& o, QPainter* p, MPenPosition* pen, QFont* f, int m, Rank<4>)
-    -> decltype(MPrintExtent(o.PrintWithFont(p, pen, *f, m)))
+    -> decltype(MPrintExtent(o.PrintWithFont(p, pen, *f, MPrintFlags::Measure(m))))
 {
-    return o.PrintWithFont(p, pen, *f, m);
+    return o.PrintWithFont(p, pen, *f, MPrintFlags::Measure(m));
 }
 
 template <typename T>
 auto Forward(T& o, QPainter* p, MPenPosition* pen, QFont* f, int m, Rank<3>)
-    -> decltype(MPrintExtent(o.PrintWithFont(p, pen, f, m)))
+    -> decltype(MPrintExtent(o.PrintWithFont(p, pen, f, MPrintFlags::Measure(m))))
 {
-    return o.PrintWithFont(p, pen, f, m);
+    return o.PrintWithFont(p, pen, f, MPrintFlags::Measure(m));
 }
 
 template <typename T>
 auto Forward(T& o, QPainter* p, MPenPosition* pen, QFont* f, int m, Rank<2>)
-    -> decltype(MPrintExtent(o.PrintInFont(p, pen, *f, m)))
+    -> decltype(MPrintExtent(o.PrintInFont(p, pen, *f, MPrintFlags::Measure(m))))
 {
-    return o.PrintInFont(p, pen, *f, m);
+    return o.PrintInFont(p, pen, *f, MPrintFlags::Measure(m));
 }
 
 template <typename T>
 auto Forward(T& o, QPainter* p, MPenPosition* pen, QFont* f, int m, Rank<1>)
-    -> decltype(MPrintExtent(o.PrintInFont(p, pen, f, m)))
+    -> decltype(MPrintExtent(o.PrintInFont(p, pen, f, MPrintFlags::Measure(m))))
 {
-    return o.PrintInFont(p, pen, f, m);
+    return o.PrintInFont(p, pen, f, MPrintFlags::Measure(m));
 }
 
 template <typename T>
@@ -70,40 +70,40 @@ MPrintExtent PrintHeld(T* object, QPainter* painter, MPenPosition* pen, const QF
 
 } // namespace
 
-MPrintExtent MExpression::PrintMatrixObject(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly)
+MPrintExtent MExpression::PrintMatrixObject(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags)
 {
-    return m_type == NodeMatrix ? PrintHeld(m_matrix, painter, pen, font, measureOnly) : MPrintExtent();
+    return m_type == NodeMatrix ? PrintHeld(m_matrix, painter, pen, font, flags.measureOnly) : MPrintExtent();
 }
 
 MPrintExtent MExpression::PrintSummationObject(QPainter* painter, MPenPosition* pen, const QFont* font,
-                                               int measureOnly)
+                                               MPrintFlags flags)
 {
-    return m_type == NodeSummation ? PrintHeld(m_summation, painter, pen, font, measureOnly) : MPrintExtent();
+    return m_type == NodeSummation ? PrintHeld(m_summation, painter, pen, font, flags.measureOnly) : MPrintExtent();
 }
 
 MPrintExtent MExpression::PrintEvaluationObject(QPainter* painter, MPenPosition* pen, const QFont* font,
-                                                int measureOnly)
+                                                MPrintFlags flags)
 {
-    return m_type == NodeEvaluation ? PrintHeld(m_evaluation, painter, pen, font, measureOnly) : MPrintExtent();
+    return m_type == NodeEvaluation ? PrintHeld(m_evaluation, painter, pen, font, flags.measureOnly) : MPrintExtent();
 }
 
 MPrintExtent MExpression::PrintIntegralObject(QPainter* painter, MPenPosition* pen, const QFont* font,
-                                              int measureOnly)
+                                              MPrintFlags flags)
 {
-    return m_type == NodeIntegral ? PrintHeld(m_integral, painter, pen, font, measureOnly) : MPrintExtent();
+    return m_type == NodeIntegral ? PrintHeld(m_integral, painter, pen, font, flags.measureOnly) : MPrintExtent();
 }
 
 MPrintExtent MExpression::PrintVectorVarObject(QPainter* painter, MPenPosition* pen, const QFont* font,
-                                               int measureOnly)
+                                               MPrintFlags flags)
 {
-    return m_type == NodeVectorVar ? PrintHeld(m_vectorVar, painter, pen, font, measureOnly) : MPrintExtent();
+    return m_type == NodeVectorVar ? PrintHeld(m_vectorVar, painter, pen, font, flags.measureOnly) : MPrintExtent();
 }
 
-MPrintExtent MExpression::PrintVectorObject(QPainter* painter, MPenPosition* pen, const QFont* font, int measureOnly)
+MPrintExtent MExpression::PrintVectorObject(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags)
 {
     if (m_type == NodeVector2D)
-        return PrintHeld(m_vector2D, painter, pen, font, measureOnly);
+        return PrintHeld(m_vector2D, painter, pen, font, flags.measureOnly);
     if (m_type == NodeVector3D)
-        return PrintHeld(m_vector3D, painter, pen, font, measureOnly);
+        return PrintHeld(m_vector3D, painter, pen, font, flags.measureOnly);
     return MPrintExtent();
 }

@@ -96,8 +96,7 @@ bool IsFactorialLike(const MExpression& x)
 
 } // namespace
 
-MPrintExtent MExpression::PrintProduct(QPainter* painter, MPenPosition* pen, const QFont* font, int omitSign,
-                                       int measureOnly)
+MPrintExtent MExpression::PrintProduct(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags)
 {
     MPrintExtent result;
     const int32_t style = m_productStyle;
@@ -116,11 +115,11 @@ MPrintExtent MExpression::PrintProduct(QPainter* painter, MPenPosition* pen, con
             continue;
         const int32_t t = factor->m_type;
         const int factorOmitSign =
-            i == 0 && omitSign && (t == NodeProduct || t == NodeQuotient || t == NodeTerm);
+            i == 0 && flags.omitSign && (t == NodeProduct || t == NodeQuotient || t == NodeTerm);
         // A leading 1 or -1 prints no digit (-1 only its sign); with bracketed factors it is left out.
         int unitLead = i == 0 && (factor->EqualsInteger(1) || factor->EqualsInteger(-1));
         const bool minusOne = factor->EqualsInteger(-1);
-        if (unitLead && style == ProductBracketedFactors && minusOne && !omitSign)
+        if (unitLead && style == ProductBracketedFactors && minusOne && !flags.omitSign)
             unitLead = 0;
         if (unitLead && !factorOmitSign && m_termStyle == TermBracketNegatives && minusOne)
             unitLead = 0;
@@ -129,13 +128,14 @@ MPrintExtent MExpression::PrintProduct(QPainter* painter, MPenPosition* pen, con
 
         int brackets;
         if (i == 1 && n == 2 && pairLead && style == ProductBracketedFactors)
-            brackets = factor->ParenthesizeFactor(0, omitSign, ProductDotSign);
+            brackets = factor->ParenthesizeFactor(0, flags.omitSign, ProductDotSign);
         else
-            brackets = factor->ParenthesizeFactor(i == 0, omitSign, style);
+            brackets = factor->ParenthesizeFactor(i == 0, flags.omitSign, style);
 
         if (!(style == ProductBracketedFactors && unitLead))
             result.Append(
-                factor->PrintWithFont(painter, pen, font, brackets, factorOmitSign, unitLead, measureOnly, 0));
+                factor->PrintWithFont(painter, pen, font,
+                    flags.Plain().Parenthesized(brackets).WithoutSign(factorOmitSign).WithoutUnit(unitLead)));
         if (style == ProductBracketedFactors)
             continue;
 
@@ -143,14 +143,14 @@ MPrintExtent MExpression::PrintProduct(QPainter* painter, MPenPosition* pen, con
         // -1 before a fraction (or before a factor that brings its own minus) keeps its sign apart.
         if (i == 0 && unitLead && next && minusOne
             && (next->m_type == NodeQuotient || next->m_type == NodeLeibniz
-                || (!omitSign && next->HasNegativeLeadingCoefficient())))
-            AddHorizontalSpace(result, pen, 3 * space / 4, measureOnly);
+                || (!flags.omitSign && next->HasNegativeLeadingCoefficient())))
+            AddHorizontalSpace(result, pen, 3 * space / 4, flags.measureOnly);
         if (!next)
             continue;
         if (NeedsMultiplicationSign(*factor, *next, i, i == 0 ? unitLead : 0))
-            result.Append(DrawText(painter, symbol, sign, pen, measureOnly));
+            result.Append(DrawText(painter, symbol, sign, pen, flags.measureOnly));
         else if (t != NodeLog && next->m_type == NodeLog)
-            AddHorizontalSpace(result, pen, space / 2, measureOnly);
+            AddHorizontalSpace(result, pen, space / 2, flags.measureOnly);
     }
     return result;
 }

@@ -1,6 +1,7 @@
 // MIntegral: an indefinite or definite integral of an integrand with respect to a variable.
 #pragma once
 
+#include "MPrintFlags.h"
 #include "MPrintable.h"
 
 #include "CObject.h"
@@ -59,7 +60,7 @@ public:
     bool GetMaxValue(double& value) const;
 
     // The slanted stretched sign with the bounds at its foot and head, the integrand and the differential.
-    MPrintExtent PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont& font, int measureOnly);
+    MPrintExtent PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont& font, MPrintFlags flags);
     MPrintExtent print(QPainter* painter, MPenPosition* pen, int measureOnly) override;
     // Upright Symbol at pixel size x 29 / 12.
     static QFont GetSignFont(const QFont& font);

@@ -76,13 +76,13 @@ MPenPosition MIntegral::RotatedSize(const MPrintExtent& extent, double degrees)
 
 MPrintExtent MIntegral::print(QPainter* painter, MPenPosition* pen, int measureOnly)
 {
-    return PrintWithFont(painter, pen, *DefaultMathFont(), measureOnly);
+    return PrintWithFont(painter, pen, *DefaultMathFont(), MPrintFlags::Measure(measureOnly));
 }
 
-MPrintExtent MIntegral::PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont& font, int measureOnly)
+MPrintExtent MIntegral::PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont& font, MPrintFlags flags)
 {
     if (!IsWellFormed())
-        return PrintNotationError(painter, pen, font, "Invalid Integral (XN2)", measureOnly);
+        return PrintNotationError(painter, pen, font, "Invalid Integral (XN2)", flags.measureOnly);
 
     const int x0 = pen->x;
     const int y0 = pen->y;
@@ -91,7 +91,8 @@ MPrintExtent MIntegral::PrintWithFont(QPainter* painter, MPenPosition* pen, cons
     const int parenthesize = m_integrand->GetNodeType() == NodeSum ? 1 : 0;
 
     MPenPosition scratch = *pen;
-    const MPrintExtent I = m_integrand->PrintWithFont(painter, &scratch, &font, parenthesize, 0, 0, 1, 0);
+    const MPrintExtent I = m_integrand->PrintWithFont(painter, &scratch, &font,
+                                                      MPrintFlags::Measure().Parenthesized(parenthesize));
     const int s = SpaceWidth(painter, font);
 
     // The differential: d times a single variable as one product, else the letter d and the variable.
@@ -101,10 +102,10 @@ MPrintExtent MIntegral::PrintWithFont(QPainter* painter, MPenPosition* pen, cons
     RunSimplify(product, MSimplifyMode::Standard, nullptr);
     MPrintExtent Dx;
     if (single) {
-        Dx = product.PrintWithFont(painter, &scratch, &font, 0, 0, 0, 1, 0);
+        Dx = product.PrintWithFont(painter, &scratch, &font, MPrintFlags::Measure());
     } else {
-        Dx = d.PrintWithFont(painter, &scratch, &font, 0, 0, 0, 1, 0);
-        Dx.Append(m_variable->PrintWithFont(painter, &scratch, &font, 0, 0, 0, 1, 0));
+        Dx = d.PrintWithFont(painter, &scratch, &font, MPrintFlags::Measure());
+        Dx.Append(m_variable->PrintWithFont(painter, &scratch, &font, MPrintFlags::Measure()));
     }
 
     SetBoundRowFontSize(m_lowerRow, boundSize);
@@ -114,11 +115,11 @@ MPrintExtent MIntegral::PrintWithFont(QPainter* painter, MPenPosition* pen, cons
     MPrintExtent X;
     if (m_lowerRow || m_upperRow) {
         MExpression x("x");
-        X = x.PrintWithFont(painter, &scratch, &boundFont, 0, 0, 0, 1, 0);
+        X = x.PrintWithFont(painter, &scratch, &boundFont, MPrintFlags::Measure());
     }
 
     MExpression reciprocal("1/x");
-    MPrintExtent Q = reciprocal.PrintWithFont(painter, &scratch, &font, 0, 0, 0, 1, 0);
+    MPrintExtent Q = reciprocal.PrintWithFont(painter, &scratch, &font, MPrintFlags::Measure());
     Q.Set(Q.Width(), Q.Height() + Q.Height() / 10, Q.Depth() + Q.Depth() / 10);
     const int A = std::max(I.Ascent(), Q.Ascent());
     const int C = std::max(I.Depth(), Q.Depth());
@@ -135,7 +136,7 @@ MPrintExtent MIntegral::PrintWithFont(QPainter* painter, MPenPosition* pen, cons
     MPenPosition at(x0 + (Rw - N.Width()) / 2, y0 - Rh / 40);
     const MPrintExtent rotatedTarget(0, MulDivRounded(Rh, 104, 100), dR);
     const MPrintExtent S =
-        DrawStretchedText(painter, signFont, sign, &at, rotatedTarget, 0, measureOnly, 5, SignSlantDegrees);
+        DrawStretchedText(painter, signFont, sign, &at, rotatedTarget, 0, flags.measureOnly, 5, SignSlantDegrees);
     int x = x0 + (Rw - N.Width()) / 2 + S.Width();
 
     const int yTop = y0 + Rh - dR;
@@ -152,31 +153,31 @@ MPrintExtent MIntegral::PrintWithFont(QPainter* painter, MPenPosition* pen, cons
         lowerRight = lx + L.Width();
         lowest = std::min(lowest, baseline - L.Depth());
         MPenPosition rowPen(lx, baseline);
-        PrintBoundRow(m_lowerRow, painter, &rowPen, measureOnly);
+        PrintBoundRow(m_lowerRow, painter, &rowPen, flags.measureOnly);
     }
     if (m_upperRow) {
         const int baseline = yTop - X.Ascent() + U.Depth();
         upperRight = xs + U.Width();
         highest = std::max(highest, baseline + U.Ascent());
         MPenPosition rowPen(xs, baseline);
-        PrintBoundRow(m_upperRow, painter, &rowPen, measureOnly);
+        PrintBoundRow(m_upperRow, painter, &rowPen, flags.measureOnly);
     }
     x = std::max({xs, lowerRight, upperRight});
 
     at = MPenPosition(x, y0);
-    m_integrand->PrintWithFont(painter, &at, &font, parenthesize, 0, 0, measureOnly, 0);
+    m_integrand->PrintWithFont(painter, &at, &font, flags.Plain().Parenthesized(parenthesize));
     x += I.Width() + s;
     at = MPenPosition(x, y0);
     if (single) {
-        product.PrintWithFont(painter, &at, &font, 0, 0, 0, measureOnly, 0);
+        product.PrintWithFont(painter, &at, &font, flags.Plain());
     } else {
-        d.PrintWithFont(painter, &at, &font, 0, 0, 0, measureOnly, 0);
-        m_variable->PrintWithFont(painter, &at, &font, 0, 0, 0, measureOnly, 0);
+        d.PrintWithFont(painter, &at, &font, flags.Plain());
+        m_variable->PrintWithFont(painter, &at, &font, flags.Plain());
     }
     x += Dx.Width();
 
     const MPrintExtent extent(x - x0, highest - lowest, y0 - lowest);
-    if (!measureOnly)
+    if (!flags.measureOnly)
         pen->x = x;
     return extent;
 }

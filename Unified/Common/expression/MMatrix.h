@@ -3,6 +3,7 @@
 
 #include "MSimplifyMode.h"
 #include "MExpression.h"
+#include "MPrintFlags.h"
 #include "MPrintable.h"
 
 #include "CObject.h"
@@ -72,7 +73,7 @@ public:
 
     // Brackets, or bars for a determinant, around the entries centred in their columns; with an odd
     // row count the middle row sits on the baseline.
-    MPrintExtent PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont& font, int measureOnly);
+    MPrintExtent PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont& font, MPrintFlags flags);
     MPrintExtent print(QPainter* painter, MPenPosition* pen, int measureOnly) override;
     // The painter's pen colour, width 12 at 240 scaled to the font, miter join, square cap.
     static QPen MakePen(QPainter* painter, const QFont& font);

@@ -81,10 +81,10 @@ QPen MMatrix::MakePen(QPainter* painter, const QFont& font)
 
 MPrintExtent MMatrix::print(QPainter* painter, MPenPosition* pen, int measureOnly)
 {
-    return PrintWithFont(painter, pen, *DefaultMathFont(), measureOnly);
+    return PrintWithFont(painter, pen, *DefaultMathFont(), MPrintFlags::Measure(measureOnly));
 }
 
-MPrintExtent MMatrix::PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont& font, int measureOnly)
+MPrintExtent MMatrix::PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont& font, MPrintFlags flags)
 {
     if (!IsWellFormed()) {
         MMatrix stand(CString("[[Invalid], [Matrix]]"));
@@ -92,7 +92,7 @@ MPrintExtent MMatrix::PrintWithFont(QPainter* painter, MPenPosition* pen, const 
         if (!stand.IsWellFormed())
             return MPrintExtent();
         stand.m_determinant = m_determinant;
-        return stand.PrintWithFont(painter, pen, font, measureOnly);
+        return stand.PrintWithFont(painter, pen, font, flags);
     }
 
     const int p = FontPixelSize(font);
@@ -111,7 +111,7 @@ MPrintExtent MMatrix::PrintWithFont(QPainter* painter, MPenPosition* pen, const 
         for (int32_t c = 0; c < m_columns; ++c) {
             const size_t i = size_t(r) * size_t(m_columns) + size_t(c);
             MPenPosition scratch = *pen;
-            extents[i] = m_entries[i].PrintWithFont(painter, &scratch, &font, 0, 0, 0, 1, 0);
+            extents[i] = m_entries[i].PrintWithFont(painter, &scratch, &font, MPrintFlags::Measure());
             rowExtents[size_t(r)].Append(extents[i]);
             columnWidths[size_t(c)] = std::max(columnWidths[size_t(c)], extents[i].Width());
         }
@@ -136,7 +136,7 @@ MPrintExtent MMatrix::PrintWithFont(QPainter* painter, MPenPosition* pen, const 
     const int H = int(std::clamp<int64_t>(height, 0, INT32_MAX));
     const int D = int(std::clamp<int64_t>(depth, INT32_MIN, INT32_MAX));
     const MPrintExtent extent(W, H, D);
-    if (measureOnly || !painter)
+    if (flags.measureOnly || !painter)
         return extent;
 
     const int x0 = pen->x;
@@ -148,7 +148,7 @@ MPrintExtent MMatrix::PrintWithFont(QPainter* painter, MPenPosition* pen, const 
         for (int32_t c = 0; c < m_columns; ++c) {
             const size_t i = size_t(r) * size_t(m_columns) + size_t(c);
             MPenPosition at(x + (columnWidths[size_t(c)] - extents[i].Width()) / 2, y);
-            m_entries[i].PrintWithFont(painter, &at, &font, 0, 0, 0, 0, 0);
+            m_entries[i].PrintWithFont(painter, &at, &font, MPrintFlags::Draw());
             x += columnWidths[size_t(c)] + columnGap;
         }
         y -= rowExtents[size_t(r)].Depth() + rowGap;

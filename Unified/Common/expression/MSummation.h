@@ -3,6 +3,7 @@
 
 #include "MPenPosition.h"
 #include "MPrintExtent.h"
+#include "MPrintFlags.h"
 
 #include "CObject.h"
 
@@ -46,7 +47,7 @@ public:
     bool GetMaxValue(double& value) const;
 
     // The sign with the index equation at its foot and the upper limit at its head, then the summand.
-    MPrintExtent PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont& font, int measureOnly);
+    MPrintExtent PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont& font, MPrintFlags flags);
     // PrintWithFont in the default math font; the last virtual operation (this class is no MPrintable).
     virtual MPrintExtent print(QPainter* painter, MPenPosition* pen, int measureOnly);
     // Upright Symbol at twice the pixel size.

@@ -21,9 +21,11 @@ MPrintExtent PrintEquation(const MExpression& left, const MExpression& right, QP
                            MPenPosition* pen, const QFont& font, int measureOnly)
 {
     MPenPosition at = *pen;
-    MPrintExtent extent = const_cast<MExpression&>(left).PrintWithFont(painter, &at, &font, 0, 0, 0, measureOnly, 0);
+    MPrintExtent extent = const_cast<MExpression&>(left).PrintWithFont(painter, &at, &font,
+                                                                       MPrintFlags::Measure(measureOnly));
     extent.Append(DrawText(painter, SymbolFont(font, false), " " + SymbolGlyph(EqualsGlyph) + " ", &at, measureOnly));
-    extent.Append(const_cast<MExpression&>(right).PrintWithFont(painter, &at, &font, 0, 0, 0, measureOnly, 0));
+    extent.Append(const_cast<MExpression&>(right).PrintWithFont(painter, &at, &font,
+                                                                MPrintFlags::Measure(measureOnly)));
     if (!measureOnly)
         *pen = at;
     return extent;
@@ -69,13 +71,13 @@ QFont MSummation::GetLimitFont(const QFont& font)
 
 MPrintExtent MSummation::print(QPainter* painter, MPenPosition* pen, int measureOnly)
 {
-    return PrintWithFont(painter, pen, *DefaultMathFont(), measureOnly);
+    return PrintWithFont(painter, pen, *DefaultMathFont(), MPrintFlags::Measure(measureOnly));
 }
 
-MPrintExtent MSummation::PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont& font, int measureOnly)
+MPrintExtent MSummation::PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont& font, MPrintFlags flags)
 {
     if (!IsWellFormed())
-        return PrintNotationError(painter, pen, font, "Invalid summation", measureOnly);
+        return PrintNotationError(painter, pen, font, "Invalid summation", flags.measureOnly);
 
     const QFont sigmaFont = GetSigmaFont(font);
     const QFont limitFont = GetLimitFont(font);
@@ -85,8 +87,9 @@ MPrintExtent MSummation::PrintWithFont(QPainter* painter, MPenPosition* pen, con
     MPenPosition scratch = *pen;
     const MPrintExtent S = DrawText(painter, sigmaFont, sigma, &scratch, 1);
     const MPrintExtent L = PrintEquation(*m_index, *m_start, painter, &scratch, limitFont, 1);
-    const MPrintExtent U = m_upper->PrintWithFont(painter, &scratch, &limitFont, 0, 0, 0, 1, 0);
-    const MPrintExtent F = m_summand->PrintWithFont(painter, &scratch, &font, parenthesize, 0, 0, 1, 0);
+    const MPrintExtent U = m_upper->PrintWithFont(painter, &scratch, &limitFont, MPrintFlags::Measure());
+    const MPrintExtent F = m_summand->PrintWithFont(painter, &scratch, &font,
+                                                    MPrintFlags::Measure().Parenthesized(parenthesize));
 
     const int x0 = pen->x;
     const int y0 = pen->y;
@@ -97,7 +100,7 @@ MPrintExtent MSummation::PrintWithFont(QPainter* painter, MPenPosition* pen, con
     const int A = std::max(F.Ascent(), yU + U.Ascent() - y0);
     const int D = std::max(F.Depth(), y0 - yL + L.Depth());
     const MPrintExtent extent(W, A + D, D);
-    if (measureOnly)
+    if (flags.measureOnly)
         return extent;
 
     MPenPosition at(x0 + m / 2 - S.Width() / 2, y0 - S.Height() / 8);
@@ -105,9 +108,9 @@ MPrintExtent MSummation::PrintWithFont(QPainter* painter, MPenPosition* pen, con
     at = MPenPosition(x0 + m / 2 - L.Width() / 2, yL);
     PrintEquation(*m_index, *m_start, painter, &at, limitFont, 0);
     at = MPenPosition(x0 + m / 2 - U.Width() / 2, yU);
-    m_upper->PrintWithFont(painter, &at, &limitFont, 0, 0, 0, 0, 0);
+    m_upper->PrintWithFont(painter, &at, &limitFont, MPrintFlags::Draw());
     at = MPenPosition(x0 + m + S.Width() / 5, y0);
-    m_summand->PrintWithFont(painter, &at, &font, parenthesize, 0, 0, 0, 0);
+    m_summand->PrintWithFont(painter, &at, &font, MPrintFlags::Draw().Parenthesized(parenthesize));
     pen->x += W;
     return extent;
 }

@@ -1,6 +1,7 @@
 // MVectorVar: a vector named by a letter (with an optional subscript) or by a multi-character name.
 #pragma once
 
+#include "MPrintFlags.h"
 #include "MPrintable.h"
 #include "MVariableEntry.h"
 
@@ -48,7 +49,7 @@ public:
     bool GetMaxValue(double& value) const;
 
     // Bold upright letters, or (preference "VectorStyle" 1, and always for a name) italics under an arrow.
-    MPrintExtent PrintInFont(QPainter* painter, MPenPosition* pen, const QFont& font, int measureOnly);
+    MPrintExtent PrintInFont(QPainter* painter, MPenPosition* pen, const QFont& font, MPrintFlags flags);
     MPrintExtent print(QPainter* painter, MPenPosition* pen, int measureOnly) override;
 
     void Serialize(CArchive& ar) override;

@@ -88,14 +88,14 @@ void SetVectorArrowHook(MVectorArrowHook hook)
 
 MPrintExtent MVectorVar::print(QPainter* painter, MPenPosition* pen, int measureOnly)
 {
-    return PrintInFont(painter, pen, *DefaultMathFont(), measureOnly);
+    return PrintInFont(painter, pen, *DefaultMathFont(), MPrintFlags::Measure(measureOnly));
 }
 
-MPrintExtent MVectorVar::PrintInFont(QPainter* painter, MPenPosition* pen, const QFont& font, int measureOnly)
+MPrintExtent MVectorVar::PrintInFont(QPainter* painter, MPenPosition* pen, const QFont& font, MPrintFlags flags)
 {
     // Without a painter and a pen there is nothing to draw on or to advance.
     if (!painter || !pen)
-        measureOnly = 1;
+        flags.measureOnly = true;
     const int preference = MPreferences::Current()->m_vectorStyle;
     const bool named = !m_name.IsEmpty();
     const int style = named ? 1 : preference;
@@ -114,12 +114,12 @@ MPrintExtent MVectorVar::PrintInFont(QPainter* painter, MPenPosition* pen, const
     const int b = SpaceWidth(painter, letter);
     const int lead = preference == 1 ? ItalicLeadingSpace(b, code) : UprightLeadingSpace(b, code);
     MPrintExtent extent(lead, 0, 0);
-    Advance(pen, lead, measureOnly);
+    Advance(pen, lead, flags.measureOnly);
     // Measuring follows the text from where the pen would be.
     MPenPosition scratch = pen ? *pen : MPenPosition(0, 0);
-    if (measureOnly)
+    if (flags.measureOnly)
         scratch.x += lead;
-    MPenPosition* at = measureOnly ? &scratch : pen;
+    MPenPosition* at = flags.measureOnly ? &scratch : pen;
     const int textLeft = at->x;
 
     QString text;
@@ -138,13 +138,13 @@ MPrintExtent MVectorVar::PrintInFont(QPainter* painter, MPenPosition* pen, const
     if (!named && code == SymbolRaisedEllipsis) {
         const QString ellipsis = SymbolGlyph(75);
         glyph = DrawText(painter, symbolLetter, ellipsis, at, 1);
-        if (!measureOnly) {
+        if (!flags.measureOnly) {
             MPenPosition lifted(at->x, at->y + glyph.Ascent() * 21 / 100);
             DrawText(painter, symbolLetter, ellipsis, &lifted, 0);
             at->x += glyph.Width();
         }
     } else {
-        glyph = DrawText(painter, textFont, text, at, measureOnly);
+        glyph = DrawText(painter, textFont, text, at, flags.measureOnly);
     }
     MPenPosition origin(0, 0);
     const MPrintExtent plus = DrawText(painter, symbol, QStringLiteral("+"), &origin, 1);
@@ -164,7 +164,7 @@ MPrintExtent MVectorVar::PrintInFont(QPainter* painter, MPenPosition* pen, const
             box = TightTextBounds(QFontMetrics(textFont), text);
         }
         arrowWidth = lead + box.right() + 7 * b / 12;
-        if (!measureOnly && painter) {
+        if (!flags.measureOnly && painter) {
             const int x = textLeft + box.left();
             const int y = pen->y - box.top() + b;
             const int length = box.width() + 7 * b / 12;
@@ -176,8 +176,8 @@ MPrintExtent MVectorVar::PrintInFont(QPainter* painter, MPenPosition* pen, const
     }
 
     const int trail = preference == 1 ? ItalicTrailingSpace(b, code) : UprightTrailingSpace(b, code);
-    Advance(pen, trail, measureOnly);
-    if (measureOnly)
+    Advance(pen, trail, flags.measureOnly);
+    if (flags.measureOnly)
         scratch.x += trail;
     extent.Enlarge(trail, 0, 0);
 
@@ -185,7 +185,7 @@ MPrintExtent MVectorVar::PrintInFont(QPainter* painter, MPenPosition* pen, const
         subscript->SetFontSize(SubscriptPixelSize(font));
         const int u = SpaceWidth(painter, ScriptFont(symbol));
         const MPrintExtent r = MeasurePrintable(subscript, subscript, painter);
-        if (!measureOnly) {
+        if (!flags.measureOnly) {
             MPenPosition low(pen->x, pen->y + u - r.Ascent());
             subscript->print(painter, &low, 0);
             pen->x += r.Width();
@@ -194,7 +194,7 @@ MPrintExtent MVectorVar::PrintInFont(QPainter* painter, MPenPosition* pen, const
     }
 
     if (style == 1 && extent.Width() < arrowWidth) {
-        Advance(pen, arrowWidth - extent.Width(), measureOnly);
+        Advance(pen, arrowWidth - extent.Width(), flags.measureOnly);
         extent.SetWidth(arrowWidth);
     }
     return extent;

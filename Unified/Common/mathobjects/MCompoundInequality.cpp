@@ -254,7 +254,7 @@ MPrintExtent MCompoundInequality::PrintWithFont(QPainter* painter, MPenPosition*
     if (IsChain()) {
         const QString glyph = QString(" ") + RelationGlyph(m_second.GetRelation()) + QString(" ");
         extent.Append(DrawText(painter, SymbolFont(font, false), glyph, pen, measureOnly));
-        extent.Append(m_second.Right().PrintWithFont(painter, pen, &font, 0, 0, 0, measureOnly, 0));
+        extent.Append(m_second.Right().PrintWithFont(painter, pen, &font, MPrintFlags::Measure(measureOnly)));
         return extent;
     }
     if (m_first.IsEqual(m_second))

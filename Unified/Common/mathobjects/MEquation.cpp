@@ -77,8 +77,8 @@ MPrintExtent MEquation::PrintInFont(QPainter* painter, MPenPosition* pen, const 
 MPrintExtent MEquation::PrintRelation(QPainter* painter, MPenPosition* pen, const QFont& font,
                                       const QString& glyph, int measureOnly)
 {
-    MPrintExtent extent = m_left.PrintWithFont(painter, pen, &font, 0, 0, 0, measureOnly, 0);
+    MPrintExtent extent = m_left.PrintWithFont(painter, pen, &font, MPrintFlags::Measure(measureOnly));
     extent.Append(DrawText(painter, SymbolFont(font, false), " " + glyph + " ", pen, measureOnly));
-    extent.Append(m_right.PrintWithFont(painter, pen, &font, 0, 0, 0, measureOnly, 0));
+    extent.Append(m_right.PrintWithFont(painter, pen, &font, MPrintFlags::Measure(measureOnly)));
     return extent;
 }

@@ -236,10 +236,10 @@ CString MInequality::ToText() const
 
 MPrintExtent MInequality::PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont& font, int measureOnly)
 {
-    MPrintExtent extent = m_left.PrintWithFont(painter, pen, &font, 0, 0, 0, measureOnly, 0);
+    MPrintExtent extent = m_left.PrintWithFont(painter, pen, &font, MPrintFlags::Measure(measureOnly));
     const QString glyph = QStringLiteral(" ") + RelationGlyph(m_relation) + QStringLiteral(" ");
     extent.Append(DrawText(painter, SymbolFont(font, false), glyph, pen, measureOnly));
-    extent.Append(m_right.PrintWithFont(painter, pen, &font, 0, 0, 0, measureOnly, 0));
+    extent.Append(m_right.PrintWithFont(painter, pen, &font, MPrintFlags::Measure(measureOnly)));
     return extent;
 }
 

@@ -102,18 +102,18 @@ MPrintExtent MOrderedPair::PrintWithFont(QPainter* painter, MPenPosition* pen, c
                                          int measureOnly)
 {
     MPenPosition scratch = *pen;
-    MPrintExtent contents = m_x.PrintWithFont(painter, &scratch, &font, 0, 0, 0, 1, 0);
+    MPrintExtent contents = m_x.PrintWithFont(painter, &scratch, &font, MPrintFlags::Measure());
     contents.Append(DrawText(painter, font, QStringLiteral(", "), &scratch, 1));
-    contents.Append(m_y.PrintWithFont(painter, &scratch, &font, 0, 0, 0, 1, 0));
+    contents.Append(m_y.PrintWithFont(painter, &scratch, &font, MPrintFlags::Measure()));
 
     MPenPosition position = *pen;
     MPrintExtent extent = DrawParenthesis(painter, &position, font, contents, 1, measureOnly);
     if (measureOnly) {
         extent.Append(contents);
     } else {
-        extent.Append(m_x.PrintWithFont(painter, &position, &font, 0, 0, 0, 0, 0));
+        extent.Append(m_x.PrintWithFont(painter, &position, &font, MPrintFlags::Draw()));
         extent.Append(DrawText(painter, font, QStringLiteral(", "), &position, 0));
-        extent.Append(m_y.PrintWithFont(painter, &position, &font, 0, 0, 0, 0, 0));
+        extent.Append(m_y.PrintWithFont(painter, &position, &font, MPrintFlags::Draw()));
     }
     extent.Append(DrawParenthesis(painter, &position, font, contents, 0, measureOnly));
     if (!measureOnly)

@@ -78,7 +78,7 @@ MPrintExtent MSolutionSet::PrintValueList(QPainter* painter, MPenPosition* pen, 
     for (size_t i = 0; i < m_values.size(); ++i) {
         if (i > 0)
             extent.Append(DrawText(painter, font, QStringLiteral(", "), pen, measureOnly));
-        extent.Append(m_values[i].value.PrintWithFont(painter, pen, &font, 0, 0, 0, measureOnly, 0));
+        extent.Append(m_values[i].value.PrintWithFont(painter, pen, &font, MPrintFlags::Measure(measureOnly)));
         if (m_kind == SolutionFinite && m_showMultiplicity && m_values[i].multiplicity > 1)
             extent.Append(
                 DrawText(painter, font, MultiplicityText(m_values[i].multiplicity).ToQString(), pen, measureOnly));

@@ -493,7 +493,7 @@ MPrintExtent MMathObject::PrintObject(QPainter* painter, MPenPosition* pen, cons
     if (!m_object)
         return MPrintExtent();
     if (m_type == MathObjectExpression)
-        return GetExpression()->PrintWithFont(painter, pen, &font, 0, 0, 0, measureOnly, 0);
+        return GetExpression()->PrintWithFont(painter, pen, &font, MPrintFlags::Measure(measureOnly));
     if (m_type == MathObjectText)
         return DrawText(painter, font, GetText()->ToQString(), pen, measureOnly);
     if (const MMathObjectKind* kind = Kind())

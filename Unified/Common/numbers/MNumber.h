@@ -2,6 +2,7 @@
 #pragma once
 
 #include "MPrintExtent.h"
+#include "MPrintFlags.h"
 #include "MPrintable.h"
 
 #include "CString.h"
@@ -90,9 +91,8 @@ public:
 
     CString ToText() const;
     MPrintExtent print(QPainter* painter, MPenPosition* pen, int measureOnly) override;
-    // omitSign: the caller draws the sign; omitUnit: a magnitude of 1 is not drawn.
-    MPrintExtent PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont& font, int omitSign,
-                               int omitUnit, int measureOnly) const;
+    // Reads measureOnly, omitSign (the caller draws the sign) and omitUnit (a magnitude of 1 is not drawn).
+    MPrintExtent PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont& font, MPrintFlags flags) const;
 
     static CArchive& Store(CArchive& ar, const MNumber& number);
     static CArchive& Load(CArchive& ar, MNumber& number);
@@ -123,10 +123,9 @@ private:
     // The exact value as n / d in lowest terms, d > 0 (1 for integers), so that sums of two products of
     // parts stay inside int64; false for decimals and the error kind.
     bool GetExact(int64_t& n, int64_t& d) const;
-    MPrintExtent PrintMixed(QPainter* painter, MPenPosition* pen, const QFont& font, int omitSign,
-                            int measureOnly) const;
+    MPrintExtent PrintMixed(QPainter* painter, MPenPosition* pen, const QFont& font, MPrintFlags flags) const;
     MPrintExtent PrintFraction(QPainter* painter, MPenPosition* pen, const QFont& font, int64_t numerator,
-                               int64_t denominator, int omitSign, int omitUnit, int measureOnly) const;
+                               int64_t denominator, MPrintFlags flags) const;
 
     int32_t m_kind;
     double m_value;

@@ -48,45 +48,43 @@ MExpression* NumberLeaf(int64_t value)
 
 MPrintExtent MNumber::print(QPainter* painter, MPenPosition* pen, int measureOnly)
 {
-    return PrintWithFont(painter, pen, *DefaultMathFont(), 0, 0, measureOnly);
+    return PrintWithFont(painter, pen, *DefaultMathFont(), MPrintFlags::Measure(measureOnly));
 }
 
-MPrintExtent MNumber::PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont& font, int omitSign,
-                                    int omitUnit, int measureOnly) const
+MPrintExtent MNumber::PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont& font, MPrintFlags flags) const
 {
     const QFont digitFont = SymbolFont(font, false);
     const QString minus = SymbolGlyph(NumberMinusGlyph);
     MPrintExtent extent;
     auto draw = [&](const QFont& f, const QString& text) {
-        extent.Append(DrawText(painter, f, text, pen, measureOnly));
+        extent.Append(DrawText(painter, f, text, pen, flags.measureOnly));
     };
 
     switch (m_kind) {
     case NumberDecimal:
-        if (m_value < 0.0 && !omitSign)
+        if (m_value < 0.0 && !flags.omitSign)
             draw(digitFont, minus);
         draw(digitFont, DecimalDigits(m_value < 0.0 ? -m_value : m_value));
         break;
     case NumberInteger:
         if (m_imaginary != 0 && (m_integer == 1 || m_integer == -1)) {
             // i and -i: the unit is never written.
-            if (m_integer == -1 && !omitSign)
+            if (m_integer == -1 && !flags.omitSign)
                 draw(digitFont, minus);
         } else if (m_integer < 0) {
-            if (!omitSign)
+            if (!flags.omitSign)
                 draw(digitFont, minus);
             // An omitted unit keeps the digits' height, so a leading factor 1 or -1 still stands as tall.
-            draw(digitFont, omitUnit && m_integer == -1 ? QString() : IntegerDigits(Magnitude(m_integer)));
+            draw(digitFont, flags.omitUnit && m_integer == -1 ? QString() : IntegerDigits(Magnitude(m_integer)));
         } else {
-            draw(digitFont, omitUnit && m_integer == 1 ? QString() : IntegerDigits(m_integer));
+            draw(digitFont, flags.omitUnit && m_integer == 1 ? QString() : IntegerDigits(m_integer));
         }
         break;
     case NumberFraction:
-        extent.Append(PrintFraction(painter, pen, font, m_numerator, m_denominator, omitSign, omitUnit,
-                                    measureOnly));
+        extent.Append(PrintFraction(painter, pen, font, m_numerator, m_denominator, flags));
         break;
     case NumberMixed:
-        extent.Append(PrintMixed(painter, pen, font, omitSign, measureOnly));
+        extent.Append(PrintMixed(painter, pen, font, flags.Plain().WithoutSign(flags.omitSign)));
         break;
     default:
         draw(font, QString::fromLatin1(PrintedErrorText));
@@ -97,15 +95,14 @@ MPrintExtent MNumber::PrintWithFont(QPainter* painter, MPenPosition* pen, const 
     return extent;
 }
 
-MPrintExtent MNumber::PrintMixed(QPainter* painter, MPenPosition* pen, const QFont& font, int omitSign,
-                                 int measureOnly) const
+MPrintExtent MNumber::PrintMixed(QPainter* painter, MPenPosition* pen, const QFont& font, MPrintFlags flags) const
 {
     if (m_denominator == 0)
-        return DrawText(painter, font, QString::fromLatin1(PrintedErrorText), pen, measureOnly);
+        return DrawText(painter, font, QString::fromLatin1(PrintedErrorText), pen, flags.measureOnly);
     const int64_t n = m_numerator;
     const int64_t d = m_denominator;
     int64_t whole = n / d;
-    if (omitSign)
+    if (flags.omitSign)
         whole = Magnitude(whole);
     MPrintExtent extent;
     MNumber wholePart(1, 0);
@@ -113,17 +110,18 @@ MPrintExtent MNumber::PrintMixed(QPainter* painter, MPenPosition* pen, const QFo
         wholePart.m_integer = int32_t(whole);
     else
         wholePart.MakeDecimal(double(whole));
-    extent.Append(wholePart.PrintWithFont(painter, pen, font, omitSign, 0, measureOnly));
+    extent.Append(wholePart.PrintWithFont(painter, pen, font, flags.Plain().WithoutSign(flags.omitSign)));
     // Half a space between the whole part and the fraction.
-    AddHorizontalSpace(extent, pen, SpaceWidth(painter, font) / 2, measureOnly);
-    extent.Append(PrintFraction(painter, pen, font, Magnitude(n % d), Magnitude(d), 0, 0, measureOnly));
+    AddHorizontalSpace(extent, pen, SpaceWidth(painter, font) / 2, flags.measureOnly);
+    extent.Append(PrintFraction(painter, pen, font, Magnitude(n % d), Magnitude(d), flags.Plain()));
     return extent;
 }
 
 // The quotient of the numerator leaf over the denominator leaf, stacked; its sign stands in front of the bar.
 MPrintExtent MNumber::PrintFraction(QPainter* painter, MPenPosition* pen, const QFont& font, int64_t numerator,
-                                    int64_t denominator, int omitSign, int omitUnit, int measureOnly) const
+                                    int64_t denominator, MPrintFlags flags) const
 {
     MExpression quotient(NodeQuotient, NumberLeaf(numerator), NumberLeaf(denominator));
-    return quotient.PrintWithFont(painter, pen, &font, 0, omitSign, omitUnit, measureOnly, 0);
+    return quotient.PrintWithFont(painter, pen, &font,
+                                  flags.Plain().WithoutSign(flags.omitSign).WithoutUnit(flags.omitUnit));
 }

@@ -8,6 +8,7 @@
 #include "MVariableList.h"
 
 #include "MPrintExtent.h"
+#include "MPrintFlags.h"
 #include "MPrintable.h"
 
 #include <cstdint>
@@ -131,8 +132,7 @@ public:
     static bool ParseSubscript(const CString& text, int& position, MVariableEntry& entry);
     // Measures, or draws at the pen and advances it; measuring returns the cached extent while the
     // layout is valid.
-    MPrintExtent PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont& font, int omitSign,
-                               int omitUnit, int measureOnly);
+    MPrintExtent PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont& font, MPrintFlags flags);
 
 private:
     friend bool AddLikeTerm(MTerm& a, const MTerm& b);

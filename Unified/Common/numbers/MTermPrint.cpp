@@ -5,5 +5,5 @@
 
 MPrintExtent MTerm::print(QPainter* painter, MPenPosition* pen, int measureOnly)
 {
-    return PrintWithFont(painter, pen, *DefaultMathFont(), 0, 0, measureOnly);
+    return PrintWithFont(painter, pen, *DefaultMathFont(), MPrintFlags::Measure(measureOnly));
 }

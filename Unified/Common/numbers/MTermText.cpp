@@ -199,10 +199,9 @@ bool MTerm::ParseSubscript(const CString& text, int& position, MVariableEntry& e
 
 // ---------------------------------------------------------------- typesetting
 
-MPrintExtent MTerm::PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont& font, int omitSign,
-                                  int omitUnit, int measureOnly)
+MPrintExtent MTerm::PrintWithFont(QPainter* painter, MPenPosition* pen, const QFont& font, MPrintFlags flags)
 {
-    if (measureOnly && m_layoutValid)
+    if (flags.measureOnly && m_layoutValid)
         return m_cachedExtent;
 
     MPrintExtent total;
@@ -210,19 +209,19 @@ MPrintExtent MTerm::PrintWithFont(QPainter* painter, MPenPosition* pen, const QF
     const bool real = m_coefficient.IsReal();
     if (real && m_coefficient.EqualsInteger(-1)) {
         if (!hasVariables)
-            total = m_coefficient.PrintWithFont(painter, pen, font, omitSign, omitUnit, measureOnly);
-        else if (!omitSign)
-            total = DrawText(painter, SymbolFont(font, false), SymbolGlyph(12), pen, measureOnly);
-    } else if (real && m_coefficient.EqualsInteger(1) && !omitUnit) {
+            total = m_coefficient.PrintWithFont(painter, pen, font, flags);
+        else if (!flags.omitSign)
+            total = DrawText(painter, SymbolFont(font, false), SymbolGlyph(12), pen, flags.measureOnly);
+    } else if (real && m_coefficient.EqualsInteger(1) && !flags.omitUnit) {
         if (!hasVariables)
-            total = m_coefficient.PrintWithFont(painter, pen, font, omitSign, 0, measureOnly);
+            total = m_coefficient.PrintWithFont(painter, pen, font, flags.Plain().WithoutSign(flags.omitSign));
     } else {
-        total = m_coefficient.PrintWithFont(painter, pen, font, omitSign, omitUnit, measureOnly);
+        total = m_coefficient.PrintWithFont(painter, pen, font, flags);
     }
 
     // When measuring, the variables are measured from where the coefficient would end.
     MPenPosition measurePen(pen->x + total.Width(), pen->y);
-    total.Append(m_variables.Typeset(painter, measureOnly ? &measurePen : pen, font, measureOnly));
+    total.Append(m_variables.Typeset(painter, flags.measureOnly ? &measurePen : pen, font, flags.Plain()));
 
     if (!m_layoutValid)
         SetCachedExtent(total);

@@ -6,6 +6,7 @@
 #include "MVariableEntry.h"
 
 #include "MPrintExtent.h"
+#include "MPrintFlags.h"
 #include "MPrintable.h"
 
 #include <cstdint>
@@ -94,7 +95,7 @@ public:
     // The list as stored: repeated letters for exponents, symbol names between "*", subscripts.
     CString ToText() const;
     // Letters italic, symbols from the Symbol font, exponents raised; measures or draws at the pen.
-    MPrintExtent Typeset(QPainter* painter, MPenPosition* pen, const QFont& font, int measureOnly) const;
+    MPrintExtent Typeset(QPainter* painter, MPenPosition* pen, const QFont& font, MPrintFlags flags) const;
 
 private:
     friend void CancelCommonVariables(MVariableList& a, MVariableList& b);

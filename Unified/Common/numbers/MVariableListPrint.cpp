@@ -5,5 +5,5 @@
 
 MPrintExtent MVariableList::print(QPainter* painter, MPenPosition* pen, int measureOnly)
 {
-    return Typeset(painter, pen, *DefaultMathFont(), measureOnly);
+    return Typeset(painter, pen, *DefaultMathFont(), MPrintFlags::Measure(measureOnly));
 }

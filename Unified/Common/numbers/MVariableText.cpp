@@ -113,7 +113,7 @@ CString MVariableList::ToText() const
 }
 
 MPrintExtent MVariableList::Typeset(QPainter* painter, MPenPosition* pen, const QFont& font,
-                                    int measureOnly) const
+                                    MPrintFlags flags) const
 {
     MPrintExtent total;
     if (m_count == 0)
@@ -138,14 +138,14 @@ MPrintExtent MVariableList::Typeset(QPainter* painter, MPenPosition* pen, const 
         if (i == 0) {
             const int lead = ItalicLeadingSpace(italicSpace, code);
             total.width += lead;
-            if (!measureOnly)
+            if (!flags.measureOnly)
                 pen->x += lead;
         }
 
         MPrintExtent glyph;
         if (code == SymbolRaisedEllipsis) {
             glyph = DrawText(painter, symbolFont, SymbolDisplayString(code), pen, 1);
-            if (!measureOnly) {
+            if (!flags.measureOnly) {
                 MPenPosition lifted(pen->x, pen->y + glyph.Ascent() * 21 / 100);
                 DrawText(painter, symbolFont, SymbolDisplayString(code), &lifted, 0);
                 pen->x += glyph.Width();
@@ -153,10 +153,10 @@ MPrintExtent MVariableList::Typeset(QPainter* painter, MPenPosition* pen, const 
         } else if (IsSymbolCode(code)) {
             const bool italic = code == SymbolTheta || code == SymbolPhi;
             glyph = DrawText(painter, italic ? italicSymbolFont : symbolFont, SymbolDisplayString(code), pen,
-                             measureOnly);
+                             flags.measureOnly);
         } else {
             glyph = DrawText(painter, letterFont, QString(QChar(char16_t(static_cast<unsigned char>(code)))),
-                             pen, measureOnly);
+                             pen, flags.measureOnly);
         }
         glyph.SetHeight(reference.Height());
         glyph.SetDepth(reference.Depth());
@@ -166,7 +166,7 @@ MPrintExtent MVariableList::Typeset(QPainter* painter, MPenPosition* pen, const 
         if (i == m_count - 1 || exponent != 1) {
             const int trail = ItalicTrailingSpace(italicSpace, code);
             total.width += trail;
-            if (!measureOnly)
+            if (!flags.measureOnly)
                 pen->x += trail;
         }
 
@@ -177,9 +177,9 @@ MPrintExtent MVariableList::Typeset(QPainter* painter, MPenPosition* pen, const 
             subscript->SetFontSize(SubscriptPixelSize(font));
             const MPrintExtent r = MeasurePrintable(subscript, subscript, nullptr);
             const MPenPosition base = pen ? *pen : MPenPosition(0, 0);
-            MPenPosition at = measureOnly ? MPenPosition(base.x + total.Width(), base.y) : base;
+            MPenPosition at = flags.measureOnly ? MPenPosition(base.x + total.Width(), base.y) : base;
             at.y += w - r.Ascent();
-            if (!measureOnly && painter)
+            if (!flags.measureOnly && painter)
                 subscript->print(painter, &at, 0);
             total.Append(MPrintExtent(0, 0, r.Height() - w));
             subscriptWidth = r.Width();
@@ -189,19 +189,19 @@ MPrintExtent MVariableList::Typeset(QPainter* painter, MPenPosition* pen, const 
             CString digits;
             digits.Format("%d", int(exponent));
             total.width += g;
-            if (!measureOnly)
+            if (!flags.measureOnly)
                 pen->x += g;
             MPenPosition raised(pen->x, pen->y + raise);
             const MPrintExtent text =
-                DrawText(painter, exponentFont, digits.ToQString(), &raised, measureOnly);
+                DrawText(painter, exponentFont, digits.ToQString(), &raised, flags.measureOnly);
             const int block = std::max(subscriptWidth, g + text.Width());
             total.width += block;
-            if (!measureOnly)
+            if (!flags.measureOnly)
                 pen->x += block;
             // The exponent's own height does not enter the total.
         } else if (entry.HasSubscript()) {
             total.width += subscriptWidth;
-            if (!measureOnly)
+            if (!flags.measureOnly)
                 pen->x += subscriptWidth;
         }
     }
