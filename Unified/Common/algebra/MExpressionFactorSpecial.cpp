@@ -21,8 +21,6 @@ bool IntegerLeafTerms(const MExpression& node, int minimum, int maximum, std::ve
     const int32_t n = node.GetChildCount();
     if (node.GetNodeType() != NodeSum || n < minimum || n > maximum)
         return false;
-    if (node.Degree(false, false) > MaxSpecialFormDegree)
-        return false;
     for (int32_t i = 0; i < n; ++i) {
         const MExpression* child = node.GetChild(i);
         if (!child || child->GetNodeType() != NodeTerm)
@@ -33,7 +31,8 @@ bool IntegerLeafTerms(const MExpression& node, int minimum, int maximum, std::ve
             return false;
         terms.push_back(&term);
     }
-    return true;
+    // The degree simplifies a copy of the sum, so it comes after the checks of the terms' shapes.
+    return node.Degree(false, false) <= MaxSpecialFormDegree;
 }
 
 // The variable part the special forms compare: coefficient 1, pi removed, e kept.
