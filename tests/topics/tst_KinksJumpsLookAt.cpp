@@ -18,11 +18,11 @@
 #include <cstdlib>
 #include <memory>
 
-using G = MLimitsAtKinksJumpsGenerator;
-
 class TestKinksJumpsLookAt : public QObject
 {
     Q_OBJECT
+
+    using G = MLimitsAtKinksJumpsGenerator;
 
 private slots:
     void init();

@@ -21,11 +21,11 @@
 
 #include <cstdlib>
 
-using G = MLimitsAtKinksJumpsGenerator;
-
 class TestKinksJumpsOptions : public QObject
 {
     Q_OBJECT
+
+    using G = MLimitsAtKinksJumpsGenerator;
 
 private slots:
     void init();

@@ -25,11 +25,11 @@
 #include <cmath>
 #include <cstdlib>
 
-using namespace KinksJumps;
-
 class TestKinksJumpsQuestions : public QObject
 {
     Q_OBJECT
+
+    using G = KinksJumps::G;
 
 private slots:
     void init();
@@ -58,12 +58,12 @@ void TestKinksJumpsQuestions::jumpsOfTheRecordStayJumps()
     for (int i = 0; i < 30; ++i) {
         std::unique_ptr<MQuestion> q(set.CreateQuestion());
         auto* question = static_cast<MExpQuestion*>(q.get());
-        QCOMPARE(ChoiceText(*question, question->GetCorrectChoice()), QString(G::DoesNotExist()));
+        QCOMPARE(KinksJumps::ChoiceText(*question, question->GetCorrectChoice()), QString(G::DoesNotExist()));
         // The wrong choices are whole numbers from -10 to 10.
         for (int k = 0; k < 5; ++k) {
             if (k == question->GetCorrectChoice())
                 continue;
-            const double v = ChoiceValue(*question, k);
+            const double v = KinksJumps::ChoiceValue(*question, k);
             QVERIFY(v == std::round(v) && std::fabs(v) <= 10);
         }
     }
@@ -87,7 +87,7 @@ void TestKinksJumpsQuestions::piecewiseQuestionShowsItsTable()
         QCOMPARE(question->GetSignature(0), 617);
         QCOMPARE(question->GetSignature(1), set.LastPiecewise().Hash());
         for (int k = 0; k < 5; ++k)
-            sawNoneAmongWrong |= k != question->GetCorrectChoice() && ChoiceText(*question, k) == G::DoesNotExist();
+            sawNoneAmongWrong |= k != question->GetCorrectChoice() && KinksJumps::ChoiceText(*question, k) == G::DoesNotExist();
     }
     // A two-sided question at a kink offers "Does not exist." as a wrong choice.
     QVERIFY(sawNoneAmongWrong);

@@ -11,11 +11,11 @@
 
 #include <QtTest/QtTest>
 
-using G = MLimitsAtKinksJumpsGenerator;
-
 class TestKinksJumpsWorksheet : public QObject
 {
     Q_OBJECT
+
+    using G = MLimitsAtKinksJumpsGenerator;
 
 private slots:
     void initTestCase();

@@ -18,11 +18,11 @@
 #include <cstdlib>
 #include <memory>
 
-using G = MLimitsAtHolesGenerator;
-
 class TestLimitsAtHolesLookAt : public QObject
 {
     Q_OBJECT
+
+    using G = MLimitsAtHolesGenerator;
 
 private slots:
     void init();

@@ -26,8 +26,6 @@
 #include <cstdlib>
 #include <memory>
 
-using G = MLimitsAtHolesGenerator;
-
 namespace {
 
 // The topic's record as the file holds it, after the common set fields: blankGraph between
@@ -61,7 +59,7 @@ QByteArray HolesRecordBytes(const HolesRecord& v)
 
 QByteArray HolesCommonPart()
 {
-    return TopicOptionsChecks::CommonPartOf<G>(HolesRecordBytes(HolesRecord()));
+    return TopicOptionsChecks::CommonPartOf<MLimitsAtHolesGenerator>(HolesRecordBytes(HolesRecord()));
 }
 
 } // namespace
@@ -69,6 +67,8 @@ QByteArray HolesCommonPart()
 class TestLimitsAtHolesOptions : public QObject
 {
     Q_OBJECT
+
+    using G = MLimitsAtHolesGenerator;
 
 private slots:
     void init();

@@ -16,8 +16,6 @@
 #include <map>
 #include <set>
 
-using namespace Holes;
-
 namespace {
 
 QString QuestionText(const MExpQuestion& q)
@@ -30,6 +28,8 @@ QString QuestionText(const MExpQuestion& q)
 class TestLimitsAtHolesQuestions : public QObject
 {
     Q_OBJECT
+
+    using G = Holes::G;
 
 private slots:
     void init();
@@ -54,7 +54,7 @@ void TestLimitsAtHolesQuestions::signatures()
         for (int kind : {int(G::KindRational), int(G::KindComplexFraction), int(G::KindTrigHard)}) {
             G set;
             MTopicRecord& o = set.TopicOptions()->m_settings;
-            SetOnlyKind(o, kind);
+            Holes::SetOnlyKind(o, kind);
             o.SetInt(G::AllowSimilarTrigField, similar);
             std::srand(unsigned(11 + kind + 7 * similar));
             for (int i = 0; i < 8; ++i) {
@@ -87,7 +87,7 @@ void TestLimitsAtHolesQuestions::beginnerTrigAloneFallsShort()
     ReadableLog log;
     ScriptedClock clock(QDateTime(QDate(2026, 3, 2), QTime(8, 0)), 20);
     G set;
-    SetOnlyKind(set.m_settings, G::KindTrigBeginner);
+    Holes::SetOnlyKind(set.m_settings, G::KindTrigBeginner);
     set.SettingsToDialog();
     std::srand(8);
     QCOMPARE(set.GenerateQuestions(5, false, true), 2);
@@ -104,7 +104,7 @@ void TestLimitsAtHolesQuestions::similarTrigFormsMakeFullSets()
 {
     ScriptedClock clock(QDateTime(QDate(2026, 3, 2), QTime(8, 0)), 20);
     G set;
-    SetOnlyKind(set.m_settings, G::KindTrigBeginner);
+    Holes::SetOnlyKind(set.m_settings, G::KindTrigBeginner);
     set.m_settings.SetInt(G::AllowSimilarTrigField, 1);
     set.SettingsToDialog();
     std::srand(8);
@@ -116,7 +116,7 @@ void TestLimitsAtHolesQuestions::radicalPointsInTheRangeTwo()
 {
     G set;
     MTopicRecord& o = set.TopicOptions()->m_settings;
-    SetOnlyKind(o, G::KindRadical);
+    Holes::SetOnlyKind(o, G::KindRadical);
     o.SetText(G::XValueRangeField, "2");
     for (int fractions : {0, 1}) {
         o.SetInt(G::IncludeFractionsField, fractions);
@@ -124,7 +124,7 @@ void TestLimitsAtHolesQuestions::radicalPointsInTheRangeTwo()
         std::srand(unsigned(40 + fractions));
         for (int i = 0; i < PropertyCount(120); ++i) {
             std::unique_ptr<MQuestion> q(set.CreateQuestion());
-            (set.LastKindNumber() == G::KindRadicalAtSquare ? second : first).insert(NumberOf(set.LastWork().point));
+            (set.LastKindNumber() == G::KindRadicalAtSquare ? second : first).insert(Holes::NumberOf(set.LastWork().point));
         }
         if (fractions) {
             QCOMPARE(first, std::set<double>({0.5, 1, 2}));
@@ -142,7 +142,7 @@ void TestLimitsAtHolesQuestions::graphWindows()
     for (int kind = 0; kind < 7; ++kind) {
         G set;
         MTopicRecord& o = set.TopicOptions()->m_settings;
-        SetOnlyKind(o, kind);
+        Holes::SetOnlyKind(o, kind);
         o.SetInt(G::BlankGraphField, 1);
         o.SetInt(G::IncludeFractionsField, 1);
         std::srand(unsigned(70 + kind));
@@ -155,18 +155,18 @@ void TestLimitsAtHolesQuestions::graphWindows()
             int xmin = 0, xmax = 0, ymin = 0, ymax = 0;
             graph->GetWindow(xmin, xmax, ymin, ymax);
             const MLimitsWork& w = set.LastWork();
-            const int p = int(std::trunc(NumberOf(w.point)));
-            const int l = int(std::trunc(NumberOf(w.answer)));
-            const int h = int(std::trunc(NumberOf(w.answer) / 2));
+            const int p = int(std::trunc(Holes::NumberOf(w.point)));
+            const int l = int(std::trunc(Holes::NumberOf(w.answer)));
+            const int h = int(std::trunc(Holes::NumberOf(w.answer) / 2));
             const int n = set.LastKindNumber();
             const QString at = QString("kind number %1, point %2, answer %3: %4 to %5 by %6 to %7")
-                                   .arg(n).arg(NumberOf(w.point)).arg(NumberOf(w.answer))
+                                   .arg(n).arg(Holes::NumberOf(w.point)).arg(Holes::NumberOf(w.answer))
                                    .arg(xmin).arg(xmax).arg(ymin).arg(ymax);
             bool free = false;
             if (n == G::KindPiecewise) {
                 MExpression c;
                 QVERIFY(set.LastPiecewise().Evaluate(w.point, w.x, c));
-                const int m = int(std::trunc((NumberOf(c) + NumberOf(w.answer)) / 2));
+                const int m = int(std::trunc((Holes::NumberOf(c) + Holes::NumberOf(w.answer)) / 2));
                 QVERIFY2(xmin == p - 8 && xmax == p + 8 && ymin == m - 8 && ymax == m + 8, qPrintable(at));
             } else if (n == G::KindTrigBeginner) {
                 QVERIFY2(xmin == -8 && xmax == 8 && ymin == h - 8 && ymax == h + 8, qPrintable(at));
@@ -188,7 +188,7 @@ void TestLimitsAtHolesQuestions::graphWindows()
     // The examples: a = 3/2 at the point 9/4 with the answer 1/3, a = 1/2 at 1/4 with the answer 1.
     G set;
     MTopicRecord& o = set.TopicOptions()->m_settings;
-    SetOnlyKind(o, G::KindRadical);
+    Holes::SetOnlyKind(o, G::KindRadical);
     o.SetInt(G::BlankGraphField, 1);
     o.SetInt(G::IncludeFractionsField, 1);
     bool sawThird = false, sawQuarter = false;
@@ -196,7 +196,7 @@ void TestLimitsAtHolesQuestions::graphWindows()
         std::srand(seed);
         std::unique_ptr<MQuestion> q(set.CreateQuestion());
         const MLimitsWork& w = set.LastWork();
-        const double point = NumberOf(w.point), answer = NumberOf(w.answer);
+        const double point = Holes::NumberOf(w.point), answer = Holes::NumberOf(w.answer);
         int xmin = 0, xmax = 0, ymin = 0, ymax = 0;
         static_cast<const MGeometryGraph*>(static_cast<MExpQuestion*>(q.get())->GetShape())
             ->GetWindow(xmin, xmax, ymin, ymax);
@@ -216,7 +216,7 @@ void TestLimitsAtHolesQuestions::piecewiseQuestionShowsItsTable()
 {
     G set;
     MTopicRecord& o = set.TopicOptions()->m_settings;
-    SetOnlyKind(o, G::KindPiecewise);
+    Holes::SetOnlyKind(o, G::KindPiecewise);
     std::srand(3);
     std::map<std::pair<double, double>, int> signatureOf;
     int repeats = 0;
@@ -227,7 +227,7 @@ void TestLimitsAtHolesQuestions::piecewiseQuestionShowsItsTable()
         QVERIFY2(text.contains(", ") && text.contains(" = "), qPrintable(text));
         QCOMPARE(set.LastPiecewise().GetPieceCount(), 2);
         // Two questions at one point with one limit are duplicates, whatever their pieces.
-        const std::pair<double, double> key(NumberOf(set.LastWork().point), NumberOf(set.LastWork().answer));
+        const std::pair<double, double> key(Holes::NumberOf(set.LastWork().point), Holes::NumberOf(set.LastWork().answer));
         const auto found = signatureOf.find(key);
         if (found != signatureOf.end()) {
             QCOMPARE(q->GetSignature(1), found->second);

@@ -11,11 +11,11 @@
 
 #include <QtTest/QtTest>
 
-using G = MLimitsAtHolesGenerator;
-
 class TestLimitsAtHolesWorksheet : public QObject
 {
     Q_OBJECT
+
+    using G = MLimitsAtHolesGenerator;
 
 private slots:
     void initTestCase();

@@ -18,11 +18,11 @@
 #include <cstdlib>
 #include <memory>
 
-using G = MLimitsAtInfinityGenerator;
-
 class TestLimitsAtInfinityLookAt : public QObject
 {
     Q_OBJECT
+
+    using G = MLimitsAtInfinityGenerator;
 
 private slots:
     void init();

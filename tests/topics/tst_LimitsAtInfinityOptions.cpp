@@ -28,20 +28,20 @@
 #include <array>
 #include <cstdlib>
 
-using G = MLimitsAtInfinityGenerator;
-
 namespace {
+
+using InfinitySet = MLimitsAtInfinityGenerator;
 
 // The topic's record after the schema, in record order: type, letters, blank graph, the nine kinds,
 // then the function graph (left out of a schema-1 record).
-using Record = std::array<int32_t, 13>;
+using InfinityRecord = std::array<int32_t, 13>;
 
-Record DefaultRecord()
+InfinityRecord InfinityDefaultRecord()
 {
     return {0, 0, 0, 1, 0, 0, 0, 1, 1, 0, 0, 0, 0};
 }
 
-QByteArray RecordBytes(int32_t schema, const Record& r)
+QByteArray InfinityRecordBytes(int32_t schema, const InfinityRecord& r)
 {
     return Store([&](CArchive& ar) {
         ar.WriteInt32(schema);
@@ -52,18 +52,18 @@ QByteArray RecordBytes(int32_t schema, const Record& r)
     });
 }
 
-QByteArray CommonPart()
+QByteArray InfinityCommonPart()
 {
-    return TopicOptionsChecks::CommonPartOf<G>(RecordBytes(2, DefaultRecord()));
+    return TopicOptionsChecks::CommonPartOf<InfinitySet>(InfinityRecordBytes(2, InfinityDefaultRecord()));
 }
 
 // Where a widget sits in the dialog.
-QRect PlaceOf(QWidget* dialog, QWidget* w)
+QRect InfinityPlaceOf(QWidget* dialog, QWidget* w)
 {
     return QRect(w->mapTo(dialog, QPoint(0, 0)), w->size());
 }
 
-QLabel* LabelReading(QWidget* dialog, const QString& text)
+QLabel* InfinityLabelReading(QWidget* dialog, const QString& text)
 {
     for (QLabel* label : dialog->findChildren<QLabel*>()) {
         if (label->text() == text)
@@ -72,15 +72,18 @@ QLabel* LabelReading(QWidget* dialog, const QString& text)
     return nullptr;
 }
 
-const int kKindFields[] = {G::RationalWithLimitField,   G::RadicalQuotientWithLimitField, G::LogExpWithLimitField,
-                           G::TrigWithLimitField,       G::PolynomialToInfinityField,     G::RationalToInfinityField,
-                           G::LogExpToInfinityField,    G::TrigToInfinityField,           G::TrigOscillatingField};
+const int kInfinityKindFields[] = {
+    InfinitySet::RationalWithLimitField, InfinitySet::RadicalQuotientWithLimitField, InfinitySet::LogExpWithLimitField,
+    InfinitySet::TrigWithLimitField,     InfinitySet::PolynomialToInfinityField,     InfinitySet::RationalToInfinityField,
+    InfinitySet::LogExpToInfinityField,  InfinitySet::TrigToInfinityField,           InfinitySet::TrigOscillatingField};
 
 } // namespace
 
 class TestLimitsAtInfinityOptions : public QObject
 {
     Q_OBJECT
+
+    using G = MLimitsAtInfinityGenerator;
 
 private slots:
     void init();
@@ -163,10 +166,10 @@ void TestLimitsAtInfinityOptions::noRangeRowAndNoFractionsBox()
     auto* d = set.TopicOptions();
     QVERIFY(!d->findChild<QComboBox*>("IDC_COMBO_X_VALUE_RANGE"));
     QVERIFY(!d->findChild<QWidget*>("IDC_CHECK_FRACTIONAL"));
-    QVERIFY(!LabelReading(d, "Limit (x-value) range:"));
+    QVERIFY(!InfinityLabelReading(d, "Limit (x-value) range:"));
     QVERIFY(d->findChildren<QComboBox*>().isEmpty());
     for (const char* label : {"End behavior / functions:", "Has limit:", "Goes to +/- infinity:", "Oscillates:"})
-        QVERIFY2(LabelReading(d, label), label);
+        QVERIFY2(InfinityLabelReading(d, label), label);
     // The range draws of the frame still end: R is 1 without a range.
     QCOMPARE(set.XValueRange(), 1);
     // Showing the dialog exchanges every control and makes the samples.
@@ -179,16 +182,16 @@ void TestLimitsAtInfinityOptions::trigonometricBoxesSitInTheRowsOfTheirQuestions
 {
     MLimitsAtInfinityOptions d;
     d.show();
-    const QRect infinityLabel = PlaceOf(&d, LabelReading(&d, "Goes to +/- infinity:"));
-    const QRect oscillatesLabel = PlaceOf(&d, LabelReading(&d, "Oscillates:"));
-    const QRect logE = PlaceOf(&d, d.findChild<QWidget*>("IDC_CHECK_LOGE_I"));
+    const QRect infinityLabel = InfinityPlaceOf(&d, InfinityLabelReading(&d, "Goes to +/- infinity:"));
+    const QRect oscillatesLabel = InfinityPlaceOf(&d, InfinityLabelReading(&d, "Oscillates:"));
+    const QRect logE = InfinityPlaceOf(&d, d.findChild<QWidget*>("IDC_CHECK_LOGE_I"));
     // The box of the x·cos(1/x) questions (infinite limits) closes the "Goes to +/- infinity:" column.
-    const QRect growing = PlaceOf(&d, d.findChild<QWidget*>("IDC_CHECK_TRIG_O"));
+    const QRect growing = InfinityPlaceOf(&d, d.findChild<QWidget*>("IDC_CHECK_TRIG_O"));
     QCOMPARE(growing.left(), infinityLabel.left());
     QVERIFY(growing.top() > logE.top());
     QVERIFY(growing.bottom() < oscillatesLabel.top());
     // The box of the oscillating questions sits under "Oscillates:".
-    const QRect oscillating = PlaceOf(&d, d.findChild<QWidget*>("IDC_CHECK_TRIG_I"));
+    const QRect oscillating = InfinityPlaceOf(&d, d.findChild<QWidget*>("IDC_CHECK_TRIG_I"));
     QCOMPARE(oscillating.left(), oscillatesLabel.left());
     QVERIFY(oscillating.top() > oscillatesLabel.top());
     d.hide();
@@ -197,14 +200,14 @@ void TestLimitsAtInfinityOptions::trigonometricBoxesSitInTheRowsOfTheirQuestions
 void TestLimitsAtInfinityOptions::defaults()
 {
     G set;
-    const Record expected = DefaultRecord();
+    const InfinityRecord expected = InfinityDefaultRecord();
     const MTopicRecord& s = set.m_settings;
     QCOMPARE(s.Int(G::QuestionTypeField), 0);
     QCOMPARE(s.Int(G::VaryLettersField), 0);
     QCOMPARE(s.Int(G::BlankGraphField), 0);
     QCOMPARE(s.Int(G::FunctionGraphField), 0);
     for (int k = 0; k < G::KindCount; ++k)
-        QCOMPARE(s.Int(kKindFields[k]), expected[size_t(3 + k)]);
+        QCOMPARE(s.Int(kInfinityKindFields[k]), expected[size_t(3 + k)]);
     QVERIFY(set.TopicOptions()->m_settings == s);
     MLimitsAtInfinityOptions alone;
     QVERIFY(alone.m_settings == s);
@@ -230,7 +233,7 @@ void TestLimitsAtInfinityOptions::presets()
     d->m_settings.SetInt(G::VaryLettersField, 1);
     d->m_settings.SetInt(G::BlankGraphField, 1);
     d->m_settings.SetInt(G::FunctionGraphField, 1);
-    for (int field : kKindFields)
+    for (int field : kInfinityKindFields)
         d->m_settings.SetInt(field, 1);
     d->m_quantity = 12;
     d->UpdateData(false);
@@ -238,8 +241,8 @@ void TestLimitsAtInfinityOptions::presets()
     const MTopicRecord& s = d->m_settings;
     for (int k = 0; k < G::KindCount; ++k) {
         const bool on = (kinds >> k) & 1;
-        QCOMPARE(s.Int(kKindFields[k]), on ? 1 : 0);
-        QCOMPARE(d->CheckBox(kKindFields[k])->isChecked(), on);
+        QCOMPARE(s.Int(kInfinityKindFields[k]), on ? 1 : 0);
+        QCOMPARE(d->CheckBox(kInfinityKindFields[k])->isChecked(), on);
     }
     QCOMPARE(s.Int(G::QuestionTypeField), 1);
     QCOMPARE(s.Int(G::VaryLettersField), 1);
@@ -255,14 +258,14 @@ void TestLimitsAtInfinityOptions::lastKindStaysChecked()
     for (int k = 0; k < G::KindCount; ++k) {
         G set;
         auto* d = set.TopicOptions();
-        for (int field : kKindFields)
-            d->m_settings.SetInt(field, field == kKindFields[k]);
+        for (int field : kInfinityKindFields)
+            d->m_settings.SetInt(field, field == kInfinityKindFields[k]);
         d->UpdateData(false);
-        d->CheckBox(kKindFields[k])->click();
+        d->CheckBox(kInfinityKindFields[k])->click();
         QVERIFY(d->CheckBox(G::RationalWithLimitField)->isChecked());
         QCOMPARE(d->m_settings.Int(G::RationalWithLimitField), 1);
         int on = 0;
-        for (int field : kKindFields)
+        for (int field : kInfinityKindFields)
             on += d->m_settings.Int(field);
         QCOMPARE(on, 1);
     }
@@ -290,30 +293,30 @@ void TestLimitsAtInfinityOptions::recordHoldsThirteenIntegersAndNoText()
 {
     G set;
     const QByteArray bytes = StoredSet(set);
-    const QByteArray tail = RecordBytes(2, DefaultRecord());
+    const QByteArray tail = InfinityRecordBytes(2, InfinityDefaultRecord());
     QCOMPARE(tail.size(), 14 * 4);
     QVERIFY(bytes.endsWith(tail));
     // Every field in its place: each one set alone shows at its own offset.
-    const int fieldsInRecordOrder[] = {G::QuestionTypeField,   G::VaryLettersField,     G::BlankGraphField,
-                                       kKindFields[0],         kKindFields[1],          kKindFields[2],
-                                       kKindFields[3],         kKindFields[4],          kKindFields[5],
-                                       kKindFields[6],         kKindFields[7],          kKindFields[8],
+    const int fieldsInRecordOrder[] = {G::QuestionTypeField,     G::VaryLettersField,     G::BlankGraphField,
+                                       kInfinityKindFields[0],  kInfinityKindFields[1],  kInfinityKindFields[2],
+                                       kInfinityKindFields[3],  kInfinityKindFields[4],  kInfinityKindFields[5],
+                                       kInfinityKindFields[6],  kInfinityKindFields[7],  kInfinityKindFields[8],
                                        G::FunctionGraphField};
     for (size_t i = 0; i < 13; ++i) {
         G one;
-        Record r = DefaultRecord();
+        InfinityRecord r = InfinityDefaultRecord();
         const int field = fieldsInRecordOrder[i];
         const int32_t value = field == G::QuestionTypeField ? 1 : 1 - r[i];
         one.m_settings.SetInt(field, value);
         r[i] = value;
-        QVERIFY2(StoredSet(one).endsWith(RecordBytes(2, r)), qPrintable(QString("field %1").arg(i)));
+        QVERIFY2(StoredSet(one).endsWith(InfinityRecordBytes(2, r)), qPrintable(QString("field %1").arg(i)));
     }
 }
 
 void TestLimitsAtInfinityOptions::recordStoresWhatItLoads()
 {
-    const Record r = {1, 1, 1, 0, 1, 1, 0, 1, 0, 1, 0, 1, 1};
-    const QByteArray bytes = CommonPart() + RecordBytes(2, r);
+    const InfinityRecord r = {1, 1, 1, 0, 1, 1, 0, 1, 0, 1, 0, 1, 1};
+    const QByteArray bytes = InfinityCommonPart() + InfinityRecordBytes(2, r);
     auto loaded = LoadedSet<G>(bytes);
     QCOMPARE(StoredSet(*loaded), bytes);
     QVERIFY(loaded->TopicOptions()->m_settings == loaded->m_settings);
@@ -322,9 +325,9 @@ void TestLimitsAtInfinityOptions::recordStoresWhatItLoads()
 void TestLimitsAtInfinityOptions::schemaOneTakesFunctionGraphFromBlankGraph()
 {
     auto record = [](int32_t schema, int32_t blank) {
-        return RecordBytes(schema, Record{0, 1, blank, 0, 0, 1, 1, 0, 0, 1, 1, 1, blank});
+        return InfinityRecordBytes(schema, InfinityRecord{0, 1, blank, 0, 0, 1, 1, 0, 0, 1, 1, 1, blank});
     };
-    TopicOptionsChecks::CheckSchemaOneTakesFunctionGraphFromBlankGraph<G>(CommonPart(), record, [](const G& loaded) {
+    TopicOptionsChecks::CheckSchemaOneTakesFunctionGraphFromBlankGraph<G>(InfinityCommonPart(), record, [](const G& loaded) {
         QCOMPARE(loaded.m_settings.Int(G::TrigOscillatingField), 1);
         QCOMPARE(loaded.m_settings.Int(G::RationalWithLimitField), 0);
     });
@@ -332,7 +335,7 @@ void TestLimitsAtInfinityOptions::schemaOneTakesFunctionGraphFromBlankGraph()
 
 void TestLimitsAtInfinityOptions::futureSchemaIsRefused()
 {
-    TopicOptionsChecks::CheckFutureSchemaIsRefused<G>(CommonPart() + RecordBytes(3, DefaultRecord()));
+    TopicOptionsChecks::CheckFutureSchemaIsRefused<G>(InfinityCommonPart() + InfinityRecordBytes(3, InfinityDefaultRecord()));
 }
 
 void TestLimitsAtInfinityOptions::cutRecordIsRefused_data()
@@ -350,7 +353,7 @@ void TestLimitsAtInfinityOptions::cutRecordIsRefused()
 {
     QFETCH(int, schema);
     QFETCH(int, cut);
-    QByteArray bytes = CommonPart() + RecordBytes(schema, DefaultRecord());
+    QByteArray bytes = InfinityCommonPart() + InfinityRecordBytes(schema, InfinityDefaultRecord());
     bytes.chop(cut);
     bool thrown = false;
     try {
@@ -366,10 +369,10 @@ void TestLimitsAtInfinityOptions::cutRecordIsRefused()
 void TestLimitsAtInfinityOptions::recordWithoutKindsStillMakesQuestions()
 {
     // A file whose record has every kind off (the dialog never stores one): the questions are rational.
-    Record r = DefaultRecord();
+    InfinityRecord r = InfinityDefaultRecord();
     for (size_t i = 3; i < 12; ++i)
         r[i] = 0;
-    auto loaded = LoadedSet<G>(CommonPart() + RecordBytes(2, r));
+    auto loaded = LoadedSet<G>(InfinityCommonPart() + InfinityRecordBytes(2, r));
     for (int i = 0; i < 10; ++i) {
         std::unique_ptr<MQuestion> q(loaded->CreateQuestion());
         QVERIFY(!q->IsInvalid());
@@ -386,9 +389,9 @@ void TestLimitsAtInfinityOptions::recordWithoutKindsStillMakesQuestions()
 void TestLimitsAtInfinityOptions::questionTypeNoControlOffersIsRepaired()
 {
     ReadableLog log;
-    Record r = DefaultRecord();
+    InfinityRecord r = InfinityDefaultRecord();
     r[0] = 7;
-    auto loaded = LoadedSet<G>(CommonPart() + RecordBytes(2, r));
+    auto loaded = LoadedSet<G>(InfinityCommonPart() + InfinityRecordBytes(2, r));
     QCOMPARE(loaded->m_settings.Int(G::QuestionTypeField), 0);
     QVERIFY2(log.Text().contains("questionType 7"), qPrintable(log.Text()));
     std::unique_ptr<MQuestion> q(loaded->CreateQuestion());
@@ -405,7 +408,7 @@ void TestLimitsAtInfinityOptions::loadedRecordShowsInTheDialog()
     s.SetInt(G::FunctionGraphField, 1);
     const int on[] = {0, 1, 1, 0, 0, 1, 0, 1, 1};
     for (int k = 0; k < G::KindCount; ++k)
-        s.SetInt(kKindFields[k], on[k]);
+        s.SetInt(kInfinityKindFields[k], on[k]);
     auto loaded = LoadedSet<G>(StoredSet(set));
     QVERIFY(loaded->m_settings == set.m_settings);
     auto* d = loaded->TopicOptions();
@@ -415,7 +418,7 @@ void TestLimitsAtInfinityOptions::loadedRecordShowsInTheDialog()
     QVERIFY(d->CheckBox(G::BlankGraphField)->isChecked());
     QVERIFY(d->CheckBox(G::FunctionGraphField)->isChecked());
     for (int k = 0; k < G::KindCount; ++k)
-        QCOMPARE(d->CheckBox(kKindFields[k])->isChecked(), on[k] == 1);
+        QCOMPARE(d->CheckBox(kInfinityKindFields[k])->isChecked(), on[k] == 1);
     d->UpdateData(true);
     QVERIFY(d->m_settings == set.m_settings);
 }

@@ -14,8 +14,6 @@
 #include <ctime>
 #include <set>
 
-using namespace LimitsAtInfinity;
-
 namespace {
 
 enum Special { SpecialOscillates = 1, SpecialPlus = 2, SpecialMinus = 4 };
@@ -23,20 +21,20 @@ enum Special { SpecialOscillates = 1, SpecialPlus = 2, SpecialMinus = 4 };
 // What the choice is: one of the specials, or 0 and its value.
 int SpecialOf(const MExpQuestion& q, int i, MExpression& value)
 {
-    if (ChoiceText(q, i) == G::Oscillates())
+    if (LimitsAtInfinity::ChoiceText(q, i) == LimitsAtInfinity::G::Oscillates())
         return SpecialOscillates;
-    if (!ChoiceExpression(q, i, value))
+    if (!LimitsAtInfinity::ChoiceExpression(q, i, value))
         return -1;
-    if (IsPlusInfinity(value))
+    if (LimitsAtInfinity::IsPlusInfinity(value))
         return SpecialPlus;
-    if (IsMinusInfinity(value))
+    if (LimitsAtInfinity::IsMinusInfinity(value))
         return SpecialMinus;
     return 0;
 }
 
 bool IsSmallInteger(const MExpression& e)
 {
-    const double v = NumberOf(e);
+    const double v = LimitsAtInfinity::NumberOf(e);
     return e.IsInteger() && v == std::round(v) && std::fabs(v) <= 4;
 }
 
@@ -45,6 +43,8 @@ bool IsSmallInteger(const MExpression& e)
 class TestLimitsAtInfinityQuestions : public QObject
 {
     Q_OBJECT
+
+    using G = LimitsAtInfinity::G;
 
 private slots:
     void init();
@@ -64,14 +64,14 @@ void TestLimitsAtInfinityQuestions::init()
 
 void TestLimitsAtInfinityQuestions::wrongChoicesOfEachKind_data()
 {
-    AddKindRows(0, G::KindCount - 1);
+    LimitsAtInfinity::AddKindRows(0, G::KindCount - 1);
 }
 
 void TestLimitsAtInfinityQuestions::wrongChoicesOfEachKind()
 {
     QFETCH(int, kind);
     G set;
-    OnlyKind(set.TopicOptions()->m_settings, kind);
+    LimitsAtInfinity::OnlyKind(set.TopicOptions()->m_settings, kind);
     std::srand(unsigned(71 + kind));
     for (int i = 0; i < PropertyCount(20); ++i) {
         std::unique_ptr<MQuestion> q(set.CreateQuestion());
@@ -92,14 +92,14 @@ void TestLimitsAtInfinityQuestions::wrongChoicesOfEachKind()
                 continue;
             MExpression value;
             const int special = SpecialOf(*question, k, value);
-            QVERIFY2(special >= 0, qPrintable(ChoiceText(*question, k)));
+            QVERIFY2(special >= 0, qPrintable(LimitsAtInfinity::ChoiceText(*question, k)));
             seen |= special;
             // The rest are whole numbers from -4 to 4, or changed copies of an answer that is not whole.
             if (special == 0 && !perturbed)
-                QVERIFY2(IsSmallInteger(value), qPrintable(ChoiceText(*question, k)));
+                QVERIFY2(IsSmallInteger(value), qPrintable(LimitsAtInfinity::ChoiceText(*question, k)));
         }
         QVERIFY2(seen == expected, qPrintable(QString("answer %1: specials %2, expected %3")
-                                                  .arg(ChoiceText(*question, correct))
+                                                  .arg(LimitsAtInfinity::ChoiceText(*question, correct))
                                                   .arg(seen)
                                                   .arg(expected)));
         if (kind == G::KindTrigOscillates)
@@ -118,7 +118,7 @@ void TestLimitsAtInfinityQuestions::graphWindows()
     MTopicRecord& o = set.TopicOptions()->m_settings;
     o.SetInt(G::BlankGraphField, 1);
     // The rational kind most of the time, and two trigonometric kinds (drawing graphs takes time).
-    OnlyKind(o, G::KindRationalWithLimit);
+    LimitsAtInfinity::OnlyKind(o, G::KindRationalWithLimit);
     o.SetInt(G::TrigWithLimitField, 1);
     o.SetInt(G::TrigToInfinityField, 1);
     o.SetInt(G::LogExpToInfinityField, 1);
@@ -144,8 +144,8 @@ void TestLimitsAtInfinityQuestions::graphWindows()
             continue;
         // b·x/(x - a) is centred on (a, b); the other rational forms on (0, b) or (0, 0), b the limit.
         MExpression answer;
-        QVERIFY(ChoiceExpression(*question, question->GetCorrectChoice(), answer));
-        QCOMPARE(win[2] + 8, int(NumberOf(answer)));
+        QVERIFY(LimitsAtInfinity::ChoiceExpression(*question, question->GetCorrectChoice(), answer));
+        QCOMPARE(win[2] + 8, int(LimitsAtInfinity::NumberOf(answer)));
         int poles = 0, pole = 0;
         for (int a = -3; a <= 3; ++a) {
             double y = 0;
@@ -165,7 +165,7 @@ void TestLimitsAtInfinityQuestions::sameFunctionAtBothEndsIsTwoQuestions()
     // The trigonometric kind with a limit has 26 functions; asked at both ends they make 52 questions,
     // so a set of 40 fills only because the two ends count as different questions.
     G set;
-    OnlyKind(set.m_settings, G::KindTrigWithLimit);
+    LimitsAtInfinity::OnlyKind(set.m_settings, G::KindTrigWithLimit);
     std::srand(8);
     QCOMPARE(set.GenerateQuestions(40, false, true), 40);
 }

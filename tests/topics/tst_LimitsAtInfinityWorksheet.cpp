@@ -14,11 +14,11 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QCheckBox>
 
-using G = MLimitsAtInfinityGenerator;
-
 class TestLimitsAtInfinityWorksheet : public QObject
 {
     Q_OBJECT
+
+    using G = MLimitsAtInfinityGenerator;
 
 private slots:
     void initTestCase();

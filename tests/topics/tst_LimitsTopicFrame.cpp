@@ -291,8 +291,6 @@ QString Unmatched(const MTopicRecord& r, const FrameTopic& t, const QList<int>& 
 
 } // namespace limits_topic_frame
 
-using namespace limits_topic_frame;
-
 class TestLimitsTopicFrame : public QObject
 {
     Q_OBJECT
@@ -301,25 +299,25 @@ private slots:
     void initTestCase();
     void init();
 
-    void createdByClassName_data() { QTest::addColumn<QString>("topic"); AddTopicRows(); }
+    void createdByClassName_data() { QTest::addColumn<QString>("topic"); limits_topic_frame::AddTopicRows(); }
     void createdByClassName();
-    void dialogForm_data() { QTest::addColumn<QString>("topic"); AddTopicRows(); }
+    void dialogForm_data() { QTest::addColumn<QString>("topic"); limits_topic_frame::AddTopicRows(); }
     void dialogForm();
-    void recordLayoutAndRoundTrip_data() { QTest::addColumn<QString>("topic"); AddTopicRows(); }
+    void recordLayoutAndRoundTrip_data() { QTest::addColumn<QString>("topic"); limits_topic_frame::AddTopicRows(); }
     void recordLayoutAndRoundTrip();
     void schemaOneTakesFunctionGraphFromBlankGraph_data();
     void schemaOneTakesFunctionGraphFromBlankGraph();
-    void cloneStoresTheOriginalsBytes_data() { QTest::addColumn<QString>("topic"); AddTopicRows(); }
+    void cloneStoresTheOriginalsBytes_data() { QTest::addColumn<QString>("topic"); limits_topic_frame::AddTopicRows(); }
     void cloneStoresTheOriginalsBytes();
-    void futureSchemaAndShortRecordsAreRefused_data() { QTest::addColumn<QString>("topic"); AddTopicRows(); }
+    void futureSchemaAndShortRecordsAreRefused_data() { QTest::addColumn<QString>("topic"); limits_topic_frame::AddTopicRows(); }
     void futureSchemaAndShortRecordsAreRefused();
     void valuesNoControlOffersAreRepaired_data();
     void valuesNoControlOffersAreRepaired();
-    void damagedRecordIsRepairedAndGenerates_data() { QTest::addColumn<QString>("topic"); AddTopicRows(); }
+    void damagedRecordIsRepairedAndGenerates_data() { QTest::addColumn<QString>("topic"); limits_topic_frame::AddTopicRows(); }
     void damagedRecordIsRepairedAndGenerates();
-    void loadedRecordShowsInTheDialog_data() { QTest::addColumn<QString>("topic"); AddTopicRows(); }
+    void loadedRecordShowsInTheDialog_data() { QTest::addColumn<QString>("topic"); limits_topic_frame::AddTopicRows(); }
     void loadedRecordShowsInTheDialog();
-    void formatChange_data() { QTest::addColumn<QString>("topic"); AddTopicRows(); }
+    void formatChange_data() { QTest::addColumn<QString>("topic"); limits_topic_frame::AddTopicRows(); }
     void formatChange();
     void directions_data();
     void directions();
@@ -347,6 +345,7 @@ void TestLimitsTopicFrame::init()
 
 void TestLimitsTopicFrame::createdByClassName()
 {
+    using namespace limits_topic_frame;
     QFETCH(QString, topic);
     const FrameTopic& t = TopicNamed(topic);
     CRuntimeClass* record = ClassRegistry::FromName(t.generator);
@@ -366,6 +365,7 @@ void TestLimitsTopicFrame::createdByClassName()
 
 void TestLimitsTopicFrame::dialogForm()
 {
+    using namespace limits_topic_frame;
     QFETCH(QString, topic);
     const FrameTopic& t = TopicNamed(topic);
     std::unique_ptr<MLimitsGenerator> set = NewSet(t);
@@ -400,6 +400,7 @@ void TestLimitsTopicFrame::dialogForm()
 
 void TestLimitsTopicFrame::recordLayoutAndRoundTrip()
 {
+    using namespace limits_topic_frame;
     QFETCH(QString, topic);
     const FrameTopic& t = TopicNamed(topic);
     std::unique_ptr<MLimitsGenerator> set = NewSet(t);
@@ -420,6 +421,7 @@ void TestLimitsTopicFrame::recordLayoutAndRoundTrip()
 
 void TestLimitsTopicFrame::schemaOneTakesFunctionGraphFromBlankGraph_data()
 {
+    using namespace limits_topic_frame;
     QTest::addColumn<QString>("topic");
     QTest::addColumn<int>("blank");
     for (const FrameTopic& t : Topics()) {
@@ -430,6 +432,7 @@ void TestLimitsTopicFrame::schemaOneTakesFunctionGraphFromBlankGraph_data()
 
 void TestLimitsTopicFrame::schemaOneTakesFunctionGraphFromBlankGraph()
 {
+    using namespace limits_topic_frame;
     QFETCH(QString, topic);
     QFETCH(int, blank);
     const FrameTopic& t = TopicNamed(topic);
@@ -451,6 +454,7 @@ void TestLimitsTopicFrame::schemaOneTakesFunctionGraphFromBlankGraph()
 
 void TestLimitsTopicFrame::cloneStoresTheOriginalsBytes()
 {
+    using namespace limits_topic_frame;
     QFETCH(QString, topic);
     const FrameTopic& t = TopicNamed(topic);
     std::unique_ptr<MLimitsGenerator> set = NewSet(t);
@@ -473,6 +477,7 @@ void TestLimitsTopicFrame::cloneStoresTheOriginalsBytes()
 
 void TestLimitsTopicFrame::futureSchemaAndShortRecordsAreRefused()
 {
+    using namespace limits_topic_frame;
     QFETCH(QString, topic);
     const FrameTopic& t = TopicNamed(topic);
     std::unique_ptr<MLimitsGenerator> model = NewSet(t);
@@ -499,6 +504,7 @@ void TestLimitsTopicFrame::futureSchemaAndShortRecordsAreRefused()
 
 void TestLimitsTopicFrame::valuesNoControlOffersAreRepaired_data()
 {
+    using namespace limits_topic_frame;
     QTest::addColumn<QString>("topic");
     QTest::addColumn<int>("field");
     QTest::addColumn<QVariant>("stored");
@@ -536,6 +542,7 @@ void TestLimitsTopicFrame::valuesNoControlOffersAreRepaired_data()
 
 void TestLimitsTopicFrame::valuesNoControlOffersAreRepaired()
 {
+    using namespace limits_topic_frame;
     QFETCH(QString, topic);
     QFETCH(int, field);
     QFETCH(QVariant, stored);
@@ -573,6 +580,7 @@ void TestLimitsTopicFrame::valuesNoControlOffersAreRepaired()
 
 void TestLimitsTopicFrame::damagedRecordIsRepairedAndGenerates()
 {
+    using namespace limits_topic_frame;
     // Every radio index and the range text out of reach, and every flag off, so no kind is left.
     QFETCH(QString, topic);
     const FrameTopic& t = TopicNamed(topic);
@@ -612,6 +620,7 @@ void TestLimitsTopicFrame::damagedRecordIsRepairedAndGenerates()
 
 void TestLimitsTopicFrame::loadedRecordShowsInTheDialog()
 {
+    using namespace limits_topic_frame;
     QFETCH(QString, topic);
     const FrameTopic& t = TopicNamed(topic);
     std::unique_ptr<MLimitsGenerator> set = NewSet(t);
@@ -629,6 +638,7 @@ void TestLimitsTopicFrame::loadedRecordShowsInTheDialog()
 
 void TestLimitsTopicFrame::formatChange()
 {
+    using namespace limits_topic_frame;
     QFETCH(QString, topic);
     const FrameTopic& t = TopicNamed(topic);
     std::unique_ptr<MLimitsGenerator> set = NewSet(t);
@@ -651,6 +661,7 @@ void TestLimitsTopicFrame::formatChange()
 
 void TestLimitsTopicFrame::directions_data()
 {
+    using namespace limits_topic_frame;
     QTest::addColumn<QString>("topic");
     QTest::addColumn<int>("blank");
     QTest::addColumn<int>("function");
@@ -664,6 +675,7 @@ void TestLimitsTopicFrame::directions_data()
 
 void TestLimitsTopicFrame::directions()
 {
+    using namespace limits_topic_frame;
     QFETCH(QString, topic);
     QFETCH(int, blank);
     QFETCH(int, function);
@@ -691,6 +703,7 @@ void TestLimitsTopicFrame::directions()
 
 void TestLimitsTopicFrame::presets_data()
 {
+    using namespace limits_topic_frame;
     QTest::addColumn<QString>("topic");
     QTest::addColumn<QString>("button");
     for (const FrameTopic& t : Topics()) {
@@ -701,6 +714,7 @@ void TestLimitsTopicFrame::presets_data()
 
 void TestLimitsTopicFrame::presets()
 {
+    using namespace limits_topic_frame;
     QFETCH(QString, topic);
     QFETCH(QString, button);
     const FrameTopic& t = TopicNamed(topic);
@@ -742,6 +756,7 @@ void TestLimitsTopicFrame::presets()
 
 void TestLimitsTopicFrame::enableRules_data()
 {
+    using namespace limits_topic_frame;
     // Fields set first (field, value pairs; the range by its number), clicks on boxes by field, then the
     // watched boxes: checked ('1', '0', '-' for a control that is no check box) and enabled, and the
     // field values the set stores afterwards.
@@ -844,6 +859,7 @@ void TestLimitsTopicFrame::enableRules_data()
 
 void TestLimitsTopicFrame::enableRules()
 {
+    using namespace limits_topic_frame;
     QFETCH(QString, topic);
     QFETCH(QList<int>, setup);
     QFETCH(QList<int>, clicks);
@@ -880,6 +896,7 @@ void TestLimitsTopicFrame::enableRules()
 
 void TestLimitsTopicFrame::rangeDraws_data()
 {
+    using namespace limits_topic_frame;
     QTest::addColumn<QString>("topic");
     for (const FrameTopic& t : Topics()) {
         if (t.rangeField >= 0)
@@ -889,6 +906,7 @@ void TestLimitsTopicFrame::rangeDraws_data()
 
 void TestLimitsTopicFrame::rangeDraws()
 {
+    using namespace limits_topic_frame;
     QFETCH(QString, topic);
     const FrameTopic& t = TopicNamed(topic);
     std::unique_ptr<MLimitsGenerator> set = NewSet(t);
@@ -911,6 +929,7 @@ void TestLimitsTopicFrame::unusableRangeTextStillDrawsNonzero_data()
 
 void TestLimitsTopicFrame::unusableRangeTextStillDrawsNonzero()
 {
+    using namespace limits_topic_frame;
     // A combo box left without a selection stores the empty text at the next exchange.
     QFETCH(QString, topic);
     const FrameTopic& t = TopicNamed(topic);
