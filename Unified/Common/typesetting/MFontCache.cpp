@@ -7,6 +7,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPainter>
+#include <QtGui/QTextLayout>
 
 #include <algorithm>
 #include <array>
@@ -57,9 +58,15 @@ struct MFontCache::DerivedFonts
 // dpi 0: measured without a painter, in the font's own resolution.
 struct MFontCache::Widths
 {
+    struct Runs
+    {
+        QList<QGlyphRun> runs;
+        qreal baseline = 0;
+    };
     QFont font;
     int dpi = 0;
     QHash<QString, int> widths;
+    QHash<QString, Runs> runs;
 };
 
 MFontCache* MFontCache::ForThisThread()
@@ -143,17 +150,22 @@ MFontCache::Widths* MFontCache::FindWidths(const QFont& font, int dpi)
     return m_lastWidths = m_widths.back().get();
 }
 
+int MFontCache::DeviceDpi(QPainter* painter)
+{
+    if (!painter)
+        return 0;
+    const QPaintDevice* device = painter->device();
+    if (!device || !painter->isActive() || device->devType() == QInternal::Widget)
+        return -1;
+    const int dpi = device->logicalDpiY();
+    return dpi > 0 ? dpi : -1;
+}
+
 bool MFontCache::Advance(QPainter* painter, const QFont& font, const QString& text, int& width)
 {
-    int dpi = 0;
-    if (painter) {
-        const QPaintDevice* device = painter->device();
-        if (!device || !painter->isActive() || device->devType() == QInternal::Widget)
-            return false;
-        dpi = device->logicalDpiY();
-        if (dpi <= 0)
-            return false;
-    }
+    const int dpi = DeviceDpi(painter);
+    if (dpi < 0)
+        return false;
     Widths* table = FindWidths(font, dpi);
     const auto found = table->widths.constFind(text);
     if (found != table->widths.constEnd()) {
@@ -172,4 +184,37 @@ bool MFontCache::Advance(QPainter* painter, const QFont& font, const QString& te
         table->widths.clear();
     table->widths.insert(text, width);
     return true;
+}
+
+const QList<QGlyphRun>* MFontCache::GlyphRuns(QPainter* painter, const QFont& font, const QString& text,
+                                              qreal& baseline)
+{
+    const int dpi = DeviceDpi(painter);
+    if (dpi <= 0)
+        return nullptr;
+    Widths* table = FindWidths(font, dpi);
+    auto found = table->runs.constFind(text);
+    if (found == table->runs.constEnd()) {
+        // Laid out as QPainter::drawText lays out one line: the painter's resolved font, its direction.
+        const QFont previous = painter->font();
+        painter->setFont(font);
+        QTextLayout layout(text, painter->font(), painter->device());
+        painter->setFont(previous);
+        QTextOption option;
+        option.setTextDirection(painter->layoutDirection());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        Widths::Runs entry;
+        if (line.isValid()) {
+            entry.runs = layout.glyphRuns();
+            entry.baseline = line.y() + line.ascent();
+        }
+        if (table->runs.size() >= MaxTextsPerFont)
+            table->runs.clear();
+        found = table->runs.insert(text, entry);
+    }
+    baseline = found->baseline;
+    return &found->runs;
 }

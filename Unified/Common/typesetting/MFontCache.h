@@ -1,8 +1,10 @@
 // MFontCache: the derived fonts and the text widths the typesetter asks for again and again.
 #pragma once
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtGui/QFont>
+#include <QtGui/QGlyphRun>
 
 #include <memory>
 #include <vector>
@@ -39,6 +41,11 @@ public:
     // cannot key (a widget's own font), and the caller must measure itself.
     bool Advance(QPainter* painter, const QFont& font, const QString& text, int& width);
 
+    // The glyphs of text in font as the painter's device lays it out, with the baseline's distance below the
+    // top of the layout; null where Advance would answer false. Drawing them skips shaping the text again.
+    const QList<QGlyphRun>* GlyphRuns(QPainter* painter, const QFont& font, const QString& text,
+                                      qreal& baseline);
+
     void Clear();
 
 private:
@@ -47,6 +54,8 @@ private:
 
     DerivedFonts* FindDerived(const QFont& base);
     Widths* FindWidths(const QFont& font, int dpi);
+    // The resolution key of the painter's device; 0 without a painter, -1 when it cannot be keyed.
+    static int DeviceDpi(QPainter* painter);
 
     std::vector<std::unique_ptr<DerivedFonts>> m_derived;
     std::vector<std::unique_ptr<Widths>> m_widths;

@@ -6,6 +6,7 @@
 #include "MathFonts.h"
 
 #include <QtGui/QFontMetrics>
+#include <QtGui/QPaintEngine>
 #include <QtGui/QPainter>
 
 #include <algorithm>
@@ -174,7 +175,19 @@ MPrintExtent DrawText(QPainter* painter, const QFont& font, const QString& text,
         const QTransform world = painter->worldTransform();
         const bool worldEnabled = painter->worldMatrixEnabled();
         painter->scale(1.0, -1.0);
-        painter->drawText(QPointF(pen->x, -double(pen->y)), text);
+        // On an image the glyphs shaped once are drawn again; other engines (PDF) get the text itself.
+        qreal baseline = 0;
+        const QList<QGlyphRun>* runs = cache && painter->paintEngine()
+                && painter->paintEngine()->type() == QPaintEngine::Raster
+            ? cache->GlyphRuns(painter, font, text, baseline)
+            : nullptr;
+        if (runs) {
+            const QPointF origin(pen->x, -double(pen->y) - baseline);
+            for (const QGlyphRun& run : *runs)
+                painter->drawGlyphRun(origin, run);
+        } else {
+            painter->drawText(QPointF(pen->x, -double(pen->y)), text);
+        }
         RestoreWorld(painter, world, worldEnabled);
         if (!known)
             width = painter->fontMetrics().horizontalAdvance(text);
