@@ -5,6 +5,7 @@
 #include "MSimplifyOptions.h"
 #include "NumberHelpers.h"
 #include "NodeShapes.h"
+#include "PassMemo.h"
 
 #include <memory>
 #include <vector>
@@ -91,7 +92,11 @@ void WorkingCopies(const std::vector<MExpression*>& factors, std::vector<std::un
 {
     for (MExpression* factor : factors) {
         std::unique_ptr<MExpression> copy(new MExpression(*factor));
-        copy->SimplifyNode(nullptr);
+        {
+            // The part's own pass, later, often starts from this same tree.
+            const PassMemo::Trial trial;
+            copy->SimplifyNode(nullptr);
+        }
         if (copy->IsEqual(MExpression::Zero))
             return;
         copies.push_back(std::move(copy));

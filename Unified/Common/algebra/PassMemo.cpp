@@ -43,6 +43,9 @@ constexpr size_t MaxKeptNodes = 200000;
 
 thread_local std::unordered_multimap<uint64_t, KeptResult> t_kept;
 thread_local size_t t_keptNodes = 0;
+// Large compound results kept, and the nesting depth at which a trial pass was asked for (-1: none).
+thread_local size_t t_keptCompounds = 0;
+thread_local int t_trialDepth = -1;
 
 inline void Mix(uint64_t& h, uint64_t value)
 {
@@ -110,6 +113,27 @@ bool IsFunctionOfArgument(const MExpression& node)
     return exponent && exponent->GetNodeType() != NodeTerm;
 }
 
+// Sums, products and quotients of many nodes, whose passes expand and collect at length. Counting stops
+// at the bound.
+constexpr int LargeCompoundNodes = 48;
+
+int CountNodesUpTo(const MExpression& node, int bound)
+{
+    int count = 1;
+    for (int32_t i = 0; i < node.GetChildCount() && count < bound; ++i) {
+        if (const MExpression* child = node.GetChild(i))
+            count += CountNodesUpTo(*child, bound - count);
+    }
+    return count;
+}
+
+bool IsLargeCompound(const MExpression& node)
+{
+    const int32_t type = node.GetNodeType();
+    return (type == NodeSum || type == NodeProduct || type == NodeQuotient)
+        && CountNodesUpTo(node, LargeCompoundNodes) >= LargeCompoundNodes;
+}
+
 bool SameTerm(const MTerm& a, const MTerm& b)
 {
     const MNumber x = a.GetCoefficient();
@@ -156,28 +180,34 @@ PassMemo::PassMemo(const MExpression& node, const MSimplifyOptions* options, int
     m_entryDepth = SimplifyNesting::Depth();
     m_outerHighWater = SimplifyNesting::HighWater();
     SimplifyNesting::SetHighWater(m_entryDepth);
-    // Only function nodes are looked up: their arguments are what rewrites carry along unchanged into
-    // every term, and for the other nodes the look-up costs more than it saves. A tripped bound stops
-    // every pass anyway.
-    if (!IsFunctionOfArgument(node) || SimplifyNesting::Tripped())
+    // Function nodes are looked up: their arguments are what rewrites carry along unchanged into every
+    // term. Large sums, products and quotients only as the root of a trial pass, which the pass of the
+    // part itself later repeats, and while such a result is kept; for the other nodes the look-up costs
+    // more than it saves. A tripped bound stops every pass anyway.
+    if (SimplifyNesting::Tripped())
         return;
+    const bool function = IsFunctionOfArgument(node);
+    const bool trialRoot = !function && t_trialDepth == m_entryDepth;
+    if (!function && !trialRoot && t_keptCompounds == 0)
+        return;
+    const bool compound = !function && IsLargeCompound(node);
+    if (!function && !compound)
+        return;
+    const bool keepable = function || trialRoot;
     m_pass = pass;
     m_extractionDepth = CommonTermExtractionDepth();
     m_derivativeDepth = DerivativeNestingDepth();
-    m_hasOptions = options != nullptr;
-    if (options)
-        m_options = *options;
+    // Every rule reads a missing record as the defaults, so the two are one context: the trial passes of
+    // the quotient rules (no record) and the passes of the caller (a default record) meet here.
+    m_hasOptions = true;
+    m_options = options ? *options : MSimplifyOptions();
     uint64_t h = uint64_t(uint32_t(pass));
     Mix(h, uint64_t(uint32_t(m_extractionDepth)) | uint64_t(uint32_t(m_derivativeDepth)) << 32);
-    if (options) {
-        for (int32_t field : {options->rationalExponentsToRoots, options->distributePowers, options->powersIntoTerms,
-                              options->expandPowersOfSums, options->exponentMode, options->depthBudget,
-                              options->alternateQuotientRules, options->rationalizeDenominators,
-                              options->absForEvenRoots, options->factoringFlag})
-            Mix(h, uint64_t(uint32_t(field)));
-    } else {
-        Mix(h, 0xA5A5A5A5ull);
-    }
+    for (int32_t field : {m_options.rationalExponentsToRoots, m_options.distributePowers, m_options.powersIntoTerms,
+                          m_options.expandPowersOfSums, m_options.exponentMode, m_options.depthBudget,
+                          m_options.alternateQuotientRules, m_options.rationalizeDenominators,
+                          m_options.absForEvenRoots, m_options.factoringFlag})
+        Mix(h, uint64_t(uint32_t(field)));
     size_t size = 0;
     if (!HashNode(h, node, size))
         return;
@@ -203,7 +233,10 @@ PassMemo::PassMemo(const MExpression& node, const MSimplifyOptions* options, int
         SimplifyNesting::SetHighWater(m_entryDepth + kept.depthUsed);
         return;
     }
-    m_input.reset(new MExpression(node));
+    if (keepable) {
+        m_compound = compound;
+        m_input.reset(new MExpression(node));
+    }
 }
 
 PassMemo::~PassMemo()
@@ -214,8 +247,8 @@ PassMemo::~PassMemo()
 
 void PassMemo::Keep(const MExpression& node, const MSimplifyOptions* options)
 {
-    if (!m_eligible || m_kept || !m_input || SimplifyNesting::Tripped() || (options != nullptr) != m_hasOptions
-        || (options && *options != m_options))
+    if (!m_eligible || m_kept || !m_input || SimplifyNesting::Tripped()
+        || (options ? *options : MSimplifyOptions()) != m_options)
         return;
     if (t_keptNodes + 2 * m_size > MaxKeptNodes)
         return;
@@ -230,6 +263,8 @@ void PassMemo::Keep(const MExpression& node, const MSimplifyOptions* options)
     kept.depthUsed = SimplifyNesting::HighWater() - m_entryDepth;
     t_kept.emplace(m_hash, std::move(kept));
     t_keptNodes += 2 * m_size;
+    if (m_compound)
+        ++t_keptCompounds;
 }
 
 void PassMemo::Forget()
@@ -238,4 +273,15 @@ void PassMemo::Forget()
         return;
     t_kept.clear();
     t_keptNodes = 0;
+    t_keptCompounds = 0;
+}
+
+PassMemo::Trial::Trial() : m_saved(t_trialDepth)
+{
+    t_trialDepth = SimplifyNesting::Depth();
+}
+
+PassMemo::Trial::~Trial()
+{
+    t_trialDepth = m_saved;
 }

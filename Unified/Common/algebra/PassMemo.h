@@ -32,6 +32,20 @@ public:
     // Drops everything kept on this thread.
     static void Forget();
 
+    // For its lifetime, a pass entered at the current depth is kept even when its root is a large sum,
+    // product or quotient: a rule's trial pass on a copy of a part that the part's own pass repeats.
+    class Trial
+    {
+    public:
+        Trial();
+        ~Trial();
+        Trial(const Trial&) = delete;
+        Trial& operator=(const Trial&) = delete;
+
+    private:
+        int m_saved;
+    };
+
 private:
     bool m_eligible = false;
     uint64_t m_hash = 0;
@@ -40,6 +54,7 @@ private:
     int32_t m_extractionDepth = 0;
     int32_t m_derivativeDepth = 0;
     bool m_hasOptions = false;
+    bool m_compound = false;
     MSimplifyOptions m_options;
     int m_entryDepth = 0;
     int m_outerHighWater = 0;

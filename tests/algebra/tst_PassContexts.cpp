@@ -1,0 +1,68 @@
+// The per-node passes read a missing options record as the default one: the pass memo hands a result
+// made without a record to a pass with the default record and back, so the two must never differ.
+#include "TestMain.h"
+#include "MExpression.h"
+#include "MSimplifyOptions.h"
+
+#include <QtTest/QtTest>
+
+#include <string>
+
+namespace {
+
+std::string PassTextOf(const char* text, bool factored, bool withRecord)
+{
+    MExpression e(text);
+    MSimplifyOptions defaults;
+    MSimplifyOptions* options = withRecord ? &defaults : nullptr;
+    if (factored)
+        e.SimplifyNodeFactored(options);
+    else
+        e.SimplifyNode(options);
+    return std::string(static_cast<const char*>(e.ToText()));
+}
+
+} // namespace
+
+class TestPassContexts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void noRecordIsTheDefaultRecord_data();
+    void noRecordIsTheDefaultRecord();
+};
+
+void TestPassContexts::noRecordIsTheDefaultRecord_data()
+{
+    QTest::addColumn<QString>("text");
+    // One row per option a rule reads: rational exponents, powers of sums, quotient rules, rationalising,
+    // even roots, factoring; and the quotients of polynomials inside functions the quotient rules try.
+    QTest::newRow("rational exponent") << "x^(1/2)*x^(1/3)";
+    QTest::newRow("power of a sum") << "(x + 1)^3 - (x - 1)^2";
+    QTest::newRow("quotient of powers") << "(x^2*y)^3/(x*y^2)^2";
+    QTest::newRow("root in a denominator") << "1/(sqrt(2) + x)";
+    QTest::newRow("even root of a square") << "sqrt(x^2) + root(4, x^4)";
+    QTest::newRow("integer polynomial") << "x^4 - 5x^2 + 4";
+    QTest::newRow("fractions added") << "(x + 1)/(x^2 - 1) + 3/(2x)";
+    QTest::newRow("trig of a quotient") << "tan((x^2 - 3x - 3)/(9x^4 + 4x^3 + 3)) + (-9x - 1)/(-8x^3 - x^2 + 9x - 6)";
+    QTest::newRow("squared secant over a product")
+        << "(x^2*sec((2x - 1)/(x^2 + 1))^2*(x^3 - 2) - (3x + 1)*sec((2x - 1)/(x^2 + 1)))/((x^2 + 1)^2*(x^3 - 2)^2)";
+    QTest::newRow("exponential and log") << "e^(2ln(x)) + ln(x^3/x)";
+}
+
+void TestPassContexts::noRecordIsTheDefaultRecord()
+{
+    QFETCH(QString, text);
+    const std::string input = text.toStdString();
+    for (const bool factored : {false, true}) {
+        const std::string without = PassTextOf(input.c_str(), factored, false);
+        const std::string with = PassTextOf(input.c_str(), factored, true);
+        QVERIFY2(without == with, (std::string(factored ? "factored: " : "standard: ") + without + " against "
+                                   + with).c_str());
+    }
+}
+
+WS_TEST_GUILESS_MAIN(TestPassContexts)
+
+#include "tst_PassContexts.moc"
