@@ -262,8 +262,6 @@ void Report(const BlockResult& r)
         qWarning("%s", qPrintable(r.wrong.at(i)));
 }
 
-} // namespace DerivativePropertiesTest
-
 class TestDerivativeProperties : public QObject
 {
     Q_OBJECT
@@ -277,7 +275,6 @@ private slots:
 
 void TestDerivativeProperties::derivativeMatchesFiniteDifference_data()
 {
-    using DerivativePropertiesTest::BlockCount;
     QTest::addColumn<int>("seed");
     for (int block = 0; block < PropertyCount(BlockCount); ++block)
         QTest::newRow(QByteArray("block " + QByteArray::number(block)).constData()) << 20240611 + block;
@@ -285,8 +282,6 @@ void TestDerivativeProperties::derivativeMatchesFiniteDifference_data()
 
 void TestDerivativeProperties::derivativeMatchesFiniteDifference()
 {
-    using DerivativePropertiesTest::BlockResult, DerivativePropertiesTest::BlockSize,
-        DerivativePropertiesTest::CheckBlock, DerivativePropertiesTest::Report;
     QFETCH(int, seed);
     const BlockResult r = CheckBlock(seed, false);
     Report(r);
@@ -298,8 +293,6 @@ void TestDerivativeProperties::derivativeMatchesFiniteDifference()
 
 void TestDerivativeProperties::simplifiedDerivativeKeepsValue()
 {
-    using DerivativePropertiesTest::BlockResult, DerivativePropertiesTest::CheckBlock,
-        DerivativePropertiesTest::Report;
     QFETCH(int, seed);
     const BlockResult r = CheckBlock(seed, true);
     Report(r);
@@ -308,5 +301,7 @@ void TestDerivativeProperties::simplifiedDerivativeKeepsValue()
     QCOMPARE(r.wrong.size(), 0);
 }
 
-WS_TEST_GUILESS_MAIN(TestDerivativeProperties)
+} // namespace DerivativePropertiesTest
+
+WS_TEST_GUILESS_MAIN(DerivativePropertiesTest::TestDerivativeProperties)
 #include "tst_DerivativeProperties.moc"

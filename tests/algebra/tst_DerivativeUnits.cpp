@@ -20,8 +20,6 @@ int NodesInOtherUnit(const MExpression& e, int32_t unit)
     return count;
 }
 
-} // namespace DerivativeUnitsTest
-
 class TestDerivativeUnits : public QObject
 {
     Q_OBJECT
@@ -55,7 +53,6 @@ void TestDerivativeUnits::derivativeKeepsUnit_data()
 
 void TestDerivativeUnits::derivativeKeepsUnit()
 {
-    using DerivativeUnitsTest::NodesInOtherUnit;
     QFETCH(QString, input);
     QFETCH(int, unit);
     QFETCH(double, x);
@@ -75,6 +72,8 @@ void TestDerivativeUnits::derivativeKeepsUnit()
     QVERIFY2(std::fabs(value - expected) < 1e-9, QByteArray::number(value, 'g', 15).constData());
 }
 
-WS_TEST_GUILESS_MAIN(TestDerivativeUnits)
+} // namespace DerivativeUnitsTest
+
+WS_TEST_GUILESS_MAIN(DerivativeUnitsTest::TestDerivativeUnits)
 
 #include "tst_DerivativeUnits.moc"

@@ -35,8 +35,6 @@ MExpression Leaf(int c, int n)
     return Mono(c, 'x', n);
 }
 
-} // namespace DerivativesTest
-
 class TestDerivatives : public QObject
 {
     Q_OBJECT
@@ -178,7 +176,6 @@ void TestDerivatives::rules_data()
 
 void TestDerivatives::rules()
 {
-    using DerivativesTest::Describe, DerivativesTest::Flattened, DerivativesTest::LetterOf;
     QFETCH(QString, input);
     QFETCH(QString, letter);
     QFETCH(int, variant);
@@ -257,7 +254,6 @@ void TestDerivatives::trigRules_data()
 
 void TestDerivatives::trigRules()
 {
-    using DerivativesTest::Describe, DerivativesTest::Flattened;
     QFETCH(QString, input);
     QFETCH(int, variant);
     QFETCH(QString, expected);
@@ -336,7 +332,6 @@ void TestDerivatives::refusedRequests_data()
 
 void TestDerivatives::refusedRequests()
 {
-    using DerivativesTest::LetterOf;
     QFETCH(QString, input);
     QFETCH(QString, letter);
     const MExpression original(input.toUtf8().constData());
@@ -397,7 +392,6 @@ void TestDerivatives::exactNesting()
 
 void TestDerivatives::denominatorPowerToNumerator()
 {
-    using DerivativesTest::Describe, DerivativesTest::Flattened, DerivativesTest::Leaf;
     // 3/x^2 with x^2 one leaf: (3·x^-2)/1, then differentiated without the quotient rule.
     MExpression q = MExpression(3) / Leaf(1, 2);
     QVERIFY(q.DenominatorPowerToNumerator('x'));
@@ -437,7 +431,6 @@ void TestDerivatives::denominatorPowerToNumerator()
 
 void TestDerivatives::rootsBecomePowers()
 {
-    using DerivativesTest::Leaf;
     struct Case
     {
         const char* root;
@@ -480,7 +473,6 @@ void TestDerivatives::rootsBecomePowers()
 
 void TestDerivatives::leafTermCodes()
 {
-    using DerivativesTest::Leaf;
     // 305-399 keep the exponent and draw a non-zero coefficient; a constant under 301-399 a non-zero integer.
     for (int draw = 0; draw < 30; ++draw) {
         MExpression e = Leaf(5, 3);
@@ -549,7 +541,6 @@ void TestDerivatives::reducingBuilders_data()
 
 void TestDerivatives::reducingBuilders()
 {
-    using DerivativesTest::Describe, DerivativesTest::Flattened;
     QFETCH(QString, op);
     QFETCH(QString, a);
     QFETCH(QString, b);
@@ -587,7 +578,6 @@ void TestDerivatives::simplifiedResults_data()
 
 void TestDerivatives::simplifiedResults()
 {
-    using DerivativesTest::Describe, DerivativesTest::LetterOf;
     QFETCH(QString, input);
     QFETCH(QString, letter);
     QFETCH(QString, expected);
@@ -626,7 +616,6 @@ void TestDerivatives::constantTrigArguments_data()
 
 void TestDerivatives::constantTrigArguments()
 {
-    using DerivativesTest::Describe, DerivativesTest::Flattened;
     QFETCH(QString, input);
     QFETCH(int, variant);
     QFETCH(QString, expected);
@@ -693,5 +682,7 @@ void TestDerivatives::depthBound()
     QCOMPARE(longProduct.Differentiate('x', 0), 0);
 }
 
-WS_TEST_GUILESS_MAIN(TestDerivatives)
+} // namespace DerivativesTest
+
+WS_TEST_GUILESS_MAIN(DerivativesTest::TestDerivatives)
 #include "tst_Derivatives.moc"

@@ -70,6 +70,8 @@ int CountFactors(const MExpression& e)
 
 Q_DECLARE_METATYPE(MNumber)
 
+namespace FactoringTest {
+
 class TestFactoring : public QObject
 {
     Q_OBJECT
@@ -128,7 +130,6 @@ void TestFactoring::integerPolynomial_data()
 
 void TestFactoring::integerPolynomial()
 {
-    using FactoringTest::SameValues;
     QFETCH(QString, input);
     QFETCH(QString, expected);
     MExpression e = Leafy(input.toUtf8().constData());
@@ -176,7 +177,6 @@ void TestFactoring::middleTermSwitch()
 
 void TestFactoring::symbolAndSubscriptVariables()
 {
-    using FactoringTest::PiLeaf, FactoringTest::Sum;
     // pi^2 - 4 is a polynomial in pi: the factors keep the symbol.
     MExpression e = Sum({PiLeaf(1, 2), MExpression(-4)});
     QVERIFY(e.FactorIntegerPolynomial(10000, nullptr));
@@ -265,7 +265,6 @@ void TestFactoring::imaginaryCubicCoefficients()
 
 void TestFactoring::specialForms_data()
 {
-    using FactoringTest::Method;
     QTest::addColumn<Method>("method");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected");
@@ -290,7 +289,6 @@ void TestFactoring::specialForms_data()
 // The rewritten node equals its input at every point; its final shape needs the rules of the factored pass.
 void TestFactoring::specialForms()
 {
-    using FactoringTest::Method, FactoringTest::SameValues;
     QFETCH(Method, method);
     QFETCH(QString, input);
     QFETCH(QString, expected);
@@ -304,7 +302,6 @@ void TestFactoring::specialForms()
 
 void TestFactoring::specialFormsRefused_data()
 {
-    using FactoringTest::Method;
     QTest::addColumn<Method>("method");
     QTest::addColumn<QString>("input");
     const Method squares = [](MExpression& e) { return e.FactorTwoTermSquares(nullptr); };
@@ -326,7 +323,6 @@ void TestFactoring::specialFormsRefused_data()
 
 void TestFactoring::specialFormsRefused()
 {
-    using FactoringTest::Method;
     QFETCH(Method, method);
     QFETCH(QString, input);
     MExpression e = Leafy(input.toUtf8().constData());
@@ -337,7 +333,6 @@ void TestFactoring::specialFormsRefused()
 
 void TestFactoring::laterArrangementWins()
 {
-    using FactoringTest::PiLeaf, FactoringTest::SameValues, FactoringTest::Sum;
     // Uncollected like terms match all three arrangements. Only the third, (1, 3, 2), has rational
     // roots: t^2 + 3t + 2, so the last match is the one used.
     MExpression e = Sum({Leafy("x^2"), Leafy("2x^2"), Leafy("3x^2")});
@@ -373,7 +368,6 @@ void TestFactoring::commonTermFactor_data()
 
 void TestFactoring::commonTermFactor()
 {
-    using FactoringTest::CountFactors, FactoringTest::SameValues;
     QFETCH(QString, input);
     QFETCH(int, factors);
     MExpression e = Leafy(input.toUtf8().constData());
@@ -403,7 +397,6 @@ void TestFactoring::grouping_data()
 
 void TestFactoring::grouping()
 {
-    using FactoringTest::SameValues;
     QFETCH(QString, input);
     QFETCH(bool, grouped);
     MExpression e = Leafy(input.toUtf8().constData());
@@ -418,7 +411,6 @@ void TestFactoring::grouping()
 
 void TestFactoring::rationalRoots()
 {
-    using FactoringTest::SameValues, FactoringTest::Sum;
     // (x - 1)(x^3 + 2x^2 + 1/2x + 1): the fractions keep the integer method away; the root 1 is found.
     MExpression e = Sum({Leafy("x^4"), Leafy("x^3"), MExpression(Frac(-3, 2)) * Leafy("x^2"),
                          MExpression(Frac(1, 2)) * Leafy("x"), MExpression(-1)});
@@ -475,7 +467,6 @@ void TestFactoring::termOrders()
 
 void TestFactoring::factorPreparations()
 {
-    using FactoringTest::Sum;
     // A zero term is removed before factoring.
     MExpression s = Sum({Leafy("x^2"), MExpression(0), MExpression(-1)});
     QVERIFY(s.Factor(nullptr));
@@ -507,7 +498,6 @@ void TestFactoring::hugeInput_data()
 
 void TestFactoring::hugeInput()
 {
-    using FactoringTest::SameValues;
     QFETCH(QString, input);
     MExpression e = Leafy(input.toUtf8().constData());
     const MExpression original(e);
@@ -540,7 +530,6 @@ void TestFactoring::factoredMode_data()
 
 void TestFactoring::factoredMode()
 {
-    using FactoringTest::SameValues;
     QFETCH(QString, input);
     QFETCH(QString, expected);
     MExpression e(input.toUtf8().constData());
@@ -554,5 +543,7 @@ void TestFactoring::factoredMode()
     QVERIFY2(e.IsIdentical(want), (Describe(e) + " but expected " + Describe(want)).constData());
 }
 
-WS_TEST_GUILESS_MAIN(TestFactoring)
+} // namespace FactoringTest
+
+WS_TEST_GUILESS_MAIN(FactoringTest::TestFactoring)
 #include "tst_Factoring.moc"

@@ -174,8 +174,6 @@ Case RandomHomogeneousCase(std::mt19937& random)
     return c;
 }
 
-} // namespace FactoringPropertiesTest
-
 class TestFactoringProperties : public QObject
 {
     Q_OBJECT
@@ -187,9 +185,6 @@ private slots:
 
 void TestFactoringProperties::factorsOfOneVariable()
 {
-    using FactoringPropertiesTest::Case, FactoringPropertiesTest::CountFactors,
-        FactoringPropertiesTest::Expanded, FactoringPropertiesTest::RandomCase,
-        FactoringPropertiesTest::SameValues, FactoringPropertiesTest::WithinBound;
     std::mt19937 random(20240611u);
     int checked = 0;
     for (int round = 0; round < PropertyCount(120); ++round) {
@@ -219,9 +214,6 @@ void TestFactoringProperties::factorsOfOneVariable()
 
 void TestFactoringProperties::factorsInTwoLetters()
 {
-    using FactoringPropertiesTest::Case, FactoringPropertiesTest::CountFactors,
-        FactoringPropertiesTest::Expanded, FactoringPropertiesTest::RandomHomogeneousCase,
-        FactoringPropertiesTest::SameValues;
     std::mt19937 random(77031u);
     for (int round = 0; round < PropertyCount(60); ++round) {
         const Case c = RandomHomogeneousCase(random);
@@ -236,5 +228,7 @@ void TestFactoringProperties::factorsInTwoLetters()
     }
 }
 
-WS_TEST_GUILESS_MAIN(TestFactoringProperties)
+} // namespace FactoringPropertiesTest
+
+WS_TEST_GUILESS_MAIN(FactoringPropertiesTest::TestFactoringProperties)
 #include "tst_FactoringProperties.moc"

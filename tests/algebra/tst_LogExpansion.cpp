@@ -16,8 +16,6 @@ MExpression LnOf(const MExpression& x)
     return log;
 }
 
-} // namespace LogExpansionTest
-
 class TestLogExpansion : public QObject
 {
     Q_OBJECT
@@ -67,7 +65,6 @@ void TestLogExpansion::expand()
 
 void TestLogExpansion::builtForm()
 {
-    using LogExpansionTest::LnOf;
     // ln(x^2 (x + 1) / y): the quotient first, then each side.
     MExpression e = LnOf((Leafy("x^2") * Leafy("x+1")) / Leafy("y"));
     e.ExpandLogarithms();
@@ -91,5 +88,7 @@ void TestLogExpansion::states()
     QCOMPARE(unchanged.GetState(), int32_t(SimplifyStateStandard));
 }
 
-WS_TEST_GUILESS_MAIN(TestLogExpansion)
+} // namespace LogExpansionTest
+
+WS_TEST_GUILESS_MAIN(LogExpansionTest::TestLogExpansion)
 #include "tst_LogExpansion.moc"

@@ -73,8 +73,6 @@ MExpression Simplified(const char* text, MSimplifyMode mode, int32_t angleUnit =
     return e;
 }
 
-} // namespace MExpressionSimplifyTest
-
 class TestMExpressionSimplify : public QObject
 {
     Q_OBJECT
@@ -123,7 +121,6 @@ void TestMExpressionSimplify::statesByMode_data()
 
 void TestMExpressionSimplify::statesByMode()
 {
-    using MExpressionSimplifyTest::AllInState, MExpressionSimplifyTest::Sample;
     QFETCH(int, mode);
     QFETCH(int, state);
     MExpression e = Sample();
@@ -152,7 +149,6 @@ void TestMExpressionSimplify::modesRunTheirSteps_data()
 
 void TestMExpressionSimplify::modesRunTheirSteps()
 {
-    using MExpressionSimplifyTest::Simplified;
     QFETCH(int, mode);
     QFETCH(QString, text);
     QFETCH(QString, shape);
@@ -174,7 +170,6 @@ void TestMExpressionSimplify::codesOutsideTheTable_data()
 
 void TestMExpressionSimplify::codesOutsideTheTable()
 {
-    using MExpressionSimplifyTest::Every, MExpressionSimplifyTest::FractionSum;
     // Codes outside the table only split fraction coefficients; 632 does not even do that on a sum.
     QFETCH(int, mode);
     QFETCH(bool, splits);
@@ -193,7 +188,6 @@ void TestMExpressionSimplify::codesOutsideTheTable()
 
 void TestMExpressionSimplify::secondPassSkipsFinishedNodes()
 {
-    using MExpressionSimplifyTest::AllInState, MExpressionSimplifyTest::Sample;
     MExpression e = Sample();
     e.Simplify(MSimplifyMode::Standard);
     e.GetChild(1)->SetState(SimplifyStateDirty);
@@ -206,7 +200,6 @@ void TestMExpressionSimplify::secondPassSkipsFinishedNodes()
 
 void TestMExpressionSimplify::angleUnitIsRestored()
 {
-    using MExpressionSimplifyTest::Every, MExpressionSimplifyTest::Sample;
     MExpression e = Sample();
     e.ApplyDisplayOption(AngleRadians, true);
     e.Simplify(MSimplifyMode::Standard);
@@ -230,7 +223,6 @@ void TestMExpressionSimplify::depthBudget_data()
 
 void TestMExpressionSimplify::depthBudget()
 {
-    using MExpressionSimplifyTest::Sample;
     QFETCH(int, mode);
     MSimplifyOptions none;
     none.depthBudget = 0;
@@ -255,7 +247,6 @@ void TestMExpressionSimplify::depthBudget()
 
 void TestMExpressionSimplify::shortestGivesEachRunTheBudget()
 {
-    using MExpressionSimplifyTest::Nested;
     // sin(sin(x)) needs three levels: each of the three trial runs must start with the caller's 3.
     MSimplifyOptions three;
     three.depthBudget = 3;
@@ -272,7 +263,6 @@ void TestMExpressionSimplify::shortestGivesEachRunTheBudget()
 
 void TestMExpressionSimplify::nestingBoundGivesTheInputBack()
 {
-    using MExpressionSimplifyTest::AllInState, MExpressionSimplifyTest::Nested;
     // A tree deeper than any worksheet holds: the passes stop at the bound and the input comes back.
     const MExpression deep = Nested(NodeSin, 1500, Var('x') + MExpression(0));
     for (const int mode : {600, 601, 604}) {
@@ -290,7 +280,6 @@ void TestMExpressionSimplify::nestingBoundGivesTheInputBack()
 
 void TestMExpressionSimplify::illegalChildren()
 {
-    using MExpressionSimplifyTest::Simplified;
     MExpression sum = Var('a') + Var('b');
     sum.GetChild(1)->Reset();
     sum.Simplify(MSimplifyMode::Standard);
@@ -339,7 +328,6 @@ void TestMExpressionSimplify::standardPass_data()
 
 void TestMExpressionSimplify::standardPass()
 {
-    using MExpressionSimplifyTest::Simplified;
     QFETCH(QString, text);
     QFETCH(QString, shape);
     MExpression e = Simplified(text.toUtf8().constData(), MSimplifyMode::Standard);
@@ -350,7 +338,6 @@ void TestMExpressionSimplify::standardPass()
 
 void TestMExpressionSimplify::entriesOfMatricesAndVectors()
 {
-    using MExpressionSimplifyTest::Simplified;
     // The passes reach into the entries of matrices (modes 600 and 601) and vector components.
     for (const int mode : {600, 601}) {
         MExpression m = Simplified("[[x + 0, 1], [2, 0 + y]]", MSimplifyMode(mode));
@@ -376,7 +363,6 @@ void TestMExpressionSimplify::exactAnglesInRadians_data()
 
 void TestMExpressionSimplify::exactAnglesInRadians()
 {
-    using MExpressionSimplifyTest::Simplified;
     QFETCH(QString, text);
     QFETCH(double, value);
     for (const int mode : {600, 601}) {
@@ -391,7 +377,6 @@ void TestMExpressionSimplify::exactAnglesInRadians()
 
 void TestMExpressionSimplify::limitBySubstitution()
 {
-    using MExpressionSimplifyTest::Simplified;
     // The limit of x + 1 as x approaches 2 is found by substituting 2.
     const MExpression e = Simplified("lim(x, 2, x + 1)", MSimplifyMode::Standard);
     QVERIFY(!e.ContainsNodeType(NodeLimit));
@@ -420,7 +405,6 @@ void TestMExpressionSimplify::factoredPass_data()
 
 void TestMExpressionSimplify::factoredPass()
 {
-    using MExpressionSimplifyTest::Simplified;
     QFETCH(QString, text);
     QFETCH(QString, shape);
     MExpression e = Simplified(text.toUtf8().constData(), MSimplifyMode::Factored);
@@ -507,7 +491,6 @@ void TestMExpressionSimplify::flatten()
 
 void TestMExpressionSimplify::flattenKeepsMatrixProducts()
 {
-    using MExpressionSimplifyTest::MatrixFactor;
     const MExpression inner = MatrixFactor() * MatrixFactor();
     MExpression keeps = MatrixFactor() * inner;
     keeps.FlattenTree();
@@ -534,5 +517,7 @@ void TestMExpressionSimplify::flattenMode()
     QCOMPARE(e.GetChild(0)->GetTerm().GetState(), int(TermStateNormal));
 }
 
-WS_TEST_GUILESS_MAIN(TestMExpressionSimplify)
+} // namespace MExpressionSimplifyTest
+
+WS_TEST_GUILESS_MAIN(MExpressionSimplifyTest::TestMExpressionSimplify)
 #include "tst_MExpressionSimplify.moc"

@@ -23,8 +23,6 @@ std::unique_ptr<MIntegerPolynomial> Make(const QList<int>& highestFirst)
     return p;
 }
 
-} // namespace MIntegerPolynomialTest
-
 class TestMIntegerPolynomial : public QObject
 {
     Q_OBJECT
@@ -139,7 +137,6 @@ void TestMIntegerPolynomial::evaluate_data()
 
 void TestMIntegerPolynomial::evaluate()
 {
-    using MIntegerPolynomialTest::Make;
     QFETCH(QList<int>, coefficients);
     QFETCH(int, x);
     QFETCH(bool, ok);
@@ -153,7 +150,6 @@ void TestMIntegerPolynomial::evaluate()
 
 void TestMIntegerPolynomial::divisions()
 {
-    using MIntegerPolynomialTest::Make;
     MIntegerPolynomial p(1, 0, -1);
     QVERIFY(!p.DivideByRoot(2));
     QCOMPARE(Text(p), QStringLiteral("x^2-1"));
@@ -267,7 +263,6 @@ void TestMIntegerPolynomial::commonFactor_data()
 
 void TestMIntegerPolynomial::commonFactor()
 {
-    using MIntegerPolynomialTest::Make;
     QFETCH(QList<int>, coefficients);
     QFETCH(bool, extracted);
     QFETCH(QString, factor);
@@ -316,7 +311,6 @@ void TestMIntegerPolynomial::factor_data()
 
 void TestMIntegerPolynomial::factor()
 {
-    using MIntegerPolynomialTest::Make;
     QFETCH(QList<int>, coefficients);
     QFETCH(int, bound);
     QFETCH(int, allowMiddleTerm);
@@ -331,7 +325,6 @@ void TestMIntegerPolynomial::factor()
 
 void TestMIntegerPolynomial::searchResults()
 {
-    using MIntegerPolynomialTest::Make;
     CPtrList list;
     MIntegerPolynomial noRealRoots(1, 0, 1);
     QVERIFY(!noRealRoots.FindLinearFactors(list));
@@ -388,5 +381,7 @@ void TestMIntegerPolynomial::highDegreeFactoring()
     QCOMPARE(Text(q), QStringLiteral("1"));
 }
 
-WS_TEST_GUILESS_MAIN(TestMIntegerPolynomial)
+} // namespace MIntegerPolynomialTest
+
+WS_TEST_GUILESS_MAIN(MIntegerPolynomialTest::TestMIntegerPolynomial)
 #include "tst_MIntegerPolynomial.moc"

@@ -49,8 +49,6 @@ QByteArray IntDatum(const char* name, int value)
     return Int32s({1, 12001}) + StringBytes(name) + Int32s({value});
 }
 
-} // namespace MMatrixTest
-
 class TestMMatrix : public QObject
 {
     Q_OBJECT
@@ -74,7 +72,6 @@ private slots:
 
 void TestMMatrix::sizeAndEntries()
 {
-    using MMatrixTest::Numbers;
     MMatrix m(2, 3);
     QVERIFY(m.IsWellFormed());
     QVERIFY(m.At(2, 3)->EqualsInteger(0));
@@ -151,7 +148,6 @@ void TestMMatrix::textWriter()
 
 void TestMMatrix::comparison()
 {
-    using MMatrixTest::Numbers;
     MMatrix a = Numbers(2, 2);
     MMatrix b = Numbers(2, 2);
     b.SetAugmented(true);
@@ -171,7 +167,6 @@ void TestMMatrix::comparison()
 
 void TestMMatrix::arithmetic()
 {
-    using MMatrixTest::Numbers;
     MMatrix sum;
     QVERIFY(MatrixAdd(Numbers(1, 2), Numbers(1, 2), sum));
     QCOMPARE(Shape(*sum.At(1, 2)), QStringLiteral("sum(12,12)"));
@@ -195,8 +190,6 @@ void TestMMatrix::arithmetic()
 
 void TestMMatrix::recordLayout()
 {
-    using MMatrixTest::IntDatum, MMatrixTest::KeyedList, MMatrixTest::MatrixBytes, MMatrixTest::Numbers,
-        MMatrixTest::ReadMatrix;
     MMatrix m = Numbers(1, 2);
     m.SetDeterminant(true);
     m.SetAugmented(true);
@@ -212,7 +205,6 @@ void TestMMatrix::recordLayout()
 
 void TestMMatrix::olderAndNewerRecords()
 {
-    using MMatrixTest::Numbers, MMatrixTest::ReadMatrix;
     const MMatrix m = Numbers(1, 1);
     const QByteArray version1 = Int32s({1, 1, 1, 0}) + ExpressionBytes(*m.At(1, 1));
     MMatrix target(2, 2);
@@ -225,7 +217,6 @@ void TestMMatrix::olderAndNewerRecords()
 
 void TestMMatrix::keyedListData_data()
 {
-    using MMatrixTest::IntDatum, MMatrixTest::KeyedList, MMatrixTest::StringBytes;
     QTest::addColumn<QByteArray>("list");
     QTest::addColumn<bool>("augmented");
     QTest::newRow("absent") << KeyedList(0, QByteArray()) << false;
@@ -245,7 +236,6 @@ void TestMMatrix::keyedListData_data()
 
 void TestMMatrix::keyedListData()
 {
-    using MMatrixTest::Numbers, MMatrixTest::ReadMatrix;
     QFETCH(QByteArray, list);
     QFETCH(bool, augmented);
     const MMatrix m = Numbers(1, 1);
@@ -256,7 +246,6 @@ void TestMMatrix::keyedListData()
 
 void TestMMatrix::damagedRecords_data()
 {
-    using MMatrixTest::KeyedList, MMatrixTest::StringBytes;
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("rows and columns beyond the data") << Int32s({2, 50000, 50000, 0});
     QTest::newRow("huge keyed list") << Int32s({2, 0, 0, 0}) + KeyedList(0x7FFFFFFF, QByteArray());
@@ -276,7 +265,6 @@ void TestMMatrix::damagedRecords_data()
 
 void TestMMatrix::damagedRecords()
 {
-    using MMatrixTest::ReadMatrix;
     QFETCH(QByteArray, bytes);
     QVERIFY_EXCEPTION_THROWN(ReadMatrix(bytes), MArchiveCorruptData);
 }
@@ -284,7 +272,6 @@ void TestMMatrix::damagedRecords()
 // A record cut anywhere is refused, and the matrix being read keeps what it held.
 void TestMMatrix::cutRecordsRefused()
 {
-    using MMatrixTest::MatrixBytes, MMatrixTest::Numbers;
     MMatrix m = Numbers(2, 2);
     m.SetAugmented(true);
     const QByteArray bytes = MatrixBytes(m);
@@ -321,5 +308,7 @@ void TestMMatrix::hashPartsAndMaxValue()
     QVERIFY(m.PerturbedCopy(0, 0, 0, 0).IsEqual(m));
 }
 
-WS_TEST_GUILESS_MAIN(TestMMatrix)
+} // namespace MMatrixTest
+
+WS_TEST_GUILESS_MAIN(MMatrixTest::TestMMatrix)
 #include "tst_MMatrix.moc"

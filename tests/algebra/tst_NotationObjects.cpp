@@ -39,8 +39,6 @@ QString Text(const CString& s)
     return QString::fromUtf8(s.GetString());
 }
 
-} // namespace NotationObjectsTest
-
 class TestNotationObjects : public QObject
 {
     Q_OBJECT
@@ -61,7 +59,6 @@ private slots:
 
 void TestNotationObjects::summationParts()
 {
-    using NotationObjectsTest::SumOfSquares;
     const MSummation s = SumOfSquares();
     QVERIFY(s.IsWellFormed());
     QVERIFY(s.IsValid());
@@ -85,8 +82,6 @@ void TestNotationObjects::summationParts()
 
 void TestNotationObjects::summationRecord()
 {
-    using NotationObjectsTest::ObjectBytes, NotationObjectsTest::ReadObjectFrom,
-        NotationObjectsTest::SumOfSquares;
     const MSummation s = SumOfSquares();
     const QByteArray bytes = ObjectBytes(s);
     const QByteArray expected = Int32s({1, 1, 1}) + ExpressionBytes(Var('k')) + ExpressionBytes(MExpression(1))
@@ -120,7 +115,6 @@ void TestNotationObjects::summationText_data()
 
 void TestNotationObjects::summationText()
 {
-    using NotationObjectsTest::SumOfSquares, NotationObjectsTest::Text;
     QFETCH(QString, markup);
     QFETCH(bool, wellFormed);
     const MSummation read{CString(markup)};
@@ -170,7 +164,6 @@ void TestNotationObjects::evaluationParts()
 
 void TestNotationObjects::evaluationRecord()
 {
-    using NotationObjectsTest::ObjectBytes, NotationObjectsTest::ReadObjectFrom;
     const MEvaluation between(Var('x', 2), FakeRow{1}, FakeRow{2, 7});
     const QByteArray bytes = ObjectBytes(between);
     const QByteArray expected = Int32s({1, 1, 2}) + ExpressionBytes(Var('x', 2)) + Int32s({1, 1, 1, 2, 2, 7});
@@ -194,7 +187,6 @@ void TestNotationObjects::evaluationRecord()
 
 void TestNotationObjects::evaluationText()
 {
-    using NotationObjectsTest::Text;
     QCOMPARE(Text(MEvaluation().ToMarkup()), QStringLiteral("Invalid Evaluation"));
     QCOMPARE(Text(MEvaluation().ToText()), QStringLiteral("[Invalid Evaluation]"));
     // Without a row class no bound can be read, so the markup is not taken.
@@ -237,7 +229,6 @@ void TestNotationObjects::integralParts()
 
 void TestNotationObjects::integralRecord()
 {
-    using NotationObjectsTest::ObjectBytes, NotationObjectsTest::ReadObjectFrom;
     MIntegral definite;
     const FakeRow lower{0};
     definite.Set(Var('x', 2), Var('x'), &lower, nullptr);
@@ -254,7 +245,6 @@ void TestNotationObjects::integralRecord()
 
 void TestNotationObjects::integralText()
 {
-    using NotationObjectsTest::Text;
     QCOMPARE(Text(MIntegral().ToMarkup()), QStringLiteral("Invalid integral (AM77)"));
     const MIntegral read{CString("Integral of [ x ^ 2 ]")};
     QVERIFY(read.IsWellFormed());
@@ -304,5 +294,7 @@ void TestNotationObjects::rowServices()
     services = saved;
 }
 
-WS_TEST_GUILESS_MAIN(TestNotationObjects)
+} // namespace NotationObjectsTest
+
+WS_TEST_GUILESS_MAIN(NotationObjectsTest::TestNotationObjects)
 #include "tst_NotationObjects.moc"

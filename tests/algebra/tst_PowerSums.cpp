@@ -16,8 +16,6 @@ double At(const MExpression& e, double n)
     return e.Evaluate(v, 'n', n) ? v : NAN;
 }
 
-} // namespace PowerSumsTest
-
 class TestPowerSums : public QObject
 {
     Q_OBJECT
@@ -40,7 +38,6 @@ void TestPowerSums::closedForms_data()
 
 void TestPowerSums::closedForms()
 {
-    using PowerSumsTest::At;
     QFETCH(QString, summand);
     QFETCH(int, sigmaCount);
     MExpression sum(CString(summand.toUtf8().constData()));
@@ -73,5 +70,7 @@ void TestPowerSums::degreeOutOfRange()
     QVERIFY(!BuildPowerSumForms(MExpression("k^4/n^5 + k"), sigma, closed));
 }
 
-WS_TEST_GUILESS_MAIN(TestPowerSums)
+} // namespace PowerSumsTest
+
+WS_TEST_GUILESS_MAIN(PowerSumsTest::TestPowerSums)
 #include "tst_PowerSums.moc"

@@ -26,8 +26,6 @@ MExpression Pipeline(const char* text, int mode)
     return e;
 }
 
-} // namespace RuleEngineBoundsTest
-
 class TestRuleEngineBounds : public QObject
 {
     Q_OBJECT
@@ -69,7 +67,6 @@ void TestRuleEngineBounds::pipelineEnds_data()
 
 void TestRuleEngineBounds::pipelineEnds()
 {
-    using RuleEngineBoundsTest::BudgetMs, RuleEngineBoundsTest::Pipeline;
     QFETCH(QString, text);
     QFETCH(int, mode);
     QElapsedTimer timer;
@@ -131,7 +128,6 @@ void TestRuleEngineBounds::ordinaryDerivativesKeepTheirValues_data()
 // The derivative after each mode agrees with a central difference of the input.
 void TestRuleEngineBounds::ordinaryDerivativesKeepTheirValues()
 {
-    using RuleEngineBoundsTest::Pipeline;
     QFETCH(QString, text);
     QFETCH(double, x);
     const MExpression f(text.toLatin1().constData());
@@ -150,6 +146,8 @@ void TestRuleEngineBounds::ordinaryDerivativesKeepTheirValues()
     }
 }
 
-WS_TEST_GUILESS_MAIN(TestRuleEngineBounds)
+} // namespace RuleEngineBoundsTest
+
+WS_TEST_GUILESS_MAIN(RuleEngineBoundsTest::TestRuleEngineBounds)
 
 #include "tst_RuleEngineBounds.moc"

@@ -42,8 +42,6 @@ MSimplifyOptions OptionsFrom(const QString& text)
     return options;
 }
 
-} // namespace RulesPowersTest
-
 class TestRulesPowers : public QObject
 {
     Q_OBJECT
@@ -138,7 +136,6 @@ void TestRulesPowers::withOptions_data()
 
 void TestRulesPowers::withOptions()
 {
-    using RulesPowersTest::OptionsFrom;
     QFETCH(QString, options);
     QFETCH(int, mode);
     QFETCH(QString, input);
@@ -376,5 +373,7 @@ void TestRulesPowers::hugeExponentsStayPowers()
     QVERIFY2(timer.elapsed() < 10000, QByteArray::number(timer.elapsed()).constData());
 }
 
-WS_TEST_GUILESS_MAIN(TestRulesPowers)
+} // namespace RulesPowersTest
+
+WS_TEST_GUILESS_MAIN(RulesPowersTest::TestRulesPowers)
 #include "tst_RulesPowers.moc"

@@ -45,8 +45,6 @@ bool Close(double a, double b)
     return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::max(std::fabs(a), std::fabs(b)));
 }
 
-} // namespace SimplifyPropertiesTest
-
 class TestSimplifyProperties : public QObject
 {
     Q_OBJECT
@@ -60,7 +58,6 @@ private slots:
 
 void TestSimplifyProperties::secondRunChangesNothing_data()
 {
-    using SimplifyPropertiesTest::ModeName, SimplifyPropertiesTest::Modes;
     QTest::addColumn<int>("mode");
     for (const int mode : Modes)
         QTest::newRow(qPrintable(ModeName(mode))) << mode;
@@ -68,7 +65,6 @@ void TestSimplifyProperties::secondRunChangesNothing_data()
 
 void TestSimplifyProperties::secondRunChangesNothing()
 {
-    using SimplifyPropertiesTest::Close, SimplifyPropertiesTest::Expressions, SimplifyPropertiesTest::Points;
     QFETCH(int, mode);
     for (const char* text : Expressions) {
         const MExpression original(text);
@@ -97,7 +93,6 @@ void TestSimplifyProperties::optionsRecordMatchesNone_data()
 
 void TestSimplifyProperties::optionsRecordMatchesNone()
 {
-    using SimplifyPropertiesTest::Expressions;
     // A default record and no record at all give the same results.
     QFETCH(int, mode);
     for (const char* text : Expressions) {
@@ -110,5 +105,7 @@ void TestSimplifyProperties::optionsRecordMatchesNone()
     }
 }
 
-WS_TEST_GUILESS_MAIN(TestSimplifyProperties)
+} // namespace SimplifyPropertiesTest
+
+WS_TEST_GUILESS_MAIN(SimplifyPropertiesTest::TestSimplifyProperties)
 #include "tst_SimplifyProperties.moc"

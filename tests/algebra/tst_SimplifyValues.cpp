@@ -188,8 +188,6 @@ private:
     std::mt19937 m_random;
 };
 
-} // namespace SimplifyValuesTest
-
 class TestSimplifyValues : public QObject
 {
     Q_OBJECT
@@ -209,7 +207,6 @@ void TestSimplifyValues::valuesStay_data()
 
 void TestSimplifyValues::valuesStay()
 {
-    using SimplifyValuesTest::Close, SimplifyValuesTest::Generator, SimplifyValuesTest::Points;
     QFETCH(int, mode);
     QFETCH(unsigned, seed);
     Generator generator(seed);
@@ -252,5 +249,7 @@ void TestSimplifyValues::valuesStay()
     QVERIFY2(failures.isEmpty(), qPrintable(QString::number(failures.size()) + " expressions changed value"));
 }
 
-WS_TEST_GUILESS_MAIN(TestSimplifyValues)
+} // namespace SimplifyValuesTest
+
+WS_TEST_GUILESS_MAIN(SimplifyValuesTest::TestSimplifyValues)
 #include "tst_SimplifyValues.moc"

@@ -30,8 +30,6 @@ bool AllInState(const MExpression& e, int32_t state)
     return true;
 }
 
-} // namespace SpecialNodeRulesTest
-
 class TestSpecialNodeRules : public QObject
 {
     Q_OBJECT
@@ -110,7 +108,6 @@ void TestSpecialNodeRules::rewrite_data()
 
 void TestSpecialNodeRules::rewrite()
 {
-    using SpecialNodeRulesTest::TextOf;
     QFETCH(Rule, rule);
     QFETCH(QString, input);
     QFETCH(bool, rewrites);
@@ -200,7 +197,6 @@ void TestSpecialNodeRules::integerValued()
 
 void TestSpecialNodeRules::removeAbsoluteValues()
 {
-    using SpecialNodeRulesTest::AllInState, SpecialNodeRulesTest::TextOf;
     MExpression e = Leafy("abs(x)+abs(abs(y)-1)");
     e.SetSimplifyState(SimplifyStateStandard, false);
     QVERIFY(e.RemoveAbsoluteValues());
@@ -235,7 +231,6 @@ void TestSpecialNodeRules::resolveAt_data()
 
 void TestSpecialNodeRules::resolveAt()
 {
-    using SpecialNodeRulesTest::TextOf;
     QFETCH(QString, input);
     QFETCH(double, value);
     QFETCH(bool, replaced);
@@ -265,7 +260,6 @@ void TestSpecialNodeRules::limits_data()
 
 void TestSpecialNodeRules::limits()
 {
-    using SpecialNodeRulesTest::TextOf;
     QFETCH(QString, input);
     QFETCH(bool, resolved);
     QFETCH(QString, expected);
@@ -309,5 +303,7 @@ void TestSpecialNodeRules::norm()
     QVERIFY(plain.IsIdentical(MExpression("norm(x)")));
 }
 
-WS_TEST_GUILESS_MAIN(TestSpecialNodeRules)
+} // namespace SpecialNodeRulesTest
+
+WS_TEST_GUILESS_MAIN(SpecialNodeRulesTest::TestSpecialNodeRules)
 #include "tst_SpecialNodeRules.moc"

@@ -72,8 +72,6 @@ uint32_t Cube(uint32_t p)
     return p * p * p;
 }
 
-} // namespace EqualityTest
-
 class TestExpressionEquality : public QObject
 {
     Q_OBJECT
@@ -94,8 +92,6 @@ private slots:
 
 void TestExpressionEquality::equality_data()
 {
-    using EqualityTest::Binary, EqualityTest::Lagrange, EqualityTest::LimitOf, EqualityTest::Mono,
-        EqualityTest::Simplified, EqualityTest::TwoVariables, EqualityTest::Unary;
     QTest::addColumn<MExpression>("a");
     QTest::addColumn<MExpression>("b");
     QTest::addColumn<bool>("equal");
@@ -160,7 +156,6 @@ void TestExpressionEquality::equality()
 
 void TestExpressionEquality::dirtyOperandIsNotChanged()
 {
-    using EqualityTest::Unary;
     const MExpression dirty = Unary(NodeSin, Var('x') + MExpression(1));
     const MExpression before(dirty);
     QCOMPARE(dirty.GetState(), int32_t(SimplifyStateDirty));
@@ -179,7 +174,6 @@ void TestExpressionEquality::dirtyOperandIsNotChanged()
 
 void TestExpressionEquality::combinationsOfComplement()
 {
-    using EqualityTest::Binary, EqualityTest::Simplified;
     // comb(n, n - 2) against comb(n, 2): n - 2 equals b's n minus b's 2 without any simplification.
     const MExpression n = Var('n');
     const MExpression complement = Simplified(Binary(NodeCombinations, n, n - MExpression(2)));
@@ -190,7 +184,6 @@ void TestExpressionEquality::combinationsOfComplement()
 
 void TestExpressionEquality::combinationsNeedTheStandardPass()
 {
-    using EqualityTest::Binary, EqualityTest::Mono;
     const MExpression n = Var('n');
     QVERIFY(Binary(NodeCombinations, n, MExpression(2)).IsEqual(Binary(NodeCombinations, n, n - MExpression(2))));
     QVERIFY(!Binary(NodePermutations, n, MExpression(2)).IsEqual(Binary(NodePermutations, n, n - MExpression(2))));
@@ -199,7 +192,6 @@ void TestExpressionEquality::combinationsNeedTheStandardPass()
 
 void TestExpressionEquality::containsSubexpression_data()
 {
-    using EqualityTest::Simplified, EqualityTest::TwoVariables, EqualityTest::Unary;
     QTest::addColumn<MExpression>("tree");
     QTest::addColumn<MExpression>("part");
     QTest::addColumn<bool>("contains");
@@ -226,7 +218,6 @@ void TestExpressionEquality::containsSubexpression()
 
 void TestExpressionEquality::hashOrderIndependence()
 {
-    using EqualityTest::Mono, EqualityTest::Simplified, EqualityTest::TwoVariables, EqualityTest::Unary;
     const MExpression a = Mono(3, 'x', 2);
     const MExpression b = Unary(NodeSin, Var('y'));
     const MExpression c = MExpression(7);
@@ -249,7 +240,6 @@ void TestExpressionEquality::hashOrderIndependence()
 
 void TestExpressionEquality::orderedHashKeepsTopOrder()
 {
-    using EqualityTest::Unary;
     const MExpression x = Var('x');
     const MExpression one(1);
     QVERIFY((x + one).OrderedHashCode() != (one + x).OrderedHashCode());
@@ -265,7 +255,6 @@ void TestExpressionEquality::orderedHashKeepsTopOrder()
 
 void TestExpressionEquality::hashRules()
 {
-    using EqualityTest::Cube, EqualityTest::Mono, EqualityTest::Unary;
     MExpression illegal;
     illegal.Reset();
     QCOMPARE(illegal.HashCode(), int32_t(-252645136));
@@ -313,5 +302,7 @@ void TestExpressionEquality::hashOfEmbeddedMatrices()
     QVERIFY(MExpression(m).IsEqual(MExpression(same)));
 }
 
-WS_TEST_GUILESS_MAIN(TestExpressionEquality)
+} // namespace EqualityTest
+
+WS_TEST_GUILESS_MAIN(EqualityTest::TestExpressionEquality)
 #include "tst_ExpressionEquality.moc"

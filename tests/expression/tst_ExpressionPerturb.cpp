@@ -30,8 +30,6 @@ bool AllDirty(const MExpression& e)
     return true;
 }
 
-} // namespace PerturbTest
-
 class TestExpressionPerturb : public QObject
 {
     Q_OBJECT
@@ -54,7 +52,6 @@ private slots:
 
 void TestExpressionPerturb::zeroAmplitudeKeepsIntegersAndMarksEverything()
 {
-    using PerturbTest::AllDirty;
     MExpression e("3x^2+5x-7");
     e.SetSimplifyState(SimplifyStateStandard, true);
     const QString before = Shape(e);
@@ -65,7 +62,6 @@ void TestExpressionPerturb::zeroAmplitudeKeepsIntegersAndMarksEverything()
 
 void TestExpressionPerturb::exponentsAndIndexesNeverMove()
 {
-    using PerturbTest::CoefficientOf;
     for (int round = 0; round < 50; ++round) {
         MExpression power("x^2+3");
         power.PerturbConstants(10, 100, 0, 0);
@@ -83,7 +79,6 @@ void TestExpressionPerturb::exponentsAndIndexesNeverMove()
 
 void TestExpressionPerturb::integersMoveByWholeSteps()
 {
-    using PerturbTest::CoefficientOf;
     bool moved = false;
     for (int round = 0; round < 100; ++round) {
         MExpression e(3);
@@ -104,7 +99,6 @@ void TestExpressionPerturb::integersMoveByWholeSteps()
 
 void TestExpressionPerturb::decimalsMoveByTenths()
 {
-    using PerturbTest::CoefficientOf;
     for (int round = 0; round < 100; ++round) {
         MExpression e(2.5);
         e.PerturbConstants(10, 100, 0, 0);
@@ -117,7 +111,6 @@ void TestExpressionPerturb::decimalsMoveByTenths()
 
 void TestExpressionPerturb::keepNonNegative()
 {
-    using PerturbTest::CoefficientOf;
     for (int round = 0; round < 100; ++round) {
         MExpression e(3);
         e.PerturbConstants(10, 100, 1, 0);
@@ -150,7 +143,6 @@ void TestExpressionPerturb::logBase()
 
 void TestExpressionPerturb::matrixEntries()
 {
-    using PerturbTest::CoefficientOf;
     MExpression m("[[1, 2], [3, 4]]");
     QCOMPARE(m.GetNodeType(), int(NodeMatrix));
     bool moved = false;
@@ -170,7 +162,6 @@ void TestExpressionPerturb::matrixEntries()
 
 void TestExpressionPerturb::chanceZeroChangesNothing()
 {
-    using PerturbTest::AllDirty;
     MExpression e("3x^2+5x-7");
     const QString before = Shape(e);
     e.PerturbConstants(10, 0, 0, 0);
@@ -192,7 +183,6 @@ void TestExpressionPerturb::amplitudeFromPercent_data()
 // over many draws the largest offset reaches it.
 void TestExpressionPerturb::amplitudeFromPercent()
 {
-    using PerturbTest::CoefficientOf;
     QFETCH(QByteArray, text);
     QFETCH(int, amplitude);
     const MExpression source(text.constData());
@@ -219,5 +209,7 @@ void TestExpressionPerturb::hugeAmplitudeStaysDefined()
     QVERIFY(big.IsLegal());
 }
 
-WS_TEST_GUILESS_MAIN(TestExpressionPerturb)
+} // namespace PerturbTest
+
+WS_TEST_GUILESS_MAIN(PerturbTest::TestExpressionPerturb)
 #include "tst_ExpressionPerturb.moc"

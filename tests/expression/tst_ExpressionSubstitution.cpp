@@ -48,8 +48,6 @@ double ValueAt(const MExpression& e, char letter, double x)
     return value;
 }
 
-} // namespace SubstitutionTest
-
 class TestExpressionSubstitution : public QObject
 {
     Q_OBJECT
@@ -82,7 +80,6 @@ private slots:
 
 void TestExpressionSubstitution::splitFractionCoefficients()
 {
-    using SubstitutionTest::Mono, SubstitutionTest::ValueAt;
     MExpression threeQuartersX = Mono(MNumber(3, 4, 0), 'x', 1);
     QVERIFY(threeQuartersX.SplitFractionCoefficients());
     QCOMPARE(threeQuartersX.GetNodeType(), int32_t(NodeQuotient));
@@ -175,7 +172,6 @@ void TestExpressionSubstitution::numeratorAndDenominator()
 
 void TestExpressionSubstitution::makeDenominatorPositive()
 {
-    using SubstitutionTest::ValueAt;
     MExpression q = Var('x') / MExpression(-2);
     QVERIFY(q.MakeDenominatorPositive(nullptr));
     QCOMPARE(q.GetChild(1)->GetState(), int32_t(SimplifyStateStandard));
@@ -191,7 +187,6 @@ void TestExpressionSubstitution::makeDenominatorPositive()
 
 void TestExpressionSubstitution::findExponent()
 {
-    using SubstitutionTest::Fraction, SubstitutionTest::Mono;
     const MExpression half = Fraction(1, 2);
     MExpression product = MExpression(3) * (Var('x') ^ half);
     MExpression out;
@@ -211,7 +206,6 @@ void TestExpressionSubstitution::findExponent()
 
 void TestExpressionSubstitution::leadingIntegerCoefficient()
 {
-    using SubstitutionTest::Fraction, SubstitutionTest::Mono;
     int out = 0;
     QVERIFY(Mono(6, 'x', 1).LeadingIntegerCoefficient(out));
     QCOMPARE(out, 6);
@@ -231,7 +225,6 @@ void TestExpressionSubstitution::leadingIntegerCoefficient()
 
 void TestExpressionSubstitution::findNodes()
 {
-    using SubstitutionTest::Unary;
     const MExpression sin2 = Unary(NodeSin, MExpression(2));
     const MExpression sinX = Unary(NodeSin, Var('x'));
     MExpression out;
@@ -256,7 +249,6 @@ void TestExpressionSubstitution::findNodes()
 
 void TestExpressionSubstitution::numericMagnitude()
 {
-    using SubstitutionTest::Mono, SubstitutionTest::Unary;
     double out = -1;
     QVERIFY((Mono(3, 'x', 2) + MExpression(50)).NumericMagnitude(out));
     QCOMPARE(out, 50.0);
@@ -272,7 +264,6 @@ void TestExpressionSubstitution::numericMagnitude()
 
 void TestExpressionSubstitution::variableQueries()
 {
-    using SubstitutionTest::Mono;
     const MExpression e = Mono(2, 'x', 2) * MExpression(MTerm(SymbolPi, 1, 1)) + Var('y') + MExpression::E;
     CString letters;
     e.VariableLetters(letters, true);
@@ -298,7 +289,6 @@ void TestExpressionSubstitution::variableQueries()
 
 void TestExpressionSubstitution::isPolynomial_data()
 {
-    using SubstitutionTest::Fraction;
     QTest::addColumn<MExpression>("expression");
     QTest::addColumn<bool>("polynomial");
 
@@ -332,7 +322,6 @@ void TestExpressionSubstitution::isPolynomial()
 
 void TestExpressionSubstitution::degree_data()
 {
-    using SubstitutionTest::Fraction, SubstitutionTest::Mono, SubstitutionTest::Unary;
     QTest::addColumn<MExpression>("expression");
     QTest::addColumn<bool>("piAsOne");
     QTest::addColumn<int>("degree");
@@ -366,7 +355,6 @@ void TestExpressionSubstitution::degree()
 
 void TestExpressionSubstitution::substitution()
 {
-    using SubstitutionTest::Mono, SubstitutionTest::Unary, SubstitutionTest::ValueAt;
     MExpression e = Mono(3, 'x', 2) + Unary(NodeSin, Var('x'));
     e.SetSimplifyState(SimplifyStateStandard, false);
     e.SubstituteVariable('x', Var('y') + MExpression(1), 0);
@@ -388,7 +376,6 @@ void TestExpressionSubstitution::substitution()
 
 void TestExpressionSubstitution::replaceSubexpression()
 {
-    using SubstitutionTest::Mono, SubstitutionTest::Unary, SubstitutionTest::ValueAt;
     const MExpression x = Var('x');
     const MExpression r = Var('r');
 
@@ -425,7 +412,6 @@ void TestExpressionSubstitution::replaceSubexpression()
 
 void TestExpressionSubstitution::replacementEnds_data()
 {
-    using SubstitutionTest::Fraction, SubstitutionTest::Mono;
     QTest::addColumn<MExpression>("tree");
     QTest::addColumn<MExpression>("target");
     QTest::addColumn<bool>("replaced");
@@ -447,7 +433,6 @@ void TestExpressionSubstitution::replacementEnds_data()
 // Replacing a target by itself must end and keep the value, however often the ratio test holds.
 void TestExpressionSubstitution::replacementEnds()
 {
-    using SubstitutionTest::ValueAt;
     QFETCH(MExpression, tree);
     QFETCH(MExpression, target);
     QFETCH(bool, replaced);
@@ -462,7 +447,6 @@ void TestExpressionSubstitution::replacementEnds()
 
 void TestExpressionSubstitution::translated()
 {
-    using SubstitutionTest::ValueAt;
     const MExpression f = Var('x', 2);
     const MExpression g = f.Translated(2, 3);
     QCOMPARE(g.GetNodeType(), int32_t(NodeSum));
@@ -477,7 +461,6 @@ void TestExpressionSubstitution::translated()
 
 void TestExpressionSubstitution::shiftedCopy_data()
 {
-    using SubstitutionTest::Unary;
     QTest::addColumn<MExpression>("f");
     QTest::addColumn<int>("h");
     QTest::addColumn<int>("k");
@@ -494,7 +477,6 @@ void TestExpressionSubstitution::shiftedCopy_data()
 
 void TestExpressionSubstitution::shiftedCopy()
 {
-    using SubstitutionTest::ValueAt;
     QFETCH(MExpression, f);
     QFETCH(int, h);
     QFETCH(int, k);
@@ -533,7 +515,6 @@ void TestExpressionSubstitution::evaluateAndRound()
 
 void TestExpressionSubstitution::antiderivative()
 {
-    using SubstitutionTest::Mono, SubstitutionTest::ValueAt;
     const MExpression f = Mono(3, 'x', 2) + MExpression(2) / Var('x');
     MExpression F;
     QVERIFY(f.Antiderivative('x', F));
@@ -575,5 +556,7 @@ void TestExpressionSubstitution::lagrangeBuilders()
     QVERIFY(d.GetChild(2)->IsEqual(Var('a')));
 }
 
-WS_TEST_GUILESS_MAIN(TestExpressionSubstitution)
+} // namespace SubstitutionTest
+
+WS_TEST_GUILESS_MAIN(SubstitutionTest::TestExpressionSubstitution)
 #include "tst_ExpressionSubstitution.moc"

@@ -44,8 +44,6 @@ MExpression Node(int32_t type, const MExpression& a)
     return e;
 }
 
-} // namespace TypesettingTest
-
 class TestExpressionTypesetting : public QObject
 {
     Q_OBJECT
@@ -112,7 +110,6 @@ void TestExpressionTypesetting::contract_data()
 
 void TestExpressionTypesetting::contract()
 {
-    using TypesettingTest::Measure;
     QFETCH(QString, text);
     QFETCH(int, option);
     QFETCH(int, pixelSize);
@@ -155,7 +152,6 @@ void TestExpressionTypesetting::contract()
 
 void TestExpressionTypesetting::cacheIsReusedUntilMarkedDirty()
 {
-    using TypesettingTest::Measure;
     MExpression e("x^2+1");
     const MPrintExtent small = Measure(e, Times(240));
     QVERIFY(e.IsLayoutCached());
@@ -188,7 +184,6 @@ void TestExpressionTypesetting::cacheIsReusedUntilMarkedDirty()
 
 void TestExpressionTypesetting::illegalNode()
 {
-    using TypesettingTest::Measure;
     MExpression bad("x+");
     MExpression illegal;
     illegal.Reset();
@@ -203,7 +198,6 @@ void TestExpressionTypesetting::illegalNode()
 
 void TestExpressionTypesetting::printUsesDefaultFont()
 {
-    using TypesettingTest::Measure;
     MExpression a("x/2+sqrt(x)");
     MExpression b("x/2+sqrt(x)");
     MPenPosition pen(0, 0);
@@ -215,7 +209,6 @@ void TestExpressionTypesetting::printUsesDefaultFont()
 
 void TestExpressionTypesetting::leafStyles()
 {
-    using TypesettingTest::Leaf, TypesettingTest::Measure, TypesettingTest::Styled;
     const QFont font = Times(240);
     const QFont digits = SymbolFont(font, false);
     const int minus = TextWidth(digits, SymbolGlyph(12));
@@ -251,7 +244,6 @@ void TestExpressionTypesetting::leafStyles()
 // x - 3 draws exactly the pieces x, " ", "- ", 3; a quotient is followed by half a space more.
 void TestExpressionTypesetting::sumPieces()
 {
-    using TypesettingTest::Leaf, TypesettingTest::Measure;
     const QFont font = Times(240);
     const QFont symbol = SymbolFont(font, false);
     MExpression x("x");
@@ -279,7 +271,6 @@ void TestExpressionTypesetting::sumPieces()
 // 1 over 2 at the default size: ascent 106 + 293, depth -52 + 293, the bar 40 wider than the digits.
 void TestExpressionTypesetting::stackedFractionExtent()
 {
-    using TypesettingTest::Measure;
     const QFont font = Times(240);
     MExpression half(MExpression::One / MExpression::Two);
     const MPrintExtent e = Measure(half, font);
@@ -309,7 +300,6 @@ void TestExpressionTypesetting::pulledOutSign_data()
 // -3/4: a minus sign in front of the bar (101), -3 over 4 (103), -3 ÷ 4 (102).
 void TestExpressionTypesetting::pulledOutSign()
 {
-    using TypesettingTest::Leaf, TypesettingTest::Measure;
     QFETCH(int, style);
     QFETCH(bool, signInFront);
     QFETCH(bool, stacked);
@@ -351,7 +341,6 @@ void TestExpressionTypesetting::stackedIfSimple_data()
 
 void TestExpressionTypesetting::stackedIfSimple()
 {
-    using TypesettingTest::Measure, TypesettingTest::Styled;
     QFETCH(QString, text);
     QFETCH(bool, stacked);
     MExpression e = Styled(text.toLatin1().constData(), FractionStackedIfSimple);
@@ -369,7 +358,6 @@ void TestExpressionTypesetting::stackedIfSimple()
 // Inline: a parenthesised sum, a space, the division sign, a space; a stacked numerator is not bracketed.
 void TestExpressionTypesetting::inlineQuotient()
 {
-    using TypesettingTest::Measure, TypesettingTest::Styled;
     const QFont font = Times(240);
     const int space = SpaceWidth(nullptr, font);
     const int division = TextWidth(SymbolFont(font, false), SymbolGlyph(18));
@@ -389,7 +377,6 @@ void TestExpressionTypesetting::inlineQuotient()
 // The exponent's bottom lies SuperscriptRise below the top of the base, a third of a script space after it.
 void TestExpressionTypesetting::power()
 {
-    using TypesettingTest::Leaf, TypesettingTest::Measure;
     const QFont font = Times(240);
     const QFont script = ScriptFont(font);
     MExpression p("x^2");
@@ -424,7 +411,6 @@ void TestExpressionTypesetting::powerParentheses_data()
 
 void TestExpressionTypesetting::powerParentheses()
 {
-    using TypesettingTest::Leaf, TypesettingTest::Measure;
     QFETCH(QString, base);
     QFETCH(bool, brackets);
     const QFont font = Times(240);
@@ -440,7 +426,6 @@ void TestExpressionTypesetting::powerParentheses()
 // |x| at the default size: 224 wider, 20 higher, 10 deeper; a norm is drawn the same way.
 void TestExpressionTypesetting::bars()
 {
-    using TypesettingTest::Measure, TypesettingTest::Node;
     const QFont font = Times(240);
     MExpression x("x");
     const MPrintExtent plain = Measure(x, font);
@@ -490,7 +475,6 @@ void TestExpressionTypesetting::barsAdvanceByWidth()
 
 void TestExpressionTypesetting::objectsOfOtherTypes()
 {
-    using TypesettingTest::Measure;
     const QFont font = Times(240);
     MExpression x("x");
     TypesetPage page;
@@ -565,5 +549,7 @@ void TestExpressionTypesetting::numberFractions()
     QCOMPARE(pen.x, 0);
 }
 
-WS_TEST_MAIN(TestExpressionTypesetting)
+} // namespace TypesettingTest
+
+WS_TEST_MAIN(TypesettingTest::TestExpressionTypesetting)
 #include "tst_ExpressionTypesetting.moc"

@@ -44,8 +44,6 @@ int SuperscriptWidth(const char* exponent, const QFont& font)
     return SpaceWidth(nullptr, script) / 3 + Width(exponent, script);
 }
 
-} // namespace TypesettingFunctionsTest
-
 class TestExpressionTypesettingFunctions : public QObject
 {
     Q_OBJECT
@@ -103,7 +101,6 @@ void TestExpressionTypesettingFunctions::trigArguments_data()
 // The name upright, a space, the argument.
 void TestExpressionTypesettingFunctions::trigArguments()
 {
-    using TypesettingFunctionsTest::Measure;
     QFETCH(QString, argument);
     QFETCH(bool, brackets);
     const QFont font = Times(240);
@@ -118,8 +115,6 @@ void TestExpressionTypesettingFunctions::trigArguments()
 // arcsin x prints as sin with the superscript -1; cos^2 x as cos, the raised 2, then x.
 void TestExpressionTypesettingFunctions::inverseAndPowers()
 {
-    using TypesettingFunctionsTest::MeasureText, TypesettingFunctionsTest::SuperscriptWidth,
-        TypesettingFunctionsTest::Text, TypesettingFunctionsTest::Width;
     const QFont font = Times(240);
     const int space = SpaceWidth(nullptr, font);
     const int x = Width("x", font);
@@ -139,7 +134,6 @@ void TestExpressionTypesettingFunctions::inverseAndPowers()
 // Square roots show no index; a cube root shows 3 in the script font at the sign's left.
 void TestExpressionTypesettingFunctions::roots()
 {
-    using TypesettingFunctionsTest::MeasureText;
     const QFont font = Times(240);
     const int mw = MWidth(nullptr, font);
     const int t = mw / 10;
@@ -169,8 +163,6 @@ void TestExpressionTypesettingFunctions::roots()
 // ln x and log x show no base; log_2 x is wider by a gap g and the width of 2; log (x + 1) brackets.
 void TestExpressionTypesettingFunctions::logarithms()
 {
-    using TypesettingFunctionsTest::MeasureText, TypesettingFunctionsTest::Text,
-        TypesettingFunctionsTest::Width;
     const QFont font = Times(240);
     const QFont script = ScriptFont(font);
     const int g = HalfXWidth(nullptr, script);
@@ -188,7 +180,6 @@ void TestExpressionTypesettingFunctions::logarithms()
 // A one-sided limit adds the mark twice: inside the approach line and before the function.
 void TestExpressionTypesettingFunctions::limits()
 {
-    using TypesettingFunctionsTest::Measure, TypesettingFunctionsTest::Text, TypesettingFunctionsTest::Width;
     const QFont font = Times(240);
     const int s = SpaceWidth(nullptr, font);
     const QFont small = ThreeFifthsFont(font);
@@ -224,7 +215,6 @@ void TestExpressionTypesettingFunctions::limits()
 
 void TestExpressionTypesettingFunctions::invalidLimit()
 {
-    using TypesettingFunctionsTest::Measure;
     const QFont font = Times(240);
     MExpression limit(NodeLimit, new MExpression("x"), new MExpression(0));
     QCOMPARE(Measure(limit, font).Width(), TextWidth(font, "Invalid Limit"));
@@ -233,7 +223,6 @@ void TestExpressionTypesettingFunctions::invalidLimit()
 // f ∘ g draws f, a space, a ring one Symbol space across, a space, g; (f + g) ∘ h brackets f + g.
 void TestExpressionTypesettingFunctions::composition()
 {
-    using TypesettingFunctionsTest::Width;
     const QFont font = Times(240);
     const int ring = SpaceWidth(nullptr, SymbolFont(font, false));
     const int blank = TextWidth(font, " ");
@@ -252,7 +241,6 @@ void TestExpressionTypesettingFunctions::composition()
 // f' with order 2 draws f''; order 4 draws f with the superscript (4).
 void TestExpressionTypesettingFunctions::primeNotation()
 {
-    using TypesettingFunctionsTest::Width;
     const QFont font = Times(240);
     const QFont italic = ItalicFont(font);
     const int gap = SpaceWidth(nullptr, ScriptFont(font)) / 2;
@@ -268,8 +256,6 @@ void TestExpressionTypesettingFunctions::primeNotation()
 
 void TestExpressionTypesettingFunctions::leibnizNotation()
 {
-    using TypesettingFunctionsTest::Measure, TypesettingFunctionsTest::MeasureText,
-        TypesettingFunctionsTest::Width;
     const QFont font = Times(240);
     const int space = SpaceWidth(nullptr, font);
     // d/dx of x^2: the fraction d over dx, a space, then (x^2): a power is bracketed.
@@ -299,7 +285,6 @@ void TestExpressionTypesettingFunctions::leibnizMarginsAtEverySize_data()
 // The fraction's margins are 20, 40 and 48 page units whatever the font size.
 void TestExpressionTypesettingFunctions::leibnizMarginsAtEverySize()
 {
-    using TypesettingFunctionsTest::Width;
     QFETCH(int, pixelSize);
     const QFont font = Times(pixelSize);
     QCOMPARE(Width("leibniz(1, y, x)", font), std::max(Width("dy", font), Width("dx", font)) + 48);
@@ -317,7 +302,6 @@ void TestExpressionTypesettingFunctions::leibnizMarginsAtEverySize()
 // Floor (the default): 204 wider at the default size, 2k + 20 higher and k + 10 deeper. Brackets otherwise.
 void TestExpressionTypesettingFunctions::greatestIntegerStyles()
 {
-    using TypesettingFunctionsTest::Measure, TypesettingFunctionsTest::MeasureText;
     const QFont font = Times(240);
     const MPrintExtent x = MeasureText("x", font);
     const int k = 2 * SpaceWidth(nullptr, font) / 3;
@@ -364,7 +348,6 @@ void TestExpressionTypesettingFunctions::greatestIntegerStyles()
 // 5! prints 5 and a slightly larger "!"; (n + 1)! brackets the sum; x! does not.
 void TestExpressionTypesettingFunctions::factorial()
 {
-    using TypesettingFunctionsTest::Width;
     const QFont font = Times(240);
     const QFont bang = ScaledFont(font, 11, 10);
     QCOMPARE(FontPixelSize(bang), 264);
@@ -375,8 +358,6 @@ void TestExpressionTypesettingFunctions::factorial()
 
 void TestExpressionTypesettingFunctions::chooseStyles()
 {
-    using TypesettingFunctionsTest::Measure, TypesettingFunctionsTest::MeasureText,
-        TypesettingFunctionsTest::Text, TypesettingFunctionsTest::Width;
     const QFont font = Times(240);
     const QFont script = ScriptFont(font);
     const QFont italic = ItalicFont(font);
@@ -414,5 +395,7 @@ void TestExpressionTypesettingFunctions::chooseStyles()
     m_preferences.m_combinatoricsStyle = 0;
 }
 
-WS_TEST_MAIN(TestExpressionTypesettingFunctions)
+} // namespace TypesettingFunctionsTest
+
+WS_TEST_MAIN(TypesettingFunctionsTest::TestExpressionTypesettingFunctions)
 #include "tst_ExpressionTypesettingFunctions.moc"

@@ -38,8 +38,6 @@ int SignWidth(const QFont& font, int glyph)
     return TextWidth(SymbolFont(font, false), QLatin1Char(' ') + SymbolGlyph(glyph) + QLatin1Char(' '));
 }
 
-} // namespace TypesettingProductsTest
-
 class TestExpressionTypesettingProducts : public QObject
 {
     Q_OBJECT
@@ -102,8 +100,6 @@ void TestExpressionTypesettingProducts::signBetweenFactors_data()
 // NeedsMultiplicationSign applies its rules in order; the product then draws " ⋅ " or nothing.
 void TestExpressionTypesettingProducts::signBetweenFactors()
 {
-    using TypesettingProductsTest::Measure, TypesettingProductsTest::Parsed, TypesettingProductsTest::Product,
-        TypesettingProductsTest::SignWidth;
     QFETCH(QString, left);
     QFETCH(QString, right);
     QFETCH(bool, sign);
@@ -124,8 +120,6 @@ void TestExpressionTypesettingProducts::signBetweenFactors()
 // 3 ⋅ 5 under style A, 3 × 5 under style B, (3)(5) under style C.
 void TestExpressionTypesettingProducts::productStyles()
 {
-    using TypesettingProductsTest::Measure, TypesettingProductsTest::Parsed,
-        TypesettingProductsTest::SignWidth, TypesettingProductsTest::Width;
     const QFont font = Times(240);
     const int three = Width("3", font);
     const int five = Width("5", font);
@@ -142,7 +136,6 @@ void TestExpressionTypesettingProducts::productStyles()
 // -1 times x prints -x under style A and (-1)(x) under style C; 1 times x prints x with the full height.
 void TestExpressionTypesettingProducts::leadingUnits()
 {
-    using TypesettingProductsTest::Measure, TypesettingProductsTest::Width;
     const QFont font = Times(240);
     const QFont symbol = SymbolFont(font, false);
     const int minus = TextWidth(symbol, SymbolGlyph(12));
@@ -175,7 +168,6 @@ void TestExpressionTypesettingProducts::leadingUnits()
 // -1 times 2/3 leaves three quarters of a space between the minus sign and the fraction.
 void TestExpressionTypesettingProducts::minusOneBeforeFraction()
 {
-    using TypesettingProductsTest::Measure, TypesettingProductsTest::Parsed, TypesettingProductsTest::Width;
     const QFont font = Times(240);
     const int minus = TextWidth(SymbolFont(font, false), SymbolGlyph(12));
     const int space = SpaceWidth(nullptr, font);
@@ -186,7 +178,6 @@ void TestExpressionTypesettingProducts::minusOneBeforeFraction()
 
 void TestExpressionTypesettingProducts::parenthesizedFactors()
 {
-    using TypesettingProductsTest::Measure, TypesettingProductsTest::Parsed, TypesettingProductsTest::Width;
     const QFont font = Times(240);
     MExpression sum = Parsed("x+1");
     QVERIFY(sum.ParenthesizeFactor(1, 0, ProductDotSign));
@@ -206,7 +197,6 @@ void TestExpressionTypesettingProducts::parenthesizedFactors()
 // x log x: half a space before the logarithm when no sign is drawn.
 void TestExpressionTypesettingProducts::halfSpaceBeforeLogarithm()
 {
-    using TypesettingProductsTest::Measure, TypesettingProductsTest::Parsed, TypesettingProductsTest::Width;
     const QFont font = Times(240);
     MExpression p = Parsed("x*ln(x)");
     QCOMPARE(Measure(p, font).Width(), Width("x", font) + SpaceWidth(nullptr, font) / 2 + Width("ln(x)", font));
@@ -214,11 +204,12 @@ void TestExpressionTypesettingProducts::halfSpaceBeforeLogarithm()
 
 void TestExpressionTypesettingProducts::notAProduct()
 {
-    using TypesettingProductsTest::Parsed;
     const QFont font = Times(240);
     MExpression sum = Parsed("x+1");
     QCOMPARE(sum.PrintProduct(nullptr, nullptr, &font, MPrintFlags::Measure()), MPrintExtent());
 }
 
-WS_TEST_MAIN(TestExpressionTypesettingProducts)
+} // namespace TypesettingProductsTest
+
+WS_TEST_MAIN(TypesettingProductsTest::TestExpressionTypesettingProducts)
 #include "tst_ExpressionTypesettingProducts.moc"

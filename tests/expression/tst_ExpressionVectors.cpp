@@ -76,8 +76,6 @@ void RecordOverArrow(QPainter*, int, int, int length)
     g_overArrowLength = length;
 }
 
-} // namespace VectorsTest
-
 class TestExpressionVectors : public QObject
 {
     Q_OBJECT
@@ -258,7 +256,6 @@ void TestExpressionVectors::componentHashes()
 
 void TestExpressionVectors::records()
 {
-    using VectorsTest::Load, VectorsTest::Store;
     MVectorVar v('v', new MMathObject(MExpression("k")));
     v.SetName(CString("speed"));
     const QByteArray bytes = Store(v);
@@ -294,7 +291,6 @@ void TestExpressionVectors::records()
 // Preference 0: bold upright letters with their own spacing and no arrow.
 void TestExpressionVectors::letterStyles()
 {
-    using VectorsTest::RecordOverArrow, VectorsTest::g_overArrows;
     MPreferences::Current()->m_vectorStyle = 0;
     SetVectorArrowHook(&RecordOverArrow);
     const QFont font = *DefaultMathFont();
@@ -332,7 +328,6 @@ void TestExpressionVectors::letterStyles()
 // A name is always drawn in italics under an arrow, at least as wide as the arrow needs.
 void TestExpressionVectors::namedVectorsGetAnArrow()
 {
-    using VectorsTest::RecordOverArrow, VectorsTest::g_overArrowLength, VectorsTest::g_overArrows;
     MPreferences::Current()->m_vectorStyle = 0;
     SetVectorArrowHook(&RecordOverArrow);
     QImage image(800, 400, QImage::Format_ARGB32);
@@ -404,7 +399,6 @@ void TestExpressionVectors::componentVectorDrawing()
 
 void TestExpressionVectors::arrowShape()
 {
-    using VectorsTest::ArrowRequest, VectorsTest::RecordArrow, VectorsTest::g_arrow;
     MExpVector2D v(MExpression(3), MExpression(4));
     SetVectorArrowShapeHook(nullptr);
     QVERIFY(!v.CreateArrowShape(1.0, MPoint(0, 0), MPoint(0, 0), 2.0));
@@ -425,5 +419,7 @@ void TestExpressionVectors::arrowShape()
     QCOMPARE(g_arrow.lineWidth, 0);
 }
 
-WS_TEST_MAIN(TestExpressionVectors)
+} // namespace VectorsTest
+
+WS_TEST_MAIN(VectorsTest::TestExpressionVectors)
 #include "tst_ExpressionVectors.moc"

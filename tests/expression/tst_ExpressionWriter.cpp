@@ -22,8 +22,6 @@ MExpression Leaf(const MTerm& term)
     return MExpression(term);
 }
 
-} // namespace WriterTest
-
 class TestExpressionWriter : public QObject
 {
     Q_OBJECT
@@ -107,7 +105,6 @@ void TestExpressionWriter::builtTrees_data()
 
 void TestExpressionWriter::builtTrees()
 {
-    using WriterTest::Leaf, WriterTest::Parse;
     QFETCH(int, tree);
     QFETCH(QString, readable);
     QFETCH(QString, reread);
@@ -151,7 +148,6 @@ void TestExpressionWriter::builtTrees()
 
 void TestExpressionWriter::illegalAndBrackets()
 {
-    using WriterTest::Parse;
     MExpression bad(CString("x)"));
     QCOMPARE(Text(bad.ToText()), QString("Illegal expression 62.7"));
     QCOMPARE(Text(bad.ToReadableText()), QString("# Illegal expression-Error 86 # "));
@@ -167,7 +163,6 @@ void TestExpressionWriter::illegalAndBrackets()
 
 void TestExpressionWriter::fractionCoefficientsAreSplit()
 {
-    using WriterTest::Parse;
     MTerm t('x', 1);
     t.SetCoefficient(MNumber(3, 4, 0));
     MExpression e(t);
@@ -185,7 +180,6 @@ void TestExpressionWriter::fractionCoefficientsAreSplit()
 
 void TestExpressionWriter::trigTypeMaps()
 {
-    using WriterTest::Parse;
     QCOMPARE(TrigIndexOfType(NodeArcSec), 4);
     QCOMPARE(TrigIndexOfType(NodeArcCsc), 3);
     QCOMPARE(TrigIndexOfType(NodeCot), 5);
@@ -229,5 +223,7 @@ void TestExpressionWriter::roundTrip()
     QCOMPARE(Text(again.ToReadableText()), Text(readable));
 }
 
-WS_TEST_GUILESS_MAIN(TestExpressionWriter)
+} // namespace WriterTest
+
+WS_TEST_GUILESS_MAIN(WriterTest::TestExpressionWriter)
 #include "tst_ExpressionWriter.moc"

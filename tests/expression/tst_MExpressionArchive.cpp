@@ -111,8 +111,6 @@ QByteArray TermBytes(const MTerm& term)
     return StoreBytes([&](CArchive& ar) { term.Store(ar); });
 }
 
-} // namespace ArchiveTest
-
 class TestMExpressionArchive : public QObject
 {
     Q_OBJECT
@@ -136,7 +134,6 @@ private slots:
 
 void TestMExpressionArchive::leafLayout()
 {
-    using ArchiveTest::TermBytes;
     const MExpression five(5);
     const QByteArray expected = Int32s({50, 3, 101, 201, 302, 402, 90, 14, 851}) + TermBytes(five.GetTerm());
     QCOMPARE(ExpressionBytes(five), expected);
@@ -178,7 +175,6 @@ void TestMExpressionArchive::childCounts()
 
 void TestMExpressionArchive::everyNodeTypeRoundTrips()
 {
-    using ArchiveTest::EveryNodeType, ArchiveTest::ReadFrom;
     const MExpression all = EveryNodeType();
     const QByteArray bytes = ExpressionBytes(all);
     const MExpression read = ReadFrom(bytes);
@@ -210,7 +206,6 @@ void TestMExpressionArchive::olderForm_data()
 
 void TestMExpressionArchive::olderForm()
 {
-    using ArchiveTest::TermBytes;
     QFETCH(int, combined);
     QFETCH(int, termStyle);
     QFETCH(int, juxtaposeStyle);
@@ -231,7 +226,6 @@ void TestMExpressionArchive::olderForm()
 
 void TestMExpressionArchive::futureVersion()
 {
-    using ArchiveTest::ReadFrom;
     const QByteArray bytes = Int32s({50, 4, 102, 201, 302, 402, 91, NodeTerm, 851});
     MExpression target = Var('x') + Var('y');
     bool thrown = false;
@@ -253,7 +247,6 @@ void TestMExpressionArchive::futureVersion()
 
 void TestMExpressionArchive::readsIntoExistingObject()
 {
-    using ArchiveTest::ReadFrom;
     MMatrix m(1, 2);
     *m.At(1, 2) = Var('q');
     const QByteArray bytes = ExpressionBytes(MExpression(m));
@@ -273,7 +266,6 @@ void TestMExpressionArchive::readsIntoExistingObject()
 
 void TestMExpressionArchive::incompleteNodesStayReadable()
 {
-    using ArchiveTest::ReadFrom;
     // A d/dx node of two children is written with a third (illegal) child, so it reads back whole.
     MExpression leibniz = MExpression(NodeLeibniz, new MExpression(1), new MExpression(Var('x')));
     const MExpression read = ReadFrom(ExpressionBytes(leibniz));
@@ -310,7 +302,6 @@ void TestMExpressionArchive::damagedCounts_data()
 
 void TestMExpressionArchive::damagedCounts()
 {
-    using ArchiveTest::ReadFrom;
     QFETCH(int, type);
     QFETCH(int, count);
     QByteArray bytes = Int32s({50, 3, 101, 201, 302, 402, 90, type, 850, count});
@@ -328,7 +319,6 @@ void TestMExpressionArchive::deepNestingIsRefused_data()
 
 void TestMExpressionArchive::deepNestingIsRefused()
 {
-    using ArchiveTest::ReadFrom, ArchiveTest::Unary;
     QFETCH(bool, throughMatrices);
     QByteArray bytes;
     for (int i = 0; i < 5000; ++i) {
@@ -363,5 +353,7 @@ void TestMExpressionArchive::truncatedRecord()
     QVERIFY(refused > 0);
 }
 
-WS_TEST_GUILESS_MAIN(TestMExpressionArchive)
+} // namespace ArchiveTest
+
+WS_TEST_GUILESS_MAIN(ArchiveTest::TestMExpressionArchive)
 #include "tst_MExpressionArchive.moc"

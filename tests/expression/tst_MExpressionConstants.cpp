@@ -77,8 +77,6 @@ Probe g_probeBeforeTerms WS_INIT_ORDER(InitOrderApplicationGlobals) = Probe(g_be
 Probe g_probeAfterTerms WS_INIT_ORDER(InitOrderMathObjectRecord) = Probe(g_afterTerms, true, false);
 Probe g_probeAfterExpressions WS_INIT_ORDER(InitOrderExpressionConstants + 1) = Probe(g_afterExpressions, true, true);
 
-} // namespace ConstantsTest
-
 class TestMExpressionConstants : public QObject
 {
     Q_OBJECT
@@ -92,7 +90,6 @@ private slots:
 
 void TestMExpressionConstants::startUpOrder()
 {
-    using ConstantsTest::g_afterExpressions, ConstantsTest::g_afterTerms, ConstantsTest::g_beforeTerms;
     QVERIFY(g_beforeTerms.numberBuilt);
     QVERIFY(!g_beforeTerms.termBuilt);
     QVERIFY(!g_beforeTerms.expressionBuilt);
@@ -159,5 +156,7 @@ void TestMExpressionConstants::expressionConstants()
     QCOMPARE(value, std::exp(1.0));
 }
 
-WS_TEST_GUILESS_MAIN(TestMExpressionConstants)
+} // namespace ConstantsTest
+
+WS_TEST_GUILESS_MAIN(ConstantsTest::TestMExpressionConstants)
 #include "tst_MExpressionConstants.moc"

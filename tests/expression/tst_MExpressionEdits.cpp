@@ -36,8 +36,6 @@ void MarkClean(MExpression& e)
     e.SetCachedExtent(MPrintExtent(1, 1, 0));
 }
 
-} // namespace EditsTest
-
 class TestMExpressionEdits : public QObject
 {
     Q_OBJECT
@@ -100,7 +98,6 @@ void TestMExpressionEdits::simplifyStateAndLayout()
 
 void TestMExpressionEdits::leafRewrites()
 {
-    using EditsTest::AllDirty, EditsTest::MarkClean;
     MExpression e = Mono(3, 'x', 2) * MExpression(MTerm(SymbolPi, 1, 2)) + MExpression(MExpression::E) * MExpression(4);
     MExpression dropped = e;
     dropped.DropVariables(false, true);
@@ -193,7 +190,6 @@ void TestMExpressionEdits::productOrderings()
 
 void TestMExpressionEdits::editsMarkTheNodeDirty()
 {
-    using EditsTest::MarkClean, EditsTest::Product;
     MExpression p = Product({Var('a'), MExpression(1) / MExpression(2)});
     MarkClean(p);
     p.MoveQuotientFactorsFirst();
@@ -229,7 +225,6 @@ void TestMExpressionEdits::editsMarkTheNodeDirty()
 
 void TestMExpressionEdits::matrixProducts()
 {
-    using EditsTest::Product;
     MMatrix m(2, 2);
     *m.At(1, 1) = MExpression(1);
     *m.At(1, 2) = MExpression(2);
@@ -355,5 +350,7 @@ void TestMExpressionEdits::roundToMultiple()
     QCOMPARE(variable.GetNodeType(), int(NodeQuotient));
 }
 
-WS_TEST_GUILESS_MAIN(TestMExpressionEdits)
+} // namespace EditsTest
+
+WS_TEST_GUILESS_MAIN(EditsTest::TestMExpressionEdits)
 #include "tst_MExpressionEdits.moc"

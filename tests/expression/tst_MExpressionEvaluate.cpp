@@ -29,8 +29,6 @@ MExpression Pi()
     return MExpression(MTerm(SymbolPi, 1, 1));
 }
 
-} // namespace EvaluateTest
-
 #include "ExpressionMetaType.h"
 
 class TestMExpressionEvaluate : public QObject
@@ -49,7 +47,6 @@ private slots:
 
 void TestMExpressionEvaluate::values_data()
 {
-    using EvaluateTest::Binary, EvaluateTest::Pi, EvaluateTest::Unary;
     QTest::addColumn<MExpression>("expression");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<double>("value");
@@ -135,7 +132,6 @@ void TestMExpressionEvaluate::values()
 
 void TestMExpressionEvaluate::valuesAtLetter()
 {
-    using EvaluateTest::Unary;
     double out = 0;
     MTerm term('x', 2);
     term.MultiplyBy(MTerm(SymbolPi, 1, 2));
@@ -157,7 +153,6 @@ void TestMExpressionEvaluate::writesOnlyOnSuccess()
 
 void TestMExpressionEvaluate::evaluateAt()
 {
-    using EvaluateTest::Pi;
     double out = 0;
     const double value = 2;
     QVERIFY((Var('t') ^ MExpression(2)).EvaluateAt(&value, out, 0));
@@ -192,7 +187,6 @@ void TestMExpressionEvaluate::newton()
 
 void TestMExpressionEvaluate::jumpMarkers()
 {
-    using EvaluateTest::Unary;
     int first = -1;
     int second = -1;
     const MExpression floorX = Unary(NodeGreatestInteger, Var('x'));
@@ -216,5 +210,7 @@ void TestMExpressionEvaluate::jumpMarkers()
     QCOMPARE(second, 0);
 }
 
-WS_TEST_GUILESS_MAIN(TestMExpressionEvaluate)
+} // namespace EvaluateTest
+
+WS_TEST_GUILESS_MAIN(EvaluateTest::TestMExpressionEvaluate)
 #include "tst_MExpressionEvaluate.moc"

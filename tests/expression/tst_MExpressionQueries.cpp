@@ -18,8 +18,6 @@ MExpression LimitWith(const MExpression* direction)
     return r;
 }
 
-} // namespace QueriesTest
-
 class TestMExpressionQueries : public QObject
 {
     Q_OBJECT
@@ -92,7 +90,6 @@ void TestMExpressionQueries::limits_data()
 
 void TestMExpressionQueries::limits()
 {
-    using QueriesTest::LimitWith;
     QFETCH(int, direction);
     QFETCH(bool, hasDirection);
     QFETCH(bool, left);
@@ -316,5 +313,7 @@ void TestMExpressionQueries::sizes()
     QCOMPARE(cases[which].NodeCount(), nodes);
 }
 
-WS_TEST_GUILESS_MAIN(TestMExpressionQueries)
+} // namespace QueriesTest
+
+WS_TEST_GUILESS_MAIN(QueriesTest::TestMExpressionQueries)
 #include "tst_MExpressionQueries.moc"
