@@ -467,5 +467,7 @@ void TestFileCommands::suggestedFileName()
     QCOMPARE(m_window->suggestedFileName(), suggested);
 }
 
+#undef COMPARE_PAYLOADS
+
 WS_TEST_MAIN(TestFileCommands)
 #include "tst_FileCommands.moc"

@@ -26,7 +26,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace {
+namespace GenerateQuestionsTest {
 
 bool DistinctAndValid(const MGenerator& set)
 {
@@ -56,7 +56,7 @@ QString ReadAll(const QString& path)
     return QString::fromUtf8(file.readAll());
 }
 
-} // namespace
+} // namespace GenerateQuestionsTest
 
 class TestGenerateQuestions : public QObject
 {
@@ -118,6 +118,7 @@ void TestGenerateQuestions::emptyRequestDoesNothing()
 
 void TestGenerateQuestions::makesDistinctValidQuestions()
 {
+    using namespace GenerateQuestionsTest;
     StandInTopic set;
     set.SetStartNumber(1);
     // Duplicates and invalid questions come up often and are passed by.
@@ -189,6 +190,7 @@ void TestGenerateQuestions::nonInteractiveShortfall_data()
 
 void TestGenerateQuestions::nonInteractiveShortfall()
 {
+    using namespace GenerateQuestionsTest;
     QFETCH(int, stepMs);
     m_clock->SetStep(stepMs);
     StandInTopic set;
@@ -240,6 +242,7 @@ void TestGenerateQuestions::keepTryingRaisesBothBudgets()
 
 void TestGenerateQuestions::finalOrderIsShuffled()
 {
+    using namespace GenerateQuestionsTest;
     bool anyShuffled = false;
     const int runs = PropertyCount(10);
     for (int seed = 1; seed <= runs; ++seed) {

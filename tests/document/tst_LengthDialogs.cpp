@@ -27,7 +27,7 @@ private slots:
     void lookAtIt();
 };
 
-namespace {
+namespace LengthDialogsTest {
 
 QPushButton* Button(QDialog& d, QDialogButtonBox::StandardButton which)
 {
@@ -39,10 +39,11 @@ QString PluralPages(int n)
     return QCoreApplication::translate("MQueryLengthDlg", "%n page(s)", nullptr, n);
 }
 
-} // namespace
+} // namespace LengthDialogsTest
 
 void TestLengthDialogs::numQuestionsStartsAtCurrent()
 {
+    using namespace LengthDialogsTest;
     MQueryNumQuestionsDlg d;
     QCOMPARE(d.windowTitle(), QString("Change Assignment Length"));
     auto* label = d.findChild<QLabel*>("errorMsg");
@@ -78,6 +79,7 @@ void TestLengthDialogs::numQuestionsTyping_data()
 
 void TestLengthDialogs::numQuestionsTyping()
 {
+    using namespace LengthDialogsTest;
     QFETCH(QStringList, texts);
     QFETCH(bool, typed);
     MQueryNumQuestionsDlg d;
@@ -115,6 +117,7 @@ void TestLengthDialogs::requestedCount()
 
 void TestLengthDialogs::lengthTexts()
 {
+    using namespace LengthDialogsTest;
     MQueryLengthDlg d;
     QCOMPARE(d.windowTitle(), QString("Assignment Length"));
     d.SetLength(2.5, 3);
@@ -141,6 +144,7 @@ void TestLengthDialogs::lengthAnswers_data()
 
 void TestLengthDialogs::lengthAnswers()
 {
+    using namespace LengthDialogsTest;
     QFETCH(int, button);
     MQueryLengthDlg d;
     d.SetLength(2.5, 3);

@@ -19,7 +19,7 @@
 #include <deque>
 #include <functional>
 
-namespace {
+namespace MDocumentTest {
 
 // A topic whose option dialog is a script: each run takes the next step, which may change the set
 // and returns the dialog's result. OK and the extra button generate as the real dialog does.
@@ -117,7 +117,7 @@ struct Announcements
     QList<int32_t> numbers;
 };
 
-} // namespace
+} // namespace MDocumentTest
 
 class TestMDocument : public QObject
 {
@@ -152,6 +152,7 @@ private:
 
 void TestMDocument::init()
 {
+    using namespace MDocumentTest;
     MPreferences::Current()->SetDefaults();
     MGenerator::SetQuestionRemovalHook(nullptr);
     std::srand(7);
@@ -170,6 +171,7 @@ void TestMDocument::cleanup()
 
 void TestMDocument::resetFromPreferences()
 {
+    using namespace MDocumentTest;
     MPreferences* prefs = MPreferences::Current();
     m_doc->AddSet(Set(3));
     m_doc->SetStartNumber(40);
@@ -218,6 +220,7 @@ void TestMDocument::renumberAcrossSets_data()
 
 void TestMDocument::renumberAcrossSets()
 {
+    using namespace MDocumentTest;
     QFETCH(int, start);
     QFETCH(QList<int>, counts);
     QFETCH(QList<int>, unnumbered);
@@ -245,6 +248,7 @@ void TestMDocument::renumberAcrossSets()
 
 void TestMDocument::formatsAndSpacing()
 {
+    using namespace MDocumentTest;
     // An empty worksheet: nothing to apply, every "all" holds, no common space.
     m_doc->SetAllFormat(8);
     QVERIFY(m_doc->AllSetsHaveFormat(8));
@@ -276,6 +280,7 @@ void TestMDocument::formatsAndSpacing()
 
 void TestMDocument::answersReachEveryQuestion()
 {
+    using namespace MDocumentTest;
     m_doc->AddSet(Set(2));
     m_doc->AddSet(Set(2));
     m_doc->SetAnswersRevealed(false);
@@ -290,6 +295,7 @@ void TestMDocument::answersReachEveryQuestion()
 
 void TestMDocument::scrambling()
 {
+    using namespace MDocumentTest;
     // Sets of one question have no order to change.
     m_doc->AddSet(Set(1));
     m_doc->AddSet(Set(1));
@@ -322,6 +328,7 @@ void TestMDocument::scrambling()
 
 void TestMDocument::regenerateAllPassesReadOnlySetsBy()
 {
+    using namespace MDocumentTest;
     StandInTopic* topic = Set(3);
     topic->SetSpaceAfterAll(900);
     topic->SetQuestionFormat(9);
@@ -374,6 +381,7 @@ void TestMDocument::versionChanges_data()
 
 void TestMDocument::versionChanges()
 {
+    using namespace MDocumentTest;
     QFETCH(int, flags);
     QFETCH(bool, newQuestions);
     QFETCH(bool, newOrder);
@@ -435,6 +443,7 @@ void TestMDocument::sharedDirections_data()
 
 void TestMDocument::sharedDirections()
 {
+    using namespace MDocumentTest;
     QFETCH(QList<QString>, directions);
     QFETCH(int, answer);
     QFETCH(bool, suppress);
@@ -469,6 +478,7 @@ void TestMDocument::editAndContinue_data()
 
 void TestMDocument::editAndContinue()
 {
+    using namespace MDocumentTest;
     QFETCH(QList<int>, results);
     QFETCH(bool, expected);
     QFETCH(int, sets);
@@ -508,6 +518,7 @@ void TestMDocument::editAndContinue()
 
 void TestMDocument::editAndContinueLosesItsPlace()
 {
+    using namespace MDocumentTest;
     auto* first = new ScriptedDialogTopic;
     first->GenerateQuestions(2, false, false);
     m_doc->AddSet(first);
@@ -529,6 +540,7 @@ void TestMDocument::editAndContinueLosesItsPlace()
 
 void TestMDocument::editChangesSharedDirections()
 {
+    using namespace MDocumentTest;
     auto* first = new ScriptedDialogTopic;
     first->SetDefaultDirections("Shared.");
     first->GenerateQuestions(2, false, false);
@@ -547,6 +559,7 @@ void TestMDocument::editChangesSharedDirections()
 
 void TestMDocument::groupsAndQueries()
 {
+    using namespace MDocumentTest;
     const CString a = "A.", b = "B.", c = "C.";
     const QList<CString> order{a, b, a, c, b, a};
     QList<MGenerator*> sets;
@@ -589,6 +602,7 @@ void TestMDocument::groupsAndQueries()
 
 void TestMDocument::hitTests()
 {
+    using namespace MDocumentTest;
     m_doc->AddSet(Set(4, "Shared directions."));
     m_doc->AddSet(Set(3, "Shared directions."));
     MGenerator* first = SetNo(*m_doc, 0);
@@ -638,6 +652,7 @@ void TestMDocument::hitTests()
 
 void TestMDocument::commandsSignalNothing()
 {
+    using namespace MDocumentTest;
     QSignalSpy changed(m_doc, &MDocument::changed);
     QSignalSpy paper(m_doc, &MDocument::paperChanged);
     m_doc->AddSet(Set(3));

@@ -20,7 +20,7 @@
 #include <functional>
 #include <memory>
 
-namespace {
+namespace MGeneratorTest {
 
 // A set filled with n questions of signatures 1..n, numbered from start.
 std::unique_ptr<StandInTopic> FilledSet(int n, int32_t start = 1)
@@ -118,7 +118,7 @@ QByteArray FlatSet(int32_t schema, const QList<CObject*>& elements)
     });
 }
 
-} // namespace
+} // namespace MGeneratorTest
 
 class TestMGenerator : public QObject
 {
@@ -201,6 +201,7 @@ void TestMGenerator::lettering_data()
 
 void TestMGenerator::lettering()
 {
+    using namespace MGeneratorTest;
     QFETCH(QByteArray, preference);
     QFETCH(QByteArray, odd);
     QFETCH(QByteArray, even);
@@ -228,6 +229,7 @@ void TestMGenerator::lettering()
 
 void TestMGenerator::startNumber()
 {
+    using namespace MGeneratorTest;
     auto set = FilledSet(3);
     QCOMPARE(set->SetStartNumber(0), 0);
     QCOMPARE(set->SetStartNumber(-4), 0);
@@ -241,6 +243,7 @@ void TestMGenerator::startNumber()
 
 void TestMGenerator::scramble()
 {
+    using namespace MGeneratorTest;
     auto one = FilledSet(1);
     QVERIFY(!one->ScrambleQuestionOrder());
 
@@ -268,6 +271,7 @@ void TestMGenerator::scramble()
 
 void TestMGenerator::moveSwapReplaceDelete()
 {
+    using namespace MGeneratorTest;
     auto set = FilledSet(6);
     QCOMPARE(Signatures(*set), (QList<int32_t>{1, 2, 3, 4, 5, 6}));
     // From position 1 to position 4: those formerly at 2, 3 and 4 move to 1, 2 and 3.
@@ -320,6 +324,7 @@ void TestMGenerator::addRefusesInvalidAndDuplicates()
 
 void TestMGenerator::removalIsAnnounced()
 {
+    using namespace MGeneratorTest;
     RemovalRecorder recorder;
     auto set = FilledSet(5);
     MQuestion* first = set->GetQuestionAt(0);
@@ -354,6 +359,7 @@ void TestMGenerator::removalIsAnnounced()
 
 void TestMGenerator::spaceAndSettings()
 {
+    using namespace MGeneratorTest;
     auto set = FilledSet(3);
     QCOMPARE(set->GetSpacePerQuestion(), 480);
     set->AdjustSpaceAfterAll(-1000);
@@ -392,6 +398,7 @@ void TestMGenerator::directions()
 
 void TestMGenerator::copyFrom()
 {
+    using namespace MGeneratorTest;
     auto source = FilledSet(4, 3);
     source->SetDescription("copied");
     source->SetCustomDirections("Do these.");
@@ -433,6 +440,7 @@ void TestMGenerator::titleCase()
 
 void TestMGenerator::roundTripIsByteIdentical()
 {
+    using namespace MGeneratorTest;
     auto set = FilledSet(4, 2);
     set->SetDescription("round trip");
     set->SetCustomDirections("Custom.");
@@ -468,6 +476,7 @@ void TestMGenerator::oldSchemas_data()
 
 void TestMGenerator::oldSchemas()
 {
+    using namespace MGeneratorTest;
     QFETCH(int, schema);
     auto source = FilledSet(2);
     const QByteArray bytes = FlatSet(schema, {source->GetQuestionAt(0), source->GetQuestionAt(1)});
@@ -485,12 +494,14 @@ void TestMGenerator::oldSchemas()
 
 void TestMGenerator::futureSchemaRefused()
 {
+    using namespace MGeneratorTest;
     QByteArray bytes = Crafted([](CArchive& ar) { ar.WriteInt32(4); });
     QVERIFY_EXCEPTION_THROWN(LoadObject(bytes), MLoadingFutureVersionException);
 }
 
 void TestMGenerator::questionListOfOtherObjectsRefused()
 {
+    using namespace MGeneratorTest;
     auto source = FilledSet(2);
     MHeading heading;
     // The older flat form, with a heading among the questions.
@@ -524,6 +535,7 @@ void TestMGenerator::questionListOfOtherObjectsRefused()
 
 void TestMGenerator::truncatedRecordsRefused()
 {
+    using namespace MGeneratorTest;
     auto set = FilledSet(2);
     for (int schema : {1, 3}) {
         const QByteArray bytes = schema == 3 ? StoreSet(*set)

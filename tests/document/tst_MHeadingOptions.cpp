@@ -40,7 +40,7 @@ private slots:
     void lookAtIt();
 };
 
-namespace {
+namespace MHeadingOptionsTest {
 
 MHeading SampleHeading()
 {
@@ -78,7 +78,7 @@ QStringList PreviewTexts(MHeadingOptions& dialog)
     return texts;
 }
 
-} // namespace
+} // namespace MHeadingOptionsTest
 
 void TestMHeadingOptions::cleanupTestCase()
 {
@@ -87,6 +87,7 @@ void TestMHeadingOptions::cleanupTestCase()
 
 void TestMHeadingOptions::formAndFilling()
 {
+    using namespace MHeadingOptionsTest;
     const MHeading h = SampleHeading();
     MHeadingOptions dialog(&h);
     QCOMPARE(dialog.objectName(), QString("MHeadingOptions"));
@@ -121,6 +122,7 @@ void TestMHeadingOptions::formAndFilling()
 
 void TestMHeadingOptions::withoutDocumentStartsEmpty()
 {
+    using namespace MHeadingOptionsTest;
     MHeadingOptions dialog(nullptr);
     QVERIFY(dialog.m_heading.m_title.IsEmpty());
     QVERIFY(Child<QLineEdit>(&dialog, "title2")->text().isEmpty());
@@ -129,6 +131,7 @@ void TestMHeadingOptions::withoutDocumentStartsEmpty()
 
 void TestMHeadingOptions::editsGoToTheWorkingCopy()
 {
+    using namespace MHeadingOptionsTest;
     const MHeading h = SampleHeading();
     MHeadingOptions dialog(&h);
     Child<QLineEdit>(&dialog, "title1")->setText("Unit 3 (c) me");
@@ -159,6 +162,7 @@ void TestMHeadingOptions::editsGoToTheWorkingCopy()
 
 void TestMHeadingOptions::okWithoutChangeKeepsTheHeading()
 {
+    using namespace MHeadingOptionsTest;
     // Values the controls cannot show as they are: a version below 1 and bytes that are not UTF-8.
     MHeading h = SampleHeading();
     h.m_version = 0;
@@ -171,6 +175,7 @@ void TestMHeadingOptions::okWithoutChangeKeepsTheHeading()
 
 void TestMHeadingOptions::previewFollowsTheEdits()
 {
+    using namespace MHeadingOptionsTest;
     const MHeading h = SampleHeading();
     MHeadingOptions dialog(&h);
     const QString nameLine = "Name" + QString(35, '_') + "  ID: 2";
@@ -192,6 +197,7 @@ void TestMHeadingOptions::previewFollowsTheEdits()
 
 void TestMHeadingOptions::versionStaysAtOneOrMore()
 {
+    using namespace MHeadingOptionsTest;
     MHeadingOptions dialog(nullptr);
     auto* version = Child<QSpinBox>(&dialog, "version");
     QCOMPARE(version->minimum(), 1);
@@ -213,6 +219,7 @@ void TestMHeadingOptions::runThroughThePrompts_data()
 
 void TestMHeadingOptions::runThroughThePrompts()
 {
+    using namespace MHeadingOptionsTest;
     QFETCH(int, result);
     QFETCH(bool, changed);
     ScriptedPrompts prompts;
@@ -233,6 +240,7 @@ void TestMHeadingOptions::runThroughThePrompts()
 
 void TestMHeadingOptions::widgetSizeAndEmptyPaint()
 {
+    using namespace MHeadingOptionsTest;
     MHeadingWidget widget;
     const int dpi = widget.logicalDpiX();
     const QSize hint = widget.sizeHint();
@@ -253,6 +261,7 @@ void TestMHeadingOptions::widgetSizeAndEmptyPaint()
 
 void TestMHeadingOptions::lookAtIt()
 {
+    using namespace MHeadingOptionsTest;
     // The heading at the top of a Letter page at 96 dpi.
     QImage page(816, 1056, QImage::Format_ARGB32_Premultiplied);
     page.setDotsPerMeterX(qRound(96 / 0.0254));

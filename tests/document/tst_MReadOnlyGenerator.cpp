@@ -20,7 +20,7 @@
 
 #include <memory>
 
-namespace {
+namespace MReadOnlyGeneratorTest {
 
 const char kOwnProduct[] = "Zelmora Zudazeve";
 
@@ -91,7 +91,7 @@ QString ReadAll(const QString& path)
     return QString::fromUtf8(file.readAll());
 }
 
-} // namespace
+} // namespace MReadOnlyGeneratorTest
 
 class TestMReadOnlyGenerator : public QObject
 {
@@ -122,6 +122,7 @@ private:
 
 void TestMReadOnlyGenerator::init()
 {
+    using namespace MReadOnlyGeneratorTest;
     MPreferences::Current()->SetDefaults();
     m_info.m_productName = kOwnProduct;
     ProgramInfo::SetCurrent(&m_info);
@@ -138,6 +139,7 @@ void TestMReadOnlyGenerator::cleanup()
 
 void TestMReadOnlyGenerator::copyThenConvertGivesTheSameSet()
 {
+    using namespace MReadOnlyGeneratorTest;
     auto set = FilledSet(4);
     set->SetDescription("the original");
     set->m_level = 6;
@@ -176,6 +178,7 @@ void TestMReadOnlyGenerator::copyThenConvertGivesTheSameSet()
 
 void TestMReadOnlyGenerator::copyOfReadOnlySetKeepsItsSource()
 {
+    using namespace MReadOnlyGeneratorTest;
     auto set = FilledSet(2);
     set->SetNewFormat(9);
     set->SetQuestionFormat(9);
@@ -195,6 +198,7 @@ void TestMReadOnlyGenerator::copyOfReadOnlySetKeepsItsSource()
 
 void TestMReadOnlyGenerator::copyRestoresQuestionsWhenWritingFails()
 {
+    using namespace MReadOnlyGeneratorTest;
     UnwritableTopic set;
     set.AddQuestion(set.CreateQuestion());
     set.AddQuestion(set.CreateQuestion());
@@ -204,6 +208,7 @@ void TestMReadOnlyGenerator::copyRestoresQuestionsWhenWritingFails()
 
 void TestMReadOnlyGenerator::archiveFormAndPrefix_data()
 {
+    using namespace MReadOnlyGeneratorTest;
     QTest::addColumn<QString>("importedFrom");
     QTest::addColumn<QString>("prefix");
     QTest::newRow("this program") << kOwnProduct << "[ZZ] ";
@@ -214,6 +219,7 @@ void TestMReadOnlyGenerator::archiveFormAndPrefix_data()
 
 void TestMReadOnlyGenerator::archiveFormAndPrefix()
 {
+    using namespace MReadOnlyGeneratorTest;
     QFETCH(QString, importedFrom);
     QFETCH(QString, prefix);
     auto set = FilledSet(2);
@@ -231,6 +237,7 @@ void TestMReadOnlyGenerator::archiveFormAndPrefix()
 
 void TestMReadOnlyGenerator::foreignSetsStayReadOnly()
 {
+    using namespace MReadOnlyGeneratorTest;
     auto set = FilledSet(3);
     std::unique_ptr<MReadOnlyGenerator> copy(set->MakeReadOnlyCopy());
     copy->SetImportedFrom("Zelmora Geometry");
@@ -245,6 +252,7 @@ void TestMReadOnlyGenerator::foreignSetsStayReadOnly()
 
 void TestMReadOnlyGenerator::customSetsComeBackFromOtherPrograms()
 {
+    using namespace MReadOnlyGeneratorTest;
     MCustomQuestionGenerator custom;
     custom.AdoptQuestionsFrom(*FilledSet(2));
     std::unique_ptr<MReadOnlyGenerator> copy(custom.MakeReadOnlyCopy());
@@ -256,6 +264,7 @@ void TestMReadOnlyGenerator::customSetsComeBackFromOtherPrograms()
 
 void TestMReadOnlyGenerator::unknownClassStaysReadOnly()
 {
+    using namespace MReadOnlyGeneratorTest;
     auto set = FilledSet(2);
     std::unique_ptr<MReadOnlyGenerator> copy(set->MakeReadOnlyCopy());
     StandInClassRecords records;
@@ -268,6 +277,7 @@ void TestMReadOnlyGenerator::unknownClassStaysReadOnly()
 
 void TestMReadOnlyGenerator::futureVersionInsideStaysReadOnly()
 {
+    using namespace MReadOnlyGeneratorTest;
     auto set = FilledSet(2);
     std::unique_ptr<MReadOnlyGenerator> copy(set->MakeReadOnlyCopy());
     FutureTopic future;
@@ -284,6 +294,7 @@ void TestMReadOnlyGenerator::futureVersionInsideStaysReadOnly()
 
 void TestMReadOnlyGenerator::damagedBufferStaysReadOnly()
 {
+    using namespace MReadOnlyGeneratorTest;
     auto set = FilledSet(2);
     std::unique_ptr<MReadOnlyGenerator> copy(set->MakeReadOnlyCopy());
     const QByteArray good = copy->GetOriginalOptions()->data();
@@ -324,6 +335,7 @@ void TestMReadOnlyGenerator::damagedBufferStaysReadOnly()
 
 void TestMReadOnlyGenerator::noBufferNeverConverts()
 {
+    using namespace MReadOnlyGeneratorTest;
     MReadOnlyGenerator bare;
     bare.SetImportedFrom(kOwnProduct);
     bare.SetOriginalClass("StandInTopic");
@@ -335,6 +347,7 @@ void TestMReadOnlyGenerator::noBufferNeverConverts()
 
 void TestMReadOnlyGenerator::questionFormat()
 {
+    using namespace MReadOnlyGeneratorTest;
     auto set = FilledSet(3);
     set->SetQuestionFormat(8);
     std::unique_ptr<MReadOnlyGenerator> copy(set->MakeReadOnlyCopy());

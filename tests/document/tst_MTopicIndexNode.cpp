@@ -24,7 +24,7 @@ private slots:
     void sortsNodesStably();
 };
 
-namespace {
+namespace MTopicIndexNodeTest {
 
 QStringList EntryTitles(const MTopicIndexNode& node)
 {
@@ -42,7 +42,7 @@ QStringList EntryClasses(const MTopicIndexNode& node)
     return names;
 }
 
-} // namespace
+} // namespace MTopicIndexNodeTest
 
 void TestMTopicIndexNode::initTestCase()
 {
@@ -52,6 +52,7 @@ void TestMTopicIndexNode::initTestCase()
 
 void TestMTopicIndexNode::holdsCopiesOfItsStrings()
 {
+    using namespace MTopicIndexNodeTest;
     QString title("Extrema");
     char className[] = "MGroupClass";
     MTopicIndexNode node(title, CString(className));
@@ -72,6 +73,7 @@ void TestMTopicIndexNode::holdsCopiesOfItsStrings()
 
 void TestMTopicIndexNode::entriesKeepInsertionOrder()
 {
+    using namespace MTopicIndexNodeTest;
     MTopicIndexNode node("Intervals", CString());
     QVERIFY(node.ClassName().IsEmpty());
     QVERIFY(node.Entries().isEmpty());
@@ -111,6 +113,7 @@ void TestMTopicIndexNode::sortEntries_data()
 
 void TestMTopicIndexNode::sortEntries()
 {
+    using namespace MTopicIndexNodeTest;
     QFETCH(QStringList, titles);
     QFETCH(QStringList, classes);
     QFETCH(QStringList, sortedTitles);
@@ -132,6 +135,7 @@ void TestMTopicIndexNode::sortEntries()
 
 void TestMTopicIndexNode::entryAddedAfterSortingStandsLast()
 {
+    using namespace MTopicIndexNodeTest;
     MTopicIndexNode node("Volume", CString());
     node.AddEntry("Using cylinders", "c");
     node.AddEntry("By slicing", "s");

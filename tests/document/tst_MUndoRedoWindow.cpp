@@ -15,7 +15,7 @@
 
 #include <memory>
 
-namespace {
+namespace MUndoRedoWindowTest {
 
 bool g_breakQuestionLoads = false;
 
@@ -68,7 +68,7 @@ void Add(MDocument& d, MGenerator* set)
     set->SetAnswersShown(d.AreAnswersRevealed());
 }
 
-} // namespace
+} // namespace MUndoRedoWindowTest
 
 class TestMUndoRedoWindow : public QObject
 {
@@ -94,6 +94,7 @@ private:
 
 void TestMUndoRedoWindow::init()
 {
+    using namespace MUndoRedoWindowTest;
     f.InstallProgramInfo();
     f.NewDocument();
     clock = std::make_unique<ScriptedClock>(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
@@ -102,6 +103,7 @@ void TestMUndoRedoWindow::init()
 
 void TestMUndoRedoWindow::cleanup()
 {
+    using namespace MUndoRedoWindowTest;
     g_breakQuestionLoads = false;
     clock.reset();
     f.DeleteDocument();
@@ -110,6 +112,7 @@ void TestMUndoRedoWindow::cleanup()
 
 void TestMUndoRedoWindow::undoWalksBackToTheOpenedState()
 {
+    using namespace MUndoRedoWindowTest;
     MUndoRedoWindow window;
     Add(*f.doc, StandInSet(2, "Opened."));
     window.ResetUndo();
@@ -144,6 +147,7 @@ void TestMUndoRedoWindow::undoWalksBackToTheOpenedState()
 
 void TestMUndoRedoWindow::aNewChangeDropsTheRedoStack()
 {
+    using namespace MUndoRedoWindowTest;
     MUndoRedoWindow window;
     window.resetUndoHistory();
     Add(*f.doc, StandInSet(2, "A."));
@@ -160,6 +164,7 @@ void TestMUndoRedoWindow::aNewChangeDropsTheRedoStack()
 
 void TestMUndoRedoWindow::answersStayOutOfTheHistory()
 {
+    using namespace MUndoRedoWindowTest;
     MUndoRedoWindow window;
     Add(*f.doc, StandInSet(2, "A."));
     window.ResetUndo();
@@ -178,6 +183,7 @@ void TestMUndoRedoWindow::answersStayOutOfTheHistory()
 
 void TestMUndoRedoWindow::nothingWithoutSnapshots()
 {
+    using namespace MUndoRedoWindowTest;
     MUndoRedoWindow window;
     Add(*f.doc, StandInSet(2, "A."));
     window.onUndo();
@@ -192,6 +198,7 @@ void TestMUndoRedoWindow::nothingWithoutSnapshots()
 
 void TestMUndoRedoWindow::viewIsToldBeforeTheSetsGo()
 {
+    using namespace MUndoRedoWindowTest;
     RecordingWindow window;
     Add(*f.doc, StandInSet(2, "A."));
     window.ResetUndo();
@@ -204,6 +211,7 @@ void TestMUndoRedoWindow::viewIsToldBeforeTheSetsGo()
 
 void TestMUndoRedoWindow::snapshotThatDoesNotLoadLeavesTheState()
 {
+    using namespace MUndoRedoWindowTest;
     MUndoRedoWindow window;
     StandInTopic* set = StandInSet(1, "A.");
     set->AddQuestion(new FragileQuestion);
@@ -231,6 +239,7 @@ void TestMUndoRedoWindow::snapshotThatDoesNotLoadLeavesTheState()
 
 void TestMUndoRedoWindow::failedPayloadTakesNoSnapshot()
 {
+    using namespace MUndoRedoWindowTest;
     MUndoRedoWindow window;
     window.ResetUndo();
     auto* broken = new UnwritableSet;
@@ -246,6 +255,7 @@ void TestMUndoRedoWindow::failedPayloadTakesNoSnapshot()
 
 void TestMUndoRedoWindow::restoredReadOnlySetsShowTheNotice()
 {
+    using namespace MUndoRedoWindowTest;
     MUndoRedoWindow window;
     MPreferences::Current()->m_showReadOnlyNotice = 1;
     // Sets that another product of the family wrote stay read-only when a snapshot is restored.

@@ -15,7 +15,7 @@
 #include <functional>
 #include <memory>
 
-namespace {
+namespace NoticesTest {
 
 struct Notice
 {
@@ -42,7 +42,7 @@ void PressOk(QDialog* dialog)
     dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
 }
 
-} // namespace
+} // namespace NoticesTest
 
 class TestNotices : public QObject
 {
@@ -91,6 +91,7 @@ void TestNotices::forms_data()
 
 void TestNotices::forms()
 {
+    using namespace NoticesTest;
     QFETCH(QString, name);
     QFETCH(QStringList, texts);
     std::unique_ptr<QDialog> dialog(NoticeOf(name).make());
@@ -123,6 +124,7 @@ void TestNotices::accepting_data()
 
 void TestNotices::accepting()
 {
+    using namespace NoticesTest;
     QFETCH(QString, name);
     QFETCH(int, action);
     const Notice notice = NoticeOf(name);

@@ -17,7 +17,7 @@
 #include <functional>
 #include <memory>
 
-namespace {
+namespace OlderWorksheetFormatsTest {
 
 // Every key of version 2 but the labels, which keep the preferences' defaults.
 void AllKeysButLabels(MSerializeHelper& helper, int32_t width, int32_t height)
@@ -41,7 +41,7 @@ void AllKeysButLabels(MSerializeHelper& helper, int32_t width, int32_t height)
     helper.addRect("MinMargins", CRect(360, 360, 360, 360));
 }
 
-} // namespace
+} // namespace OlderWorksheetFormatsTest
 
 class TestOlderWorksheetFormats : public QObject
 {
@@ -130,6 +130,7 @@ void TestOlderWorksheetFormats::version2PaperFromThePhysicalSize_data()
 
 void TestOlderWorksheetFormats::version2PaperFromThePhysicalSize()
 {
+    using namespace OlderWorksheetFormatsTest;
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(int, paper);
@@ -140,6 +141,7 @@ void TestOlderWorksheetFormats::version2PaperFromThePhysicalSize()
 
 void TestOlderWorksheetFormats::version2KeepsDefaultsOfMissingKeys()
 {
+    using namespace OlderWorksheetFormatsTest;
     // The sets arrive as read-only wrappers of this program and become their sets again.
     StandInTopic source;
     source.SetDefaultDirections("Keyed directions.");
@@ -174,6 +176,7 @@ void TestOlderWorksheetFormats::version2KeepsDefaultsOfMissingKeys()
 
 void TestOlderWorksheetFormats::refusedOlderFiles_data()
 {
+    using namespace OlderWorksheetFormatsTest;
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("text");
     const QString badMagic = "does not appear to be a valid assignment file";

@@ -9,7 +9,7 @@
 
 #include <climits>
 
-namespace {
+namespace PageLayoutTest {
 
 QPoint Q(const CPoint& p)
 {
@@ -21,7 +21,7 @@ QRect Q(const CRect& r)
     return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
 }
 
-} // namespace
+} // namespace PageLayoutTest
 
 class TestPageLayout : public QObject
 {
@@ -61,6 +61,7 @@ private slots:
 
 void TestPageLayout::defaultCursor()
 {
+    using namespace PageLayoutTest;
     PageFlowCursor c;
     QCOMPARE(Q(c.GetPageSize()), QPoint(11520, 15120));
     QCOMPARE(Q(c.GetMargins()), QRect(QPoint(720, 720), QPoint(720, 720)));
@@ -89,6 +90,7 @@ void TestPageLayout::blocksFormEqualColumns_data()
 
 void TestPageLayout::blocksFormEqualColumns()
 {
+    using namespace PageLayoutTest;
     QFETCH(int, mode);
     QFETCH(int, requested);
     QFETCH(int, width);
@@ -110,6 +112,7 @@ void TestPageLayout::blocksFormEqualColumns()
 
 void TestPageLayout::tallBlockStartsNewPage()
 {
+    using namespace PageLayoutTest;
     PageFlowCursor c;
     CPoint size(0, 500);
     CPoint pos;
@@ -125,6 +128,7 @@ void TestPageLayout::tallBlockStartsNewPage()
 
 void TestPageLayout::fullRowStartsNewRow()
 {
+    using namespace PageLayoutTest;
     // A block that still fits beside the others but not in height goes to the next page, and so
     // does one that needs a new row with no room below.
     PageFlowCursor c;
@@ -155,6 +159,7 @@ void TestPageLayout::blockTallerThanPageStillPlaced()
 
 void TestPageLayout::setPageRefusesNegativeSize()
 {
+    using namespace PageLayoutTest;
     PageFlowCursor c;
     QVERIFY(c.SetPage(CPoint(12240, 15840), CRect(972, 576, 720, 432)));
     CPoint size(0, 100);
@@ -274,6 +279,7 @@ void TestPageLayout::paperSizes_data()
 
 void TestPageLayout::paperSizes()
 {
+    using namespace PageLayoutTest;
     QFETCH(int, code);
     QFETCH(int, orientation);
     QFETCH(QPoint, page);
@@ -301,6 +307,7 @@ void TestPageLayout::unknownPaperFallsBackToLetter_data()
 
 void TestPageLayout::unknownPaperFallsBackToLetter()
 {
+    using namespace PageLayoutTest;
     QFETCH(int, code);
     MDocument d;
     d.SetPaperSize(0);
@@ -334,6 +341,7 @@ void TestPageLayout::otherToolkitPaper()
 
 void TestPageLayout::orientation()
 {
+    using namespace PageLayoutTest;
     MDocument d;
     d.SetPaperSize(2);
     QVERIFY(d.SetOrientation(1));
@@ -388,6 +396,7 @@ void TestPageLayout::questionWidths()
 
 void TestPageLayout::printableRectAndCursor()
 {
+    using namespace PageLayoutTest;
     MDocument d;
     d.SetPaperSize(2);
     QVERIFY(d.SetMargins(CRect(972, 576, 720, 432)));
@@ -401,6 +410,7 @@ void TestPageLayout::printableRectAndCursor()
 
 void TestPageLayout::unsetPaperGivesDefaultCursor()
 {
+    using namespace PageLayoutTest;
     MDocument d;
     QCOMPARE(Q(d.GetPageSize()), QPoint(-57, -57));
     const PageFlowCursor c = d.GetPageCursor();

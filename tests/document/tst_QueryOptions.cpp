@@ -33,7 +33,7 @@
 
 #include <memory>
 
-namespace {
+namespace QueryOptionsTest {
 
 QByteArray Archived(StandInTopic& set)
 {
@@ -96,7 +96,7 @@ public:
     QPlainTextEdit* text;
 };
 
-} // namespace
+} // namespace QueryOptionsTest
 
 class TestQueryOptions : public QObject
 {
@@ -152,6 +152,7 @@ void TestQueryOptions::cleanup()
 
 void TestQueryOptions::standardControlsFound()
 {
+    using namespace QueryOptionsTest;
     StandInOptions* d = nullptr;
     auto set = MakeSet(&d);
     QCOMPARE(d->m_generator, static_cast<MGenerator*>(set.get()));
@@ -196,6 +197,7 @@ void TestQueryOptions::standardControlsFound()
 
 void TestQueryOptions::missingControlsAreSkipped()
 {
+    using namespace QueryOptionsTest;
     // Only the preview: nothing else to find, and the dialog still shows its samples.
     StandInTopic set;
     auto* bare = new MQueryOptions;
@@ -223,6 +225,7 @@ void TestQueryOptions::missingControlsAreSkipped()
 
 void TestQueryOptions::controlsRefreshTheSamples()
 {
+    using namespace QueryOptionsTest;
     WiredOptions d;
     d.show();
     const int afterShow = d.changes;
@@ -267,6 +270,7 @@ void TestQueryOptions::quantityValidation_data()
 
 void TestQueryOptions::quantityValidation()
 {
+    using namespace QueryOptionsTest;
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(bool, enabled);
@@ -285,6 +289,7 @@ void TestQueryOptions::quantityValidation()
 
 void TestQueryOptions::showingWithoutCount()
 {
+    using namespace QueryOptionsTest;
     StandInOptions* d = nullptr;
     auto set = MakeSet(&d);
     d->m_quantity = 0;
@@ -313,6 +318,7 @@ void TestQueryOptions::customDirections_data()
 
 void TestQueryOptions::customDirections()
 {
+    using namespace QueryOptionsTest;
     QFETCH(QString, typed);
     QFETCH(bool, custom);
     StandInOptions* d = nullptr;
@@ -361,6 +367,7 @@ void TestQueryOptions::presets_data()
 
 void TestQueryOptions::presets()
 {
+    using namespace QueryOptionsTest;
     QFETCH(QString, button);
     QFETCH(int, level);
     StandInOptions* d = nullptr;
@@ -386,6 +393,7 @@ void TestQueryOptions::presets()
 
 void TestQueryOptions::fourSamplesRefreshed()
 {
+    using namespace QueryOptionsTest;
     StandInOptions* d = nullptr;
     auto set = MakeSet(&d);
     d->m_quantity = 4;
@@ -423,6 +431,7 @@ void TestQueryOptions::fourSamplesRefreshed()
 
 void TestQueryOptions::samplesKeepTheSetsSpacing()
 {
+    using namespace QueryOptionsTest;
     // The topic stores 400 in the set's spacing for multiple choice while it makes a question.
     StandInOptions* d = nullptr;
     auto set = MakeSet(&d);
@@ -439,6 +448,7 @@ void TestQueryOptions::samplesKeepTheSetsSpacing()
 
 void TestQueryOptions::sliderStepRefreshesOnceAfterItMoved()
 {
+    using namespace QueryOptionsTest;
     StandInOptions* d = nullptr;
     auto set = MakeSet(&d);
     d->m_quantity = 4;
@@ -455,6 +465,7 @@ void TestQueryOptions::sliderStepRefreshesOnceAfterItMoved()
 
 void TestQueryOptions::nestedRefreshAsksForAnotherPass()
 {
+    using namespace QueryOptionsTest;
     // A slider step made while the second sample is made: its queued refresh arrives while the
     // samples are being made, and must neither run inside that pass nor leak a sample.
     StandInOptions* d = nullptr;
@@ -488,6 +499,7 @@ void TestQueryOptions::deletedWhileMakingSamples_data()
 
 void TestQueryOptions::deletedWhileMakingSamples()
 {
+    using namespace QueryOptionsTest;
     QFETCH(bool, deleteSet);
     StandInOptions* d = nullptr;
     auto set = MakeSet(&d);
@@ -532,6 +544,7 @@ void TestQueryOptions::runOptionsDialog_data()
 
 void TestQueryOptions::runOptionsDialog()
 {
+    using namespace QueryOptionsTest;
     QFETCH(QString, button);
     QFETCH(QString, quantity);
     QFETCH(int, expected);
@@ -589,6 +602,7 @@ void TestQueryOptions::thirdButton_data()
 
 void TestQueryOptions::thirdButton()
 {
+    using namespace QueryOptionsTest;
     QFETCH(bool, allowed);
     QFETCH(QString, label);
     QFETCH(QString, shown);
@@ -610,6 +624,7 @@ void TestQueryOptions::thirdButton()
 
 void TestQueryOptions::dialogDeletedWhileItRuns()
 {
+    using namespace QueryOptionsTest;
     // Its parent window closing deletes the dialog under the run: that ends as a cancel.
     StandInOptions* d = nullptr;
     auto set = MakeSet(&d);
@@ -630,6 +645,7 @@ void TestQueryOptions::dialogDeletedWhileItRuns()
 
 void TestQueryOptions::sampleWidgetFitsItsInk()
 {
+    using namespace QueryOptionsTest;
     // Drawn as the widget draws it, on a roomy picture of the widget's resolution, the question's
     // ink fits the widget's size.
     StandInOptions* d = nullptr;
@@ -658,6 +674,7 @@ void TestQueryOptions::sampleWidgetFitsItsInk()
 
 void TestQueryOptions::lookAtIt()
 {
+    using namespace QueryOptionsTest;
     StandInOptions* d = nullptr;
     auto set = MakeSet(&d);
     d->m_quantity = 10;

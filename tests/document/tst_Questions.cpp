@@ -21,7 +21,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace {
+namespace QuestionsTest {
 
 // The base alone: content and drawing are the subclass's.
 class BareQuestion : public MQuestion
@@ -159,7 +159,7 @@ MExpQuestion* FiveChoices(int correct)
     return q;
 }
 
-} // namespace
+} // namespace QuestionsTest
 
 class TestQuestions : public QObject
 {
@@ -213,6 +213,7 @@ void TestQuestions::initTestCase()
 
 void TestQuestions::defaults()
 {
+    using namespace QuestionsTest;
     BareQuestion q;
     QCOMPARE(q.GetSpaceAfter(), 480);
     QCOMPARE(q.GetNumber(), 0);
@@ -250,6 +251,7 @@ void TestQuestions::shownChoices_data()
 
 void TestQuestions::shownChoices()
 {
+    using namespace QuestionsTest;
     QFETCH(int, available);
     QFETCH(int, asked);
     QFETCH(int, result);
@@ -265,6 +267,7 @@ void TestQuestions::shownChoices()
 
 void TestQuestions::numberFormatAndSpace()
 {
+    using namespace QuestionsTest;
     BareQuestion q;
     QCOMPARE(q.SetNumber(0), 0);
     QCOMPARE(q.SetNumber(-4), 0);
@@ -294,6 +297,7 @@ void TestQuestions::numberFormatAndSpace()
 
 void TestQuestions::noneOfThesePosition()
 {
+    using namespace QuestionsTest;
     BareQuestion two;
     two.SetAvailableChoices(2);
     two.SetShownChoices(2);
@@ -319,6 +323,7 @@ void TestQuestions::noneOfThesePosition()
 
 void TestQuestions::signatureDecidesDuplicates()
 {
+    using namespace QuestionsTest;
     MExpQuestion a, b;
     a.SetQuestion(TextRow("one text"));
     b.SetQuestion(TextRow("another text"));
@@ -350,6 +355,7 @@ void TestQuestions::hitTest_data()
 
 void TestQuestions::hitTest()
 {
+    using namespace QuestionsTest;
     QFETCH(int, page);
     QFETCH(QPoint, point);
     QFETCH(bool, hit);
@@ -363,6 +369,7 @@ void TestQuestions::hitTest()
 
 void TestQuestions::copying()
 {
+    using namespace QuestionsTest;
     BareQuestion a;
     a.SetNumber(5);
     a.SetFormat(9);
@@ -401,6 +408,7 @@ void TestQuestions::copying()
 
 void TestQuestions::baseRecordBytes()
 {
+    using namespace QuestionsTest;
     BaseFields f;
     const QByteArray expected = Store([&](CArchive& ar) { WriteBase(ar, 4, f); });
     BareQuestion q;
@@ -451,6 +459,7 @@ void TestQuestions::baseRecordSchemas_data()
 
 void TestQuestions::baseRecordSchemas()
 {
+    using namespace QuestionsTest;
     QFETCH(int, schema);
     BaseFields f;
     f.shown = 2;
@@ -467,6 +476,7 @@ void TestQuestions::baseRecordSchemas()
 
 void TestQuestions::baseRecordFutureSchema()
 {
+    using namespace QuestionsTest;
     BaseFields f;
     BareQuestion q;
     QVERIFY_EXCEPTION_THROWN(LoadInto(Store([&](CArchive& ar) { WriteBase(ar, 5, f); }), q),
@@ -494,6 +504,7 @@ void TestQuestions::baseRecordClampsCounts_data()
 
 void TestQuestions::baseRecordClampsCounts()
 {
+    using namespace QuestionsTest;
     QFETCH(int, available);
     QFETCH(int, shown);
     QFETCH(int, none);
@@ -510,6 +521,7 @@ void TestQuestions::baseRecordClampsCounts()
 
 void TestQuestions::damagedRecordsNeverCrash()
 {
+    using namespace QuestionsTest;
     // Every cut of a full record either loads with sane counts or raises an archive error.
     std::unique_ptr<MExpQuestion> source(FiveChoices(1));
     source->SetShownChoices(3);
@@ -533,6 +545,7 @@ void TestQuestions::damagedRecordsNeverCrash()
 
 void TestQuestions::createdByName()
 {
+    using namespace QuestionsTest;
     CRuntimeClass* record = ClassRegistry::FromName("MExpQuestion");
     QVERIFY(record);
     QCOMPARE(record->BaseClassName(), CString("CObject"));
@@ -554,6 +567,7 @@ void TestQuestions::createdByName()
 
 void TestQuestions::setChoiceRefuses()
 {
+    using namespace QuestionsTest;
     MExpQuestion q;
     QCOMPARE(q.SetChoice(5, Row(1), false), 0);
     QCOMPARE(q.SetChoice(-1, Row(1), false), 0);
@@ -580,6 +594,7 @@ void TestQuestions::setChoiceRefuses()
 
 void TestQuestions::shownChoicesKeepCorrectContent()
 {
+    using namespace QuestionsTest;
     const int count = PropertyCount(300);
     for (int seed = 1; seed <= count; ++seed) {
         std::srand(unsigned(seed));
@@ -596,6 +611,7 @@ void TestQuestions::shownChoicesKeepCorrectContent()
 
 void TestQuestions::scrambleKeepsCorrectAmongShown()
 {
+    using namespace QuestionsTest;
     const int count = PropertyCount(300);
     for (int seed = 1; seed <= count; ++seed) {
         std::srand(unsigned(seed));
@@ -621,6 +637,7 @@ void TestQuestions::scrambleKeepsCorrectAmongShown()
 
 void TestQuestions::scrambleAlwaysMovesWithPreference()
 {
+    using namespace QuestionsTest;
     MPreferences* prefs = MPreferences::Current();
     const int32_t saved = prefs->m_scramble;
     prefs->m_scramble = 1;
@@ -638,6 +655,7 @@ void TestQuestions::scrambleAlwaysMovesWithPreference()
 
 void TestQuestions::noneOfTheseFollowsItsChoice()
 {
+    using namespace QuestionsTest;
     const int count = PropertyCount(200);
     for (int seed = 1; seed <= count; ++seed) {
         std::srand(unsigned(seed));
@@ -657,6 +675,7 @@ void TestQuestions::noneOfTheseFollowsItsChoice()
 
 void TestQuestions::recordRoundTripsEveryPart()
 {
+    using namespace QuestionsTest;
     // Every part this build holds: base fields, question row, choices, number line, alternative
     // answer and both flags.
     const QByteArray bytes = Store([&](CArchive& ar) {
@@ -696,6 +715,7 @@ void TestQuestions::recordSchemas_data()
 
 void TestQuestions::recordSchemas()
 {
+    using namespace QuestionsTest;
     QFETCH(int, schema);
     MExpQuestion q;
     LoadInto(Store([&](CArchive& ar) {
@@ -738,6 +758,7 @@ void TestQuestions::recordMendsCorrectChoice_data()
 
 void TestQuestions::recordMendsCorrectChoice()
 {
+    using namespace QuestionsTest;
     QFETCH(int, shown);
     QFETCH(int, correct);
     QFETCH(int, none);
@@ -763,6 +784,7 @@ void TestQuestions::recordMendsCorrectChoice()
 
 void TestQuestions::recordRefusesCorrectOutsideChoices()
 {
+    using namespace QuestionsTest;
     for (int correct : {5, -1, INT_MAX}) {
         MExpQuestion q;
         QVERIFY_EXCEPTION_THROWN(LoadInto(Store([&](CArchive& ar) {
@@ -776,6 +798,7 @@ void TestQuestions::recordRefusesCorrectOutsideChoices()
 
 void TestQuestions::choicesFitThePage()
 {
+    using namespace QuestionsTest;
     // Choices, one per line, taller than the usable page: the later ones give way, never the correct
     // one, and at least two stay.
     CString words;
@@ -810,6 +833,7 @@ void TestQuestions::choicesFitThePage()
 
 void TestQuestions::texts()
 {
+    using namespace QuestionsTest;
     MExpQuestion q;
     q.SetQuestion(TextRow("What is it?"));
     q.SetChoice(0, Row(4), true);
@@ -827,6 +851,7 @@ void TestQuestions::texts()
 
 void TestQuestions::copyingContent()
 {
+    using namespace QuestionsTest;
     MExpQuestion source;
     LoadInto(Store([&](CArchive& ar) {
                  WriteBase(ar, 4, BaseFields());
@@ -844,6 +869,7 @@ void TestQuestions::copyingContent()
 
 void TestQuestions::layoutArrangements()
 {
+    using namespace QuestionsTest;
     MDocument::Current()->SetNumColumns(2);
     QImage image(5, 5, QImage::Format_ARGB32);
     QPainter painter(&image);
@@ -892,6 +918,7 @@ void TestQuestions::layoutArrangements()
 
 void TestQuestions::answerEntries()
 {
+    using namespace QuestionsTest;
     QImage image(5, 5, QImage::Format_ARGB32);
     QPainter painter(&image);
     PreparePainter(&painter, 0, 1.0);
@@ -913,6 +940,7 @@ void TestQuestions::answerEntries()
 
 void TestQuestions::writePictures()
 {
+    using namespace QuestionsTest;
     // Pictures for checking by eye: one row, the two grids, one per line, and a free-response
     // question with its red answer.
     const QString folder = QCoreApplication::applicationDirPath();

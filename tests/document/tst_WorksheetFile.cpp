@@ -24,7 +24,7 @@
 #include <iterator>
 #include <memory>
 
-namespace {
+namespace WorksheetFileTest {
 
 // A set that fails while it is written.
 class UnwritableSet : public StandInTopic
@@ -45,9 +45,9 @@ struct Refusal
     QString text; // a part of the box's text that tells this refusal from the others
 };
 
-} // namespace
+} // namespace WorksheetFileTest
 
-Q_DECLARE_METATYPE(Refusal)
+Q_DECLARE_METATYPE(WorksheetFileTest::Refusal)
 
 class TestWorksheetFile : public QObject
 {
@@ -160,6 +160,7 @@ void TestWorksheetFile::extraHeaderBytesAreSkipped()
 
 void TestWorksheetFile::refusals_data()
 {
+    using namespace WorksheetFileTest;
     QTest::addColumn<Refusal>("refusal");
     const QString corrupted = "Corrupted File";
     const QString unable = "Unable to Open Assignment";
@@ -245,6 +246,7 @@ void TestWorksheetFile::refusals_data()
 
 void TestWorksheetFile::refusals()
 {
+    using namespace WorksheetFileTest;
     QFETCH(Refusal, refusal);
     f.doc->Reset();
     f.doc->Heading().m_title = "Limits";
@@ -299,6 +301,7 @@ void TestWorksheetFile::unusableFieldsKeepTheResetValues()
 
 void TestWorksheetFile::failedPayloadIsReported()
 {
+    using namespace WorksheetFileTest;
     f.doc->AddSet(StandInSet(2, "Go."));
     f.doc->AddSet(new UnwritableSet);
     bool ok = true;
@@ -316,6 +319,7 @@ void TestWorksheetFile::failedPayloadIsReported()
 
 void TestWorksheetFile::savingIsAtomic()
 {
+    using namespace WorksheetFileTest;
     QTemporaryDir dir;
     const QString name = dir.filePath("sheet.qz-tb");
     f.doc->AddSet(StandInSet(2, "Go."));

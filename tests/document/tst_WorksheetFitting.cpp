@@ -55,7 +55,7 @@ private:
     MDocument*& m_doc = m_fixture.doc;
 };
 
-namespace {
+namespace WorksheetFittingTest {
 
 QList<int32_t> Zeros(int n)
 {
@@ -65,7 +65,7 @@ QList<int32_t> Zeros(int n)
     return zeros;
 }
 
-} // namespace
+} // namespace WorksheetFittingTest
 
 void TestWorksheetFitting::initTestCase()
 {
@@ -183,6 +183,7 @@ void TestWorksheetFitting::tooShortAsks_data()
 
 void TestWorksheetFitting::tooShortAsks()
 {
+    using namespace WorksheetFittingTest;
     QFETCH(int, answer);
     double shortest = 0;
     const int n = QuestionsFor(2.2, &shortest);
@@ -226,6 +227,7 @@ void TestWorksheetFitting::tooShortAsks()
 
 void TestWorksheetFitting::tooShortWithoutAsking()
 {
+    using namespace WorksheetFittingTest;
     double shortest = 0;
     Fill(*m_doc, QuestionsFor(2.2, &shortest), 480);
     ScriptedPrompts prompts;

@@ -26,7 +26,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace {
+namespace WorksheetPrintingTest {
 
 QString Run(const QString& program, const QStringList& arguments)
 {
@@ -49,7 +49,7 @@ QString PdfPageText(const QString& path, int page)
     return Run("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-layout", path, "-"});
 }
 
-} // namespace
+} // namespace WorksheetPrintingTest
 
 class TestWorksheetPrinting : public QObject
 {
@@ -149,6 +149,7 @@ void TestWorksheetPrinting::pdfThroughPrintPages_data()
 
 void TestWorksheetPrinting::pdfThroughPrintPages()
 {
+    using namespace WorksheetPrintingTest;
     QFETCH(bool, printer);
     QFETCH(int, questions);
     if (QStandardPaths::findExecutable("pdfinfo").isEmpty() || QStandardPaths::findExecutable("pdftotext").isEmpty())

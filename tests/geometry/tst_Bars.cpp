@@ -20,7 +20,7 @@
 #include <cstdlib>
 #include <limits>
 
-namespace {
+namespace BarsTest {
 
 MGeometryGraph Plane(int32_t xmin, int32_t xmax, int32_t ymin, int32_t ymax, double h = 2880, double w = 2880)
 {
@@ -47,7 +47,7 @@ const MShape* Part(const MShape* bars, const char* name)
     return bars ? dynamic_cast<const MShape*>(const_cast<MShape*>(bars)->FindByName(name, false)) : nullptr;
 }
 
-} // namespace
+} // namespace BarsTest
 
 class TestBars : public QObject
 {
@@ -67,6 +67,7 @@ private slots:
 
 void TestBars::barAreasMatchSums()
 {
+    using namespace BarsTest;
     const int cases = PropertyCount(30);
     for (int seed = 1; seed <= cases; ++seed) {
         std::srand(unsigned(seed) * 40503u);
@@ -130,6 +131,7 @@ void TestBars::squareBars_data()
 
 void TestBars::squareBars()
 {
+    using namespace BarsTest;
     QFETCH(int, method);
     QFETCH(int, ymax);
     QFETCH(QVector<double>, left);
@@ -184,6 +186,7 @@ void TestBars::refusedBars_data()
 
 void TestBars::refusedBars()
 {
+    using namespace BarsTest;
     QFETCH(QString, f);
     QFETCH(int, method);
     QFETCH(double, start);
@@ -207,6 +210,7 @@ void TestBars::refusedBars()
 
 void TestBars::slopeMarksTurnByArctangent()
 {
+    using namespace BarsTest;
     const int cases = PropertyCount(12);
     for (int seed = 1; seed <= cases; ++seed) {
         std::srand(unsigned(seed) * 97u);
@@ -241,6 +245,7 @@ void TestBars::slopeMarksTurnByArctangent()
 
 void TestBars::quotientSlopeField()
 {
+    using namespace BarsTest;
     MGeometryGraph g = Plane(-3, 3, -3, 3);
     const MExpression slope("x/y");
     const MExpression x("x");
@@ -302,6 +307,7 @@ void TestBars::refusedSlopeFields_data()
 
 void TestBars::refusedSlopeFields()
 {
+    using namespace BarsTest;
     QFETCH(double, dx);
     QFETCH(double, dy);
     MGeometryGraph g = Plane(-3, 3, -3, 3);

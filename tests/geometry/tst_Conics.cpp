@@ -27,7 +27,7 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace ConicsTest {
 
 struct Coefficients
 {
@@ -137,9 +137,9 @@ CString Text(const MExpression& e)
     return e.ToText();
 }
 
-} // namespace
+} // namespace ConicsTest
 
-Q_DECLARE_METATYPE(Coefficients)
+Q_DECLARE_METATYPE(ConicsTest::Coefficients)
 
 class TestConics : public QObject
 {
@@ -184,6 +184,7 @@ void TestConics::classRecords_data()
 
 void TestConics::classRecords()
 {
+    using namespace ConicsTest;
     QFETCH(QByteArray, name);
     QFETCH(QByteArray, type);
     CRuntimeClass* record = ClassRegistry::FromName(CString(name.constData()));
@@ -208,6 +209,7 @@ void TestConics::classRecords()
 
 void TestConics::oldRecordsReadWithoutG()
 {
+    using namespace ConicsTest;
     MEllipse ellipse;
     LoadRecord(ConicRecord({"1", "0", "4", "0", "-4"}, 1), ellipse);
     QVERIFY(ellipse.GetG().EqualsInteger(0));
@@ -225,6 +227,7 @@ void TestConics::futureVersionsAreRefused_data()
 
 void TestConics::futureVersionsAreRefused()
 {
+    using namespace ConicsTest;
     QFETCH(int, version);
     QFETCH(int, classVersion);
     MHyperbola h;
@@ -302,6 +305,7 @@ void TestConics::squareUpWindow()
 
 void TestConics::parabolas_data()
 {
+    using namespace ConicsTest;
     QTest::addColumn<Coefficients>("k");
     QTest::addColumn<bool>("vertical");
     QTest::addColumn<bool>("opensUpOrRight");
@@ -320,6 +324,7 @@ void TestConics::parabolas_data()
 
 void TestConics::parabolas()
 {
+    using namespace ConicsTest;
     QFETCH(Coefficients, k);
     QFETCH(bool, vertical);
     QFETCH(bool, opensUpOrRight);
@@ -349,6 +354,7 @@ void TestConics::parabolas()
 
 void TestConics::parabolaDrawing()
 {
+    using namespace ConicsTest;
     auto p = Conic<MParabola>({"1", "0", "0", "-1", "0"});
     MGeometryGraph plane = Window(5);
     auto* curve = dynamic_cast<MBezierFigure*>(p->GraphInto(&plane));
@@ -385,6 +391,7 @@ void TestConics::parabolaDrawing()
 
 void TestConics::hyperbolas_data()
 {
+    using namespace ConicsTest;
     QTest::addColumn<Coefficients>("k");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<bool>("horizontal");
@@ -401,6 +408,7 @@ void TestConics::hyperbolas_data()
 
 void TestConics::hyperbolas()
 {
+    using namespace ConicsTest;
     QFETCH(Coefficients, k);
     QFETCH(bool, valid);
     QFETCH(bool, horizontal);
@@ -436,6 +444,7 @@ void TestConics::hyperbolas()
 
 void TestConics::hyperbolaDrawing()
 {
+    using namespace ConicsTest;
     auto h = Conic<MHyperbola>({"1", "0", "-1", "0", "-1"});
     QCOMPARE(QByteArray(Text(h->GetStandardForm().Left()).GetString()).contains("x"), true);
     int32_t s1 = 0, s2 = 0, s3 = 0;
@@ -472,6 +481,7 @@ void TestConics::hyperbolaDrawing()
 
 void TestConics::negatedHyperbolaDrawsTheSameCurve()
 {
+    using namespace ConicsTest;
     auto plus = Conic<MHyperbola>({"9", "-18", "-4", "-16", "-43"});
     auto minus = Conic<MHyperbola>({"-9", "18", "4", "16", "43"});
     QVERIFY(minus->IsValid());
@@ -491,6 +501,7 @@ void TestConics::negatedHyperbolaDrawsTheSameCurve()
 
 void TestConics::ellipsesAndCircles_data()
 {
+    using namespace ConicsTest;
     QTest::addColumn<QByteArray>("className");
     QTest::addColumn<Coefficients>("k");
     QTest::addColumn<bool>("valid");
@@ -517,6 +528,7 @@ void TestConics::ellipsesAndCircles_data()
 
 void TestConics::ellipsesAndCircles()
 {
+    using namespace ConicsTest;
     QFETCH(QByteArray, className);
     QFETCH(Coefficients, k);
     QFETCH(bool, valid);
@@ -556,6 +568,7 @@ void TestConics::ellipsesAndCircles()
 
 void TestConics::closedCurveDrawing()
 {
+    using namespace ConicsTest;
     auto e = Conic<MEllipse>({"1", "0", "4", "0", "-4"});
     MGeometryGraph plane = Window(3);
     auto* shape = dynamic_cast<MShape*>(e->GraphInto(&plane));
@@ -579,6 +592,7 @@ void TestConics::closedCurveDrawing()
 
 void TestConics::valuesThatDoNotEvaluate_data()
 {
+    using namespace ConicsTest;
     QTest::addColumn<QByteArray>("className");
     QTest::addColumn<Coefficients>("k");
     QTest::newRow("vertical parabola with E = 0") << QByteArray("MParabola") << Coefficients{"1", "0", "0", "0", "-4"};
@@ -597,6 +611,7 @@ void TestConics::valuesThatDoNotEvaluate_data()
 
 void TestConics::valuesThatDoNotEvaluate()
 {
+    using namespace ConicsTest;
     QFETCH(QByteArray, className);
     QFETCH(Coefficients, k);
     std::unique_ptr<CObject> made(ClassRegistry::FromName(CString(className.constData()))->CreateObject());
@@ -622,6 +637,7 @@ void TestConics::valuesThatDoNotEvaluate()
 
 void TestConics::drawnPieceEndsLieOnTheCurve()
 {
+    using namespace ConicsTest;
     std::srand(147);
     const int cases = PropertyCount(60);
     int drawn = 0;
@@ -678,6 +694,7 @@ void TestConics::drawnPieceEndsLieOnTheCurve()
 
 void TestConics::lookAtConics()
 {
+    using namespace ConicsTest;
     PagePicture page(6800, 1700);
     page.painter->setWindow(0, 3400, 13600, -3400);
     const std::pair<const char*, Coefficients> conics[] = {

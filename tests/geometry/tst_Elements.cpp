@@ -27,7 +27,7 @@
 #include <limits>
 #include <vector>
 
-namespace {
+namespace ElementsTest {
 
 using ElementFactory = std::function<MGeometryElement*()>;
 
@@ -143,7 +143,7 @@ struct LineThickness
     MPreferences prefs;
 };
 
-} // namespace
+} // namespace ElementsTest
 
 class tst_Elements : public QObject
 {
@@ -213,6 +213,7 @@ private slots:
 
 void tst_Elements::styleDefaultsAndTexts()
 {
+    using namespace ElementsTest;
     MElementStyle style;
     QCOMPARE(style.GetQColor(), QColor(0, 0, 0, 255));
     QCOMPARE(style.GetWidth(), 10);
@@ -276,6 +277,7 @@ void tst_Elements::stylePens_data()
 
 void tst_Elements::stylePens()
 {
+    using namespace ElementsTest;
     QFETCH(int, word);
     QFETCH(int, penStyle);
     QFETCH(int, cap);
@@ -301,6 +303,7 @@ void tst_Elements::stylePens()
 
 void tst_Elements::styleLineThicknessAndScaling()
 {
+    using namespace ElementsTest;
     LineThickness thicker(1.25);
     MElementStyle style;
     QCOMPARE(style.MakePen().width(), 12);
@@ -391,6 +394,7 @@ void tst_Elements::styleDamagedRecords()
 
 void tst_Elements::baseBoundsSizeAndAlignment()
 {
+    using namespace ElementsTest;
     MSimpleLineSegment s(0, 0, 100, 50);
     const Bounds b = BoundsOf(s);
     QVERIFY(b.has);
@@ -591,6 +595,7 @@ void tst_Elements::reflectPoint()
 
 void tst_Elements::circleDotAndInkedBounds()
 {
+    using namespace ElementsTest;
     LineThickness normal(1.0);
     MSimpleCircle c(MPoint(100, 100), 3);
     c.Style().SetWidth(10);
@@ -623,6 +628,7 @@ void tst_Elements::circleDotAndInkedBounds()
 
 void tst_Elements::ellipseConstructionAndQueries()
 {
+    using namespace ElementsTest;
     MSimpleEllipse e(MPoint(100, 50), 200, 400);
     QVERIFY(e.GetPoint(0)->IsEqual(MPoint(-100, 50)));
     QVERIFY(e.GetPoint(3)->IsEqual(MPoint(100, 150)));
@@ -721,6 +727,7 @@ void tst_Elements::arcAngles()
 
 void tst_Elements::arcBoundsAndStoredAngles()
 {
+    using namespace ElementsTest;
     const MSimpleArc quarter(MPoint(0, 0), 100, 0, 90);
     const Bounds b = BoundsOf(quarter, 5, 5);
     QCOMPARE(b.minX, 5);
@@ -790,6 +797,7 @@ void tst_Elements::bezierChain()
 
 void tst_Elements::bezierIncompletePieces()
 {
+    using namespace ElementsTest;
     // Five points: four usable, one piece; the fifth is neither drawn nor bounded.
     MSimpleBezierFigure five;
     five.AddCubic(MPoint(0, 0), MPoint(0, 100), MPoint(100, 100), MPoint(100, 0));
@@ -1017,6 +1025,7 @@ void tst_Elements::cubicFitsPassThroughTheirPoints()
 
 void tst_Elements::pointMarks()
 {
+    using namespace ElementsTest;
     MPointElement mark(100.7, 50.2);
     QCOMPARE(mark.Style().GetWidth(), 72);
     QCOMPARE(mark.Style().GetStyleWord(), 0x2000);
@@ -1156,6 +1165,7 @@ void tst_Elements::smallUtilities()
 
 void tst_Elements::recordsRoundTrip_data()
 {
+    using namespace ElementsTest;
     QTest::addColumn<int>("index");
     int i = 0;
     for (const auto& factory : LeafFactories())
@@ -1164,6 +1174,7 @@ void tst_Elements::recordsRoundTrip_data()
 
 void tst_Elements::recordsRoundTrip()
 {
+    using namespace ElementsTest;
     QFETCH(int, index);
     const std::unique_ptr<MGeometryElement> element(LeafFactories()[size_t(index)].second());
     const QByteArray bytes = ObjectBytes(*element);
@@ -1242,6 +1253,7 @@ void tst_Elements::damagedPointLists()
 
 void tst_Elements::truncatedRecords()
 {
+    using namespace ElementsTest;
     for (const auto& factory : LeafFactories()) {
         const std::unique_ptr<MGeometryElement> element(factory.second());
         const QByteArray bytes = ObjectBytes(*element);
@@ -1267,6 +1279,7 @@ void tst_Elements::coordinatesOffThePage_data()
 
 void tst_Elements::coordinatesOffThePage()
 {
+    using namespace ElementsTest;
     QFETCH(double, bad);
     std::vector<MGeometryElement*> elements = {
         new MSimpleLineSegment(0, 0, bad, 10),
@@ -1309,6 +1322,7 @@ void tst_Elements::coordinatesOffThePage()
 
 void tst_Elements::transformsRestore()
 {
+    using namespace ElementsTest;
     std::srand(4242);
     const int n = PropertyCount(300);
     for (int k = 0; k < n; ++k) {
@@ -1355,6 +1369,7 @@ void tst_Elements::transformsRestore()
 
 void tst_Elements::copiesKeepTheirClass()
 {
+    using namespace ElementsTest;
     for (const auto& factory : LeafFactories()) {
         const std::unique_ptr<MGeometryElement> element(factory.second());
         const std::unique_ptr<MGeometryElement> copy(element->CopyElement());

@@ -25,7 +25,7 @@
 #include <limits>
 #include <memory>
 
-namespace {
+namespace GraphTest {
 
 MGraph SampleGraph()
 {
@@ -94,7 +94,7 @@ bool IsWhite(const QColor& c)
 const QColor Grey(220, 220, 220);
 const QColor AnswerPink(255, 200, 200);
 
-} // namespace
+} // namespace GraphTest
 
 class TestGraph : public QObject
 {
@@ -147,6 +147,7 @@ void TestGraph::defaults()
 
 void TestGraph::recordRoundTrip()
 {
+    using namespace GraphTest;
     MGraph g = SampleGraph();
     g.SetHighlighted(true);  // neither the flag nor the shade colour is stored
     const QByteArray bytes = ObjectBytes(g);
@@ -205,6 +206,7 @@ void TestGraph::damagedRecordsLeaveGraph_data()
 
 void TestGraph::damagedRecordsLeaveGraph()
 {
+    using namespace GraphTest;
     QFETCH(int, damage);
     const MGraph source = SampleGraph();
     QByteArray bytes = RecordOf(source);
@@ -301,6 +303,7 @@ void TestGraph::linearEquations()
 
 void TestGraph::copyAndHighlight()
 {
+    using namespace GraphTest;
     MGraph g = SampleGraph();
     g.SetHighlighted(true);
     QVERIFY(g.IsHighlighted());
@@ -334,6 +337,7 @@ void TestGraph::copyAndHighlight()
 
 void TestGraph::heldByMathObject()
 {
+    using namespace GraphTest;
     const MGraph g = SampleGraph();
     MMathObject held(g);
     QCOMPARE(held.GetType(), int32_t(MathObjectGraph));
@@ -355,6 +359,7 @@ void TestGraph::heldByMathObject()
 
 void TestGraph::extentAndTicks()
 {
+    using namespace GraphTest;
     MGraph g;
     MPenPosition pen(100, 9000);
     const MPrintExtent measured = g.print(nullptr, &pen, 1);
@@ -387,6 +392,7 @@ void TestGraph::tickSteps_data()
 
 void TestGraph::tickSteps()
 {
+    using namespace GraphTest;
     QFETCH(int, xmin);
     QFETCH(int, xmax);
     QFETCH(double, width);
@@ -423,6 +429,7 @@ void TestGraph::invalidWindows_data()
 
 void TestGraph::invalidWindows()
 {
+    using namespace GraphTest;
     QFETCH(int, xmin);
     QFETCH(int, xmax);
     QFETCH(int, ymin);
@@ -459,6 +466,7 @@ void TestGraph::degenerateSizesEnd_data()
 
 void TestGraph::degenerateSizesEnd()
 {
+    using namespace GraphTest;
     // Zero tick and stride spacings, and a single sample, must all end.
     QFETCH(double, size);
     MGraph g(-5, 5, -5, 5, size, size);
@@ -502,6 +510,7 @@ void TestGraph::shadesBelowALine_data()
 
 void TestGraph::shadesBelowALine()
 {
+    using namespace GraphTest;
     QFETCH(int, relation);
     QFETCH(bool, below);
     MGraph g;
@@ -521,6 +530,7 @@ void TestGraph::shadesBelowALine()
 
 void TestGraph::shadesIntersection()
 {
+    using namespace GraphTest;
     MGraph g;
     g.AddFunction(MGraphFunction(MExpression("x"), 0xFF0000, 18, 10, 40));       // y < x
     g.AddFunction(MGraphFunction(MExpression("-x"), 0xFF0000, 18, 10, 50));      // y > -x
@@ -550,6 +560,7 @@ void TestGraph::shadesIntersection()
 
 void TestGraph::curvesLinesAndPoints()
 {
+    using namespace GraphTest;
     MGraph g;
     g.SetShowGrid(false);
     g.SetShowNumbers(false);
@@ -589,6 +600,7 @@ void TestGraph::curvesLinesAndPoints()
 
 void TestGraph::undefinedSamplesRestartCurve()
 {
+    using namespace GraphTest;
     MGraph g;
     g.SetShowGrid(false);
     g.SetShowNumbers(false);
@@ -619,6 +631,7 @@ void TestGraph::heldGraphAdvancesRow()
 
 void TestGraph::lookAtShadedGraph()
 {
+    using namespace GraphTest;
     MGraph g(-6, 6, -4, 8, 3.0, 3.0);
     g.AddFunction(MGraphFunction(MExpression("x/2 + 1"), 0xD20000, 25, 10, 40));   // y < x/2 + 1
     g.AddFunction(MGraphFunction(MExpression("x^2/4 - 3"), 0x008000, 20, 10, 70)); // y >= x^2/4 - 3
@@ -634,6 +647,7 @@ void TestGraph::lookAtShadedGraph()
 
 void TestGraph::randomGraphsRoundTripAndDraw()
 {
+    using namespace GraphTest;
     const char* functions[] = {"x", "x^2 - 2", "1/x", "sqrt(x)", "sin(x) * 3", "2 - x/3", "4"};
     const int relations[] = {40, 50, 60, 70, 90};
     std::srand(1208);
@@ -673,6 +687,5 @@ void TestGraph::randomGraphsRoundTripAndDraw()
 }
 
 WS_TEST_MAIN(TestGraph)
-
 
 #include "tst_Graph.moc"

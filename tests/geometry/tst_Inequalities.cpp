@@ -17,7 +17,7 @@
 #include <cmath>
 #include <random>
 
-namespace {
+namespace InequalitiesTest {
 
 constexpr double Scale = 100;
 constexpr double Tolerance = 0.02;
@@ -70,7 +70,7 @@ void CheckSystemShading(MShape* shading, const std::vector<MInequality>& members
     }
 }
 
-} // namespace
+} // namespace InequalitiesTest
 
 class TestInequalities : public QObject
 {
@@ -105,6 +105,7 @@ void TestInequalities::drawableForms_data()
 
 void TestInequalities::drawableForms()
 {
+    using namespace InequalitiesTest;
     QFETCH(QByteArray, text);
     QFETCH(bool, ok);
     QFETCH(int, mode);
@@ -144,6 +145,7 @@ void TestInequalities::boundaryStyles_data()
 
 void TestInequalities::boundaryStyles()
 {
+    using namespace InequalitiesTest;
     QFETCH(QByteArray, text);
     QFETCH(bool, dashed);
     QFETCH(int, side);
@@ -185,6 +187,7 @@ void TestInequalities::boundaryStyles()
 
 void TestInequalities::systemNumbersItsBoundaries()
 {
+    using namespace InequalitiesTest;
     MGeometryGraph g = Plane();
     const std::vector<MInequality> members = {MInequality(CString("y > x^2")), MInequality(CString("y < 4")),
                                               MInequality(CString("x > -1"))};
@@ -217,6 +220,7 @@ void TestInequalities::systemNumbersItsBoundaries()
 
 void TestInequalities::verticalBands()
 {
+    using namespace InequalitiesTest;
     MGeometryGraph g = Plane();
     const std::vector<MInequality> band = {MInequality(CString("x > 1")), MInequality(CString("x < 3"))};
     MShape* system = g.DrawInequalitySystem(band.data(), 2, 0xFF, 0xFF, 0xFF00, 50, 1, 1, 1, 0.01, 1);
@@ -244,6 +248,7 @@ void TestInequalities::verticalBands()
 
 void TestInequalities::seededSystemsShadeTheirCommonRegion()
 {
+    using namespace InequalitiesTest;
     std::mt19937 rng(31415);
     auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
     static const char* const relations[4] = {"<", ">", "<=", ">="};

@@ -23,7 +23,7 @@
 
 #include <cmath>
 
-namespace {
+namespace NotationTest {
 
 bool Near(const MPoint& p, double x, double y, double tolerance = 1e-9)
 {
@@ -49,7 +49,7 @@ MShape* SingleShape(const MMathList& row)
     return row.GetSingleShape();
 }
 
-} // namespace
+} // namespace NotationTest
 
 class TestNotation : public QObject
 {
@@ -136,6 +136,7 @@ void TestNotation::formsGiveTheirFigure_data()
 
 void TestNotation::formsGiveTheirFigure()
 {
+    using namespace NotationTest;
     QFETCH(QByteArray, markup);
     QFETCH(QByteArray, canonical);
     QFETCH(QByteArray, children);
@@ -205,6 +206,7 @@ void TestNotation::barNotations_data()
 
 void TestNotation::barNotations()
 {
+    using namespace NotationTest;
     QFETCH(QByteArray, markup);
     QFETCH(bool, startArrow);
     QFETCH(bool, endArrow);
@@ -248,6 +250,7 @@ void TestNotation::arcNotation_data()
 
 void TestNotation::arcNotation()
 {
+    using namespace NotationTest;
     QFETCH(QByteArray, prefix);
     QFETCH(QByteArray, markup);
     const MMathList row = BuildArcNotation("AB", prefix.constData());
@@ -289,6 +292,7 @@ void TestNotation::arcNotation()
 
 void TestNotation::angleTriangleCircle()
 {
+    using namespace NotationTest;
     const MMathList angle = BuildAngleNotation("ABC", 0);
     const MShape* a = SingleShape(angle);
     QVERIFY(a);

@@ -1,6 +1,7 @@
 // Tests of the coordinate plane: the graph-to-page scales, window tests, markers, records, degenerate and
 // extreme windows, the tick step, axes, grid, tick labels and axes of rotation.
 #include "TestMain.h"
+#include "GeometryMetaTypes.h"
 #include "GeometryFixtures.h"
 
 #include "MGeometryGraph.h"
@@ -25,9 +26,7 @@
 #include <limits>
 #include <memory>
 
-Q_DECLARE_METATYPE(MPoint)
-
-namespace {
+namespace PlaneTest {
 
 constexpr double Inf = std::numeric_limits<double>::infinity();
 const double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -52,7 +51,7 @@ std::vector<T*> ChildrenOf(const MShape& shape, const char* prefix = "")
     return out;
 }
 
-} // namespace
+} // namespace PlaneTest
 
 class TestPlane : public QObject
 {
@@ -85,6 +84,7 @@ private slots:
 
 void TestPlane::scales()
 {
+    using namespace PlaneTest;
     MGeometryGraph g = Plane(-5, 5, -5, 5);
     QCOMPARE(g.GraphToPagePoint(MPoint(1, 1)), MPoint(288, 288));
     QCOMPARE(g.GraphToPagePoint(MPoint(-5, -5)), MPoint(-1440, -1440));
@@ -106,6 +106,7 @@ void TestPlane::scales()
 
 void TestPlane::windowEdges_data()
 {
+    using namespace PlaneTest;
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("y");
     QTest::addColumn<bool>("inside");
@@ -118,6 +119,7 @@ void TestPlane::windowEdges_data()
 
 void TestPlane::windowEdges()
 {
+    using namespace PlaneTest;
     QFETCH(double, x);
     QFETCH(double, y);
     QFETCH(bool, inside);
@@ -145,6 +147,7 @@ void TestPlane::edgeCrossing_data()
 
 void TestPlane::edgeCrossing()
 {
+    using namespace PlaneTest;
     QFETCH(MPoint, from);
     QFETCH(MPoint, to);
     QFETCH(bool, crosses);
@@ -159,6 +162,7 @@ void TestPlane::edgeCrossing()
 
 void TestPlane::markers()
 {
+    using namespace PlaneTest;
     MGeometryGraph g = Plane(-5, 5, -5, 5);
     QVERIFY(!g.AddHoleMarker(MPoint(6, 0), 0xFF));
     QCOMPARE(g.GetCount(), 0);
@@ -187,6 +191,7 @@ void TestPlane::markers()
 
 void TestPlane::dotLattice_data()
 {
+    using namespace PlaneTest;
     QTest::addColumn<double>("dx");
     QTest::addColumn<double>("dy");
     QTest::addColumn<int>("dots");
@@ -201,6 +206,7 @@ void TestPlane::dotLattice_data()
 
 void TestPlane::dotLattice()
 {
+    using namespace PlaneTest;
     QFETCH(double, dx);
     QFETCH(double, dy);
     QFETCH(int, dots);
@@ -221,6 +227,7 @@ void TestPlane::dotLattice()
 
 void TestPlane::degenerateWindowsDrawChildrenAndAddNothing_data()
 {
+    using namespace PlaneTest;
     QTest::addColumn<int>("xmax");
     QTest::addColumn<int>("ymax");
     QTest::addColumn<double>("height");
@@ -282,6 +289,7 @@ void TestPlane::degenerateWindowsDrawChildrenAndAddNothing()
 
 void TestPlane::extremeWindowIsFinite()
 {
+    using namespace PlaneTest;
     const int32_t lo = std::numeric_limits<int32_t>::min();
     const int32_t hi = std::numeric_limits<int32_t>::max();
     MGeometryGraph g = Plane(lo, hi, lo, hi);
@@ -335,6 +343,7 @@ void TestPlane::recordsRoundTrip()
 
 void TestPlane::schemaOneReadsAxisNames()
 {
+    using namespace PlaneTest;
     MGeometryGraph g = Plane(-3, 3, -2, 2, 1440, 2880);
     g.BuildAxes(false, true, false, false, 1, 1, false);
     const QByteArray current = ObjectBytes(g);
@@ -354,6 +363,7 @@ void TestPlane::schemaOneReadsAxisNames()
 
 void TestPlane::futureSchemaRefused()
 {
+    using namespace PlaneTest;
     MGeometryGraph g = Plane(-3, 3, -2, 2);
     QByteArray bytes = ObjectBytes(g);
     const int tail = 4 + 16 + 16 + 2 + 2;
@@ -369,6 +379,7 @@ void TestPlane::futureSchemaRefused()
 
 void TestPlane::tickStep_data()
 {
+    using namespace PlaneTest;
     QTest::addColumn<double>("length");
     QTest::addColumn<double>("range");
     QTest::addColumn<int>("type");
@@ -417,6 +428,7 @@ void TestPlane::tickStep()
 
 void TestPlane::axesAndGridOrder()
 {
+    using namespace PlaneTest;
     MGeometryGraph g = Plane(-10, 10, -10, 10);
     g.Add(new MSimpleCircle(0, 0, 5, "Mine"));
     g.BuildAxes(true, true, false, false, 1, 1, false);
@@ -465,6 +477,7 @@ void TestPlane::axesAndGridOrder()
 
 void TestPlane::gridStyles()
 {
+    using namespace PlaneTest;
     MGeometryGraph g = Plane(-1, 1, -1, 1);
     g.BuildAxes(false, true, false, false, 1, 1, false);
     const auto lines = ChildrenOf<MSimpleLineSegment>(g, "G x = ");
@@ -486,6 +499,7 @@ void TestPlane::gridStyles()
 
 void TestPlane::tickLabels()
 {
+    using namespace PlaneTest;
     // Degrees: step 30, labels with the degree sign.
     MGeometryGraph degrees = Plane(0, 360, -2, 2);
     degrees.BuildAxes(false, false, false, true, 2, 1, false);
@@ -519,6 +533,7 @@ void TestPlane::tickLabels()
 
 void TestPlane::rotationAxes()
 {
+    using namespace PlaneTest;
     MGeometryGraph g = Plane(-10, 10, -10, 10);
     QVERIFY(!g.AddHorizontalRotationAxis(11, 1.5));
     MLineSegment* near = g.AddVerticalRotationAxis(1, 1.5);
@@ -537,6 +552,7 @@ void TestPlane::rotationAxes()
 
 void TestPlane::polygonsAndAngleUnits()
 {
+    using namespace PlaneTest;
     MGeometryGraph g = Plane(-5, 5, -10, 10);
     auto* triangle = new MSimplePolygon(1);
     triangle->AddPoint(MPoint(0, 0));

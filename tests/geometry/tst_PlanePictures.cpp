@@ -15,7 +15,7 @@
 
 #include <functional>
 
-namespace {
+namespace PlanePicturesTest {
 
 constexpr int32_t Blue = 0xAA0000;
 constexpr int32_t Red = 0x0000FF;
@@ -35,7 +35,7 @@ MGeometryGraph Plane(int32_t xmin, int32_t xmax, int32_t ymin, int32_t ymax, int
     return MGeometryGraph(xmin, xmax, ymin, ymax, 2880, 2880, true, true, false, true, "Plane", xTicks, 1, false);
 }
 
-} // namespace
+} // namespace PlanePicturesTest
 
 class TestPlanePictures : public QObject
 {
@@ -48,6 +48,7 @@ private slots:
 
 void TestPlanePictures::lookAtPlanes()
 {
+    using namespace PlanePicturesTest;
     {
         MGeometryGraph g = Plane(-10, 10, -10, 10);
         g.GraphFunction(MExpression("1/x"), Blue, Red, 1, 1, 1, 1, 0.01, nullptr);

@@ -1,6 +1,7 @@
 // Tests of the polygon figures: sides kept first and closed, names, measures, the triangle constructors,
 // the quadrilateral classes, their records and what copies of figures holding them become.
 #include "TestMain.h"
+#include "GeometryMetaTypes.h"
 #include "GeometryFixtures.h"
 #include "LookAt.h"
 #include "PropertyScale.h"
@@ -31,7 +32,7 @@
 #include <functional>
 #include <memory>
 
-namespace {
+namespace PolygonsTest {
 
 bool Near(const MPoint& p, double x, double y, double tolerance = 1e-9)
 {
@@ -77,12 +78,9 @@ bool IsClosed(const MPolygon& p)
 
 using Maker = std::function<MShape*()>;
 
-} // namespace
+} // namespace PolygonsTest
 
-Q_DECLARE_METATYPE(Maker)
-Q_DECLARE_METATYPE(MPolygon)
 Q_DECLARE_METATYPE(MTriangle)
-Q_DECLARE_METATYPE(MPoint)
 
 class TestPolygons : public QObject
 {
@@ -118,6 +116,7 @@ private slots:
 
 void TestPolygons::verticesAddedOneByOne()
 {
+    using namespace PolygonsTest;
     MPolygon p("ABC");
     p.AddVertex(MPoint(0, 0));
     p.AddVertex(MPoint(0, 10));
@@ -141,6 +140,7 @@ void TestPolygons::verticesAddedOneByOne()
 
 void TestPolygons::emptyAndSingleVertex()
 {
+    using namespace PolygonsTest;
     MPolygon empty("E");
     QCOMPARE(empty.GetCentroid(), MPoint(0, 0));
     QCOMPARE(empty.GetPerimeter(), 0.0);
@@ -160,6 +160,7 @@ void TestPolygons::emptyAndSingleVertex()
 
 void TestPolygons::regularPolygonAndPoints()
 {
+    using namespace PolygonsTest;
     MPolygon hexagon(6, 100, "H");
     QCOMPARE(hexagon.GetSideCount(), 6);
     QCOMPARE(hexagon.GetVertex(1), MPoint(0, 0));
@@ -180,6 +181,7 @@ void TestPolygons::regularPolygonAndPoints()
 
 void TestPolygons::areas_data()
 {
+    using namespace PolygonsTest;
     QTest::addColumn<MPolygon>("polygon");
     QTest::addColumn<double>("area");
     QTest::newRow("square") << FromPoints({{0, 0}, {0, 2}, {2, 2}, {2, 0}}) << 4.0;
@@ -198,6 +200,7 @@ void TestPolygons::areas()
 
 void TestPolygons::convexAreaIsShoelaceArea()
 {
+    using namespace PolygonsTest;
     std::srand(131);
     const int cases = PropertyCount(300);
     for (int n = 0; n < cases; ++n) {
@@ -237,6 +240,7 @@ void TestPolygons::extremeVerticesAndLongestSide()
 
 void TestPolygons::reflectionKeepsSidesAtTheirVertices()
 {
+    using namespace PolygonsTest;
     MPolygon p = FromPoints({{0, 0}, {0, 10}, {10, 10}});
     p.Reflect(MSimpleLineSegment(0, 0, 0, 1));
     // Side i runs from the image of its former end to that of its former start.
@@ -261,6 +265,7 @@ void TestPolygons::triangleConstructors_data()
 
 void TestPolygons::triangleConstructors()
 {
+    using namespace PolygonsTest;
     QFETCH(MTriangle, triangle);
     QFETCH(MPoint, v2);
     QFETCH(MPoint, v3);
@@ -311,6 +316,7 @@ void TestPolygons::anglesAndAltitudeFoot()
 
 void TestPolygons::labels()
 {
+    using namespace PolygonsTest;
     MTriangle t(5, 3, 4, "T");
     QVERIFY(!t.LabelSide(4, Word("x"), 20, 40, false));
     MLabel* kept = t.LabelSide(1, Word("a"), 20, 40, true);
@@ -340,6 +346,7 @@ void TestPolygons::rectangles()
 
 void TestPolygons::recordsRoundTrip_data()
 {
+    using namespace PolygonsTest;
     QTest::addColumn<Maker>("make");
     auto fill = [](MPolygon* p) {
         p->AddVertex(MPoint(0, 0));
@@ -366,6 +373,7 @@ void TestPolygons::recordsRoundTrip_data()
 
 void TestPolygons::recordsRoundTrip()
 {
+    using namespace PolygonsTest;
     QFETCH(Maker, make);
     std::unique_ptr<MShape> figure(make());
     const QByteArray bytes = ObjectBytes(*figure);
@@ -437,6 +445,7 @@ void TestPolygons::badSidesAreRefused_data()
 
 void TestPolygons::badSidesAreRefused()
 {
+    using namespace PolygonsTest;
     QFETCH(int, sideCount);
     QFETCH(bool, labelFirst);
     QFETCH(bool, refused);
@@ -468,6 +477,7 @@ void TestPolygons::badSidesAreRefused()
 
 void TestPolygons::accessorsTouchOnlyWhatIsThere()
 {
+    using namespace PolygonsTest;
     MPolygon p = FromPoints({{0, 0}, {0, 10}, {10, 10}});
     // Generic shape edits can take sides away behind the polygon's back.
     QVERIFY(p.RemoveAt(1));
@@ -490,6 +500,7 @@ void TestPolygons::accessorsTouchOnlyWhatIsThere()
 
 void TestPolygons::copiedChildrenKeepTheirListedClass_data()
 {
+    using namespace PolygonsTest;
     QTest::addColumn<Maker>("make");
     QTest::addColumn<QByteArray>("copiedAs");
     QTest::newRow("polygon") << Maker([] { return new MPolygon(4, 100, "P"); }) << QByteArray("MPolygon");
@@ -505,6 +516,7 @@ void TestPolygons::copiedChildrenKeepTheirListedClass_data()
 
 void TestPolygons::copiedChildrenKeepTheirListedClass()
 {
+    using namespace PolygonsTest;
     QFETCH(Maker, make);
     QFETCH(QByteArray, copiedAs);
     MShape holder("Holder");
@@ -539,6 +551,7 @@ void TestPolygons::addCopies()
 
 void TestPolygons::lookAtTriangle()
 {
+    using namespace PolygonsTest;
     PagePicture page(2400, 1700);
     MTriangle t(1300, 800, 1000, "ABC");
     t.Scale(1.4);

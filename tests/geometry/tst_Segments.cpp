@@ -1,6 +1,7 @@
 // Tests of the segment figure and the decorations of shapes: arrowheads, right-angle brackets, labels
 // beside points and segments, length labels, perpendiculars, records and edited child lists.
 #include "TestMain.h"
+#include "GeometryMetaTypes.h"
 #include "GeometryFixtures.h"
 #include "LookAt.h"
 
@@ -20,9 +21,7 @@
 #include <cstdlib>
 #include <memory>
 
-Q_DECLARE_METATYPE(MPoint)
-
-namespace {
+namespace SegmentsTest {
 
 bool Near(const MPoint& p, double x, double y, double tolerance = 0.01)
 {
@@ -46,7 +45,7 @@ double LabelValue(const MLabel* label)
     return label && label->GetMaxValue(v) ? v : -1;
 }
 
-} // namespace
+} // namespace SegmentsTest
 
 class TestSegments : public QObject
 {
@@ -78,6 +77,7 @@ private slots:
 
 void TestSegments::arrowheadVertices()
 {
+    using namespace SegmentsTest;
     MShape shape("S");
     MSimplePolygon* head = shape.AddArrowhead(MPoint(0, 0), MVector(1, 0), 1.0, "  Head ");
     QCOMPARE(shape.GetCount(), 1);
@@ -110,6 +110,7 @@ void TestSegments::arrowheadDirectionLength_data()
 
 void TestSegments::arrowheadDirectionLength()
 {
+    using namespace SegmentsTest;
     QFETCH(double, dx);
     QFETCH(double, dy);
     QFETCH(double, size);
@@ -131,6 +132,7 @@ void TestSegments::arrowheadDirectionLength()
 
 void TestSegments::rightAngleMark()
 {
+    using namespace SegmentsTest;
     MShape shape("S");
     MShape* mark = shape.AddRightAngleMark(MPoint(1000, 0), MPoint(0, 0), MPoint(0, 1000), 1.0, 0x0000FF, "R");
     QCOMPARE(shape.GetAt(0), static_cast<MGeometryElement*>(mark));
@@ -170,6 +172,7 @@ void TestSegments::labelAtPoint_data()
 
 void TestSegments::labelAtPoint()
 {
+    using namespace SegmentsTest;
     QFETCH(int, mode);
     QFETCH(double, distance);
     QFETCH(bool, pastDiagonal);
@@ -242,6 +245,7 @@ void TestSegments::segmentNamesAndRecord()
 
 void TestSegments::queries()
 {
+    using namespace SegmentsTest;
     MLineSegment s(100, 100, 400, 500, "S");
     QCOMPARE(s.Length(), 500.0);
     QVERIFY(Near(s.PointAt(0.5), 250, 300, 1e-12));
@@ -277,6 +281,7 @@ void TestSegments::arrows_data()
 
 void TestSegments::arrows()
 {
+    using namespace SegmentsTest;
     QFETCH(int, which);
     QFETCH(bool, shorten);
     QFETCH(MPoint, first);
@@ -312,6 +317,7 @@ void TestSegments::segmentLabels_data()
 
 void TestSegments::segmentLabels()
 {
+    using namespace SegmentsTest;
     QFETCH(int, side);
     QFETCH(int, mode);
     QFETCH(double, nx);
@@ -353,6 +359,7 @@ void TestSegments::lengthLabels_data()
 
 void TestSegments::lengthLabels()
 {
+    using namespace SegmentsTest;
     QFETCH(double, value);
     QFETCH(double, multiple);
     QFETCH(double, scale);
@@ -387,6 +394,7 @@ void TestSegments::perpendiculars_data()
 
 void TestSegments::perpendiculars()
 {
+    using namespace SegmentsTest;
     QFETCH(double, left);
     QFETCH(double, right);
     QFETCH(double, t);
@@ -421,6 +429,7 @@ void TestSegments::withoutSegment_data()
 
 void TestSegments::withoutSegment()
 {
+    using namespace SegmentsTest;
     QFETCH(int, how);
     std::unique_ptr<MLineSegment> s;
     std::unique_ptr<MGeometryElement> detached;
@@ -463,6 +472,7 @@ void TestSegments::withoutSegment()
 
 void TestSegments::decorationsMoveTogether()
 {
+    using namespace SegmentsTest;
     MLineSegment s(0, 0, 1000, 0, "AB");
     MSimplePolygon* head = s.AddEndArrow(1, false);
     MLabel* label = s.AddLabel(Word("a"), 1, 0.5, 0, 40, "", false);
@@ -479,6 +489,7 @@ void TestSegments::decorationsMoveTogether()
 
 void TestSegments::lookAtDecoratedSegment()
 {
+    using namespace SegmentsTest;
     PagePicture page(3200, 2000);
     MLineSegment s(400, 600, 2600, 1300, "AB");
     s.GetSegment()->Style().SetWidth(20);

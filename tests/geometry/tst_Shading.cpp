@@ -17,7 +17,7 @@
 #include <cmath>
 #include <random>
 
-namespace {
+namespace ShadingTest {
 
 constexpr double Scale = 100; // page units per graph unit on the planes below
 constexpr double Step = 0.01;
@@ -150,7 +150,7 @@ void CheckRuns(const std::vector<ShadedRun>& runs, const Region& region, double 
     }
 }
 
-} // namespace
+} // namespace ShadingTest
 
 class TestShading : public QObject
 {
@@ -169,6 +169,7 @@ private slots:
 
 void TestShading::seededCurvesShadeTheirRegion()
 {
+    using namespace ShadingTest;
     std::mt19937 rng(2718);
     const int cases = PropertyCount(120);
     for (int n = 0; n < cases; ++n) {
@@ -249,6 +250,7 @@ void TestShading::fixedRegions_data()
 
 void TestShading::fixedRegions()
 {
+    using namespace ShadingTest;
     QFETCH(QByteArray, first);
     QFETCH(QByteArray, second);
     QFETCH(int, mode);
@@ -281,6 +283,7 @@ void TestShading::fixedRegions()
 
 void TestShading::reversedRangeShadesTheSame()
 {
+    using namespace ShadingTest;
     MGeometryGraph a = Plane(-5, 5, -5, 5);
     MGeometryGraph b = Plane(-5, 5, -5, 5);
     MShape* forward = a.ShadeCurveRange(MExpression("x^2-2"), 1, -1, 3, 1, 0xFF, 50);
@@ -296,6 +299,7 @@ void TestShading::reversedRangeShadesTheSame()
 
 void TestShading::functionOfYFillsSideways()
 {
+    using namespace ShadingTest;
     MGeometryGraph g = Plane(-5, 5, -5, 5);
     // To the left of x = y^2 - 4, over the whole y range of the window.
     const MExpression boundary("y^2-4");
@@ -324,6 +328,7 @@ void TestShading::refusedShading_data()
 
 void TestShading::refusedShading()
 {
+    using namespace ShadingTest;
     QFETCH(int, which);
     MGeometryGraph g = Plane(-5, 5, -5, 5);
     const MExpression x("x");
@@ -351,6 +356,7 @@ void TestShading::refusedShading()
 
 void TestShading::hugeWindowIsCapped()
 {
+    using namespace ShadingTest;
     // A stored window of the whole int32 range would take about 10^11 samples.
     MGeometryGraph g("G");
     g.SetWindow(INT32_MIN, INT32_MAX, INT32_MIN, INT32_MAX, 2880, 2880);

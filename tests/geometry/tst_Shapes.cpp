@@ -28,7 +28,7 @@
 #include <cmath>
 #include <memory>
 
-namespace {
+namespace ShapesTest {
 
 MLabel TextLabel(const char* text, const MPoint& anchor, int32_t placement)
 {
@@ -127,7 +127,7 @@ bool Close(const std::vector<double>& a, const std::vector<double>& b, double sc
     return true;
 }
 
-} // namespace
+} // namespace ShapesTest
 
 class tst_Shapes : public QObject
 {
@@ -170,6 +170,7 @@ private slots:
 
 void tst_Shapes::labelOriginAndBounds()
 {
+    using namespace ShapesTest;
     MLabel label(MPoint(100, 100), 65);
     QVERIFY(label.TextOrigin(MPrintExtent(300, 200, 50)).IsEqual(MPoint(100, 50)));
     label.SetPlacement(8);
@@ -232,6 +233,7 @@ void tst_Shapes::labelDirections_data()
 
 void tst_Shapes::labelDirections()
 {
+    using namespace ShapesTest;
     QFETCH(double, dx);
     QFETCH(double, dy);
     QFETCH(int, placement);
@@ -250,6 +252,7 @@ void tst_Shapes::labelDirections()
 
 void tst_Shapes::labelOffsetCentre()
 {
+    using namespace ShapesTest;
     MLabel label = TextLabel("WWWW", MPoint(0, 0), 128);
     const CPoint size = label.GetSize();
     QVERIFY(size.x > 0);
@@ -267,6 +270,7 @@ void tst_Shapes::labelOffsetCentre()
 
 void tst_Shapes::labelTransforms()
 {
+    using namespace ShapesTest;
     // Attached, scaling keeps the anchor's offset from the attachment point.
     MLabel attached = TextLabel("7", MPoint(60, 0), 68);
     attached.SetAttachment(MPoint(50, 0));
@@ -297,6 +301,7 @@ void tst_Shapes::labelTransforms()
 
 void tst_Shapes::labelRotationAndRecord()
 {
+    using namespace ShapesTest;
     MLabel label = TextLabel("Text", MPoint(300, 200), 17);
     label.SetName("Figure Label");
     label.SetAttachment(MPoint(1, 2));
@@ -380,6 +385,7 @@ void tst_Shapes::labelRecordBytesByHand()
 
 void tst_Shapes::labelFactoriesAndContent()
 {
+    using namespace ShapesTest;
     const MLabel text = MakeTextLabel("AB", "Arial", 8);
     QCOMPARE(text.GetPlacement(), 68);
     QCOMPARE(text.Content().GetCount(), 1);
@@ -423,6 +429,7 @@ void tst_Shapes::labelFactoriesAndContent()
 
 void tst_Shapes::labelCrossesSegment()
 {
+    using namespace ShapesTest;
     MLabel label = TextLabel("Wide text", MPoint(1000, 1000), 68);
     int32_t minX, maxX, minY, maxY;
     QVERIFY(label.GetBounds(0, 0, minX, maxX, minY, maxY, false));
@@ -493,6 +500,7 @@ void tst_Shapes::shapeChildrenByIndexAndIdentity()
 
 void tst_Shapes::shapeChildrenByName()
 {
+    using namespace ShapesTest;
     std::unique_ptr<MShape> shape(SampleShape());
     QCOMPARE(shape->FindByName("Figure", false), shape.get());
     QCOMPARE(shape->FindByName("Ellipse", false)->GetName(), CString("Ellipse"));
@@ -512,6 +520,7 @@ void tst_Shapes::shapeChildrenByName()
 
 void tst_Shapes::shapeExtractionAndCopies()
 {
+    using namespace ShapesTest;
     std::unique_ptr<MShape> shape(SampleShape());
     auto* inner = static_cast<MShape*>(shape->FindByName("Figure Group", false));
     inner->Add(new MSimplePolyLine("second"));
@@ -553,6 +562,7 @@ void tst_Shapes::shapeExtractionAndCopies()
 
 void tst_Shapes::shapeEquality()
 {
+    using namespace ShapesTest;
     MShape a;
     MShape b;
     QVERIFY(a.IsEqual(b));
@@ -619,6 +629,7 @@ void tst_Shapes::shapeEquality()
 
 void tst_Shapes::shapeFingerprint()
 {
+    using namespace ShapesTest;
     MShape empty;
     QCOMPARE(empty.Fingerprint(), 0);
     std::unique_ptr<MShape> sample(SampleShape());
@@ -635,6 +646,7 @@ void tst_Shapes::shapeFingerprint()
 
 void tst_Shapes::shapeStyleColourAndWidths()
 {
+    using namespace ShapesTest;
     std::unique_ptr<MShape> shape(SampleShape());
     const MElementStyle style(0x00AA00, 25, 1);
     shape->SetStyle(style);
@@ -682,6 +694,7 @@ void tst_Shapes::shapeStyleColourAndWidths()
 
 void tst_Shapes::shapeLabelQueries()
 {
+    using namespace ShapesTest;
     MShape shape;
     shape.Add(new MLabel(MMathObject(MExpression(3)), MPoint(0, 0), 68));
     auto* inner = new MShape;
@@ -718,6 +731,7 @@ void tst_Shapes::shapeLabelQueries()
 
 void tst_Shapes::shapeOverlaps()
 {
+    using namespace ShapesTest;
     MSimplePolygon r1;
     for (const MPoint& p : {MPoint(0, 0), MPoint(100, 0), MPoint(100, 100), MPoint(0, 100)})
         r1.AddPoint(p);
@@ -822,6 +836,7 @@ void tst_Shapes::shapePrintInline()
 
 void tst_Shapes::shapeRecord()
 {
+    using namespace ShapesTest;
     std::unique_ptr<MShape> sample(SampleShape());
     const QByteArray bytes = ObjectBytes(*sample);
     const std::unique_ptr<CObject> back = ReadBack(bytes);
@@ -880,6 +895,7 @@ void tst_Shapes::shapeRecordBytesByHand()
 
 void tst_Shapes::shapeDamagedRecords()
 {
+    using namespace ShapesTest;
     // A child that is not a geometry element.
     const QByteArray point = Bytes().element("").i32(2).i16(1).newClass("MPoint").point(1, 1).i32(1).data;
     // A null child.
@@ -929,6 +945,7 @@ void tst_Shapes::shapeDamagedRecords()
 
 void tst_Shapes::shapeTransformsRestore()
 {
+    using namespace ShapesTest;
     std::srand(99);
     const int n = PropertyCount(60);
     for (int k = 0; k < n; ++k) {
@@ -968,6 +985,7 @@ void tst_Shapes::shapeTransformsRestore()
 
 void tst_Shapes::heldShape()
 {
+    using namespace ShapesTest;
     std::unique_ptr<MShape> sample(SampleShape());
     sample->SetManualEdit("[segment AB]");
     const MMathObject held(*sample);

@@ -22,7 +22,7 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace TablesTest {
 
 MMathList Cell(const char* markup)
 {
@@ -63,7 +63,7 @@ void Fill(MTable& table, int rows, int columns)
     }
 }
 
-} // namespace
+} // namespace TablesTest
 
 class TestTables : public QObject
 {
@@ -88,6 +88,7 @@ private slots:
 
 void TestTables::sizes()
 {
+    using namespace TablesTest;
     MTable table;
     QCOMPARE(table.ColumnCount(), 0);
     MTableEntry* entry = table.SetEntry(2, 3, Cell("[x]"));
@@ -116,6 +117,7 @@ void TestTables::sizes()
 
 void TestTables::rowsAndColumnsAreViews()
 {
+    using namespace TablesTest;
     MTable table;
     Fill(table, 2, 2);
     MTableColumn column = table.GetColumn(1);
@@ -137,6 +139,7 @@ void TestTables::rowsAndColumnsAreViews()
 
 void TestTables::paddingsAndExtents()
 {
+    using namespace TablesTest;
     MTable table;
     Fill(table, 2, 2);
     MTableEntry* e = table.GetEntry(1, 1);
@@ -186,6 +189,7 @@ void TestTables::cellAlignments_data()
 
 void TestTables::cellAlignments()
 {
+    using namespace TablesTest;
     QFETCH(int, horizontal);
     QFETCH(int, vertical);
     MTableEntry e;
@@ -222,6 +226,7 @@ void TestTables::cellAlignments()
 
 void TestTables::defaultCellsHoldOnlyLabels()
 {
+    using namespace TablesTest;
     MTable table;
     Fill(table, 2, 3);
     std::unique_ptr<MShape> shape(table.CreateShape());
@@ -255,6 +260,7 @@ void TestTables::widerSharedBorderWins_data()
 
 void TestTables::widerSharedBorderWins()
 {
+    using namespace TablesTest;
     QFETCH(int, leftSide);
     QFETCH(int, rightSide);
     QFETCH(int, drawn);
@@ -285,6 +291,7 @@ void TestTables::widerSharedBorderWins()
 
 void TestTables::lineSetters()
 {
+    using namespace TablesTest;
     MTable table;
     Fill(table, 3, 3);
     table.SetHorizontalLine(1, 0, 10, Line(12));
@@ -309,6 +316,7 @@ void TestTables::lineSetters()
 
 void TestTables::cornersAreFilled()
 {
+    using namespace TablesTest;
     MTable table;
     Fill(table, 3, 2);
     // One vertical line left of cell (1, 1), alone in its column; horizontal lines of widths 20 and 40
@@ -350,6 +358,7 @@ void TestTables::placements_data()
 
 void TestTables::placements()
 {
+    using namespace TablesTest;
     QFETCH(int, placement);
     MTable table;
     Fill(table, 3, 2);
@@ -381,6 +390,7 @@ void TestTables::placements()
 
 void TestTables::emptyTables()
 {
+    using namespace TablesTest;
     MTable none;
     QVERIFY(!none.CreateShape());
     MMathList out;
@@ -407,6 +417,7 @@ void TestTables::emptyTables()
 
 void TestTables::lookAtTable()
 {
+    using namespace TablesTest;
     MTable table;
     const char* heads[] = {"x", "f(x)", "slope"};
     const char* values[][3] = {{"[-1]", "[3/2]", "[0]"}, {"[0]", "[sqrt(2)]", "[-1/4]"}, {"[2]", "[e^2]", "[2 e^2]"}};

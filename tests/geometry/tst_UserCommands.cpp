@@ -23,7 +23,7 @@
 
 #include <functional>
 
-namespace {
+namespace UserCommandsTest {
 
 constexpr int32_t Colour = 0x00336699;
 
@@ -61,7 +61,7 @@ const char* const SystemUsage = "system(inequality1, inequality2, ...)";
 const char* const ShadeCount = "ShadeBetween(func1, func2, [start, stop])\nExactly two expressions/equations "
                                "required.  Start and stop are optional.";
 
-} // namespace
+} // namespace UserCommandsTest
 
 class TestUserCommands : public QObject
 {
@@ -85,6 +85,7 @@ private slots:
 
 void TestUserCommands::failuresGiveTheirMessage_data()
 {
+    using namespace UserCommandsTest;
     QTest::addColumn<QByteArray>("command");
     QTest::addColumn<QString>("message");
 
@@ -165,6 +166,7 @@ void TestUserCommands::failuresGiveTheirMessage_data()
 
 void TestUserCommands::failuresGiveTheirMessage()
 {
+    using namespace UserCommandsTest;
     QFETCH(QByteArray, command);
     QFETCH(QString, message);
     MGeometryGraph g = Plane();
@@ -207,6 +209,7 @@ void TestUserCommands::commandsDraw_data()
 
 void TestUserCommands::commandsDraw()
 {
+    using namespace UserCommandsTest;
     QFETCH(QByteArray, command);
     QFETCH(bool, returned);
     MGeometryGraph g = Plane();
@@ -243,6 +246,7 @@ void TestUserCommands::callForm_data()
 
 void TestUserCommands::callForm()
 {
+    using namespace UserCommandsTest;
     QFETCH(QByteArray, text);
     QFETCH(QString, name);
     QFETCH(QString, error);
@@ -270,6 +274,7 @@ void TestUserCommands::callForm()
 
 void TestUserCommands::simpleFiguresInGraphUnits()
 {
+    using namespace UserCommandsTest;
     MGeometryGraph g("Plane");
     g.SetWindow(-10, 10, -10, 10, 2000, 4000);
     CString error;
@@ -301,6 +306,7 @@ void TestUserCommands::simpleFiguresInGraphUnits()
 
 void TestUserCommands::arcSweepIsOneTurnAtMost()
 {
+    using namespace UserCommandsTest;
     MGeometryGraph g = Plane();
     CString error;
     // A sweep of a million degrees would be four thousand cubics; one turn is the whole circle.
@@ -321,6 +327,7 @@ void TestUserCommands::arcSweepIsOneTurnAtMost()
 
 void TestUserCommands::thicknessScalesWidths()
 {
+    using namespace UserCommandsTest;
     MGeometryGraph g = Plane();
     CString error;
     auto* thick = dynamic_cast<MShape*>(g.DrawUserCommand("line(0, 0, 1, 1)", Colour, 1.5, "", error));
@@ -341,6 +348,7 @@ void TestUserCommands::thicknessScalesWidths()
 
 void TestUserCommands::functionRouteBringsOnlyItsPieces()
 {
+    using namespace UserCommandsTest;
     MGeometryGraph g = Plane();
     CString error;
     QVERIFY(g.DrawUserCommand("circle(0, 0, 2)", Colour, 1.0, "", error));
@@ -365,6 +373,7 @@ void TestUserCommands::functionRouteBringsOnlyItsPieces()
 
 void TestUserCommands::mathRouteNamesWhatItDrew()
 {
+    using namespace UserCommandsTest;
     MGeometryGraph g = Plane();
     CString error;
     auto* point = dynamic_cast<MShape*>(g.DrawUserCommand("(1, 1)", Colour, 1.0, "P", error));

@@ -12,7 +12,7 @@
 
 #include <QtTest/QtTest>
 
-namespace {
+namespace UserElementsTest {
 
 QString Text(const CString& s)
 {
@@ -40,7 +40,7 @@ MGeometryGraph Plane()
     return MGeometryGraph(-10, 10, -10, 10, 2000, 2000, true, false, false, false, "Plane", 1, 1, false);
 }
 
-} // namespace
+} // namespace UserElementsTest
 
 class TestUserElements : public QObject
 {
@@ -59,6 +59,7 @@ private slots:
 
 void TestUserElements::defaultElementRecord()
 {
+    using namespace UserElementsTest;
     MUserGraphElement e;
     const QByteArray bytes = Store([&](CArchive& ar) { e.Serialize(ar); });
     QCOMPARE(bytes, Bytes().i32(1).str("").i32(0x00AA0000).f64(1.0).str("").data);
@@ -74,6 +75,7 @@ void TestUserElements::defaultElementRecord()
 
 void TestUserElements::listRoundTrips()
 {
+    using namespace UserElementsTest;
     MUserGraphElementList list;
     list.Add(Element("circle(0, 0, 2)", 0x123456, 1.5, "Round"));
     list.Add(Element("y < x \xC3\xA9", 0x000001, 0.65, "Second"));
@@ -106,6 +108,7 @@ void TestUserElements::damagedListsKeepTheList_data()
 
 void TestUserElements::damagedListsKeepTheList()
 {
+    using namespace UserElementsTest;
     QFETCH(QByteArray, bytes);
     QFETCH(bool, future);
     MUserGraphElementList list;
@@ -127,6 +130,7 @@ void TestUserElements::damagedListsKeepTheList()
 
 void TestUserElements::copiesStartWithoutLinks()
 {
+    using namespace UserElementsTest;
     MGeometryGraph g = Plane();
     MUserGraphElementList list;
     list.Add(Element("circle(0, 0, 1)"));
@@ -149,6 +153,7 @@ void TestUserElements::copiesStartWithoutLinks()
 
 void TestUserElements::drawAllCountsAndKeepsMessages()
 {
+    using namespace UserElementsTest;
     MGeometryGraph g = Plane();
     MUserGraphElementList list;
     list.Add(Element("circle(0, 0, 2)", 0xFF, 1.0, "A"));
@@ -166,6 +171,7 @@ void TestUserElements::drawAllCountsAndKeepsMessages()
 
 void TestUserElements::redrawingClearsEveryLink()
 {
+    using namespace UserElementsTest;
     MUserGraphElementList list;
     list.Add(Element("circle(0, 0, 2)"));
     list.Add(Element("circle(0, 0, 3)"));
@@ -184,6 +190,7 @@ void TestUserElements::redrawingClearsEveryLink()
 
 void TestUserElements::listHelpers()
 {
+    using namespace UserElementsTest;
     MUserGraphElementList list;
     list.EnsureCount(2);
     QCOMPARE(list.GetCount(), 2);

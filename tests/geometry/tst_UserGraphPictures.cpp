@@ -14,7 +14,7 @@
 
 #include <QtTest/QtTest>
 
-namespace {
+namespace UserGraphPicturesTest {
 
 constexpr int32_t Blue = 0xAA0000;
 constexpr int32_t Green = 0x008800;
@@ -34,7 +34,7 @@ MGeometryGraph Plane(int32_t low, int32_t high)
     return MGeometryGraph(low, high, low, high, 2880, 2880, true, true, false, true, "Plane", 1, 1, false);
 }
 
-} // namespace
+} // namespace UserGraphPicturesTest
 
 class TestUserGraphPictures : public QObject
 {
@@ -46,6 +46,7 @@ private slots:
 
 void TestUserGraphPictures::lookAtShadedPlanes()
 {
+    using namespace UserGraphPicturesTest;
     {
         // Between x and x^2 - 2 from -1 to 2, where they cross, and both curves.
         MGeometryGraph g = Plane(-3, 3);

@@ -23,7 +23,7 @@
 // Present when the test runs under LeakSanitizer.
 extern "C" int __lsan_do_recoverable_leak_check() __attribute__((weak));
 
-namespace {
+namespace DamagedRecordsTest {
 
 // The left end of the interval that the rows damage; its bytes are found in every record.
 constexpr double MarkedLeft = 12345.25;
@@ -159,7 +159,7 @@ bool LeakCheckAvailable()
     return __lsan_do_recoverable_leak_check != nullptr;
 }
 
-} // namespace
+} // namespace DamagedRecordsTest
 
 class TestDamagedRecords : public QObject
 {
@@ -175,6 +175,7 @@ private slots:
 
 void TestDamagedRecords::soundRecordsRead_data()
 {
+    using namespace DamagedRecordsTest;
     QTest::addColumn<int>("reader");
     QTest::newRow("number line") << int(ReadLineGraph);
     QTest::newRow("object list") << int(ReadObjectList);
@@ -185,6 +186,7 @@ void TestDamagedRecords::soundRecordsRead_data()
 // The undamaged records read, so that the damaged rows below fail only by their damage.
 void TestDamagedRecords::soundRecordsRead()
 {
+    using namespace DamagedRecordsTest;
     QFETCH(int, reader);
     const QByteArray bytes = SoundRecord(Reader(reader));
     QVERIFY(MarkedIntervalAt(bytes) > 0);
@@ -195,6 +197,7 @@ void TestDamagedRecords::soundRecordsRead()
 
 void TestDamagedRecords::damagedRecordsFreeEverything_data()
 {
+    using namespace DamagedRecordsTest;
     QTest::addColumn<int>("reader");
     QTest::addColumn<int>("damage");
     const struct {
@@ -217,6 +220,7 @@ void TestDamagedRecords::damagedRecordsFreeEverything_data()
 
 void TestDamagedRecords::damagedRecordsFreeEverything()
 {
+    using namespace DamagedRecordsTest;
     QFETCH(int, reader);
     QFETCH(int, damage);
     const QByteArray bytes = Damaged(SoundRecord(Reader(reader)), Damage(damage));
@@ -229,6 +233,7 @@ void TestDamagedRecords::damagedRecordsFreeEverything()
 
 void TestDamagedRecords::deepCopyOfALineGraph()
 {
+    using namespace DamagedRecordsTest;
     MLineGraph line(-5, 30000, 4.0);
     AddIntervals(line);
     std::unique_ptr<CObject> copy(CloneViaArchive(&line));

@@ -23,7 +23,7 @@
 #include <functional>
 #include <memory>
 
-namespace {
+namespace MCompoundInequalityTest {
 
 MExpression X()
 {
@@ -45,7 +45,7 @@ struct Page
     std::unique_ptr<QPainter> painter;
 };
 
-} // namespace
+} // namespace MCompoundInequalityTest
 
 class TestMCompoundInequality : public QObject
 {
@@ -99,6 +99,7 @@ void TestMCompoundInequality::readText()
 
 void TestMCompoundInequality::construction()
 {
+    using namespace MCompoundInequalityTest;
     const MCompoundInequality initial;
     QCOMPARE(initial.GetJoin(), 55);
     QCOMPARE(initial.GetText(), CString("1 < 1 and 1 > 1"));
@@ -142,6 +143,7 @@ void TestMCompoundInequality::satisfied_data()
 
 void TestMCompoundInequality::satisfied()
 {
+    using namespace MCompoundInequalityTest;
     QFETCH(QString, text);
     QFETCH(int, value);
     QFETCH(bool, holds);
@@ -150,6 +152,7 @@ void TestMCompoundInequality::satisfied()
 
 void TestMCompoundInequality::hashesAndValues()
 {
+    using namespace MCompoundInequalityTest;
     const MInequality a(X(), RelationLess, MExpression(-2));
     const MInequality b(X(), RelationGreater, MExpression(2));
     const int32_t h1 = a.Hash();
@@ -166,6 +169,7 @@ void TestMCompoundInequality::hashesAndValues()
 
 void TestMCompoundInequality::printing()
 {
+    using namespace MCompoundInequalityTest;
     Page page;
     MCompoundInequality chain{CString("0 < t <= 5")};
     MCompoundInequality joined{CString("x < 1 and x > 3")};

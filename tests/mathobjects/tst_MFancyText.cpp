@@ -22,7 +22,7 @@
 #include <functional>
 #include <memory>
 
-namespace {
+namespace MFancyTextTest {
 
 const int32_t Orange = 0x002AB5FC;
 
@@ -58,7 +58,7 @@ struct Page
     std::unique_ptr<QPainter> painter;
 };
 
-} // namespace
+} // namespace MFancyTextTest
 
 class TestMFancyText : public QObject
 {
@@ -78,6 +78,7 @@ private slots:
 
 void TestMFancyText::construction()
 {
+    using namespace MFancyTextTest;
     const MFancyText empty;
     QVERIFY(empty.GetText().IsEmpty());
     QCOMPARE(empty.GetStyle(), FancyBold | FancyItalic);
@@ -150,6 +151,7 @@ void TestMFancyText::trimmedExtents_data()
 
 void TestMFancyText::trimmedExtents()
 {
+    using namespace MFancyTextTest;
     QFETCH(QString, text);
     QFETCH(int, style);
     QFETCH(bool, keepsDepth);
@@ -176,6 +178,7 @@ void TestMFancyText::trimmedExtents()
 
 void TestMFancyText::drawingAndOverline()
 {
+    using namespace MFancyTextTest;
     MFancyText plain("abc", 0, 12, "Times New Roman", 0x0000FF);
     MFancyText over("abc", FancyOverline, 12, "Times New Roman", 0x0000FF);
 
@@ -218,6 +221,7 @@ void TestMFancyText::drawingAndOverline()
 
 void TestMFancyText::equalityAndMarker()
 {
+    using namespace MFancyTextTest;
     const MFancyText a("Text", 1, 12, "Times New Roman", 5);
     QVERIFY(a.IsEqual(MFancyText("Text", 1, 12, "Times New Roman", 5)));
     QVERIFY(!a.IsEqual(MFancyText("Text", 1, 12, "TIMES NEW ROMAN", 5)));
@@ -236,6 +240,7 @@ void TestMFancyText::equalityAndMarker()
 
 void TestMFancyText::record()
 {
+    using namespace MFancyTextTest;
     const MFancyText run("caf\xc3\xa9", 9, 14, "Arial", 0x123456);
     const QByteArray bytes = RunBytes(run);
     const QByteArray expected = Store([](CArchive& ar) {
@@ -261,6 +266,7 @@ void TestMFancyText::record()
 
 void TestMFancyText::damagedRecords()
 {
+    using namespace MFancyTextTest;
     const QByteArray bytes = RunBytes(MFancyText("some text", 2, 12, "Times New Roman", 7));
     for (int n = 0; n < bytes.size(); ++n) {
         MFancyText run("kept", 1, 10, "Arial", 3);
@@ -284,6 +290,7 @@ void TestMFancyText::damagedRecords()
 
 void TestMFancyText::heldAsKind()
 {
+    using namespace MFancyTextTest;
     const MMathObjectKind* kind = FindMathObjectKind(MathObjectFancyText);
     QVERIFY(kind);
     void* marker = kind->FromText("[ x +* ]");

@@ -14,7 +14,7 @@
 #include <functional>
 #include <limits>
 
-namespace {
+namespace MIntervalTest {
 
 QByteArray Record(int32_t version, double left, double right, int32_t leftClosed, int32_t rightClosed)
 {
@@ -35,7 +35,7 @@ bool IsEmptyInterval(const MInterval& i)
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 const double Inf = std::numeric_limits<double>::infinity();
 
-} // namespace
+} // namespace MIntervalTest
 
 class TestMInterval : public QObject
 {
@@ -52,6 +52,7 @@ private slots:
 
 void TestMInterval::construction_data()
 {
+    using namespace MIntervalTest;
     QTest::addColumn<int>("leftClosed");
     QTest::addColumn<double>("left");
     QTest::addColumn<double>("right");
@@ -66,6 +67,7 @@ void TestMInterval::construction_data()
 
 void TestMInterval::construction()
 {
+    using namespace MIntervalTest;
     QFETCH(int, leftClosed);
     QFETCH(double, left);
     QFETCH(double, right);
@@ -107,6 +109,7 @@ void TestMInterval::equality()
 
 void TestMInterval::record()
 {
+    using namespace MIntervalTest;
     const MInterval original(3, -1.25, Inf, 0);
     const QByteArray bytes = Store([&](CArchive& ar) { const_cast<MInterval&>(original).Serialize(ar); });
     QCOMPARE(bytes, Record(1, -1.25, Inf, 3, 0));
@@ -132,6 +135,7 @@ void TestMInterval::record()
 
 void TestMInterval::damagedRecords_data()
 {
+    using namespace MIntervalTest;
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("future");
     QTest::newRow("future version") << Record(2, 0, 1, 0, 0) << true;

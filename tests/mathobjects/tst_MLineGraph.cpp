@@ -28,7 +28,7 @@
 #include <limits>
 #include <memory>
 
-namespace {
+namespace MLineGraphTest {
 
 // The fields of a line record before its interval list.
 void WriteHead(CArchive& ar, int32_t version, int32_t min, int32_t max, double length, int32_t mode)
@@ -166,7 +166,7 @@ void SaveOutlined(const QImage& image, const QRect& box, const QString& name)
     SaveLookAt(picture.scaled(picture.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation), name);
 }
 
-} // namespace
+} // namespace MLineGraphTest
 
 class TestMLineGraph : public QObject
 {
@@ -191,6 +191,7 @@ private slots:
 
 void TestMLineGraph::tickStep_data()
 {
+    using namespace MLineGraphTest;
     QTest::addColumn<int>("min");
     QTest::addColumn<int>("max");
     QTest::addColumn<double>("length");
@@ -217,6 +218,7 @@ void TestMLineGraph::tickStep()
 
 void TestMLineGraph::extents()
 {
+    using namespace MLineGraphTest;
     Page page;
     MLineGraph line;
     const MPrintExtent label = DrawText(page.painter.get(), SmallSymbolFont(), "10", nullptr, 1);
@@ -252,6 +254,7 @@ void TestMLineGraph::extents()
 
 void TestMLineGraph::ticksAndLabels()
 {
+    using namespace MLineGraphTest;
     Page page;
     MLineGraph line;
     MPenPosition pen(PenX, PenY);
@@ -268,6 +271,7 @@ void TestMLineGraph::ticksAndLabels()
 
 void TestMLineGraph::inkInsideExtent_data()
 {
+    using namespace MLineGraphTest;
     QTest::addColumn<int>("min");
     QTest::addColumn<int>("max");
     QTest::addColumn<double>("length");
@@ -285,6 +289,7 @@ void TestMLineGraph::inkInsideExtent_data()
 
 void TestMLineGraph::inkInsideExtent()
 {
+    using namespace MLineGraphTest;
     QFETCH(int, min);
     QFETCH(int, max);
     QFETCH(double, length);
@@ -325,6 +330,7 @@ void TestMLineGraph::inkInsideExtent()
 
 void TestMLineGraph::intervals_data()
 {
+    using namespace MLineGraphTest;
     QTest::addColumn<double>("left");
     QTest::addColumn<double>("right");
     QTest::addColumn<int>("leftClosed");
@@ -342,6 +348,7 @@ void TestMLineGraph::intervals_data()
 
 void TestMLineGraph::intervals()
 {
+    using namespace MLineGraphTest;
     QFETCH(double, left);
     QFETCH(double, right);
     QFETCH(int, leftClosed);
@@ -378,6 +385,7 @@ void TestMLineGraph::intervals()
 
 void TestMLineGraph::answerColours()
 {
+    using namespace MLineGraphTest;
     for (int mode : {0, 1, 2}) {
         MLineGraph line;
         line.SetMode(mode);
@@ -430,6 +438,7 @@ void TestMLineGraph::equalityAndCopies()
 
 void TestMLineGraph::record()
 {
+    using namespace MLineGraphTest;
     MLineGraph line(-3, 7, 4.5);
     line.SetMode(2);
     line.AddInterval(MInterval(1, -1, 2, 0));
@@ -452,6 +461,7 @@ void TestMLineGraph::record()
 
 void TestMLineGraph::damagedRecords_data()
 {
+    using namespace MLineGraphTest;
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("future");
     const auto withList = [](int32_t min, int32_t max, double length) {
@@ -536,6 +546,7 @@ void TestMLineGraph::damagedRecords()
 
 void TestMLineGraph::heldAsKind()
 {
+    using namespace MLineGraphTest;
     auto* line = new MLineGraph;
     line->AddInterval(MInterval(1, -4, 3, 0));
     MMathObject held(MathObjectLineGraph, line);

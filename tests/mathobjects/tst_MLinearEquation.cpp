@@ -19,7 +19,7 @@
 #include <climits>
 #include <functional>
 
-namespace {
+namespace MLinearEquationTest {
 
 MExpression Parsed(const QString& text)
 {
@@ -35,7 +35,7 @@ QString Coefficients(const MLinearEquation& line)
     return QString("%1 %2 %3").arg(a).arg(b).arg(c);
 }
 
-} // namespace
+} // namespace MLinearEquationTest
 
 class TestMLinearEquation : public QObject
 {
@@ -69,6 +69,7 @@ void TestMLinearEquation::fromSlope_data()
 
 void TestMLinearEquation::fromSlope()
 {
+    using namespace MLinearEquationTest;
     QFETCH(QString, slope);
     QFETCH(QString, k);
     QFETCH(QString, coefficients);
@@ -111,6 +112,7 @@ void TestMLinearEquation::normalize_data()
 
 void TestMLinearEquation::normalize()
 {
+    using namespace MLinearEquationTest;
     QFETCH(int, a);
     QFETCH(int, b);
     QFETCH(int, c);
@@ -122,6 +124,7 @@ void TestMLinearEquation::normalize()
 
 void TestMLinearEquation::slopeAndIntercept()
 {
+    using namespace MLinearEquationTest;
     const MLinearEquation line(2, -3, -4);
     MExpression m;
     MExpression k;
@@ -138,6 +141,7 @@ void TestMLinearEquation::slopeAndIntercept()
 
 void TestMLinearEquation::records()
 {
+    using namespace MLinearEquationTest;
     MLinearEquation line(2, -3, -4);
     const QByteArray bytes = Store([&](CArchive& ar) { line.Serialize(ar); });
     const QByteArray expected = Store([](CArchive& ar) {

@@ -17,7 +17,7 @@
 
 #include <functional>
 
-namespace {
+namespace MMathListTest {
 
 QByteArray RowBytes(const MMathList& row)
 {
@@ -51,7 +51,7 @@ QString Text(const CString& s)
     return QString::fromUtf8(s.GetString());
 }
 
-} // namespace
+} // namespace MMathListTest
 
 class TestMMathList : public QObject
 {
@@ -85,6 +85,7 @@ void TestMMathList::emptyRowMeasuresZero()
 
 void TestMMathList::measuringUsesTheCache()
 {
+    using namespace MMathListTest;
     MMathList row = SampleRow();
     const MPrintExtent first = row.Measure();
     QVERIFY(first.Width() > 0 && first.Height() > first.Depth());
@@ -101,6 +102,7 @@ void TestMMathList::measuringUsesTheCache()
 
 void TestMMathList::flagRules()
 {
+    using namespace MMathListTest;
     struct Case
     {
         const char* name;
@@ -131,6 +133,7 @@ void TestMMathList::flagRules()
 
 void TestMMathList::copyingKeepsMeasurement()
 {
+    using namespace MMathListTest;
     MMathList measured = SampleRow();
     const MPrintExtent extent = measured.Measure();
 
@@ -158,6 +161,7 @@ void TestMMathList::copyingKeepsMeasurement()
 
 void TestMMathList::takingItemsOver()
 {
+    using namespace MMathListTest;
     MMathList source = SampleRow();
     const MPrintExtent extent = source.Measure();
     MMathList target(MMathObject("gone"));
@@ -176,6 +180,7 @@ void TestMMathList::takingItemsOver()
 
 void TestMMathList::equalityAndHash()
 {
+    using namespace MMathListTest;
     const MMathList emptyA;
     const MMathList emptyB;
     QVERIFY(emptyA.IsEqual(emptyB));
@@ -198,6 +203,7 @@ void TestMMathList::equalityAndHash()
 
 void TestMMathList::singleItemQueries()
 {
+    using namespace MMathListTest;
     MMathList row(Expr("2x"));
     QVERIFY(row.GetSingleExpression());
     QVERIFY(row.GetSingleExpression()->IsEqual(MExpression(CString("2x"))));
@@ -214,6 +220,7 @@ void TestMMathList::singleItemQueries()
 
 void TestMMathList::maxValueAndValidity()
 {
+    using namespace MMathListTest;
     double value = 0;
     QVERIFY(!MMathList().GetMaxValue(value));
     MMathList numbers;
@@ -238,6 +245,7 @@ void TestMMathList::maxValueAndValidity()
 
 void TestMMathList::textForms()
 {
+    using namespace MMathListTest;
     MMathList row;
     row.Add(MMathObject("see [1] and "));
     row.Add(Expr("x^2"));
@@ -251,6 +259,7 @@ void TestMMathList::textForms()
 
 void TestMMathList::simplifyItems()
 {
+    using namespace MMathListTest;
     MMathList row;
     row.Add(Expr("x+x"));
     row.Add(MMathObject(MEquation(MExpression(CString("2+3")), MExpression(CString("y+y")))));
@@ -282,6 +291,7 @@ void TestMMathList::inkIsInsideTheBox()
 
 void TestMMathList::recordRoundTrip()
 {
+    using namespace MMathListTest;
     MMathList row = SampleRow();
     row.GetAt(1)->SetColor(0xFF);
     row.GetAt(1)->SetWeight(700);
@@ -308,6 +318,7 @@ void TestMMathList::recordRoundTrip()
 
 void TestMMathList::futureVersionRefused()
 {
+    using namespace MMathListTest;
     QByteArray bytes = RowBytes(SampleRow());
     bytes.replace(0, 4, Int32(2));
     MMathList row(MMathObject("kept"));
@@ -319,6 +330,7 @@ void TestMMathList::futureVersionRefused()
 
 void TestMMathList::damagedRecordsRefused_data()
 {
+    using namespace MMathListTest;
     QTest::addColumn<QByteArray>("bytes");
     const QByteArray whole = RowBytes(SampleRow());
     // The count: 16 bits, or 0xFFFF and then 32 bits.

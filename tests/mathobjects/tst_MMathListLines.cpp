@@ -9,7 +9,7 @@
 
 #include <QtTest/QtTest>
 
-namespace {
+namespace MMathListLinesTest {
 
 int WidthOf(const MMathObject& item)
 {
@@ -48,7 +48,7 @@ MMathList Wrapped(const MMathList& row, int width)
     return copy;
 }
 
-} // namespace
+} // namespace MMathListLinesTest
 
 class TestMMathListLines : public QObject
 {
@@ -70,6 +70,7 @@ private slots:
 
 void TestMMathListLines::fittingTextStaysOneLine()
 {
+    using namespace MMathListLinesTest;
     MMathObject text("a short text");
     text.SetFontSize(300);
     MMathList row(text);
@@ -105,6 +106,7 @@ void TestMMathListLines::lineFeeds_data()
 
 void TestMMathListLines::lineFeeds()
 {
+    using namespace MMathListLinesTest;
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
     const MMathList row{MMathObject(CString(text))};
@@ -115,6 +117,7 @@ void TestMMathListLines::lineFeeds()
 
 void TestMMathListLines::wordWiderThanTheWidth()
 {
+    using namespace MMathListLinesTest;
     MMathList row(MMathObject("aaaaaaaaaa b"));
     row.Add(MMathObject("c"));
     QCOMPARE(Lines(Wrapped(row, TextWidth("aaa"))), (QStringList{"aaaaaaaaaa", "bc"}));
@@ -122,6 +125,7 @@ void TestMMathListLines::wordWiderThanTheWidth()
 
 void TestMMathListLines::nothingFitsAtZeroWidth()
 {
+    using namespace MMathListLinesTest;
     MMathList row(MMathObject("one two"));
     row.Add(Expr("x^2"));
     row.Add(Expr("y"));
@@ -132,6 +136,7 @@ void TestMMathListLines::nothingFitsAtZeroWidth()
 
 void TestMMathListLines::formulaMovesWhole()
 {
+    using namespace MMathListLinesTest;
     const MMathObject formula = Expr("x^2+2x+1");
     const QString formulaText = QString::fromUtf8(formula.ToPlainText().GetString());
     MMathList row(MMathObject("ab "));
@@ -147,6 +152,7 @@ void TestMMathListLines::formulaMovesWhole()
 
 void TestMMathListLines::breakDropsOneCharacter_data()
 {
+    using namespace MMathListLinesTest;
     QTest::addColumn<int>("width");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("prefix with one blank fits") << TextWidth("aaa ") << QStringList{"aaa ", "bbb"};
@@ -155,6 +161,7 @@ void TestMMathListLines::breakDropsOneCharacter_data()
 
 void TestMMathListLines::breakDropsOneCharacter()
 {
+    using namespace MMathListLinesTest;
     QFETCH(int, width);
     QFETCH(QStringList, lines);
     QCOMPARE(Lines(Wrapped(MMathList(MMathObject("aaa  bbb")), width)), lines);
@@ -162,6 +169,7 @@ void TestMMathListLines::breakDropsOneCharacter()
 
 void TestMMathListLines::wrappedRowMeasuresItsLines()
 {
+    using namespace MMathListLinesTest;
     const MMathList one(MMathObject("first"));
     MMathList single(one);
     MMathList two(MMathObject("first\nsecond"));
@@ -202,6 +210,7 @@ void TestMMathListLines::getLineMovesItemsToLineZero()
 
 void TestMMathListLines::lineOperations()
 {
+    using namespace MMathListLinesTest;
     MMathList answer;
     answer.AddToLine(1, Expr("x=2"));
     MMathList pair(MMathObject("or "));

@@ -17,7 +17,7 @@
 
 #include <functional>
 
-namespace {
+namespace MMathListServicesTest {
 
 MExpression Expr(const char* text)
 {
@@ -29,7 +29,7 @@ const MMathList* AsRow(const CObject* object)
     return dynamic_cast<const MMathList*>(object);
 }
 
-} // namespace
+} // namespace MMathListServicesTest
 
 class TestMMathListServices : public QObject
 {
@@ -47,6 +47,7 @@ private slots:
 
 void TestMMathListServices::servicesAreInstalled()
 {
+    using namespace MMathListServicesTest;
     const MBoundRowServices& services = BoundRowServices();
     QVERIFY(services.makeExpressionRow && services.toText && services.singleExpression);
     QVERIFY(services.isEqual && services.isInvalid && services.invalidateLayout);
@@ -59,6 +60,7 @@ void TestMMathListServices::servicesAreInstalled()
 
 void TestMMathListServices::integralBoundsRoundTrip()
 {
+    using namespace MMathListServicesTest;
     const MIntegral definite(Expr("x^2"), Expr("x"), Expr("0"), Expr("1"));
     const MMathList* lower = AsRow(definite.GetLowerRow());
     QVERIFY(lower);
@@ -79,6 +81,7 @@ void TestMMathListServices::integralBoundsRoundTrip()
 
 void TestMMathListServices::evaluationWithTextRow()
 {
+    using namespace MMathListServicesTest;
     MMathList a(MMathObject("a"));
     a.Add(MMathObject(Expr("2")));
     const MEvaluation at(Expr("x^2"), a, 1);
@@ -108,6 +111,7 @@ void TestMMathListServices::expressionNodeRoundTrip()
 
 void TestMMathListServices::markupBounds()
 {
+    using namespace MMathListServicesTest;
     QVERIFY(BoundRowServices().makeMarkupRow);
     const MIntegral read(CString("[Integral of [ x^2 ] with respect to [ x ] from [[ 0 ]] to [[ 1+1 ]]]"));
     QVERIFY(read.IsWellFormed());

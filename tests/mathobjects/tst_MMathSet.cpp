@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace {
+namespace MMathSetTest {
 
 MMathObject Number(int n)
 {
@@ -38,7 +38,7 @@ QList<int> Values(const MMathSet& set)
     return out;
 }
 
-} // namespace
+} // namespace MMathSetTest
 
 class TestMMathSet : public QObject
 {
@@ -69,6 +69,7 @@ void TestMMathSet::addKeepsOneOfEqualElements()
 
 void TestMMathSet::detachAndRemove()
 {
+    using namespace MMathSetTest;
     MMathSet set = SetOf({1, 2, 3});
     std::unique_ptr<MMathObject> two(set.Detach(Number(2)));
     QVERIFY(two);
@@ -82,6 +83,7 @@ void TestMMathSet::detachAndRemove()
 
 void TestMMathSet::unite()
 {
+    using namespace MMathSetTest;
     MMathSet set = SetOf({1, 2});
     set.Unite(SetOf({3, 2, 4}));
     QCOMPARE(Values(set), QList<int>({1, 2, 3, 4}));
@@ -91,6 +93,7 @@ void TestMMathSet::unite()
 
 void TestMMathSet::subtract()
 {
+    using namespace MMathSetTest;
     MMathSet set = SetOf({1, 2, 3});
     set.Subtract(SetOf({2, 5}));
     QCOMPARE(Values(set), QList<int>({1, 3}));
@@ -114,6 +117,7 @@ void TestMMathSet::intersection_data()
 
 void TestMMathSet::intersection()
 {
+    using namespace MMathSetTest;
     QFETCH(QList<int>, first);
     QFETCH(QList<int>, second);
     QFETCH(QList<int>, expected);
@@ -129,6 +133,7 @@ void TestMMathSet::intersection()
 
 void TestMMathSet::getAtOutOfRange()
 {
+    using namespace MMathSetTest;
     const MMathSet set = SetOf({1, 2});
     QVERIFY(!set.GetAt(-1));
     QVERIFY(!set.GetAt(2));

@@ -20,7 +20,7 @@
 
 #include <cmath>
 
-namespace {
+namespace MOrderedPairTest {
 
 template <typename T>
 QByteArray ObjectBytes(const T& object)
@@ -38,7 +38,7 @@ int32_t Wrap(int64_t value)
     return int32_t(uint32_t(uint64_t(value)));
 }
 
-} // namespace
+} // namespace MOrderedPairTest
 
 class TestMOrderedPair : public QObject
 {
@@ -61,6 +61,7 @@ private slots:
 
 void TestMOrderedPair::pairEqualityAndHash()
 {
+    using namespace MOrderedPairTest;
     const MOrderedPair a(MExpression(1), MExpression(2));
     const MOrderedPair b(MExpression(2), MExpression(1));
     QVERIFY(a.IsEqual(MOrderedPair(a)));
@@ -76,6 +77,7 @@ void TestMOrderedPair::pairEqualityAndHash()
 
 void TestMOrderedPair::pairFromPoint()
 {
+    using namespace MOrderedPairTest;
     const MOrderedPair p(MPoint(3.0, 0.5));
     QVERIFY(p.GetX().IsEqual(MExpression(3)));
     QCOMPARE(Text(p.GetX().ToText()), QString("3"));
@@ -87,6 +89,7 @@ void TestMOrderedPair::pairFromPoint()
 
 void TestMOrderedPair::pairTextsAndMaxValue()
 {
+    using namespace MOrderedPairTest;
     const MOrderedPair p(Var('x') + MExpression(1), MExpression(-7));
     QCOMPARE(Text(p.GetText()), "(" + Text(p.GetX().ToText()) + ", " + Text(p.GetY().ToText()) + ")");
     QCOMPARE(Text(p.ToText()),
@@ -101,6 +104,7 @@ void TestMOrderedPair::pairTextsAndMaxValue()
 
 void TestMOrderedPair::pairRecord()
 {
+    using namespace MOrderedPairTest;
     const MOrderedPair p(Var('x') ^ MExpression(2), MExpression(4));
     MOrderedPair back;
     LoadBytes(ObjectBytes(p), [&](CArchive& ar) { back.Serialize(ar); });
@@ -135,6 +139,7 @@ void TestMOrderedPair::tupleElements()
 
 void TestMOrderedPair::tupleHashAndEquality()
 {
+    using namespace MOrderedPairTest;
     const MOrderedNTuple a(MExpression(1), MExpression(2), MExpression(3));
     int64_t h = 0;
     for (int v : {1, 2, 3})
@@ -155,6 +160,7 @@ void TestMOrderedPair::tupleHashAndEquality()
 
 void TestMOrderedPair::tupleTexts()
 {
+    using namespace MOrderedPairTest;
     QCOMPARE(Text(MOrderedNTuple().GetText()), QString("(Empty n-tuple)"));
     const MOrderedNTuple t(MExpression(1), Var('x'), MExpression(3));
     QCOMPARE(Text(t.GetText()), "(1, " + Text(Var('x').ToText()) + ", 3)");
@@ -163,6 +169,7 @@ void TestMOrderedPair::tupleTexts()
 
 void TestMOrderedPair::tupleRecord()
 {
+    using namespace MOrderedPairTest;
     const MOrderedNTuple t(MExpression(1), Var('y'), MExpression(-2));
     MOrderedNTuple back;
     back.Resize(7);
@@ -233,6 +240,7 @@ void TestMOrderedPair::printing()
 
 void TestMOrderedPair::heldKinds()
 {
+    using namespace MOrderedPairTest;
     MMathObject pairItem;
     QVERIFY(pairItem.ParseTuple(CString("(1, 2)")));
     QCOMPARE(pairItem.GetType(), int32_t(MathObjectOrderedPair));

@@ -18,7 +18,7 @@
 
 #include <cmath>
 
-namespace {
+namespace MPiecewiseFunctionTest {
 
 MExpression X()
 {
@@ -75,7 +75,7 @@ bool IsUndefinedMarker(const MExpression& e)
     return marker.IsLegal() ? e.IsIdentical(marker) : !e.IsLegal();
 }
 
-} // namespace
+} // namespace MPiecewiseFunctionTest
 
 class tst_MPiecewiseFunction : public QObject
 {
@@ -84,6 +84,7 @@ class tst_MPiecewiseFunction : public QObject
 private slots:
     void piecesAreCopiesAndRemovable()
     {
+        using namespace MPiecewiseFunctionTest;
         MPiecewiseFunction f;
         QCOMPARE(f.GetPieceCount(), 0);
         QVERIFY(!f.GetPiece(0));
@@ -105,6 +106,7 @@ private slots:
     }
     void markupReadsBack()
     {
+        using namespace MPiecewiseFunctionTest;
         QFETCH(int, which);
         MPiecewiseFunction f;
         if (which == 0)
@@ -152,6 +154,7 @@ private slots:
     }
     void parseRefusesOtherText()
     {
+        using namespace MPiecewiseFunctionTest;
         QFETCH(QString, text);
         MPiecewiseFunction f;
         FillJump(f);
@@ -161,6 +164,7 @@ private slots:
 
     void invalidConditionGivesNoText()
     {
+        using namespace MPiecewiseFunctionTest;
         MPiecewiseFunction f;
         FillJump(f);
         QVERIFY(f.IsValid());
@@ -174,6 +178,7 @@ private slots:
 
     void hashFollowsPiecesAndConditions()
     {
+        using namespace MPiecewiseFunctionTest;
         MPiecewiseFunction a, b, c;
         FillJump(a);
         FillJump(b);
@@ -185,6 +190,7 @@ private slots:
 
     void evaluatePicksTheFirstApplyingPiece()
     {
+        using namespace MPiecewiseFunctionTest;
         MPiecewiseFunction f;
         FillHole(f);
         MExpression r;
@@ -216,6 +222,7 @@ private slots:
     }
     void valueAtSide()
     {
+        using namespace MPiecewiseFunctionTest;
         QFETCH(int, which);
         QFETCH(int, side);
         QFETCH(double, expected);
@@ -237,6 +244,7 @@ private slots:
 
     void continuity()
     {
+        using namespace MPiecewiseFunctionTest;
         MPiecewiseFunction continuous, jump, hole;
         FillContinuous(continuous);
         FillJump(jump);
@@ -254,6 +262,7 @@ private slots:
 
     void pieceEndpoints()
     {
+        using namespace MPiecewiseFunctionTest;
         MOrderedPair point;
         QCOMPARE(MPiecewiseFunction::PieceEndpoint(E("(x^2-1)/(x-1)"), MExpression(1), point), 1);
         QCOMPARE(ValueOf(point.GetX()), 1.0);
@@ -266,6 +275,7 @@ private slots:
 
     void printableFormIsABraceOfLines()
     {
+        using namespace MPiecewiseFunctionTest;
         MPiecewiseFunction f;
         FillContinuous(f);
         MMathList row;
@@ -285,6 +295,7 @@ private slots:
 
     void swapInequalities()
     {
+        using namespace MPiecewiseFunctionTest;
         MInequality a(X(), RelationLess, MExpression(1));
         MInequality b(MExpression(2), RelationGreaterOrEqual, X());
         SwapInequalities(a, b);

@@ -23,7 +23,7 @@
 #include <functional>
 #include <initializer_list>
 
-namespace {
+namespace MSolutionSetTest {
 
 MExpression E(const char* text)
 {
@@ -67,7 +67,7 @@ QStringList Texts(std::initializer_list<const char*> values)
     return out;
 }
 
-} // namespace
+} // namespace MSolutionSetTest
 
 class TestMSolutionSet : public QObject
 {
@@ -92,6 +92,7 @@ private slots:
 
 void TestMSolutionSet::kindsAndAdding()
 {
+    using namespace MSolutionSetTest;
     MSolutionSet set;
     QCOMPARE(set.GetKind(), int32_t(SolutionFinite));
     QCOMPARE(set.GetEmptyText(), CString("No solution."));
@@ -137,6 +138,7 @@ void TestMSolutionSet::kindsAndAdding()
 
 void TestMSolutionSet::multiplicities()
 {
+    using namespace MSolutionSetTest;
     MSolutionSet hidden;
     hidden.AddSolution(E("2"), 1);
     hidden.AddSolution(E("2"), 1);
@@ -171,6 +173,7 @@ void TestMSolutionSet::multiplicities()
 
 void TestMSolutionSet::cursorAndRemoval()
 {
+    using namespace MSolutionSetTest;
     MSolutionSet set = Make(SolutionFinite, {"1", "2", "3"});
     QVERIFY(!set.RemoveCurrent());
     QVERIFY(set.Find(E("2")));
@@ -199,6 +202,7 @@ void TestMSolutionSet::cursorAndRemoval()
 
 void TestMSolutionSet::texts()
 {
+    using namespace MSolutionSetTest;
     MSolutionSet empty;
     QCOMPARE(empty.GetText(), CString("NO SOLUTIONS"));
     QCOMPARE(empty.ToText(), CString("No solution."));
@@ -220,6 +224,7 @@ void TestMSolutionSet::texts()
 
 void TestMSolutionSet::sorting()
 {
+    using namespace MSolutionSetTest;
     MSolutionSet set = Make(SolutionFinite, {"3", "x", "-1", "0.5"});
     set.Sort();
     QCOMPARE(Values(set), Texts({"-1", "0.5", "3", "x"}));
@@ -241,6 +246,7 @@ void TestMSolutionSet::sorting()
 
 void TestMSolutionSet::hashAndEquality()
 {
+    using namespace MSolutionSetTest;
     const MSolutionSet a = Make(SolutionFinite, {"1", "2", "3"});
     const MSolutionSet b = Make(SolutionFinite, {"3", "1", "2"});
     QCOMPARE(a.Hash(), b.Hash());
@@ -325,6 +331,7 @@ void TestMSolutionSet::algebra_data()
 
 void TestMSolutionSet::algebra()
 {
+    using namespace MSolutionSetTest;
     QFETCH(int, operation);
     QFETCH(int, kindA);
     QFETCH(QStringList, valuesA);
@@ -357,6 +364,7 @@ void TestMSolutionSet::algebra()
 
 void TestMSolutionSet::restriction()
 {
+    using namespace MSolutionSetTest;
     const double pi = std::acos(-1.0);
     MSolutionSet general = Make(SolutionFinite, {"pi/6 + 2*pi*k"});
     QVERIFY(general.RestrictToInterval(0.0, 1, 4 * pi, 1));
@@ -403,6 +411,7 @@ void TestMSolutionSet::restriction()
 
 void TestMSolutionSet::record()
 {
+    using namespace MSolutionSetTest;
     MSolutionSet shown;
     shown.SetShowMultiplicity(true);
     shown.AddSolution(E("2"), 3);
@@ -456,6 +465,7 @@ void TestMSolutionSet::record()
 
 void TestMSolutionSet::damagedRecords()
 {
+    using namespace MSolutionSetTest;
     const auto header = [](int32_t version, int32_t kind, int32_t count) {
         return Store([=](CArchive& ar) {
             ar.WriteInt32(version);
@@ -493,6 +503,7 @@ void TestMSolutionSet::damagedRecords()
 
 void TestMSolutionSet::heldAsKind()
 {
+    using namespace MSolutionSetTest;
     MSolutionSet set = Make(SolutionFinite, {"1", "-2"});
     const MMathObject held(set);
     QCOMPARE(held.GetType(), int32_t(MathObjectSolutionSet));
@@ -517,6 +528,7 @@ void TestMSolutionSet::heldAsKind()
 
 void TestMSolutionSet::printing()
 {
+    using namespace MSolutionSetTest;
     QImage image(800, 200, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -553,6 +565,7 @@ void TestMSolutionSet::printing()
 
 void TestMSolutionSet::filledByTrigSolver()
 {
+    using namespace MSolutionSetTest;
     // sin x = 1/2: the general solutions go through the sink interface into the set.
     MSolutionSet set = Make(SolutionFinite, {"99"});
     unsigned char error = 0;

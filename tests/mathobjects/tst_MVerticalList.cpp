@@ -24,7 +24,7 @@
 #include <functional>
 #include <memory>
 
-namespace {
+namespace MVerticalListTest {
 
 MMathList TextRow(const char* text)
 {
@@ -81,7 +81,7 @@ bool Reddish(QRgb p)
     return qRed(p) > 180 && qGreen(p) < 90 && qBlue(p) < 90;
 }
 
-} // namespace
+} // namespace MVerticalListTest
 
 class TestMVerticalList : public QObject
 {
@@ -107,6 +107,7 @@ private slots:
 
 void TestMVerticalList::emptyListMeasuresItsBrackets()
 {
+    using namespace MVerticalListTest;
     MVerticalList list;
     MPenPosition pen;
     QCOMPARE(list.print(nullptr, &pen, 1), MPrintExtent(0, 0, 0));
@@ -121,6 +122,7 @@ void TestMVerticalList::emptyListMeasuresItsBrackets()
 
 void TestMVerticalList::rowsStackUnderTheFirstBaseline()
 {
+    using namespace MVerticalListTest;
     MVerticalList list = TwoRows();
     const MPrintExtent e1 = MMathList::Measure(list.GetRow(0), nullptr);
     const MPrintExtent e2 = MMathList::Measure(list.GetRow(1), nullptr);
@@ -156,6 +158,7 @@ void TestMVerticalList::bracketsOfEachStyle_data()
 
 void TestMVerticalList::bracketsOfEachStyle()
 {
+    using namespace MVerticalListTest;
     QFETCH(int, style);
     QFETCH(char, left);
     QFETCH(char, right);
@@ -173,6 +176,7 @@ void TestMVerticalList::bracketsOfEachStyle()
 
 void TestMVerticalList::drawingAdvancesByRowsAndRightBracket()
 {
+    using namespace MVerticalListTest;
     Page page;
     MVerticalList list = TwoRows(BRACKET_PAREN);
     MPenPosition measurePen;
@@ -187,6 +191,7 @@ void TestMVerticalList::drawingAdvancesByRowsAndRightBracket()
 
 void TestMVerticalList::answerBracketsAreRedWhateverThePen()
 {
+    using namespace MVerticalListTest;
     MVerticalList list;
     list.AddRow(TextRow(" "));
     list.SetSurroundStyle(BRACKET_BOTH);
@@ -207,6 +212,7 @@ void TestMVerticalList::answerBracketsAreRedWhateverThePen()
 
 void TestMVerticalList::rowsAndGrowth()
 {
+    using namespace MVerticalListTest;
     MVerticalList list;
     list.AddRow(TextRow("a"));
     MMathList* last = list.GetRow(3, true);
@@ -224,6 +230,7 @@ void TestMVerticalList::rowsAndGrowth()
 
 void TestMVerticalList::equalityHashAndTexts()
 {
+    using namespace MVerticalListTest;
     MVerticalList a = TwoRows();
     MVerticalList b = TwoRows();
     b.SetColour(0x123456);
@@ -258,6 +265,7 @@ void TestMVerticalList::equalityHashAndTexts()
 
 void TestMVerticalList::copiesAndAttributes()
 {
+    using namespace MVerticalListTest;
     MVerticalList a = TwoRows(PAREN_LEFT);
     a.SetRowSpacing(40);
     a.SetColour(0x00FF00);
@@ -288,6 +296,7 @@ void TestMVerticalList::copiesAndAttributes()
 
 void TestMVerticalList::heldAsMathObject()
 {
+    using namespace MVerticalListTest;
     MVerticalList list = TwoRows(BRACE_LEFT);
     MMathObject item(list);
     QCOMPARE(item.GetType(), int32_t(MathObjectVerticalList));
@@ -315,6 +324,7 @@ void TestMVerticalList::heldAsMathObject()
 
 void TestMVerticalList::recordRoundTrip()
 {
+    using namespace MVerticalListTest;
     MVerticalList list = TwoRows(PAREN_BRACKET);
     list.SetColour(0x102030);
     list.SetRowSpacing(120);
@@ -344,6 +354,7 @@ void TestMVerticalList::olderRecords_data()
 
 void TestMVerticalList::olderRecords()
 {
+    using namespace MVerticalListTest;
     QFETCH(int, version);
     QFETCH(int, style);
     QFETCH(int, spacing);
@@ -370,6 +381,7 @@ void TestMVerticalList::olderRecords()
 
 void TestMVerticalList::damagedRecordsAreRefused_data()
 {
+    using namespace MVerticalListTest;
     MMathList row = TextRow("r");
     MFancyText run;
     QTest::addColumn<QByteArray>("bytes");
@@ -410,6 +422,7 @@ void TestMVerticalList::damagedRecordsAreRefused_data()
 
 void TestMVerticalList::damagedRecordsAreRefused()
 {
+    using namespace MVerticalListTest;
     QFETCH(QByteArray, bytes);
     QFETCH(bool, future);
     MVerticalList list = TwoRows(PAREN_LEFT);

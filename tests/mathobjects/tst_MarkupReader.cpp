@@ -11,7 +11,7 @@
 
 #include <chrono>
 
-namespace {
+namespace MarkupReaderTest {
 
 // One letter per item: T text, E expression, Q equation, I inequality, other types by code.
 QString Kinds(const MMathList& row)
@@ -45,7 +45,7 @@ QString TextAt(const MMathList& row, int i)
     return text ? QString(*text) : QString("<none>");
 }
 
-} // namespace
+} // namespace MarkupReaderTest
 
 class TestMarkupReader : public QObject
 {
@@ -85,6 +85,7 @@ void TestMarkupReader::itemsInOrder_data()
 
 void TestMarkupReader::itemsInOrder()
 {
+    using namespace MarkupReaderTest;
     QFETCH(QString, markup);
     QFETCH(QString, kinds);
     MMathList row;
@@ -107,6 +108,7 @@ void TestMarkupReader::itemsInOrder()
 
 void TestMarkupReader::escapesAndStrayBrackets()
 {
+    using namespace MarkupReaderTest;
     MMathList row;
     row.ParseText("cost \\[in dollars\\] here");
     // "\[" is a literal bracket; "\]" is no escape and its "]" only resets the depth.
@@ -122,6 +124,7 @@ void TestMarkupReader::escapesAndStrayBrackets()
 
 void TestMarkupReader::unclosedGroupTakesTheRest()
 {
+    using namespace MarkupReaderTest;
     MMathList row;
     row.ParseText("Find [x+1 and more text");
     QCOMPARE(row.GetCount(), 2);
@@ -132,6 +135,7 @@ void TestMarkupReader::unclosedGroupTakesTheRest()
 
 void TestMarkupReader::readingAppends()
 {
+    using namespace MarkupReaderTest;
     MMathList row;
     row.ParseText("a");
     row.ParseText("[y]");
@@ -142,6 +146,7 @@ void TestMarkupReader::readingAppends()
 
 void TestMarkupReader::setMarkupFillsLines()
 {
+    using namespace MarkupReaderTest;
     MMathList row;
     row.ParseText("old");
     row.SetMarkup("\r\n", 8640);

@@ -22,7 +22,7 @@
 
 #include <functional>
 
-namespace {
+namespace RelationsTest {
 
 QByteArray Int32(int32_t v)
 {
@@ -37,7 +37,7 @@ MExpression Side(const char* text)
     return e;
 }
 
-} // namespace
+} // namespace RelationsTest
 
 class TestRelations : public QObject
 {
@@ -79,6 +79,7 @@ void TestRelations::equationFromText_data()
 
 void TestRelations::equationFromText()
 {
+    using namespace RelationsTest;
     QFETCH(QString, text);
     QFETCH(QString, left);
     QFETCH(QString, right);
@@ -101,6 +102,7 @@ void TestRelations::approximationFromText_data()
 
 void TestRelations::approximationFromText()
 {
+    using namespace RelationsTest;
     QFETCH(QString, text);
     QFETCH(QString, left);
     QFETCH(QString, right);
@@ -127,6 +129,7 @@ void TestRelations::inequalityFromText_data()
 
 void TestRelations::inequalityFromText()
 {
+    using namespace RelationsTest;
     QFETCH(QString, text);
     QFETCH(int, code);
     QFETCH(QString, left);
@@ -289,6 +292,7 @@ void TestRelations::isolatePower_data()
 
 void TestRelations::isolatePower()
 {
+    using namespace RelationsTest;
     QFETCH(QString, text);
     QFETCH(QString, letter);
     QFETCH(bool, isolated);
@@ -308,6 +312,7 @@ void TestRelations::isolatePower()
 
 void TestRelations::records()
 {
+    using namespace RelationsTest;
     const MEquation equation(CString("y = 2x + 1"));
     QByteArray bytes = Store([&](CArchive& ar) { equation.Store(ar); });
     QVERIFY(bytes.startsWith(Int32(1)));
@@ -335,6 +340,7 @@ void TestRelations::records()
 
 void TestRelations::damagedRecords()
 {
+    using namespace RelationsTest;
     const MInequality inequality(CString("x < 4"));
     const QByteArray good = Store([&](CArchive& ar) { StoreInequality(ar, inequality); });
 
@@ -429,6 +435,7 @@ void TestRelations::heldAsKinds()
 
 void TestRelations::printing()
 {
+    using namespace RelationsTest;
     QImage image(600, 200, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);

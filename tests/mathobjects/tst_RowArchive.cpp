@@ -30,7 +30,7 @@
 
 #include <set>
 
-namespace {
+namespace RowArchiveTest {
 
 MExpression E(const char* text)
 {
@@ -153,7 +153,7 @@ QByteArray RowBytes(const MMathList& row)
     return Store([&](CArchive& ar) { SerializeObject(ar, const_cast<MMathList*>(&row)); });
 }
 
-} // namespace
+} // namespace RowArchiveTest
 
 class TestRowArchive : public QObject
 {
@@ -167,6 +167,7 @@ private slots:
 
 void TestRowArchive::rowHoldsEveryKindAndNodeType()
 {
+    using namespace RowArchiveTest;
     const MMathList row = EveryKind();
     std::set<int32_t> kinds;
     for (int32_t i = 0; i < row.GetCount(); ++i)
@@ -186,6 +187,7 @@ void TestRowArchive::rowHoldsEveryKindAndNodeType()
 
 void TestRowArchive::rowReadsBackByteForByte()
 {
+    using namespace RowArchiveTest;
     const QByteArray bytes = RowBytes(EveryKind());
     MMathList loaded(MMathObject("replaced"));
     Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
@@ -195,6 +197,7 @@ void TestRowArchive::rowReadsBackByteForByte()
 
 void TestRowArchive::everyTruncationRefused()
 {
+    using namespace RowArchiveTest;
     const QByteArray bytes = RowBytes(EveryKind());
     for (int n = 0; n < bytes.size(); ++n) {
         MMathList row(MMathObject("kept"));

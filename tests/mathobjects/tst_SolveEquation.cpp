@@ -16,7 +16,7 @@
 #include <random>
 #include <vector>
 
-namespace {
+namespace SolveEquationTest {
 
 // The numeric values of a finite set, ascending; false when a value has no real value.
 bool NumericValues(const MSolutionSet& set, std::vector<double>& out)
@@ -76,7 +76,7 @@ bool SatisfiesEquation(const MExpression& left, const MExpression& right, double
     return std::fabs(l - r) < 1e-8 * (1 + std::fabs(l));
 }
 
-} // namespace
+} // namespace SolveEquationTest
 
 class TestSolveEquation : public QObject
 {
@@ -132,6 +132,7 @@ void TestSolveEquation::solve_data()
 
 void TestSolveEquation::solve()
 {
+    using namespace SolveEquationTest;
     QFETCH(QString, left);
     QFETCH(QString, right);
     QFETCH(QString, expected);
@@ -168,6 +169,7 @@ void TestSolveEquation::refusedOrUnsolved_data()
 
 void TestSolveEquation::refusedOrUnsolved()
 {
+    using namespace SolveEquationTest;
     QFETCH(QString, left);
     QFETCH(QString, right);
     const MExpression l(left.toUtf8().constData());
@@ -309,6 +311,7 @@ void TestSolveEquation::literalHelpers()
 
 void TestSolveEquation::trigonometric()
 {
+    using namespace SolveEquationTest;
     // Without a domain: general solutions with a parameter.
     MSolutionSet general;
     QVERIFY(MEquation(MExpression("2 sin(x) - 1"), MExpression(0)).Solve(general, nullptr, 1));
@@ -352,6 +355,7 @@ void TestSolveEquation::trigonometric()
 
 void TestSolveEquation::excludedAndDiscontinuities()
 {
+    using namespace SolveEquationTest;
     MSolutionSet set;
     MExpression("x^x").ExcludedValues(set);
     QCOMPARE(set.GetCount(), 1);
@@ -409,6 +413,7 @@ void TestSolveEquation::horizontalAsymptote()
 
 void TestSolveEquation::newtonZeros()
 {
+    using namespace SolveEquationTest;
     MSolutionSet set;
     QVERIFY(MExpression("x^2 - 2").FindZerosByNewton(set, -8, 8, 0.0001, 0.05, 1));
     std::vector<double> values;
@@ -423,6 +428,7 @@ void TestSolveEquation::newtonZeros()
 // satisfies the equation.
 void TestSolveEquation::seededKnownRoots()
 {
+    using namespace SolveEquationTest;
     std::mt19937 random(20261215);
     auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     for (int round = 0; round < PropertyCount(150); ++round) {

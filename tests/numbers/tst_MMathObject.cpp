@@ -346,7 +346,6 @@ void TestMMathObject::unregisteredKindRecordIsCorruptData()
     using namespace MMathObjectTest;
     MMathObject m(CString("keep"));
     for (int type : {int(MathObjectGraph), int(MathObjectEquation), int(MathObjectFancyText)}) {
-        using namespace MMathObjectTest;
         bool thrown = false;
         try {
             Load(RecordBytes().i32(3).i32(type).i32(0).i32(0).i32(400).i32(0).i32(0).data, m);
@@ -634,7 +633,6 @@ void TestMMathObject::recordRoundTrips()
 
     // Registered kinds travel through their handlers; the empty holder writes no object.
     for (const char* markup : {"[y = 2x]", "[2x|]", "[x ~= 3]"}) {
-        using namespace MMathObjectTest;
         MMathObject m = Parsed(markup);
         const QByteArray b = Store(m);
         MMathObject back;
@@ -719,7 +717,6 @@ void TestMMathObject::brokenRecordsLeaveTheHolderAlone()
     source.IsEqual(source);
     const QByteArray whole = Store(source);
     for (int cut : {0, 2, 4, 6, 10, whole.size() - 21, whole.size() - 1}) {
-        using namespace MMathObjectTest;
         bool corrupt = false;
         try {
             Load(whole.left(cut), m);
@@ -739,7 +736,6 @@ void TestMMathObject::damagedRecordsNeverCrash()
     using namespace MMathObjectTest;
     std::vector<QByteArray> records;
     for (const char* markup : {"[x_[n+1]^2 + 3x_2]", "[y = 2x]", "[2x|]", "[x ~= 3]", "plain text", "[(1, 2)]"}) {
-        using namespace MMathObjectTest;
         MMathObject m = Parsed(markup);
         m.IsEqual(m);
         records.push_back(Store(m));
@@ -747,7 +743,6 @@ void TestMMathObject::damagedRecordsNeverCrash()
     srand(4711);
     int loaded = 0;
     for (int round = 0; round < PropertyCount(3000); ++round) {
-        using namespace MMathObjectTest;
         QByteArray bytes = records[size_t(round) % records.size()];
         const int changes = 1 + rand() % 4;
         for (int k = 0; k < changes && !bytes.isEmpty(); ++k) {

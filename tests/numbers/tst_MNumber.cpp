@@ -659,7 +659,6 @@ void TestMNumber::damagedRecords()
     // Truncated records read zeros past the end and never crash.
     const QByteArray full = Int32s({1002, 2, 1, -3, 4});
     for (int cut = 0; cut < full.size(); ++cut) {
-        using namespace MNumberTest;
         try {
             MNumber partial = LoadNumber(full.left(cut));
             (void)partial.ToText();

@@ -573,7 +573,6 @@ void TestMTerm::damagedRecords()
     const MTerm original = T(Int(2), {{'x', 1}});
     const QByteArray good = StoreTerm(MTerm('y', 2));
     auto fails = [&](const QByteArray& bytes) {
-        using namespace MTermTest;
         MTerm t(original);
         bool thrown = false;
         try {
@@ -588,7 +587,6 @@ void TestMTerm::damagedRecords()
     QVERIFY(fails(Bytes().i32(1003).i32(2).i32(0).i32(1).i32(-100).i32(2).i32(1 << 30).data));
     QVERIFY(fails(Bytes().i32(1099).i32(2).i32(0).data));
     for (int cut = 0; cut < good.size(); ++cut) {
-        using namespace MTermTest;
         MTerm t(original);
         try {
             LoadTerm(good.left(cut), t);

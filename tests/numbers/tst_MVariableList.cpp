@@ -554,7 +554,6 @@ void TestMVariableList::damagedRecords()
     // Every truncation of a good record fails cleanly or reads zeros, never more.
     const QByteArray full = Bytes().i32(-100).i32(2).i32(2).entry('x', 2).entry('y', 1).data;
     for (int cut = 0; cut < full.size(); ++cut) {
-        using namespace MVariableListTest;
         try {
             LoadList(full.left(cut), list);
         } catch (const MException&) {

@@ -195,7 +195,7 @@ void TestTermText::listText()
 void TestTermText::subscriptText()
 {
     using namespace TermTextTest;
-    const auto text = [](MMathObject* subscript) { using namespace TermTextTest; return Text(MVariableEntry('x', 1, subscript).SubscriptText()); };
+    const auto text = [](MMathObject* subscript) { return Text(MVariableEntry('x', 1, subscript).SubscriptText()); };
     QCOMPARE(text(new MMathObject(MExpression("12"))), QString("12"));
     QCOMPARE(text(new MMathObject(MExpression("n"))), QString("_n"));
     QCOMPARE(text(new MMathObject(MExpression("-1"))), QString("_[ -1 ]"));

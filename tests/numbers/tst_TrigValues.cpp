@@ -427,7 +427,6 @@ void TestTrigValues::simplifiedShapes()
     using namespace TrigValuesTest;
     // Numbers that are not built like the table still solve, through the numeric inverse.
     for (const MExpression& half : {MExpression(MNumber(1, 2, 0)), MExpression(0.5)}) {
-        using namespace TrigValuesTest;
         ListSink sink;
         QVERIFY(SolveTrigEquation(TrigSin, half, sink, 1, 0, 'n', nullptr));
         QCOMPARE(int(sink.values.size()), 2);
