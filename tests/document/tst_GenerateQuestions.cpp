@@ -56,8 +56,6 @@ QString ReadAll(const QString& path)
     return QString::fromUtf8(file.readAll());
 }
 
-} // namespace GenerateQuestionsTest
-
 class TestGenerateQuestions : public QObject
 {
     Q_OBJECT
@@ -118,7 +116,6 @@ void TestGenerateQuestions::emptyRequestDoesNothing()
 
 void TestGenerateQuestions::makesDistinctValidQuestions()
 {
-    using namespace GenerateQuestionsTest;
     StandInTopic set;
     set.SetStartNumber(1);
     // Duplicates and invalid questions come up often and are passed by.
@@ -190,7 +187,6 @@ void TestGenerateQuestions::nonInteractiveShortfall_data()
 
 void TestGenerateQuestions::nonInteractiveShortfall()
 {
-    using namespace GenerateQuestionsTest;
     QFETCH(int, stepMs);
     m_clock->SetStep(stepMs);
     StandInTopic set;
@@ -242,7 +238,6 @@ void TestGenerateQuestions::keepTryingRaisesBothBudgets()
 
 void TestGenerateQuestions::finalOrderIsShuffled()
 {
-    using namespace GenerateQuestionsTest;
     bool anyShuffled = false;
     const int runs = PropertyCount(10);
     for (int seed = 1; seed <= runs; ++seed) {
@@ -402,5 +397,7 @@ void TestGenerateQuestions::runOptionsDialog()
     QVERIFY(!watch);
 }
 
-WS_TEST_MAIN(TestGenerateQuestions)
+} // namespace GenerateQuestionsTest
+
+WS_TEST_MAIN(GenerateQuestionsTest::TestGenerateQuestions)
 #include "tst_GenerateQuestions.moc"

@@ -11,6 +11,8 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
+namespace LengthDialogsTest {
+
 class TestLengthDialogs : public QObject
 {
     Q_OBJECT
@@ -27,8 +29,6 @@ private slots:
     void lookAtIt();
 };
 
-namespace LengthDialogsTest {
-
 QPushButton* Button(QDialog& d, QDialogButtonBox::StandardButton which)
 {
     return d.findChild<QDialogButtonBox*>("buttonBox")->button(which);
@@ -39,11 +39,8 @@ QString PluralPages(int n)
     return QCoreApplication::translate("MQueryLengthDlg", "%n page(s)", nullptr, n);
 }
 
-} // namespace LengthDialogsTest
-
 void TestLengthDialogs::numQuestionsStartsAtCurrent()
 {
-    using namespace LengthDialogsTest;
     MQueryNumQuestionsDlg d;
     QCOMPARE(d.windowTitle(), QString("Change Assignment Length"));
     auto* label = d.findChild<QLabel*>("errorMsg");
@@ -79,7 +76,6 @@ void TestLengthDialogs::numQuestionsTyping_data()
 
 void TestLengthDialogs::numQuestionsTyping()
 {
-    using namespace LengthDialogsTest;
     QFETCH(QStringList, texts);
     QFETCH(bool, typed);
     MQueryNumQuestionsDlg d;
@@ -117,7 +113,6 @@ void TestLengthDialogs::requestedCount()
 
 void TestLengthDialogs::lengthTexts()
 {
-    using namespace LengthDialogsTest;
     MQueryLengthDlg d;
     QCOMPARE(d.windowTitle(), QString("Assignment Length"));
     d.SetLength(2.5, 3);
@@ -144,7 +139,6 @@ void TestLengthDialogs::lengthAnswers_data()
 
 void TestLengthDialogs::lengthAnswers()
 {
-    using namespace LengthDialogsTest;
     QFETCH(int, button);
     MQueryLengthDlg d;
     d.SetLength(2.5, 3);
@@ -170,5 +164,7 @@ void TestLengthDialogs::lookAtIt()
     QVERIFY(!SaveLookAt(&count, "num_questions_dialog.png").isEmpty());
 }
 
-WS_TEST_MAIN(TestLengthDialogs)
+} // namespace LengthDialogsTest
+
+WS_TEST_MAIN(LengthDialogsTest::TestLengthDialogs)
 #include "tst_LengthDialogs.moc"

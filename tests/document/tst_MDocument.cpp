@@ -117,8 +117,6 @@ struct Announcements
     QList<int32_t> numbers;
 };
 
-} // namespace MDocumentTest
-
 class TestMDocument : public QObject
 {
     Q_OBJECT
@@ -152,7 +150,6 @@ private:
 
 void TestMDocument::init()
 {
-    using namespace MDocumentTest;
     MPreferences::Current()->SetDefaults();
     MGenerator::SetQuestionRemovalHook(nullptr);
     std::srand(7);
@@ -171,7 +168,6 @@ void TestMDocument::cleanup()
 
 void TestMDocument::resetFromPreferences()
 {
-    using namespace MDocumentTest;
     MPreferences* prefs = MPreferences::Current();
     m_doc->AddSet(Set(3));
     m_doc->SetStartNumber(40);
@@ -220,7 +216,6 @@ void TestMDocument::renumberAcrossSets_data()
 
 void TestMDocument::renumberAcrossSets()
 {
-    using namespace MDocumentTest;
     QFETCH(int, start);
     QFETCH(QList<int>, counts);
     QFETCH(QList<int>, unnumbered);
@@ -248,7 +243,6 @@ void TestMDocument::renumberAcrossSets()
 
 void TestMDocument::formatsAndSpacing()
 {
-    using namespace MDocumentTest;
     // An empty worksheet: nothing to apply, every "all" holds, no common space.
     m_doc->SetAllFormat(8);
     QVERIFY(m_doc->AllSetsHaveFormat(8));
@@ -280,7 +274,6 @@ void TestMDocument::formatsAndSpacing()
 
 void TestMDocument::answersReachEveryQuestion()
 {
-    using namespace MDocumentTest;
     m_doc->AddSet(Set(2));
     m_doc->AddSet(Set(2));
     m_doc->SetAnswersRevealed(false);
@@ -295,7 +288,6 @@ void TestMDocument::answersReachEveryQuestion()
 
 void TestMDocument::scrambling()
 {
-    using namespace MDocumentTest;
     // Sets of one question have no order to change.
     m_doc->AddSet(Set(1));
     m_doc->AddSet(Set(1));
@@ -328,7 +320,6 @@ void TestMDocument::scrambling()
 
 void TestMDocument::regenerateAllPassesReadOnlySetsBy()
 {
-    using namespace MDocumentTest;
     StandInTopic* topic = Set(3);
     topic->SetSpaceAfterAll(900);
     topic->SetQuestionFormat(9);
@@ -381,7 +372,6 @@ void TestMDocument::versionChanges_data()
 
 void TestMDocument::versionChanges()
 {
-    using namespace MDocumentTest;
     QFETCH(int, flags);
     QFETCH(bool, newQuestions);
     QFETCH(bool, newOrder);
@@ -443,7 +433,6 @@ void TestMDocument::sharedDirections_data()
 
 void TestMDocument::sharedDirections()
 {
-    using namespace MDocumentTest;
     QFETCH(QList<QString>, directions);
     QFETCH(int, answer);
     QFETCH(bool, suppress);
@@ -478,7 +467,6 @@ void TestMDocument::editAndContinue_data()
 
 void TestMDocument::editAndContinue()
 {
-    using namespace MDocumentTest;
     QFETCH(QList<int>, results);
     QFETCH(bool, expected);
     QFETCH(int, sets);
@@ -518,7 +506,6 @@ void TestMDocument::editAndContinue()
 
 void TestMDocument::editAndContinueLosesItsPlace()
 {
-    using namespace MDocumentTest;
     auto* first = new ScriptedDialogTopic;
     first->GenerateQuestions(2, false, false);
     m_doc->AddSet(first);
@@ -540,7 +527,6 @@ void TestMDocument::editAndContinueLosesItsPlace()
 
 void TestMDocument::editChangesSharedDirections()
 {
-    using namespace MDocumentTest;
     auto* first = new ScriptedDialogTopic;
     first->SetDefaultDirections("Shared.");
     first->GenerateQuestions(2, false, false);
@@ -559,7 +545,6 @@ void TestMDocument::editChangesSharedDirections()
 
 void TestMDocument::groupsAndQueries()
 {
-    using namespace MDocumentTest;
     const CString a = "A.", b = "B.", c = "C.";
     const QList<CString> order{a, b, a, c, b, a};
     QList<MGenerator*> sets;
@@ -602,7 +587,6 @@ void TestMDocument::groupsAndQueries()
 
 void TestMDocument::hitTests()
 {
-    using namespace MDocumentTest;
     m_doc->AddSet(Set(4, "Shared directions."));
     m_doc->AddSet(Set(3, "Shared directions."));
     MGenerator* first = SetNo(*m_doc, 0);
@@ -652,7 +636,6 @@ void TestMDocument::hitTests()
 
 void TestMDocument::commandsSignalNothing()
 {
-    using namespace MDocumentTest;
     QSignalSpy changed(m_doc, &MDocument::changed);
     QSignalSpy paper(m_doc, &MDocument::paperChanged);
     m_doc->AddSet(Set(3));
@@ -673,5 +656,7 @@ void TestMDocument::commandsSignalNothing()
     QCOMPARE(order, (QStringList{"paper", "changed", "changed"}));
 }
 
-WS_TEST_MAIN(TestMDocument)
+} // namespace MDocumentTest
+
+WS_TEST_MAIN(MDocumentTest::TestMDocument)
 #include "tst_MDocument.moc"

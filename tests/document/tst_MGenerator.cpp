@@ -118,8 +118,6 @@ QByteArray FlatSet(int32_t schema, const QList<CObject*>& elements)
     });
 }
 
-} // namespace MGeneratorTest
-
 class TestMGenerator : public QObject
 {
     Q_OBJECT
@@ -201,7 +199,6 @@ void TestMGenerator::lettering_data()
 
 void TestMGenerator::lettering()
 {
-    using namespace MGeneratorTest;
     QFETCH(QByteArray, preference);
     QFETCH(QByteArray, odd);
     QFETCH(QByteArray, even);
@@ -229,7 +226,6 @@ void TestMGenerator::lettering()
 
 void TestMGenerator::startNumber()
 {
-    using namespace MGeneratorTest;
     auto set = FilledSet(3);
     QCOMPARE(set->SetStartNumber(0), 0);
     QCOMPARE(set->SetStartNumber(-4), 0);
@@ -243,7 +239,6 @@ void TestMGenerator::startNumber()
 
 void TestMGenerator::scramble()
 {
-    using namespace MGeneratorTest;
     auto one = FilledSet(1);
     QVERIFY(!one->ScrambleQuestionOrder());
 
@@ -271,7 +266,6 @@ void TestMGenerator::scramble()
 
 void TestMGenerator::moveSwapReplaceDelete()
 {
-    using namespace MGeneratorTest;
     auto set = FilledSet(6);
     QCOMPARE(Signatures(*set), (QList<int32_t>{1, 2, 3, 4, 5, 6}));
     // From position 1 to position 4: those formerly at 2, 3 and 4 move to 1, 2 and 3.
@@ -324,7 +318,6 @@ void TestMGenerator::addRefusesInvalidAndDuplicates()
 
 void TestMGenerator::removalIsAnnounced()
 {
-    using namespace MGeneratorTest;
     RemovalRecorder recorder;
     auto set = FilledSet(5);
     MQuestion* first = set->GetQuestionAt(0);
@@ -359,7 +352,6 @@ void TestMGenerator::removalIsAnnounced()
 
 void TestMGenerator::spaceAndSettings()
 {
-    using namespace MGeneratorTest;
     auto set = FilledSet(3);
     QCOMPARE(set->GetSpacePerQuestion(), 480);
     set->AdjustSpaceAfterAll(-1000);
@@ -398,7 +390,6 @@ void TestMGenerator::directions()
 
 void TestMGenerator::copyFrom()
 {
-    using namespace MGeneratorTest;
     auto source = FilledSet(4, 3);
     source->SetDescription("copied");
     source->SetCustomDirections("Do these.");
@@ -440,7 +431,6 @@ void TestMGenerator::titleCase()
 
 void TestMGenerator::roundTripIsByteIdentical()
 {
-    using namespace MGeneratorTest;
     auto set = FilledSet(4, 2);
     set->SetDescription("round trip");
     set->SetCustomDirections("Custom.");
@@ -476,7 +466,6 @@ void TestMGenerator::oldSchemas_data()
 
 void TestMGenerator::oldSchemas()
 {
-    using namespace MGeneratorTest;
     QFETCH(int, schema);
     auto source = FilledSet(2);
     const QByteArray bytes = FlatSet(schema, {source->GetQuestionAt(0), source->GetQuestionAt(1)});
@@ -494,14 +483,12 @@ void TestMGenerator::oldSchemas()
 
 void TestMGenerator::futureSchemaRefused()
 {
-    using namespace MGeneratorTest;
     QByteArray bytes = Crafted([](CArchive& ar) { ar.WriteInt32(4); });
     QVERIFY_EXCEPTION_THROWN(LoadObject(bytes), MLoadingFutureVersionException);
 }
 
 void TestMGenerator::questionListOfOtherObjectsRefused()
 {
-    using namespace MGeneratorTest;
     auto source = FilledSet(2);
     MHeading heading;
     // The older flat form, with a heading among the questions.
@@ -535,7 +522,6 @@ void TestMGenerator::questionListOfOtherObjectsRefused()
 
 void TestMGenerator::truncatedRecordsRefused()
 {
-    using namespace MGeneratorTest;
     auto set = FilledSet(2);
     for (int schema : {1, 3}) {
         const QByteArray bytes = schema == 3 ? StoreSet(*set)
@@ -553,5 +539,7 @@ void TestMGenerator::truncatedRecordsRefused()
     }
 }
 
-WS_TEST_MAIN(TestMGenerator)
+} // namespace MGeneratorTest
+
+WS_TEST_MAIN(MGeneratorTest::TestMGenerator)
 #include "tst_MGenerator.moc"

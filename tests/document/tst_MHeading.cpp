@@ -25,6 +25,8 @@
 
 #include <cstdlib>
 
+namespace MHeadingTest {
+
 class TestMHeading : public QObject
 {
     Q_OBJECT
@@ -71,8 +73,6 @@ private:
     std::unique_ptr<MLogFile> m_log;
     ProgramInfo m_info;
 };
-
-namespace MHeadingTest {
 
 // L, T, Rt = 1000, -700, 11000.
 const CRect kPrintable(1000, -700, 11000, -15000);
@@ -170,8 +170,6 @@ QString InColour(const QList<DrawnText>& drawn, const QColor& colour)
     }
     return s;
 }
-
-} // namespace MHeadingTest
 
 void TestMHeading::initTestCase()
 {
@@ -284,7 +282,6 @@ void TestMHeading::defaultHeadingFromPreferences()
 
 void TestMHeading::recordRoundTrips()
 {
-    using namespace MHeadingTest;
     const MHeading h = EveryFieldOdd();
     const QByteArray bytes = Stored(h);
     const MHeading back = Read(bytes, FullHeading());
@@ -304,7 +301,6 @@ void TestMHeading::recordRoundTrips()
 
 void TestMHeading::missingKeysKeepFields()
 {
-    using namespace MHeadingTest;
     const QByteArray bytes = Store([](CArchive& ar) {
         ar.WriteInt32(1);
         MSerializeHelper helper;
@@ -322,7 +318,6 @@ void TestMHeading::missingKeysKeepFields()
 
 void TestMHeading::newerSchemaIsRefused()
 {
-    using namespace MHeadingTest;
     QByteArray bytes = Stored(FullHeading());
     bytes[0] = 2;
     MHeading h = EveryFieldOdd();
@@ -332,7 +327,6 @@ void TestMHeading::newerSchemaIsRefused()
 
 void TestMHeading::damagedRecordGivesTheArchiveError_data()
 {
-    using namespace MHeadingTest;
     QTest::addColumn<int>("keep");
     const int size = Stored(FullHeading()).size();
     QTest::newRow("empty") << 0;
@@ -344,7 +338,6 @@ void TestMHeading::damagedRecordGivesTheArchiveError_data()
 
 void TestMHeading::damagedRecordGivesTheArchiveError()
 {
-    using namespace MHeadingTest;
     QFETCH(int, keep);
     const QByteArray bytes = Stored(FullHeading()).left(keep);
     TakeLog();
@@ -354,7 +347,6 @@ void TestMHeading::damagedRecordGivesTheArchiveError()
 
 void TestMHeading::userTextIsLoggedAsAnArgument()
 {
-    using namespace MHeadingTest;
     MHeading h;
     h.m_subtitle = "%s%n%s%n";
     h.m_title = "%x %p 100%";
@@ -380,7 +372,6 @@ void TestMHeading::equality_data()
 
 void TestMHeading::equality()
 {
-    using namespace MHeadingTest;
     QFETCH(int, field);
     const MHeading a = FullHeading();
     MHeading b = a;
@@ -406,7 +397,6 @@ void TestMHeading::equality()
 
 void TestMHeading::flagStoredAsTwoEqualsOne()
 {
-    using namespace MHeadingTest;
     QByteArray bytes = Stored(FullHeading());
     // A BOOL datum is its header, its name, then one byte.
     const int at = bytes.indexOf("IncludeName");
@@ -448,7 +438,6 @@ void TestMHeading::copyrightMarker()
 
 void TestMHeading::emptyHeadingMeasures()
 {
-    using namespace MHeadingTest;
     MHeading h;
     h.m_includeName = h.m_includeDate = h.m_includePeriod = h.m_includeAdditional = h.m_includeVersion = false;
     QImage image(5, 5, QImage::Format_ARGB32);
@@ -464,7 +453,6 @@ void TestMHeading::emptyHeadingMeasures()
 
 void TestMHeading::fullHeadingPlacesEveryLine()
 {
-    using namespace MHeadingTest;
     const QFont& math = *DefaultMathFont();
     const QFont title = HeadingTitleFont();
     QCOMPARE(title.pixelSize(), 320);
@@ -530,7 +518,6 @@ void TestMHeading::rightLines_data()
 
 void TestMHeading::rightLines()
 {
-    using namespace MHeadingTest;
     QFETCH(bool, name);
     QFETCH(bool, version);
     QFETCH(bool, additional);
@@ -554,7 +541,6 @@ void TestMHeading::rightLines()
 
 void TestMHeading::markedTextsAreNeitherDrawnNorMeasured()
 {
-    using namespace MHeadingTest;
     MHeading h;
     h.m_title = "Unit test (c) me";
     h.m_subtitle = "Calculus";
@@ -580,7 +566,6 @@ void TestMHeading::markedTextsAreNeitherDrawnNorMeasured()
 
 void TestMHeading::markedLabelDropsOnlyItsPart()
 {
-    using namespace MHeadingTest;
     MHeading h = FullHeading();
     h.m_periodLabel = "Copy-right";
     QCOMPARE(h.RightLineB(), "Date" + QString(16, '_'));
@@ -636,7 +621,6 @@ void TestMHeading::pdfLikeDevices()
 
 void TestMHeading::noticeOnlyOnPdfOutput()
 {
-    using namespace MHeadingTest;
     ScriptedClock clock(QDateTime(QDate(2031, 3, 4), QTime(10, 0)));
     QCOMPARE(PublisherNotice(), QString::fromUtf8("\xc2\xa9 2031 Fictional Sheets"));
 
@@ -691,7 +675,6 @@ void TestMHeading::noticePlacement_data()
 
 void TestMHeading::noticePlacement()
 {
-    using namespace MHeadingTest;
     QFETCH(int, lines);
     QFETCH(bool, rightAligned);
     QFETCH(int, baselineBelowTop);
@@ -727,7 +710,6 @@ void TestMHeading::noticePlacement()
 
 void TestMHeading::interleavedText()
 {
-    using namespace MHeadingTest;
     std::srand(7);
     TextRecordingDevice device;
     QPainter painter(&device);
@@ -758,7 +740,6 @@ void TestMHeading::interleavedText()
 
 void TestMHeading::interleavedTextRightAligned()
 {
-    using namespace MHeadingTest;
     std::srand(11);
     TextRecordingDevice device;
     QPainter painter(&device);
@@ -794,7 +775,6 @@ void TestMHeading::anyTextLaysOut_data()
 
 void TestMHeading::anyTextLaysOut()
 {
-    using namespace MHeadingTest;
     QFETCH(QByteArray, text);
     QFETCH(bool, everyField);
     MHeading h = FullHeading();
@@ -819,7 +799,6 @@ void TestMHeading::anyTextLaysOut()
 
 void TestMHeading::randomBytesLayOut()
 {
-    using namespace MHeadingTest;
     std::srand(20240611);
     QImage image(64, 64, QImage::Format_ARGB32);
     QPainter painter(&image);
@@ -848,5 +827,7 @@ void TestMHeading::randomBytesLayOut()
     }
 }
 
-WS_TEST_MAIN(TestMHeading)
+} // namespace MHeadingTest
+
+WS_TEST_MAIN(MHeadingTest::TestMHeading)
 #include "tst_MHeading.moc"

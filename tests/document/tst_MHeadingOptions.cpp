@@ -22,6 +22,8 @@
 // Full stacks let the offscreen platform's one leak be told apart by its library.
 extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
 
+namespace MHeadingOptionsTest {
+
 class TestMHeadingOptions : public QObject
 {
     Q_OBJECT
@@ -39,8 +41,6 @@ private slots:
     void widgetSizeAndEmptyPaint();
     void lookAtIt();
 };
-
-namespace MHeadingOptionsTest {
 
 MHeading SampleHeading()
 {
@@ -78,8 +78,6 @@ QStringList PreviewTexts(MHeadingOptions& dialog)
     return texts;
 }
 
-} // namespace MHeadingOptionsTest
-
 void TestMHeadingOptions::cleanupTestCase()
 {
     ReleaseDefaultMathFont();
@@ -87,7 +85,6 @@ void TestMHeadingOptions::cleanupTestCase()
 
 void TestMHeadingOptions::formAndFilling()
 {
-    using namespace MHeadingOptionsTest;
     const MHeading h = SampleHeading();
     MHeadingOptions dialog(&h);
     QCOMPARE(dialog.objectName(), QString("MHeadingOptions"));
@@ -122,7 +119,6 @@ void TestMHeadingOptions::formAndFilling()
 
 void TestMHeadingOptions::withoutDocumentStartsEmpty()
 {
-    using namespace MHeadingOptionsTest;
     MHeadingOptions dialog(nullptr);
     QVERIFY(dialog.m_heading.m_title.IsEmpty());
     QVERIFY(Child<QLineEdit>(&dialog, "title2")->text().isEmpty());
@@ -131,7 +127,6 @@ void TestMHeadingOptions::withoutDocumentStartsEmpty()
 
 void TestMHeadingOptions::editsGoToTheWorkingCopy()
 {
-    using namespace MHeadingOptionsTest;
     const MHeading h = SampleHeading();
     MHeadingOptions dialog(&h);
     Child<QLineEdit>(&dialog, "title1")->setText("Unit 3 (c) me");
@@ -162,7 +157,6 @@ void TestMHeadingOptions::editsGoToTheWorkingCopy()
 
 void TestMHeadingOptions::okWithoutChangeKeepsTheHeading()
 {
-    using namespace MHeadingOptionsTest;
     // Values the controls cannot show as they are: a version below 1 and bytes that are not UTF-8.
     MHeading h = SampleHeading();
     h.m_version = 0;
@@ -175,7 +169,6 @@ void TestMHeadingOptions::okWithoutChangeKeepsTheHeading()
 
 void TestMHeadingOptions::previewFollowsTheEdits()
 {
-    using namespace MHeadingOptionsTest;
     const MHeading h = SampleHeading();
     MHeadingOptions dialog(&h);
     const QString nameLine = "Name" + QString(35, '_') + "  ID: 2";
@@ -197,7 +190,6 @@ void TestMHeadingOptions::previewFollowsTheEdits()
 
 void TestMHeadingOptions::versionStaysAtOneOrMore()
 {
-    using namespace MHeadingOptionsTest;
     MHeadingOptions dialog(nullptr);
     auto* version = Child<QSpinBox>(&dialog, "version");
     QCOMPARE(version->minimum(), 1);
@@ -219,7 +211,6 @@ void TestMHeadingOptions::runThroughThePrompts_data()
 
 void TestMHeadingOptions::runThroughThePrompts()
 {
-    using namespace MHeadingOptionsTest;
     QFETCH(int, result);
     QFETCH(bool, changed);
     ScriptedPrompts prompts;
@@ -240,7 +231,6 @@ void TestMHeadingOptions::runThroughThePrompts()
 
 void TestMHeadingOptions::widgetSizeAndEmptyPaint()
 {
-    using namespace MHeadingOptionsTest;
     MHeadingWidget widget;
     const int dpi = widget.logicalDpiX();
     const QSize hint = widget.sizeHint();
@@ -261,7 +251,6 @@ void TestMHeadingOptions::widgetSizeAndEmptyPaint()
 
 void TestMHeadingOptions::lookAtIt()
 {
-    using namespace MHeadingOptionsTest;
     // The heading at the top of a Letter page at 96 dpi.
     QImage page(816, 1056, QImage::Format_ARGB32_Premultiplied);
     page.setDotsPerMeterX(qRound(96 / 0.0254));
@@ -292,5 +281,7 @@ void TestMHeadingOptions::lookAtIt()
     qInfo("%s", qPrintable(dialogPath));
 }
 
-WS_TEST_MAIN(TestMHeadingOptions)
+} // namespace MHeadingOptionsTest
+
+WS_TEST_MAIN(MHeadingOptionsTest::TestMHeadingOptions)
 #include "tst_MHeadingOptions.moc"

@@ -91,8 +91,6 @@ QString ReadAll(const QString& path)
     return QString::fromUtf8(file.readAll());
 }
 
-} // namespace MReadOnlyGeneratorTest
-
 class TestMReadOnlyGenerator : public QObject
 {
     Q_OBJECT
@@ -122,7 +120,6 @@ private:
 
 void TestMReadOnlyGenerator::init()
 {
-    using namespace MReadOnlyGeneratorTest;
     MPreferences::Current()->SetDefaults();
     m_info.m_productName = kOwnProduct;
     ProgramInfo::SetCurrent(&m_info);
@@ -139,7 +136,6 @@ void TestMReadOnlyGenerator::cleanup()
 
 void TestMReadOnlyGenerator::copyThenConvertGivesTheSameSet()
 {
-    using namespace MReadOnlyGeneratorTest;
     auto set = FilledSet(4);
     set->SetDescription("the original");
     set->m_level = 6;
@@ -178,7 +174,6 @@ void TestMReadOnlyGenerator::copyThenConvertGivesTheSameSet()
 
 void TestMReadOnlyGenerator::copyOfReadOnlySetKeepsItsSource()
 {
-    using namespace MReadOnlyGeneratorTest;
     auto set = FilledSet(2);
     set->SetNewFormat(9);
     set->SetQuestionFormat(9);
@@ -198,7 +193,6 @@ void TestMReadOnlyGenerator::copyOfReadOnlySetKeepsItsSource()
 
 void TestMReadOnlyGenerator::copyRestoresQuestionsWhenWritingFails()
 {
-    using namespace MReadOnlyGeneratorTest;
     UnwritableTopic set;
     set.AddQuestion(set.CreateQuestion());
     set.AddQuestion(set.CreateQuestion());
@@ -208,7 +202,6 @@ void TestMReadOnlyGenerator::copyRestoresQuestionsWhenWritingFails()
 
 void TestMReadOnlyGenerator::archiveFormAndPrefix_data()
 {
-    using namespace MReadOnlyGeneratorTest;
     QTest::addColumn<QString>("importedFrom");
     QTest::addColumn<QString>("prefix");
     QTest::newRow("this program") << kOwnProduct << "[ZZ] ";
@@ -219,7 +212,6 @@ void TestMReadOnlyGenerator::archiveFormAndPrefix_data()
 
 void TestMReadOnlyGenerator::archiveFormAndPrefix()
 {
-    using namespace MReadOnlyGeneratorTest;
     QFETCH(QString, importedFrom);
     QFETCH(QString, prefix);
     auto set = FilledSet(2);
@@ -237,7 +229,6 @@ void TestMReadOnlyGenerator::archiveFormAndPrefix()
 
 void TestMReadOnlyGenerator::foreignSetsStayReadOnly()
 {
-    using namespace MReadOnlyGeneratorTest;
     auto set = FilledSet(3);
     std::unique_ptr<MReadOnlyGenerator> copy(set->MakeReadOnlyCopy());
     copy->SetImportedFrom("Zelmora Geometry");
@@ -252,7 +243,6 @@ void TestMReadOnlyGenerator::foreignSetsStayReadOnly()
 
 void TestMReadOnlyGenerator::customSetsComeBackFromOtherPrograms()
 {
-    using namespace MReadOnlyGeneratorTest;
     MCustomQuestionGenerator custom;
     custom.AdoptQuestionsFrom(*FilledSet(2));
     std::unique_ptr<MReadOnlyGenerator> copy(custom.MakeReadOnlyCopy());
@@ -264,7 +254,6 @@ void TestMReadOnlyGenerator::customSetsComeBackFromOtherPrograms()
 
 void TestMReadOnlyGenerator::unknownClassStaysReadOnly()
 {
-    using namespace MReadOnlyGeneratorTest;
     auto set = FilledSet(2);
     std::unique_ptr<MReadOnlyGenerator> copy(set->MakeReadOnlyCopy());
     StandInClassRecords records;
@@ -277,7 +266,6 @@ void TestMReadOnlyGenerator::unknownClassStaysReadOnly()
 
 void TestMReadOnlyGenerator::futureVersionInsideStaysReadOnly()
 {
-    using namespace MReadOnlyGeneratorTest;
     auto set = FilledSet(2);
     std::unique_ptr<MReadOnlyGenerator> copy(set->MakeReadOnlyCopy());
     FutureTopic future;
@@ -294,7 +282,6 @@ void TestMReadOnlyGenerator::futureVersionInsideStaysReadOnly()
 
 void TestMReadOnlyGenerator::damagedBufferStaysReadOnly()
 {
-    using namespace MReadOnlyGeneratorTest;
     auto set = FilledSet(2);
     std::unique_ptr<MReadOnlyGenerator> copy(set->MakeReadOnlyCopy());
     const QByteArray good = copy->GetOriginalOptions()->data();
@@ -335,7 +322,6 @@ void TestMReadOnlyGenerator::damagedBufferStaysReadOnly()
 
 void TestMReadOnlyGenerator::noBufferNeverConverts()
 {
-    using namespace MReadOnlyGeneratorTest;
     MReadOnlyGenerator bare;
     bare.SetImportedFrom(kOwnProduct);
     bare.SetOriginalClass("StandInTopic");
@@ -347,7 +333,6 @@ void TestMReadOnlyGenerator::noBufferNeverConverts()
 
 void TestMReadOnlyGenerator::questionFormat()
 {
-    using namespace MReadOnlyGeneratorTest;
     auto set = FilledSet(3);
     set->SetQuestionFormat(8);
     std::unique_ptr<MReadOnlyGenerator> copy(set->MakeReadOnlyCopy());
@@ -363,5 +348,7 @@ void TestMReadOnlyGenerator::questionFormat()
     QCOMPARE(made->GetFormat(), 9);
 }
 
-WS_TEST_MAIN(TestMReadOnlyGenerator)
+} // namespace MReadOnlyGeneratorTest
+
+WS_TEST_MAIN(MReadOnlyGeneratorTest::TestMReadOnlyGenerator)
 #include "tst_MReadOnlyGenerator.moc"

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace MTopicIndexNodeTest {
+
 class TestMTopicIndexNode : public QObject
 {
     Q_OBJECT
@@ -23,8 +25,6 @@ private slots:
     void titleLess();
     void sortsNodesStably();
 };
-
-namespace MTopicIndexNodeTest {
 
 QStringList EntryTitles(const MTopicIndexNode& node)
 {
@@ -42,8 +42,6 @@ QStringList EntryClasses(const MTopicIndexNode& node)
     return names;
 }
 
-} // namespace MTopicIndexNodeTest
-
 void TestMTopicIndexNode::initTestCase()
 {
     // The expected orders are those of English collation.
@@ -52,7 +50,6 @@ void TestMTopicIndexNode::initTestCase()
 
 void TestMTopicIndexNode::holdsCopiesOfItsStrings()
 {
-    using namespace MTopicIndexNodeTest;
     QString title("Extrema");
     char className[] = "MGroupClass";
     MTopicIndexNode node(title, CString(className));
@@ -73,7 +70,6 @@ void TestMTopicIndexNode::holdsCopiesOfItsStrings()
 
 void TestMTopicIndexNode::entriesKeepInsertionOrder()
 {
-    using namespace MTopicIndexNodeTest;
     MTopicIndexNode node("Intervals", CString());
     QVERIFY(node.ClassName().IsEmpty());
     QVERIFY(node.Entries().isEmpty());
@@ -113,7 +109,6 @@ void TestMTopicIndexNode::sortEntries_data()
 
 void TestMTopicIndexNode::sortEntries()
 {
-    using namespace MTopicIndexNodeTest;
     QFETCH(QStringList, titles);
     QFETCH(QStringList, classes);
     QFETCH(QStringList, sortedTitles);
@@ -135,7 +130,6 @@ void TestMTopicIndexNode::sortEntries()
 
 void TestMTopicIndexNode::entryAddedAfterSortingStandsLast()
 {
-    using namespace MTopicIndexNodeTest;
     MTopicIndexNode node("Volume", CString());
     node.AddEntry("Using cylinders", "c");
     node.AddEntry("By slicing", "s");
@@ -189,5 +183,7 @@ void TestMTopicIndexNode::sortsNodesStably()
                                  "Volume/0"}));
 }
 
-WS_TEST_GUILESS_MAIN(TestMTopicIndexNode)
+} // namespace MTopicIndexNodeTest
+
+WS_TEST_GUILESS_MAIN(MTopicIndexNodeTest::TestMTopicIndexNode)
 #include "tst_MTopicIndexNode.moc"

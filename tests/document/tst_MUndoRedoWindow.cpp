@@ -68,8 +68,6 @@ void Add(MDocument& d, MGenerator* set)
     set->SetAnswersShown(d.AreAnswersRevealed());
 }
 
-} // namespace MUndoRedoWindowTest
-
 class TestMUndoRedoWindow : public QObject
 {
     Q_OBJECT
@@ -94,7 +92,6 @@ private:
 
 void TestMUndoRedoWindow::init()
 {
-    using namespace MUndoRedoWindowTest;
     f.InstallProgramInfo();
     f.NewDocument();
     clock = std::make_unique<ScriptedClock>(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
@@ -103,7 +100,6 @@ void TestMUndoRedoWindow::init()
 
 void TestMUndoRedoWindow::cleanup()
 {
-    using namespace MUndoRedoWindowTest;
     g_breakQuestionLoads = false;
     clock.reset();
     f.DeleteDocument();
@@ -112,7 +108,6 @@ void TestMUndoRedoWindow::cleanup()
 
 void TestMUndoRedoWindow::undoWalksBackToTheOpenedState()
 {
-    using namespace MUndoRedoWindowTest;
     MUndoRedoWindow window;
     Add(*f.doc, StandInSet(2, "Opened."));
     window.ResetUndo();
@@ -147,7 +142,6 @@ void TestMUndoRedoWindow::undoWalksBackToTheOpenedState()
 
 void TestMUndoRedoWindow::aNewChangeDropsTheRedoStack()
 {
-    using namespace MUndoRedoWindowTest;
     MUndoRedoWindow window;
     window.resetUndoHistory();
     Add(*f.doc, StandInSet(2, "A."));
@@ -164,7 +158,6 @@ void TestMUndoRedoWindow::aNewChangeDropsTheRedoStack()
 
 void TestMUndoRedoWindow::answersStayOutOfTheHistory()
 {
-    using namespace MUndoRedoWindowTest;
     MUndoRedoWindow window;
     Add(*f.doc, StandInSet(2, "A."));
     window.ResetUndo();
@@ -183,7 +176,6 @@ void TestMUndoRedoWindow::answersStayOutOfTheHistory()
 
 void TestMUndoRedoWindow::nothingWithoutSnapshots()
 {
-    using namespace MUndoRedoWindowTest;
     MUndoRedoWindow window;
     Add(*f.doc, StandInSet(2, "A."));
     window.onUndo();
@@ -198,7 +190,6 @@ void TestMUndoRedoWindow::nothingWithoutSnapshots()
 
 void TestMUndoRedoWindow::viewIsToldBeforeTheSetsGo()
 {
-    using namespace MUndoRedoWindowTest;
     RecordingWindow window;
     Add(*f.doc, StandInSet(2, "A."));
     window.ResetUndo();
@@ -211,7 +202,6 @@ void TestMUndoRedoWindow::viewIsToldBeforeTheSetsGo()
 
 void TestMUndoRedoWindow::snapshotThatDoesNotLoadLeavesTheState()
 {
-    using namespace MUndoRedoWindowTest;
     MUndoRedoWindow window;
     StandInTopic* set = StandInSet(1, "A.");
     set->AddQuestion(new FragileQuestion);
@@ -239,7 +229,6 @@ void TestMUndoRedoWindow::snapshotThatDoesNotLoadLeavesTheState()
 
 void TestMUndoRedoWindow::failedPayloadTakesNoSnapshot()
 {
-    using namespace MUndoRedoWindowTest;
     MUndoRedoWindow window;
     window.ResetUndo();
     auto* broken = new UnwritableSet;
@@ -255,7 +244,6 @@ void TestMUndoRedoWindow::failedPayloadTakesNoSnapshot()
 
 void TestMUndoRedoWindow::restoredReadOnlySetsShowTheNotice()
 {
-    using namespace MUndoRedoWindowTest;
     MUndoRedoWindow window;
     MPreferences::Current()->m_showReadOnlyNotice = 1;
     // Sets that another product of the family wrote stay read-only when a snapshot is restored.
@@ -274,5 +262,7 @@ void TestMUndoRedoWindow::restoredReadOnlySetsShowTheNotice()
     QCOMPARE(f.doc->GetQuestionCount(), 2);
 }
 
-WS_TEST_MAIN(TestMUndoRedoWindow)
+} // namespace MUndoRedoWindowTest
+
+WS_TEST_MAIN(MUndoRedoWindowTest::TestMUndoRedoWindow)
 #include "tst_MUndoRedoWindow.moc"

@@ -42,8 +42,6 @@ void PressOk(QDialog* dialog)
     dialog->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
 }
 
-} // namespace NoticesTest
-
 class TestNotices : public QObject
 {
     Q_OBJECT
@@ -91,7 +89,6 @@ void TestNotices::forms_data()
 
 void TestNotices::forms()
 {
-    using namespace NoticesTest;
     QFETCH(QString, name);
     QFETCH(QStringList, texts);
     std::unique_ptr<QDialog> dialog(NoticeOf(name).make());
@@ -124,7 +121,6 @@ void TestNotices::accepting_data()
 
 void TestNotices::accepting()
 {
-    using namespace NoticesTest;
     QFETCH(QString, name);
     QFETCH(int, action);
     const Notice notice = NoticeOf(name);
@@ -144,5 +140,7 @@ void TestNotices::accepting()
         QCOMPARE(settings.value(notice.key).toInt(), 0);
 }
 
-WS_TEST_MAIN(TestNotices)
+} // namespace NoticesTest
+
+WS_TEST_MAIN(NoticesTest::TestNotices)
 #include "tst_Notices.moc"

@@ -41,8 +41,6 @@ void AllKeysButLabels(MSerializeHelper& helper, int32_t width, int32_t height)
     helper.addRect("MinMargins", CRect(360, 360, 360, 360));
 }
 
-} // namespace OlderWorksheetFormatsTest
-
 class TestOlderWorksheetFormats : public QObject
 {
     Q_OBJECT
@@ -130,7 +128,6 @@ void TestOlderWorksheetFormats::version2PaperFromThePhysicalSize_data()
 
 void TestOlderWorksheetFormats::version2PaperFromThePhysicalSize()
 {
-    using namespace OlderWorksheetFormatsTest;
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(int, paper);
@@ -141,7 +138,6 @@ void TestOlderWorksheetFormats::version2PaperFromThePhysicalSize()
 
 void TestOlderWorksheetFormats::version2KeepsDefaultsOfMissingKeys()
 {
-    using namespace OlderWorksheetFormatsTest;
     // The sets arrive as read-only wrappers of this program and become their sets again.
     StandInTopic source;
     source.SetDefaultDirections("Keyed directions.");
@@ -176,7 +172,6 @@ void TestOlderWorksheetFormats::version2KeepsDefaultsOfMissingKeys()
 
 void TestOlderWorksheetFormats::refusedOlderFiles_data()
 {
-    using namespace OlderWorksheetFormatsTest;
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("text");
     const QString badMagic = "does not appear to be a valid assignment file";
@@ -220,5 +215,7 @@ void TestOlderWorksheetFormats::refusedOlderFiles()
     QCOMPARE(f.doc->GetStartNumber(), 1);
 }
 
-WS_TEST_MAIN(TestOlderWorksheetFormats)
+} // namespace OlderWorksheetFormatsTest
+
+WS_TEST_MAIN(OlderWorksheetFormatsTest::TestOlderWorksheetFormats)
 #include "tst_OlderWorksheetFormats.moc"

@@ -21,8 +21,6 @@ QRect Q(const CRect& r)
     return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
 }
 
-} // namespace PageLayoutTest
-
 class TestPageLayout : public QObject
 {
     Q_OBJECT
@@ -61,7 +59,6 @@ private slots:
 
 void TestPageLayout::defaultCursor()
 {
-    using namespace PageLayoutTest;
     PageFlowCursor c;
     QCOMPARE(Q(c.GetPageSize()), QPoint(11520, 15120));
     QCOMPARE(Q(c.GetMargins()), QRect(QPoint(720, 720), QPoint(720, 720)));
@@ -90,7 +87,6 @@ void TestPageLayout::blocksFormEqualColumns_data()
 
 void TestPageLayout::blocksFormEqualColumns()
 {
-    using namespace PageLayoutTest;
     QFETCH(int, mode);
     QFETCH(int, requested);
     QFETCH(int, width);
@@ -112,7 +108,6 @@ void TestPageLayout::blocksFormEqualColumns()
 
 void TestPageLayout::tallBlockStartsNewPage()
 {
-    using namespace PageLayoutTest;
     PageFlowCursor c;
     CPoint size(0, 500);
     CPoint pos;
@@ -128,7 +123,6 @@ void TestPageLayout::tallBlockStartsNewPage()
 
 void TestPageLayout::fullRowStartsNewRow()
 {
-    using namespace PageLayoutTest;
     // A block that still fits beside the others but not in height goes to the next page, and so
     // does one that needs a new row with no room below.
     PageFlowCursor c;
@@ -159,7 +153,6 @@ void TestPageLayout::blockTallerThanPageStillPlaced()
 
 void TestPageLayout::setPageRefusesNegativeSize()
 {
-    using namespace PageLayoutTest;
     PageFlowCursor c;
     QVERIFY(c.SetPage(CPoint(12240, 15840), CRect(972, 576, 720, 432)));
     CPoint size(0, 100);
@@ -279,7 +272,6 @@ void TestPageLayout::paperSizes_data()
 
 void TestPageLayout::paperSizes()
 {
-    using namespace PageLayoutTest;
     QFETCH(int, code);
     QFETCH(int, orientation);
     QFETCH(QPoint, page);
@@ -307,7 +299,6 @@ void TestPageLayout::unknownPaperFallsBackToLetter_data()
 
 void TestPageLayout::unknownPaperFallsBackToLetter()
 {
-    using namespace PageLayoutTest;
     QFETCH(int, code);
     MDocument d;
     d.SetPaperSize(0);
@@ -341,7 +332,6 @@ void TestPageLayout::otherToolkitPaper()
 
 void TestPageLayout::orientation()
 {
-    using namespace PageLayoutTest;
     MDocument d;
     d.SetPaperSize(2);
     QVERIFY(d.SetOrientation(1));
@@ -396,7 +386,6 @@ void TestPageLayout::questionWidths()
 
 void TestPageLayout::printableRectAndCursor()
 {
-    using namespace PageLayoutTest;
     MDocument d;
     d.SetPaperSize(2);
     QVERIFY(d.SetMargins(CRect(972, 576, 720, 432)));
@@ -410,7 +399,6 @@ void TestPageLayout::printableRectAndCursor()
 
 void TestPageLayout::unsetPaperGivesDefaultCursor()
 {
-    using namespace PageLayoutTest;
     MDocument d;
     QCOMPARE(Q(d.GetPageSize()), QPoint(-57, -57));
     const PageFlowCursor c = d.GetPageCursor();
@@ -473,5 +461,7 @@ void TestPageLayout::modifiedSignals()
     QVERIFY(d.IsModified());
 }
 
-WS_TEST_GUILESS_MAIN(TestPageLayout)
+} // namespace PageLayoutTest
+
+WS_TEST_GUILESS_MAIN(PageLayoutTest::TestPageLayout)
 #include "tst_PageLayout.moc"

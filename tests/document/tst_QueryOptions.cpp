@@ -96,8 +96,6 @@ public:
     QPlainTextEdit* text;
 };
 
-} // namespace QueryOptionsTest
-
 class TestQueryOptions : public QObject
 {
     Q_OBJECT
@@ -152,7 +150,6 @@ void TestQueryOptions::cleanup()
 
 void TestQueryOptions::standardControlsFound()
 {
-    using namespace QueryOptionsTest;
     StandInOptions* d = nullptr;
     auto set = MakeSet(&d);
     QCOMPARE(d->m_generator, static_cast<MGenerator*>(set.get()));
@@ -197,7 +194,6 @@ void TestQueryOptions::standardControlsFound()
 
 void TestQueryOptions::missingControlsAreSkipped()
 {
-    using namespace QueryOptionsTest;
     // Only the preview: nothing else to find, and the dialog still shows its samples.
     StandInTopic set;
     auto* bare = new MQueryOptions;
@@ -225,7 +221,6 @@ void TestQueryOptions::missingControlsAreSkipped()
 
 void TestQueryOptions::controlsRefreshTheSamples()
 {
-    using namespace QueryOptionsTest;
     WiredOptions d;
     d.show();
     const int afterShow = d.changes;
@@ -270,7 +265,6 @@ void TestQueryOptions::quantityValidation_data()
 
 void TestQueryOptions::quantityValidation()
 {
-    using namespace QueryOptionsTest;
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(bool, enabled);
@@ -289,7 +283,6 @@ void TestQueryOptions::quantityValidation()
 
 void TestQueryOptions::showingWithoutCount()
 {
-    using namespace QueryOptionsTest;
     StandInOptions* d = nullptr;
     auto set = MakeSet(&d);
     d->m_quantity = 0;
@@ -318,7 +311,6 @@ void TestQueryOptions::customDirections_data()
 
 void TestQueryOptions::customDirections()
 {
-    using namespace QueryOptionsTest;
     QFETCH(QString, typed);
     QFETCH(bool, custom);
     StandInOptions* d = nullptr;
@@ -367,7 +359,6 @@ void TestQueryOptions::presets_data()
 
 void TestQueryOptions::presets()
 {
-    using namespace QueryOptionsTest;
     QFETCH(QString, button);
     QFETCH(int, level);
     StandInOptions* d = nullptr;
@@ -393,7 +384,6 @@ void TestQueryOptions::presets()
 
 void TestQueryOptions::fourSamplesRefreshed()
 {
-    using namespace QueryOptionsTest;
     StandInOptions* d = nullptr;
     auto set = MakeSet(&d);
     d->m_quantity = 4;
@@ -431,7 +421,6 @@ void TestQueryOptions::fourSamplesRefreshed()
 
 void TestQueryOptions::samplesKeepTheSetsSpacing()
 {
-    using namespace QueryOptionsTest;
     // The topic stores 400 in the set's spacing for multiple choice while it makes a question.
     StandInOptions* d = nullptr;
     auto set = MakeSet(&d);
@@ -448,7 +437,6 @@ void TestQueryOptions::samplesKeepTheSetsSpacing()
 
 void TestQueryOptions::sliderStepRefreshesOnceAfterItMoved()
 {
-    using namespace QueryOptionsTest;
     StandInOptions* d = nullptr;
     auto set = MakeSet(&d);
     d->m_quantity = 4;
@@ -465,7 +453,6 @@ void TestQueryOptions::sliderStepRefreshesOnceAfterItMoved()
 
 void TestQueryOptions::nestedRefreshAsksForAnotherPass()
 {
-    using namespace QueryOptionsTest;
     // A slider step made while the second sample is made: its queued refresh arrives while the
     // samples are being made, and must neither run inside that pass nor leak a sample.
     StandInOptions* d = nullptr;
@@ -499,7 +486,6 @@ void TestQueryOptions::deletedWhileMakingSamples_data()
 
 void TestQueryOptions::deletedWhileMakingSamples()
 {
-    using namespace QueryOptionsTest;
     QFETCH(bool, deleteSet);
     StandInOptions* d = nullptr;
     auto set = MakeSet(&d);
@@ -544,7 +530,6 @@ void TestQueryOptions::runOptionsDialog_data()
 
 void TestQueryOptions::runOptionsDialog()
 {
-    using namespace QueryOptionsTest;
     QFETCH(QString, button);
     QFETCH(QString, quantity);
     QFETCH(int, expected);
@@ -602,7 +587,6 @@ void TestQueryOptions::thirdButton_data()
 
 void TestQueryOptions::thirdButton()
 {
-    using namespace QueryOptionsTest;
     QFETCH(bool, allowed);
     QFETCH(QString, label);
     QFETCH(QString, shown);
@@ -624,7 +608,6 @@ void TestQueryOptions::thirdButton()
 
 void TestQueryOptions::dialogDeletedWhileItRuns()
 {
-    using namespace QueryOptionsTest;
     // Its parent window closing deletes the dialog under the run: that ends as a cancel.
     StandInOptions* d = nullptr;
     auto set = MakeSet(&d);
@@ -645,7 +628,6 @@ void TestQueryOptions::dialogDeletedWhileItRuns()
 
 void TestQueryOptions::sampleWidgetFitsItsInk()
 {
-    using namespace QueryOptionsTest;
     // Drawn as the widget draws it, on a roomy picture of the widget's resolution, the question's
     // ink fits the widget's size.
     StandInOptions* d = nullptr;
@@ -674,7 +656,6 @@ void TestQueryOptions::sampleWidgetFitsItsInk()
 
 void TestQueryOptions::lookAtIt()
 {
-    using namespace QueryOptionsTest;
     StandInOptions* d = nullptr;
     auto set = MakeSet(&d);
     d->m_quantity = 10;
@@ -699,5 +680,7 @@ void TestQueryOptions::lookAtIt()
     }
 }
 
-WS_TEST_MAIN(TestQueryOptions)
+} // namespace QueryOptionsTest
+
+WS_TEST_MAIN(QueryOptionsTest::TestQueryOptions)
 #include "tst_QueryOptions.moc"

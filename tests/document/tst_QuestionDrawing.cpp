@@ -188,8 +188,6 @@ QRect Ink(const QImage& image, bool (*test)(QRgb), const QRect& within = QRect()
     return box;
 }
 
-} // namespace QuestionDrawingTest
-
 class TestQuestionDrawing : public QObject
 {
     Q_OBJECT
@@ -226,7 +224,6 @@ void TestQuestionDrawing::initTestCase()
 
 void TestQuestionDrawing::figuresRoundTrip()
 {
-    using namespace QuestionDrawingTest;
     std::unique_ptr<MExpQuestion> q = FreeQuestion();
     q->SetShape(Segment(0, 0, 1000, 500));
     q->SetShapeAlwaysShown(true);
@@ -255,7 +252,6 @@ void TestQuestionDrawing::figuresRoundTrip()
 
 void TestQuestionDrawing::figureClassWritesShapeForm()
 {
-    using namespace QuestionDrawingTest;
     // A figure of its own class is stored in the figure form the reader expects, so the fields after
     // it still read back.
     std::unique_ptr<MExpQuestion> q = FreeQuestion();
@@ -276,7 +272,6 @@ void TestQuestionDrawing::figureClassWritesShapeForm()
 
 void TestQuestionDrawing::loadedFigureSlots()
 {
-    using namespace QuestionDrawingTest;
     std::unique_ptr<MExpQuestion> q = FreeQuestion();
     // The hand-made record without figures is the question's own.
     QCOMPARE(WithFigures(*q, nullptr, 0, nullptr, nullptr, MMathList(), 0), StoreOf(*q));
@@ -313,7 +308,6 @@ void TestQuestionDrawing::loadedFigureSlots()
 
 void TestQuestionDrawing::copyingFigures()
 {
-    using namespace QuestionDrawingTest;
     std::unique_ptr<MExpQuestion> q = FreeQuestion();
     std::unique_ptr<MShape> figure(Segment(0, 0, 900, 0));
     std::unique_ptr<MShape> answer(Segment(0, 0, 300, 300));
@@ -361,7 +355,6 @@ void TestQuestionDrawing::answerList_data()
 
 void TestQuestionDrawing::answerList()
 {
-    using namespace QuestionDrawingTest;
     QFETCH(int, format);
     QFETCH(bool, figure);
     QFETCH(bool, answerFigure);
@@ -388,7 +381,6 @@ void TestQuestionDrawing::answerList()
 
 void TestQuestionDrawing::figuresBlockTextEditing()
 {
-    using namespace QuestionDrawingTest;
     std::unique_ptr<MExpQuestion> q = FreeQuestion();
     QVERIFY(q->IsEditableAsText());
     q->SetAnswerShape(Segment(0, 0, 10, 10));
@@ -405,7 +397,6 @@ void TestQuestionDrawing::figuresBlockTextEditing()
 
 void TestQuestionDrawing::graphsRoundTrip()
 {
-    using namespace QuestionDrawingTest;
     std::unique_ptr<MExpQuestion> q = FreeQuestion();
     std::unique_ptr<MGraph> graph = LineGraph("x");
     std::unique_ptr<MGraph> answer = LineGraph("2x");
@@ -452,7 +443,6 @@ void TestQuestionDrawing::graphAnswers_data()
 
 void TestQuestionDrawing::graphAnswers()
 {
-    using namespace QuestionDrawingTest;
     QFETCH(bool, answerGraph);
     QFETCH(bool, graphChoice);
     std::unique_ptr<MExpQuestion> q = FreeQuestion();
@@ -496,7 +486,6 @@ void TestQuestionDrawing::figureHeightInLayout_data()
 
 void TestQuestionDrawing::figureHeightInLayout()
 {
-    using namespace QuestionDrawingTest;
     QFETCH(int, format);
     QFETCH(bool, alwaysShown);
     QFETCH(bool, withMcFigure);
@@ -527,7 +516,6 @@ void TestQuestionDrawing::figureHeightInLayout()
 
 void TestQuestionDrawing::questionFigureStandsAsInCombined()
 {
-    using namespace QuestionDrawingTest;
     // The answer figure reaches 1500 twips left of and 1500 above the question figure: the question
     // figure alone is drawn where it stands in the combined drawing.
     std::unique_ptr<MExpQuestion> q = FreeQuestion();
@@ -559,7 +547,6 @@ void TestQuestionDrawing::questionFigureStandsAsInCombined()
 
 void TestQuestionDrawing::redAnswerPlacement()
 {
-    using namespace QuestionDrawingTest;
     // With room below, the red answer sits under the row; without, to the right of the row.
     std::unique_ptr<MExpQuestion> q = FreeQuestion();
     q->SetSpaceAfter(1440);
@@ -594,7 +581,6 @@ void TestQuestionDrawing::redAnswerWithAnswerFigure_data()
 
 void TestQuestionDrawing::redAnswerWithAnswerFigure()
 {
-    using namespace QuestionDrawingTest;
     QFETCH(bool, answerFigure);
     QFETCH(bool, textWithShape);
     std::unique_ptr<MExpQuestion> q = FreeQuestion();
@@ -608,7 +594,6 @@ void TestQuestionDrawing::redAnswerWithAnswerFigure()
 
 void TestQuestionDrawing::choicesFitWidth()
 {
-    using namespace QuestionDrawingTest;
     std::unique_ptr<MExpQuestion> q = ChoiceQuestion(0);
     int lo = 0;
     int hi = 20000;
@@ -630,7 +615,6 @@ void TestQuestionDrawing::choicesFitWidth()
 
 void TestQuestionDrawing::answerKeyEntries()
 {
-    using namespace QuestionDrawingTest;
     std::unique_ptr<MExpQuestion> q = FreeQuestion();
     std::unique_ptr<MShape> mc(Segment(0, 0, 0, 700));
     CString longText;
@@ -650,7 +634,6 @@ void TestQuestionDrawing::answerKeyEntries()
 
 void TestQuestionDrawing::lookAtQuestions()
 {
-    using namespace QuestionDrawingTest;
     // Pictures for checking by eye.
     auto save = [](const QImage& image, const QString& name) { QVERIFY(!SaveLookAt(image, name).isEmpty()); };
     std::unique_ptr<MExpQuestion> q = ChoiceQuestion(2);
@@ -696,5 +679,7 @@ void TestQuestionDrawing::lookAtQuestions()
     save(Draw(graphed, false), "drawing-graph-question.png");
 }
 
-WS_TEST_MAIN(TestQuestionDrawing)
+} // namespace QuestionDrawingTest
+
+WS_TEST_MAIN(QuestionDrawingTest::TestQuestionDrawing)
 #include "tst_QuestionDrawing.moc"

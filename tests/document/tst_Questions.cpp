@@ -159,8 +159,6 @@ MExpQuestion* FiveChoices(int correct)
     return q;
 }
 
-} // namespace QuestionsTest
-
 class TestQuestions : public QObject
 {
     Q_OBJECT
@@ -213,7 +211,6 @@ void TestQuestions::initTestCase()
 
 void TestQuestions::defaults()
 {
-    using namespace QuestionsTest;
     BareQuestion q;
     QCOMPARE(q.GetSpaceAfter(), 480);
     QCOMPARE(q.GetNumber(), 0);
@@ -251,7 +248,6 @@ void TestQuestions::shownChoices_data()
 
 void TestQuestions::shownChoices()
 {
-    using namespace QuestionsTest;
     QFETCH(int, available);
     QFETCH(int, asked);
     QFETCH(int, result);
@@ -267,7 +263,6 @@ void TestQuestions::shownChoices()
 
 void TestQuestions::numberFormatAndSpace()
 {
-    using namespace QuestionsTest;
     BareQuestion q;
     QCOMPARE(q.SetNumber(0), 0);
     QCOMPARE(q.SetNumber(-4), 0);
@@ -297,7 +292,6 @@ void TestQuestions::numberFormatAndSpace()
 
 void TestQuestions::noneOfThesePosition()
 {
-    using namespace QuestionsTest;
     BareQuestion two;
     two.SetAvailableChoices(2);
     two.SetShownChoices(2);
@@ -323,7 +317,6 @@ void TestQuestions::noneOfThesePosition()
 
 void TestQuestions::signatureDecidesDuplicates()
 {
-    using namespace QuestionsTest;
     MExpQuestion a, b;
     a.SetQuestion(TextRow("one text"));
     b.SetQuestion(TextRow("another text"));
@@ -355,7 +348,6 @@ void TestQuestions::hitTest_data()
 
 void TestQuestions::hitTest()
 {
-    using namespace QuestionsTest;
     QFETCH(int, page);
     QFETCH(QPoint, point);
     QFETCH(bool, hit);
@@ -369,7 +361,6 @@ void TestQuestions::hitTest()
 
 void TestQuestions::copying()
 {
-    using namespace QuestionsTest;
     BareQuestion a;
     a.SetNumber(5);
     a.SetFormat(9);
@@ -408,7 +399,6 @@ void TestQuestions::copying()
 
 void TestQuestions::baseRecordBytes()
 {
-    using namespace QuestionsTest;
     BaseFields f;
     const QByteArray expected = Store([&](CArchive& ar) { WriteBase(ar, 4, f); });
     BareQuestion q;
@@ -459,7 +449,6 @@ void TestQuestions::baseRecordSchemas_data()
 
 void TestQuestions::baseRecordSchemas()
 {
-    using namespace QuestionsTest;
     QFETCH(int, schema);
     BaseFields f;
     f.shown = 2;
@@ -476,7 +465,6 @@ void TestQuestions::baseRecordSchemas()
 
 void TestQuestions::baseRecordFutureSchema()
 {
-    using namespace QuestionsTest;
     BaseFields f;
     BareQuestion q;
     QVERIFY_EXCEPTION_THROWN(LoadInto(Store([&](CArchive& ar) { WriteBase(ar, 5, f); }), q),
@@ -504,7 +492,6 @@ void TestQuestions::baseRecordClampsCounts_data()
 
 void TestQuestions::baseRecordClampsCounts()
 {
-    using namespace QuestionsTest;
     QFETCH(int, available);
     QFETCH(int, shown);
     QFETCH(int, none);
@@ -521,7 +508,6 @@ void TestQuestions::baseRecordClampsCounts()
 
 void TestQuestions::damagedRecordsNeverCrash()
 {
-    using namespace QuestionsTest;
     // Every cut of a full record either loads with sane counts or raises an archive error.
     std::unique_ptr<MExpQuestion> source(FiveChoices(1));
     source->SetShownChoices(3);
@@ -545,7 +531,6 @@ void TestQuestions::damagedRecordsNeverCrash()
 
 void TestQuestions::createdByName()
 {
-    using namespace QuestionsTest;
     CRuntimeClass* record = ClassRegistry::FromName("MExpQuestion");
     QVERIFY(record);
     QCOMPARE(record->BaseClassName(), CString("CObject"));
@@ -567,7 +552,6 @@ void TestQuestions::createdByName()
 
 void TestQuestions::setChoiceRefuses()
 {
-    using namespace QuestionsTest;
     MExpQuestion q;
     QCOMPARE(q.SetChoice(5, Row(1), false), 0);
     QCOMPARE(q.SetChoice(-1, Row(1), false), 0);
@@ -594,7 +578,6 @@ void TestQuestions::setChoiceRefuses()
 
 void TestQuestions::shownChoicesKeepCorrectContent()
 {
-    using namespace QuestionsTest;
     const int count = PropertyCount(300);
     for (int seed = 1; seed <= count; ++seed) {
         std::srand(unsigned(seed));
@@ -611,7 +594,6 @@ void TestQuestions::shownChoicesKeepCorrectContent()
 
 void TestQuestions::scrambleKeepsCorrectAmongShown()
 {
-    using namespace QuestionsTest;
     const int count = PropertyCount(300);
     for (int seed = 1; seed <= count; ++seed) {
         std::srand(unsigned(seed));
@@ -637,7 +619,6 @@ void TestQuestions::scrambleKeepsCorrectAmongShown()
 
 void TestQuestions::scrambleAlwaysMovesWithPreference()
 {
-    using namespace QuestionsTest;
     MPreferences* prefs = MPreferences::Current();
     const int32_t saved = prefs->m_scramble;
     prefs->m_scramble = 1;
@@ -655,7 +636,6 @@ void TestQuestions::scrambleAlwaysMovesWithPreference()
 
 void TestQuestions::noneOfTheseFollowsItsChoice()
 {
-    using namespace QuestionsTest;
     const int count = PropertyCount(200);
     for (int seed = 1; seed <= count; ++seed) {
         std::srand(unsigned(seed));
@@ -675,7 +655,6 @@ void TestQuestions::noneOfTheseFollowsItsChoice()
 
 void TestQuestions::recordRoundTripsEveryPart()
 {
-    using namespace QuestionsTest;
     // Every part this build holds: base fields, question row, choices, number line, alternative
     // answer and both flags.
     const QByteArray bytes = Store([&](CArchive& ar) {
@@ -715,7 +694,6 @@ void TestQuestions::recordSchemas_data()
 
 void TestQuestions::recordSchemas()
 {
-    using namespace QuestionsTest;
     QFETCH(int, schema);
     MExpQuestion q;
     LoadInto(Store([&](CArchive& ar) {
@@ -758,7 +736,6 @@ void TestQuestions::recordMendsCorrectChoice_data()
 
 void TestQuestions::recordMendsCorrectChoice()
 {
-    using namespace QuestionsTest;
     QFETCH(int, shown);
     QFETCH(int, correct);
     QFETCH(int, none);
@@ -784,7 +761,6 @@ void TestQuestions::recordMendsCorrectChoice()
 
 void TestQuestions::recordRefusesCorrectOutsideChoices()
 {
-    using namespace QuestionsTest;
     for (int correct : {5, -1, INT_MAX}) {
         MExpQuestion q;
         QVERIFY_EXCEPTION_THROWN(LoadInto(Store([&](CArchive& ar) {
@@ -798,7 +774,6 @@ void TestQuestions::recordRefusesCorrectOutsideChoices()
 
 void TestQuestions::choicesFitThePage()
 {
-    using namespace QuestionsTest;
     // Choices, one per line, taller than the usable page: the later ones give way, never the correct
     // one, and at least two stay.
     CString words;
@@ -833,7 +808,6 @@ void TestQuestions::choicesFitThePage()
 
 void TestQuestions::texts()
 {
-    using namespace QuestionsTest;
     MExpQuestion q;
     q.SetQuestion(TextRow("What is it?"));
     q.SetChoice(0, Row(4), true);
@@ -851,7 +825,6 @@ void TestQuestions::texts()
 
 void TestQuestions::copyingContent()
 {
-    using namespace QuestionsTest;
     MExpQuestion source;
     LoadInto(Store([&](CArchive& ar) {
                  WriteBase(ar, 4, BaseFields());
@@ -869,7 +842,6 @@ void TestQuestions::copyingContent()
 
 void TestQuestions::layoutArrangements()
 {
-    using namespace QuestionsTest;
     MDocument::Current()->SetNumColumns(2);
     QImage image(5, 5, QImage::Format_ARGB32);
     QPainter painter(&image);
@@ -918,7 +890,6 @@ void TestQuestions::layoutArrangements()
 
 void TestQuestions::answerEntries()
 {
-    using namespace QuestionsTest;
     QImage image(5, 5, QImage::Format_ARGB32);
     QPainter painter(&image);
     PreparePainter(&painter, 0, 1.0);
@@ -940,7 +911,6 @@ void TestQuestions::answerEntries()
 
 void TestQuestions::writePictures()
 {
-    using namespace QuestionsTest;
     // Pictures for checking by eye: one row, the two grids, one per line, and a free-response
     // question with its red answer.
     const QString folder = QCoreApplication::applicationDirPath();
@@ -981,5 +951,7 @@ void TestQuestions::writePictures()
     picture(*free, false, "free-response");
 }
 
-WS_TEST_MAIN(TestQuestions)
+} // namespace QuestionsTest
+
+WS_TEST_MAIN(QuestionsTest::TestQuestions)
 #include "tst_Questions.moc"

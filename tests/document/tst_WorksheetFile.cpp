@@ -49,6 +49,8 @@ struct Refusal
 
 Q_DECLARE_METATYPE(WorksheetFileTest::Refusal)
 
+namespace WorksheetFileTest {
+
 class TestWorksheetFile : public QObject
 {
     Q_OBJECT
@@ -160,7 +162,6 @@ void TestWorksheetFile::extraHeaderBytesAreSkipped()
 
 void TestWorksheetFile::refusals_data()
 {
-    using namespace WorksheetFileTest;
     QTest::addColumn<Refusal>("refusal");
     const QString corrupted = "Corrupted File";
     const QString unable = "Unable to Open Assignment";
@@ -246,7 +247,6 @@ void TestWorksheetFile::refusals_data()
 
 void TestWorksheetFile::refusals()
 {
-    using namespace WorksheetFileTest;
     QFETCH(Refusal, refusal);
     f.doc->Reset();
     f.doc->Heading().m_title = "Limits";
@@ -301,7 +301,6 @@ void TestWorksheetFile::unusableFieldsKeepTheResetValues()
 
 void TestWorksheetFile::failedPayloadIsReported()
 {
-    using namespace WorksheetFileTest;
     f.doc->AddSet(StandInSet(2, "Go."));
     f.doc->AddSet(new UnwritableSet);
     bool ok = true;
@@ -319,7 +318,6 @@ void TestWorksheetFile::failedPayloadIsReported()
 
 void TestWorksheetFile::savingIsAtomic()
 {
-    using namespace WorksheetFileTest;
     QTemporaryDir dir;
     const QString name = dir.filePath("sheet.qz-tb");
     f.doc->AddSet(StandInSet(2, "Go."));
@@ -384,5 +382,7 @@ void TestWorksheetFile::otherProductsSetsStayReadOnly()
     QCOMPARE(prompts.Seen().size(), 1);
 }
 
-WS_TEST_MAIN(TestWorksheetFile)
+} // namespace WorksheetFileTest
+
+WS_TEST_MAIN(WorksheetFileTest::TestWorksheetFile)
 #include "tst_WorksheetFile.moc"

@@ -20,6 +20,8 @@
 
 #include <cmath>
 
+namespace WorksheetFittingTest {
+
 class TestWorksheetFitting : public QObject
 {
     Q_OBJECT
@@ -55,8 +57,6 @@ private:
     MDocument*& m_doc = m_fixture.doc;
 };
 
-namespace WorksheetFittingTest {
-
 QList<int32_t> Zeros(int n)
 {
     QList<int32_t> zeros;
@@ -64,8 +64,6 @@ QList<int32_t> Zeros(int n)
         zeros << 0;
     return zeros;
 }
-
-} // namespace WorksheetFittingTest
 
 void TestWorksheetFitting::initTestCase()
 {
@@ -183,7 +181,6 @@ void TestWorksheetFitting::tooShortAsks_data()
 
 void TestWorksheetFitting::tooShortAsks()
 {
-    using namespace WorksheetFittingTest;
     QFETCH(int, answer);
     double shortest = 0;
     const int n = QuestionsFor(2.2, &shortest);
@@ -227,7 +224,6 @@ void TestWorksheetFitting::tooShortAsks()
 
 void TestWorksheetFitting::tooShortWithoutAsking()
 {
-    using namespace WorksheetFittingTest;
     double shortest = 0;
     Fill(*m_doc, QuestionsFor(2.2, &shortest), 480);
     ScriptedPrompts prompts;
@@ -324,5 +320,7 @@ void TestWorksheetFitting::respaceAllPages()
     }
 }
 
-WS_TEST_MAIN(TestWorksheetFitting)
+} // namespace WorksheetFittingTest
+
+WS_TEST_MAIN(WorksheetFittingTest::TestWorksheetFitting)
 #include "tst_WorksheetFitting.moc"

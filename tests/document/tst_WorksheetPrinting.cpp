@@ -49,8 +49,6 @@ QString PdfPageText(const QString& path, int page)
     return Run("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-layout", path, "-"});
 }
 
-} // namespace WorksheetPrintingTest
-
 class TestWorksheetPrinting : public QObject
 {
     Q_OBJECT
@@ -149,7 +147,6 @@ void TestWorksheetPrinting::pdfThroughPrintPages_data()
 
 void TestWorksheetPrinting::pdfThroughPrintPages()
 {
-    using namespace WorksheetPrintingTest;
     QFETCH(bool, printer);
     QFETCH(int, questions);
     if (QStandardPaths::findExecutable("pdfinfo").isEmpty() || QStandardPaths::findExecutable("pdftotext").isEmpty())
@@ -298,5 +295,7 @@ void TestWorksheetPrinting::footerAndNoticeOnlyOnPdfLikeOutput()
     QVERIFY(!black(screen.Drawn()).contains(notice));
 }
 
-WS_TEST_MAIN(TestWorksheetPrinting)
+} // namespace WorksheetPrintingTest
+
+WS_TEST_MAIN(WorksheetPrintingTest::TestWorksheetPrinting)
 #include "tst_WorksheetPrinting.moc"

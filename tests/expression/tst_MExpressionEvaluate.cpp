@@ -1,5 +1,6 @@
 // Tests of numeric evaluation: node values and failures, angle units, Newton's method and jump markers.
 #include "TestMain.h"
+#include "ExpressionMetaType.h"
 #include "ExpressionShape.h"
 
 #include "MExpVector2D.h"
@@ -28,8 +29,6 @@ MExpression Pi()
 {
     return MExpression(MTerm(SymbolPi, 1, 1));
 }
-
-#include "ExpressionMetaType.h"
 
 class TestMExpressionEvaluate : public QObject
 {

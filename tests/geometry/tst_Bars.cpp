@@ -47,8 +47,6 @@ const MShape* Part(const MShape* bars, const char* name)
     return bars ? dynamic_cast<const MShape*>(const_cast<MShape*>(bars)->FindByName(name, false)) : nullptr;
 }
 
-} // namespace BarsTest
-
 class TestBars : public QObject
 {
     Q_OBJECT
@@ -67,7 +65,6 @@ private slots:
 
 void TestBars::barAreasMatchSums()
 {
-    using namespace BarsTest;
     const int cases = PropertyCount(30);
     for (int seed = 1; seed <= cases; ++seed) {
         std::srand(unsigned(seed) * 40503u);
@@ -131,7 +128,6 @@ void TestBars::squareBars_data()
 
 void TestBars::squareBars()
 {
-    using namespace BarsTest;
     QFETCH(int, method);
     QFETCH(int, ymax);
     QFETCH(QVector<double>, left);
@@ -186,7 +182,6 @@ void TestBars::refusedBars_data()
 
 void TestBars::refusedBars()
 {
-    using namespace BarsTest;
     QFETCH(QString, f);
     QFETCH(int, method);
     QFETCH(double, start);
@@ -210,7 +205,6 @@ void TestBars::refusedBars()
 
 void TestBars::slopeMarksTurnByArctangent()
 {
-    using namespace BarsTest;
     const int cases = PropertyCount(12);
     for (int seed = 1; seed <= cases; ++seed) {
         std::srand(unsigned(seed) * 97u);
@@ -245,7 +239,6 @@ void TestBars::slopeMarksTurnByArctangent()
 
 void TestBars::quotientSlopeField()
 {
-    using namespace BarsTest;
     MGeometryGraph g = Plane(-3, 3, -3, 3);
     const MExpression slope("x/y");
     const MExpression x("x");
@@ -307,7 +300,6 @@ void TestBars::refusedSlopeFields_data()
 
 void TestBars::refusedSlopeFields()
 {
-    using namespace BarsTest;
     QFETCH(double, dx);
     QFETCH(double, dy);
     MGeometryGraph g = Plane(-3, 3, -3, 3);
@@ -321,6 +313,8 @@ void TestBars::refusedSlopeFields()
     QVERIFY(timer.elapsed() < 5000);
 }
 
-WS_TEST_MAIN(TestBars)
+} // namespace BarsTest
+
+WS_TEST_MAIN(BarsTest::TestBars)
 
 #include "tst_Bars.moc"

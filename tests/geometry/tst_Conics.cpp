@@ -141,6 +141,8 @@ CString Text(const MExpression& e)
 
 Q_DECLARE_METATYPE(ConicsTest::Coefficients)
 
+namespace ConicsTest {
+
 class TestConics : public QObject
 {
     Q_OBJECT
@@ -184,7 +186,6 @@ void TestConics::classRecords_data()
 
 void TestConics::classRecords()
 {
-    using namespace ConicsTest;
     QFETCH(QByteArray, name);
     QFETCH(QByteArray, type);
     CRuntimeClass* record = ClassRegistry::FromName(CString(name.constData()));
@@ -209,7 +210,6 @@ void TestConics::classRecords()
 
 void TestConics::oldRecordsReadWithoutG()
 {
-    using namespace ConicsTest;
     MEllipse ellipse;
     LoadRecord(ConicRecord({"1", "0", "4", "0", "-4"}, 1), ellipse);
     QVERIFY(ellipse.GetG().EqualsInteger(0));
@@ -227,7 +227,6 @@ void TestConics::futureVersionsAreRefused_data()
 
 void TestConics::futureVersionsAreRefused()
 {
-    using namespace ConicsTest;
     QFETCH(int, version);
     QFETCH(int, classVersion);
     MHyperbola h;
@@ -305,7 +304,6 @@ void TestConics::squareUpWindow()
 
 void TestConics::parabolas_data()
 {
-    using namespace ConicsTest;
     QTest::addColumn<Coefficients>("k");
     QTest::addColumn<bool>("vertical");
     QTest::addColumn<bool>("opensUpOrRight");
@@ -324,7 +322,6 @@ void TestConics::parabolas_data()
 
 void TestConics::parabolas()
 {
-    using namespace ConicsTest;
     QFETCH(Coefficients, k);
     QFETCH(bool, vertical);
     QFETCH(bool, opensUpOrRight);
@@ -354,7 +351,6 @@ void TestConics::parabolas()
 
 void TestConics::parabolaDrawing()
 {
-    using namespace ConicsTest;
     auto p = Conic<MParabola>({"1", "0", "0", "-1", "0"});
     MGeometryGraph plane = Window(5);
     auto* curve = dynamic_cast<MBezierFigure*>(p->GraphInto(&plane));
@@ -391,7 +387,6 @@ void TestConics::parabolaDrawing()
 
 void TestConics::hyperbolas_data()
 {
-    using namespace ConicsTest;
     QTest::addColumn<Coefficients>("k");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<bool>("horizontal");
@@ -408,7 +403,6 @@ void TestConics::hyperbolas_data()
 
 void TestConics::hyperbolas()
 {
-    using namespace ConicsTest;
     QFETCH(Coefficients, k);
     QFETCH(bool, valid);
     QFETCH(bool, horizontal);
@@ -444,7 +438,6 @@ void TestConics::hyperbolas()
 
 void TestConics::hyperbolaDrawing()
 {
-    using namespace ConicsTest;
     auto h = Conic<MHyperbola>({"1", "0", "-1", "0", "-1"});
     QCOMPARE(QByteArray(Text(h->GetStandardForm().Left()).GetString()).contains("x"), true);
     int32_t s1 = 0, s2 = 0, s3 = 0;
@@ -481,7 +474,6 @@ void TestConics::hyperbolaDrawing()
 
 void TestConics::negatedHyperbolaDrawsTheSameCurve()
 {
-    using namespace ConicsTest;
     auto plus = Conic<MHyperbola>({"9", "-18", "-4", "-16", "-43"});
     auto minus = Conic<MHyperbola>({"-9", "18", "4", "16", "43"});
     QVERIFY(minus->IsValid());
@@ -501,7 +493,6 @@ void TestConics::negatedHyperbolaDrawsTheSameCurve()
 
 void TestConics::ellipsesAndCircles_data()
 {
-    using namespace ConicsTest;
     QTest::addColumn<QByteArray>("className");
     QTest::addColumn<Coefficients>("k");
     QTest::addColumn<bool>("valid");
@@ -528,7 +519,6 @@ void TestConics::ellipsesAndCircles_data()
 
 void TestConics::ellipsesAndCircles()
 {
-    using namespace ConicsTest;
     QFETCH(QByteArray, className);
     QFETCH(Coefficients, k);
     QFETCH(bool, valid);
@@ -568,7 +558,6 @@ void TestConics::ellipsesAndCircles()
 
 void TestConics::closedCurveDrawing()
 {
-    using namespace ConicsTest;
     auto e = Conic<MEllipse>({"1", "0", "4", "0", "-4"});
     MGeometryGraph plane = Window(3);
     auto* shape = dynamic_cast<MShape*>(e->GraphInto(&plane));
@@ -592,7 +581,6 @@ void TestConics::closedCurveDrawing()
 
 void TestConics::valuesThatDoNotEvaluate_data()
 {
-    using namespace ConicsTest;
     QTest::addColumn<QByteArray>("className");
     QTest::addColumn<Coefficients>("k");
     QTest::newRow("vertical parabola with E = 0") << QByteArray("MParabola") << Coefficients{"1", "0", "0", "0", "-4"};
@@ -611,7 +599,6 @@ void TestConics::valuesThatDoNotEvaluate_data()
 
 void TestConics::valuesThatDoNotEvaluate()
 {
-    using namespace ConicsTest;
     QFETCH(QByteArray, className);
     QFETCH(Coefficients, k);
     std::unique_ptr<CObject> made(ClassRegistry::FromName(CString(className.constData()))->CreateObject());
@@ -637,7 +624,6 @@ void TestConics::valuesThatDoNotEvaluate()
 
 void TestConics::drawnPieceEndsLieOnTheCurve()
 {
-    using namespace ConicsTest;
     std::srand(147);
     const int cases = PropertyCount(60);
     int drawn = 0;
@@ -694,7 +680,6 @@ void TestConics::drawnPieceEndsLieOnTheCurve()
 
 void TestConics::lookAtConics()
 {
-    using namespace ConicsTest;
     PagePicture page(6800, 1700);
     page.painter->setWindow(0, 3400, 13600, -3400);
     const std::pair<const char*, Coefficients> conics[] = {
@@ -717,6 +702,8 @@ void TestConics::lookAtConics()
     QVERIFY(page.InkCount() > 10000);
 }
 
-WS_TEST_MAIN(TestConics)
+} // namespace ConicsTest
+
+WS_TEST_MAIN(ConicsTest::TestConics)
 
 #include "tst_Conics.moc"

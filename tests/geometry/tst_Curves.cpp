@@ -187,8 +187,6 @@ CString TwoPieces(const char* a, const char* ca, const char* b, const char* cb)
     return CString("[piecewise function [ ") + a + " ] if [" + ca + "], [ " + b + " ] if [" + cb + "]]";
 }
 
-} // namespace CurvesTest
-
 class TestCurves : public QObject
 {
     Q_OBJECT
@@ -212,7 +210,6 @@ private slots:
 
 void TestCurves::seededCurvesLieOnTheFunction()
 {
-    using namespace CurvesTest;
     const int cases = PropertyCount(40);
     int checked = 0;
     for (int seed = 1; seed <= cases; ++seed) {
@@ -258,7 +255,6 @@ void TestCurves::seededCurvesLieOnTheFunction()
 
 void TestCurves::constantAndTwoLetters()
 {
-    using namespace CurvesTest;
     MGeometryGraph g = Plane(-5, 5, -5, 5);
     MShape* line = g.GraphFunction(MExpression(3), 0xAA0000, 0xFF0000, 1, 1, 1, 1, 0.01, nullptr);
     QVERIFY(line);
@@ -280,7 +276,6 @@ void TestCurves::constantAndTwoLetters()
 
 void TestCurves::reciprocal()
 {
-    using namespace CurvesTest;
     MGeometryGraph g = Plane(-10, 10, -10, 10);
     MShape* curve = g.GraphFunction(MExpression("1/x"), 0xAA0000, 0xFF0000, 1, 1, 1, 1, 0.01, nullptr);
     QVERIFY(curve);
@@ -307,7 +302,6 @@ void TestCurves::reciprocal()
 
 void TestCurves::signJump()
 {
-    using namespace CurvesTest;
     MGeometryGraph g = Plane(-5, 5, -5, 5);
     MShape* curve = g.GraphFunction(MExpression("abs(x)/x"), 0xAA0000, 0xFF0000, 1, 1, 1, 1, 0.01, nullptr);
     QVERIFY(curve);
@@ -321,7 +315,6 @@ void TestCurves::signJump()
 
 void TestCurves::greatestInteger()
 {
-    using namespace CurvesTest;
     MGeometryGraph g = Plane(-5, 5, -5, 5);
     MShape* curve = g.GraphFunction(MExpression("floor(x)"), 0xAA0000, 0xFF0000, 1, 1, 1, 1, 0.01, nullptr);
     QVERIFY(curve);
@@ -344,7 +337,6 @@ void TestCurves::greatestInteger()
 
 void TestCurves::removableHole()
 {
-    using namespace CurvesTest;
     MGeometryGraph g = Plane(-5, 5, -5, 5);
     MShape* curve = g.GraphFunction(MExpression("(x^2-1)/(x-1)"), 0xAA0000, 0xFF0000, 1, 1, 1, 1, 0.01, nullptr);
     QCOMPARE(int(Pieces(curve).size()), 2);
@@ -360,7 +352,6 @@ void TestCurves::removableHole()
 
 void TestCurves::rootStartsAtItsDomain()
 {
-    using namespace CurvesTest;
     MGeometryGraph g = Plane(-5, 5, -5, 5);
     MShape* curve = g.GraphFunction(MExpression("sqrt(x)"), 0xAA0000, 0xFF0000, 1, 1, 1, 1, 0.01, nullptr);
     const auto pieces = Pieces(curve);
@@ -376,7 +367,6 @@ void TestCurves::rootStartsAtItsDomain()
 
 void TestCurves::domainAndSnapping()
 {
-    using namespace CurvesTest;
     MGeometryGraph g = Plane(-5, 5, -5, 5);
     const IntervalBounds domain(-1, 1, 3, 1);
     MShape* curve = g.GraphFunction(MExpression("x/2"), 0, 0, 1, 0, 0, 0, 0.01, &domain);
@@ -404,7 +394,6 @@ void TestCurves::domainAndSnapping()
 
 void TestCurves::horizontalAsymptoteOutsideWindow()
 {
-    using namespace CurvesTest;
     MGeometryGraph g = Plane(-5, 5, -5, 1);
     g.GraphFunction(MExpression("2*x/(x+1)"), 0, 0, 1, 0, 0, 1, 0.01, nullptr);
     QVERIFY(!g.FindByName("Horizontal Asymptote Group", false));
@@ -419,7 +408,6 @@ void TestCurves::horizontalAsymptoteOutsideWindow()
 
 void TestCurves::badStepsAndLimits()
 {
-    using namespace CurvesTest;
     const double inf = std::numeric_limits<double>::infinity();
     MGeometryGraph g = Plane(-5, 5, -5, 5);
     // An infinite minimum step never reaches the end: no curve; NaN falls back to the default.
@@ -447,7 +435,6 @@ void TestCurves::badStepsAndLimits()
 
 void TestCurves::refinementStopsAtDoubleSpacing()
 {
-    using namespace CurvesTest;
     MGeometryGraph g = Plane(-2000000, 2000000, -5, 5);
     double t = 0;
     double y = 0;
@@ -465,7 +452,6 @@ void TestCurves::refinementStopsAtDoubleSpacing()
 
 void TestCurves::piecewiseEndPoints_data()
 {
-    using namespace CurvesTest;
     QTest::addColumn<QString>("markup");
     QTest::addColumn<QVector<QPointF>>("open");
     QTest::addColumn<QVector<QPointF>>("closed");
@@ -486,7 +472,6 @@ void TestCurves::piecewiseEndPoints_data()
 
 void TestCurves::piecewiseEndPoints()
 {
-    using namespace CurvesTest;
     QFETCH(QString, markup);
     QFETCH(QVector<QPointF>, open);
     QFETCH(QVector<QPointF>, closed);
@@ -515,7 +500,6 @@ void TestCurves::piecewiseEndPoints()
 
 void TestCurves::piecewiseMarkupIsOneFigure()
 {
-    using namespace CurvesTest;
     MPiecewiseFunction f;
     QVERIFY(f.Parse(TwoPieces("x^2", "x < 1", "2*x - 1", "x >= 1")));
     const CString markup = f.ToText();
@@ -535,6 +519,8 @@ void TestCurves::piecewiseMarkupIsOneFigure()
     QVERIFY(extent.Width() > 500 && extent.Height() > 300);
 }
 
-WS_TEST_MAIN(TestCurves)
+} // namespace CurvesTest
+
+WS_TEST_MAIN(CurvesTest::TestCurves)
 
 #include "tst_Curves.moc"

@@ -143,8 +143,6 @@ struct LineThickness
     MPreferences prefs;
 };
 
-} // namespace ElementsTest
-
 class tst_Elements : public QObject
 {
     Q_OBJECT
@@ -213,7 +211,6 @@ private slots:
 
 void tst_Elements::styleDefaultsAndTexts()
 {
-    using namespace ElementsTest;
     MElementStyle style;
     QCOMPARE(style.GetQColor(), QColor(0, 0, 0, 255));
     QCOMPARE(style.GetWidth(), 10);
@@ -277,7 +274,6 @@ void tst_Elements::stylePens_data()
 
 void tst_Elements::stylePens()
 {
-    using namespace ElementsTest;
     QFETCH(int, word);
     QFETCH(int, penStyle);
     QFETCH(int, cap);
@@ -303,7 +299,6 @@ void tst_Elements::stylePens()
 
 void tst_Elements::styleLineThicknessAndScaling()
 {
-    using namespace ElementsTest;
     LineThickness thicker(1.25);
     MElementStyle style;
     QCOMPARE(style.MakePen().width(), 12);
@@ -394,7 +389,6 @@ void tst_Elements::styleDamagedRecords()
 
 void tst_Elements::baseBoundsSizeAndAlignment()
 {
-    using namespace ElementsTest;
     MSimpleLineSegment s(0, 0, 100, 50);
     const Bounds b = BoundsOf(s);
     QVERIFY(b.has);
@@ -595,7 +589,6 @@ void tst_Elements::reflectPoint()
 
 void tst_Elements::circleDotAndInkedBounds()
 {
-    using namespace ElementsTest;
     LineThickness normal(1.0);
     MSimpleCircle c(MPoint(100, 100), 3);
     c.Style().SetWidth(10);
@@ -628,7 +621,6 @@ void tst_Elements::circleDotAndInkedBounds()
 
 void tst_Elements::ellipseConstructionAndQueries()
 {
-    using namespace ElementsTest;
     MSimpleEllipse e(MPoint(100, 50), 200, 400);
     QVERIFY(e.GetPoint(0)->IsEqual(MPoint(-100, 50)));
     QVERIFY(e.GetPoint(3)->IsEqual(MPoint(100, 150)));
@@ -727,7 +719,6 @@ void tst_Elements::arcAngles()
 
 void tst_Elements::arcBoundsAndStoredAngles()
 {
-    using namespace ElementsTest;
     const MSimpleArc quarter(MPoint(0, 0), 100, 0, 90);
     const Bounds b = BoundsOf(quarter, 5, 5);
     QCOMPARE(b.minX, 5);
@@ -797,7 +788,6 @@ void tst_Elements::bezierChain()
 
 void tst_Elements::bezierIncompletePieces()
 {
-    using namespace ElementsTest;
     // Five points: four usable, one piece; the fifth is neither drawn nor bounded.
     MSimpleBezierFigure five;
     five.AddCubic(MPoint(0, 0), MPoint(0, 100), MPoint(100, 100), MPoint(100, 0));
@@ -1025,7 +1015,6 @@ void tst_Elements::cubicFitsPassThroughTheirPoints()
 
 void tst_Elements::pointMarks()
 {
-    using namespace ElementsTest;
     MPointElement mark(100.7, 50.2);
     QCOMPARE(mark.Style().GetWidth(), 72);
     QCOMPARE(mark.Style().GetStyleWord(), 0x2000);
@@ -1165,7 +1154,6 @@ void tst_Elements::smallUtilities()
 
 void tst_Elements::recordsRoundTrip_data()
 {
-    using namespace ElementsTest;
     QTest::addColumn<int>("index");
     int i = 0;
     for (const auto& factory : LeafFactories())
@@ -1174,7 +1162,6 @@ void tst_Elements::recordsRoundTrip_data()
 
 void tst_Elements::recordsRoundTrip()
 {
-    using namespace ElementsTest;
     QFETCH(int, index);
     const std::unique_ptr<MGeometryElement> element(LeafFactories()[size_t(index)].second());
     const QByteArray bytes = ObjectBytes(*element);
@@ -1253,7 +1240,6 @@ void tst_Elements::damagedPointLists()
 
 void tst_Elements::truncatedRecords()
 {
-    using namespace ElementsTest;
     for (const auto& factory : LeafFactories()) {
         const std::unique_ptr<MGeometryElement> element(factory.second());
         const QByteArray bytes = ObjectBytes(*element);
@@ -1279,7 +1265,6 @@ void tst_Elements::coordinatesOffThePage_data()
 
 void tst_Elements::coordinatesOffThePage()
 {
-    using namespace ElementsTest;
     QFETCH(double, bad);
     std::vector<MGeometryElement*> elements = {
         new MSimpleLineSegment(0, 0, bad, 10),
@@ -1322,7 +1307,6 @@ void tst_Elements::coordinatesOffThePage()
 
 void tst_Elements::transformsRestore()
 {
-    using namespace ElementsTest;
     std::srand(4242);
     const int n = PropertyCount(300);
     for (int k = 0; k < n; ++k) {
@@ -1369,7 +1353,6 @@ void tst_Elements::transformsRestore()
 
 void tst_Elements::copiesKeepTheirClass()
 {
-    using namespace ElementsTest;
     for (const auto& factory : LeafFactories()) {
         const std::unique_ptr<MGeometryElement> element(factory.second());
         const std::unique_ptr<MGeometryElement> copy(element->CopyElement());
@@ -1389,5 +1372,7 @@ void tst_Elements::copiesKeepTheirClass()
     QCOMPARE(e.Height(), 300.0);
 }
 
-WS_TEST_MAIN(tst_Elements)
+} // namespace ElementsTest
+
+WS_TEST_MAIN(ElementsTest::tst_Elements)
 #include "tst_Elements.moc"

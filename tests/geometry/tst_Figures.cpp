@@ -77,8 +77,6 @@ int ExpectedPieces(double a0, double a1)
 // Every figure class, decorated, named after its class.
 using Maker = std::function<MShape*()>;
 
-} // namespace FiguresTest
-
 class TestFigures : public QObject
 {
     Q_OBJECT
@@ -171,7 +169,6 @@ void TestFigures::circleAndArc()
 
 void TestFigures::arcSides()
 {
-    using namespace FiguresTest;
     MArc arc(MPoint(0, 0), 100, 0, 90, false, "A");
     MLineSegment* start = arc.AddStartSide();
     MLineSegment* end = arc.AddEndSide();
@@ -203,7 +200,6 @@ void TestFigures::parallelFigureKindIsNotStored()
 
 void TestFigures::recordsRoundTrip_data()
 {
-    using namespace FiguresTest;
     QTest::addColumn<Maker>("make");
     QTest::addColumn<QByteArray>("leafClass");
     QTest::newRow("circle") << Maker([] {
@@ -258,7 +254,6 @@ void TestFigures::recordsRoundTrip_data()
 
 void TestFigures::recordsRoundTrip()
 {
-    using namespace FiguresTest;
     QFETCH(Maker, make);
     QFETCH(QByteArray, leafClass);
     const std::unique_ptr<MShape> figure(make());
@@ -289,7 +284,6 @@ void TestFigures::recordsRoundTrip()
 
 void TestFigures::futureVersionsAreRefused_data()
 {
-    using namespace FiguresTest;
     QTest::addColumn<Maker>("make");
     QTest::newRow("circle") << Maker([] { return new MCircle("C"); });
     QTest::newRow("arc") << Maker([] { return new MArc("A"); });
@@ -301,7 +295,6 @@ void TestFigures::futureVersionsAreRefused_data()
 
 void TestFigures::futureVersionsAreRefused()
 {
-    using namespace FiguresTest;
     QFETCH(Maker, make);
     const std::unique_ptr<MShape> figure(make());
     QByteArray record = RecordOf(*figure);
@@ -331,7 +324,6 @@ void TestFigures::futureVersionsAreRefused()
 
 void TestFigures::wrongLeafClass_data()
 {
-    using namespace FiguresTest;
     QTest::addColumn<Maker>("make");
     QTest::newRow("circle") << Maker([] { return new MCircle(0, 0, 100, "C"); });
     QTest::newRow("arc") << Maker([] { return new MArc(MPoint(0, 0), 100, 0, 90, false, "A"); });
@@ -351,7 +343,6 @@ void TestFigures::wrongLeafClass_data()
 
 void TestFigures::wrongLeafClass()
 {
-    using namespace FiguresTest;
     QFETCH(Maker, make);
     std::unique_ptr<MShape> figure(make());
     // A stored figure whose first child is of another leaf class.
@@ -452,7 +443,6 @@ void TestFigures::spiralPieces_data()
 
 void TestFigures::spiralPieces()
 {
-    using namespace FiguresTest;
     QFETCH(double, a0);
     QFETCH(double, a1);
     QFETCH(double, r0);
@@ -510,7 +500,6 @@ void TestFigures::spiralRefusesUnboundedInput()
 
 void TestFigures::randomArcsStayOnTheirCircle()
 {
-    using namespace FiguresTest;
     std::srand(6136);
     const int count = PropertyCount(1500);
     for (int i = 0; i < count; ++i) {
@@ -538,7 +527,6 @@ void TestFigures::randomArcsStayOnTheirCircle()
 
 void TestFigures::bezierArrows()
 {
-    using namespace FiguresTest;
     MBezierFigure b("B");
     b.AddCubic(MPoint(0, 0), MPoint(0, 300), MPoint(500, 300), MPoint(500, 0));
     MSimplePolygon* start = b.AddStartArrow(1.0);
@@ -575,7 +563,6 @@ void TestFigures::shortCurvesGetNoDecorations_data()
 
 void TestFigures::shortCurvesGetNoDecorations()
 {
-    using namespace FiguresTest;
     QFETCH(int, points);
     MBezierFigure b("B");
     for (int i = 0; i < points; ++i)
@@ -602,7 +589,6 @@ void TestFigures::jointLabels_data()
 
 void TestFigures::jointLabels()
 {
-    using namespace FiguresTest;
     QFETCH(int, joint);
     QFETCH(double, dx);
     QFETCH(double, dy);
@@ -634,7 +620,6 @@ void TestFigures::jointLabels()
 
 void TestFigures::controlPoints()
 {
-    using namespace FiguresTest;
     MBezierFigure b("B");
     b.AddCubic(MPoint(0, 0), MPoint(100, 200), MPoint(300, 200), MPoint(400, 0));
     b.AddContinuation(MPoint(500, -200), MPoint(700, -200), MPoint(800, 0));
@@ -657,7 +642,6 @@ void TestFigures::controlPoints()
 
 void TestFigures::polyLine()
 {
-    using namespace FiguresTest;
     MPolyLine p("P");
     QCOMPARE(p.GetName(), CString("P Group"));
     QCOMPARE(p.GetPolyLine()->GetName(), CString("P"));
@@ -683,7 +667,6 @@ void TestFigures::polyLine()
 
 void TestFigures::spiralArrow()
 {
-    using namespace FiguresTest;
     MShape shape("Solid");
     MSpiral* spiral = shape.AddSpiralArrow(MPoint(0, 0), 0, 1.2, "R");
     QVERIFY(spiral);
@@ -707,7 +690,6 @@ void TestFigures::spiralArrow()
 
 void TestFigures::dimensionLine()
 {
-    using namespace FiguresTest;
     MShape shape("Box");
     MLabel* label = shape.AddDimensionLine(Word("10 cm"), MPoint(0, 0), MPoint(1000, 0), 0x0000FF, 1, 0.5, 20, 40);
     QVERIFY(label);
@@ -733,7 +715,6 @@ void TestFigures::dimensionLine()
 
 void TestFigures::rotationArrowOnSegment()
 {
-    using namespace FiguresTest;
     MLineSegment axis(0, 0, 0, 1000, "Axis");
     MSpiral* symbol = axis.AddRotationArrow(0.5, 1.2, "Turn");
     QVERIFY(symbol);
@@ -745,7 +726,6 @@ void TestFigures::rotationArrowOnSegment()
 
 void TestFigures::lookAtDecorations()
 {
-    using namespace FiguresTest;
     PagePicture page(3000, 1600);
     MShape sheet("Sheet");
     MLineSegment* axis = new MLineSegment(400, 150, 400, 1450, "Axis");
@@ -765,6 +745,8 @@ void TestFigures::lookAtDecorations()
     QVERIFY(page.InkCount() > 3000);
 }
 
-WS_TEST_MAIN(TestFigures)
+} // namespace FiguresTest
+
+WS_TEST_MAIN(FiguresTest::TestFigures)
 
 #include "tst_Figures.moc"

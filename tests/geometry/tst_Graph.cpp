@@ -94,8 +94,6 @@ bool IsWhite(const QColor& c)
 const QColor Grey(220, 220, 220);
 const QColor AnswerPink(255, 200, 200);
 
-} // namespace GraphTest
-
 class TestGraph : public QObject
 {
     Q_OBJECT
@@ -147,7 +145,6 @@ void TestGraph::defaults()
 
 void TestGraph::recordRoundTrip()
 {
-    using namespace GraphTest;
     MGraph g = SampleGraph();
     g.SetHighlighted(true);  // neither the flag nor the shade colour is stored
     const QByteArray bytes = ObjectBytes(g);
@@ -206,7 +203,6 @@ void TestGraph::damagedRecordsLeaveGraph_data()
 
 void TestGraph::damagedRecordsLeaveGraph()
 {
-    using namespace GraphTest;
     QFETCH(int, damage);
     const MGraph source = SampleGraph();
     QByteArray bytes = RecordOf(source);
@@ -303,7 +299,6 @@ void TestGraph::linearEquations()
 
 void TestGraph::copyAndHighlight()
 {
-    using namespace GraphTest;
     MGraph g = SampleGraph();
     g.SetHighlighted(true);
     QVERIFY(g.IsHighlighted());
@@ -337,7 +332,6 @@ void TestGraph::copyAndHighlight()
 
 void TestGraph::heldByMathObject()
 {
-    using namespace GraphTest;
     const MGraph g = SampleGraph();
     MMathObject held(g);
     QCOMPARE(held.GetType(), int32_t(MathObjectGraph));
@@ -359,7 +353,6 @@ void TestGraph::heldByMathObject()
 
 void TestGraph::extentAndTicks()
 {
-    using namespace GraphTest;
     MGraph g;
     MPenPosition pen(100, 9000);
     const MPrintExtent measured = g.print(nullptr, &pen, 1);
@@ -392,7 +385,6 @@ void TestGraph::tickSteps_data()
 
 void TestGraph::tickSteps()
 {
-    using namespace GraphTest;
     QFETCH(int, xmin);
     QFETCH(int, xmax);
     QFETCH(double, width);
@@ -429,7 +421,6 @@ void TestGraph::invalidWindows_data()
 
 void TestGraph::invalidWindows()
 {
-    using namespace GraphTest;
     QFETCH(int, xmin);
     QFETCH(int, xmax);
     QFETCH(int, ymin);
@@ -466,7 +457,6 @@ void TestGraph::degenerateSizesEnd_data()
 
 void TestGraph::degenerateSizesEnd()
 {
-    using namespace GraphTest;
     // Zero tick and stride spacings, and a single sample, must all end.
     QFETCH(double, size);
     MGraph g(-5, 5, -5, 5, size, size);
@@ -510,7 +500,6 @@ void TestGraph::shadesBelowALine_data()
 
 void TestGraph::shadesBelowALine()
 {
-    using namespace GraphTest;
     QFETCH(int, relation);
     QFETCH(bool, below);
     MGraph g;
@@ -530,7 +519,6 @@ void TestGraph::shadesBelowALine()
 
 void TestGraph::shadesIntersection()
 {
-    using namespace GraphTest;
     MGraph g;
     g.AddFunction(MGraphFunction(MExpression("x"), 0xFF0000, 18, 10, 40));       // y < x
     g.AddFunction(MGraphFunction(MExpression("-x"), 0xFF0000, 18, 10, 50));      // y > -x
@@ -560,7 +548,6 @@ void TestGraph::shadesIntersection()
 
 void TestGraph::curvesLinesAndPoints()
 {
-    using namespace GraphTest;
     MGraph g;
     g.SetShowGrid(false);
     g.SetShowNumbers(false);
@@ -600,7 +587,6 @@ void TestGraph::curvesLinesAndPoints()
 
 void TestGraph::undefinedSamplesRestartCurve()
 {
-    using namespace GraphTest;
     MGraph g;
     g.SetShowGrid(false);
     g.SetShowNumbers(false);
@@ -631,7 +617,6 @@ void TestGraph::heldGraphAdvancesRow()
 
 void TestGraph::lookAtShadedGraph()
 {
-    using namespace GraphTest;
     MGraph g(-6, 6, -4, 8, 3.0, 3.0);
     g.AddFunction(MGraphFunction(MExpression("x/2 + 1"), 0xD20000, 25, 10, 40));   // y < x/2 + 1
     g.AddFunction(MGraphFunction(MExpression("x^2/4 - 3"), 0x008000, 20, 10, 70)); // y >= x^2/4 - 3
@@ -647,7 +632,6 @@ void TestGraph::lookAtShadedGraph()
 
 void TestGraph::randomGraphsRoundTripAndDraw()
 {
-    using namespace GraphTest;
     const char* functions[] = {"x", "x^2 - 2", "1/x", "sqrt(x)", "sin(x) * 3", "2 - x/3", "4"};
     const int relations[] = {40, 50, 60, 70, 90};
     std::srand(1208);
@@ -686,6 +670,8 @@ void TestGraph::randomGraphsRoundTripAndDraw()
     }
 }
 
-WS_TEST_MAIN(TestGraph)
+} // namespace GraphTest
+
+WS_TEST_MAIN(GraphTest::TestGraph)
 
 #include "tst_Graph.moc"

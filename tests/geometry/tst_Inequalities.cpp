@@ -70,8 +70,6 @@ void CheckSystemShading(MShape* shading, const std::vector<MInequality>& members
     }
 }
 
-} // namespace InequalitiesTest
-
 class TestInequalities : public QObject
 {
     Q_OBJECT
@@ -105,7 +103,6 @@ void TestInequalities::drawableForms_data()
 
 void TestInequalities::drawableForms()
 {
-    using namespace InequalitiesTest;
     QFETCH(QByteArray, text);
     QFETCH(bool, ok);
     QFETCH(int, mode);
@@ -145,7 +142,6 @@ void TestInequalities::boundaryStyles_data()
 
 void TestInequalities::boundaryStyles()
 {
-    using namespace InequalitiesTest;
     QFETCH(QByteArray, text);
     QFETCH(bool, dashed);
     QFETCH(int, side);
@@ -187,7 +183,6 @@ void TestInequalities::boundaryStyles()
 
 void TestInequalities::systemNumbersItsBoundaries()
 {
-    using namespace InequalitiesTest;
     MGeometryGraph g = Plane();
     const std::vector<MInequality> members = {MInequality(CString("y > x^2")), MInequality(CString("y < 4")),
                                               MInequality(CString("x > -1"))};
@@ -220,7 +215,6 @@ void TestInequalities::systemNumbersItsBoundaries()
 
 void TestInequalities::verticalBands()
 {
-    using namespace InequalitiesTest;
     MGeometryGraph g = Plane();
     const std::vector<MInequality> band = {MInequality(CString("x > 1")), MInequality(CString("x < 3"))};
     MShape* system = g.DrawInequalitySystem(band.data(), 2, 0xFF, 0xFF, 0xFF00, 50, 1, 1, 1, 0.01, 1);
@@ -248,7 +242,6 @@ void TestInequalities::verticalBands()
 
 void TestInequalities::seededSystemsShadeTheirCommonRegion()
 {
-    using namespace InequalitiesTest;
     std::mt19937 rng(31415);
     auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
     static const char* const relations[4] = {"<", ">", "<=", ">="};
@@ -289,6 +282,8 @@ void TestInequalities::seededSystemsShadeTheirCommonRegion()
     }
 }
 
-WS_TEST_MAIN(TestInequalities)
+} // namespace InequalitiesTest
+
+WS_TEST_MAIN(InequalitiesTest::TestInequalities)
 
 #include "tst_Inequalities.moc"

@@ -49,8 +49,6 @@ MShape* SingleShape(const MMathList& row)
     return row.GetSingleShape();
 }
 
-} // namespace NotationTest
-
 class TestNotation : public QObject
 {
     Q_OBJECT
@@ -136,7 +134,6 @@ void TestNotation::formsGiveTheirFigure_data()
 
 void TestNotation::formsGiveTheirFigure()
 {
-    using namespace NotationTest;
     QFETCH(QByteArray, markup);
     QFETCH(QByteArray, canonical);
     QFETCH(QByteArray, children);
@@ -206,7 +203,6 @@ void TestNotation::barNotations_data()
 
 void TestNotation::barNotations()
 {
-    using namespace NotationTest;
     QFETCH(QByteArray, markup);
     QFETCH(bool, startArrow);
     QFETCH(bool, endArrow);
@@ -250,7 +246,6 @@ void TestNotation::arcNotation_data()
 
 void TestNotation::arcNotation()
 {
-    using namespace NotationTest;
     QFETCH(QByteArray, prefix);
     QFETCH(QByteArray, markup);
     const MMathList row = BuildArcNotation("AB", prefix.constData());
@@ -292,7 +287,6 @@ void TestNotation::arcNotation()
 
 void TestNotation::angleTriangleCircle()
 {
-    using namespace NotationTest;
     const MMathList angle = BuildAngleNotation("ABC", 0);
     const MShape* a = SingleShape(angle);
     QVERIFY(a);
@@ -397,6 +391,8 @@ void TestNotation::lookAtNotationRow()
     QVERIFY(page.InkCount() > 5000);
 }
 
-WS_TEST_MAIN(TestNotation)
+} // namespace NotationTest
+
+WS_TEST_MAIN(NotationTest::TestNotation)
 
 #include "tst_Notation.moc"

@@ -51,8 +51,6 @@ std::vector<T*> ChildrenOf(const MShape& shape, const char* prefix = "")
     return out;
 }
 
-} // namespace PlaneTest
-
 class TestPlane : public QObject
 {
     Q_OBJECT
@@ -84,7 +82,6 @@ private slots:
 
 void TestPlane::scales()
 {
-    using namespace PlaneTest;
     MGeometryGraph g = Plane(-5, 5, -5, 5);
     QCOMPARE(g.GraphToPagePoint(MPoint(1, 1)), MPoint(288, 288));
     QCOMPARE(g.GraphToPagePoint(MPoint(-5, -5)), MPoint(-1440, -1440));
@@ -106,7 +103,6 @@ void TestPlane::scales()
 
 void TestPlane::windowEdges_data()
 {
-    using namespace PlaneTest;
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("y");
     QTest::addColumn<bool>("inside");
@@ -119,7 +115,6 @@ void TestPlane::windowEdges_data()
 
 void TestPlane::windowEdges()
 {
-    using namespace PlaneTest;
     QFETCH(double, x);
     QFETCH(double, y);
     QFETCH(bool, inside);
@@ -147,7 +142,6 @@ void TestPlane::edgeCrossing_data()
 
 void TestPlane::edgeCrossing()
 {
-    using namespace PlaneTest;
     QFETCH(MPoint, from);
     QFETCH(MPoint, to);
     QFETCH(bool, crosses);
@@ -162,7 +156,6 @@ void TestPlane::edgeCrossing()
 
 void TestPlane::markers()
 {
-    using namespace PlaneTest;
     MGeometryGraph g = Plane(-5, 5, -5, 5);
     QVERIFY(!g.AddHoleMarker(MPoint(6, 0), 0xFF));
     QCOMPARE(g.GetCount(), 0);
@@ -191,7 +184,6 @@ void TestPlane::markers()
 
 void TestPlane::dotLattice_data()
 {
-    using namespace PlaneTest;
     QTest::addColumn<double>("dx");
     QTest::addColumn<double>("dy");
     QTest::addColumn<int>("dots");
@@ -206,7 +198,6 @@ void TestPlane::dotLattice_data()
 
 void TestPlane::dotLattice()
 {
-    using namespace PlaneTest;
     QFETCH(double, dx);
     QFETCH(double, dy);
     QFETCH(int, dots);
@@ -227,7 +218,6 @@ void TestPlane::dotLattice()
 
 void TestPlane::degenerateWindowsDrawChildrenAndAddNothing_data()
 {
-    using namespace PlaneTest;
     QTest::addColumn<int>("xmax");
     QTest::addColumn<int>("ymax");
     QTest::addColumn<double>("height");
@@ -289,7 +279,6 @@ void TestPlane::degenerateWindowsDrawChildrenAndAddNothing()
 
 void TestPlane::extremeWindowIsFinite()
 {
-    using namespace PlaneTest;
     const int32_t lo = std::numeric_limits<int32_t>::min();
     const int32_t hi = std::numeric_limits<int32_t>::max();
     MGeometryGraph g = Plane(lo, hi, lo, hi);
@@ -343,7 +332,6 @@ void TestPlane::recordsRoundTrip()
 
 void TestPlane::schemaOneReadsAxisNames()
 {
-    using namespace PlaneTest;
     MGeometryGraph g = Plane(-3, 3, -2, 2, 1440, 2880);
     g.BuildAxes(false, true, false, false, 1, 1, false);
     const QByteArray current = ObjectBytes(g);
@@ -363,7 +351,6 @@ void TestPlane::schemaOneReadsAxisNames()
 
 void TestPlane::futureSchemaRefused()
 {
-    using namespace PlaneTest;
     MGeometryGraph g = Plane(-3, 3, -2, 2);
     QByteArray bytes = ObjectBytes(g);
     const int tail = 4 + 16 + 16 + 2 + 2;
@@ -379,7 +366,6 @@ void TestPlane::futureSchemaRefused()
 
 void TestPlane::tickStep_data()
 {
-    using namespace PlaneTest;
     QTest::addColumn<double>("length");
     QTest::addColumn<double>("range");
     QTest::addColumn<int>("type");
@@ -428,7 +414,6 @@ void TestPlane::tickStep()
 
 void TestPlane::axesAndGridOrder()
 {
-    using namespace PlaneTest;
     MGeometryGraph g = Plane(-10, 10, -10, 10);
     g.Add(new MSimpleCircle(0, 0, 5, "Mine"));
     g.BuildAxes(true, true, false, false, 1, 1, false);
@@ -477,7 +462,6 @@ void TestPlane::axesAndGridOrder()
 
 void TestPlane::gridStyles()
 {
-    using namespace PlaneTest;
     MGeometryGraph g = Plane(-1, 1, -1, 1);
     g.BuildAxes(false, true, false, false, 1, 1, false);
     const auto lines = ChildrenOf<MSimpleLineSegment>(g, "G x = ");
@@ -499,7 +483,6 @@ void TestPlane::gridStyles()
 
 void TestPlane::tickLabels()
 {
-    using namespace PlaneTest;
     // Degrees: step 30, labels with the degree sign.
     MGeometryGraph degrees = Plane(0, 360, -2, 2);
     degrees.BuildAxes(false, false, false, true, 2, 1, false);
@@ -533,7 +516,6 @@ void TestPlane::tickLabels()
 
 void TestPlane::rotationAxes()
 {
-    using namespace PlaneTest;
     MGeometryGraph g = Plane(-10, 10, -10, 10);
     QVERIFY(!g.AddHorizontalRotationAxis(11, 1.5));
     MLineSegment* near = g.AddVerticalRotationAxis(1, 1.5);
@@ -552,7 +534,6 @@ void TestPlane::rotationAxes()
 
 void TestPlane::polygonsAndAngleUnits()
 {
-    using namespace PlaneTest;
     MGeometryGraph g = Plane(-5, 5, -10, 10);
     auto* triangle = new MSimplePolygon(1);
     triangle->AddPoint(MPoint(0, 0));
@@ -586,6 +567,8 @@ void TestPlane::helpers()
     QCOMPARE(FormatText("Boundary %i Curve", 3), CString("Boundary 3 Curve"));
 }
 
-WS_TEST_MAIN(TestPlane)
+} // namespace PlaneTest
+
+WS_TEST_MAIN(PlaneTest::TestPlane)
 
 #include "tst_Plane.moc"

@@ -35,8 +35,6 @@ MGeometryGraph Plane(int32_t xmin, int32_t xmax, int32_t ymin, int32_t ymax, int
     return MGeometryGraph(xmin, xmax, ymin, ymax, 2880, 2880, true, true, false, true, "Plane", xTicks, 1, false);
 }
 
-} // namespace PlanePicturesTest
-
 class TestPlanePictures : public QObject
 {
     Q_OBJECT
@@ -48,7 +46,6 @@ private slots:
 
 void TestPlanePictures::lookAtPlanes()
 {
-    using namespace PlanePicturesTest;
     {
         MGeometryGraph g = Plane(-10, 10, -10, 10);
         g.GraphFunction(MExpression("1/x"), Blue, Red, 1, 1, 1, 1, 0.01, nullptr);
@@ -120,6 +117,8 @@ void TestPlanePictures::lookAtPiecewiseMarkup()
     QVERIFY(page.InkCount() > 1000);
 }
 
-WS_TEST_MAIN(TestPlanePictures)
+} // namespace PlanePicturesTest
+
+WS_TEST_MAIN(PlanePicturesTest::TestPlanePictures)
 
 #include "tst_PlanePictures.moc"

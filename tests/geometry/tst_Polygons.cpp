@@ -82,6 +82,8 @@ using Maker = std::function<MShape*()>;
 
 Q_DECLARE_METATYPE(MTriangle)
 
+namespace PolygonsTest {
+
 class TestPolygons : public QObject
 {
     Q_OBJECT
@@ -116,7 +118,6 @@ private slots:
 
 void TestPolygons::verticesAddedOneByOne()
 {
-    using namespace PolygonsTest;
     MPolygon p("ABC");
     p.AddVertex(MPoint(0, 0));
     p.AddVertex(MPoint(0, 10));
@@ -140,7 +141,6 @@ void TestPolygons::verticesAddedOneByOne()
 
 void TestPolygons::emptyAndSingleVertex()
 {
-    using namespace PolygonsTest;
     MPolygon empty("E");
     QCOMPARE(empty.GetCentroid(), MPoint(0, 0));
     QCOMPARE(empty.GetPerimeter(), 0.0);
@@ -160,7 +160,6 @@ void TestPolygons::emptyAndSingleVertex()
 
 void TestPolygons::regularPolygonAndPoints()
 {
-    using namespace PolygonsTest;
     MPolygon hexagon(6, 100, "H");
     QCOMPARE(hexagon.GetSideCount(), 6);
     QCOMPARE(hexagon.GetVertex(1), MPoint(0, 0));
@@ -181,7 +180,6 @@ void TestPolygons::regularPolygonAndPoints()
 
 void TestPolygons::areas_data()
 {
-    using namespace PolygonsTest;
     QTest::addColumn<MPolygon>("polygon");
     QTest::addColumn<double>("area");
     QTest::newRow("square") << FromPoints({{0, 0}, {0, 2}, {2, 2}, {2, 0}}) << 4.0;
@@ -200,7 +198,6 @@ void TestPolygons::areas()
 
 void TestPolygons::convexAreaIsShoelaceArea()
 {
-    using namespace PolygonsTest;
     std::srand(131);
     const int cases = PropertyCount(300);
     for (int n = 0; n < cases; ++n) {
@@ -240,7 +237,6 @@ void TestPolygons::extremeVerticesAndLongestSide()
 
 void TestPolygons::reflectionKeepsSidesAtTheirVertices()
 {
-    using namespace PolygonsTest;
     MPolygon p = FromPoints({{0, 0}, {0, 10}, {10, 10}});
     p.Reflect(MSimpleLineSegment(0, 0, 0, 1));
     // Side i runs from the image of its former end to that of its former start.
@@ -265,7 +261,6 @@ void TestPolygons::triangleConstructors_data()
 
 void TestPolygons::triangleConstructors()
 {
-    using namespace PolygonsTest;
     QFETCH(MTriangle, triangle);
     QFETCH(MPoint, v2);
     QFETCH(MPoint, v3);
@@ -316,7 +311,6 @@ void TestPolygons::anglesAndAltitudeFoot()
 
 void TestPolygons::labels()
 {
-    using namespace PolygonsTest;
     MTriangle t(5, 3, 4, "T");
     QVERIFY(!t.LabelSide(4, Word("x"), 20, 40, false));
     MLabel* kept = t.LabelSide(1, Word("a"), 20, 40, true);
@@ -346,7 +340,6 @@ void TestPolygons::rectangles()
 
 void TestPolygons::recordsRoundTrip_data()
 {
-    using namespace PolygonsTest;
     QTest::addColumn<Maker>("make");
     auto fill = [](MPolygon* p) {
         p->AddVertex(MPoint(0, 0));
@@ -373,7 +366,6 @@ void TestPolygons::recordsRoundTrip_data()
 
 void TestPolygons::recordsRoundTrip()
 {
-    using namespace PolygonsTest;
     QFETCH(Maker, make);
     std::unique_ptr<MShape> figure(make());
     const QByteArray bytes = ObjectBytes(*figure);
@@ -445,7 +437,6 @@ void TestPolygons::badSidesAreRefused_data()
 
 void TestPolygons::badSidesAreRefused()
 {
-    using namespace PolygonsTest;
     QFETCH(int, sideCount);
     QFETCH(bool, labelFirst);
     QFETCH(bool, refused);
@@ -477,7 +468,6 @@ void TestPolygons::badSidesAreRefused()
 
 void TestPolygons::accessorsTouchOnlyWhatIsThere()
 {
-    using namespace PolygonsTest;
     MPolygon p = FromPoints({{0, 0}, {0, 10}, {10, 10}});
     // Generic shape edits can take sides away behind the polygon's back.
     QVERIFY(p.RemoveAt(1));
@@ -500,7 +490,6 @@ void TestPolygons::accessorsTouchOnlyWhatIsThere()
 
 void TestPolygons::copiedChildrenKeepTheirListedClass_data()
 {
-    using namespace PolygonsTest;
     QTest::addColumn<Maker>("make");
     QTest::addColumn<QByteArray>("copiedAs");
     QTest::newRow("polygon") << Maker([] { return new MPolygon(4, 100, "P"); }) << QByteArray("MPolygon");
@@ -516,7 +505,6 @@ void TestPolygons::copiedChildrenKeepTheirListedClass_data()
 
 void TestPolygons::copiedChildrenKeepTheirListedClass()
 {
-    using namespace PolygonsTest;
     QFETCH(Maker, make);
     QFETCH(QByteArray, copiedAs);
     MShape holder("Holder");
@@ -551,7 +539,6 @@ void TestPolygons::addCopies()
 
 void TestPolygons::lookAtTriangle()
 {
-    using namespace PolygonsTest;
     PagePicture page(2400, 1700);
     MTriangle t(1300, 800, 1000, "ABC");
     t.Scale(1.4);
@@ -576,6 +563,8 @@ void TestPolygons::lookAtTriangle()
     QVERIFY(page.InkCount() > 3000);
 }
 
-WS_TEST_MAIN(TestPolygons)
+} // namespace PolygonsTest
+
+WS_TEST_MAIN(PolygonsTest::TestPolygons)
 
 #include "tst_Polygons.moc"

@@ -45,8 +45,6 @@ double LabelValue(const MLabel* label)
     return label && label->GetMaxValue(v) ? v : -1;
 }
 
-} // namespace SegmentsTest
-
 class TestSegments : public QObject
 {
     Q_OBJECT
@@ -77,7 +75,6 @@ private slots:
 
 void TestSegments::arrowheadVertices()
 {
-    using namespace SegmentsTest;
     MShape shape("S");
     MSimplePolygon* head = shape.AddArrowhead(MPoint(0, 0), MVector(1, 0), 1.0, "  Head ");
     QCOMPARE(shape.GetCount(), 1);
@@ -110,7 +107,6 @@ void TestSegments::arrowheadDirectionLength_data()
 
 void TestSegments::arrowheadDirectionLength()
 {
-    using namespace SegmentsTest;
     QFETCH(double, dx);
     QFETCH(double, dy);
     QFETCH(double, size);
@@ -132,7 +128,6 @@ void TestSegments::arrowheadDirectionLength()
 
 void TestSegments::rightAngleMark()
 {
-    using namespace SegmentsTest;
     MShape shape("S");
     MShape* mark = shape.AddRightAngleMark(MPoint(1000, 0), MPoint(0, 0), MPoint(0, 1000), 1.0, 0x0000FF, "R");
     QCOMPARE(shape.GetAt(0), static_cast<MGeometryElement*>(mark));
@@ -172,7 +167,6 @@ void TestSegments::labelAtPoint_data()
 
 void TestSegments::labelAtPoint()
 {
-    using namespace SegmentsTest;
     QFETCH(int, mode);
     QFETCH(double, distance);
     QFETCH(bool, pastDiagonal);
@@ -245,7 +239,6 @@ void TestSegments::segmentNamesAndRecord()
 
 void TestSegments::queries()
 {
-    using namespace SegmentsTest;
     MLineSegment s(100, 100, 400, 500, "S");
     QCOMPARE(s.Length(), 500.0);
     QVERIFY(Near(s.PointAt(0.5), 250, 300, 1e-12));
@@ -281,7 +274,6 @@ void TestSegments::arrows_data()
 
 void TestSegments::arrows()
 {
-    using namespace SegmentsTest;
     QFETCH(int, which);
     QFETCH(bool, shorten);
     QFETCH(MPoint, first);
@@ -317,7 +309,6 @@ void TestSegments::segmentLabels_data()
 
 void TestSegments::segmentLabels()
 {
-    using namespace SegmentsTest;
     QFETCH(int, side);
     QFETCH(int, mode);
     QFETCH(double, nx);
@@ -359,7 +350,6 @@ void TestSegments::lengthLabels_data()
 
 void TestSegments::lengthLabels()
 {
-    using namespace SegmentsTest;
     QFETCH(double, value);
     QFETCH(double, multiple);
     QFETCH(double, scale);
@@ -394,7 +384,6 @@ void TestSegments::perpendiculars_data()
 
 void TestSegments::perpendiculars()
 {
-    using namespace SegmentsTest;
     QFETCH(double, left);
     QFETCH(double, right);
     QFETCH(double, t);
@@ -429,7 +418,6 @@ void TestSegments::withoutSegment_data()
 
 void TestSegments::withoutSegment()
 {
-    using namespace SegmentsTest;
     QFETCH(int, how);
     std::unique_ptr<MLineSegment> s;
     std::unique_ptr<MGeometryElement> detached;
@@ -472,7 +460,6 @@ void TestSegments::withoutSegment()
 
 void TestSegments::decorationsMoveTogether()
 {
-    using namespace SegmentsTest;
     MLineSegment s(0, 0, 1000, 0, "AB");
     MSimplePolygon* head = s.AddEndArrow(1, false);
     MLabel* label = s.AddLabel(Word("a"), 1, 0.5, 0, 40, "", false);
@@ -489,7 +476,6 @@ void TestSegments::decorationsMoveTogether()
 
 void TestSegments::lookAtDecoratedSegment()
 {
-    using namespace SegmentsTest;
     PagePicture page(3200, 2000);
     MLineSegment s(400, 600, 2600, 1300, "AB");
     s.GetSegment()->Style().SetWidth(20);
@@ -540,6 +526,8 @@ void TestSegments::randomArrowsKeepTheirDistances()
     }
 }
 
-WS_TEST_MAIN(TestSegments)
+} // namespace SegmentsTest
+
+WS_TEST_MAIN(SegmentsTest::TestSegments)
 
 #include "tst_Segments.moc"

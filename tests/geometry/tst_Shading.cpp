@@ -150,8 +150,6 @@ void CheckRuns(const std::vector<ShadedRun>& runs, const Region& region, double 
     }
 }
 
-} // namespace ShadingTest
-
 class TestShading : public QObject
 {
     Q_OBJECT
@@ -169,7 +167,6 @@ private slots:
 
 void TestShading::seededCurvesShadeTheirRegion()
 {
-    using namespace ShadingTest;
     std::mt19937 rng(2718);
     const int cases = PropertyCount(120);
     for (int n = 0; n < cases; ++n) {
@@ -250,7 +247,6 @@ void TestShading::fixedRegions_data()
 
 void TestShading::fixedRegions()
 {
-    using namespace ShadingTest;
     QFETCH(QByteArray, first);
     QFETCH(QByteArray, second);
     QFETCH(int, mode);
@@ -283,7 +279,6 @@ void TestShading::fixedRegions()
 
 void TestShading::reversedRangeShadesTheSame()
 {
-    using namespace ShadingTest;
     MGeometryGraph a = Plane(-5, 5, -5, 5);
     MGeometryGraph b = Plane(-5, 5, -5, 5);
     MShape* forward = a.ShadeCurveRange(MExpression("x^2-2"), 1, -1, 3, 1, 0xFF, 50);
@@ -299,7 +294,6 @@ void TestShading::reversedRangeShadesTheSame()
 
 void TestShading::functionOfYFillsSideways()
 {
-    using namespace ShadingTest;
     MGeometryGraph g = Plane(-5, 5, -5, 5);
     // To the left of x = y^2 - 4, over the whole y range of the window.
     const MExpression boundary("y^2-4");
@@ -328,7 +322,6 @@ void TestShading::refusedShading_data()
 
 void TestShading::refusedShading()
 {
-    using namespace ShadingTest;
     QFETCH(int, which);
     MGeometryGraph g = Plane(-5, 5, -5, 5);
     const MExpression x("x");
@@ -356,7 +349,6 @@ void TestShading::refusedShading()
 
 void TestShading::hugeWindowIsCapped()
 {
-    using namespace ShadingTest;
     // A stored window of the whole int32 range would take about 10^11 samples.
     MGeometryGraph g("G");
     g.SetWindow(INT32_MIN, INT32_MAX, INT32_MIN, INT32_MAX, 2880, 2880);
@@ -372,6 +364,8 @@ void TestShading::hugeWindowIsCapped()
     QVERIFY(runs[0].last - runs[0].first <= (MGeometryGraph::MaxShadeSamples - 1) * Step + 1e-3);
 }
 
-WS_TEST_MAIN(TestShading)
+} // namespace ShadingTest
+
+WS_TEST_MAIN(ShadingTest::TestShading)
 
 #include "tst_Shading.moc"

@@ -127,8 +127,6 @@ bool Close(const std::vector<double>& a, const std::vector<double>& b, double sc
     return true;
 }
 
-} // namespace ShapesTest
-
 class tst_Shapes : public QObject
 {
     Q_OBJECT
@@ -170,7 +168,6 @@ private slots:
 
 void tst_Shapes::labelOriginAndBounds()
 {
-    using namespace ShapesTest;
     MLabel label(MPoint(100, 100), 65);
     QVERIFY(label.TextOrigin(MPrintExtent(300, 200, 50)).IsEqual(MPoint(100, 50)));
     label.SetPlacement(8);
@@ -233,7 +230,6 @@ void tst_Shapes::labelDirections_data()
 
 void tst_Shapes::labelDirections()
 {
-    using namespace ShapesTest;
     QFETCH(double, dx);
     QFETCH(double, dy);
     QFETCH(int, placement);
@@ -252,7 +248,6 @@ void tst_Shapes::labelDirections()
 
 void tst_Shapes::labelOffsetCentre()
 {
-    using namespace ShapesTest;
     MLabel label = TextLabel("WWWW", MPoint(0, 0), 128);
     const CPoint size = label.GetSize();
     QVERIFY(size.x > 0);
@@ -270,7 +265,6 @@ void tst_Shapes::labelOffsetCentre()
 
 void tst_Shapes::labelTransforms()
 {
-    using namespace ShapesTest;
     // Attached, scaling keeps the anchor's offset from the attachment point.
     MLabel attached = TextLabel("7", MPoint(60, 0), 68);
     attached.SetAttachment(MPoint(50, 0));
@@ -301,7 +295,6 @@ void tst_Shapes::labelTransforms()
 
 void tst_Shapes::labelRotationAndRecord()
 {
-    using namespace ShapesTest;
     MLabel label = TextLabel("Text", MPoint(300, 200), 17);
     label.SetName("Figure Label");
     label.SetAttachment(MPoint(1, 2));
@@ -385,7 +378,6 @@ void tst_Shapes::labelRecordBytesByHand()
 
 void tst_Shapes::labelFactoriesAndContent()
 {
-    using namespace ShapesTest;
     const MLabel text = MakeTextLabel("AB", "Arial", 8);
     QCOMPARE(text.GetPlacement(), 68);
     QCOMPARE(text.Content().GetCount(), 1);
@@ -429,7 +421,6 @@ void tst_Shapes::labelFactoriesAndContent()
 
 void tst_Shapes::labelCrossesSegment()
 {
-    using namespace ShapesTest;
     MLabel label = TextLabel("Wide text", MPoint(1000, 1000), 68);
     int32_t minX, maxX, minY, maxY;
     QVERIFY(label.GetBounds(0, 0, minX, maxX, minY, maxY, false));
@@ -500,7 +491,6 @@ void tst_Shapes::shapeChildrenByIndexAndIdentity()
 
 void tst_Shapes::shapeChildrenByName()
 {
-    using namespace ShapesTest;
     std::unique_ptr<MShape> shape(SampleShape());
     QCOMPARE(shape->FindByName("Figure", false), shape.get());
     QCOMPARE(shape->FindByName("Ellipse", false)->GetName(), CString("Ellipse"));
@@ -520,7 +510,6 @@ void tst_Shapes::shapeChildrenByName()
 
 void tst_Shapes::shapeExtractionAndCopies()
 {
-    using namespace ShapesTest;
     std::unique_ptr<MShape> shape(SampleShape());
     auto* inner = static_cast<MShape*>(shape->FindByName("Figure Group", false));
     inner->Add(new MSimplePolyLine("second"));
@@ -562,7 +551,6 @@ void tst_Shapes::shapeExtractionAndCopies()
 
 void tst_Shapes::shapeEquality()
 {
-    using namespace ShapesTest;
     MShape a;
     MShape b;
     QVERIFY(a.IsEqual(b));
@@ -629,7 +617,6 @@ void tst_Shapes::shapeEquality()
 
 void tst_Shapes::shapeFingerprint()
 {
-    using namespace ShapesTest;
     MShape empty;
     QCOMPARE(empty.Fingerprint(), 0);
     std::unique_ptr<MShape> sample(SampleShape());
@@ -646,7 +633,6 @@ void tst_Shapes::shapeFingerprint()
 
 void tst_Shapes::shapeStyleColourAndWidths()
 {
-    using namespace ShapesTest;
     std::unique_ptr<MShape> shape(SampleShape());
     const MElementStyle style(0x00AA00, 25, 1);
     shape->SetStyle(style);
@@ -694,7 +680,6 @@ void tst_Shapes::shapeStyleColourAndWidths()
 
 void tst_Shapes::shapeLabelQueries()
 {
-    using namespace ShapesTest;
     MShape shape;
     shape.Add(new MLabel(MMathObject(MExpression(3)), MPoint(0, 0), 68));
     auto* inner = new MShape;
@@ -731,7 +716,6 @@ void tst_Shapes::shapeLabelQueries()
 
 void tst_Shapes::shapeOverlaps()
 {
-    using namespace ShapesTest;
     MSimplePolygon r1;
     for (const MPoint& p : {MPoint(0, 0), MPoint(100, 0), MPoint(100, 100), MPoint(0, 100)})
         r1.AddPoint(p);
@@ -836,7 +820,6 @@ void tst_Shapes::shapePrintInline()
 
 void tst_Shapes::shapeRecord()
 {
-    using namespace ShapesTest;
     std::unique_ptr<MShape> sample(SampleShape());
     const QByteArray bytes = ObjectBytes(*sample);
     const std::unique_ptr<CObject> back = ReadBack(bytes);
@@ -895,7 +878,6 @@ void tst_Shapes::shapeRecordBytesByHand()
 
 void tst_Shapes::shapeDamagedRecords()
 {
-    using namespace ShapesTest;
     // A child that is not a geometry element.
     const QByteArray point = Bytes().element("").i32(2).i16(1).newClass("MPoint").point(1, 1).i32(1).data;
     // A null child.
@@ -945,7 +927,6 @@ void tst_Shapes::shapeDamagedRecords()
 
 void tst_Shapes::shapeTransformsRestore()
 {
-    using namespace ShapesTest;
     std::srand(99);
     const int n = PropertyCount(60);
     for (int k = 0; k < n; ++k) {
@@ -985,7 +966,6 @@ void tst_Shapes::shapeTransformsRestore()
 
 void tst_Shapes::heldShape()
 {
-    using namespace ShapesTest;
     std::unique_ptr<MShape> sample(SampleShape());
     sample->SetManualEdit("[segment AB]");
     const MMathObject held(*sample);
@@ -1048,5 +1028,7 @@ void tst_Shapes::heldShape()
     QVERIFY(dynamic_cast<Figure*>(static_cast<MShape*>(plain.GetPrintable())) == nullptr);
 }
 
-WS_TEST_MAIN(tst_Shapes)
+} // namespace ShapesTest
+
+WS_TEST_MAIN(ShapesTest::tst_Shapes)
 #include "tst_Shapes.moc"

@@ -81,8 +81,6 @@ std::vector<MPoint> EllipseSamples(const MSimpleEllipse& e)
 
 using Maker = std::function<MShape*()>;
 
-} // namespace SolidsTest
-
 class TestSolids : public QObject
 {
     Q_OBJECT
@@ -113,14 +111,12 @@ private slots:
 
 void TestSolids::viewProjection()
 {
-    using namespace SolidsTest;
     QVERIFY(Near(ProjectXYZ(0, 0, 900, 0, 0, 0), MPoint(0, 0)));
     QVERIFY(Near(ProjectXYZ(0, 0, 900, 0, 90, 0), MPoint(0, 900)));
 }
 
 void TestSolids::randomPrismViews()
 {
-    using namespace SolidsTest;
     const MRectangle base(1000, 1500, "R");
     const int cases = PropertyCount(200);
     int upright = 0;
@@ -163,7 +159,6 @@ void TestSolids::randomPrismViews()
 
 void TestSolids::givenViews()
 {
-    using namespace SolidsTest;
     const MRectangle base(1000, 1500, "R");
     const MPrism sideways(base, 800, 30, 15, "P");
     QCOMPARE(sideways.GetViewAngleX(), 0.0);
@@ -182,7 +177,6 @@ void TestSolids::givenViews()
 
 void TestSolids::hiddenEdges_data()
 {
-    using namespace SolidsTest;
     QTest::addColumn<MPolygon>("base");
     QTest::addColumn<QVector<int>>("hiddenSides");
     QTest::addColumn<QVector<int>>("hiddenEdges");
@@ -197,7 +191,6 @@ void TestSolids::hiddenEdges_data()
 
 void TestSolids::hiddenEdges()
 {
-    using namespace SolidsTest;
     QFETCH(MPolygon, base);
     QFETCH(QVector<int>, hiddenSides);
     QFETCH(QVector<int>, hiddenEdges);
@@ -214,7 +207,6 @@ void TestSolids::hiddenEdges()
 
 void TestSolids::labelOnVisibleSide()
 {
-    using namespace SolidsTest;
     MPrism prism(Quad({{-100, 0}, {0, 100}, {100, 0}, {0, -100}}), 500, 30, 0, "P");
     QVERIFY(prism.LabelPrismSide(1, Word("a"), 20, 2005));
     QCOMPARE(prism.GetTop()->GetSide(1)->GetCount(), 2);
@@ -244,7 +236,6 @@ void TestSolids::box()
 
 void TestSolids::coneSidesTouchTheBase()
 {
-    using namespace SolidsTest;
     std::srand(133);
     const int cases = PropertyCount(40);
     for (int n = 0; n < cases; ++n) {
@@ -285,7 +276,6 @@ void TestSolids::coneSidesTouchTheBase()
 
 void TestSolids::coneLabels()
 {
-    using namespace SolidsTest;
     MCone cone(2000, 1000, 60, "K");
     QCOMPARE(cone.GetBaseCentre(), cone.GetBase()->Centre());
     MLabel* side = cone.LabelLeftSide(Word("s"));
@@ -306,7 +296,6 @@ void TestSolids::coneLabels()
 
 void TestSolids::childrenFoundByClass()
 {
-    using namespace SolidsTest;
     MCone empty;
     QCOMPARE(empty.GetBaseCentre(), MPoint(0, 0));
     QVERIFY(!empty.AddRadiusLine(""));
@@ -331,7 +320,6 @@ void TestSolids::childrenFoundByClass()
 
 void TestSolids::recordsRoundTrip_data()
 {
-    using namespace SolidsTest;
     QTest::addColumn<Maker>("make");
     QTest::newRow("prism") << Maker([] { return new MPrism(MTriangle(5, 3, 4, "T"), 300, 40, 0, "P"); });
     QTest::newRow("box") << Maker([] { return new MRectangularPrism(900, 1200, 600, 10, 70, 0, "B", false); });
@@ -376,7 +364,6 @@ void TestSolids::recordsRoundTrip_data()
 
 void TestSolids::recordsRoundTrip()
 {
-    using namespace SolidsTest;
     QFETCH(Maker, make);
     std::unique_ptr<MShape> solid(make());
     const QByteArray bytes = ObjectBytes(*solid);
@@ -395,7 +382,6 @@ void TestSolids::recordsRoundTrip()
 
 void TestSolids::copiesOfSolids_data()
 {
-    using namespace SolidsTest;
     QTest::addColumn<Maker>("make");
     QTest::addColumn<QByteArray>("copiedAs");
     QTest::newRow("prism") << Maker([] { return new MPrism("P"); }) << QByteArray("MPrism");
@@ -419,7 +405,6 @@ void TestSolids::copiesOfSolids_data()
 
 void TestSolids::copiesOfSolids()
 {
-    using namespace SolidsTest;
     QFETCH(Maker, make);
     QFETCH(QByteArray, copiedAs);
     MShape holder("H");
@@ -432,7 +417,6 @@ void TestSolids::copiesOfSolids()
 
 void TestSolids::triangularPrism()
 {
-    using namespace SolidsTest;
     std::srand(134);
     for (int n = 0; n < PropertyCount(20); ++n) {
         MTriangularPrismEx prism(3, 4, 5, 1440, "T");
@@ -481,7 +465,6 @@ void TestSolids::scalingKeepsOrScalesDimensions()
 
 void TestSolids::reflectedEdgesRunFromTopToBase()
 {
-    using namespace SolidsTest;
     MTriangularPrismEx prism(300, 400, 500, 600, "T");
     prism.Reflect(MSimpleLineSegment(0, 0, 0, 100));
     const MPolygon* base = prism.GetProjectedBase();
@@ -537,7 +520,6 @@ void TestSolids::netTrianglesMeetTheStrip_data()
 
 void TestSolids::netTrianglesMeetTheStrip()
 {
-    using namespace SolidsTest;
     QFETCH(bool, randomSides);
     std::srand(1341);
     const MLabel none;
@@ -585,7 +567,6 @@ void TestSolids::netTrianglesMeetTheStrip()
 
 void TestSolids::lookAtSolids()
 {
-    using namespace SolidsTest;
     // Half a pixel per page unit.
     PagePicture page(4700, 1900);
     page.painter->setWindow(0, 3800, 9400, -3800);
@@ -605,6 +586,8 @@ void TestSolids::lookAtSolids()
     QVERIFY(page.InkCount() > 5000);
 }
 
-WS_TEST_MAIN(TestSolids)
+} // namespace SolidsTest
+
+WS_TEST_MAIN(SolidsTest::TestSolids)
 
 #include "tst_Solids.moc"

@@ -63,8 +63,6 @@ void Fill(MTable& table, int rows, int columns)
     }
 }
 
-} // namespace TablesTest
-
 class TestTables : public QObject
 {
     Q_OBJECT
@@ -88,7 +86,6 @@ private slots:
 
 void TestTables::sizes()
 {
-    using namespace TablesTest;
     MTable table;
     QCOMPARE(table.ColumnCount(), 0);
     MTableEntry* entry = table.SetEntry(2, 3, Cell("[x]"));
@@ -117,7 +114,6 @@ void TestTables::sizes()
 
 void TestTables::rowsAndColumnsAreViews()
 {
-    using namespace TablesTest;
     MTable table;
     Fill(table, 2, 2);
     MTableColumn column = table.GetColumn(1);
@@ -139,7 +135,6 @@ void TestTables::rowsAndColumnsAreViews()
 
 void TestTables::paddingsAndExtents()
 {
-    using namespace TablesTest;
     MTable table;
     Fill(table, 2, 2);
     MTableEntry* e = table.GetEntry(1, 1);
@@ -189,7 +184,6 @@ void TestTables::cellAlignments_data()
 
 void TestTables::cellAlignments()
 {
-    using namespace TablesTest;
     QFETCH(int, horizontal);
     QFETCH(int, vertical);
     MTableEntry e;
@@ -226,7 +220,6 @@ void TestTables::cellAlignments()
 
 void TestTables::defaultCellsHoldOnlyLabels()
 {
-    using namespace TablesTest;
     MTable table;
     Fill(table, 2, 3);
     std::unique_ptr<MShape> shape(table.CreateShape());
@@ -260,7 +253,6 @@ void TestTables::widerSharedBorderWins_data()
 
 void TestTables::widerSharedBorderWins()
 {
-    using namespace TablesTest;
     QFETCH(int, leftSide);
     QFETCH(int, rightSide);
     QFETCH(int, drawn);
@@ -291,7 +283,6 @@ void TestTables::widerSharedBorderWins()
 
 void TestTables::lineSetters()
 {
-    using namespace TablesTest;
     MTable table;
     Fill(table, 3, 3);
     table.SetHorizontalLine(1, 0, 10, Line(12));
@@ -316,7 +307,6 @@ void TestTables::lineSetters()
 
 void TestTables::cornersAreFilled()
 {
-    using namespace TablesTest;
     MTable table;
     Fill(table, 3, 2);
     // One vertical line left of cell (1, 1), alone in its column; horizontal lines of widths 20 and 40
@@ -358,7 +348,6 @@ void TestTables::placements_data()
 
 void TestTables::placements()
 {
-    using namespace TablesTest;
     QFETCH(int, placement);
     MTable table;
     Fill(table, 3, 2);
@@ -390,7 +379,6 @@ void TestTables::placements()
 
 void TestTables::emptyTables()
 {
-    using namespace TablesTest;
     MTable none;
     QVERIFY(!none.CreateShape());
     MMathList out;
@@ -417,7 +405,6 @@ void TestTables::emptyTables()
 
 void TestTables::lookAtTable()
 {
-    using namespace TablesTest;
     MTable table;
     const char* heads[] = {"x", "f(x)", "slope"};
     const char* values[][3] = {{"[-1]", "[3/2]", "[0]"}, {"[0]", "[sqrt(2)]", "[-1/4]"}, {"[2]", "[e^2]", "[2 e^2]"}};
@@ -442,6 +429,8 @@ void TestTables::lookAtTable()
     QVERIFY(page.InkCount() > 5000);
 }
 
-WS_TEST_MAIN(TestTables)
+} // namespace TablesTest
+
+WS_TEST_MAIN(TablesTest::TestTables)
 
 #include "tst_Tables.moc"

@@ -61,8 +61,6 @@ const char* const SystemUsage = "system(inequality1, inequality2, ...)";
 const char* const ShadeCount = "ShadeBetween(func1, func2, [start, stop])\nExactly two expressions/equations "
                                "required.  Start and stop are optional.";
 
-} // namespace UserCommandsTest
-
 class TestUserCommands : public QObject
 {
     Q_OBJECT
@@ -85,7 +83,6 @@ private slots:
 
 void TestUserCommands::failuresGiveTheirMessage_data()
 {
-    using namespace UserCommandsTest;
     QTest::addColumn<QByteArray>("command");
     QTest::addColumn<QString>("message");
 
@@ -166,7 +163,6 @@ void TestUserCommands::failuresGiveTheirMessage_data()
 
 void TestUserCommands::failuresGiveTheirMessage()
 {
-    using namespace UserCommandsTest;
     QFETCH(QByteArray, command);
     QFETCH(QString, message);
     MGeometryGraph g = Plane();
@@ -209,7 +205,6 @@ void TestUserCommands::commandsDraw_data()
 
 void TestUserCommands::commandsDraw()
 {
-    using namespace UserCommandsTest;
     QFETCH(QByteArray, command);
     QFETCH(bool, returned);
     MGeometryGraph g = Plane();
@@ -246,7 +241,6 @@ void TestUserCommands::callForm_data()
 
 void TestUserCommands::callForm()
 {
-    using namespace UserCommandsTest;
     QFETCH(QByteArray, text);
     QFETCH(QString, name);
     QFETCH(QString, error);
@@ -274,7 +268,6 @@ void TestUserCommands::callForm()
 
 void TestUserCommands::simpleFiguresInGraphUnits()
 {
-    using namespace UserCommandsTest;
     MGeometryGraph g("Plane");
     g.SetWindow(-10, 10, -10, 10, 2000, 4000);
     CString error;
@@ -306,7 +299,6 @@ void TestUserCommands::simpleFiguresInGraphUnits()
 
 void TestUserCommands::arcSweepIsOneTurnAtMost()
 {
-    using namespace UserCommandsTest;
     MGeometryGraph g = Plane();
     CString error;
     // A sweep of a million degrees would be four thousand cubics; one turn is the whole circle.
@@ -327,7 +319,6 @@ void TestUserCommands::arcSweepIsOneTurnAtMost()
 
 void TestUserCommands::thicknessScalesWidths()
 {
-    using namespace UserCommandsTest;
     MGeometryGraph g = Plane();
     CString error;
     auto* thick = dynamic_cast<MShape*>(g.DrawUserCommand("line(0, 0, 1, 1)", Colour, 1.5, "", error));
@@ -348,7 +339,6 @@ void TestUserCommands::thicknessScalesWidths()
 
 void TestUserCommands::functionRouteBringsOnlyItsPieces()
 {
-    using namespace UserCommandsTest;
     MGeometryGraph g = Plane();
     CString error;
     QVERIFY(g.DrawUserCommand("circle(0, 0, 2)", Colour, 1.0, "", error));
@@ -373,7 +363,6 @@ void TestUserCommands::functionRouteBringsOnlyItsPieces()
 
 void TestUserCommands::mathRouteNamesWhatItDrew()
 {
-    using namespace UserCommandsTest;
     MGeometryGraph g = Plane();
     CString error;
     auto* point = dynamic_cast<MShape*>(g.DrawUserCommand("(1, 1)", Colour, 1.0, "P", error));
@@ -448,6 +437,8 @@ void TestUserCommands::linearEquations()
     QCOMPARE(segment->Style().GetWidth(), 20);
 }
 
-WS_TEST_MAIN(TestUserCommands)
+} // namespace UserCommandsTest
+
+WS_TEST_MAIN(UserCommandsTest::TestUserCommands)
 
 #include "tst_UserCommands.moc"

@@ -40,8 +40,6 @@ MGeometryGraph Plane()
     return MGeometryGraph(-10, 10, -10, 10, 2000, 2000, true, false, false, false, "Plane", 1, 1, false);
 }
 
-} // namespace UserElementsTest
-
 class TestUserElements : public QObject
 {
     Q_OBJECT
@@ -59,7 +57,6 @@ private slots:
 
 void TestUserElements::defaultElementRecord()
 {
-    using namespace UserElementsTest;
     MUserGraphElement e;
     const QByteArray bytes = Store([&](CArchive& ar) { e.Serialize(ar); });
     QCOMPARE(bytes, Bytes().i32(1).str("").i32(0x00AA0000).f64(1.0).str("").data);
@@ -75,7 +72,6 @@ void TestUserElements::defaultElementRecord()
 
 void TestUserElements::listRoundTrips()
 {
-    using namespace UserElementsTest;
     MUserGraphElementList list;
     list.Add(Element("circle(0, 0, 2)", 0x123456, 1.5, "Round"));
     list.Add(Element("y < x \xC3\xA9", 0x000001, 0.65, "Second"));
@@ -108,7 +104,6 @@ void TestUserElements::damagedListsKeepTheList_data()
 
 void TestUserElements::damagedListsKeepTheList()
 {
-    using namespace UserElementsTest;
     QFETCH(QByteArray, bytes);
     QFETCH(bool, future);
     MUserGraphElementList list;
@@ -130,7 +125,6 @@ void TestUserElements::damagedListsKeepTheList()
 
 void TestUserElements::copiesStartWithoutLinks()
 {
-    using namespace UserElementsTest;
     MGeometryGraph g = Plane();
     MUserGraphElementList list;
     list.Add(Element("circle(0, 0, 1)"));
@@ -153,7 +147,6 @@ void TestUserElements::copiesStartWithoutLinks()
 
 void TestUserElements::drawAllCountsAndKeepsMessages()
 {
-    using namespace UserElementsTest;
     MGeometryGraph g = Plane();
     MUserGraphElementList list;
     list.Add(Element("circle(0, 0, 2)", 0xFF, 1.0, "A"));
@@ -171,7 +164,6 @@ void TestUserElements::drawAllCountsAndKeepsMessages()
 
 void TestUserElements::redrawingClearsEveryLink()
 {
-    using namespace UserElementsTest;
     MUserGraphElementList list;
     list.Add(Element("circle(0, 0, 2)"));
     list.Add(Element("circle(0, 0, 3)"));
@@ -190,7 +182,6 @@ void TestUserElements::redrawingClearsEveryLink()
 
 void TestUserElements::listHelpers()
 {
-    using namespace UserElementsTest;
     MUserGraphElementList list;
     list.EnsureCount(2);
     QCOMPARE(list.GetCount(), 2);
@@ -213,6 +204,8 @@ void TestUserElements::listHelpers()
     QCOMPARE(borrower.GetCount(), 0);
 }
 
-WS_TEST_MAIN(TestUserElements)
+} // namespace UserElementsTest
+
+WS_TEST_MAIN(UserElementsTest::TestUserElements)
 
 #include "tst_UserElements.moc"

@@ -34,8 +34,6 @@ MGeometryGraph Plane(int32_t low, int32_t high)
     return MGeometryGraph(low, high, low, high, 2880, 2880, true, true, false, true, "Plane", 1, 1, false);
 }
 
-} // namespace UserGraphPicturesTest
-
 class TestUserGraphPictures : public QObject
 {
     Q_OBJECT
@@ -46,7 +44,6 @@ private slots:
 
 void TestUserGraphPictures::lookAtShadedPlanes()
 {
-    using namespace UserGraphPicturesTest;
     {
         // Between x and x^2 - 2 from -1 to 2, where they cross, and both curves.
         MGeometryGraph g = Plane(-3, 3);
@@ -89,6 +86,8 @@ void TestUserGraphPictures::lookAtShadedPlanes()
     }
 }
 
-WS_TEST_MAIN(TestUserGraphPictures)
+} // namespace UserGraphPicturesTest
+
+WS_TEST_MAIN(UserGraphPicturesTest::TestUserGraphPictures)
 
 #include "tst_UserGraphPictures.moc"

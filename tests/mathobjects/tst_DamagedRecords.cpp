@@ -159,8 +159,6 @@ bool LeakCheckAvailable()
     return __lsan_do_recoverable_leak_check != nullptr;
 }
 
-} // namespace DamagedRecordsTest
-
 class TestDamagedRecords : public QObject
 {
     Q_OBJECT
@@ -175,7 +173,6 @@ private slots:
 
 void TestDamagedRecords::soundRecordsRead_data()
 {
-    using namespace DamagedRecordsTest;
     QTest::addColumn<int>("reader");
     QTest::newRow("number line") << int(ReadLineGraph);
     QTest::newRow("object list") << int(ReadObjectList);
@@ -186,7 +183,6 @@ void TestDamagedRecords::soundRecordsRead_data()
 // The undamaged records read, so that the damaged rows below fail only by their damage.
 void TestDamagedRecords::soundRecordsRead()
 {
-    using namespace DamagedRecordsTest;
     QFETCH(int, reader);
     const QByteArray bytes = SoundRecord(Reader(reader));
     QVERIFY(MarkedIntervalAt(bytes) > 0);
@@ -197,7 +193,6 @@ void TestDamagedRecords::soundRecordsRead()
 
 void TestDamagedRecords::damagedRecordsFreeEverything_data()
 {
-    using namespace DamagedRecordsTest;
     QTest::addColumn<int>("reader");
     QTest::addColumn<int>("damage");
     const struct {
@@ -220,7 +215,6 @@ void TestDamagedRecords::damagedRecordsFreeEverything_data()
 
 void TestDamagedRecords::damagedRecordsFreeEverything()
 {
-    using namespace DamagedRecordsTest;
     QFETCH(int, reader);
     QFETCH(int, damage);
     const QByteArray bytes = Damaged(SoundRecord(Reader(reader)), Damage(damage));
@@ -233,7 +227,6 @@ void TestDamagedRecords::damagedRecordsFreeEverything()
 
 void TestDamagedRecords::deepCopyOfALineGraph()
 {
-    using namespace DamagedRecordsTest;
     MLineGraph line(-5, 30000, 4.0);
     AddIntervals(line);
     std::unique_ptr<CObject> copy(CloneViaArchive(&line));
@@ -242,6 +235,8 @@ void TestDamagedRecords::deepCopyOfALineGraph()
     QVERIFY(copied->IsEqual(line));
 }
 
-WS_TEST_GUILESS_MAIN(TestDamagedRecords)
+} // namespace DamagedRecordsTest
+
+WS_TEST_GUILESS_MAIN(DamagedRecordsTest::TestDamagedRecords)
 
 #include "tst_DamagedRecords.moc"

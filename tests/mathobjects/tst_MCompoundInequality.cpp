@@ -45,8 +45,6 @@ struct Page
     std::unique_ptr<QPainter> painter;
 };
 
-} // namespace MCompoundInequalityTest
-
 class TestMCompoundInequality : public QObject
 {
     Q_OBJECT
@@ -99,7 +97,6 @@ void TestMCompoundInequality::readText()
 
 void TestMCompoundInequality::construction()
 {
-    using namespace MCompoundInequalityTest;
     const MCompoundInequality initial;
     QCOMPARE(initial.GetJoin(), 55);
     QCOMPARE(initial.GetText(), CString("1 < 1 and 1 > 1"));
@@ -143,7 +140,6 @@ void TestMCompoundInequality::satisfied_data()
 
 void TestMCompoundInequality::satisfied()
 {
-    using namespace MCompoundInequalityTest;
     QFETCH(QString, text);
     QFETCH(int, value);
     QFETCH(bool, holds);
@@ -152,7 +148,6 @@ void TestMCompoundInequality::satisfied()
 
 void TestMCompoundInequality::hashesAndValues()
 {
-    using namespace MCompoundInequalityTest;
     const MInequality a(X(), RelationLess, MExpression(-2));
     const MInequality b(X(), RelationGreater, MExpression(2));
     const int32_t h1 = a.Hash();
@@ -169,7 +164,6 @@ void TestMCompoundInequality::hashesAndValues()
 
 void TestMCompoundInequality::printing()
 {
-    using namespace MCompoundInequalityTest;
     Page page;
     MCompoundInequality chain{CString("0 < t <= 5")};
     MCompoundInequality joined{CString("x < 1 and x > 3")};
@@ -258,6 +252,8 @@ void TestMCompoundInequality::heldAsKind()
     QVERIFY(loaded.IsEqual(held));
 }
 
+} // namespace MCompoundInequalityTest
+
 // Fonts need a GUI application (offscreen in tests).
-WS_TEST_MAIN(TestMCompoundInequality)
+WS_TEST_MAIN(MCompoundInequalityTest::TestMCompoundInequality)
 #include "tst_MCompoundInequality.moc"

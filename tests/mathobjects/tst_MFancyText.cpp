@@ -58,8 +58,6 @@ struct Page
     std::unique_ptr<QPainter> painter;
 };
 
-} // namespace MFancyTextTest
-
 class TestMFancyText : public QObject
 {
     Q_OBJECT
@@ -78,7 +76,6 @@ private slots:
 
 void TestMFancyText::construction()
 {
-    using namespace MFancyTextTest;
     const MFancyText empty;
     QVERIFY(empty.GetText().IsEmpty());
     QCOMPARE(empty.GetStyle(), FancyBold | FancyItalic);
@@ -151,7 +148,6 @@ void TestMFancyText::trimmedExtents_data()
 
 void TestMFancyText::trimmedExtents()
 {
-    using namespace MFancyTextTest;
     QFETCH(QString, text);
     QFETCH(int, style);
     QFETCH(bool, keepsDepth);
@@ -178,7 +174,6 @@ void TestMFancyText::trimmedExtents()
 
 void TestMFancyText::drawingAndOverline()
 {
-    using namespace MFancyTextTest;
     MFancyText plain("abc", 0, 12, "Times New Roman", 0x0000FF);
     MFancyText over("abc", FancyOverline, 12, "Times New Roman", 0x0000FF);
 
@@ -221,7 +216,6 @@ void TestMFancyText::drawingAndOverline()
 
 void TestMFancyText::equalityAndMarker()
 {
-    using namespace MFancyTextTest;
     const MFancyText a("Text", 1, 12, "Times New Roman", 5);
     QVERIFY(a.IsEqual(MFancyText("Text", 1, 12, "Times New Roman", 5)));
     QVERIFY(!a.IsEqual(MFancyText("Text", 1, 12, "TIMES NEW ROMAN", 5)));
@@ -240,7 +234,6 @@ void TestMFancyText::equalityAndMarker()
 
 void TestMFancyText::record()
 {
-    using namespace MFancyTextTest;
     const MFancyText run("caf\xc3\xa9", 9, 14, "Arial", 0x123456);
     const QByteArray bytes = RunBytes(run);
     const QByteArray expected = Store([](CArchive& ar) {
@@ -266,7 +259,6 @@ void TestMFancyText::record()
 
 void TestMFancyText::damagedRecords()
 {
-    using namespace MFancyTextTest;
     const QByteArray bytes = RunBytes(MFancyText("some text", 2, 12, "Times New Roman", 7));
     for (int n = 0; n < bytes.size(); ++n) {
         MFancyText run("kept", 1, 10, "Arial", 3);
@@ -290,7 +282,6 @@ void TestMFancyText::damagedRecords()
 
 void TestMFancyText::heldAsKind()
 {
-    using namespace MFancyTextTest;
     const MMathObjectKind* kind = FindMathObjectKind(MathObjectFancyText);
     QVERIFY(kind);
     void* marker = kind->FromText("[ x +* ]");
@@ -345,6 +336,8 @@ void TestMFancyText::heldAsKind()
     QVERIFY(parsed.HasMarkupText());
 }
 
+} // namespace MFancyTextTest
+
 // Fonts need a GUI application (offscreen in tests).
-WS_TEST_MAIN(TestMFancyText)
+WS_TEST_MAIN(MFancyTextTest::TestMFancyText)
 #include "tst_MFancyText.moc"

@@ -35,8 +35,6 @@ bool IsEmptyInterval(const MInterval& i)
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 const double Inf = std::numeric_limits<double>::infinity();
 
-} // namespace MIntervalTest
-
 class TestMInterval : public QObject
 {
     Q_OBJECT
@@ -52,7 +50,6 @@ private slots:
 
 void TestMInterval::construction_data()
 {
-    using namespace MIntervalTest;
     QTest::addColumn<int>("leftClosed");
     QTest::addColumn<double>("left");
     QTest::addColumn<double>("right");
@@ -67,7 +64,6 @@ void TestMInterval::construction_data()
 
 void TestMInterval::construction()
 {
-    using namespace MIntervalTest;
     QFETCH(int, leftClosed);
     QFETCH(double, left);
     QFETCH(double, right);
@@ -109,7 +105,6 @@ void TestMInterval::equality()
 
 void TestMInterval::record()
 {
-    using namespace MIntervalTest;
     const MInterval original(3, -1.25, Inf, 0);
     const QByteArray bytes = Store([&](CArchive& ar) { const_cast<MInterval&>(original).Serialize(ar); });
     QCOMPARE(bytes, Record(1, -1.25, Inf, 3, 0));
@@ -135,7 +130,6 @@ void TestMInterval::record()
 
 void TestMInterval::damagedRecords_data()
 {
-    using namespace MIntervalTest;
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("future");
     QTest::newRow("future version") << Record(2, 0, 1, 0, 0) << true;
@@ -164,5 +158,7 @@ void TestMInterval::damagedRecords()
     QVERIFY(interval.IsEqual(MInterval(1, 2, 3, 1)));
 }
 
-WS_TEST_GUILESS_MAIN(TestMInterval)
+} // namespace MIntervalTest
+
+WS_TEST_GUILESS_MAIN(MIntervalTest::TestMInterval)
 #include "tst_MInterval.moc"

@@ -166,8 +166,6 @@ void SaveOutlined(const QImage& image, const QRect& box, const QString& name)
     SaveLookAt(picture.scaled(picture.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation), name);
 }
 
-} // namespace MLineGraphTest
-
 class TestMLineGraph : public QObject
 {
     Q_OBJECT
@@ -191,7 +189,6 @@ private slots:
 
 void TestMLineGraph::tickStep_data()
 {
-    using namespace MLineGraphTest;
     QTest::addColumn<int>("min");
     QTest::addColumn<int>("max");
     QTest::addColumn<double>("length");
@@ -218,7 +215,6 @@ void TestMLineGraph::tickStep()
 
 void TestMLineGraph::extents()
 {
-    using namespace MLineGraphTest;
     Page page;
     MLineGraph line;
     const MPrintExtent label = DrawText(page.painter.get(), SmallSymbolFont(), "10", nullptr, 1);
@@ -254,7 +250,6 @@ void TestMLineGraph::extents()
 
 void TestMLineGraph::ticksAndLabels()
 {
-    using namespace MLineGraphTest;
     Page page;
     MLineGraph line;
     MPenPosition pen(PenX, PenY);
@@ -271,7 +266,6 @@ void TestMLineGraph::ticksAndLabels()
 
 void TestMLineGraph::inkInsideExtent_data()
 {
-    using namespace MLineGraphTest;
     QTest::addColumn<int>("min");
     QTest::addColumn<int>("max");
     QTest::addColumn<double>("length");
@@ -289,7 +283,6 @@ void TestMLineGraph::inkInsideExtent_data()
 
 void TestMLineGraph::inkInsideExtent()
 {
-    using namespace MLineGraphTest;
     QFETCH(int, min);
     QFETCH(int, max);
     QFETCH(double, length);
@@ -330,7 +323,6 @@ void TestMLineGraph::inkInsideExtent()
 
 void TestMLineGraph::intervals_data()
 {
-    using namespace MLineGraphTest;
     QTest::addColumn<double>("left");
     QTest::addColumn<double>("right");
     QTest::addColumn<int>("leftClosed");
@@ -348,7 +340,6 @@ void TestMLineGraph::intervals_data()
 
 void TestMLineGraph::intervals()
 {
-    using namespace MLineGraphTest;
     QFETCH(double, left);
     QFETCH(double, right);
     QFETCH(int, leftClosed);
@@ -385,7 +376,6 @@ void TestMLineGraph::intervals()
 
 void TestMLineGraph::answerColours()
 {
-    using namespace MLineGraphTest;
     for (int mode : {0, 1, 2}) {
         MLineGraph line;
         line.SetMode(mode);
@@ -438,7 +428,6 @@ void TestMLineGraph::equalityAndCopies()
 
 void TestMLineGraph::record()
 {
-    using namespace MLineGraphTest;
     MLineGraph line(-3, 7, 4.5);
     line.SetMode(2);
     line.AddInterval(MInterval(1, -1, 2, 0));
@@ -461,7 +450,6 @@ void TestMLineGraph::record()
 
 void TestMLineGraph::damagedRecords_data()
 {
-    using namespace MLineGraphTest;
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("future");
     const auto withList = [](int32_t min, int32_t max, double length) {
@@ -546,7 +534,6 @@ void TestMLineGraph::damagedRecords()
 
 void TestMLineGraph::heldAsKind()
 {
-    using namespace MLineGraphTest;
     auto* line = new MLineGraph;
     line->AddInterval(MInterval(1, -4, 3, 0));
     MMathObject held(MathObjectLineGraph, line);
@@ -578,6 +565,8 @@ void TestMLineGraph::heldAsKind()
     QVERIFY(loaded.IsEqual(held));
 }
 
+} // namespace MLineGraphTest
+
 // Fonts need a GUI application (offscreen in tests).
-WS_TEST_MAIN(TestMLineGraph)
+WS_TEST_MAIN(MLineGraphTest::TestMLineGraph)
 #include "tst_MLineGraph.moc"

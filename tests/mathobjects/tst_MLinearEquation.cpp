@@ -35,8 +35,6 @@ QString Coefficients(const MLinearEquation& line)
     return QString("%1 %2 %3").arg(a).arg(b).arg(c);
 }
 
-} // namespace MLinearEquationTest
-
 class TestMLinearEquation : public QObject
 {
     Q_OBJECT
@@ -69,7 +67,6 @@ void TestMLinearEquation::fromSlope_data()
 
 void TestMLinearEquation::fromSlope()
 {
-    using namespace MLinearEquationTest;
     QFETCH(QString, slope);
     QFETCH(QString, k);
     QFETCH(QString, coefficients);
@@ -112,7 +109,6 @@ void TestMLinearEquation::normalize_data()
 
 void TestMLinearEquation::normalize()
 {
-    using namespace MLinearEquationTest;
     QFETCH(int, a);
     QFETCH(int, b);
     QFETCH(int, c);
@@ -124,7 +120,6 @@ void TestMLinearEquation::normalize()
 
 void TestMLinearEquation::slopeAndIntercept()
 {
-    using namespace MLinearEquationTest;
     const MLinearEquation line(2, -3, -4);
     MExpression m;
     MExpression k;
@@ -141,7 +136,6 @@ void TestMLinearEquation::slopeAndIntercept()
 
 void TestMLinearEquation::records()
 {
-    using namespace MLinearEquationTest;
     MLinearEquation line(2, -3, -4);
     const QByteArray bytes = Store([&](CArchive& ar) { line.Serialize(ar); });
     const QByteArray expected = Store([](CArchive& ar) {
@@ -186,5 +180,7 @@ void TestMLinearEquation::records()
     QCOMPARE(target.GetRelation(), 50);
 }
 
-WS_TEST_GUILESS_MAIN(TestMLinearEquation)
+} // namespace MLinearEquationTest
+
+WS_TEST_GUILESS_MAIN(MLinearEquationTest::TestMLinearEquation)
 #include "tst_MLinearEquation.moc"

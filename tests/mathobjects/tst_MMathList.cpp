@@ -51,8 +51,6 @@ QString Text(const CString& s)
     return QString::fromUtf8(s.GetString());
 }
 
-} // namespace MMathListTest
-
 class TestMMathList : public QObject
 {
     Q_OBJECT
@@ -85,7 +83,6 @@ void TestMMathList::emptyRowMeasuresZero()
 
 void TestMMathList::measuringUsesTheCache()
 {
-    using namespace MMathListTest;
     MMathList row = SampleRow();
     const MPrintExtent first = row.Measure();
     QVERIFY(first.Width() > 0 && first.Height() > first.Depth());
@@ -102,7 +99,6 @@ void TestMMathList::measuringUsesTheCache()
 
 void TestMMathList::flagRules()
 {
-    using namespace MMathListTest;
     struct Case
     {
         const char* name;
@@ -133,7 +129,6 @@ void TestMMathList::flagRules()
 
 void TestMMathList::copyingKeepsMeasurement()
 {
-    using namespace MMathListTest;
     MMathList measured = SampleRow();
     const MPrintExtent extent = measured.Measure();
 
@@ -161,7 +156,6 @@ void TestMMathList::copyingKeepsMeasurement()
 
 void TestMMathList::takingItemsOver()
 {
-    using namespace MMathListTest;
     MMathList source = SampleRow();
     const MPrintExtent extent = source.Measure();
     MMathList target(MMathObject("gone"));
@@ -180,7 +174,6 @@ void TestMMathList::takingItemsOver()
 
 void TestMMathList::equalityAndHash()
 {
-    using namespace MMathListTest;
     const MMathList emptyA;
     const MMathList emptyB;
     QVERIFY(emptyA.IsEqual(emptyB));
@@ -203,7 +196,6 @@ void TestMMathList::equalityAndHash()
 
 void TestMMathList::singleItemQueries()
 {
-    using namespace MMathListTest;
     MMathList row(Expr("2x"));
     QVERIFY(row.GetSingleExpression());
     QVERIFY(row.GetSingleExpression()->IsEqual(MExpression(CString("2x"))));
@@ -220,7 +212,6 @@ void TestMMathList::singleItemQueries()
 
 void TestMMathList::maxValueAndValidity()
 {
-    using namespace MMathListTest;
     double value = 0;
     QVERIFY(!MMathList().GetMaxValue(value));
     MMathList numbers;
@@ -245,7 +236,6 @@ void TestMMathList::maxValueAndValidity()
 
 void TestMMathList::textForms()
 {
-    using namespace MMathListTest;
     MMathList row;
     row.Add(MMathObject("see [1] and "));
     row.Add(Expr("x^2"));
@@ -259,7 +249,6 @@ void TestMMathList::textForms()
 
 void TestMMathList::simplifyItems()
 {
-    using namespace MMathListTest;
     MMathList row;
     row.Add(Expr("x+x"));
     row.Add(MMathObject(MEquation(MExpression(CString("2+3")), MExpression(CString("y+y")))));
@@ -291,7 +280,6 @@ void TestMMathList::inkIsInsideTheBox()
 
 void TestMMathList::recordRoundTrip()
 {
-    using namespace MMathListTest;
     MMathList row = SampleRow();
     row.GetAt(1)->SetColor(0xFF);
     row.GetAt(1)->SetWeight(700);
@@ -318,7 +306,6 @@ void TestMMathList::recordRoundTrip()
 
 void TestMMathList::futureVersionRefused()
 {
-    using namespace MMathListTest;
     QByteArray bytes = RowBytes(SampleRow());
     bytes.replace(0, 4, Int32(2));
     MMathList row(MMathObject("kept"));
@@ -330,7 +317,6 @@ void TestMMathList::futureVersionRefused()
 
 void TestMMathList::damagedRecordsRefused_data()
 {
-    using namespace MMathListTest;
     QTest::addColumn<QByteArray>("bytes");
     const QByteArray whole = RowBytes(SampleRow());
     // The count: 16 bits, or 0xFFFF and then 32 bits.
@@ -361,5 +347,7 @@ void TestMMathList::damagedRecordsRefused()
     QCOMPARE(row.GetCount(), 1);
 }
 
-WS_TEST_MAIN(TestMMathList)
+} // namespace MMathListTest
+
+WS_TEST_MAIN(MMathListTest::TestMMathList)
 #include "tst_MMathList.moc"

@@ -48,8 +48,6 @@ MMathList Wrapped(const MMathList& row, int width)
     return copy;
 }
 
-} // namespace MMathListLinesTest
-
 class TestMMathListLines : public QObject
 {
     Q_OBJECT
@@ -70,7 +68,6 @@ private slots:
 
 void TestMMathListLines::fittingTextStaysOneLine()
 {
-    using namespace MMathListLinesTest;
     MMathObject text("a short text");
     text.SetFontSize(300);
     MMathList row(text);
@@ -106,7 +103,6 @@ void TestMMathListLines::lineFeeds_data()
 
 void TestMMathListLines::lineFeeds()
 {
-    using namespace MMathListLinesTest;
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
     const MMathList row{MMathObject(CString(text))};
@@ -117,7 +113,6 @@ void TestMMathListLines::lineFeeds()
 
 void TestMMathListLines::wordWiderThanTheWidth()
 {
-    using namespace MMathListLinesTest;
     MMathList row(MMathObject("aaaaaaaaaa b"));
     row.Add(MMathObject("c"));
     QCOMPARE(Lines(Wrapped(row, TextWidth("aaa"))), (QStringList{"aaaaaaaaaa", "bc"}));
@@ -125,7 +120,6 @@ void TestMMathListLines::wordWiderThanTheWidth()
 
 void TestMMathListLines::nothingFitsAtZeroWidth()
 {
-    using namespace MMathListLinesTest;
     MMathList row(MMathObject("one two"));
     row.Add(Expr("x^2"));
     row.Add(Expr("y"));
@@ -136,7 +130,6 @@ void TestMMathListLines::nothingFitsAtZeroWidth()
 
 void TestMMathListLines::formulaMovesWhole()
 {
-    using namespace MMathListLinesTest;
     const MMathObject formula = Expr("x^2+2x+1");
     const QString formulaText = QString::fromUtf8(formula.ToPlainText().GetString());
     MMathList row(MMathObject("ab "));
@@ -152,7 +145,6 @@ void TestMMathListLines::formulaMovesWhole()
 
 void TestMMathListLines::breakDropsOneCharacter_data()
 {
-    using namespace MMathListLinesTest;
     QTest::addColumn<int>("width");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("prefix with one blank fits") << TextWidth("aaa ") << QStringList{"aaa ", "bbb"};
@@ -161,7 +153,6 @@ void TestMMathListLines::breakDropsOneCharacter_data()
 
 void TestMMathListLines::breakDropsOneCharacter()
 {
-    using namespace MMathListLinesTest;
     QFETCH(int, width);
     QFETCH(QStringList, lines);
     QCOMPARE(Lines(Wrapped(MMathList(MMathObject("aaa  bbb")), width)), lines);
@@ -169,7 +160,6 @@ void TestMMathListLines::breakDropsOneCharacter()
 
 void TestMMathListLines::wrappedRowMeasuresItsLines()
 {
-    using namespace MMathListLinesTest;
     const MMathList one(MMathObject("first"));
     MMathList single(one);
     MMathList two(MMathObject("first\nsecond"));
@@ -210,7 +200,6 @@ void TestMMathListLines::getLineMovesItemsToLineZero()
 
 void TestMMathListLines::lineOperations()
 {
-    using namespace MMathListLinesTest;
     MMathList answer;
     answer.AddToLine(1, Expr("x=2"));
     MMathList pair(MMathObject("or "));
@@ -226,5 +215,7 @@ void TestMMathListLines::lineOperations()
     QCOMPARE(list->GetRow(0)->GetCount(), 1);
 }
 
-WS_TEST_MAIN(TestMMathListLines)
+} // namespace MMathListLinesTest
+
+WS_TEST_MAIN(MMathListLinesTest::TestMMathListLines)
 #include "tst_MMathListLines.moc"

@@ -29,8 +29,6 @@ const MMathList* AsRow(const CObject* object)
     return dynamic_cast<const MMathList*>(object);
 }
 
-} // namespace MMathListServicesTest
-
 class TestMMathListServices : public QObject
 {
     Q_OBJECT
@@ -47,7 +45,6 @@ private slots:
 
 void TestMMathListServices::servicesAreInstalled()
 {
-    using namespace MMathListServicesTest;
     const MBoundRowServices& services = BoundRowServices();
     QVERIFY(services.makeExpressionRow && services.toText && services.singleExpression);
     QVERIFY(services.isEqual && services.isInvalid && services.invalidateLayout);
@@ -60,7 +57,6 @@ void TestMMathListServices::servicesAreInstalled()
 
 void TestMMathListServices::integralBoundsRoundTrip()
 {
-    using namespace MMathListServicesTest;
     const MIntegral definite(Expr("x^2"), Expr("x"), Expr("0"), Expr("1"));
     const MMathList* lower = AsRow(definite.GetLowerRow());
     QVERIFY(lower);
@@ -81,7 +77,6 @@ void TestMMathListServices::integralBoundsRoundTrip()
 
 void TestMMathListServices::evaluationWithTextRow()
 {
-    using namespace MMathListServicesTest;
     MMathList a(MMathObject("a"));
     a.Add(MMathObject(Expr("2")));
     const MEvaluation at(Expr("x^2"), a, 1);
@@ -111,7 +106,6 @@ void TestMMathListServices::expressionNodeRoundTrip()
 
 void TestMMathListServices::markupBounds()
 {
-    using namespace MMathListServicesTest;
     QVERIFY(BoundRowServices().makeMarkupRow);
     const MIntegral read(CString("[Integral of [ x^2 ] with respect to [ x ] from [[ 0 ]] to [[ 1+1 ]]]"));
     QVERIFY(read.IsWellFormed());
@@ -151,5 +145,7 @@ void TestMMathListServices::evaluationWordForms()
         QCOMPARE(node.GetNodeType(), int(NodeEvaluation));
 }
 
-WS_TEST_MAIN(TestMMathListServices)
+} // namespace MMathListServicesTest
+
+WS_TEST_MAIN(MMathListServicesTest::TestMMathListServices)
 #include "tst_MMathListServices.moc"

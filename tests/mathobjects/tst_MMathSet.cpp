@@ -38,8 +38,6 @@ QList<int> Values(const MMathSet& set)
     return out;
 }
 
-} // namespace MMathSetTest
-
 class TestMMathSet : public QObject
 {
     Q_OBJECT
@@ -69,7 +67,6 @@ void TestMMathSet::addKeepsOneOfEqualElements()
 
 void TestMMathSet::detachAndRemove()
 {
-    using namespace MMathSetTest;
     MMathSet set = SetOf({1, 2, 3});
     std::unique_ptr<MMathObject> two(set.Detach(Number(2)));
     QVERIFY(two);
@@ -83,7 +80,6 @@ void TestMMathSet::detachAndRemove()
 
 void TestMMathSet::unite()
 {
-    using namespace MMathSetTest;
     MMathSet set = SetOf({1, 2});
     set.Unite(SetOf({3, 2, 4}));
     QCOMPARE(Values(set), QList<int>({1, 2, 3, 4}));
@@ -93,7 +89,6 @@ void TestMMathSet::unite()
 
 void TestMMathSet::subtract()
 {
-    using namespace MMathSetTest;
     MMathSet set = SetOf({1, 2, 3});
     set.Subtract(SetOf({2, 5}));
     QCOMPARE(Values(set), QList<int>({1, 3}));
@@ -117,7 +112,6 @@ void TestMMathSet::intersection_data()
 
 void TestMMathSet::intersection()
 {
-    using namespace MMathSetTest;
     QFETCH(QList<int>, first);
     QFETCH(QList<int>, second);
     QFETCH(QList<int>, expected);
@@ -133,12 +127,13 @@ void TestMMathSet::intersection()
 
 void TestMMathSet::getAtOutOfRange()
 {
-    using namespace MMathSetTest;
     const MMathSet set = SetOf({1, 2});
     QVERIFY(!set.GetAt(-1));
     QVERIFY(!set.GetAt(2));
     QVERIFY(set.GetAt(1));
 }
 
-WS_TEST_GUILESS_MAIN(TestMMathSet)
+} // namespace MMathSetTest
+
+WS_TEST_GUILESS_MAIN(MMathSetTest::TestMMathSet)
 #include "tst_MMathSet.moc"

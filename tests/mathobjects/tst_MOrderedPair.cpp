@@ -38,8 +38,6 @@ int32_t Wrap(int64_t value)
     return int32_t(uint32_t(uint64_t(value)));
 }
 
-} // namespace MOrderedPairTest
-
 class TestMOrderedPair : public QObject
 {
     Q_OBJECT
@@ -61,7 +59,6 @@ private slots:
 
 void TestMOrderedPair::pairEqualityAndHash()
 {
-    using namespace MOrderedPairTest;
     const MOrderedPair a(MExpression(1), MExpression(2));
     const MOrderedPair b(MExpression(2), MExpression(1));
     QVERIFY(a.IsEqual(MOrderedPair(a)));
@@ -77,7 +74,6 @@ void TestMOrderedPair::pairEqualityAndHash()
 
 void TestMOrderedPair::pairFromPoint()
 {
-    using namespace MOrderedPairTest;
     const MOrderedPair p(MPoint(3.0, 0.5));
     QVERIFY(p.GetX().IsEqual(MExpression(3)));
     QCOMPARE(Text(p.GetX().ToText()), QString("3"));
@@ -89,7 +85,6 @@ void TestMOrderedPair::pairFromPoint()
 
 void TestMOrderedPair::pairTextsAndMaxValue()
 {
-    using namespace MOrderedPairTest;
     const MOrderedPair p(Var('x') + MExpression(1), MExpression(-7));
     QCOMPARE(Text(p.GetText()), "(" + Text(p.GetX().ToText()) + ", " + Text(p.GetY().ToText()) + ")");
     QCOMPARE(Text(p.ToText()),
@@ -104,7 +99,6 @@ void TestMOrderedPair::pairTextsAndMaxValue()
 
 void TestMOrderedPair::pairRecord()
 {
-    using namespace MOrderedPairTest;
     const MOrderedPair p(Var('x') ^ MExpression(2), MExpression(4));
     MOrderedPair back;
     LoadBytes(ObjectBytes(p), [&](CArchive& ar) { back.Serialize(ar); });
@@ -139,7 +133,6 @@ void TestMOrderedPair::tupleElements()
 
 void TestMOrderedPair::tupleHashAndEquality()
 {
-    using namespace MOrderedPairTest;
     const MOrderedNTuple a(MExpression(1), MExpression(2), MExpression(3));
     int64_t h = 0;
     for (int v : {1, 2, 3})
@@ -160,7 +153,6 @@ void TestMOrderedPair::tupleHashAndEquality()
 
 void TestMOrderedPair::tupleTexts()
 {
-    using namespace MOrderedPairTest;
     QCOMPARE(Text(MOrderedNTuple().GetText()), QString("(Empty n-tuple)"));
     const MOrderedNTuple t(MExpression(1), Var('x'), MExpression(3));
     QCOMPARE(Text(t.GetText()), "(1, " + Text(Var('x').ToText()) + ", 3)");
@@ -169,7 +161,6 @@ void TestMOrderedPair::tupleTexts()
 
 void TestMOrderedPair::tupleRecord()
 {
-    using namespace MOrderedPairTest;
     const MOrderedNTuple t(MExpression(1), Var('y'), MExpression(-2));
     MOrderedNTuple back;
     back.Resize(7);
@@ -240,7 +231,6 @@ void TestMOrderedPair::printing()
 
 void TestMOrderedPair::heldKinds()
 {
-    using namespace MOrderedPairTest;
     MMathObject pairItem;
     QVERIFY(pairItem.ParseTuple(CString("(1, 2)")));
     QCOMPARE(pairItem.GetType(), int32_t(MathObjectOrderedPair));
@@ -265,6 +255,8 @@ void TestMOrderedPair::heldKinds()
     }
 }
 
+} // namespace MOrderedPairTest
+
 // Fonts need a GUI application (offscreen in tests).
-WS_TEST_MAIN(TestMOrderedPair)
+WS_TEST_MAIN(MOrderedPairTest::TestMOrderedPair)
 #include "tst_MOrderedPair.moc"

@@ -75,8 +75,6 @@ bool IsUndefinedMarker(const MExpression& e)
     return marker.IsLegal() ? e.IsIdentical(marker) : !e.IsLegal();
 }
 
-} // namespace MPiecewiseFunctionTest
-
 class tst_MPiecewiseFunction : public QObject
 {
     Q_OBJECT
@@ -84,7 +82,6 @@ class tst_MPiecewiseFunction : public QObject
 private slots:
     void piecesAreCopiesAndRemovable()
     {
-        using namespace MPiecewiseFunctionTest;
         MPiecewiseFunction f;
         QCOMPARE(f.GetPieceCount(), 0);
         QVERIFY(!f.GetPiece(0));
@@ -106,7 +103,6 @@ private slots:
     }
     void markupReadsBack()
     {
-        using namespace MPiecewiseFunctionTest;
         QFETCH(int, which);
         MPiecewiseFunction f;
         if (which == 0)
@@ -154,7 +150,6 @@ private slots:
     }
     void parseRefusesOtherText()
     {
-        using namespace MPiecewiseFunctionTest;
         QFETCH(QString, text);
         MPiecewiseFunction f;
         FillJump(f);
@@ -164,7 +159,6 @@ private slots:
 
     void invalidConditionGivesNoText()
     {
-        using namespace MPiecewiseFunctionTest;
         MPiecewiseFunction f;
         FillJump(f);
         QVERIFY(f.IsValid());
@@ -178,7 +172,6 @@ private slots:
 
     void hashFollowsPiecesAndConditions()
     {
-        using namespace MPiecewiseFunctionTest;
         MPiecewiseFunction a, b, c;
         FillJump(a);
         FillJump(b);
@@ -190,7 +183,6 @@ private slots:
 
     void evaluatePicksTheFirstApplyingPiece()
     {
-        using namespace MPiecewiseFunctionTest;
         MPiecewiseFunction f;
         FillHole(f);
         MExpression r;
@@ -222,7 +214,6 @@ private slots:
     }
     void valueAtSide()
     {
-        using namespace MPiecewiseFunctionTest;
         QFETCH(int, which);
         QFETCH(int, side);
         QFETCH(double, expected);
@@ -244,7 +235,6 @@ private slots:
 
     void continuity()
     {
-        using namespace MPiecewiseFunctionTest;
         MPiecewiseFunction continuous, jump, hole;
         FillContinuous(continuous);
         FillJump(jump);
@@ -262,7 +252,6 @@ private slots:
 
     void pieceEndpoints()
     {
-        using namespace MPiecewiseFunctionTest;
         MOrderedPair point;
         QCOMPARE(MPiecewiseFunction::PieceEndpoint(E("(x^2-1)/(x-1)"), MExpression(1), point), 1);
         QCOMPARE(ValueOf(point.GetX()), 1.0);
@@ -275,7 +264,6 @@ private slots:
 
     void printableFormIsABraceOfLines()
     {
-        using namespace MPiecewiseFunctionTest;
         MPiecewiseFunction f;
         FillContinuous(f);
         MMathList row;
@@ -295,7 +283,6 @@ private slots:
 
     void swapInequalities()
     {
-        using namespace MPiecewiseFunctionTest;
         MInequality a(X(), RelationLess, MExpression(1));
         MInequality b(MExpression(2), RelationGreaterOrEqual, X());
         SwapInequalities(a, b);
@@ -304,5 +291,7 @@ private slots:
     }
 };
 
-WS_TEST_MAIN(tst_MPiecewiseFunction)
+} // namespace MPiecewiseFunctionTest
+
+WS_TEST_MAIN(MPiecewiseFunctionTest::tst_MPiecewiseFunction)
 #include "tst_MPiecewiseFunction.moc"

@@ -67,8 +67,6 @@ QStringList Texts(std::initializer_list<const char*> values)
     return out;
 }
 
-} // namespace MSolutionSetTest
-
 class TestMSolutionSet : public QObject
 {
     Q_OBJECT
@@ -92,7 +90,6 @@ private slots:
 
 void TestMSolutionSet::kindsAndAdding()
 {
-    using namespace MSolutionSetTest;
     MSolutionSet set;
     QCOMPARE(set.GetKind(), int32_t(SolutionFinite));
     QCOMPARE(set.GetEmptyText(), CString("No solution."));
@@ -138,7 +135,6 @@ void TestMSolutionSet::kindsAndAdding()
 
 void TestMSolutionSet::multiplicities()
 {
-    using namespace MSolutionSetTest;
     MSolutionSet hidden;
     hidden.AddSolution(E("2"), 1);
     hidden.AddSolution(E("2"), 1);
@@ -173,7 +169,6 @@ void TestMSolutionSet::multiplicities()
 
 void TestMSolutionSet::cursorAndRemoval()
 {
-    using namespace MSolutionSetTest;
     MSolutionSet set = Make(SolutionFinite, {"1", "2", "3"});
     QVERIFY(!set.RemoveCurrent());
     QVERIFY(set.Find(E("2")));
@@ -202,7 +197,6 @@ void TestMSolutionSet::cursorAndRemoval()
 
 void TestMSolutionSet::texts()
 {
-    using namespace MSolutionSetTest;
     MSolutionSet empty;
     QCOMPARE(empty.GetText(), CString("NO SOLUTIONS"));
     QCOMPARE(empty.ToText(), CString("No solution."));
@@ -224,7 +218,6 @@ void TestMSolutionSet::texts()
 
 void TestMSolutionSet::sorting()
 {
-    using namespace MSolutionSetTest;
     MSolutionSet set = Make(SolutionFinite, {"3", "x", "-1", "0.5"});
     set.Sort();
     QCOMPARE(Values(set), Texts({"-1", "0.5", "3", "x"}));
@@ -246,7 +239,6 @@ void TestMSolutionSet::sorting()
 
 void TestMSolutionSet::hashAndEquality()
 {
-    using namespace MSolutionSetTest;
     const MSolutionSet a = Make(SolutionFinite, {"1", "2", "3"});
     const MSolutionSet b = Make(SolutionFinite, {"3", "1", "2"});
     QCOMPARE(a.Hash(), b.Hash());
@@ -331,7 +323,6 @@ void TestMSolutionSet::algebra_data()
 
 void TestMSolutionSet::algebra()
 {
-    using namespace MSolutionSetTest;
     QFETCH(int, operation);
     QFETCH(int, kindA);
     QFETCH(QStringList, valuesA);
@@ -364,7 +355,6 @@ void TestMSolutionSet::algebra()
 
 void TestMSolutionSet::restriction()
 {
-    using namespace MSolutionSetTest;
     const double pi = std::acos(-1.0);
     MSolutionSet general = Make(SolutionFinite, {"pi/6 + 2*pi*k"});
     QVERIFY(general.RestrictToInterval(0.0, 1, 4 * pi, 1));
@@ -411,7 +401,6 @@ void TestMSolutionSet::restriction()
 
 void TestMSolutionSet::record()
 {
-    using namespace MSolutionSetTest;
     MSolutionSet shown;
     shown.SetShowMultiplicity(true);
     shown.AddSolution(E("2"), 3);
@@ -465,7 +454,6 @@ void TestMSolutionSet::record()
 
 void TestMSolutionSet::damagedRecords()
 {
-    using namespace MSolutionSetTest;
     const auto header = [](int32_t version, int32_t kind, int32_t count) {
         return Store([=](CArchive& ar) {
             ar.WriteInt32(version);
@@ -503,7 +491,6 @@ void TestMSolutionSet::damagedRecords()
 
 void TestMSolutionSet::heldAsKind()
 {
-    using namespace MSolutionSetTest;
     MSolutionSet set = Make(SolutionFinite, {"1", "-2"});
     const MMathObject held(set);
     QCOMPARE(held.GetType(), int32_t(MathObjectSolutionSet));
@@ -528,7 +515,6 @@ void TestMSolutionSet::heldAsKind()
 
 void TestMSolutionSet::printing()
 {
-    using namespace MSolutionSetTest;
     QImage image(800, 200, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -565,7 +551,6 @@ void TestMSolutionSet::printing()
 
 void TestMSolutionSet::filledByTrigSolver()
 {
-    using namespace MSolutionSetTest;
     // sin x = 1/2: the general solutions go through the sink interface into the set.
     MSolutionSet set = Make(SolutionFinite, {"99"});
     unsigned char error = 0;
@@ -584,6 +569,8 @@ void TestMSolutionSet::filledByTrigSolver()
     QVERIFY(std::fabs(a - pi / 6) < 1e-9 && std::fabs(b - 5 * pi / 6) < 1e-9);
 }
 
+} // namespace MSolutionSetTest
+
 // Fonts need a GUI application (offscreen in tests).
-WS_TEST_MAIN(TestMSolutionSet)
+WS_TEST_MAIN(MSolutionSetTest::TestMSolutionSet)
 #include "tst_MSolutionSet.moc"

@@ -81,8 +81,6 @@ bool Reddish(QRgb p)
     return qRed(p) > 180 && qGreen(p) < 90 && qBlue(p) < 90;
 }
 
-} // namespace MVerticalListTest
-
 class TestMVerticalList : public QObject
 {
     Q_OBJECT
@@ -107,7 +105,6 @@ private slots:
 
 void TestMVerticalList::emptyListMeasuresItsBrackets()
 {
-    using namespace MVerticalListTest;
     MVerticalList list;
     MPenPosition pen;
     QCOMPARE(list.print(nullptr, &pen, 1), MPrintExtent(0, 0, 0));
@@ -122,7 +119,6 @@ void TestMVerticalList::emptyListMeasuresItsBrackets()
 
 void TestMVerticalList::rowsStackUnderTheFirstBaseline()
 {
-    using namespace MVerticalListTest;
     MVerticalList list = TwoRows();
     const MPrintExtent e1 = MMathList::Measure(list.GetRow(0), nullptr);
     const MPrintExtent e2 = MMathList::Measure(list.GetRow(1), nullptr);
@@ -158,7 +154,6 @@ void TestMVerticalList::bracketsOfEachStyle_data()
 
 void TestMVerticalList::bracketsOfEachStyle()
 {
-    using namespace MVerticalListTest;
     QFETCH(int, style);
     QFETCH(char, left);
     QFETCH(char, right);
@@ -176,7 +171,6 @@ void TestMVerticalList::bracketsOfEachStyle()
 
 void TestMVerticalList::drawingAdvancesByRowsAndRightBracket()
 {
-    using namespace MVerticalListTest;
     Page page;
     MVerticalList list = TwoRows(BRACKET_PAREN);
     MPenPosition measurePen;
@@ -191,7 +185,6 @@ void TestMVerticalList::drawingAdvancesByRowsAndRightBracket()
 
 void TestMVerticalList::answerBracketsAreRedWhateverThePen()
 {
-    using namespace MVerticalListTest;
     MVerticalList list;
     list.AddRow(TextRow(" "));
     list.SetSurroundStyle(BRACKET_BOTH);
@@ -212,7 +205,6 @@ void TestMVerticalList::answerBracketsAreRedWhateverThePen()
 
 void TestMVerticalList::rowsAndGrowth()
 {
-    using namespace MVerticalListTest;
     MVerticalList list;
     list.AddRow(TextRow("a"));
     MMathList* last = list.GetRow(3, true);
@@ -230,7 +222,6 @@ void TestMVerticalList::rowsAndGrowth()
 
 void TestMVerticalList::equalityHashAndTexts()
 {
-    using namespace MVerticalListTest;
     MVerticalList a = TwoRows();
     MVerticalList b = TwoRows();
     b.SetColour(0x123456);
@@ -265,7 +256,6 @@ void TestMVerticalList::equalityHashAndTexts()
 
 void TestMVerticalList::copiesAndAttributes()
 {
-    using namespace MVerticalListTest;
     MVerticalList a = TwoRows(PAREN_LEFT);
     a.SetRowSpacing(40);
     a.SetColour(0x00FF00);
@@ -296,7 +286,6 @@ void TestMVerticalList::copiesAndAttributes()
 
 void TestMVerticalList::heldAsMathObject()
 {
-    using namespace MVerticalListTest;
     MVerticalList list = TwoRows(BRACE_LEFT);
     MMathObject item(list);
     QCOMPARE(item.GetType(), int32_t(MathObjectVerticalList));
@@ -324,7 +313,6 @@ void TestMVerticalList::heldAsMathObject()
 
 void TestMVerticalList::recordRoundTrip()
 {
-    using namespace MVerticalListTest;
     MVerticalList list = TwoRows(PAREN_BRACKET);
     list.SetColour(0x102030);
     list.SetRowSpacing(120);
@@ -354,7 +342,6 @@ void TestMVerticalList::olderRecords_data()
 
 void TestMVerticalList::olderRecords()
 {
-    using namespace MVerticalListTest;
     QFETCH(int, version);
     QFETCH(int, style);
     QFETCH(int, spacing);
@@ -381,7 +368,6 @@ void TestMVerticalList::olderRecords()
 
 void TestMVerticalList::damagedRecordsAreRefused_data()
 {
-    using namespace MVerticalListTest;
     MMathList row = TextRow("r");
     MFancyText run;
     QTest::addColumn<QByteArray>("bytes");
@@ -422,7 +408,6 @@ void TestMVerticalList::damagedRecordsAreRefused_data()
 
 void TestMVerticalList::damagedRecordsAreRefused()
 {
-    using namespace MVerticalListTest;
     QFETCH(QByteArray, bytes);
     QFETCH(bool, future);
     MVerticalList list = TwoRows(PAREN_LEFT);
@@ -439,6 +424,8 @@ void TestMVerticalList::damagedRecordsAreRefused()
     QVERIFY(list.IsEqual(TwoRows(PAREN_LEFT)));
 }
 
+} // namespace MVerticalListTest
+
 // Fonts need a GUI application (offscreen in tests).
-WS_TEST_MAIN(TestMVerticalList)
+WS_TEST_MAIN(MVerticalListTest::TestMVerticalList)
 #include "tst_MVerticalList.moc"

@@ -45,8 +45,6 @@ QString TextAt(const MMathList& row, int i)
     return text ? QString(*text) : QString("<none>");
 }
 
-} // namespace MarkupReaderTest
-
 class TestMarkupReader : public QObject
 {
     Q_OBJECT
@@ -85,7 +83,6 @@ void TestMarkupReader::itemsInOrder_data()
 
 void TestMarkupReader::itemsInOrder()
 {
-    using namespace MarkupReaderTest;
     QFETCH(QString, markup);
     QFETCH(QString, kinds);
     MMathList row;
@@ -108,7 +105,6 @@ void TestMarkupReader::itemsInOrder()
 
 void TestMarkupReader::escapesAndStrayBrackets()
 {
-    using namespace MarkupReaderTest;
     MMathList row;
     row.ParseText("cost \\[in dollars\\] here");
     // "\[" is a literal bracket; "\]" is no escape and its "]" only resets the depth.
@@ -124,7 +120,6 @@ void TestMarkupReader::escapesAndStrayBrackets()
 
 void TestMarkupReader::unclosedGroupTakesTheRest()
 {
-    using namespace MarkupReaderTest;
     MMathList row;
     row.ParseText("Find [x+1 and more text");
     QCOMPARE(row.GetCount(), 2);
@@ -135,7 +130,6 @@ void TestMarkupReader::unclosedGroupTakesTheRest()
 
 void TestMarkupReader::readingAppends()
 {
-    using namespace MarkupReaderTest;
     MMathList row;
     row.ParseText("a");
     row.ParseText("[y]");
@@ -146,7 +140,6 @@ void TestMarkupReader::readingAppends()
 
 void TestMarkupReader::setMarkupFillsLines()
 {
-    using namespace MarkupReaderTest;
     MMathList row;
     row.ParseText("old");
     row.SetMarkup("\r\n", 8640);
@@ -221,6 +214,8 @@ void TestMarkupReader::bracketGroupHelpers()
     QCOMPARE(QString(s), stripped);
 }
 
+} // namespace MarkupReaderTest
+
 // Fonts need a GUI application (offscreen in tests).
-WS_TEST_MAIN(TestMarkupReader)
+WS_TEST_MAIN(MarkupReaderTest::TestMarkupReader)
 #include "tst_MarkupReader.moc"

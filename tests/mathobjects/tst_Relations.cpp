@@ -37,8 +37,6 @@ MExpression Side(const char* text)
     return e;
 }
 
-} // namespace RelationsTest
-
 class TestRelations : public QObject
 {
     Q_OBJECT
@@ -79,7 +77,6 @@ void TestRelations::equationFromText_data()
 
 void TestRelations::equationFromText()
 {
-    using namespace RelationsTest;
     QFETCH(QString, text);
     QFETCH(QString, left);
     QFETCH(QString, right);
@@ -102,7 +99,6 @@ void TestRelations::approximationFromText_data()
 
 void TestRelations::approximationFromText()
 {
-    using namespace RelationsTest;
     QFETCH(QString, text);
     QFETCH(QString, left);
     QFETCH(QString, right);
@@ -129,7 +125,6 @@ void TestRelations::inequalityFromText_data()
 
 void TestRelations::inequalityFromText()
 {
-    using namespace RelationsTest;
     QFETCH(QString, text);
     QFETCH(int, code);
     QFETCH(QString, left);
@@ -292,7 +287,6 @@ void TestRelations::isolatePower_data()
 
 void TestRelations::isolatePower()
 {
-    using namespace RelationsTest;
     QFETCH(QString, text);
     QFETCH(QString, letter);
     QFETCH(bool, isolated);
@@ -312,7 +306,6 @@ void TestRelations::isolatePower()
 
 void TestRelations::records()
 {
-    using namespace RelationsTest;
     const MEquation equation(CString("y = 2x + 1"));
     QByteArray bytes = Store([&](CArchive& ar) { equation.Store(ar); });
     QVERIFY(bytes.startsWith(Int32(1)));
@@ -340,7 +333,6 @@ void TestRelations::records()
 
 void TestRelations::damagedRecords()
 {
-    using namespace RelationsTest;
     const MInequality inequality(CString("x < 4"));
     const QByteArray good = Store([&](CArchive& ar) { StoreInequality(ar, inequality); });
 
@@ -435,7 +427,6 @@ void TestRelations::heldAsKinds()
 
 void TestRelations::printing()
 {
-    using namespace RelationsTest;
     QImage image(600, 200, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -461,6 +452,8 @@ void TestRelations::printing()
     QVERIFY(equation.print(&painter, &pen, 1).Width() > sides);
 }
 
+} // namespace RelationsTest
+
 // Fonts need a GUI application (offscreen in tests).
-WS_TEST_MAIN(TestRelations)
+WS_TEST_MAIN(RelationsTest::TestRelations)
 #include "tst_Relations.moc"

@@ -153,8 +153,6 @@ QByteArray RowBytes(const MMathList& row)
     return Store([&](CArchive& ar) { SerializeObject(ar, const_cast<MMathList*>(&row)); });
 }
 
-} // namespace RowArchiveTest
-
 class TestRowArchive : public QObject
 {
     Q_OBJECT
@@ -167,7 +165,6 @@ private slots:
 
 void TestRowArchive::rowHoldsEveryKindAndNodeType()
 {
-    using namespace RowArchiveTest;
     const MMathList row = EveryKind();
     std::set<int32_t> kinds;
     for (int32_t i = 0; i < row.GetCount(); ++i)
@@ -187,7 +184,6 @@ void TestRowArchive::rowHoldsEveryKindAndNodeType()
 
 void TestRowArchive::rowReadsBackByteForByte()
 {
-    using namespace RowArchiveTest;
     const QByteArray bytes = RowBytes(EveryKind());
     MMathList loaded(MMathObject("replaced"));
     Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
@@ -197,7 +193,6 @@ void TestRowArchive::rowReadsBackByteForByte()
 
 void TestRowArchive::everyTruncationRefused()
 {
-    using namespace RowArchiveTest;
     const QByteArray bytes = RowBytes(EveryKind());
     for (int n = 0; n < bytes.size(); ++n) {
         MMathList row(MMathObject("kept"));
@@ -212,5 +207,7 @@ void TestRowArchive::everyTruncationRefused()
     }
 }
 
-WS_TEST_GUILESS_MAIN(TestRowArchive)
+} // namespace RowArchiveTest
+
+WS_TEST_GUILESS_MAIN(RowArchiveTest::TestRowArchive)
 #include "tst_RowArchive.moc"

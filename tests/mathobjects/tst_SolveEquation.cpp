@@ -76,8 +76,6 @@ bool SatisfiesEquation(const MExpression& left, const MExpression& right, double
     return std::fabs(l - r) < 1e-8 * (1 + std::fabs(l));
 }
 
-} // namespace SolveEquationTest
-
 class TestSolveEquation : public QObject
 {
     Q_OBJECT
@@ -132,7 +130,6 @@ void TestSolveEquation::solve_data()
 
 void TestSolveEquation::solve()
 {
-    using namespace SolveEquationTest;
     QFETCH(QString, left);
     QFETCH(QString, right);
     QFETCH(QString, expected);
@@ -169,7 +166,6 @@ void TestSolveEquation::refusedOrUnsolved_data()
 
 void TestSolveEquation::refusedOrUnsolved()
 {
-    using namespace SolveEquationTest;
     QFETCH(QString, left);
     QFETCH(QString, right);
     const MExpression l(left.toUtf8().constData());
@@ -311,7 +307,6 @@ void TestSolveEquation::literalHelpers()
 
 void TestSolveEquation::trigonometric()
 {
-    using namespace SolveEquationTest;
     // Without a domain: general solutions with a parameter.
     MSolutionSet general;
     QVERIFY(MEquation(MExpression("2 sin(x) - 1"), MExpression(0)).Solve(general, nullptr, 1));
@@ -355,7 +350,6 @@ void TestSolveEquation::trigonometric()
 
 void TestSolveEquation::excludedAndDiscontinuities()
 {
-    using namespace SolveEquationTest;
     MSolutionSet set;
     MExpression("x^x").ExcludedValues(set);
     QCOMPARE(set.GetCount(), 1);
@@ -413,7 +407,6 @@ void TestSolveEquation::horizontalAsymptote()
 
 void TestSolveEquation::newtonZeros()
 {
-    using namespace SolveEquationTest;
     MSolutionSet set;
     QVERIFY(MExpression("x^2 - 2").FindZerosByNewton(set, -8, 8, 0.0001, 0.05, 1));
     std::vector<double> values;
@@ -428,7 +421,6 @@ void TestSolveEquation::newtonZeros()
 // satisfies the equation.
 void TestSolveEquation::seededKnownRoots()
 {
-    using namespace SolveEquationTest;
     std::mt19937 random(20261215);
     auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     for (int round = 0; round < PropertyCount(150); ++round) {
@@ -504,5 +496,7 @@ void TestSolveEquation::seededKnownRoots()
     }
 }
 
-WS_TEST_GUILESS_MAIN(TestSolveEquation)
+} // namespace SolveEquationTest
+
+WS_TEST_GUILESS_MAIN(SolveEquationTest::TestSolveEquation)
 #include "tst_SolveEquation.moc"

@@ -21,8 +21,6 @@ MNumber ImagFrac(int n, int d)
     return f;
 }
 
-} // namespace ExactEdgeTest
-
 class TestExactEdge : public QObject
 {
     Q_OBJECT
@@ -36,7 +34,6 @@ private slots:
 
 void TestExactEdge::exactResults_data()
 {
-    using namespace ExactEdgeTest;
     QTest::addColumn<MNumber>("result");
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("numerator"); // the integer for an integer result
@@ -78,7 +75,6 @@ void TestExactEdge::exactResults()
 
 void TestExactEdge::decimalsBeyond32Bits_data()
 {
-    using namespace ExactEdgeTest;
     QTest::addColumn<MNumber>("result");
     QTest::addColumn<double>("value");
     QTest::addColumn<bool>("imaginary");
@@ -100,6 +96,8 @@ void TestExactEdge::decimalsBeyond32Bits()
     QCOMPARE(result.GetValue(), value);
 }
 
-WS_TEST_GUILESS_MAIN(TestExactEdge)
+} // namespace ExactEdgeTest
+
+WS_TEST_GUILESS_MAIN(ExactEdgeTest::TestExactEdge)
 
 #include "tst_ExactEdge.moc"

@@ -21,8 +21,6 @@ QString Pair(const MNumber& a, const MNumber& b)
     return Text(a) + ',' + Text(b);
 }
 
-} // namespace FactorPairsTest
-
 class TestFactorPairs : public QObject
 {
     Q_OBJECT
@@ -105,7 +103,6 @@ void TestFactorPairs::largePrime()
 
 void TestFactorPairs::factorPairs()
 {
-    using namespace FactorPairsTest;
     MNumber a(1);
     MNumber b(6);
     QStringList visited;
@@ -124,7 +121,6 @@ void TestFactorPairs::factorPairs()
 
 void TestFactorPairs::factorPairRefusals()
 {
-    using namespace FactorPairsTest;
     MNumber zero(0);
     MNumber five(5);
     QVERIFY(!NextFactorPair(zero, five));
@@ -146,5 +142,7 @@ void TestFactorPairs::factorPairRefusals()
     QCOMPARE(big.ToInt(), 65536);
 }
 
-WS_TEST_GUILESS_MAIN(TestFactorPairs)
+} // namespace FactorPairsTest
+
+WS_TEST_GUILESS_MAIN(FactorPairsTest::TestFactorPairs)
 #include "tst_FactorPairs.moc"

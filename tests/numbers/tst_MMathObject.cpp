@@ -258,8 +258,6 @@ int TextWidth(const char* text)
     return DrawText(&painter, *DefaultMathFont(), QString::fromUtf8(text), &origin, 1).Width();
 }
 
-} // namespace MMathObjectTest
-
 class TestMMathObject : public QObject
 {
     Q_OBJECT
@@ -294,7 +292,6 @@ private slots:
 
 void TestMMathObject::classRecordAndDefaults()
 {
-    using namespace MMathObjectTest;
     CRuntimeClass* record = ClassRegistry::FromName(CString("MMathObject"));
     QVERIFY(record);
     QCOMPARE(record, RUNTIME_CLASS(MMathObject));
@@ -331,7 +328,6 @@ void TestMMathObject::unregisteredKindsFallBackToPlainText_data()
 // No equation, tuple or styled-run kind yet: what cannot be an expression stays the untouched text.
 void TestMMathObject::unregisteredKindsFallBackToPlainText()
 {
-    using namespace MMathObjectTest;
     QFETCH(QByteArray, text);
     const MMathObject m = Parsed(text.constData());
     QCOMPARE(m.GetType(), int(MathObjectText));
@@ -343,7 +339,6 @@ void TestMMathObject::unregisteredKindsFallBackToPlainText()
 
 void TestMMathObject::unregisteredKindRecordIsCorruptData()
 {
-    using namespace MMathObjectTest;
     MMathObject m(CString("keep"));
     for (int type : {int(MathObjectGraph), int(MathObjectEquation), int(MathObjectFancyText)}) {
         bool thrown = false;
@@ -360,7 +355,6 @@ void TestMMathObject::unregisteredKindRecordIsCorruptData()
 
 void TestMMathObject::registration()
 {
-    using namespace MMathObjectTest;
     QVERIFY(!RegisterMathObjectKind(MathObjectExpression, &g_equationKind));
     QVERIFY(!RegisterMathObjectKind(MathObjectText, &g_equationKind));
     QVERIFY(!RegisterMathObjectKind(MathObjectEmpty, &g_equationKind));
@@ -403,7 +397,6 @@ void TestMMathObject::parseText_data()
 
 void TestMMathObject::parseText()
 {
-    using namespace MMathObjectTest;
     QFETCH(QByteArray, text);
     QFETCH(int, type);
     MMathObject m(CString("stale"));
@@ -426,7 +419,6 @@ void TestMMathObject::parseText()
 
 void TestMMathObject::expressionEqualityUsesSimplifiedCopies()
 {
-    using namespace MMathObjectTest;
     MMathObject a(MExpression("x+1"));
     MMathObject b(MExpression("x+1"));
     QVERIFY(!a.GetSimplified() && !b.GetSimplified());
@@ -453,7 +445,6 @@ void TestMMathObject::expressionEqualityUsesSimplifiedCopies()
 
 void TestMMathObject::hashes()
 {
-    using namespace MMathObjectTest;
     QCOMPARE(MMathObject(CString("abc")).HashCode(), HashString(CString("abc")));
     const MExpression e("x^2+1");
     QCOMPARE(MMathObject(e).HashCode(), e.HashCode());
@@ -468,7 +459,6 @@ void TestMMathObject::hashes()
 
 void TestMMathObject::texts()
 {
-    using namespace MMathObjectTest;
     const MMathObject e(MExpression("x+1"));
     QCOMPARE(e.ToPlainText(), MExpression("x+1").ToText());
     QCOMPARE(e.ToMarkupText(), MExpression("x+1").ToReadableText(true));
@@ -507,7 +497,6 @@ void TestMMathObject::texts()
 
 void TestMMathObject::attributesAndCopies()
 {
-    using namespace MMathObjectTest;
     MMathObject m(MExpression("x"));
     m.SetFontSize(-140);
     QCOMPARE(m.GetFontSize(), 140);
@@ -579,7 +568,6 @@ void TestMMathObject::functionToGraph_data()
 
 void TestMMathObject::functionToGraph()
 {
-    using namespace MMathObjectTest;
     QFETCH(QByteArray, text);
     QFETCH(bool, ok);
     QFETCH(QByteArray, function);
@@ -601,7 +589,6 @@ void TestMMathObject::functionToGraph()
 
 void TestMMathObject::recordRoundTrips()
 {
-    using namespace MMathObjectTest;
     MMathObject text(CString("hi"));
     text.SetFontSize(160);
     text.SetColor(0x00112233);
@@ -667,7 +654,6 @@ void TestMMathObject::recordRoundTrips()
 
 void TestMMathObject::olderRecordVersions()
 {
-    using namespace MMathObjectTest;
     RecordBytes v1;
     v1.i32(1).i32(508);
     v1.data.append(char(1));
@@ -702,7 +688,6 @@ void TestMMathObject::olderRecordVersions()
 
 void TestMMathObject::brokenRecordsLeaveTheHolderAlone()
 {
-    using namespace MMathObjectTest;
     MMathObject m(CString("keep"));
     bool future = false;
     try {
@@ -733,7 +718,6 @@ void TestMMathObject::brokenRecordsLeaveTheHolderAlone()
 // either succeeds or throws an archive exception (the sanitizers watch the rest).
 void TestMMathObject::damagedRecordsNeverCrash()
 {
-    using namespace MMathObjectTest;
     std::vector<QByteArray> records;
     for (const char* markup : {"[x_[n+1]^2 + 3x_2]", "[y = 2x]", "[2x|]", "[x ~= 3]", "plain text", "[(1, 2)]"}) {
         MMathObject m = Parsed(markup);
@@ -773,7 +757,6 @@ void TestMMathObject::damagedRecordsNeverCrash()
 
 void TestMMathObject::printTakesThePenColourOnlyFromBlack()
 {
-    using namespace MMathObjectTest;
     QImage image(400, 400, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -819,7 +802,6 @@ void TestMMathObject::printTakesThePenColourOnlyFromBlack()
 
 void TestMMathObject::splitToWidth()
 {
-    using namespace MMathObjectTest;
     MMathObject* head = nullptr;
     MMathObject* tail = nullptr;
 
@@ -864,7 +846,6 @@ void TestMMathObject::splitToWidth()
 
 void TestMMathObject::appendLines()
 {
-    using namespace MMathObjectTest;
     FakeRow row;
     MMathObject(CString("a\n\nb")).AppendLinesTo(row);
     QCOMPARE(int(row.items.size()), 4);
@@ -888,5 +869,7 @@ void TestMMathObject::appendLines()
     QCOMPARE(other.items[0].GetType(), int(MathObjectExpression));
 }
 
-WS_TEST_MAIN(TestMMathObject)
+} // namespace MMathObjectTest
+
+WS_TEST_MAIN(MMathObjectTest::TestMMathObject)
 #include "tst_MMathObject.moc"

@@ -75,8 +75,6 @@ bool LoadThrows(const QByteArray& bytes)
     return false;
 }
 
-} // namespace MNumberTest
-
 class TestMNumber : public QObject
 {
     Q_OBJECT
@@ -118,7 +116,6 @@ private slots:
 
 void TestMNumber::construction_data()
 {
-    using namespace MNumberTest;
     QTest::addColumn<MNumber>("number");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("text");
@@ -146,7 +143,6 @@ void TestMNumber::construction()
 
 void TestMNumber::reduction_data()
 {
-    using namespace MNumberTest;
     QTest::addColumn<MNumber>("number");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("text");
@@ -178,7 +174,6 @@ void TestMNumber::reduction()
 
 void TestMNumber::arithmetic_data()
 {
-    using namespace MNumberTest;
     QTest::addColumn<MNumber>("a");
     QTest::addColumn<char>("op");
     QTest::addColumn<MNumber>("b");
@@ -255,7 +250,6 @@ void TestMNumber::arithmetic()
 
 void TestMNumber::mixedRealAndImaginarySumIsRefused()
 {
-    using namespace MNumberTest;
     MNumber sum(7, 0);
     QVERIFY(!AddNumbers(Int(1), Imag(2), sum));
     QCOMPARE(QString(sum.ToText().GetString()), QString("7"));
@@ -268,7 +262,6 @@ void TestMNumber::mixedRealAndImaginarySumIsRefused()
 
 void TestMNumber::negation_data()
 {
-    using namespace MNumberTest;
     QTest::addColumn<MNumber>("number");
     QTest::addColumn<QString>("negated");
 
@@ -298,7 +291,6 @@ void TestMNumber::negation()
 
 void TestMNumber::equality_data()
 {
-    using namespace MNumberTest;
     QTest::addColumn<MNumber>("a");
     QTest::addColumn<MNumber>("b");
     QTest::addColumn<bool>("equal");
@@ -326,7 +318,6 @@ void TestMNumber::equality()
 
 void TestMNumber::queries()
 {
-    using namespace MNumberTest;
     QVERIFY(!Error().IsZero());
     QVERIFY(Frac(-1, 2).IsNegative());
     QVERIFY(!Imag(-2).IsNegative());
@@ -365,7 +356,6 @@ void TestMNumber::queries()
 
 void TestMNumber::hashFollowsValueAndFlag()
 {
-    using namespace MNumberTest;
     QCOMPARE(Frac(1, 2).HashCode(), Dec(0.5).HashCode());
     QCOMPARE(Int(3).HashCode(), Frac(6, 2).HashCode());
     QVERIFY(Int(2).HashCode() != Imag(2).HashCode());
@@ -376,7 +366,6 @@ void TestMNumber::hashFollowsValueAndFlag()
 
 void TestMNumber::splitRoot_data()
 {
-    using namespace MNumberTest;
     QTest::addColumn<MNumber>("number");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("outside");
@@ -412,7 +401,6 @@ void TestMNumber::splitRoot()
 
 void TestMNumber::canSimplifyRoot_data()
 {
-    using namespace MNumberTest;
     QTest::addColumn<MNumber>("number");
     QTest::addColumn<int>("index");
     QTest::addColumn<bool>("simplifies");
@@ -440,7 +428,6 @@ void TestMNumber::canSimplifyRoot()
 
 void TestMNumber::reduceRatio_data()
 {
-    using namespace MNumberTest;
     QTest::addColumn<MNumber>("a");
     QTest::addColumn<MNumber>("b");
     QTest::addColumn<QString>("reducedA");
@@ -476,7 +463,6 @@ void TestMNumber::reduceRatio()
 
 void TestMNumber::intPower_data()
 {
-    using namespace MNumberTest;
     QTest::addColumn<int>("base");
     QTest::addColumn<int>("exponent");
     QTest::addColumn<int>("power");
@@ -504,7 +490,6 @@ void TestMNumber::intPower()
 
 void TestMNumber::typesetWidths()
 {
-    using namespace MNumberTest;
     const QFont font = *DefaultMathFont();
     const QFont digits = SymbolFont(font, false);
     bool penMoved = false;
@@ -546,7 +531,6 @@ void TestMNumber::typesetWidths()
 
 void TestMNumber::drawingAdvancesPenByWidth()
 {
-    using namespace MNumberTest;
     QImage image(400, 400, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -568,7 +552,6 @@ void TestMNumber::drawingAdvancesPenByWidth()
 
 void TestMNumber::recordBytes_data()
 {
-    using namespace MNumberTest;
     QTest::addColumn<MNumber>("number");
     QTest::addColumn<QByteArray>("bytes");
 
@@ -588,7 +571,6 @@ void TestMNumber::recordBytes_data()
 
 void TestMNumber::recordBytes()
 {
-    using namespace MNumberTest;
     QFETCH(MNumber, number);
     QFETCH(QByteArray, bytes);
     QCOMPARE(StoreNumber(number), bytes);
@@ -596,7 +578,6 @@ void TestMNumber::recordBytes()
 
 void TestMNumber::roundTripsEveryKind_data()
 {
-    using namespace MNumberTest;
     QTest::addColumn<MNumber>("number");
     QTest::newRow("integer") << Int(-42);
     QTest::newRow("imaginary integer") << Imag(7);
@@ -611,7 +592,6 @@ void TestMNumber::roundTripsEveryKind_data()
 
 void TestMNumber::roundTripsEveryKind()
 {
-    using namespace MNumberTest;
     QFETCH(MNumber, number);
     const QByteArray bytes = StoreNumber(number);
     const MNumber loaded = LoadNumber(bytes);
@@ -623,7 +603,6 @@ void TestMNumber::roundTripsEveryKind()
 
 void TestMNumber::olderRecords()
 {
-    using namespace MNumberTest;
     // No marker: the first int32 is the kind itself, and the number is real.
     MNumber n = LoadNumber(Int32s({3, 7}), Imag(1));
     QVERIFY(n.EqualsInteger(7));
@@ -640,7 +619,6 @@ void TestMNumber::olderRecords()
 
 void TestMNumber::damagedRecords()
 {
-    using namespace MNumberTest;
     QVERIFY(LoadThrows<MLoadingFutureVersionException>(Int32s({1003, 3, 0, 5})));
     QVERIFY(LoadThrows<MArchiveCorruptData>(Int32s({1007, 2, 0, 5})));
     QVERIFY(LoadThrows<MArchiveCorruptData>(Int32s({50, 5})));
@@ -668,5 +646,7 @@ void TestMNumber::damagedRecords()
     }
 }
 
-WS_TEST_MAIN(TestMNumber)
+} // namespace MNumberTest
+
+WS_TEST_MAIN(MNumberTest::TestMNumber)
 #include "tst_MNumber.moc"

@@ -16,8 +16,6 @@ QVector<int32_t> Fields(const MSimplifyOptions& o)
     return fields;
 }
 
-} // namespace MSimplifyOptionsTest
-
 class TestMSimplifyOptions : public QObject
 {
     Q_OBJECT
@@ -31,7 +29,6 @@ private slots:
 
 void TestMSimplifyOptions::defaultsInFieldOrder()
 {
-    using namespace MSimplifyOptionsTest;
     QCOMPARE(Fields(MSimplifyOptions()), (QVector<int32_t>{1, 0, 0, 1, 0, -1, 0, 1, 1, 1}));
 }
 
@@ -55,7 +52,6 @@ void TestMSimplifyOptions::modeChanges_data()
 
 void TestMSimplifyOptions::modeChanges()
 {
-    using namespace MSimplifyOptionsTest;
     QFETCH(int, mode);
     QFETCH(int, runsAs);
     QFETCH(QVector<int32_t>, fields);
@@ -67,7 +63,6 @@ void TestMSimplifyOptions::modeChanges()
 // 604 restores the record it was given before each trial pass.
 void TestMSimplifyOptions::copiesRestoreEveryField()
 {
-    using namespace MSimplifyOptionsTest;
     MSimplifyOptions given;
     given.depthBudget = 3;
     given.ApplyMode(MSimplifyMode::ExponentForm);
@@ -82,5 +77,7 @@ void TestMSimplifyOptions::copiesRestoreEveryField()
     QCOMPARE(trial.depthBudget, 3);
 }
 
-WS_TEST_GUILESS_MAIN(TestMSimplifyOptions)
+} // namespace MSimplifyOptionsTest
+
+WS_TEST_GUILESS_MAIN(MSimplifyOptionsTest::TestMSimplifyOptions)
 #include "tst_MSimplifyOptions.moc"

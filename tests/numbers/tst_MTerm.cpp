@@ -67,8 +67,6 @@ void LoadTerm(const QByteArray& bytes, MTerm& t)
     LoadRecord(bytes, t);
 }
 
-} // namespace MTermTest
-
 class TestMTerm : public QObject
 {
     Q_OBJECT
@@ -103,7 +101,6 @@ private slots:
 
 void TestMTerm::constructors()
 {
-    using namespace MTermTest;
     QCOMPARE(Describe(MTerm()), QString("0"));
     QCOMPARE(MTerm().GetState(), int(TermStateNormal));
     QCOMPARE(MTerm(0).GetState(), int(TermStateNormal));
@@ -148,7 +145,6 @@ void TestMTerm::constructors()
 
 void TestMTerm::normalize_data()
 {
-    using namespace MTermTest;
     QTest::addColumn<MTerm>("term");
     QTest::addColumn<QString>("normal");
 
@@ -167,7 +163,6 @@ void TestMTerm::normalize_data()
 
 void TestMTerm::normalize()
 {
-    using namespace MTermTest;
     QFETCH(MTerm, term);
     QFETCH(QString, normal);
     term.Normalize(MSimplifyMode::Shortest);
@@ -178,7 +173,6 @@ void TestMTerm::normalize()
 
 void TestMTerm::equality_data()
 {
-    using namespace MTermTest;
     QTest::addColumn<MTerm>("a");
     QTest::addColumn<MTerm>("b");
     QTest::addColumn<bool>("equal");
@@ -206,7 +200,6 @@ void TestMTerm::equality()
 
 void TestMTerm::likeTerms_data()
 {
-    using namespace MTermTest;
     QTest::addColumn<MTerm>("a");
     QTest::addColumn<MTerm>("b");
     QTest::addColumn<bool>("like");
@@ -231,7 +224,6 @@ void TestMTerm::likeTerms()
 
 void TestMTerm::multiply_data()
 {
-    using namespace MTermTest;
     QTest::addColumn<MTerm>("a");
     QTest::addColumn<MTerm>("b");
     QTest::addColumn<QString>("product");
@@ -248,7 +240,6 @@ void TestMTerm::multiply_data()
 
 void TestMTerm::multiply()
 {
-    using namespace MTermTest;
     QFETCH(MTerm, a);
     QFETCH(MTerm, b);
     QFETCH(QString, product);
@@ -261,7 +252,6 @@ void TestMTerm::multiply()
 
 void TestMTerm::addLikeTerms()
 {
-    using namespace MTermTest;
     MTerm a = T(Int(3), {{'x', 1}});
     QVERIFY(AddLikeTerm(a, T(Int(-5), {{'x', 1}})));
     QCOMPARE(Describe(a), QString("-2 x"));
@@ -280,7 +270,6 @@ void TestMTerm::addLikeTerms()
 
 void TestMTerm::cancelAndDivide()
 {
-    using namespace MTermTest;
     MTerm a = T(Int(6), {{'x', 2}, {'y', 1}});
     MTerm b = T(Int(4), {{'x', 1}, {'y', 3}});
     CancelCommonFactors(a, b);
@@ -303,7 +292,6 @@ void TestMTerm::cancelAndDivide()
 
 void TestMTerm::unitRatio_data()
 {
-    using namespace MTermTest;
     QTest::addColumn<MTerm>("a");
     QTest::addColumn<MTerm>("b");
     QTest::addColumn<bool>("unit");
@@ -319,7 +307,6 @@ void TestMTerm::unitRatio_data()
 
 void TestMTerm::unitRatio()
 {
-    using namespace MTermTest;
     QFETCH(MTerm, a);
     QFETCH(MTerm, b);
     QFETCH(bool, unit);
@@ -332,7 +319,6 @@ void TestMTerm::unitRatio()
 
 void TestMTerm::greatestCommonTerm_data()
 {
-    using namespace MTermTest;
     QTest::addColumn<MTerm>("a");
     QTest::addColumn<MTerm>("b");
     QTest::addColumn<QString>("common");
@@ -349,7 +335,6 @@ void TestMTerm::greatestCommonTerm_data()
 
 void TestMTerm::greatestCommonTerm()
 {
-    using namespace MTermTest;
     QFETCH(MTerm, a);
     QFETCH(MTerm, b);
     QFETCH(QString, common);
@@ -363,7 +348,6 @@ void TestMTerm::greatestCommonTerm()
 
 void TestMTerm::coefficientEdits()
 {
-    using namespace MTermTest;
     MTerm t = T(Imag(3), {{'x', 1}});
     t.Normalize();
     t.MakeCoefficientUnit();
@@ -393,7 +377,6 @@ void TestMTerm::coefficientEdits()
 
 void TestMTerm::variables()
 {
-    using namespace MTermTest;
     MTerm t = T(Int(2), {{'x', 1}, {'y', 3}, {'x', 1}});
     t.Normalize();
     QCOMPARE(t.GetExponent('x'), 2);
@@ -430,7 +413,6 @@ void TestMTerm::variables()
 
 void TestMTerm::constantAndVariableParts()
 {
-    using namespace MTermTest;
     const MTerm t = T(Int(3), {{SymbolPi, 2}, {'e', 1}, {'x', 2}});
     QCOMPARE(Describe(t.GetVariablePart(false, false)), QString("1 #1^2 e x^2"));
     QCOMPARE(Describe(t.GetVariablePart(true, true)), QString("1 x^2"));
@@ -446,7 +428,6 @@ void TestMTerm::constantAndVariableParts()
 
 void TestMTerm::queries()
 {
-    using namespace MTermTest;
     const MTerm pi = T(Int(3), {{SymbolPi, 1}});
     QVERIFY(pi.IsConstant(true, false));
     QVERIFY(!pi.IsConstant(false, false));
@@ -478,7 +459,6 @@ void TestMTerm::queries()
 
 void TestMTerm::sizeAndMagnitude_data()
 {
-    using namespace MTermTest;
     QTest::addColumn<MTerm>("term");
     QTest::addColumn<int>("size");
     QTest::addColumn<double>("magnitude");
@@ -504,7 +484,6 @@ void TestMTerm::sizeAndMagnitude()
 
 void TestMTerm::hash()
 {
-    using namespace MTermTest;
     QCOMPARE(MTerm('x', 2).HashCode(), MTerm('y', 2).HashCode());
     QVERIFY(T(Int(2), {{'x', 1}}).HashCode() != T(Int(3), {{'x', 1}}).HashCode());
     QVERIFY(MTerm('x', 2).HashCode() != MTerm('x', 3).HashCode());
@@ -513,7 +492,6 @@ void TestMTerm::hash()
 
 void TestMTerm::stateAndLayout()
 {
-    using namespace MTermTest;
     MTerm t = MTerm('x', 2);
     t.SetCachedExtent(MPrintExtent(100, 274, 58));
     QVERIFY(t.IsLayoutValid());
@@ -541,7 +519,6 @@ void TestMTerm::stateAndLayout()
 
 void TestMTerm::recordBytesAndRoundTrip()
 {
-    using namespace MTermTest;
     const MTerm t = T(Frac(-3, 4), {{'x', 2}, {'y', 1}});
     const QByteArray bytes = StoreTerm(t);
     const QByteArray expected = Bytes()
@@ -569,7 +546,6 @@ void TestMTerm::recordBytesAndRoundTrip()
 
 void TestMTerm::damagedRecords()
 {
-    using namespace MTermTest;
     const MTerm original = T(Int(2), {{'x', 1}});
     const QByteArray good = StoreTerm(MTerm('y', 2));
     auto fails = [&](const QByteArray& bytes) {
@@ -596,5 +572,7 @@ void TestMTerm::damagedRecords()
     }
 }
 
-WS_TEST_GUILESS_MAIN(TestMTerm)
+} // namespace MTermTest
+
+WS_TEST_GUILESS_MAIN(MTermTest::TestMTerm)
 #include "tst_MTerm.moc"

@@ -34,8 +34,6 @@ double ValueAt(const MExpression& e, double x, double y)
     return out;
 }
 
-} // namespace MTermPowersTest
-
 class TestMTermPowers : public QObject
 {
     Q_OBJECT
@@ -74,7 +72,6 @@ void TestMTermPowers::power_data()
 
 void TestMTermPowers::power()
 {
-    using namespace MTermPowersTest;
     QFETCH(int, which);
     QFETCH(QString, shape);
     QFETCH(double, valueAt2);
@@ -105,7 +102,6 @@ void TestMTermPowers::splitRoot_data()
 
 void TestMTermPowers::splitRoot()
 {
-    using namespace MTermPowersTest;
     QFETCH(int, which);
     QFETCH(int, n);
     QFETCH(bool, absValues);
@@ -135,7 +131,6 @@ void TestMTermPowers::splitRootKeepsEveryVariable_data()
 
 void TestMTermPowers::splitRootKeepsEveryVariable()
 {
-    using namespace MTermPowersTest;
     QFETCH(int, c);
     QFETCH(int, a);
     QFETCH(int, b);
@@ -155,7 +150,6 @@ void TestMTermPowers::splitRootKeepsEveryVariable()
 
 void TestMTermPowers::rootQueries()
 {
-    using namespace MTermPowersTest;
     QVERIFY(MTerm(12).CanSimplifyRoot(2));
     QVERIFY(!MTerm(10).CanSimplifyRoot(2));
     QVERIFY(TermOf(1, 3).CanSimplifyRoot(2));
@@ -193,7 +187,6 @@ void TestMTermPowers::rationalizingFactor_data()
 
 void TestMTermPowers::rationalizingFactor()
 {
-    using namespace MTermPowersTest;
     QFETCH(int, which);
     QFETCH(int, n);
     QFETCH(QString, factor);
@@ -223,7 +216,6 @@ void TestMTermPowers::extractPower_data()
 
 void TestMTermPowers::extractPower()
 {
-    using namespace MTermPowersTest;
     QFETCH(int, which);
     QFETCH(int, k);
     QFETCH(QString, left);
@@ -258,7 +250,6 @@ void TestMTermPowers::isPowerOf_data()
 
 void TestMTermPowers::isPowerOf()
 {
-    using namespace MTermPowersTest;
     QFETCH(int, which);
     QFETCH(bool, power);
     QFETCH(QString, k);
@@ -291,7 +282,6 @@ void TestMTermPowers::differentiate_data()
 
 void TestMTermPowers::differentiate()
 {
-    using namespace MTermPowersTest;
     QFETCH(int, c);
     QFETCH(int, exponent);
     QFETCH(int, variant);
@@ -312,7 +302,6 @@ void TestMTermPowers::differentiate()
 
 void TestMTermPowers::wrongDerivativesAreRandom()
 {
-    using namespace MTermPowersTest;
     std::srand(7);
     for (int i = 0; i < 50; ++i) {
         MTerm constant(5);
@@ -342,7 +331,6 @@ void TestMTermPowers::substitute_data()
 
 void TestMTermPowers::substitute()
 {
-    using namespace MTermPowersTest;
     QFETCH(int, which);
     QFETCH(int, bare);
     QFETCH(QString, shape);
@@ -359,7 +347,6 @@ void TestMTermPowers::substitute()
 
 void TestMTermPowers::evaluate()
 {
-    using namespace MTermPowersTest;
     double out = 0;
     MTerm term = TermOf(2, 2);
     term.MultiplyBy(MTerm(SymbolPi, 1, 1));
@@ -378,5 +365,7 @@ void TestMTermPowers::evaluate()
     QCOMPARE(out, 4.0);
 }
 
-WS_TEST_GUILESS_MAIN(TestMTermPowers)
+} // namespace MTermPowersTest
+
+WS_TEST_GUILESS_MAIN(MTermPowersTest::TestMTermPowers)
 #include "tst_MTermPowers.moc"

@@ -28,8 +28,6 @@ void LoadEntry(const QByteArray& bytes, MVariableEntry& entry)
     LoadRecord(bytes, entry);
 }
 
-} // namespace MVariableEntryTest
-
 class TestMVariableEntry : public QObject
 {
     Q_OBJECT
@@ -202,7 +200,6 @@ void TestMVariableEntry::copiesAndMoves()
 
 void TestMVariableEntry::recordBytesAndRoundTrip()
 {
-    using namespace MVariableEntryTest;
     const MVariableEntry entry(SymbolTheta, -3);
     const QByteArray bytes = StoreEntry(entry);
     QCOMPARE(bytes, Bytes().i32(1).i8(SymbolTheta).i32(-3).i32(0).data);
@@ -219,7 +216,6 @@ void TestMVariableEntry::recordBytesAndRoundTrip()
 
 void TestMVariableEntry::newerEntryVersionIsRefused()
 {
-    using namespace MVariableEntryTest;
     MVariableEntry entry('x', 5);
     bool thrown = false;
     try {
@@ -235,7 +231,6 @@ void TestMVariableEntry::newerEntryVersionIsRefused()
 // The subscript travels as a math-object record after the has-subscript flag.
 void TestMVariableEntry::subscriptRecordRoundTrips()
 {
-    using namespace MVariableEntryTest;
     const MVariableEntry source('x', 2, new MMathObject(MExpression("n+1")));
     const QByteArray bytes = StoreEntry(source);
     QCOMPARE(bytes.left(13), Bytes().i32(1).i8('x').i32(2).i32(1).data);
@@ -250,7 +245,6 @@ void TestMVariableEntry::subscriptRecordRoundTrips()
 
 void TestMVariableEntry::brokenSubscriptRecordsAreRefused()
 {
-    using namespace MVariableEntryTest;
     const QByteArray whole = StoreEntry(MVariableEntry('x', 1, new MMathObject("a")));
     MVariableEntry entry('z', 3, new MMathObject("b"));
     bool thrown = false;
@@ -272,5 +266,7 @@ void TestMVariableEntry::brokenSubscriptRecordsAreRefused()
     QVERIFY(!entry.HasSubscript());
 }
 
-WS_TEST_GUILESS_MAIN(TestMVariableEntry)
+} // namespace MVariableEntryTest
+
+WS_TEST_GUILESS_MAIN(MVariableEntryTest::TestMVariableEntry)
 #include "tst_MVariableEntry.moc"

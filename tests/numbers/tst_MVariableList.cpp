@@ -72,6 +72,8 @@ bool LoadThrows(const QByteArray& bytes, MVariableList& list)
 
 Q_DECLARE_METATYPE(MVariableListTest::Powers)
 
+namespace MVariableListTest {
+
 class TestMVariableList : public QObject
 {
     Q_OBJECT
@@ -109,7 +111,6 @@ private slots:
 
 void TestMVariableList::normalize_data()
 {
-    using namespace MVariableListTest;
     QTest::addColumn<Powers>("entries");
     QTest::addColumn<QString>("normal");
 
@@ -129,7 +130,6 @@ void TestMVariableList::normalize_data()
 
 void TestMVariableList::normalize()
 {
-    using namespace MVariableListTest;
     QFETCH(Powers, entries);
     QFETCH(QString, normal);
     MVariableList list = List(entries);
@@ -159,7 +159,6 @@ void TestMVariableList::normalisedFlag()
 
 void TestMVariableList::equality_data()
 {
-    using namespace MVariableListTest;
     QTest::addColumn<Powers>("a");
     QTest::addColumn<Powers>("b");
     QTest::addColumn<bool>("equal");
@@ -175,7 +174,6 @@ void TestMVariableList::equality_data()
 
 void TestMVariableList::equality()
 {
-    using namespace MVariableListTest;
     QFETCH(Powers, a);
     QFETCH(Powers, b);
     QFETCH(bool, equal);
@@ -196,7 +194,6 @@ void TestMVariableList::equality()
 
 void TestMVariableList::multiply_data()
 {
-    using namespace MVariableListTest;
     QTest::addColumn<Powers>("a");
     QTest::addColumn<Powers>("b");
     QTest::addColumn<QString>("product");
@@ -211,7 +208,6 @@ void TestMVariableList::multiply_data()
 
 void TestMVariableList::multiply()
 {
-    using namespace MVariableListTest;
     QFETCH(Powers, a);
     QFETCH(Powers, b);
     QFETCH(QString, product);
@@ -223,7 +219,6 @@ void TestMVariableList::multiply()
 
 void TestMVariableList::cancel_data()
 {
-    using namespace MVariableListTest;
     QTest::addColumn<Powers>("a");
     QTest::addColumn<Powers>("b");
     QTest::addColumn<QString>("restA");
@@ -241,7 +236,6 @@ void TestMVariableList::cancel_data()
 
 void TestMVariableList::cancel()
 {
-    using namespace MVariableListTest;
     QFETCH(Powers, a);
     QFETCH(Powers, b);
     QFETCH(QString, restA);
@@ -261,7 +255,6 @@ void TestMVariableList::cancel()
 
 void TestMVariableList::setExponent()
 {
-    using namespace MVariableListTest;
     MVariableList list = List({{'x', 1}, {'y', 2}, {'z', 3}, {'x', 1}});
     QVERIFY(list.SetExponent('y', 5));
     QCOMPARE(Describe(list), QString("x^2 y^5 z^3"));
@@ -277,7 +270,6 @@ void TestMVariableList::setExponent()
 
 void TestMVariableList::divideExponents_data()
 {
-    using namespace MVariableListTest;
     QTest::addColumn<Powers>("entries");
     QTest::addColumn<int>("n");
     QTest::addColumn<bool>("divides");
@@ -294,7 +286,6 @@ void TestMVariableList::divideExponents_data()
 
 void TestMVariableList::divideExponents()
 {
-    using namespace MVariableListTest;
     QFETCH(Powers, entries);
     QFETCH(int, n);
     QFETCH(bool, divides);
@@ -311,7 +302,6 @@ void TestMVariableList::divideExponents()
 
 void TestMVariableList::complementExponents_data()
 {
-    using namespace MVariableListTest;
     QTest::addColumn<Powers>("entries");
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("out");
@@ -325,7 +315,6 @@ void TestMVariableList::complementExponents_data()
 
 void TestMVariableList::complementExponents()
 {
-    using namespace MVariableListTest;
     QFETCH(Powers, entries);
     QFETCH(int, n);
     QFETCH(QString, out);
@@ -338,7 +327,6 @@ void TestMVariableList::complementExponents()
 
 void TestMVariableList::mergeMaxExponents()
 {
-    using namespace MVariableListTest;
     MVariableList list = List({{'x', 2}, {'y', 1}});
     list.MergeMaxExponents(List({{'x', 3}, {'z', 1}, {'y', -4}}));
     QCOMPARE(Describe(list), QString("x^3 y z"));
@@ -350,7 +338,6 @@ void TestMVariableList::mergeMaxExponents()
 
 void TestMVariableList::lookups()
 {
-    using namespace MVariableListTest;
     const MVariableList list = List({{SymbolPi, 2}, {'e', 1}, {'x', 3}, {'x', 1}});
     QCOMPARE(list.CountVariables(false, false), 4);
     QCOMPARE(list.CountVariables(true, false), 3);
@@ -379,7 +366,6 @@ void TestMVariableList::lookups()
 
 void TestMVariableList::variableCodesRespectTheBuffer()
 {
-    using namespace MVariableListTest;
     const MVariableList list = List({{SymbolPi, 1}, {'x', 1}, {'e', 1}, {'y', 1}, {'x', 1}});
     char buffer[8];
     int count = -1;
@@ -399,7 +385,6 @@ void TestMVariableList::variableCodesRespectTheBuffer()
 
 void TestMVariableList::highestPower_data()
 {
-    using namespace MVariableListTest;
     QTest::addColumn<Powers>("entries");
     QTest::addColumn<bool>("skipE");
     QTest::addColumn<int>("code");
@@ -415,7 +400,6 @@ void TestMVariableList::highestPower_data()
 
 void TestMVariableList::highestPower()
 {
-    using namespace MVariableListTest;
     QFETCH(Powers, entries);
     QFETCH(bool, skipE);
     QFETCH(int, code);
@@ -429,7 +413,6 @@ void TestMVariableList::highestPower()
 
 void TestMVariableList::degreesAndParity()
 {
-    using namespace MVariableListTest;
     QCOMPARE(List({{'x', 2}, {'y', 3}}).TotalDegree(false), 5);
     QCOMPARE(List({{'e', 2}, {'x', 1}}).TotalDegree(true), 1);
     QCOMPARE(List({{'x', IntMax}, {'y', IntMax}}).TotalDegree(false), IntMax);
@@ -441,7 +424,6 @@ void TestMVariableList::degreesAndParity()
 
 void TestMVariableList::copyEntries()
 {
-    using namespace MVariableListTest;
     const MVariableList list = List({{SymbolPi, 1}, {'x', 0}, {'e', 2}, {'y', 3}});
     QCOMPARE(int(list.CopyEntries(false, false, false).size()), 4);
     const std::vector<MVariableEntry> some = list.CopyEntries(true, true, true);
@@ -453,7 +435,6 @@ void TestMVariableList::copyEntries()
 
 void TestMVariableList::hashIgnoresCodes()
 {
-    using namespace MVariableListTest;
     QCOMPARE(List({}).HashCode(), 1);
     QCOMPARE(List({{'x', 1}}).HashCode(), 53);
     QCOMPARE(List({{'x', 2}}).HashCode(), List({{'y', 2}}).HashCode());
@@ -465,7 +446,6 @@ void TestMVariableList::hashIgnoresCodes()
 
 void TestMVariableList::ownership()
 {
-    using namespace MVariableListTest;
     MVariableList source = List({{'x', 1}, {'y', 2}, {'x', 1}});
     source.Reserve(10);
     MVariableList copy(source);
@@ -507,7 +487,6 @@ void TestMVariableList::ownership()
 
 void TestMVariableList::recordBytesAndRoundTrip()
 {
-    using namespace MVariableListTest;
     const MVariableList list = List({{'x', 2}, {SymbolPi, -1}});
     const QByteArray bytes = StoreList(list);
     QCOMPARE(bytes, Bytes().i32(-100).i32(2).i32(2).entry('x', 2).entry(SymbolPi, -1).data);
@@ -527,7 +506,6 @@ void TestMVariableList::recordBytesAndRoundTrip()
 
 void TestMVariableList::olderRecords()
 {
-    using namespace MVariableListTest;
     MVariableList list;
     LoadList(Bytes().i32(3).i8('x').i32(2).i8('y').i32(1).i8('x').i32(-1).data, list);
     QCOMPARE(Describe(list), QString("x^2 y x^-1"));
@@ -538,7 +516,6 @@ void TestMVariableList::olderRecords()
 
 void TestMVariableList::damagedRecords()
 {
-    using namespace MVariableListTest;
     MVariableList list;
     QVERIFY(LoadThrows<MLoadingFutureVersionException>(Bytes().i32(-100).i32(3).i32(0).data, list));
     // A newer entry inside the list: the entries read so far remain.
@@ -562,5 +539,7 @@ void TestMVariableList::damagedRecords()
     }
 }
 
-WS_TEST_GUILESS_MAIN(TestMVariableList)
+} // namespace MVariableListTest
+
+WS_TEST_GUILESS_MAIN(MVariableListTest::TestMVariableList)
 #include "tst_MVariableList.moc"

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <limits>
 
+namespace NumberHelpersTest {
+
 class TestNumberHelpers : public QObject
 {
     Q_OBJECT
@@ -52,12 +54,8 @@ private slots:
     void rotatePoint();
 };
 
-namespace NumberHelpersTest {
-
 const double Inf = std::numeric_limits<double>::infinity();
 const double NaN = std::numeric_limits<double>::quiet_NaN();
-
-} // namespace NumberHelpersTest
 
 void TestNumberHelpers::randomIntWithoutDrawing()
 {
@@ -319,7 +317,6 @@ void TestNumberHelpers::sortInts()
 
 void TestNumberHelpers::rounding_data()
 {
-    using namespace NumberHelpersTest;
     QTest::addColumn<double>("x");
     QTest::addColumn<int>("round");
     QTest::addColumn<int>("floor");
@@ -353,7 +350,6 @@ void TestNumberHelpers::rounding()
 
 void TestNumberHelpers::toleranceTests()
 {
-    using namespace NumberHelpersTest;
     const double a = 1.0;
     const double b = 1.0 + 1e-14;
     const double c = 1.0 + 2e-13;
@@ -426,7 +422,6 @@ void TestNumberHelpers::roundToMultiple()
 
 void TestNumberHelpers::powInt_data()
 {
-    using namespace NumberHelpersTest;
     QTest::addColumn<double>("x");
     QTest::addColumn<int>("n");
     QTest::addColumn<double>("expected");
@@ -470,7 +465,6 @@ void TestNumberHelpers::angles_data()
 
 void TestNumberHelpers::angles()
 {
-    using namespace NumberHelpersTest;
     QFETCH(double, x);
     QFETCH(double, normalized);
     QFETCH(double, reference);
@@ -519,5 +513,7 @@ void TestNumberHelpers::rotatePoint()
     QCOMPARE(c.y, cy);
 }
 
-WS_TEST_GUILESS_MAIN(TestNumberHelpers)
+} // namespace NumberHelpersTest
+
+WS_TEST_GUILESS_MAIN(NumberHelpersTest::TestNumberHelpers)
 #include "tst_NumberHelpers.moc"

@@ -7,6 +7,8 @@
 #include <climits>
 #include <limits>
 
+namespace NumberHelpersFractionsTest {
+
 class TestNumberHelpersFractions : public QObject
 {
     Q_OBJECT
@@ -27,12 +29,8 @@ private slots:
     void isIntegerMultiple();
 };
 
-namespace NumberHelpersFractionsTest {
-
 const double Inf = std::numeric_limits<double>::infinity();
 const double NaN = std::numeric_limits<double>::quiet_NaN();
-
-} // namespace NumberHelpersFractionsTest
 
 void TestNumberHelpersFractions::decimalToFraction_data()
 {
@@ -69,7 +67,6 @@ void TestNumberHelpersFractions::decimalToFraction()
 
 void TestNumberHelpersFractions::decimalToFractionFailures_data()
 {
-    using namespace NumberHelpersFractionsTest;
     QTest::addColumn<double>("x");
     QTest::addColumn<bool>("untouched");
     QTest::newRow("below 1/INT_MAX") << 4e-10 << true;
@@ -189,7 +186,6 @@ void TestNumberHelpersFractions::combinationsAgreeWithFactorials()
 
 void TestNumberHelpersFractions::isIntegerMultiple_data()
 {
-    using namespace NumberHelpersFractionsTest;
     QTest::addColumn<double>("x");
     QTest::addColumn<int>("n");
     QTest::addColumn<bool>("expected");
@@ -214,5 +210,7 @@ void TestNumberHelpersFractions::isIntegerMultiple()
     QCOMPARE(IsIntegerMultiple(x, n), expected);
 }
 
-WS_TEST_GUILESS_MAIN(TestNumberHelpersFractions)
+} // namespace NumberHelpersFractionsTest
+
+WS_TEST_GUILESS_MAIN(NumberHelpersFractionsTest::TestNumberHelpersFractions)
 #include "tst_NumberHelpersFractions.moc"

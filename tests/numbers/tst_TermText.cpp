@@ -31,8 +31,6 @@ MTerm Product(std::initializer_list<MTerm> factors)
     return t;
 }
 
-} // namespace TermTextTest
-
 class TestTermText : public QObject
 {
     Q_OBJECT
@@ -87,7 +85,6 @@ void TestTermText::parse_data()
 
 void TestTermText::parse()
 {
-    using namespace TermTextTest;
     QFETCH(QByteArray, text);
     QFETCH(QString, written);
     QFETCH(int, variables);
@@ -139,7 +136,6 @@ void TestTermText::write_data()
 
 void TestTermText::write()
 {
-    using namespace TermTextTest;
     QFETCH(int, term);
     QFETCH(QString, written);
     MTerm t;
@@ -181,7 +177,6 @@ void TestTermText::write()
 
 void TestTermText::listText()
 {
-    using namespace TermTextTest;
     // Written as stored: not normalised, zero exponents write nothing.
     MVariableList list;
     list.Append(MVariableEntry('y', 1));
@@ -194,7 +189,6 @@ void TestTermText::listText()
 
 void TestTermText::subscriptText()
 {
-    using namespace TermTextTest;
     const auto text = [](MMathObject* subscript) { return Text(MVariableEntry('x', 1, subscript).SubscriptText()); };
     QCOMPARE(text(new MMathObject(MExpression("12"))), QString("12"));
     QCOMPARE(text(new MMathObject(MExpression("n"))), QString("_n"));
@@ -302,7 +296,6 @@ void TestTermText::typesetExponent()
 
 void TestTermText::typesetExtentsFollowTheReferenceGlyph()
 {
-    using namespace TermTextTest;
     MPenPosition origin;
     const MPrintExtent plus = DrawText(nullptr, SymbolFont(m_font, false), QStringLiteral("+"), &origin, 1);
     for (const MTerm& t : {MTerm('x', 1), MTerm('g', 3), Product({MTerm('f', 1), MTerm(SymbolTheta, 1, 1)})}) {
@@ -347,7 +340,6 @@ void TestTermText::cachedExtent()
 
 void TestTermText::drawingAdvancesThePen()
 {
-    using namespace TermTextTest;
     QImage image(800, 400, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -362,5 +354,7 @@ void TestTermText::drawingAdvancesThePen()
     QCOMPARE(pen.y, -300);
 }
 
-WS_TEST_MAIN(TestTermText)
+} // namespace TermTextTest
+
+WS_TEST_MAIN(TermTextTest::TestTermText)
 #include "tst_TermText.moc"

@@ -82,8 +82,6 @@ struct ListSink : MSolutionSink
     }
 };
 
-} // namespace TrigValuesTest
-
 class TestTrigValues : public QObject
 {
     Q_OBJECT
@@ -110,7 +108,6 @@ private slots:
 // functions, within 1e-12 of the library's value, or the undefined marker at a pole.
 void TestTrigValues::everySpecialAngleMatchesTheNumericValue()
 {
-    using namespace TrigValuesTest;
     std::vector<double> angles;
     for (int k = -24; k <= 48; ++k)
         angles.push_back(15.0 * k);
@@ -134,7 +131,6 @@ void TestTrigValues::everySpecialAngleMatchesTheNumericValue()
 
 void TestTrigValues::exactValueEdges_data()
 {
-    using namespace TrigValuesTest;
     QTest::addColumn<int>("function");
     QTest::addColumn<double>("angle");
     QTest::addColumn<int>("inDegrees");
@@ -165,7 +161,6 @@ void TestTrigValues::exactValueEdges_data()
 
 void TestTrigValues::exactValueEdges()
 {
-    using namespace TrigValuesTest;
     QFETCH(int, function);
     QFETCH(double, angle);
     QFETCH(int, inDegrees);
@@ -208,7 +203,6 @@ void TestTrigValues::namesAndQuadrants()
 
 void TestTrigValues::exactInverse_data()
 {
-    using namespace TrigValuesTest;
     QTest::addColumn<int>("function");
     QTest::addColumn<MExpression>("argument");
     QTest::addColumn<double>("angle");
@@ -249,7 +243,6 @@ void TestTrigValues::exactInverse()
 
 void TestTrigValues::numericInverse_data()
 {
-    using namespace TrigValuesTest;
     QTest::addColumn<int>("function");
     QTest::addColumn<double>("value");
     QTest::addColumn<bool>("inDomain");
@@ -287,7 +280,6 @@ void TestTrigValues::numericInverse()
 
 void TestTrigValues::inverseErrors()
 {
-    using namespace TrigValuesTest;
     double out = 5;
     unsigned char error = 0;
     QVERIFY(!ExactInverseTrigDegrees(7, out, MExpression(0), &error));
@@ -309,7 +301,6 @@ void TestTrigValues::inverseErrors()
 
 void TestTrigValues::radianForms_data()
 {
-    using namespace TrigValuesTest;
     QTest::addColumn<double>("degrees");
     QTest::addColumn<double>("radians");
 
@@ -322,7 +313,6 @@ void TestTrigValues::radianForms_data()
 
 void TestTrigValues::radianForms()
 {
-    using namespace TrigValuesTest;
     QFETCH(double, degrees);
     QFETCH(double, radians);
     MExpression out;
@@ -337,7 +327,6 @@ void TestTrigValues::radianForms()
 
 void TestTrigValues::solveTrigEquation_data()
 {
-    using namespace TrigValuesTest;
     QTest::addColumn<int>("function");
     QTest::addColumn<MExpression>("value");
     QTest::addColumn<int>("inDegrees");
@@ -374,7 +363,6 @@ void TestTrigValues::solveTrigEquation_data()
 
 void TestTrigValues::solveTrigEquation()
 {
-    using namespace TrigValuesTest;
     QFETCH(int, function);
     QFETCH(MExpression, value);
     QFETCH(int, inDegrees);
@@ -404,7 +392,6 @@ void TestTrigValues::solveTrigEquation()
 
 void TestTrigValues::solveFailures()
 {
-    using namespace TrigValuesTest;
     ListSink sink;
     sink.values.push_back(MExpression(42));
     unsigned char error = 9;
@@ -424,7 +411,6 @@ void TestTrigValues::solveFailures()
 // Values that only the standard pass brings into their plain form.
 void TestTrigValues::simplifiedShapes()
 {
-    using namespace TrigValuesTest;
     // Numbers that are not built like the table still solve, through the numeric inverse.
     for (const MExpression& half : {MExpression(MNumber(1, 2, 0)), MExpression(0.5)}) {
         ListSink sink;
@@ -452,5 +438,7 @@ void TestTrigValues::simplifiedShapes()
     QVERIFY(radians.IsEqual(MExpression(MTerm(SymbolPi, 1, 1)) / MExpression(6)));
 }
 
-WS_TEST_GUILESS_MAIN(TestTrigValues)
+} // namespace TrigValuesTest
+
+WS_TEST_GUILESS_MAIN(TrigValuesTest::TestTrigValues)
 #include "tst_TrigValues.moc"

@@ -289,8 +289,6 @@ QString Unmatched(const MTopicRecord& r, const FrameTopic& t, const QList<int>& 
     return differ;
 }
 
-} // namespace limits_topic_frame
-
 class TestLimitsTopicFrame : public QObject
 {
     Q_OBJECT
@@ -345,7 +343,6 @@ void TestLimitsTopicFrame::init()
 
 void TestLimitsTopicFrame::createdByClassName()
 {
-    using namespace limits_topic_frame;
     QFETCH(QString, topic);
     const FrameTopic& t = TopicNamed(topic);
     CRuntimeClass* record = ClassRegistry::FromName(t.generator);
@@ -365,7 +362,6 @@ void TestLimitsTopicFrame::createdByClassName()
 
 void TestLimitsTopicFrame::dialogForm()
 {
-    using namespace limits_topic_frame;
     QFETCH(QString, topic);
     const FrameTopic& t = TopicNamed(topic);
     std::unique_ptr<MLimitsGenerator> set = NewSet(t);
@@ -400,7 +396,6 @@ void TestLimitsTopicFrame::dialogForm()
 
 void TestLimitsTopicFrame::recordLayoutAndRoundTrip()
 {
-    using namespace limits_topic_frame;
     QFETCH(QString, topic);
     const FrameTopic& t = TopicNamed(topic);
     std::unique_ptr<MLimitsGenerator> set = NewSet(t);
@@ -421,7 +416,6 @@ void TestLimitsTopicFrame::recordLayoutAndRoundTrip()
 
 void TestLimitsTopicFrame::schemaOneTakesFunctionGraphFromBlankGraph_data()
 {
-    using namespace limits_topic_frame;
     QTest::addColumn<QString>("topic");
     QTest::addColumn<int>("blank");
     for (const FrameTopic& t : Topics()) {
@@ -432,7 +426,6 @@ void TestLimitsTopicFrame::schemaOneTakesFunctionGraphFromBlankGraph_data()
 
 void TestLimitsTopicFrame::schemaOneTakesFunctionGraphFromBlankGraph()
 {
-    using namespace limits_topic_frame;
     QFETCH(QString, topic);
     QFETCH(int, blank);
     const FrameTopic& t = TopicNamed(topic);
@@ -454,7 +447,6 @@ void TestLimitsTopicFrame::schemaOneTakesFunctionGraphFromBlankGraph()
 
 void TestLimitsTopicFrame::cloneStoresTheOriginalsBytes()
 {
-    using namespace limits_topic_frame;
     QFETCH(QString, topic);
     const FrameTopic& t = TopicNamed(topic);
     std::unique_ptr<MLimitsGenerator> set = NewSet(t);
@@ -477,7 +469,6 @@ void TestLimitsTopicFrame::cloneStoresTheOriginalsBytes()
 
 void TestLimitsTopicFrame::futureSchemaAndShortRecordsAreRefused()
 {
-    using namespace limits_topic_frame;
     QFETCH(QString, topic);
     const FrameTopic& t = TopicNamed(topic);
     std::unique_ptr<MLimitsGenerator> model = NewSet(t);
@@ -504,7 +495,6 @@ void TestLimitsTopicFrame::futureSchemaAndShortRecordsAreRefused()
 
 void TestLimitsTopicFrame::valuesNoControlOffersAreRepaired_data()
 {
-    using namespace limits_topic_frame;
     QTest::addColumn<QString>("topic");
     QTest::addColumn<int>("field");
     QTest::addColumn<QVariant>("stored");
@@ -542,7 +532,6 @@ void TestLimitsTopicFrame::valuesNoControlOffersAreRepaired_data()
 
 void TestLimitsTopicFrame::valuesNoControlOffersAreRepaired()
 {
-    using namespace limits_topic_frame;
     QFETCH(QString, topic);
     QFETCH(int, field);
     QFETCH(QVariant, stored);
@@ -580,7 +569,6 @@ void TestLimitsTopicFrame::valuesNoControlOffersAreRepaired()
 
 void TestLimitsTopicFrame::damagedRecordIsRepairedAndGenerates()
 {
-    using namespace limits_topic_frame;
     // Every radio index and the range text out of reach, and every flag off, so no kind is left.
     QFETCH(QString, topic);
     const FrameTopic& t = TopicNamed(topic);
@@ -620,7 +608,6 @@ void TestLimitsTopicFrame::damagedRecordIsRepairedAndGenerates()
 
 void TestLimitsTopicFrame::loadedRecordShowsInTheDialog()
 {
-    using namespace limits_topic_frame;
     QFETCH(QString, topic);
     const FrameTopic& t = TopicNamed(topic);
     std::unique_ptr<MLimitsGenerator> set = NewSet(t);
@@ -638,7 +625,6 @@ void TestLimitsTopicFrame::loadedRecordShowsInTheDialog()
 
 void TestLimitsTopicFrame::formatChange()
 {
-    using namespace limits_topic_frame;
     QFETCH(QString, topic);
     const FrameTopic& t = TopicNamed(topic);
     std::unique_ptr<MLimitsGenerator> set = NewSet(t);
@@ -661,7 +647,6 @@ void TestLimitsTopicFrame::formatChange()
 
 void TestLimitsTopicFrame::directions_data()
 {
-    using namespace limits_topic_frame;
     QTest::addColumn<QString>("topic");
     QTest::addColumn<int>("blank");
     QTest::addColumn<int>("function");
@@ -675,7 +660,6 @@ void TestLimitsTopicFrame::directions_data()
 
 void TestLimitsTopicFrame::directions()
 {
-    using namespace limits_topic_frame;
     QFETCH(QString, topic);
     QFETCH(int, blank);
     QFETCH(int, function);
@@ -703,7 +687,6 @@ void TestLimitsTopicFrame::directions()
 
 void TestLimitsTopicFrame::presets_data()
 {
-    using namespace limits_topic_frame;
     QTest::addColumn<QString>("topic");
     QTest::addColumn<QString>("button");
     for (const FrameTopic& t : Topics()) {
@@ -714,7 +697,6 @@ void TestLimitsTopicFrame::presets_data()
 
 void TestLimitsTopicFrame::presets()
 {
-    using namespace limits_topic_frame;
     QFETCH(QString, topic);
     QFETCH(QString, button);
     const FrameTopic& t = TopicNamed(topic);
@@ -756,7 +738,6 @@ void TestLimitsTopicFrame::presets()
 
 void TestLimitsTopicFrame::enableRules_data()
 {
-    using namespace limits_topic_frame;
     // Fields set first (field, value pairs; the range by its number), clicks on boxes by field, then the
     // watched boxes: checked ('1', '0', '-' for a control that is no check box) and enabled, and the
     // field values the set stores afterwards.
@@ -859,7 +840,6 @@ void TestLimitsTopicFrame::enableRules_data()
 
 void TestLimitsTopicFrame::enableRules()
 {
-    using namespace limits_topic_frame;
     QFETCH(QString, topic);
     QFETCH(QList<int>, setup);
     QFETCH(QList<int>, clicks);
@@ -896,7 +876,6 @@ void TestLimitsTopicFrame::enableRules()
 
 void TestLimitsTopicFrame::rangeDraws_data()
 {
-    using namespace limits_topic_frame;
     QTest::addColumn<QString>("topic");
     for (const FrameTopic& t : Topics()) {
         if (t.rangeField >= 0)
@@ -906,7 +885,6 @@ void TestLimitsTopicFrame::rangeDraws_data()
 
 void TestLimitsTopicFrame::rangeDraws()
 {
-    using namespace limits_topic_frame;
     QFETCH(QString, topic);
     const FrameTopic& t = TopicNamed(topic);
     std::unique_ptr<MLimitsGenerator> set = NewSet(t);
@@ -929,7 +907,6 @@ void TestLimitsTopicFrame::unusableRangeTextStillDrawsNonzero_data()
 
 void TestLimitsTopicFrame::unusableRangeTextStillDrawsNonzero()
 {
-    using namespace limits_topic_frame;
     // A combo box left without a selection stores the empty text at the next exchange.
     QFETCH(QString, topic);
     const FrameTopic& t = TopicNamed(topic);
@@ -959,5 +936,7 @@ void TestLimitsTopicFrame::unusableRangeTextStillDrawsNonzero()
     }
 }
 
-WS_TEST_MAIN(TestLimitsTopicFrame)
+} // namespace limits_topic_frame
+
+WS_TEST_MAIN(limits_topic_frame::TestLimitsTopicFrame)
 #include "tst_LimitsTopicFrame.moc"
