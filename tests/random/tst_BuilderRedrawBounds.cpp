@@ -10,10 +10,10 @@
 
 #include "MExpression.h"
 
-#include <QElapsedTimer>
 #include <QtTest/QtTest>
 
 #include <cmath>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -81,13 +81,14 @@ void TestBuilderRedrawBounds::failureIsReported_data()
 void TestBuilderRedrawBounds::failureIsReported()
 {
     QFETCH(int, call);
-    QElapsedTimer timer;
-    timer.start();
+    // Processor time: a busy machine stretches the wall clock, not the work.
+    const std::clock_t start = std::clock();
     for (unsigned seed = 1; seed <= 3; ++seed) {
         srand(seed);
         QVERIFY(BadCalls()[size_t(call)].failed());
     }
-    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString("%1 ms").arg(timer.elapsed())));
+    const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
+    QVERIFY2(seconds < 10, qPrintable(QString("%1 s").arg(seconds)));
 }
 
 WS_TEST_GUILESS_MAIN(TestBuilderRedrawBounds)

@@ -19,7 +19,6 @@
 #include "PropertyScale.h"
 #include "ScriptedClock.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtTest/QtTest>
 
 #include <cmath>
