@@ -368,7 +368,7 @@ void TestExpressionVectors::subscriptHangsBelow()
     const MPrintExtent withSubscript = v.PrintInFont(nullptr, &pen, font, MPrintFlags::Measure());
     MMathObject* subscript = v.GetVariable().GetSubscriptObject();
     QCOMPARE(subscript->GetFontSize(), SubscriptPixelSize(font));
-    const MPrintExtent r = MeasurePrintable(subscript, subscript, nullptr);
+    const MPrintExtent r = MeasurePrintable(subscript, nullptr);
     const int u = SpaceWidth(nullptr, ScriptFont(SymbolFont(font, false)));
     QCOMPARE(withSubscript.Width(), plain.Width() + r.Width());
     QCOMPARE(withSubscript.Depth(), std::max(plain.Depth(), r.Height() - u));

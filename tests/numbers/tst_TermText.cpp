@@ -255,7 +255,7 @@ void TestTermText::typesetSubscript()
     const MVariableEntry first = list.GetEntry(0);
     MMathObject* subscript = first.GetSubscriptObject();
     QCOMPARE(subscript->GetFontSize(), SubscriptPixelSize(m_font));
-    const MPrintExtent r = MeasurePrintable(subscript, subscript, nullptr);
+    const MPrintExtent r = MeasurePrintable(subscript, nullptr);
     const int w = SpaceWidth(nullptr, ScriptFont(SymbolFont(m_font, false)));
     QVERIFY(r.Width() > 0);
     QCOMPARE(with.Width(), without.Width() + r.Width());

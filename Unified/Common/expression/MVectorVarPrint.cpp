@@ -184,7 +184,7 @@ MPrintExtent MVectorVar::PrintInFont(QPainter* painter, MPenPosition* pen, const
     if (MMathObject* subscript = m_variable.GetSubscriptObject()) {
         subscript->SetFontSize(SubscriptPixelSize(font));
         const int u = SpaceWidth(painter, ScriptFont(symbol));
-        const MPrintExtent r = MeasurePrintable(subscript, subscript, painter);
+        const MPrintExtent r = MeasurePrintable(subscript, painter);
         if (!flags.measureOnly) {
             MPenPosition low(pen->x, pen->y + u - r.Ascent());
             subscript->print(painter, &low, 0);

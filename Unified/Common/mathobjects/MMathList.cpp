@@ -399,7 +399,7 @@ CRect MMathList::InkRect(double zoom)
 
 MPrintExtent MMathList::Measure(MPrintable* object, QPainter* painter)
 {
-    return MeasurePrintable(dynamic_cast<CObject*>(object), object, painter);
+    return MeasurePrintable(object, painter);
 }
 
 namespace {

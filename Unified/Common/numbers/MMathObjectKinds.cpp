@@ -17,8 +17,6 @@ namespace {
 constexpr int KindSlots = 15;
 const MMathObjectKind* g_kinds[KindSlots] = {};
 
-MMeasureHook g_measureHook = nullptr;
-
 int SlotOf(int32_t type)
 {
     return IsMathObjectTypeCode(type) ? int(type / 100) : -1;
@@ -142,17 +140,10 @@ bool MMathObjectKind::GetSides(const void*, MExpression&, MExpression&) const
 
 // ---------------------------------------------------------------- measuring
 
-void SetMeasureHook(MMeasureHook hook)
-{
-    g_measureHook = hook;
-}
-
-MPrintExtent MeasurePrintable(CObject* object, MPrintable* printable, QPainter* painter)
+MPrintExtent MeasurePrintable(MPrintable* printable, QPainter* painter)
 {
     if (!printable)
         return MPrintExtent();
-    if (g_measureHook)
-        return g_measureHook(object, printable, painter);
     MPenPosition pen(0, 0);
     if (painter)
         return printable->print(painter, &pen, 1);

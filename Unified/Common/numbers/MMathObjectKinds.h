@@ -123,10 +123,7 @@ bool RegisterMathObjectKind(int32_t type, const MMathObjectKind* kind);
 const MMathObjectKind* FindMathObjectKind(int32_t type);
 
 // ---- Measuring a printable row item (MMathList::Measure of the layout layer)
-class CObject;
 class MPrintable;
 // The extent of the object's print in measure-only mode, on the painter or, when it is null, on a
-// scratch painter over a 5 x 5 pixmap prepared like a page. The layout layer may install its own.
-using MMeasureHook = MPrintExtent (*)(CObject* object, MPrintable* printable, QPainter* painter);
-void SetMeasureHook(MMeasureHook hook);
-MPrintExtent MeasurePrintable(CObject* object, MPrintable* printable, QPainter* painter);
+// scratch painter over a 5 x 5 pixmap prepared like a page.
+MPrintExtent MeasurePrintable(MPrintable* printable, QPainter* painter);

@@ -175,7 +175,7 @@ MPrintExtent MVariableList::Typeset(QPainter* painter, MPenPosition* pen, const 
         int subscriptWidth = 0;
         if (MMathObject* subscript = entry.GetSubscriptObject()) {
             subscript->SetFontSize(SubscriptPixelSize(font));
-            const MPrintExtent r = MeasurePrintable(subscript, subscript, nullptr);
+            const MPrintExtent r = MeasurePrintable(subscript, nullptr);
             const MPenPosition base = pen ? *pen : MPenPosition(0, 0);
             MPenPosition at = flags.measureOnly ? MPenPosition(base.x + total.Width(), base.y) : base;
             at.y += w - r.Ascent();
