@@ -116,6 +116,9 @@ void TestCommonFactors::combineLikeFunctionTerms_data()
     QTest::newRow("opposite sines") << "2 sin(x) - 2 sin(x)" << "0";
     QTest::newRow("like logarithms") << "3 ln(x) - ln(x)" << "2*ln(x)";
     QTest::newRow("a third term stays") << "2 sin(x) - 2 sin(x) + y" << "y";
+    QTest::newRow("one function node in several terms")
+        << "2x*tan(3x - 1) + tan(3x - 1)*cos(x) + 3x*tan(3x - 1)" << "5x*tan(3x - 1) + tan(3x - 1)*cos(x)";
+    QTest::newRow("decimal argument") << "2 sin(0.5x) + 3 sin(0.5x)" << "5*sin(0.5x)";
 }
 
 void TestCommonFactors::combineLikeFunctionTerms()

@@ -319,11 +319,12 @@ void MExpression::CombineLikeFunctionTerms()
         return *form;
     };
     // Likewise each term's function nodes, with the copies their comparisons simplify.
+    FunctionNodeList::Classes nodeClasses;
     std::vector<std::unique_ptr<FunctionNodeList>> nodeLists(size_t(m_children.GetCount()));
     auto nodesOf = [&](int32_t i) -> FunctionNodeList& {
         std::unique_ptr<FunctionNodeList>& list = nodeLists[size_t(i)];
         if (!list)
-            list.reset(new FunctionNodeList(*m_children.At(i)));
+            list.reset(new FunctionNodeList(*m_children.At(i), &nodeClasses));
         return *list;
     };
     for (int32_t j = 0; j < m_children.GetCount();) {

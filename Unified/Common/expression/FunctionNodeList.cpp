@@ -3,25 +3,86 @@
 
 #include "MExpression.h"
 #include "MExpressionArray.h"
+#include "MNumber.h"
+#include "MTerm.h"
 
-FunctionNodeList::FunctionNodeList(const MExpression& tree)
+namespace FunctionNodeListExact {
+
+bool HoldsPayload(int32_t type)
+{
+    return type == NodeMatrix || type == NodeSummation || type == NodeEvaluation || type == NodeIntegral
+        || type == NodeVectorVar || type == NodeVector2D || type == NodeVector3D || type == NodeIllegal;
+}
+
+// Integer coefficients compare exactly; others compare within a tolerance, which is not transitive.
+bool ExactTree(const MExpression& node)
+{
+    const int32_t type = node.GetNodeType();
+    if (HoldsPayload(type))
+        return false;
+    if (type == NodeTerm) {
+        // Equality compares the terms' normal forms.
+        const MTerm& term = node.GetTerm();
+        MNumber c = term.GetCoefficient();
+        if (term.GetState() != TermStateNormal) {
+            MTerm normal(term);
+            normal.Normalize(MSimplifyMode::Shortest);
+            c = normal.GetCoefficient();
+        }
+        return c.IsInteger() && !c.IsImaginary();
+    }
+    for (int32_t i = 0; i < node.GetChildCount(); ++i) {
+        const MExpression* child = node.GetChild(i);
+        if (!child || !ExactTree(*child))
+            return false;
+    }
+    return true;
+}
+
+} // namespace FunctionNodeListExact
+
+int32_t FunctionNodeList::Classes::ClassOf(const MExpression& node)
+{
+    if (!FunctionNodeListExact::ExactTree(node))
+        return -1;
+    for (size_t i = 0; i < m_representatives.size(); ++i) {
+        if (m_representatives[i]->IsIdentical(node))
+            return int32_t(i);
+    }
+    m_representatives.emplace_back(new MExpression(node));
+    return int32_t(m_representatives.size() - 1);
+}
+
+FunctionNodeList::FunctionNodeList(const MExpression& tree, Classes* classes)
 {
     MExpressionArray list;
     tree.CollectFunctionNodes(list);
     m_nodes.reserve(size_t(list.GetCount()));
-    for (int32_t i = 0; i < list.GetCount(); ++i)
+    m_classes.reserve(size_t(list.GetCount()));
+    for (int32_t i = 0; i < list.GetCount(); ++i) {
         m_nodes.emplace_back(*list.At(i));
+        m_classes.push_back(classes ? classes->ClassOf(*list.At(i)) : -1);
+    }
 }
 
-// Every node of each list has an equal node of its type in the other.
+// Every node of each list has an equal node of its type in the other. Two nodes of one class are
+// identical, which equality takes as equal before anything else.
 bool FunctionNodeList::HaveDifferent(FunctionNodeList& a, FunctionNodeList& b)
 {
+    const auto equal = [](FunctionNodeList& la, size_t i, FunctionNodeList& lb, size_t j) {
+        PassedNode& x = la.m_nodes[i];
+        PassedNode& y = lb.m_nodes[j];
+        if (x.Node().GetNodeType() != y.Node().GetNodeType())
+            return false;
+        if (la.m_classes[i] >= 0 && la.m_classes[i] == lb.m_classes[j])
+            return true;
+        return IsEqualPassed(x, y);
+    };
     std::vector<bool> marked(b.m_nodes.size(), false);
-    for (PassedNode& x : a.m_nodes) {
+    for (size_t i = 0; i < a.m_nodes.size(); ++i) {
         bool found = false;
         for (size_t j = 0; j < b.m_nodes.size(); ++j) {
-            PassedNode& y = b.m_nodes[j];
-            if (y.Node().GetNodeType() == x.Node().GetNodeType() && IsEqualPassed(x, y)) {
+            if (equal(a, i, b, j)) {
                 marked[j] = true;
                 found = true;
                 break;
@@ -33,12 +94,9 @@ bool FunctionNodeList::HaveDifferent(FunctionNodeList& a, FunctionNodeList& b)
     for (size_t j = 0; j < b.m_nodes.size(); ++j) {
         if (marked[j])
             continue;
-        PassedNode& y = b.m_nodes[j];
         bool found = false;
-        for (size_t i = 0; i < a.m_nodes.size() && !found; ++i) {
-            PassedNode& x = a.m_nodes[i];
-            found = x.Node().GetNodeType() == y.Node().GetNodeType() && IsEqualPassed(y, x);
-        }
+        for (size_t i = 0; i < a.m_nodes.size() && !found; ++i)
+            found = equal(b, j, a, i);
         if (!found)
             return true;
     }
