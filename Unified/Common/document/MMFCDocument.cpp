@@ -3,6 +3,7 @@
 
 #include "CArchive.h"
 #include "CheckedReads.h"
+#include "LogIndent.h"
 #include "MArchiveException.h"
 #include "MGenerator.h"
 #include "MLoadingFutureVersionException.h"
@@ -55,16 +56,6 @@ CRect ReadMargins(CArchive& ar)
     r.bottom = ar.ReadInt32();
     return r;
 }
-
-// Keeps the three blanks of a nested phase on the log prefix while it runs.
-class LogIndent
-{
-public:
-    LogIndent() { MLogFile::Current()->m_linePrefix += "   "; }
-    ~LogIndent() { MLogFile::Current()->removeFromPrefix(CString("   ")); }
-    LogIndent(const LogIndent&) = delete;
-    LogIndent& operator=(const LogIndent&) = delete;
-};
 
 } // namespace
 

@@ -25,34 +25,21 @@ struct MPrintFlags
 
     // Only whether to measure, none of this call's other flags.
     constexpr MPrintFlags Plain() const { return Measure(measureOnly); }
-    constexpr MPrintFlags Measuring() const
-    {
-        MPrintFlags f = *this;
-        f.measureOnly = true;
-        return f;
-    }
-    constexpr MPrintFlags WithoutSign(bool on = true) const
-    {
-        MPrintFlags f = *this;
-        f.omitSign = on;
-        return f;
-    }
-    constexpr MPrintFlags WithoutUnit(bool on = true) const
-    {
-        MPrintFlags f = *this;
-        f.omitUnit = on;
-        return f;
-    }
-    constexpr MPrintFlags Parenthesized(bool on = true) const
-    {
-        MPrintFlags f = *this;
-        f.parenthesize = on;
-        return f;
-    }
+    constexpr MPrintFlags Measuring() const { return With(&MPrintFlags::measureOnly, true); }
+    constexpr MPrintFlags WithoutSign(bool on = true) const { return With(&MPrintFlags::omitSign, on); }
+    constexpr MPrintFlags WithoutUnit(bool on = true) const { return With(&MPrintFlags::omitUnit, on); }
+    constexpr MPrintFlags Parenthesized(bool on = true) const { return With(&MPrintFlags::parenthesize, on); }
     constexpr MPrintFlags InStackedFraction(bool on = true) const
     {
+        return With(&MPrintFlags::inStackedFraction, on);
+    }
+
+private:
+    // These flags with one of them set or cleared.
+    constexpr MPrintFlags With(bool MPrintFlags::*flag, bool on) const
+    {
         MPrintFlags f = *this;
-        f.inStackedFraction = on;
+        f.*flag = on;
         return f;
     }
 };
