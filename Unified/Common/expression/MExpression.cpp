@@ -141,22 +141,32 @@ MExpression::MExpression(const MExpVector3D& vector)
     m_vector3D = new MExpVector3D(vector);
 }
 
+// Every field set once: trees are copied node by node by the million.
 MExpression::MExpression(const MExpression& other)
-    : m_term(other.m_term)
+    : m_type(other.m_type)
+    , m_term(other.m_term)
+    , m_matrix(nullptr)
+    , m_summation(nullptr)
+    , m_evaluation(nullptr)
+    , m_integral(nullptr)
+    , m_vectorVar(nullptr)
+    , m_vector2D(nullptr)
+    , m_vector3D(nullptr)
+    , m_fractionStyle(other.m_fractionStyle)
+    , m_productStyle(other.m_productStyle)
+    , m_termStyle(other.m_termStyle)
+    , m_juxtaposeStyle(other.m_juxtaposeStyle)
+    , m_angleUnit(other.m_angleUnit)
+    , m_state(other.m_state)
+    , m_layoutCached(other.m_layoutCached)
+    , m_cachedExtent(other.m_cachedExtent)
 {
-    InitBase();
-    m_type = other.m_type;
-    m_fractionStyle = other.m_fractionStyle;
-    m_productStyle = other.m_productStyle;
-    m_termStyle = other.m_termStyle;
-    m_juxtaposeStyle = other.m_juxtaposeStyle;
-    m_angleUnit = other.m_angleUnit;
-    m_state = other.m_state;
-    m_layoutCached = other.m_layoutCached;
-    m_cachedExtent = other.m_cachedExtent;
     other.CopyObjectInto(*this);
-    m_children.Reserve(other.m_children.GetCount());
-    for (int32_t i = 0; i < other.m_children.GetCount(); ++i) {
+    const int32_t n = other.m_children.GetCount();
+    if (n == 0)
+        return;
+    m_children.Reserve(n);
+    for (int32_t i = 0; i < n; ++i) {
         const MExpression* child = other.m_children.At(i);
         m_children.Add(child ? new MExpression(*child) : nullptr);
     }
@@ -187,7 +197,9 @@ MExpression::MExpression(MExpression&& other) noexcept
 
 MExpression::~MExpression()
 {
-    DeleteSubObjects();
+    // Nearly every node holds no payload object.
+    if (m_matrix || m_summation || m_evaluation || m_integral || m_vectorVar || m_vector2D || m_vector3D)
+        DeleteSubObjects();
     DeleteChildren();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "MSimplifyMode.h"
+#include "MBlockCache.h"
 #include "MExpressionArray.h"
 #include "MPrintExtent.h"
 #include "MPrintFlags.h"
@@ -118,6 +119,14 @@ public:
 
     MExpression& operator=(const MExpression& other);
     MExpression& operator=(MExpression&& other) noexcept;
+
+    // Nodes are taken from and given back to the thread's block cache: rewriting frees and makes them
+    // by the hundred thousand.
+    static void* operator new(std::size_t size) { return MBlockCache::Allocate(size); }
+    static void operator delete(void* node, std::size_t size) noexcept { MBlockCache::Release(node, size); }
+    // Construction in place (containers, metatypes) still takes the caller's storage.
+    static void* operator new(std::size_t, void* place) noexcept { return place; }
+    static void operator delete(void*, void*) noexcept {}
 
     void CopyTo(MExpression& target) const;
     void TakeOver(MExpression& source);
@@ -490,6 +499,8 @@ public:
     // New factor expressions owned by the caller are appended to the list.
     MExpressionArray& MultiplicativeFactors(MExpressionArray& list) const;
     void CombineLikeFunctionTerms();
+    // One run of the combining, not looked up.
+    void CombineLikeFunctionTermsOnce();
     bool SortTermsByDegree();
     bool SplitQuotientOverTerms(MSimplifyOptions* options);
     void KeepNumericCoefficients();

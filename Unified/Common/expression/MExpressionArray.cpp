@@ -33,13 +33,14 @@ MExpressionArray::MExpressionArray(MExpressionArray&& other) noexcept
 
 MExpressionArray::~MExpressionArray()
 {
-    FreeHeap();
+    if (!IsInline())
+        MBlockCache::Release(m_data, sizeof(MExpression*) * size_t(m_capacity));
 }
 
 void MExpressionArray::FreeHeap()
 {
     if (!IsInline())
-        std::free(m_data);
+        MBlockCache::Release(m_data, sizeof(MExpression*) * size_t(m_capacity));
     m_data = m_inline;
     m_capacity = 2;
 }
@@ -48,17 +49,11 @@ void MExpressionArray::Grow(int32_t n)
 {
     if (n <= m_capacity)
         return;
-    MExpression** block;
-    if (IsInline()) {
-        block = static_cast<MExpression**>(std::malloc(sizeof(MExpression*) * size_t(n)));
-        if (!block)
-            throw std::bad_alloc();
-        std::memcpy(block, m_inline, sizeof(MExpression*) * size_t(m_count));
-    } else {
-        block = static_cast<MExpression**>(std::realloc(m_data, sizeof(MExpression*) * size_t(n)));
-        if (!block)
-            throw std::bad_alloc();
-    }
+    // Heap slots come from the thread's block cache, as the nodes do; their size is the capacity's.
+    MExpression** block = static_cast<MExpression**>(MBlockCache::Allocate(sizeof(MExpression*) * size_t(n)));
+    std::memcpy(block, m_data, sizeof(MExpression*) * size_t(m_count));
+    if (!IsInline())
+        MBlockCache::Release(m_data, sizeof(MExpression*) * size_t(m_capacity));
     m_data = block;
     m_capacity = n;
 }

@@ -17,13 +17,6 @@ MVariableEntry::MVariableEntry(uint8_t code, int32_t exponent, MMathObject* subs
 {
 }
 
-MVariableEntry::MVariableEntry(const MVariableEntry& other)
-    : m_code(other.m_code)
-    , m_exponent(other.m_exponent)
-    , m_subscript(CopySubscript(other.m_subscript))
-{
-}
-
 MVariableEntry::MVariableEntry(MVariableEntry&& other) noexcept
     : m_code(other.m_code)
     , m_exponent(other.m_exponent)
@@ -32,7 +25,7 @@ MVariableEntry::MVariableEntry(MVariableEntry&& other) noexcept
     other.m_subscript = nullptr;
 }
 
-MVariableEntry& MVariableEntry::operator=(const MVariableEntry& other)
+MVariableEntry& MVariableEntry::AssignWithSubscripts(const MVariableEntry& other)
 {
     if (this == &other)
         return *this;
@@ -55,11 +48,6 @@ MVariableEntry& MVariableEntry::operator=(MVariableEntry&& other) noexcept
     m_code = other.m_code;
     m_exponent = other.m_exponent;
     return *this;
-}
-
-MVariableEntry::~MVariableEntry()
-{
-    DeleteSubscript(m_subscript);
 }
 
 void MVariableEntry::SetSubscript(MMathObject* subscript)

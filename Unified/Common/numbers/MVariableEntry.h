@@ -1,6 +1,8 @@
 // MVariableEntry: one variable code with its integer exponent and an optional owned subscript.
 #pragma once
 
+#include "MBlockCache.h"
+
 #include "MSimplifyMode.h"
 #include "VariableCodes.h"
 
@@ -20,11 +22,32 @@ public:
     MVariableEntry() = default;
     // Takes ownership of subscript (null allowed).
     MVariableEntry(uint8_t code, int32_t exponent, MMathObject* subscript = nullptr);
-    MVariableEntry(const MVariableEntry& other);
+    // Entries without a subscript, nearly all of them, are copied and freed without a call.
+    MVariableEntry(const MVariableEntry& other)
+        : m_code(other.m_code)
+        , m_exponent(other.m_exponent)
+        , m_subscript(other.m_subscript ? CopySubscript(other.m_subscript) : nullptr)
+    {
+    }
     MVariableEntry(MVariableEntry&& other) noexcept;
-    MVariableEntry& operator=(const MVariableEntry& other);
+    MVariableEntry& operator=(const MVariableEntry& other)
+    {
+        if (other.m_subscript || m_subscript)
+            return AssignWithSubscripts(other);
+        m_code = other.m_code;
+        m_exponent = other.m_exponent;
+        return *this;
+    }
     MVariableEntry& operator=(MVariableEntry&& other) noexcept;
-    ~MVariableEntry();
+    ~MVariableEntry()
+    {
+        if (m_subscript)
+            DeleteSubscript(m_subscript);
+    }
+
+    // A list's entries come from the thread's block cache, as expression nodes do.
+    static void* operator new[](std::size_t size) { return MBlockCache::Allocate(size); }
+    static void operator delete[](void* entries, std::size_t size) noexcept { MBlockCache::Release(entries, size); }
 
     uint8_t GetCode() const { return m_code; }
     void SetCode(uint8_t code) { m_code = code; }
@@ -65,6 +88,7 @@ public:
 private:
     // The held expression of an expression subscript (type 108), or null.
     MExpression* SubscriptExpression() const;
+    MVariableEntry& AssignWithSubscripts(const MVariableEntry& other);
     static MMathObject* CopySubscript(const MMathObject* subscript);
     static void DeleteSubscript(MMathObject* subscript);
     static bool SubscriptsEqual(const MMathObject& a, const MMathObject& b);

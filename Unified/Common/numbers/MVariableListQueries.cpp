@@ -140,9 +140,10 @@ bool MVariableList::HasSubscripts() const
 // y x equals x y: the entries are matched by variable, not by place.
 bool MVariableList::IsEqual(const MVariableList& other) const
 {
+    // Normalising a normalised list changes nothing, so its count decides first.
+    if (m_normalised && other.m_normalised && m_count != other.m_count)
+        return false;
     if (m_normalised && other.m_normalised && !HasSubscripts() && !other.HasSubscripts()) {
-        if (m_count != other.m_count)
-            return false;
         for (int i = 0; i < m_count; ++i) {
             int j = 0;
             while (j < other.m_count && other.m_entries[j].GetCode() != m_entries[i].GetCode())
