@@ -7,11 +7,16 @@
 #include "MSimplifyOptions.h"
 #include "SimplificationSteps.h"
 #include "NodeShapes.h"
+#include "PassMemo.h"
 
 #include <memory>
 #include <vector>
 
 namespace {
+
+// Sums this long are looked up before their terms are combined; shorter ones cost less to combine.
+const int KeptCombinationTerms = 8;
+const int KeptCombinationNodes = 200;
 
 // x^n splits into n copies of x up to this n; a larger power is kept whole so that a typed exponent
 // cannot size the list.
@@ -307,6 +312,25 @@ void MExpression::CombineLikeFunctionTerms()
 {
     if (m_type != NodeSum || !ContainsFunctionNode())
         return;
+    // Several rules expand the same long sum and bring it here unchanged; its outcome is kept.
+    std::unique_ptr<PassMemo> memo;
+    if (m_children.GetCount() >= KeptCombinationTerms && NodeCount() >= KeptCombinationNodes) {
+        memo.reset(new PassMemo(*this, nullptr, PassMemo::CombineLikeFunctionTermsStep, true));
+        if (const MExpression* kept = memo->Kept()) {
+            // The root's term is not carried by an assignment unless the root is a leaf.
+            const MTerm term = kept->m_term;
+            BecomeCopyOf(*kept);
+            m_term = term;
+            return;
+        }
+    }
+    CombineLikeFunctionTermsOnce();
+    if (memo)
+        memo->Keep(*this, nullptr);
+}
+
+void MExpression::CombineLikeFunctionTermsOnce()
+{
     auto qualifies = [](const MExpression* t) {
         return t && t->GetNodeType() != NodeQuotient && t->ContainsFunctionNode();
     };

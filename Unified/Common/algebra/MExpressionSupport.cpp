@@ -5,6 +5,7 @@
 #include "MSimplifyOptions.h"
 #include "SimplificationSteps.h"
 #include "NodeShapes.h"
+#include "PassMemo.h"
 
 namespace {
 
@@ -297,11 +298,19 @@ CoefficientFreeForm::~CoefficientFreeForm() = default;
 
 const MExpression& CoefficientFreeForm::Standard() const
 {
-    if (!m_standard) {
-        m_standard.reset(new MExpression(*m_raw));
-        m_standard->SimplifyNode(nullptr);
+    if (m_standardForm)
+        return *m_standardForm;
+    // The same forms come back in every expansion of a sum; what the memo keeps outlives this form.
+    PassMemo memo(*m_raw, nullptr, RulePassStandard, true);
+    if (const MExpression* kept = memo.Kept()) {
+        m_standardForm = kept;
+        return *kept;
     }
-    return *m_standard;
+    m_standard.reset(new MExpression(*m_raw));
+    m_standard->SimplifyNode(nullptr);
+    memo.Keep(*m_standard, nullptr);
+    m_standardForm = m_standard.get();
+    return *m_standardForm;
 }
 
 bool CoefficientFreeForm::Matches(const CoefficientFreeForm& other) const

@@ -59,22 +59,28 @@ inline uint64_t DoubleBits(double value)
     return bits;
 }
 
+// Fields are folded into few words before mixing; two trees only meet when SameTree finds them equal,
+// so a fold that collides costs a comparison, never a wrong result.
+inline uint64_t Fold(int32_t low, int32_t high)
+{
+    return uint64_t(uint32_t(low)) | uint64_t(uint32_t(high)) << 32;
+}
+
 bool HashTerm(uint64_t& h, const MTerm& term)
 {
     if (term.IsLayoutValid())
         return false;
     const MVariableList& variables = term.GetVariables();
-    if (variables.HasSubscripts())
-        return false;
-    const MNumber c = term.GetCoefficient();
-    Mix(h, uint64_t(uint32_t(c.GetKind())) | uint64_t(uint32_t(term.GetState())) << 32);
-    Mix(h, DoubleBits(c.RawValue()));
-    Mix(h, uint64_t(uint32_t(c.RawNumerator())) | uint64_t(uint32_t(c.RawDenominator())) << 32);
-    Mix(h, uint64_t(uint32_t(c.RawInteger())) | uint64_t(c.IsImaginary()) << 32);
-    Mix(h, uint64_t(uint32_t(variables.GetCount())) | uint64_t(variables.IsNormalised()) << 32);
+    const MNumber& c = term.Coefficient();
+    Mix(h, Fold(c.GetKind(), term.GetState()) ^ uint64_t(c.IsImaginary()) << 63 ^ uint64_t(variables.IsNormalised()) << 62
+               ^ uint64_t(uint32_t(variables.GetCount())) << 48);
+    Mix(h, DoubleBits(c.RawValue()) ^ Fold(c.RawNumerator(), c.RawDenominator()) * 0x9E3779B97F4A7C15ull
+               ^ uint64_t(uint32_t(c.RawInteger())) << 17);
     for (int i = 0; i < variables.GetCount(); ++i) {
-        const MVariableEntry entry = variables.GetEntry(i);
-        Mix(h, uint64_t(entry.GetCode()) | uint64_t(uint32_t(entry.GetExponent())) << 32);
+        const MVariableEntry& entry = variables.EntryAt(i);
+        if (entry.HasSubscript())
+            return false;
+        Mix(h, Fold(entry.GetCode(), entry.GetExponent()));
     }
     return true;
 }
@@ -86,14 +92,14 @@ bool HashNode(uint64_t& h, const MExpression& node, size_t& size)
         || node.GetIntegral() || node.GetVectorVar() || node.GetVector2D() || node.GetVector3D())
         return false;
     ++size;
-    Mix(h, uint64_t(uint32_t(node.GetNodeType())) | uint64_t(uint32_t(node.GetState())) << 32);
-    Mix(h, uint64_t(uint32_t(node.GetFractionStyle())) | uint64_t(uint32_t(node.GetProductStyle())) << 32);
-    Mix(h, uint64_t(uint32_t(node.GetTermStyle())) | uint64_t(uint32_t(node.GetJuxtaposeStyle())) << 32);
-    Mix(h, uint64_t(uint32_t(node.GetAngleUnit())) | uint64_t(uint32_t(node.GetChildCount())) << 32);
+    const int32_t children = node.GetChildCount();
+    Mix(h, Fold(node.GetNodeType(), node.GetState()) ^ uint64_t(uint32_t(children)) << 20);
+    Mix(h, Fold(node.GetFractionStyle(), node.GetProductStyle())
+               ^ Fold(node.GetTermStyle(), node.GetJuxtaposeStyle()) << 8 ^ uint64_t(uint32_t(node.GetAngleUnit())) << 16);
     // Nodes other than leaves carry a term too, which some rewrites turn back into a leaf.
     if (!HashTerm(h, node.GetTerm()))
         return false;
-    for (int32_t i = 0; i < node.GetChildCount(); ++i) {
+    for (int32_t i = 0; i < children; ++i) {
         const MExpression* child = node.GetChild(i);
         if (!child)
             Mix(h, 0x5A5A5A5Aull);
@@ -136,8 +142,8 @@ bool IsLargeCompound(const MExpression& node)
 
 bool SameTerm(const MTerm& a, const MTerm& b)
 {
-    const MNumber x = a.GetCoefficient();
-    const MNumber y = b.GetCoefficient();
+    const MNumber& x = a.Coefficient();
+    const MNumber& y = b.Coefficient();
     if (a.GetState() != b.GetState() || x.GetKind() != y.GetKind() || DoubleBits(x.RawValue()) != DoubleBits(y.RawValue())
         || x.RawNumerator() != y.RawNumerator() || x.RawDenominator() != y.RawDenominator()
         || x.RawInteger() != y.RawInteger() || x.IsImaginary() != y.IsImaginary())
@@ -147,8 +153,8 @@ bool SameTerm(const MTerm& a, const MTerm& b)
     if (u.GetCount() != v.GetCount() || u.IsNormalised() != v.IsNormalised())
         return false;
     for (int i = 0; i < u.GetCount(); ++i) {
-        const MVariableEntry e = u.GetEntry(i);
-        const MVariableEntry f = v.GetEntry(i);
+        const MVariableEntry& e = u.EntryAt(i);
+        const MVariableEntry& f = v.EntryAt(i);
         if (e.GetCode() != f.GetCode() || e.GetExponent() != f.GetExponent())
             return false;
     }
@@ -175,7 +181,7 @@ bool SameTree(const MExpression& a, const MExpression& b)
 
 } // namespace
 
-PassMemo::PassMemo(const MExpression& node, const MSimplifyOptions* options, int pass)
+PassMemo::PassMemo(const MExpression& node, const MSimplifyOptions* options, int pass, bool always)
 {
     m_entryDepth = SimplifyNesting::Depth();
     m_outerHighWater = SimplifyNesting::HighWater();
@@ -186,14 +192,14 @@ PassMemo::PassMemo(const MExpression& node, const MSimplifyOptions* options, int
     // more than it saves. A tripped bound stops every pass anyway.
     if (SimplifyNesting::Tripped())
         return;
-    const bool function = IsFunctionOfArgument(node);
-    const bool trialRoot = !function && t_trialDepth == m_entryDepth;
-    if (!function && !trialRoot && t_keptCompounds == 0)
+    const bool function = !always && IsFunctionOfArgument(node);
+    const bool trialRoot = !always && !function && t_trialDepth == m_entryDepth;
+    if (!always && !function && !trialRoot && t_keptCompounds == 0)
         return;
-    const bool compound = !function && IsLargeCompound(node);
-    if (!function && !compound)
+    const bool compound = !always && !function && IsLargeCompound(node);
+    if (!always && !function && !compound)
         return;
-    const bool keepable = function || trialRoot;
+    const bool keepable = always || function || trialRoot;
     m_pass = pass;
     m_extractionDepth = CommonTermExtractionDepth();
     m_derivativeDepth = DerivativeNestingDepth();

@@ -18,8 +18,12 @@ class MExpression;
 class PassMemo
 {
 public:
-    // Looks the node up; Kept() then gives the earlier result, or null.
-    PassMemo(const MExpression& node, const MSimplifyOptions* options, int pass);
+    // A step that is not a pass but is kept like one, under a number of its own.
+    static constexpr int CombineLikeFunctionTermsStep = 900;
+
+    // Looks the node up; Kept() then gives the earlier result, or null. always: the node is looked up and
+    // kept whatever its shape.
+    PassMemo(const MExpression& node, const MSimplifyOptions* options, int pass, bool always = false);
     ~PassMemo();
     PassMemo(const PassMemo&) = delete;
     PassMemo& operator=(const PassMemo&) = delete;

@@ -26,7 +26,8 @@ bool PolynomialDivide(const MExpression& dividend, const MExpression& divisor, M
 bool EqualUpToCoefficients(const MExpression& a, const MExpression& b);
 
 // A term without its coefficients, as EqualUpToCoefficients compares it, kept for comparing against
-// many others: the standard pass runs on it once instead of once per comparison.
+// many others: the standard pass runs on it once instead of once per comparison, and not at all when the
+// pass memo holds the outcome for the same form.
 class CoefficientFreeForm
 {
 public:
@@ -43,6 +44,8 @@ private:
 
     std::unique_ptr<MExpression> m_raw;
     mutable std::unique_ptr<MExpression> m_standard;
+    // m_standard, or the pass memo's result for the same form.
+    mutable const MExpression* m_standardForm = nullptr;
 };
 void SwapChildArrays(MExpressionArray& a, MExpressionArray& b);
 void ExpandSumPairsInTree(MExpression& node, MSimplifyMode mode);

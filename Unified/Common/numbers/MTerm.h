@@ -67,6 +67,7 @@ public:
 
     // ---- Coefficient
     MNumber GetCoefficient() const { return m_coefficient; }
+    const MNumber& Coefficient() const { return m_coefficient; }
     void SetCoefficient(const MNumber& number);
     // The integer 1 with the coefficient's imaginary flag (3i becomes i, -2 becomes 1); state kept.
     void MakeCoefficientUnit();

@@ -67,6 +67,8 @@ public:
     bool ContainsVariable(uint8_t code) const;
     // A copy of entry n; the empty entry outside 0 .. count - 1.
     MVariableEntry GetEntry(int n) const;
+    // Entry n itself, for n in 0 .. count - 1. No normalisation.
+    const MVariableEntry& EntryAt(int n) const { return m_entries[n]; }
     // Normalises first; writes the codes (skipping as CountVariables) and a 0 byte, at most
     // bufferSize bytes in all; count is the number of codes written.
     void GetVariableCodes(int& count, char* buffer, int bufferSize, bool skipE, bool skipPi) const;
