@@ -317,10 +317,7 @@ void MExpression::CombineLikeFunctionTerms()
     if (m_children.GetCount() >= KeptCombinationTerms && NodeCount() >= KeptCombinationNodes) {
         memo.reset(new PassMemo(*this, nullptr, PassMemo::CombineLikeFunctionTermsStep, true));
         if (const MExpression* kept = memo->Kept()) {
-            // The root's term is not carried by an assignment unless the root is a leaf.
-            const MTerm term = kept->m_term;
-            BecomeCopyOf(*kept);
-            m_term = term;
+            BecomeKeptResult(*kept);
             return;
         }
     }

@@ -333,3 +333,11 @@ void MExpression::BecomeCopyOf(const MExpression& other)
     m_cachedExtent = other.m_cachedExtent;
     InPlace::AssignChildren(*this, other);
 }
+
+void MExpression::BecomeKeptResult(const MExpression& kept)
+{
+    // The root's term is not carried by an assignment unless the root is a leaf.
+    const MTerm term = kept.m_term;
+    BecomeCopyOf(kept);
+    m_term = term;
+}

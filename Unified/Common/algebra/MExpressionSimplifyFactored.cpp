@@ -17,10 +17,7 @@ void MExpression::SimplifyNodeFactored(MSimplifyOptions* options)
         return;
     PassMemo memo(*this, options, RulePassFactored);
     if (const MExpression* kept = memo.Kept()) {
-        // The root's term is not carried by an assignment unless the root is a leaf.
-        const MTerm term = kept->m_term;
-        BecomeCopyOf(*kept);
-        m_term = term;
+        BecomeKeptResult(*kept);
         return;
     }
     SimplifyNesting level;

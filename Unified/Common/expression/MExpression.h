@@ -659,6 +659,8 @@ private:
     bool InvertInnerDenominator();
     // The node takes over a copy of the expression, keeping nothing of its own.
     void BecomeCopyOf(const MExpression& other);
+    // BecomeCopyOf a result the pass memo kept, root term included.
+    void BecomeKeptResult(const MExpression& kept);
 
     int32_t m_type;
     MTerm m_term;
