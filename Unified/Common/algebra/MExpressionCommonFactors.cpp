@@ -10,6 +10,7 @@
 #include "PassMemo.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -313,9 +314,9 @@ void MExpression::CombineLikeFunctionTerms()
     if (m_type != NodeSum || !ContainsFunctionNode())
         return;
     // Several rules expand the same long sum and bring it here unchanged; its outcome is kept.
-    std::unique_ptr<PassMemo> memo;
+    std::optional<PassMemo> memo;
     if (m_children.GetCount() >= KeptCombinationTerms && NodeCount() >= KeptCombinationNodes) {
-        memo.reset(new PassMemo(*this, nullptr, PassMemo::CombineLikeFunctionTermsStep, true));
+        memo.emplace(*this, nullptr, PassMemo::CombineLikeFunctionTermsStep, true);
         if (const MExpression* kept = memo->Kept()) {
             BecomeKeptResult(*kept);
             return;

@@ -189,17 +189,22 @@ PassMemo::PassMemo(const MExpression& node, const MSimplifyOptions* options, int
     // Function nodes are looked up: their arguments are what rewrites carry along unchanged into every
     // term. Large sums, products and quotients only as the root of a trial pass, which the pass of the
     // part itself later repeats, and while such a result is kept; for the other nodes the look-up costs
-    // more than it saves. A tripped bound stops every pass anyway.
+    // more than it saves. A step looked up always is kept whatever its shape. A tripped bound stops every
+    // pass anyway.
     if (SimplifyNesting::Tripped())
         return;
-    const bool function = !always && IsFunctionOfArgument(node);
-    const bool trialRoot = !always && !function && t_trialDepth == m_entryDepth;
-    if (!always && !function && !trialRoot && t_keptCompounds == 0)
-        return;
-    const bool compound = !always && !function && IsLargeCompound(node);
-    if (!always && !function && !compound)
-        return;
-    const bool keepable = always || function || trialRoot;
+    bool keepable = true;
+    bool compound = false;
+    if (!always) {
+        const bool function = IsFunctionOfArgument(node);
+        const bool trialRoot = !function && t_trialDepth == m_entryDepth;
+        if (!function && !trialRoot && t_keptCompounds == 0)
+            return;
+        compound = !function && IsLargeCompound(node);
+        if (!function && !compound)
+            return;
+        keepable = function || trialRoot;
+    }
     m_pass = pass;
     m_extractionDepth = CommonTermExtractionDepth();
     m_derivativeDepth = DerivativeNestingDepth();

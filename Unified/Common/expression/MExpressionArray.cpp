@@ -3,9 +3,7 @@
 
 #include "MExpression.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <new>
 
 MExpressionArray::MExpressionArray()
     : m_capacity(2)
@@ -33,14 +31,19 @@ MExpressionArray::MExpressionArray(MExpressionArray&& other) noexcept
 
 MExpressionArray::~MExpressionArray()
 {
+    ReleaseHeapSlots();
+}
+
+// Heap slots come from the thread's block cache, as the nodes do; a block's size is the capacity's.
+void MExpressionArray::ReleaseHeapSlots()
+{
     if (!IsInline())
         MBlockCache::Release(m_data, sizeof(MExpression*) * size_t(m_capacity));
 }
 
 void MExpressionArray::FreeHeap()
 {
-    if (!IsInline())
-        MBlockCache::Release(m_data, sizeof(MExpression*) * size_t(m_capacity));
+    ReleaseHeapSlots();
     m_data = m_inline;
     m_capacity = 2;
 }
@@ -49,11 +52,9 @@ void MExpressionArray::Grow(int32_t n)
 {
     if (n <= m_capacity)
         return;
-    // Heap slots come from the thread's block cache, as the nodes do; their size is the capacity's.
     MExpression** block = static_cast<MExpression**>(MBlockCache::Allocate(sizeof(MExpression*) * size_t(n)));
     std::memcpy(block, m_data, sizeof(MExpression*) * size_t(m_count));
-    if (!IsInline())
-        MBlockCache::Release(m_data, sizeof(MExpression*) * size_t(m_capacity));
+    ReleaseHeapSlots();
     m_data = block;
     m_capacity = n;
 }

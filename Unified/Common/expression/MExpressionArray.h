@@ -50,6 +50,8 @@ private:
     // Grows the slots to exactly n, moving off the inline slots on the first growth.
     void Grow(int32_t n);
     void FreeHeap();
+    // Gives a heap block back, leaving the fields as they are.
+    void ReleaseHeapSlots();
     bool IsInline() const { return m_data == m_inline; }
 
     int32_t m_capacity;

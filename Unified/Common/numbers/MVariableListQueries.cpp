@@ -140,18 +140,20 @@ bool MVariableList::HasSubscripts() const
 // y x equals x y: the entries are matched by variable, not by place.
 bool MVariableList::IsEqual(const MVariableList& other) const
 {
-    // Normalising a normalised list changes nothing, so its count decides first.
-    if (m_normalised && other.m_normalised && m_count != other.m_count)
-        return false;
-    if (m_normalised && other.m_normalised && !HasSubscripts() && !other.HasSubscripts()) {
-        for (int i = 0; i < m_count; ++i) {
-            int j = 0;
-            while (j < other.m_count && other.m_entries[j].GetCode() != m_entries[i].GetCode())
-                ++j;
-            if (j == other.m_count || other.m_entries[j].GetExponent() != m_entries[i].GetExponent())
-                return false;
+    if (m_normalised && other.m_normalised) {
+        // Normalising a normalised list changes nothing, so its count decides first.
+        if (m_count != other.m_count)
+            return false;
+        if (!HasSubscripts() && !other.HasSubscripts()) {
+            for (int i = 0; i < m_count; ++i) {
+                int j = 0;
+                while (j < other.m_count && other.m_entries[j].GetCode() != m_entries[i].GetCode())
+                    ++j;
+                if (j == other.m_count || other.m_entries[j].GetExponent() != m_entries[i].GetExponent())
+                    return false;
+            }
+            return true;
         }
-        return true;
     }
     MVariableList left(*this);
     MVariableList right(other);
