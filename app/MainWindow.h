@@ -121,8 +121,6 @@ private:
     // The refresh that follows a change the document did not announce.
     void RefreshWindow();
     bool FilterSearchKeys(QKeyEvent* event);
-    // The document is told nothing when a file's sets are taken over; its message box already spoke.
-    bool LoadInto(MDocument& document, const QString& fileName);
 
     // ---- Question-set list and printing (MainWindowSets.cpp, MainWindowPrint.cpp)
 public:

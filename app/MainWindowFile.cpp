@@ -3,7 +3,6 @@
 
 #include "ui_MainWindow.h"
 
-#include "CArchive.h"
 #include "MDocument.h"
 #include "MFileDialogs.h"
 #include "MLogFile.h"
@@ -14,7 +13,6 @@
 #include "ProgramInfo.h"
 
 #include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
 
@@ -90,25 +88,13 @@ bool MainWindow::on_actionSaveAs_triggered()
     return saveFile(fileName);
 }
 
-bool MainWindow::LoadInto(MDocument& document, const QString& fileName)
-{
-    QFile file(fileName);
-    // A file that cannot be opened gets the document's own message, as a damaged one does.
-    if (!file.open(QIODevice::ReadOnly))
-        MLogFile::Current()->log(2, "Cannot open '%s' for reading", fileName.toUtf8().constData());
-    CArchive ar(&file, ArchiveLoad);
-    const bool loaded = document.Serialize(ar);
-    ar.Close();
-    return loaded;
-}
-
 bool MainWindow::loadFile(const QString& fileName)
 {
     MDocument* doc = MDocument::Current();
     screenAssignment()->forgetSelection();
     doc->Reset();
     setWindowModified(false);
-    const bool loaded = LoadInto(*doc, fileName);
+    const bool loaded = doc->LoadFromFile(fileName);
     setCurrentFile(loaded ? fileName : QString());
     doc->SetModified(false);
     resetUndoHistory();
@@ -166,16 +152,22 @@ void MainWindow::on_actionMerge_triggered()
         return;
     MDocument* doc = MDocument::Current();
     const bool answers = doc->AreAnswersRevealed();
+    bool merged = false;
     for (const QString& fileName : files) {
         MDocument other;
         other.Reset();
-        if (!LoadInto(other, fileName))
+        // A file that does not load has shown its message and is skipped.
+        if (!other.LoadFromFile(fileName))
             continue;
         // The sets change owner; the other worksheet's heading and page setup go with it.
         CObList& sets = other.GetSets();
         while (!sets.IsEmpty())
             doc->AddSet(static_cast<MGenerator*>(sets.RemoveHead()));
+        merged = true;
     }
+    // Nothing loaded: the worksheet stays as it was, with no undo step.
+    if (!merged)
+        return;
     doc->SetAnswersRevealed(answers);
     if (method == 0)
         doc->GroupSetsByDirections();

@@ -10,9 +10,16 @@
 #include "MainWindow.h"
 #include "ui_MainWindow.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QFileOpenEvent>
 #include <QtTest/QtTest>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 
 class TestFileCommands : public QObject
 {
@@ -34,8 +41,8 @@ private slots:
     void savePromptGuardsEveryRoad_data();
     void savePromptGuardsEveryRoad();
     void yesWithCancelledSaveAsStops();
-    void damagedWorksheet_data();
-    void damagedWorksheet();
+    void refusedWorksheet_data();
+    void refusedWorksheet();
     void merge_data();
     void merge();
     void cancelledMergeChangesNothing();
@@ -46,7 +53,9 @@ private:
     // Two sets of stand-in questions with different directions, announced and shown.
     void Worksheet();
     QString SaveFixture(const QString& name, std::initializer_list<int> sizes, const CString& directions);
-    // The worksheet as a file holds it, less the time the payload was made.
+    // A sound worksheet file at path, then made into the case: missing, a folder, a socket (which no one can
+    // read), empty, cut short, or left valid.
+    bool MakeCase(const QString& path, const QString& kind);
 
     MainWindow* m_window = nullptr;
     QTemporaryDir m_dir;
@@ -98,6 +107,41 @@ QString TestFileCommands::SaveFixture(const QString& name, std::initializer_list
     other.Heading().m_title = "Other heading";
     const QString path = m_dir.filePath(name);
     return other.StoreToFile(path) ? path : QString();
+}
+
+bool TestFileCommands::MakeCase(const QString& path, const QString& kind)
+{
+    QFile::remove(path);
+    QDir(path).removeRecursively();
+    if (kind == "missing")
+        return true;
+    if (kind == "folder")
+        return QDir().mkdir(path);
+    if (kind == "socket") {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray local = QFile::encodeName(path);
+        if (size_t(local.size()) >= sizeof address.sun_path)
+            return false;
+        std::memcpy(address.sun_path, local.constData(), size_t(local.size()));
+        const int socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool bound = socketFd >= 0 && ::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        if (socketFd >= 0)
+            ::close(socketFd);
+        return bound;
+    }
+    MDocument other;
+    other.Reset();
+    other.AddSet(StandInSet(3, "Case."));
+    other.RenumberQuestions();
+    if (!other.StoreToFile(path))
+        return false;
+    QFile file(path);
+    if (kind == "empty")
+        return file.resize(0);
+    if (kind == "truncated")
+        return file.resize(file.size() / 2);
+    return kind == "valid";
 }
 
 void TestFileCommands::saveAsNewAndRecentBringBackTheWorksheet()
@@ -343,53 +387,116 @@ void TestFileCommands::yesWithCancelledSaveAsStops()
     QCOMPARE(prompts.Seen().size(), 1);
 }
 
-void TestFileCommands::damagedWorksheet_data()
+void TestFileCommands::refusedWorksheet_data()
 {
     QTest::addColumn<QString>("road");
-    QTest::addColumn<QByteArray>("bytes");
-    const QByteArray garbage("\x11\x22\x33\x44 certainly not a worksheet", 30);
-    QTest::newRow("command line, garbage") << "command line" << garbage;
-    QTest::newRow("Open, empty file") << "open" << QByteArray();
-    QTest::newRow("Open, missing file") << "missing" << QByteArray();
-    QTest::newRow("Merge, garbage") << "merge" << garbage;
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("reason");
+    const QString corrupt("Corrupted File");
+    const QString unable("Unable to Open Assignment");
+    const QString longName(10000 - m_dir.path().size() - 1, QLatin1Char('w'));
+    for (const char* road : {"command line", "open", "recent", "merge"}) {
+        const QString r = QString::fromLatin1(road);
+        QTest::addRow("%s, missing", road) << r << "missing" << "gone.qz-tb" << unable << "No such file or directory";
+        QTest::addRow("%s, folder", road) << r << "folder" << "folder.qz-tb" << unable << "file to open is a directory";
+        QTest::addRow("%s, unreadable", road) << r << "socket" << "socket.qz-tb" << unable << "No such device or address";
+        QTest::addRow("%s, empty", road) << r << "empty" << "empty.qz-tb" << corrupt << "";
+        QTest::addRow("%s, truncated", road) << r << "truncated" << "cut.qz-tb" << corrupt << "";
+        QTest::addRow("%s, valid", road) << r << "valid" << "whole.qz-tb" << "" << "";
+    }
+    QTest::newRow("command line, a 10,000-character path") << "command line" << "missing" << longName << unable
+                                                           << "File name too long";
+    QTest::newRow("open, a name with newlines") << "open" << "missing" << "two\nlines\n.qz-tb" << unable
+                                                << "No such file or directory";
+    QTest::newRow("merge, non-ASCII letters") << "merge" << "missing" << QString::fromUtf8("Übung Ableitungen ß.qz-tb")
+                                              << unable << "No such file or directory";
+    QTest::newRow("recent, non-ASCII letters, valid") << "recent" << "valid" << QString::fromUtf8("Übung ß.qz-tb")
+                                                      << "" << "";
 }
 
-void TestFileCommands::damagedWorksheet()
+void TestFileCommands::refusedWorksheet()
 {
     QFETCH(QString, road);
-    QFETCH(QByteArray, bytes);
-    const QString damaged = m_dir.filePath("damaged.qz-tb");
-    QFile::remove(damaged);
-    if (road != "missing") {
-        QFile file(damaged);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    QFETCH(QString, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QFETCH(QString, reason);
+    const QString path = m_dir.filePath(name);
+    QVERIFY(MakeCase(path, kind));
+    // A worksheet is open before: a refused open must reset it, a refused merge must leave it.
     const QString good = SaveFixture("good.qz-tb", {3}, "Good.");
+    QVERIFY(m_window->loadFile(good));
+    MPreferences::Current()->m_mergeMethod = 0;
+    const QByteArray before = SavedPayload();
+
     ScriptedPrompts prompts;
     ScriptedFileDialogs files;
-    if (road == "merge") {
-        MPreferences::Current()->m_mergeMethod = 1;
-        m_window->loadFile(good);
-        files.AnswerPaths({damaged, good});
-        m_window->form()->actionMerge->trigger();
-        // The damaged file is skipped; the good one still merges.
-        QCOMPARE(MDocument::Current()->GetQuestionCount(), 6);
-        QCOMPARE(prompts.Seen().size(), 1);
-        return;
-    }
+    QFile log(MLogFile::Current()->GetFileName().ToQString());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    log.readAll();
     if (road == "command line") {
-        m_window->OpenCommandLineFile({"worksheets", damaged});
-    } else {
-        files.AnswerPath(damaged);
+        m_window->OpenCommandLineFile({"worksheets", path});
+    } else if (road == "open") {
+        files.AnswerPath(path);
         m_window->form()->actionOpen->trigger();
+    } else if (road == "recent") {
+        // A stale entry: the file changed after the menu was built.
+        QAction* recent = m_window->recentFileActions().first();
+        recent->setData(path);
+        recent->trigger();
+    } else {
+        files.AnswerPaths({path});
+        m_window->form()->actionMerge->trigger();
+    }
+    QStringList logged = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    logged = logged.filter(QRegularExpression("^(?!.*Opening assignment passed as command line parameter)"));
+
+    MDocument* doc = MDocument::Current();
+    if (title.isEmpty()) {
+        QCOMPARE(prompts.Seen().size(), 0);
+        QCOMPARE(doc->GetQuestionCount(), road == "merge" ? 6 : 3);
+        return;
     }
     QCOMPARE(prompts.Seen().size(), 1);
     QCOMPARE(prompts.Seen().first().kind, QString("warning"));
-    QCOMPARE(MDocument::Current()->GetQuestionCount(), 0);
+    QCOMPARE(prompts.Seen().first().title, title);
+    const bool refusedAtOpen = title == "Unable to Open Assignment";
+    if (refusedAtOpen) {
+        // Shown on one line, and a name too long to read shortened in the middle.
+        QString shown = path;
+        shown.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+        if (path.size() > 241)
+            shown = path.left(120) + QChar(0x2026) + path.right(120);
+        QCOMPARE(prompts.Seen().first().text,
+                 QString("The assignment '%1' could not be opened: %2.").arg(shown, reason));
+        QCOMPARE(logged.size(), 1);
+        QVERIFY2(logged.first().contains("Cannot open '" + shown + "' for reading: " + reason),
+                 qPrintable(logged.first()));
+    } else {
+        // The file opened, so the readers ran and found its bytes wrong.
+        QVERIFY(logged.filter("Using v3 logic").size() == 1);
+    }
+    for (const QString& line : qAsConst(logged)) {
+        if (refusedAtOpen)
+            QVERIFY2(!line.contains("Loading") && !line.contains("Older format"), qPrintable(line));
+        QVERIFY2(!line.contains("IODevice"), qPrintable(line));
+    }
+
+    if (road == "merge") {
+        COMPARE_PAYLOADS(SavedPayload(), before);
+        QVERIFY(!doc->IsModified());
+        QVERIFY(!m_window->isWindowModified());
+        QVERIFY(!m_window->form()->actionUndo->isEnabled());
+        QCOMPARE(m_window->currentFileName(), good);
+        return;
+    }
+    QCOMPARE(doc->GetQuestionCount(), 0);
     QCOMPARE(m_window->currentFileName(), QString());
     QCOMPARE(m_window->windowTitle(), QString("Assignment[*] - Zelmora Zudazeve"));
     QVERIFY(!m_window->isWindowModified());
+    QVERIFY(!m_window->form()->actionUndo->isEnabled());
 }
 
 void TestFileCommands::merge_data()

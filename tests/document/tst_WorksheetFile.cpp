@@ -69,6 +69,7 @@ private slots:
     void failedPayloadIsReported();
     void savingIsAtomic();
     void devicesRoundTrip();
+    void closedDeviceIsNoFile();
     void otherProductsSetsStayReadOnly();
 
 private:
@@ -355,6 +356,36 @@ void TestWorksheetFile::devicesRoundTrip()
     QVERIFY(f.doc->LoadFromDevice(&device));
     QCOMPARE(f.doc->GetStartNumber(), 5);
     QCOMPARE(FileOf(*f.doc), file);
+}
+
+// The toolkit's warnings while a test looks for them.
+QStringList& ToolkitWarnings()
+{
+    static QStringList warnings;
+    return warnings;
+}
+
+void TestWorksheetFile::closedDeviceIsNoFile()
+{
+    f.doc->AddSet(StandInSet(2, "Go."));
+    QBuffer device;
+    device.setData(FileOf(*f.doc));
+    f.doc->Reset();
+    const QByteArray before = f.doc->StorePayload();
+    ScriptedPrompts prompts;
+    ToolkitWarnings().clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            ToolkitWarnings() << text;
+        });
+    // Not opened: neither reader may touch it, though its bytes are a sound worksheet.
+    CArchive ar(&device, ArchiveLoad);
+    const bool loaded = f.doc->Serialize(ar);
+    qInstallMessageHandler(previous);
+    QVERIFY(!loaded);
+    QCOMPARE(ToolkitWarnings(), QStringList());
+    QCOMPARE(prompts.Seen().size(), 0);
+    QCOMPARE(f.doc->StorePayload(), before);
 }
 
 void TestWorksheetFile::otherProductsSetsStayReadOnly()

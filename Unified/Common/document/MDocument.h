@@ -167,6 +167,9 @@ public:
     // Reopens the device read-write and stores or loads through it (loading resets first).
     bool StoreToDevice(QIODevice* device);
     bool LoadFromDevice(QIODevice* device);
+    // Opens the file and loads it. A file that cannot be opened (missing, a folder, unreadable) is refused
+    // at the open with the system's reason, before any reader sees it.
+    bool LoadFromFile(const QString& fileName);
     // Writes a new file beside the old one and puts it in place only when everything was written; on
     // failure the old file and the modified flag are untouched.
     bool StoreToFile(const QString& fileName);

@@ -16,6 +16,8 @@
 #include "QuestionSetList.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileDevice>
 #include <QtCore/QSaveFile>
 #include <QtCore/QtEndian>
@@ -51,6 +53,39 @@ void WarnUnreadable()
     Warn(MDocument::tr("Unable to Open Assignment"),
          MDocument::tr("The assignment you are trying to open was saved with a newer version of our software.  "
                        "Please update your software and try again."));
+}
+
+// A file name as a box and the log show it: control characters escaped, so that it stays on one line, and a
+// name too long to read shortened in the middle.
+QString ShownFileName(const QString& fileName)
+{
+    constexpr int kShownHalf = 120;
+    QString name = QDir::toNativeSeparators(fileName);
+    if (name.size() > 2 * kShownHalf + 1) {
+        int head = kShownHalf;
+        int tail = kShownHalf;
+        // A surrogate pair is kept whole or dropped whole.
+        if (name.at(head - 1).isHighSurrogate())
+            --head;
+        if (name.at(name.size() - tail).isLowSurrogate())
+            --tail;
+        name = name.left(head) + QChar(0x2026) + name.right(tail);
+    }
+    QString shown;
+    shown.reserve(name.size());
+    for (const QChar c : qAsConst(name)) {
+        if (c == QLatin1Char('\n'))
+            shown += QLatin1String("\\n");
+        else if (c == QLatin1Char('\r'))
+            shown += QLatin1String("\\r");
+        else if (c == QLatin1Char('\t'))
+            shown += QLatin1String("\\t");
+        else if (c.category() == QChar::Other_Control)
+            shown += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
 }
 
 // Damage that the container or payload shows without an exception: logged, and the corrupted-file box.
@@ -249,6 +284,12 @@ bool MDocument::Serialize(CArchive& ar)
         return true;
     }
 
+    // A device that did not open is no file at all: no reader may run on it.
+    QIODevice* device = ar.Device();
+    if (!device || !device->isReadable()) {
+        log->log(2, "Loading error - the file is not open for reading");
+        return false;
+    }
     if (ProbeLegacyFormat(ar)) {
         m_modified = false;
         return true;
@@ -355,6 +396,23 @@ bool MDocument::LoadFromDevice(QIODevice* device)
     const bool ok = Serialize(ar);
     ar.Close();
     device->close();
+    return ok;
+}
+
+bool MDocument::LoadFromFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        const QString shown = ShownFileName(fileName);
+        const QString reason = file.errorString();
+        MLogFile::Current()->log(2, "Cannot open '%s' for reading: %s", shown.toUtf8().constData(),
+                                 reason.toUtf8().constData());
+        Warn(tr("Unable to Open Assignment"), tr("The assignment '%1' could not be opened: %2.").arg(shown, reason));
+        return false;
+    }
+    CArchive ar(&file, ArchiveLoad);
+    const bool ok = Serialize(ar);
+    ar.Close();
     return ok;
 }
 
