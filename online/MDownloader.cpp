@@ -74,7 +74,7 @@ int MDownloader::exec()
         slice.setSingleShot(true);
         connect(&slice, &QTimer::timeout, &loop, &QEventLoop::quit);
         if (m_reply)
-            connect(m_reply, &QNetworkReply::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+            connect(m_reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         slice.start(int(showDelay >= 0 ? qBound<qint64>(1, showDelay - waited, 100) : 100));
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }

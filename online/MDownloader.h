@@ -25,7 +25,7 @@ public:
 
     Ui::MDownloader* form() const { return m_ui; }
     const MNetworkReplyInfo& info() const { return m_info; }
-    // True once the reply has finished.
+    // True once the reply has finished (a member named finished would hide QDialog's signal).
     bool isFinished() const { return m_finished; }
 
     // Sets the progress bar; a total of 0 or less shows a busy bar.

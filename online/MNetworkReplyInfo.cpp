@@ -123,7 +123,7 @@ qint64 MNetworkReplyInfo::currentRate() const
     const qint64 span = now - m_samples[reference].timeMs;
     if (span <= 0)
         return -1;
-    // Byte counts come from the toolkit and never approach 2^53; the division keeps the product in range.
+    // Past 2^63 / 1000 bytes the product would overflow: divide first there.
     const qint64 bytes = last.bytes - m_samples[reference].bytes;
     if (bytes > std::numeric_limits<qint64>::max() / 1000 || bytes < std::numeric_limits<qint64>::min() / 1000)
         return bytes / span * 1000;

@@ -38,6 +38,33 @@ void StoreManualProxy(const QString& host, int port, int type, const QString& us
     settings.setValue("Proxy/UserName", user);
 }
 
+struct Manual
+{
+    QString host;
+    QString port;
+    int type; // 0 SOCKS5, 1 HTTP
+    QString user;
+    QString password;
+};
+
+// Answers the next proxy dialog as a user would: the choice made, the manual fields filled in, then the
+// button clicked.
+void AnswerProxyDialog(ScriptedPrompts& prompts, const QString& choice, const Manual& manual,
+                       QDialogButtonBox::StandardButton button = QDialogButtonBox::Ok)
+{
+    prompts.AnswerDialog([=](QDialog* d) {
+        Ui::MConfigureProxy* ui = static_cast<MConfigureProxy*>(d)->form();
+        ui->usrHost->setText(manual.host);
+        ui->usrPort->setText(manual.port);
+        ui->usrType->setCurrentIndex(manual.type);
+        ui->usrUserName->setText(manual.user);
+        ui->usrPassword->setText(manual.password);
+        d->findChild<QRadioButton*>(choice)->setChecked(true);
+        ui->buttonBox->button(button)->click();
+        return d->result();
+    });
+}
+
 } // namespace tst_MConfigureProxy
 
 using namespace tst_MConfigureProxy;
@@ -196,19 +223,8 @@ void TestMConfigureProxy::okStores()
     QSettings().remove("Proxy/ProxyChoice");
     {
         ScriptedPrompts prompts;
-        prompts.AnswerDialog([&](QDialog* d) {
-            Ui::MConfigureProxy* ui = static_cast<MConfigureProxy*>(d)->form();
-            d->findChild<QRadioButton*>(choice)->setChecked(true);
-            if (choice == "useCustom") {
-                ui->usrHost->setText("proxy.example");
-                ui->usrPort->setText(port);
-                ui->usrType->setCurrentIndex(type);
-                ui->usrUserName->setText("teacher");
-                ui->usrPassword->setText("pw");
-            }
-            ui->buttonBox->button(QDialogButtonBox::Ok)->click();
-            return d->result();
-        });
+        // Other choices store none of the manual fields, even when they were edited.
+        AnswerProxyDialog(prompts, choice, {"proxy.example", port, type, "teacher", "pw"});
         RunConfigureProxyDialog(nullptr);
         QCOMPARE(prompts.Unanswered(), 0);
     }
@@ -229,14 +245,8 @@ void TestMConfigureProxy::cancelChangesNothing()
     const QByteArray before = SettingsFileBytes();
     const QNetworkProxy proxyBefore = theApp.m_networkManager->proxy();
     ScriptedPrompts prompts;
-    prompts.AnswerDialog([](QDialog* d) {
-        Ui::MConfigureProxy* ui = static_cast<MConfigureProxy*>(d)->form();
-        ui->noProxy->setChecked(true);
-        ui->usrHost->setText("changed.example");
-        ui->usrPassword->setText("changed");
-        ui->buttonBox->button(QDialogButtonBox::Cancel)->click();
-        return d->result();
-    });
+    AnswerProxyDialog(prompts, "noProxy", {"changed.example", "1", 0, "someone", "changed"},
+                      QDialogButtonBox::Cancel);
     RunConfigureProxyDialog(nullptr);
     QCOMPARE(SettingsFileBytes(), before);
     QCOMPARE(secrets.Secrets().value("ProxyPassword"), QString("kept"));
@@ -252,16 +262,7 @@ void TestMConfigureProxy::manualHttpProxyCarriesRequests()
     server.RouteSequence("/updates/file.txt",
                          {LocalTestServer::Reply::Challenge(true), LocalTestServer::Reply::Text("2.50\n")});
     ScriptedPrompts prompts;
-    prompts.AnswerDialog([&](QDialog* d) {
-        Ui::MConfigureProxy* ui = static_cast<MConfigureProxy*>(d)->form();
-        QTest::keyClicks(ui->usrHost, "127.0.0.1");
-        ui->usrPort->setText(QString::number(server.HttpPort()));
-        ui->usrType->setCurrentIndex(1);
-        ui->usrUserName->setText("teacher");
-        ui->usrPassword->setText("s3cret");
-        ui->buttonBox->button(QDialogButtonBox::Ok)->click();
-        return d->result();
-    });
+    AnswerProxyDialog(prompts, "useCustom", {"127.0.0.1", QString::number(server.HttpPort()), 1, "teacher", "s3cret"});
     RunConfigureProxyDialog(nullptr);
     QCOMPARE(theApp.m_networkManager->proxy().type(), QNetworkProxy::HttpProxy);
 
@@ -286,14 +287,7 @@ void TestMConfigureProxy::passwordOnlyInTheSecretStore()
     // A password an older version kept in the settings goes as well.
     QSettings().setValue("Proxy/Design", QByteArray("b2xkLXNlY3JldA=="));
     ScriptedPrompts prompts;
-    prompts.AnswerDialog([](QDialog* d) {
-        Ui::MConfigureProxy* ui = static_cast<MConfigureProxy*>(d)->form();
-        ui->useCustom->setChecked(true);
-        ui->usrHost->setText("proxy.example");
-        ui->usrPassword->setText("Unique-Pa55word");
-        ui->buttonBox->button(QDialogButtonBox::Ok)->click();
-        return d->result();
-    });
+    AnswerProxyDialog(prompts, "useCustom", {"proxy.example", "3128", 1, "", "Unique-Pa55word"});
     RunConfigureProxyDialog(nullptr);
     QCOMPARE(secrets.Secrets().value("ProxyPassword"), QString("Unique-Pa55word"));
     QVERIFY(!QSettings().contains("Proxy/Design"));
@@ -312,15 +306,7 @@ void TestMConfigureProxy::refusedPasswordIsNotStored()
     secrets.SetFailing(true);
     LogLines log;
     ScriptedPrompts prompts;
-    prompts.AnswerDialog([](QDialog* d) {
-        Ui::MConfigureProxy* ui = static_cast<MConfigureProxy*>(d)->form();
-        ui->useCustom->setChecked(true);
-        ui->usrHost->setText("proxy.example");
-        ui->usrPort->setText("3128");
-        ui->usrPassword->setText("Refused-Pa55");
-        ui->buttonBox->button(QDialogButtonBox::Ok)->click();
-        return d->result();
-    });
+    AnswerProxyDialog(prompts, "useCustom", {"proxy.example", "3128", 1, "", "Refused-Pa55"});
     prompts.AnswerButton(QMessageBox::Ok);
     RunConfigureProxyDialog(nullptr);
     QCOMPARE(prompts.Unanswered(), 0);

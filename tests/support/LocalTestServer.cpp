@@ -304,22 +304,24 @@ LocalTestServer::Reply& LocalTestServer::Reply::Endless(int bytes, int everyMs)
     return Trickled(bytes, everyMs);
 }
 
-QByteArray LocalTestServer::Request::HeaderValue(const QByteArray& name) const
+const LocalTestServer::Header* LocalTestServer::Request::Find(const QByteArray& name) const
 {
     for (const Header& h : headers) {
         if (h.first.compare(name, Qt::CaseInsensitive) == 0)
-            return h.second;
+            return &h;
     }
-    return QByteArray();
+    return nullptr;
+}
+
+QByteArray LocalTestServer::Request::HeaderValue(const QByteArray& name) const
+{
+    const Header* h = Find(name);
+    return h ? h->second : QByteArray();
 }
 
 bool LocalTestServer::Request::HasHeader(const QByteArray& name) const
 {
-    for (const Header& h : headers) {
-        if (h.first.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    return Find(name) != nullptr;
 }
 
 // ---- The server

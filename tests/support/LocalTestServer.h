@@ -71,6 +71,9 @@ public:
         // The first header of the name, compared without regard to case; empty when absent.
         QByteArray HeaderValue(const QByteArray& name) const;
         bool HasHeader(const QByteArray& name) const;
+
+    private:
+        const Header* Find(const QByteArray& name) const;
     };
 
     LocalTestServer();
