@@ -175,11 +175,7 @@ void MDownloader::replyFinished()
     const bool failed = !m_reply || m_reply->error() != QNetworkReply::NoError;
     if (failed) {
         m_ui->status->setText(tr("Error"));
-        const QString stopped = MReplyGuard::StopReason(m_reply);
-        SetDetails(!m_reply              ? MNetworkReplyInfo::errorText(QNetworkReply::UnknownNetworkError)
-                   : !stopped.isEmpty() ? stopped
-                                        : MNetworkReplyInfo::errorText(m_reply->error()),
-                   true);
+        SetDetails(MReplyGuard::FailureText(m_reply), true);
     } else {
         m_ui->status->setText(tr("Done"));
         SetDetails(QString(), true);

@@ -129,13 +129,11 @@ QString MFeedbackDlg::Post(const QString& body)
     if (!reply->isFinished())
         reply->abort();
     QString failure;
-    if (reply->error() != QNetworkReply::NoError) {
-        const QString stopped = MReplyGuard::StopReason(reply);
-        failure = stopped.isEmpty() ? MNetworkReplyInfo::errorText(reply->error()) : stopped;
-    } else if (!MNetworkReplyInfo::replySucceeded(reply)) {
+    if (reply->error() != QNetworkReply::NoError)
+        failure = MReplyGuard::FailureText(reply);
+    else if (!MNetworkReplyInfo::replySucceeded(reply))
         failure = tr("the server answered with status %1")
                       .arg(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
-    }
     reply->deleteLater();
     return failure;
 }

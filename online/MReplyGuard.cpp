@@ -27,6 +27,14 @@ QString MReplyGuard::StopReason(const QNetworkReply* reply)
     return guard ? guard->m_stopReason : QString();
 }
 
+QString MReplyGuard::FailureText(const QNetworkReply* reply)
+{
+    if (!reply)
+        return MNetworkReplyInfo::errorText(QNetworkReply::UnknownNetworkError);
+    const QString stopped = StopReason(reply);
+    return stopped.isEmpty() ? MNetworkReplyInfo::errorText(reply->error()) : stopped;
+}
+
 void MReplyGuard::CheckHeaders()
 {
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

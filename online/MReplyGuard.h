@@ -19,6 +19,8 @@ public:
 
     // Why the guard of the reply stopped it; empty when it did not or the reply has no guard.
     static QString StopReason(const QNetworkReply* reply);
+    // Why a failed reply failed: the guard's reason when it stopped the reply, else the text of its error.
+    static QString FailureText(const QNetworkReply* reply);
 
 private:
     void CheckHeaders();

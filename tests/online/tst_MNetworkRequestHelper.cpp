@@ -189,8 +189,7 @@ void TestMNetworkRequestHelper::nothingSentForBadAddresses()
     request.addQueryItem("a", "b");
     QVERIFY(!request.get());
     QVERIFY(!request.post());
-    QTest::qWait(50);
-    QCOMPARE(m_server->Requests().size(), 0);
+    QVERIFY(!m_server->WaitForRequests(1, 50));
 }
 
 void TestMNetworkRequestHelper::useHttps_data()
@@ -237,6 +236,7 @@ void TestMNetworkRequestHelper::useHttps()
     } else {
         QCOMPARE(m_server->Requests().size(), 0);
         QVERIFY(log.Contains("failed: SSL handshake failed"));
+        QTRY_VERIFY(m_server->FailedHandshakes() > 0);
     }
     QCOMPARE(log.Contains("Using plain http for http://" + host + "/secure, as the preferences ask"),
              preference == 2);
