@@ -1,4 +1,5 @@
 // The program's entry point: the application, the globals, the main window and the event loop.
+#include "InstallOnlineServices.h"
 #include "LoadTranslation.h"
 #include "MApplicationGlobals.h"
 #include "MainWindow.h"
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     LoadTranslation(QStringLiteral("common_en"));
     RegisterTopicClasses();
     theApp.Initialise();
+    InstallOnlineServices();
     SeedRandom();
     // The window's constructor queued loadSettings(); both timers have zero delay, so it runs first.
     auto* window = new MainWindow;

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the program need, when any is missing.
 set -euo pipefail
 packages=(cmake g++ clang qtbase5-dev qttools5-dev-tools libbenchmark-dev fonts-liberation fonts-urw-base35
-          xvfb xauth poppler-utils ccache locales)
+          xvfb xauth poppler-utils ccache locales openssl)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -10,6 +10,7 @@
 #include "MPreferences.h"
 #include "MainWindow.h"
 #include "StandInTopic.h"
+#include "StartShellGlobals.h"
 
 #include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
@@ -20,22 +21,6 @@
 
 #include <cstdlib>
 #include <functional>
-
-// Settings and data go to folders of this test process alone (tests run side by side); the globals
-// start once per process.
-inline void StartShellGlobals()
-{
-    static QTemporaryDir home;
-    static bool started = false;
-    if (!started) {
-        qputenv("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
-        qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.filePath("config"));
-        theApp.Initialise();
-        started = true;
-    }
-    QSettings().clear();
-}
 
 // A fresh main window on an empty worksheet with default preferences, shown at the size given.
 inline bool OpenFreshWindow(MainWindow*& window, const QSize& size)

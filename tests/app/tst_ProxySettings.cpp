@@ -1,6 +1,7 @@
 // Tests of the proxy set-up: the four choices, the system proxy's pick, ports, and where the password goes.
 #include "TestMain.h"
 #include "ShellFixtures.h"
+#include "LogLines.h"
 #include "ScriptedSecretStore.h"
 #include "ScriptedSystemProxy.h"
 
@@ -53,10 +54,7 @@ private slots:
 
 private:
     // The log's lines written since the mark, without time stamps and level tags.
-    QStringList LogLinesSinceMark() const;
-    void MarkLog();
-
-    qint64 m_logMark = 0;
+    LogLines m_log;
 };
 
 void TestProxySettings::initTestCase()
@@ -69,23 +67,7 @@ void TestProxySettings::init()
 {
     QSettings().clear();
     theApp.m_networkManager->setProxy(kEarlier);
-    MarkLog();
-}
-
-void TestProxySettings::MarkLog()
-{
-    m_logMark = QFileInfo(MLogFile::Current()->GetFileName().ToQString()).size();
-}
-
-QStringList TestProxySettings::LogLinesSinceMark() const
-{
-    QFile file(MLogFile::Current()->GetFileName().ToQString());
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(m_logMark))
-        return {};
-    QStringList lines;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts))
-        lines << line.mid(19);
-    return lines;
+    m_log.Mark();
 }
 
 void TestProxySettings::choices_data()
@@ -161,10 +143,10 @@ void TestProxySettings::choices()
     QStringList tagged;
     for (const QString& line : lines)
         tagged << "(I) " + line;
-    QCOMPARE(LogLinesSinceMark(), tagged);
+    QCOMPARE(m_log.Lines(), tagged);
     QCOMPARE(Describe(theApp.m_networkManager->proxy()), Describe(expected));
     if (!password.isEmpty())
-        QVERIFY(!LogLinesSinceMark().join('\n').contains(password));
+        QVERIFY(!m_log.Lines().join('\n').contains(password));
 }
 
 void TestProxySettings::systemProxyPick_data()
@@ -269,7 +251,7 @@ void TestProxySettings::typeNames()
 void TestProxySettings::outsideTextIsNotAFormat()
 {
     LogProxyDescription(Proxy(QNetworkProxy::HttpProxy, "%2%s.example", 80, "%3%n", "pw"));
-    QCOMPARE(LogLinesSinceMark(),
+    QCOMPARE(m_log.Lines(),
              QStringList{"(I) Host: '%2%s.example'  /  Port: 80  /  Type: HTTP  /  User Name: '%3%n'  /  Password: '***'"});
 }
 
@@ -301,7 +283,7 @@ void TestProxySettings::passwordOnlyInTheSecretStore()
     QVERIFY(stored.contains("proxy.school.example"));
     QVERIFY(!stored.contains(password.toUtf8()));
     QVERIFY(!stored.contains("Design"));
-    const QString log = LogLinesSinceMark().join('\n');
+    const QString log = m_log.Lines().join('\n');
     QVERIFY(log.contains("Password: '***'"));
     QVERIFY(!log.contains(password));
 
@@ -318,11 +300,11 @@ void TestProxySettings::startUpRemovesAnOldStoredPassword()
     QSettings().setValue("Proxy/Design", QByteArray("\x01\x02old"));
     theApp.ApplyProxySettings();
     QVERIFY(!QSettings().contains("Proxy/Design"));
-    QCOMPARE(LogLinesSinceMark(), QStringList{"(I) Removed a proxy password kept in the settings; it must be entered again."});
+    QCOMPARE(m_log.Lines(), QStringList{"(I) Removed a proxy password kept in the settings; it must be entered again."});
     // Nothing left to remove the next time.
-    MarkLog();
+    m_log.Mark();
     theApp.ApplyProxySettings();
-    QCOMPARE(LogLinesSinceMark(), QStringList());
+    QCOMPARE(m_log.Lines(), QStringList());
 }
 
 void TestProxySettings::failingSecretStore()

@@ -1,6 +1,7 @@
 // Tests of the start-up update and notification decisions, the roads to the update wizard and the installer hand-off.
 #include "TestMain.h"
 #include "ShellFixtures.h"
+#include "LogLines.h"
 #include "ScriptedClock.h"
 #include "ScriptedInstallerLauncher.h"
 #include "ScriptedPrompts.h"
@@ -104,7 +105,6 @@ private slots:
     void platformLauncherStartsNothing();
 
 private:
-    QStringList LogLinesSinceMark() const;
     void SetPreferences(bool autoCheck, const QVariant& lastCheckDaysAgo, bool notifications,
                         const QVariant& nextCheckInDays);
     QString Package(const QString& name, const QByteArray& bytes = "package bytes");
@@ -112,7 +112,7 @@ private:
     void VerifyStillRunningAndAsking();
 
     MainWindow* m_window = nullptr;
-    qint64 m_logMark = 0;
+    LogLines m_log;
     QTemporaryDir m_dir;
 };
 
@@ -138,17 +138,6 @@ void TestStartupChecks::cleanup()
     delete m_window;
     m_window = nullptr;
     MDocument::Current()->Reset();
-}
-
-QStringList TestStartupChecks::LogLinesSinceMark() const
-{
-    QFile file(MLogFile::Current()->GetFileName().ToQString());
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(m_logMark))
-        return {};
-    QStringList lines;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts))
-        lines << line.mid(19);
-    return lines;
 }
 
 void TestStartupChecks::SetPreferences(bool autoCheck, const QVariant& lastCheckDaysAgo, bool notifications,
@@ -228,14 +217,14 @@ void TestStartupChecks::decisions()
     ScriptedOnlineServices services;
     SetPreferences(autoCheck, lastCheckDaysAgo, notifications, nextCheckInDays);
     m_window = new MainWindow;
-    m_logMark = QFileInfo(MLogFile::Current()->GetFileName().ToQString()).size();
+    m_log.Mark();
     m_window->StartUpdateCheck();
     m_window->StartNotificationCheck();
 
     QStringList tagged;
     for (const QString& line : lines)
         tagged << "(I) " + line;
-    QCOMPARE(LogLinesSinceMark(), tagged);
+    QCOMPARE(m_log.Lines(), tagged);
     QCOMPARE(services.updateChecks.size() + services.notifications.size(), started.isEmpty() ? 0 : 1);
     if (started == "update") {
         QCOMPARE(services.updateChecks.first()->starts, 1);
@@ -272,20 +261,20 @@ void TestStartupChecks::withoutOnlineServices()
     SetPreferences(autoCheck, QVariant(), true, QVariant());
     m_window = new MainWindow;
     QVERIFY(!m_window->form()->actionCheckForUpdates->isEnabled());
-    m_logMark = QFileInfo(MLogFile::Current()->GetFileName().ToQString()).size();
+    m_log.Mark();
     m_window->StartUpdateCheck();
     m_window->StartNotificationCheck();
     QStringList tagged;
     for (const QString& line : lines)
         tagged << "(I) " + line;
-    QCOMPARE(LogLinesSinceMark(), tagged);
+    QCOMPARE(m_log.Lines(), tagged);
     QVERIFY(!m_window->updateCheckTask());
     QVERIFY(!m_window->notificationsTask());
     // The command stays inert even when triggered some other way.
     m_window->form()->actionCheckForUpdates->setEnabled(true);
-    m_logMark = QFileInfo(MLogFile::Current()->GetFileName().ToQString()).size();
+    m_log.Mark();
     m_window->form()->actionCheckForUpdates->trigger();
-    QCOMPARE(LogLinesSinceMark(), QStringList());
+    QCOMPARE(m_log.Lines(), QStringList());
 }
 
 void TestStartupChecks::updateRoad_data()
@@ -419,7 +408,7 @@ void TestStartupChecks::handOff()
     m_window->show();
     if (modified)
         FreshWorksheet({1})->SetModified(true);
-    m_logMark = QFileInfo(MLogFile::Current()->GetFileName().ToQString()).size();
+    m_log.Mark();
     const bool success = logged == "Starting installer for new version and quitting";
     const bool cancelled = saveAnswer == QMessageBox::Cancel;
     {
@@ -445,7 +434,7 @@ void TestStartupChecks::handOff()
     }
     QCOMPARE(verifyCalls, verifies);
     QCOMPARE(launcher.Starts(), starts);
-    const QStringList lines = LogLinesSinceMark();
+    const QStringList lines = m_log.Lines();
     QVERIFY(!lines.isEmpty());
     QVERIFY2(lines.first().startsWith("(I) " + logged), qPrintable(lines.first()));
 
@@ -476,10 +465,10 @@ void TestStartupChecks::platformLauncherStartsNothing()
     m_window = new MainWindow;
     m_window->show();
     ScriptedPrompts prompts;
-    m_logMark = QFileInfo(MLogFile::Current()->GetFileName().ToQString()).size();
+    m_log.Mark();
     QVERIFY(QMetaObject::invokeMethod(m_window, "closeAndRunInstaller", Qt::DirectConnection,
                                       Q_ARG(QString, Package("real.msi"))));
-    QCOMPARE(LogLinesSinceMark(), QStringList{"(I) Installer not started: its signature could not be verified (no "
+    QCOMPARE(m_log.Lines(), QStringList{"(I) Installer not started: its signature could not be verified (no "
                                               "signature verification is available on this platform)"});
     QCOMPARE(prompts.Unanswered(), 1);
     VerifyStillRunningAndAsking();

@@ -4,13 +4,17 @@
 #include "MFileDialogs.h"
 #include "MPrinterDescriber.h"
 #include "MPrompts.h"
+#include "MSystemFacts.h"
 #include "ScriptedClock.h"
 #include "ScriptedFileDialogs.h"
 #include "ScriptedPrinterDescriber.h"
 #include "ScriptedPrompts.h"
+#include "ScriptedSystemFacts.h"
 
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
+#include <QtGui/QScreen>
 #include <QtPrintSupport/QPrinter>
 #include <QtTest/QtTest>
 #include <QtWidgets/QDialog>
@@ -32,6 +36,7 @@ private slots:
     void qtDescriberReadsAPrinter();
     void scriptedDescriberDescribesChosenDevices();
     void fileDialogsGivePreparedPaths();
+    void systemFacts();
 };
 
 void TestPlatform::defaultsAreTheToolkits()
@@ -248,6 +253,23 @@ void TestPlatform::fileDialogsGivePreparedPaths()
     QVERIFY(f->GetSaveFileName(nullptr, "Save Again", QString(), QString(), nullptr).isEmpty());
     QCOMPARE(files.Seen(), QStringList({"open: Open", "save: Save As", "save: Save Again"}));
     QCOMPARE(files.Unanswered(), 1);
+}
+
+void TestPlatform::systemFacts()
+{
+    QVERIFY(dynamic_cast<MQtSystemFacts*>(MSystemFacts::Current()));
+    // The offscreen platform has one screen; the desktop is that screen.
+    QCOMPARE(MSystemFacts::Current()->ScreenCount(), 1);
+    QCOMPARE(MSystemFacts::Current()->DesktopSize(), QGuiApplication::primaryScreen()->virtualSize());
+    QVERIFY(!MSystemFacts::Current()->DesktopSize().isEmpty());
+    {
+        ScriptedSystemFacts facts(QSize(3840, 1080), 2, "Fennick PageMaster 450");
+        QCOMPARE(MSystemFacts::Current(), &facts);
+        QCOMPARE(MSystemFacts::Current()->DesktopSize(), QSize(3840, 1080));
+        QCOMPARE(MSystemFacts::Current()->ScreenCount(), 2);
+        QCOMPARE(MSystemFacts::Current()->DefaultPrinterMakeAndModel(), QString("Fennick PageMaster 450"));
+    }
+    QVERIFY(dynamic_cast<MQtSystemFacts*>(MSystemFacts::Current()));
 }
 
 WS_TEST_MAIN(TestPlatform)
