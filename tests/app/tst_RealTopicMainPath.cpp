@@ -58,6 +58,9 @@ void TestRealTopicMainPath::mainPath_data()
     QTest::addColumn<QString>("preset");
     QTest::newRow("limits at jumps") << "kinks" << "At jump discontinuities and kinks" << "MLimitsAtKinksJumpsOptions"
                                      << "MLimitsAtKinksJumpsGenerator" << "";
+    for (const char* preset : {"easy", "medium", "hard"})
+        QTest::addRow("power rule %s", preset) << "power rule" << "Power Rule" << "MDifferentiationPowerRuleOptions"
+                                               << "MDifferentiationPowerRuleGenerator" << preset;
 }
 
 void TestRealTopicMainPath::mainPath()

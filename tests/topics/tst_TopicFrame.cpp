@@ -40,6 +40,7 @@ const std::vector<FrameTopic>& FrameTopics()
         {"limits essential", "MLimitsAtVerticalAsymptotesGenerator", "MLimitsAtVerticalAsymptotesOptions"},
         {"limits infinity", "MLimitsAtInfinityGenerator", "MLimitsAtInfinityOptions"},
         {"continuity", "MContinuityGenerator", "MContinuityOptions"},
+        {"power rule", "MDifferentiationPowerRuleGenerator", "MDifferentiationPowerRuleOptions"},
     };
     return topics;
 }
