@@ -133,9 +133,9 @@ void MTopicOptions::AddRadioRow(const char* label, const char* labelName, const 
         m_optionsGrid = Named(new QGridLayout, "gridLayout_Options");
         m_optionsGrid->setColumnStretch(4, 1);
         m_optionsLayout->addLayout(m_optionsGrid);
+        m_optionsGridRows = 0;
     }
-    const int row = m_optionsGrid->rowCount() == 1 && !m_optionsGrid->itemAtPosition(0, 0) ? 0
-                                                                                           : m_optionsGrid->rowCount();
+    const int row = m_optionsGridRows++;
     auto* caption = new QLabel(Translated(label), m_optionsGroup);
     if (labelName)
         caption->setObjectName(labelName);

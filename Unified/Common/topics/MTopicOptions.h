@@ -126,7 +126,8 @@ private:
     QVBoxLayout* m_leftPane = nullptr;
     QGroupBox* m_optionsGroup = nullptr;
     QVBoxLayout* m_optionsLayout = nullptr;
-    QGridLayout* m_optionsGrid = nullptr;
+    QGridLayout* m_optionsGrid = nullptr;  // the notation and answers rows, while they follow each other
+    int m_optionsGridRows = 0;
     QSize m_formSize;
     std::vector<QWidget*> m_controls;  // one per field, by field number
 };

@@ -3,11 +3,8 @@
 
 #include "MTopicFieldTable.h"
 
-#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>
 
 MLimitsOptions::MLimitsOptions(const MTopicFieldTable& table, const char* className, const QString& title,
@@ -42,19 +39,10 @@ void MLimitsOptions::AddRadioChoice(const char* label, const char* groupName, co
                                     const char* const texts[3], bool inRow)
 {
     QWidget* box = m_complexityGroup;
-    m_complexity->addWidget(new QLabel(Translated(label), box));
-    auto* group = new QButtonGroup(this);
-    group->setObjectName(groupName);
+    AddLabel(m_complexity, box, label);
     QHBoxLayout* row = inRow ? new QHBoxLayout : nullptr;
-    for (int i = 0; i < 3; ++i) {
-        QRadioButton* radio = NewRadio(names[i], Translated(texts[i]), box);
-        radio->setChecked(i == 0);
-        group->addButton(radio);
-        if (row)
-            row->addWidget(radio);
-        else
-            m_complexity->addWidget(radio);
-    }
+    AddRadioButtons(row ? static_cast<QBoxLayout*>(row) : m_complexity, box, groupName,
+                    {{names[0], texts[0]}, {names[1], texts[1]}, {names[2], texts[2]}});
     if (row) {
         row->addStretch();
         m_complexity->addLayout(row);
