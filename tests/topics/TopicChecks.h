@@ -4,6 +4,7 @@
 #include "ArchiveBuffers.h"
 
 #include "CObject.h"
+#include "ClassRegistry.h"
 #include "MGenerator.h"
 #include "MLogFile.h"
 
@@ -23,6 +24,30 @@ std::unique_ptr<T> LoadedSet(const QByteArray& bytes)
 {
     auto set = std::make_unique<T>();
     Load(bytes, [&](CArchive& ar) { set->Serialize(ar); });
+    return set;
+}
+
+// A set of type T made through the class registry by its name; null when no T is registered under it.
+template <class T>
+std::unique_ptr<T> NewSetNamed(const char* className)
+{
+    CRuntimeClass* record = ClassRegistry::FromName(className);
+    if (!record)
+        return nullptr;
+    std::unique_ptr<CObject> object(record->CreateObject());
+    auto* set = dynamic_cast<T*>(object.get());
+    if (set)
+        object.release();
+    return std::unique_ptr<T>(set);
+}
+
+// The bytes loaded into a new set made by its class name; throws what the archive throws.
+template <class T>
+std::unique_ptr<T> LoadedSetNamed(const char* className, const QByteArray& bytes)
+{
+    std::unique_ptr<T> set = NewSetNamed<T>(className);
+    if (set)
+        Load(bytes, [&](CArchive& ar) { set->Serialize(ar); });
     return set;
 }
 

@@ -1,5 +1,16 @@
-// MTopicFieldTable: builders of table entries.
+// MTopicFieldTable: field lookup and builders of table entries.
 #include "MTopicFieldTable.h"
+
+#include <cstring>
+
+int MTopicFieldTable::Find(const char* name) const
+{
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (std::strcmp(fields[i].name, name) == 0)
+            return int(i);
+    }
+    return -1;
+}
 
 MTopicField TopicFlag(const char* name, const char* control, int32_t defaultValue)
 {
@@ -15,4 +26,9 @@ MTopicField TopicCombo(const char* name, const char* control, const CString& def
                        const std::vector<CString>& items)
 {
     return MTopicField{MTopicField::Text, name, control, 0, defaultText, 0, items, 1, -1};
+}
+
+MTopicField TopicHidden(const char* name, int32_t defaultValue)
+{
+    return MTopicField{MTopicField::Number, name, nullptr, defaultValue, CString(), 0, {}, 1, -1};
 }

@@ -1,16 +1,29 @@
-// MTopicGenerator: the record, its copies and the shared steps of a question.
+// MTopicGenerator: the record, its copies, the shared steps of a question, its choices and its graphs.
 #include "MTopicGenerator.h"
 
+#include "MTopicFieldTable.h"
 #include "MTopicOptions.h"
+
+#include "RedrawLimit.h"
 
 #include "CArchive.h"
 #include "MExpQuestion.h"
+#include "MExpression.h"
+#include "MGeometryGraph.h"
+#include "MLogFile.h"
+#include "MMathObject.h"
 #include "MPreferences.h"
+#include "RandomNumbers.h"
+#include "ValueEquality.h"
 
-MTopicGenerator::MTopicGenerator(const MTopicFieldTable& table)
+MTopicGenerator::MTopicGenerator(const MTopicFieldTable& table, int32_t kindCode)
     : m_settings(table)
+    , m_kindCode(kindCode)
+    , m_redrawBound(RedrawLimit)
 {
 }
+
+// ---------------------------------------------------------------- the record and its copies
 
 void MTopicGenerator::Serialize(CArchive& ar)
 {
@@ -61,6 +74,68 @@ void MTopicGenerator::AttachTopicOptions(MTopicOptions* dialog)
     SetOptionDialog(dialog);
 }
 
+// ---------------------------------------------------------------- the question routine
+
+MQuestion* MTopicGenerator::CreateQuestion()
+{
+    auto* question = new MExpQuestion;
+    MTopicDraft draft;
+    bool sound = MakeQuestion(*question, draft);
+
+    int32_t signature[7] = {m_kindCode};
+    for (int i = 0; i < 6; ++i)
+        signature[i + 1] = draft.signature[i];
+    ApplyQuestionFrame(question, signature);
+    question->SetLabel(BuildDirections());
+    question->SetQuestion(draft.question);
+    OfferChoice(*question, 0, draft.answer, true, draft.answerTest);
+    m_spacePerQuestion =
+        draft.freeResponseSpace >= 0 ? draft.freeResponseSpace : draft.answer.Measure().Height() + 1000;
+    if (sound)
+        sound = FillWrongChoices(*question, draft);
+    if (!sound)
+        MarkInvalid(*question, draft.question);
+
+    if (Options().Int(0) == 1)
+        m_spacePerQuestion = 400;
+    question->SetSpaceAfter(m_spacePerQuestion);
+    question->ScrambleChoices(1);
+    return question;
+}
+
+bool MTopicGenerator::FillWrongChoices(MExpQuestion& question, const MTopicDraft& draft)
+{
+    int counter = draft.firstCounter;
+    for (int position = 1; position <= 4; ++position) {
+        bool placed = false;
+        for (int tries = 0; tries < m_redrawBound && !placed; ++tries) {
+            MMathList candidate;
+            if (!NextWrongChoice(counter++, candidate))
+                return false;
+            placed = OfferChoice(question, position, candidate, false, draft.wrongTest) != 0;
+        }
+        if (!placed) {
+            WarnExhausted("the wrong choices");
+            return false;
+        }
+    }
+    return true;
+}
+
+int MTopicGenerator::OfferChoice(MExpQuestion& question, int i, const MMathList& row, bool correct,
+                                 MChoiceTest test)
+{
+    if (row.GetCount() == 0)
+        return 0;
+    for (int k = 0; k < i; ++k) {
+        MMathList earlier;
+        if (question.GetChoice(k, earlier) && HaveEqualValues(row, earlier))
+            return 0;
+    }
+    return test == MChoiceTest::Hash ? question.SetChoiceIfDistinctValue(i, row, correct)
+                                     : question.SetChoice(i, row, correct);
+}
+
 void MTopicGenerator::ApplyQuestionFrame(MExpQuestion* question, const int32_t signature[7]) const
 {
     question->SetFormat(Options().Int(0) ? 8 : 9);
@@ -68,4 +143,82 @@ void MTopicGenerator::ApplyQuestionFrame(MExpQuestion* question, const int32_t s
     question->SetAnswersShown(AreAnswersShown());
     question->SetSignature(signature[0], signature[1], signature[2], signature[3], signature[4], signature[5],
                            signature[6]);
+}
+
+bool MTopicGenerator::DrawFunctionNotation(int32_t notation)
+{
+    if (notation == 1)
+        return true;
+    return notation == 2 && PercentChance(50);
+}
+
+CString MTopicGenerator::ApplyDirections(const CString& directions, const CString& description)
+{
+    m_directions = directions;
+    m_description = description;
+    CString own = directions;
+    own.TrimRight(". ");
+    own += ": ";
+    return own;
+}
+
+void MTopicGenerator::WarnExhausted(const char* what) const
+{
+    MLogFile::Current()->log(2, "%s: %s found nothing fitting after %i draws; the question is dropped",
+                             m_settings.Table().topic, what, m_redrawBound);
+}
+
+void MTopicGenerator::MarkInvalid(MExpQuestion& question, const MMathList& questionRows)
+{
+    MMathList invalid = questionRows;
+    invalid.Add(MMathObject(MExpression(NodeIllegal, nullptr, nullptr)));
+    question.SetQuestion(invalid);
+}
+
+// ---------------------------------------------------------------- graphs
+
+const char* MTopicGenerator::BlankGraphSentence()
+{
+    return "  You may use the provided graph to sketch the function.";
+}
+
+CString MTopicGenerator::YAxisName(bool functionNotation, const CString& letter, const MExpression& variable)
+{
+    if (!functionNotation)
+        return letter;
+    return letter + "(" + CString(variable.SoleVariable()) + ")";
+}
+
+void MTopicGenerator::DrawFunctionCurve(MGeometryGraph& graph, const MExpression& f, bool answerColours)
+{
+    graph.GraphFunction(f, answerColours ? 0x0505F0 : 0xAA0000, answerColours ? 0x0000FF : 0xFF0000, 1, 1, 1, 1,
+                        0.01, nullptr);
+}
+
+MGeometryGraph* MTopicGenerator::AttachGraph(MExpQuestion& question, const MTopicGraph& plane,
+                                             const std::function<void(MGeometryGraph&, bool)>& drawCurve)
+{
+    auto makeGraph = [&](bool withAxes) {
+        auto* graph = new MGeometryGraph(CString());
+        graph->SetXAxisName(plane.xAxisName);
+        graph->SetYAxisName(plane.yAxisName);
+        graph->SetWindow(plane.window[0], plane.window[1], plane.window[2], plane.window[3], 2880.0, 2880.0);
+        if (withAxes)
+            graph->BuildAxes(true, true, plane.equalScales, true, plane.xTickType, 1, false);
+        return graph;
+    };
+    MGeometryGraph* graph = makeGraph(true);
+    MGeometryGraph* curve = graph;
+    if (plane.curveOnQuestion) {
+        drawCurve(*graph, false);
+        question.SetShape(graph);
+    } else {
+        question.SetShape(graph);
+        curve = makeGraph(false);
+        drawCurve(*curve, true);
+        question.SetAnswerShape(curve);
+    }
+    question.SetShapeAlwaysShown(true);
+    question.SetAnswerTextWithShape(true);
+    return curve;
 }

@@ -1,4 +1,4 @@
-// MTopicOptions: the standard form, the exchange by field table and the enable-rule order.
+// MTopicOptions: the standard form, the "Options" group, the exchange by field table and the rules.
 #include "MTopicOptions.h"
 
 #include "MTopicFieldTable.h"
@@ -7,6 +7,7 @@
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -93,15 +94,183 @@ void MTopicOptions::BuildStandardForm()
     right->addLayout(samplesRow);
     right->addWidget(Named(new QLineEdit, "directions"));
     auto* preview = Named(new QScrollArea, "preview");
-    preview->setMinimumSize(550, 450);
+    preview->setMinimumSize(450, 500);
     preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     right->addWidget(preview, 1);
+}
+
+QString MTopicOptions::Translated(const char* text) const
+{
+    const QByteArray context = objectName().toLatin1();
+    return QCoreApplication::translate(context.constData(), text);
 }
 
 void MTopicOptions::AddGroup(QWidget* group)
 {
     // Above the closing spacer.
     m_leftPane->insertWidget(m_leftPane->count() - 1, group);
+}
+
+void MTopicOptions::SetPreviewMinimum(const QSize& size)
+{
+    if (auto* preview = findChild<QScrollArea*>("preview"))
+        preview->setMinimumSize(size);
+}
+
+QGroupBox* MTopicOptions::BeginOptionsGroup()
+{
+    m_optionsGroup = Named(new QGroupBox(Translated("Options")), "groupBox_Options");
+    m_optionsLayout = Named(new QVBoxLayout(m_optionsGroup), "verticalLayout_Options");
+    m_optionsGrid = nullptr;
+    AddGroup(m_optionsGroup);
+    return m_optionsGroup;
+}
+
+void MTopicOptions::AddRadioRow(const char* label, const char* labelName, const char* groupName,
+                                const char* const names[3], const char* const texts[3])
+{
+    if (!m_optionsGrid) {
+        m_optionsGrid = Named(new QGridLayout, "gridLayout_Options");
+        m_optionsGrid->setColumnStretch(4, 1);
+        m_optionsLayout->addLayout(m_optionsGrid);
+        m_optionsGridRows = 0;
+    }
+    const int row = m_optionsGridRows++;
+    auto* caption = new QLabel(Translated(label), m_optionsGroup);
+    if (labelName)
+        caption->setObjectName(labelName);
+    m_optionsGrid->addWidget(caption, row, 0);
+    auto* group = new QButtonGroup(this);
+    if (groupName)
+        group->setObjectName(groupName);
+    for (int i = 0; i < 3; ++i) {
+        QRadioButton* radio = NewRadio(names[i], Translated(texts[i]), m_optionsGroup);
+        radio->setChecked(i == 0);
+        group->addButton(radio);
+        m_optionsGrid->addWidget(radio, row, i + 1);
+    }
+}
+
+void MTopicOptions::AddNotationRow(const char* yText, const char* functionText, const char* labelName,
+                                   const char* groupName)
+{
+    const char* names[] = {"IDC_FORMATY", "IDC_FORMATFX", "IDC_FORMATBOTH"};
+    const char* texts[] = {yText, functionText, "Either"};
+    AddRadioRow("Notation:", labelName, groupName, names, texts);
+}
+
+void MTopicOptions::AddAnswersRow(const char* labelName, const char* groupName)
+{
+    const char* names[] = {"IDC_RADIO_UNSIMPLIFIED", "IDC_RADIO_SIMPLIFIED", "IDC_RADIO_BOTH_SIMP"};
+    const char* texts[] = {"Unsimplified", "Simplified", "Both"};
+    AddRadioRow("Answers:", labelName, groupName, names, texts);
+}
+
+void MTopicOptions::AddLettersBox()
+{
+    m_optionsLayout->addWidget(
+        NewCheckBox("IDC_CHECK_LETTERS", Translated("Vary letters for functions and variables"), m_optionsGroup));
+    m_optionsGrid = nullptr;
+}
+
+void MTopicOptions::AddSizeRow(std::initializer_list<MSizeCombo> combos, int gap)
+{
+    auto* row = new QHBoxLayout;
+    bool first = true;
+    for (const MSizeCombo& c : combos) {
+        if (!first)
+            row->addItem(new QSpacerItem(gap, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+        first = false;
+        auto* label = new QLabel(Translated(c.label), m_optionsGroup);
+        if (c.labelName)
+            label->setObjectName(c.labelName);
+        row->addWidget(label);
+        auto* combo = Named(new QComboBox(m_optionsGroup), c.combo);
+        combo->setFixedSize(c.width, 21);
+        row->addWidget(combo);
+    }
+    row->addStretch();
+    m_optionsLayout->addLayout(row);
+    m_optionsGrid = nullptr;
+}
+
+void MTopicOptions::AddGraphBoxes(const char* functionControl)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(NewCheckBox("IDC_CHECK_GRAPH", Translated("Provide a blank graph"), m_optionsGroup));
+    row->addWidget(NewCheckBox(functionControl, Translated("Provide a graph of the function"), m_optionsGroup));
+    row->addStretch();
+    m_optionsLayout->addLayout(row);
+    m_optionsGrid = nullptr;
+}
+
+QGroupBox* MTopicOptions::NewGroup(const char* objectName, const char* title, QVBoxLayout*& column)
+{
+    auto* group = Named(new QGroupBox(Translated(title)), objectName);
+    column = new QVBoxLayout(group);
+    AddGroup(group);
+    return group;
+}
+
+QButtonGroup* MTopicOptions::AddRadioButtons(QBoxLayout* row, QWidget* parent, const char* groupName,
+                                             std::initializer_list<MNamedControl> buttons)
+{
+    auto* group = Named(new QButtonGroup(this), groupName);
+    bool first = true;
+    for (const MNamedControl& b : buttons) {
+        QRadioButton* radio = NewRadio(b.name, Translated(b.text), parent);
+        radio->setChecked(first);
+        first = false;
+        group->addButton(radio);
+        row->addWidget(radio);
+    }
+    return group;
+}
+
+QGridLayout* MTopicOptions::AddCheckGrid(QBoxLayout* column, QWidget* parent,
+                                         std::initializer_list<MNamedControl> boxes)
+{
+    auto* row = new QHBoxLayout;
+    row->addItem(new QSpacerItem(10, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(0);
+    for (const MNamedControl& b : boxes)
+        grid->addWidget(NewCheckBox(b.name, Translated(b.text), parent), b.row, b.column, 1, b.columnSpan);
+    row->addLayout(grid);
+    row->addStretch();
+    column->addLayout(row);
+    return grid;
+}
+
+QLabel* MTopicOptions::AddLabel(QBoxLayout* column, QWidget* parent, const char* text, const char* objectName)
+{
+    auto* label = new QLabel(Translated(text), parent);
+    if (objectName)
+        label->setObjectName(objectName);
+    column->addWidget(label);
+    return label;
+}
+
+void MTopicOptions::KeepOneChecked(std::initializer_list<int> fields, int fallback)
+{
+    for (int field : fields) {
+        if (m_settings.Int(field))
+            return;
+    }
+    if (QCheckBox* box = CheckBox(fallback))
+        box->setChecked(true);
+}
+
+void MTopicOptions::ApplyGraphRule(int blankField, int functionField)
+{
+    QCheckBox* blank = CheckBox(blankField);
+    QCheckBox* function = CheckBox(functionField);
+    if (!blank || !function)
+        return;
+    if (!blank->isChecked())
+        function->setChecked(false);
+    function->setEnabled(blank->isChecked());
 }
 
 void MTopicOptions::FinishForm()

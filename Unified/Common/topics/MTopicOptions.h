@@ -1,5 +1,6 @@
-// MTopicOptions: the option dialog frame every topic shares: the standard form, the exchange of the
-// topic's field table with its controls, and the order of the enable rules.
+// MTopicOptions: the option dialog frame every topic shares: the standard form, the "Options" group
+// most topics open with, the exchange of the topic's field table with its controls, and the order of
+// the enable rules.
 #pragma once
 
 #include "MQueryOptions.h"
@@ -7,18 +8,44 @@
 
 #include <QtCore/QSize>
 
+#include <initializer_list>
 #include <vector>
 
 class QAbstractButton;
 class QBoxLayout;
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
 class QRadioButton;
 class QVBoxLayout;
 
+// A combo box of a size row: the label before it, the combo box's object name and fixed width.
+struct MSizeCombo
+{
+    const char* label;
+    const char* combo;
+    int width = 50;
+    const char* labelName = nullptr;  // the label's object name, when the form names it
+};
+
+// A control of a topic group: its object name and text, and its cell when it goes on a grid.
+struct MNamedControl
+{
+    const char* name;
+    const char* text;
+    int row = 0;
+    int column = 0;
+    int columnSpan = 1;
+};
+
 // The working copy of the topic's options lives in m_settings; the question set copies its own
-// record in and out. A topic builds its groups into the left pane (AddGroup), then calls
-// FinishForm, which fills the combo boxes from the table and wires the standard controls.
+// record in and out. A topic builds its groups into the left pane (the "Options" group with
+// BeginOptionsGroup and the Add... rows, its own groups with AddGroup), then calls FinishForm, which
+// fills the combo boxes from the table and wires the standard controls; every check box, radio button
+// and combo box then refreshes the samples by itself.
 class MTopicOptions : public MQueryOptions
 {
     Q_OBJECT
@@ -43,11 +70,48 @@ public slots:
     void optionsChanged() override;
 
 protected:
+    // The text in this dialog's translation context (its class name).
+    QString Translated(const char* text) const;
     // The left pane's place for the topic's groups, above the closing spacer.
     void AddGroup(QWidget* group);
     // The form's size once the standard controls are in (they adjust the size to the contents).
     void SetFormSize(const QSize& size) { m_formSize = size; }
+    // The preview's least size; 450 x 500 unless the topic sets another.
+    void SetPreviewMinimum(const QSize& size);
     void FinishForm();
+
+    // ---- The "Options" group (groupBox_Options), its rows in the order added
+    QGroupBox* BeginOptionsGroup();
+    // "Notation:" and IDC_FORMATY, IDC_FORMATFX, IDC_FORMATBOTH in one button group, on the group's grid.
+    void AddNotationRow(const char* yText = "y =", const char* functionText = "f(x) =",
+                        const char* labelName = nullptr, const char* groupName = nullptr);
+    // "Answers:" and IDC_RADIO_UNSIMPLIFIED, IDC_RADIO_SIMPLIFIED, IDC_RADIO_BOTH_SIMP on the same grid.
+    void AddAnswersRow(const char* labelName = nullptr, const char* groupName = nullptr);
+    // IDC_CHECK_LETTERS, "Vary letters for functions and variables".
+    void AddLettersBox();
+    // One row of labelled combo boxes, a fixed gap between them and a stretch after.
+    void AddSizeRow(std::initializer_list<MSizeCombo> combos, int gap = 60);
+    // IDC_CHECK_GRAPH "Provide a blank graph" and IDC_CHECK_FUNCTION "Provide a graph of the function".
+    void AddGraphBoxes(const char* functionControl = "IDC_CHECK_FUNCTION");
+    QVBoxLayout* OptionsLayout() const { return m_optionsLayout; }
+
+    // ---- The topic's own groups
+    // A group box (title translated) with a vertical layout, added to the left pane.
+    QGroupBox* NewGroup(const char* objectName, const char* title, QVBoxLayout*& column);
+    // Radio buttons in a new button group of that name, the first checked, appended to the row.
+    QButtonGroup* AddRadioButtons(QBoxLayout* row, QWidget* parent, const char* groupName,
+                                  std::initializer_list<MNamedControl> buttons);
+    // Check boxes on a grid (spacing 12 across, none down), indented by 10 and followed by a stretch,
+    // as the next row of the column.
+    QGridLayout* AddCheckGrid(QBoxLayout* column, QWidget* parent, std::initializer_list<MNamedControl> boxes);
+    // A label (object name optional) as the next row of the column.
+    QLabel* AddLabel(QBoxLayout* column, QWidget* parent, const char* text, const char* objectName = nullptr);
+
+    // ---- Rules
+    // Checks the fallback box when none of the fields' boxes is checked (read from m_settings).
+    void KeepOneChecked(std::initializer_list<int> fields, int fallback);
+    // "Provide a graph of the function" only with a blank graph: cleared and disabled without one.
+    void ApplyGraphRule(int blankField, int functionField);
 
     // Made by the standard form; shared with the topic's own groups.
     static QRadioButton* NewRadio(const char* name, const QString& text, QWidget* parent);
@@ -55,8 +119,15 @@ protected:
 
 private:
     void BuildStandardForm();
+    // A label and three radio buttons in a button group, as the next row of the options grid.
+    void AddRadioRow(const char* label, const char* labelName, const char* groupName, const char* const names[3],
+                     const char* const texts[3]);
 
     QVBoxLayout* m_leftPane = nullptr;
+    QGroupBox* m_optionsGroup = nullptr;
+    QVBoxLayout* m_optionsLayout = nullptr;
+    QGridLayout* m_optionsGrid = nullptr;  // the notation and answers rows, while they follow each other
+    int m_optionsGridRows = 0;
     QSize m_formSize;
     std::vector<QWidget*> m_controls;  // one per field, by field number
 };

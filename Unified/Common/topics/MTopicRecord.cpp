@@ -1,4 +1,5 @@
-// MTopicRecord: defaults, the archive record and the repair of values read from a file.
+// MTopicRecord: defaults, the archive record with its version rules, and the repair of values read
+// from a file.
 #include "MTopicRecord.h"
 
 #include "MTopicFieldTable.h"
@@ -9,6 +10,41 @@
 #include "MLogFile.h"
 
 #include <algorithm>
+
+namespace {
+
+int32_t StoredCode(const MTopicField& field, int32_t value)
+{
+    if (field.storedCodes.empty())
+        return value;
+    for (const auto& pair : field.storedCodes) {
+        if (pair.first == value)
+            return pair.second;
+    }
+    return field.storedCodes.back().second;
+}
+
+int32_t HeldValue(const MTopicField& field, int32_t code)
+{
+    if (field.storedCodes.empty())
+        return code;
+    for (const auto& pair : field.storedCodes) {
+        if (pair.second == code)
+            return pair.first;
+    }
+    return field.storedCodes.back().first;
+}
+
+int32_t MappedValue(const MTopicField& field, int32_t storedVersion, int32_t value)
+{
+    for (const MTopicValueMap& map : field.valueMaps) {
+        if (map.version == storedVersion && map.from == value)
+            return map.to;
+    }
+    return value;
+}
+
+} // namespace
 
 MTopicRecord::MTopicRecord(const MTopicFieldTable& table)
     : m_table(&table)
@@ -28,6 +64,18 @@ MTopicRecord& MTopicRecord::operator=(const MTopicRecord& other)
     return *this;
 }
 
+int32_t MTopicRecord::LeadingNumber(int field) const
+{
+    const char* text = Text(field).GetString();
+    int32_t n = 0;
+    for (int i = 0; text[i] >= '0' && text[i] <= '9'; ++i) {
+        n = n * 10 + (text[i] - '0');
+        if (n > 1000000)
+            return 1000000;
+    }
+    return n;
+}
+
 void MTopicRecord::SetDefaults()
 {
     for (size_t i = 0; i < m_table->fields.size(); ++i) {
@@ -41,10 +89,11 @@ void MTopicRecord::Store(CArchive& ar) const
 {
     ar.WriteInt32(m_table->recordVersion);
     for (int i : m_table->recordOrder) {
-        if (m_table->fields[size_t(i)].kind == MTopicField::Text)
+        const MTopicField& field = m_table->fields[size_t(i)];
+        if (field.kind == MTopicField::Text)
             ar.WriteString(m_texts[size_t(i)]);
         else
-            ar.WriteInt32(m_ints[size_t(i)]);
+            ar.WriteInt32(StoredCode(field, m_ints[size_t(i)]));
     }
 }
 
@@ -53,31 +102,39 @@ void MTopicRecord::Load(CArchive& ar)
     const int32_t version = ReadCheckedInt32(ar);
     if (version > m_table->recordVersion)
         ThrowFutureVersionException();
+    if (version < 1 && m_table->belowOne == MTopicFieldTable::BelowOneReadsNothing) {
+        Repair();
+        Mend();
+        return;
+    }
+    // Older records hold no layout below version 1.
+    const int32_t layout = std::max(version, int32_t(1));
+    const std::vector<int>& order = m_table->LoadOrder();
     std::vector<bool> read(m_table->fields.size(), false);
-    for (int i : m_table->recordOrder) {
+    for (int i : order) {
         const MTopicField& field = m_table->fields[size_t(i)];
-        if (field.sinceVersion > version)
+        if (field.sinceVersion > layout)
             continue;
         if (field.kind == MTopicField::Text)
             m_texts[size_t(i)] = ReadCheckedString(ar);
         else
-            m_ints[size_t(i)] = ReadCheckedInt32(ar);
+            m_ints[size_t(i)] = MappedValue(field, version, HeldValue(field, ReadCheckedInt32(ar)));
         read[size_t(i)] = true;
     }
-    for (size_t i = 0; i < m_table->fields.size(); ++i) {
-        const MTopicField& field = m_table->fields[i];
-        if (read[i] || std::find(m_table->recordOrder.begin(), m_table->recordOrder.end(), int(i)) ==
-                           m_table->recordOrder.end())
+    for (int i : order) {
+        const MTopicField& field = m_table->fields[size_t(i)];
+        if (read[size_t(i)])
             continue;
         if (field.migrateFrom >= 0) {
-            m_ints[i] = m_ints[size_t(field.migrateFrom)];
-            m_texts[i] = m_texts[size_t(field.migrateFrom)];
+            m_ints[size_t(i)] = m_ints[size_t(field.migrateFrom)];
+            m_texts[size_t(i)] = m_texts[size_t(field.migrateFrom)];
         } else {
-            m_ints[i] = field.defaultValue;
-            m_texts[i] = field.defaultText;
+            m_ints[size_t(i)] = field.migrateValue.value_or(field.defaultValue);
+            m_texts[size_t(i)] = field.defaultText;
         }
     }
     Repair();
+    Mend();
 }
 
 int MTopicRecord::Repair()
@@ -88,20 +145,49 @@ int MTopicRecord::Repair()
         if (field.kind == MTopicField::Text && !field.items.empty()) {
             if (std::find(field.items.begin(), field.items.end(), m_texts[i]) != field.items.end())
                 continue;
+            const CString repair = field.repairText.value_or(field.defaultText);
             MLogFile::Current()->log(2, "%s: the stored %s \"%s\" is not offered; using \"%s\"", m_table->topic,
-                                     field.name, m_texts[i].GetString(), field.defaultText.GetString());
-            m_texts[i] = field.defaultText;
+                                     field.name, m_texts[i].GetString(), repair.GetString());
+            m_texts[i] = repair;
             ++repaired;
         } else if (field.kind == MTopicField::Radio) {
             if (m_ints[i] >= 0 && m_ints[i] < field.radioCount)
                 continue;
+            const int32_t repair = field.repairValue.value_or(field.defaultValue);
             MLogFile::Current()->log(2, "%s: the stored %s %i is out of range; using %i", m_table->topic,
-                                     field.name, int(m_ints[i]), int(field.defaultValue));
-            m_ints[i] = field.defaultValue;
+                                     field.name, int(m_ints[i]), int(repair));
+            m_ints[i] = repair;
             ++repaired;
         }
     }
     return repaired;
+}
+
+int MTopicRecord::Mend()
+{
+    if (!m_table->mend)
+        return 0;
+    const MTopicRecord before = *this;
+    m_table->mend(*this);
+    int mended = 0;
+    for (size_t i = 0; i < m_table->fields.size(); ++i) {
+        const MTopicField& field = m_table->fields[i];
+        if (field.kind == MTopicField::Text) {
+            if (m_texts[i] == before.m_texts[i])
+                continue;
+            MLogFile::Current()->log(2, "%s: the stored options are no combination the dialog leaves; %s \"%s\" "
+                                     "becomes \"%s\"", m_table->topic, field.name, before.m_texts[i].GetString(),
+                                     m_texts[i].GetString());
+        } else {
+            if (m_ints[i] == before.m_ints[i])
+                continue;
+            MLogFile::Current()->log(2, "%s: the stored options are no combination the dialog leaves; %s %i "
+                                     "becomes %i", m_table->topic, field.name, int(before.m_ints[i]),
+                                     int(m_ints[i]));
+        }
+        ++mended;
+    }
+    return mended;
 }
 
 bool MTopicRecord::operator==(const MTopicRecord& other) const

@@ -10,8 +10,9 @@ class CArchive;
 struct MTopicFieldTable;
 
 // Field for field as the table lists them; copying a record copies every value. Reading a record
-// repairs the values no control offers (an unknown combo text, a radio index out of range) to the
-// default and logs each repair, so the dialog always shows a choice and the draws see sane numbers.
+// follows the table's rules for older versions, then repairs the values no control offers and mends
+// the combinations no dialog leaves, logging each change, so the dialog always shows a choice and the
+// draws see sane numbers.
 class MTopicRecord
 {
 public:
@@ -26,17 +27,23 @@ public:
     const CString& Text(int field) const { return m_texts.at(size_t(field)); }
     CString& TextRef(int field) { return m_texts.at(size_t(field)); }
     void SetText(int field, const CString& text) { m_texts.at(size_t(field)) = text; }
+    // A size read off a combo text: its leading decimal digits ("10" 10, "<= 3" 0), 0 when there are
+    // none, at most 1000000.
+    int32_t LeadingNumber(int field) const;
 
     void SetDefaults();
-    // The record version, then the fields in record order.
+    // The record version, then the fields in record order (held values turned into stored codes).
     void Store(CArchive& ar) const;
-    // Throws the future-version error for a version above the table's; fields a version lacks take
-    // their migrated values.
+    // Throws the future-version error for a version above the table's. Reads the fields the version
+    // has in load order; fields it lacks take their migrated values; then Repair and Mend.
     void Load(CArchive& ar);
-    // Puts each value a control cannot show back to its default; returns how many were repaired.
+    // Puts each value a control cannot show back to its repair value; returns how many were repaired.
     int Repair();
+    // Runs the table's mend hook; returns how many fields it changed.
+    int Mend();
 
     bool operator==(const MTopicRecord& other) const;
+    bool operator!=(const MTopicRecord& other) const { return !(*this == other); }
 
 private:
     const MTopicFieldTable* m_table;

@@ -1,6 +1,7 @@
 // TopicClasses: one line per topic class.
 #include "TopicClasses.h"
 
+#include "derivatives/MDifferentiationPowerRuleGenerator.h"
 #include "limits/MContinuityGenerator.h"
 #include "limits/MLimitsAtHolesGenerator.h"
 #include "limits/MLimitsAtInfinityGenerator.h"
@@ -15,6 +16,7 @@ void RegisterTopicClasses()
     // Naming the records here also keeps their objects in a program that links the library plainly.
     for (CRuntimeClass* record : {RUNTIME_CLASS(MLimitsBasicGenerator), RUNTIME_CLASS(MLimitsAtKinksJumpsGenerator),
                                   RUNTIME_CLASS(MLimitsAtHolesGenerator), RUNTIME_CLASS(MLimitsAtInfinityGenerator),
-                                  RUNTIME_CLASS(MLimitsAtVerticalAsymptotesGenerator), RUNTIME_CLASS(MContinuityGenerator)})
+                                  RUNTIME_CLASS(MLimitsAtVerticalAsymptotesGenerator), RUNTIME_CLASS(MContinuityGenerator),
+                                  RUNTIME_CLASS(MDifferentiationPowerRuleGenerator)})
         RegisterRuntimeClass(record->ClassName(), record);
 }

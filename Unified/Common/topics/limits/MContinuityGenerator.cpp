@@ -208,13 +208,8 @@ CString MContinuityGenerator::BuildDirections()
                              : "Determine if each function is continuous.  If the function is not continuous, find "
                                "the [x]-axis location of and classify each discontinuity.";
     if (Options().Int(BlankGraphField) && !Options().Int(FunctionGraphField))
-        directions += "  You may use the provided graph to sketch the function.";
-    m_directions = directions;
-    m_description = Description();
-    CString own = directions;
-    own.TrimRight(". ");
-    own += ": ";
-    return own;
+        directions += BlankGraphSentence();
+    return ApplyDirections(directions, Description());
 }
 
 bool MContinuityGenerator::BuildJump()
@@ -518,36 +513,20 @@ void MContinuityGenerator::BuildGraph(MExpQuestion* question)
     if (kind == KindOscillating || trig)
         m_work.f.SetDisplayOption(AngleRadians);
 
-    const CString variable(m_work.x.SoleVariable());
-    auto makeGraph = [&](bool withAxes) {
-        auto* graph = new MGeometryGraph(CString());
-        graph->SetXAxisName(variable);
-        graph->SetYAxisName(m_work.letter);
-        graph->SetWindow(window[0], window[1], window[2], window[3], 2880.0, 2880.0);
-        if (withAxes)
-            graph->BuildAxes(true, true, !piTicks, true, piTicks ? 3 : 1, 1, false);
-        return graph;
-    };
-    auto drawCurve = [&](MGeometryGraph& graph, bool answerGraph) {
+    MTopicGraph plane;
+    plane.xAxisName = CString(m_work.x.SoleVariable());
+    plane.yAxisName = m_work.letter;
+    for (int i = 0; i < 4; ++i)
+        plane.window[i] = window[i];
+    plane.equalScales = !piTicks;
+    plane.xTickType = piTicks ? 3 : 1;
+    plane.curveOnQuestion = Options().Int(FunctionGraphField) != 0;
+    m_graph = AttachGraph(*question, plane, [&](MGeometryGraph& graph, bool answerGraph) {
         if (UsesPiecewise())
             m_piecewise.GraphOn(graph, answerGraph ? 0x0505F0 : 0xAA0000);
         else
-            graph.GraphFunction(m_work.f, answerGraph ? 0x0505F0 : 0xAA0000, answerGraph ? 0x0000FF : 0xFF0000, 1,
-                                1, 1, 1, 0.01, nullptr);
-    };
-    MGeometryGraph* graph = makeGraph(true);
-    m_graph = graph;
-    question->SetShape(graph);
-    if (Options().Int(FunctionGraphField)) {
-        drawCurve(*graph, false);
-    } else {
-        MGeometryGraph* answer = makeGraph(false);
-        m_graph = answer;
-        drawCurve(*answer, true);
-        question->SetAnswerShape(answer);
-    }
-    question->SetShapeAlwaysShown(true);
-    question->SetAnswerTextWithShape(true);
+            DrawFunctionCurve(graph, m_work.f, answerGraph);
+    });
 }
 
 MMathList MContinuityGenerator::WriteSets(const MContinuitySets& sets, bool answer) const
@@ -718,52 +697,32 @@ void MContinuityGenerator::MakeWrongSets(int attempt, MContinuitySets& sets) con
     }
 }
 
-MQuestion* MContinuityGenerator::CreateQuestion()
+bool MContinuityGenerator::MakeQuestion(MExpQuestion& question, MTopicDraft& draft)
 {
-    auto* question = new MExpQuestion;
     m_work = MContinuityWork();
     m_piecewise.RemoveAll();
     PickVariableAndFunctionLetters(1, Options().Int(VaryLettersField), &m_work.x, &m_work.letter);
     MLimitsWork frame;
-    bool sound = MakeBody(frame);
+    const bool sound = MakeBody(frame);
     if (sound && Options().Int(BlankGraphField))
-        BuildGraph(question);
+        BuildGraph(&question);
 
     MVerticalList rows;
     rows.AddRow(frame.row);
-    const MMathList questionList{MMathObject(rows)};
-    MMathList answer = WriteSets(m_work.sets, true);
-    const int32_t signature[7] = {621, m_work.f.HashCode(), m_piecewise.Hash(), answer.Hash(), 0, 0, 0};
-    ApplyQuestionFrame(question, signature);
-    BuildDirections();
-    question->SetQuestion(questionList);
-    question->SetChoice(0, answer, true);
-    m_spacePerQuestion = answer.Measure().Height() + 1000;
+    draft.question = MMathList(MMathObject(rows));
+    draft.answer = WriteSets(m_work.sets, true);
+    draft.signature[0] = m_work.f.HashCode();
+    draft.signature[1] = m_piecewise.Hash();
+    draft.signature[2] = draft.answer.Hash();
+    draft.answerTest = MChoiceTest::Form;
+    draft.wrongTest = MChoiceTest::Form;
+    return sound;
+}
 
-    int position = 1;
-    // A question has few distinct wrong answers (a trigonometric one about eight), so the attempts are
-    // bounded per choice.
-    for (int attempt = 1; position <= 4 && sound; ++attempt) {
-        if (attempt > 4 * RedrawBound()) {
-            WarnExhausted("the wrong choices");
-            sound = false;
-            break;
-        }
-        MContinuitySets wrong;
-        MakeWrongSets(attempt, wrong);
-        if (question->SetChoice(position, WriteSets(wrong, false), false))
-            ++position;
-    }
-    if (!sound) {
-        // An invalid item marks the question for the generation loop to discard.
-        MMathList invalid = questionList;
-        invalid.Add(MMathObject(MExpression(NodeIllegal, nullptr, nullptr)));
-        question->SetQuestion(invalid);
-    }
-
-    if (Options().Int(QuestionTypeField) == 1)
-        m_spacePerQuestion = 400;
-    question->SetSpaceAfter(m_spacePerQuestion);
-    question->ScrambleChoices(1);
-    return question;
+bool MContinuityGenerator::NextWrongChoice(int counter, MMathList& candidate)
+{
+    MContinuitySets wrong;
+    MakeWrongSets(counter, wrong);
+    candidate = WriteSets(wrong, false);
+    return true;
 }

@@ -85,10 +85,8 @@ public:
 
     MContinuityGenerator();
 
-    MQuestion* CreateQuestion() override;
-
     // The directions and description for the options in force; returns the question's own form.
-    CString BuildDirections();
+    CString BuildDirections() override;
 
     // R, kept to the combo's span (3 to 7) so that every point draw can succeed.
     int SolutionRange() const;
@@ -107,6 +105,9 @@ protected:
     bool MakeBody(MLimitsWork& work) override;
     // Not used: the wrong choices here are lists of discontinuities (MakeWrongSets).
     bool WrongChoice(const MLimitsWork& work, int counter, MExpression& candidate) override;
+    bool MakeQuestion(MExpQuestion& question, MTopicDraft& draft) override;
+    // The wrong sets of the counter, written as a choice.
+    bool NextWrongChoice(int counter, MMathList& candidate) override;
 
 private:
     bool BuildJump();

@@ -4,11 +4,9 @@
 #include "MTopicFieldTable.h"
 
 #include "LettersAndFingerprints.h"
-#include "RedrawLimit.h"
 
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"
-#include "MLogFile.h"
 #include "MMathObject.h"
 #include "MVerticalList.h"
 #include "RandomNumbers.h"
@@ -16,14 +14,11 @@
 #include <QtCore/QCoreApplication>
 
 #include <cstdlib>
-#include <cstring>
 
 MLimitsGenerator::MLimitsGenerator(const MTopicFieldTable& table, const char* title, int32_t kindCode)
-    : MTopicGenerator(table)
+    : MTopicGenerator(table, kindCode)
     , m_graph(nullptr)
     , m_title(title)
-    , m_kindCode(kindCode)
-    , m_redrawBound(RedrawLimit)
 {
     m_varyLetters = FieldNamed("varyLetters");
     m_xValueRange = FieldNamed("xValueRange");
@@ -66,12 +61,7 @@ std::vector<CString> MLimitsGenerator::UsualRanges()
 
 int MLimitsGenerator::FieldNamed(const char* name) const
 {
-    const MTopicFieldTable& table = m_settings.Table();
-    for (size_t i = 0; i < table.fields.size(); ++i) {
-        if (std::strcmp(table.fields[i].name, name) == 0)
-            return int(i);
-    }
-    return -1;
+    return m_settings.Table().Find(name);
 }
 
 int32_t MLimitsGenerator::Flag(int field) const
@@ -108,13 +98,8 @@ CString MLimitsGenerator::BuildDirections()
 {
     CString directions = "Evaluate each limit.";
     if (Flag(m_blankGraph) && !Flag(m_functionGraph))
-        directions += "  You may use the provided graph to sketch the function.";
-    m_directions = directions;
-    m_description = m_title;
-    CString own = directions;
-    own.TrimRight(". ");
-    own += ": ";
-    return own;
+        directions += BlankGraphSentence();
+    return ApplyDirections(directions, m_title);
 }
 
 MMathList MLimitsGenerator::ChoiceRow(const MExpression& value, const char* noLimitText)
@@ -124,93 +109,51 @@ MMathList MLimitsGenerator::ChoiceRow(const MExpression& value, const char* noLi
     return MMathList(MMathObject(noLimitText ? noLimitText : DoesNotExist()));
 }
 
-void MLimitsGenerator::WarnExhausted(const char* what) const
-{
-    MLogFile::Current()->log(2, "%s: %s found nothing fitting after %i draws; the question is dropped",
-                             m_settings.Table().topic, what, m_redrawBound);
-}
-
 void MLimitsGenerator::DrawCurve(const MLimitsWork& work, MGeometryGraph& graph, bool answerGraph)
 {
-    graph.GraphFunction(work.function, answerGraph ? 0x0505F0 : 0xAA0000, answerGraph ? 0x0000FF : 0xFF0000, 1, 1,
-                        1, 1, 0.01, nullptr);
+    DrawFunctionCurve(graph, work.function, answerGraph);
 }
 
 void MLimitsGenerator::BuildGraph(MExpQuestion* question, const MLimitsWork& work, bool equalScales)
 {
-    const CString variable(work.x.SoleVariable());
-    auto makeGraph = [&](bool withAxes) {
-        auto* graph = new MGeometryGraph(CString());
-        graph->SetXAxisName(variable);
-        graph->SetYAxisName(work.letter + "(" + variable + ")");
-        graph->SetWindow(work.window[0], work.window[1], work.window[2], work.window[3], 2880.0, 2880.0);
-        if (withAxes)
-            graph->BuildAxes(true, true, equalScales, true, work.xTickType, 1, false);
-        return graph;
-    };
-    MGeometryGraph* graph = makeGraph(true);
-    m_graph = graph;
-    if (Flag(m_functionGraph)) {
-        DrawCurve(work, *graph, false);
-        question->SetShape(graph);
-    } else {
-        question->SetShape(graph);
-        MGeometryGraph* answer = makeGraph(false);
-        m_graph = answer;
-        DrawCurve(work, *answer, true);
-        question->SetAnswerShape(answer);
-    }
-    question->SetShapeAlwaysShown(true);
-    question->SetAnswerTextWithShape(true);
+    MTopicGraph plane;
+    plane.xAxisName = CString(work.x.SoleVariable());
+    plane.yAxisName = YAxisName(true, work.letter, work.x);
+    for (int i = 0; i < 4; ++i)
+        plane.window[i] = work.window[i];
+    plane.equalScales = equalScales;
+    plane.xTickType = work.xTickType;
+    plane.curveOnQuestion = Flag(m_functionGraph) != 0;
+    m_graph = AttachGraph(*question, plane,
+                          [&](MGeometryGraph& graph, bool answerColours) { DrawCurve(work, graph, answerColours); });
 }
 
-MQuestion* MLimitsGenerator::CreateQuestion()
+bool MLimitsGenerator::MakeQuestion(MExpQuestion& question, MTopicDraft& draft)
 {
-    auto* question = new MExpQuestion;
     MLimitsWork work;
     PickVariableAndFunctionLetters(1, Flag(m_varyLetters), &work.x, &work.letter);
-    bool sound = MakeBody(work);
+    const bool sound = MakeBody(work);
     m_lastWork = work;
     if (sound && Flag(m_blankGraph))
-        BuildGraph(question, work);
+        BuildGraph(&question, work);
 
     MVerticalList rows;
     rows.AddRow(work.row);
-    const MMathList questionList{MMathObject(rows)};
-
-    int32_t signature[7] = {m_kindCode};
+    draft.question = MMathList(MMathObject(rows));
     for (int i = 0; i < 6; ++i)
-        signature[i + 1] = work.signature[i];
-    ApplyQuestionFrame(question, signature);
-    BuildDirections();
-    question->SetQuestion(questionList);
+        draft.signature[i] = work.signature[i];
+    draft.answer = ChoiceRow(work.answer, NoLimitText());
+    draft.answerTest = MChoiceTest::Form;
+    draft.wrongTest = MChoiceTest::Form;
+    draft.freeResponseSpace = 1300;
+    return sound;
+}
 
-    question->SetChoice(0, ChoiceRow(work.answer, NoLimitText()), true);
-    int counter = 1;
-    for (int position = 1; position <= 4 && sound; ++position) {
-        bool placed = false;
-        for (int tries = 0; tries < m_redrawBound && !placed; ++tries) {
-            MExpression candidate;
-            if (!WrongChoice(work, counter++, candidate)) {
-                sound = false;
-                break;
-            }
-            placed = question->SetChoice(position, ChoiceRow(candidate, NoLimitText()), false) != 0;
-        }
-        if (!placed && sound) {
-            WarnExhausted("the wrong choices");
-            sound = false;
-        }
-    }
-    if (!sound) {
-        // An invalid item marks the question for the generation loop to discard.
-        MMathList invalid = questionList;
-        invalid.Add(MMathObject(MExpression(NodeIllegal, nullptr, nullptr)));
-        question->SetQuestion(invalid);
-    }
-
-    m_spacePerQuestion = Options().Int(0) == 1 ? 400 : 1300;
-    question->SetSpaceAfter(m_spacePerQuestion);
-    question->ScrambleChoices(1);
-    return question;
+bool MLimitsGenerator::NextWrongChoice(int counter, MMathList& candidate)
+{
+    MExpression value;
+    if (!WrongChoice(m_lastWork, counter, value))
+        return false;
+    candidate = ChoiceRow(value, NoLimitText());
+    return true;
 }

@@ -29,27 +29,22 @@ struct MLimitsWork
     int32_t xTickType = 1;
 };
 
-// Every redraw loop of a question is bounded by RedrawBound(); a question whose draws run out holds an
-// invalid item, so the generation loop discards it and counts it against the set's budget.
+// The letters, the body and its wrong answers, the graph and the directions of every limits question;
+// the frame's question routine runs them (every redraw loop bounded by RedrawBound()).
 class MLimitsGenerator : public MTopicGenerator
 {
 public:
     MLimitsGenerator(const MTopicFieldTable& table, const char* title, int32_t kindCode);
 
-    MQuestion* CreateQuestion() override;
-
     // The directions and description for the options in force; returns the question's own form of
     // the directions (trailing stops and blanks removed, ": " appended).
-    CString BuildDirections();
+    CString BuildDirections() override;
 
     // R: the number of the range text, at least 1 whatever the text says.
     int XValueRange() const;
     int RandomInXValueRange() const;
     int RandomNonzeroInXValueRange() const;
     int RandomPositiveInXValueRange() const;
-
-    int RedrawBound() const { return m_redrawBound; }
-    void SetRedrawBound(int bound) { m_redrawBound = bound; }
 
     // The graph of the latest question that had one; the question owns it.
     MGeometryGraph* m_graph;
@@ -80,7 +75,10 @@ protected:
     // Draws the function on a graph; the base plots work.function.
     virtual void DrawCurve(const MLimitsWork& work, MGeometryGraph& graph, bool answerGraph);
 
-    // A field of the options in force, by name (0 or empty when the table lacks it).
+    bool MakeQuestion(MExpQuestion& question, MTopicDraft& draft) override;
+    bool NextWrongChoice(int counter, MMathList& candidate) override;
+
+    // A field of the options in force, by name (-1 when the table lacks it).
     int FieldNamed(const char* name) const;
     int32_t Flag(int field) const;
 
@@ -89,19 +87,14 @@ protected:
     static MMathList ChoiceRow(const MExpression& value, const char* noLimitText = nullptr);
     // The text of a limit that does not exist in this topic's choices.
     virtual const char* NoLimitText() const { return DoesNotExist(); }
-    // Logs that a loop of the topic ran out.
-    void WarnExhausted(const char* what) const;
 
     // Gives the question its graph of the work's function, or a blank graph with the curve on the
     // answer's graph; equal units on both axes unless the topic asks otherwise.
     void BuildGraph(MExpQuestion* question, const MLimitsWork& work, bool equalScales = true);
 
 private:
-
     MLimitsWork m_lastWork;
     CString m_title;
-    int32_t m_kindCode;
-    int m_redrawBound;
     int m_varyLetters;
     int m_xValueRange;
     int m_blankGraph;

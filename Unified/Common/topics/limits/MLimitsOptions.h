@@ -20,10 +20,9 @@ public:
     void UpdateControls() override;
 
 protected:
+    // The number of the field of that name; -1 when the table has none.
     int FieldNamed(const char* name) const;
 
-    // The text in this dialog's translation context (its class name).
-    QString Translated(const char* text) const;
     // Under a label in the Complexity group, three exclusive radio buttons in a button group of that
     // name, the first checked: side by side in a row, or one under another.
     void AddRadioChoice(const char* label, const char* groupName, const char* const names[3],
