@@ -3,6 +3,7 @@
 #include "MApplicationGlobals.h"
 #include "MainWindow.h"
 #include "RandomNumbers.h"
+#include "SupplyCustomDialogs.h"
 #include "TopicClasses.h"
 
 #include <QtCore/QTimer>
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     auto* app = new QApplication(argc, argv);
     LoadTranslation(QStringLiteral("common_en"));
     RegisterTopicClasses();
+    SupplyCustomDialogs();
     theApp.Initialise();
     SeedRandom();
     // The window's constructor queued loadSettings(); both timers have zero delay, so it runs first.
