@@ -4,6 +4,7 @@
 #include "CapturedLog.h"
 #include "LookAt.h"
 #include "PdfTools.h"
+#include "PropertyScale.h"
 #include "ScriptedBrowser.h"
 #include "ScriptedPrintDialogs.h"
 #include "app/ShellFixtures.h"
@@ -236,7 +237,7 @@ void TestMGraphDialog::init()
 // First in this class: nothing else may have shown an advanced example in this process before.
 void TestMGraphDialog::firstAdvancedExampleIsNotSix()
 {
-    const int runs = 40;
+    const int runs = PropertyCount(40);
     int sixLater = 0;
     for (int seed = 1; seed <= runs; ++seed) {
         std::srand(unsigned(seed));
@@ -410,17 +411,18 @@ void TestMGraphDialog::examplesNeverRepeatWithinThree()
     const QVector<Example>& examples = advanced ? AdvancedExamples() : SimpleExamples();
     const char* slot = advanced ? "on_actionAdvanced_example_triggered" : "on_actionSimple_example_triggered";
     std::srand(11);
+    const int presses = PropertyCount(40);
     QList<int> shown;
     {
         MGraphDialog d;
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < presses; ++i) {
             QMetaObject::invokeMethod(&d, slot);
             shown << Shown(d, examples);
         }
     }
     // The memories live on into the next window of the run.
     MGraphDialog next;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < presses; ++i) {
         QMetaObject::invokeMethod(&next, slot);
         shown << Shown(next, examples);
     }
