@@ -15,6 +15,8 @@
 #include <QtGui/QPainter>
 #include <QtPrintSupport/QPrinter>
 
+#include <algorithm>
+
 namespace MGraphDialogPrinting {
 
 constexpr double TwipsPerInch = 1440.0;
