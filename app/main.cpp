@@ -4,6 +4,7 @@
 #include "MApplicationGlobals.h"
 #include "MainWindow.h"
 #include "RandomNumbers.h"
+#include "SupplyCustomDialogs.h"
 #include "TopicClasses.h"
 
 #include <QtCore/QTimer>
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     auto* app = new QApplication(argc, argv);
     LoadTranslation(QStringLiteral("common_en"));
     RegisterTopicClasses();
+    SupplyCustomDialogs();
     theApp.Initialise();
     InstallOnlineServices();
     SeedRandom();

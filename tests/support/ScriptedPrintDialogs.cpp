@@ -21,6 +21,8 @@ std::unique_ptr<QPrinter> ScriptedPrintDialogs::MakePrinter()
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(m_outputPath);
+    if (m_printerLayout.isValid())
+        printer->setPageLayout(m_printerLayout);
     return printer;
 }
 
@@ -28,6 +30,7 @@ bool ScriptedPrintDialogs::RunPrintDialog(QWidget*, QPrinter* printer, const MPr
                                           int* toPage)
 {
     m_offers.append(offer);
+    m_printLayoutsOffered.append(printer->pageLayout());
     if (m_answers.isEmpty()) {
         ++m_unanswered;
         return false;
@@ -35,6 +38,8 @@ bool ScriptedPrintDialogs::RunPrintDialog(QWidget*, QPrinter* printer, const MPr
     const Answer answer = m_answers.takeFirst();
     if (!answer.print)
         return false;
+    if (answer.setsLayout)
+        printer->setPageLayout(answer.layout);
     if (answer.fromPage > 0 || answer.toPage > 0) {
         printer->setPrintRange(QPrinter::PageRange);
         printer->setFromTo(answer.fromPage, answer.toPage);

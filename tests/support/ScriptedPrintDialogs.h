@@ -20,8 +20,14 @@ public:
     ScriptedPrintDialogs& operator=(const ScriptedPrintDialogs&) = delete;
 
     // The user prints pages from..to (both 0: every page).
-    void AnswerPrint(int fromPage = 0, int toPage = 0) { m_answers.append({true, fromPage, toPage}); }
-    void AnswerCancel() { m_answers.append({false, 0, 0}); }
+    void AnswerPrint(int fromPage = 0, int toPage = 0) { m_answers.append({true, fromPage, toPage, false, {}}); }
+    // The user prints every page after choosing other paper or margins in the dialog.
+    void AnswerPrintOnLayout(const QPageLayout& layout) { m_answers.append({true, 0, 0, true, layout}); }
+    void AnswerCancel() { m_answers.append({false, 0, 0, false, {}}); }
+    // Printers made from now on start with this layout (a printer that reports odd paper or margins).
+    void SetPrinterLayout(const QPageLayout& layout) { m_printerLayout = layout; }
+    // The layout each print dialog opened with, in order.
+    const QList<QPageLayout>& PrintLayoutsOffered() const { return m_printLayoutsOffered; }
     // The user leaves the page setup dialog with OK and this layout, or cancels it. A page setup dialog
     // with no answer prepared is counted and cancelled.
     void AnswerPageSetup(const QPageLayout& layout) { m_pageSetups.append({true, layout}); }
@@ -52,12 +58,16 @@ private:
         bool print;
         int fromPage;
         int toPage;
+        bool setsLayout;
+        QPageLayout layout;
     };
 
     MPrintDialogs* m_previous;
     QString m_outputPath;
     QList<Answer> m_answers;
     QList<MPrintRangeOffer> m_offers;
+    QList<QPageLayout> m_printLayoutsOffered;
+    QPageLayout m_printerLayout;
     int m_unanswered = 0;
     int m_printersMade = 0;
     QList<PageSetupAnswer> m_pageSetups;

@@ -29,7 +29,7 @@ MArc::MArc(const MPoint& centre, double radius, double startAngle, double endAng
 void MArc::Serialize(CArchive& ar)
 {
     if (ar.IsLoading())
-        DeleteChildren();
+        RemoveAllElements();
     MShape::Serialize(ar);
     SerializeSchema(ar, ArcSchema);
 }

@@ -80,7 +80,7 @@ MBezierFigure::MBezierFigure(const CString& name)
 void MBezierFigure::Serialize(CArchive& ar)
 {
     if (ar.IsLoading())
-        DeleteChildren();
+        RemoveAllElements();
     MShape::Serialize(ar);
     SerializeSchema(ar, BezierFigureSchema);
 }

@@ -27,7 +27,7 @@ MCircle::MCircle(double cx, double cy, double radius, const CString& name)
 void MCircle::Serialize(CArchive& ar)
 {
     if (ar.IsLoading())
-        DeleteChildren();
+        RemoveAllElements();
     MShape::Serialize(ar);
     SerializeSchema(ar, CircleSchema);
 }

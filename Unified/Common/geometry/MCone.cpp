@@ -56,7 +56,7 @@ MCone::MCone(double height, double radius, double viewAngle, const CString& name
 void MCone::Serialize(CArchive& ar)
 {
     if (ar.IsLoading())
-        DeleteChildren();
+        RemoveAllElements();
     MShape::Serialize(ar);
     SerializeSchema(ar, ConeSchema);
     if (ar.IsStoring()) {

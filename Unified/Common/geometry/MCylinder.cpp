@@ -16,7 +16,7 @@ MCylinder::MCylinder(const CString& name)
 void MCylinder::Serialize(CArchive& ar)
 {
     if (ar.IsLoading())
-        DeleteChildren();
+        RemoveAllElements();
     MShape::Serialize(ar);
     SerializeSchema(ar, 1);
     if (ar.IsStoring()) {

@@ -24,7 +24,7 @@ MPolyLine::MPolyLine(const CString& name)
 void MPolyLine::Serialize(CArchive& ar)
 {
     if (ar.IsLoading())
-        DeleteChildren();
+        RemoveAllElements();
     MShape::Serialize(ar);
     SerializeSchema(ar, PolyLineSchema);
 }

@@ -73,7 +73,7 @@ CString MPolygon::SideName(int32_t i) const
 void MPolygon::Serialize(CArchive& ar)
 {
     if (ar.IsLoading()) {
-        DeleteChildren();
+        RemoveAllElements();
         m_sideCount = 0;
     }
     MShape::Serialize(ar);
@@ -88,7 +88,7 @@ void MPolygon::Serialize(CArchive& ar)
     for (int32_t i = 0; sound && i < sides; ++i)
         sound = dynamic_cast<MLineSegment*>(GetAt(i)) != nullptr;
     if (!sound) {
-        DeleteChildren();
+        RemoveAllElements();
         MArchiveCorruptData().raise();
     }
     m_sideCount = sides;

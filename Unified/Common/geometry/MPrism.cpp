@@ -45,7 +45,7 @@ MPrism::MPrism(const MPolygon& base, double depth, double angle1, double angle2,
 void MPrism::Serialize(CArchive& ar)
 {
     if (ar.IsLoading())
-        DeleteChildren();
+        RemoveAllElements();
     MShape::Serialize(ar);
     SerializeSchema(ar, PrismSchema);
     if (ar.IsStoring()) {

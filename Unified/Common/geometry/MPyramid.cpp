@@ -17,7 +17,7 @@ MPyramid::MPyramid(const CString& name)
 void MPyramid::Serialize(CArchive& ar)
 {
     if (ar.IsLoading())
-        DeleteChildren();
+        RemoveAllElements();
     MShape::Serialize(ar);
     SerializeSchema(ar, 1);
     if (ar.IsStoring()) {

@@ -50,7 +50,7 @@ MShape& MShape::operator=(const MShape& other)
     // The other may be a part of this tree: it is copied before the own children go.
     MShape copy(other);
     MGeometryElement::operator=(copy);
-    DeleteChildren();
+    RemoveAllElements();
     TakeChildren(copy);
     m_verticalAlignment = copy.m_verticalAlignment;
     return *this;
@@ -58,10 +58,10 @@ MShape& MShape::operator=(const MShape& other)
 
 MShape::~MShape()
 {
-    DeleteChildren();
+    RemoveAllElements();
 }
 
-void MShape::DeleteChildren()
+void MShape::RemoveAllElements()
 {
     while (!m_children.IsEmpty())
         delete static_cast<MGeometryElement*>(m_children.RemoveHead());

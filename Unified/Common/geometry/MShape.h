@@ -79,6 +79,9 @@ public:
     bool DeleteElement(MGeometryElement* element);
     // Moves the other's children to the end of this list.
     void TakeChildren(MShape& other);
+    // Deletes every child; what a subclass keeps beside its children (a graph's window and page size)
+    // stays.
+    void RemoveAllElements();
     MShape* AddCopy(const MShape& shape);
     MSimplePolyLine* AddPolyLineCopy(const MSimplePolyLine& polyLine);
     MTriangle* AddTriangleCopy(const MTriangle& triangle);
@@ -166,7 +169,6 @@ public:
 
 protected:
     MGeometryElement* ChildAt(POSITION pos) const;
-    void DeleteChildren();
 
 private:
     void CollectLeaves(CObList& list) const;

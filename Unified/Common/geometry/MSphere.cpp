@@ -16,7 +16,7 @@ MSphere::MSphere(const CString& name)
 void MSphere::Serialize(CArchive& ar)
 {
     if (ar.IsLoading())
-        DeleteChildren();
+        RemoveAllElements();
     MShape::Serialize(ar);
     SerializeSchema(ar, 1);
     if (ar.IsStoring()) {
