@@ -6,6 +6,7 @@
 #include "MApplicationGlobals.h"
 #include "MNetworkRequestHelper.h"
 #include "MPreferences.h"
+#include "ProgramInfo.h"
 #include "StartShellGlobals.h"
 
 #include <QtNetwork/QNetworkAccessManager>
@@ -57,3 +58,21 @@ inline QString FormField(const QByteArray& body, const QString& key)
     }
     return QString();
 }
+
+// The running version of the product description for the fixture's lifetime.
+class RunningVersion
+{
+public:
+    explicit RunningVersion(const QString& version)
+        : m_previous(ProgramInfo::Current()->m_version)
+    {
+        ProgramInfo::Current()->m_version.Parse(CString(version));
+    }
+    ~RunningVersion() { ProgramInfo::Current()->m_version = m_previous; }
+
+    RunningVersion(const RunningVersion&) = delete;
+    RunningVersion& operator=(const RunningVersion&) = delete;
+
+private:
+    MVersion m_previous;
+};
