@@ -13,8 +13,10 @@
 #include "MWinUpdateWizard.h"
 #include "MWinUpdateWizardPageCannotConnect.h"
 #include "MWinUpdateWizardPageDownload.h"
+#include "MWinUpdateWizardPageUpdateAvailable.h"
 #include "ui_MWinUpdateWizardPageCannotConnect.h"
 #include "ui_MWinUpdateWizardPageDownload.h"
+#include "ui_MWinUpdateWizardPageUpdateAvailable.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -208,6 +210,11 @@ void TestMWinUpdateWizard::pageSequences()
         QVERIFY(watcher.WaitFor(Offer));
         QCOMPARE(wizard.currentPage()->title(), QString("Update Available"));
         QCOMPARE(ButtonText(wizard, QWizard::NextButton), QString("Download"));
+        auto* offer = static_cast<MWinUpdateWizardPageUpdateAvailable*>(wizard.currentPage());
+        QCOMPARE(offer->form()->newVersion->text(), QString("Version 2.50 is now available."));
+        QCOMPARE(offer->form()->currentVersion->text(), QString("You are using version 2.49."));
+        emit offer->form()->details->linkActivated("1");
+        QCOMPARE(m_browser->Opened(), QList<QUrl>{QUrl(ProgramInfo::Current()->m_updatePage)});
         QVERIFY(wizard.button(QWizard::NextButton)->isEnabled());
         wizard.button(QWizard::NextButton)->click();
     }
@@ -246,6 +253,9 @@ void TestMWinUpdateWizard::downloadFailures_data()
     QTest::newRow("failed write") << good << "write" << "The update could not be stored in" << 1;
     QTest::newRow("failed signature") << good << "signature"
                                       << "The downloaded update failed its signature check: not signed" << 1;
+    QTest::newRow("the platform's own check, which fails closed here")
+        << good << "platform"
+        << "The downloaded update failed its signature check: no signature verification is available" << 1;
     QTest::newRow("no request possible") << good << "no ssl" << "Refused to send the request" << 0;
     QTest::newRow("package name with a way up") << good << "name"
                                                 << "The update is not downloaded: '..%5C..%5Cevil.msi' is not"
@@ -267,6 +277,8 @@ void TestMWinUpdateWizard::downloadFailures()
         QVERIFY(QDir().mkpath(StoredPackagePath()));
     if (failure == "signature")
         m_launcher->FailVerify("not signed");
+    if (failure == "platform")
+        m_launcher.reset();
     if (failure == "no ssl") {
         MPreferences::Current()->m_useHttps = 0;
         MNetworkRequestHelper::SetSslSupportCheck(&tst_MWinUpdateWizard::NoSsl);
@@ -294,9 +306,10 @@ void TestMWinUpdateWizard::downloadFailures()
     wizard.button(QWizard::FinishButton)->click();
     QCOMPARE(wizard.result(), int(QDialog::Accepted));
     QCOMPARE(wizard.installerPath(), QString());
-    QCOMPARE(m_launcher->Starts(), 0);
+    if (m_launcher)
+        QCOMPARE(m_launcher->Starts(), 0);
     // A package that failed its check is not left behind.
-    if (failure == "signature")
+    if (failure == "signature" || failure == "platform")
         QVERIFY(!QFile::exists(StoredPackagePath()));
     if (failure == "write")
         QVERIFY(QDir(StoredPackagePath()).removeRecursively());
