@@ -151,6 +151,7 @@ void TestMNotificationsTask::RunTask(MNotificationsTask* task)
             return int(QDialog::Rejected);
         });
     const int before = m_server->Requests().size();
+    m_log.Mark();
     task->start();
     QTRY_VERIFY_WITH_TIMEOUT(MPreferences::Current()->m_nextNotificationCheck.isValid() ||
                                  m_log.Contains("Error getting notification file"),

@@ -6,6 +6,7 @@
 #include "ScriptedBrowser.h"
 #include "ScriptedInstallerLauncher.h"
 #include "ScriptedPrompts.h"
+#include "WizardFixtures.h"
 
 #include "InstallerPackage.h"
 #include "MOnlineServicesSupply.h"
@@ -36,46 +37,6 @@ const char* const kPackageName = "Zelmora-250.msi";
 const QByteArray kPackage = QByteArray("MSI package bytes ") + QByteArray(40000, 'p');
 
 enum Page { Check = 0, Offer = 1, UpToDate = 2, Download = 3, CannotConnect = 4, Success = 5 };
-
-// Records each page the wizard shows, and whether its Back button could be clicked once the page had settled
-// (the wizard enables it again whenever it updates its buttons).
-class WizardWatcher : public QObject
-{
-public:
-    explicit WizardWatcher(QWizard* wizard)
-        : m_wizard(wizard)
-    {
-        connect(wizard, &QWizard::currentIdChanged, this, [this](int id) {
-            if (id < 0)
-                return;
-            pages << id;
-            QTimer::singleShot(0, this, [this, id] {
-                QTimer::singleShot(0, this, [this, id] {
-                    QAbstractButton* back = m_wizard->button(QWizard::BackButton);
-                    if (m_wizard->currentId() == id && back->isVisible() && back->isEnabled())
-                        backUsableOn << id;
-                });
-            });
-        });
-    }
-
-    // Waits until the wizard rests on the page; false when it did not within the time.
-    bool WaitFor(int id, int timeoutMs = 10000)
-    {
-        QElapsedTimer watch;
-        watch.start();
-        while (m_wizard->currentId() != id && watch.elapsed() < timeoutMs)
-            QTest::qWait(5);
-        QTest::qWait(20);
-        return m_wizard->currentId() == id;
-    }
-
-    QList<int> pages;
-    QList<int> backUsableOn;
-
-private:
-    QWizard* m_wizard;
-};
 
 bool NoSsl()
 {
@@ -504,18 +465,7 @@ void TestMWinUpdateWizard::suppliedWizardHandsOverThePackage()
     QFETCH(bool, finish);
     ScriptedPrompts prompts;
     prompts.AnswerDialog([finish](QDialog* dialog) {
-        auto* wizard = qobject_cast<MWinUpdateWizard*>(dialog);
-        if (!wizard)
-            return int(QDialog::Rejected);
-        wizard->show();
-        WizardWatcher watcher(wizard);
-        if (!watcher.WaitFor(Offer))
-            return int(QDialog::Rejected);
-        wizard->button(QWizard::NextButton)->click();
-        if (!watcher.WaitFor(Success))
-            return int(QDialog::Rejected);
-        wizard->button(finish ? QWizard::FinishButton : QWizard::CancelButton)->click();
-        return wizard->result();
+        return RunWizardTo(dialog, Success, finish ? QWizard::FinishButton : QWizard::CancelButton);
     });
     MOnlineServicesSupply services;
     const MOnlineServices::WizardResult result = services.RunUpdateWizard(nullptr, nullptr);

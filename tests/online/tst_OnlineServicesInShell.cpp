@@ -6,6 +6,7 @@
 #include "ScriptedClock.h"
 #include "ScriptedInstallerLauncher.h"
 #include "ScriptedPrompts.h"
+#include "WizardFixtures.h"
 
 #include "InstallOnlineServices.h"
 #include "InstallerPackage.h"
@@ -29,29 +30,6 @@ namespace tst_OnlineServicesInShell {
 using Reply = LocalTestServer::Reply;
 
 const QDate kStartDay(2026, 3, 10);
-
-// Runs the wizard shown by the prompts until it rests on the page, then clicks the button.
-int RunWizardTo(QDialog* dialog, int page, QWizard::WizardButton button)
-{
-    auto* wizard = qobject_cast<MWinUpdateWizard*>(dialog);
-    if (!wizard)
-        return QDialog::Rejected;
-    wizard->show();
-    QElapsedTimer watch;
-    watch.start();
-    while (watch.elapsed() < 10000) {
-        if (wizard->currentId() == MWinUpdateWizard::UpdateAvailablePage && page != wizard->currentId())
-            wizard->button(QWizard::NextButton)->click();
-        if (wizard->currentId() == page)
-            break;
-        QTest::qWait(5);
-    }
-    QTest::qWait(20);
-    if (wizard->currentId() != page)
-        return QDialog::Rejected;
-    wizard->button(button)->click();
-    return wizard->result();
-}
 
 } // namespace tst_OnlineServicesInShell
 
