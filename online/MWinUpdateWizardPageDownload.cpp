@@ -133,7 +133,7 @@ QString MWinUpdateWizardPageDownload::StoreAndCheck()
 {
     const QString folder = PrivateDownloadFolder();
     if (folder.isEmpty()) {
-        Log("The update is not stored: %s", QStringLiteral("no private folder could be made"));
+        MLogFile::Current()->log(1, "The update is not stored: no private folder could be made");
         return QString();
     }
     const QString path = QDir(folder).filePath(m_packageName);

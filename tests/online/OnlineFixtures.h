@@ -28,6 +28,14 @@ inline void FreshOnlineState(int useHttps)
     theApp.m_networkManager->clearAccessCache();
 }
 
+// Run last by a test class whose replies were stopped: the access manager's own thread deletes what served an
+// aborted reply a moment later, and an application ended before that reports it as leaked.
+inline void LetNetworkCleanUp()
+{
+    theApp.m_networkManager->clearConnectionCache();
+    QTest::qWait(100);
+}
+
 // Waits for the reply to finish; false when it did not within the time.
 inline bool WaitForFinished(QNetworkReply* reply, int timeoutMs = 10000)
 {

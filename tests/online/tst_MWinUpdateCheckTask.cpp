@@ -48,6 +48,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void cleanupTestCase();
 
     void outcomes_data();
     void outcomes();
@@ -87,6 +88,11 @@ void TestMWinUpdateCheckTask::cleanup()
     MNetworkRequestHelper::SetSslSupportCheck(nullptr);
     m_server.reset();
     m_clock.reset();
+}
+
+void TestMWinUpdateCheckTask::cleanupTestCase()
+{
+    LetNetworkCleanUp();
 }
 
 void TestMWinUpdateCheckTask::RunCheck(MWinUpdateCheckTask* task)
