@@ -1,9 +1,10 @@
-// InstallOnlineServices: hands the shell the online layer's proxy dialog and feedback form.
+// InstallOnlineServices: hands the shell the online layer's checks, update dialogs, proxy dialog and feedback form.
 #include "InstallOnlineServices.h"
 
 #include "MConfigureProxy.h"
 #include "MConfigureProxyHook.h"
 #include "MFeedbackDlg.h"
+#include "MOnlineServicesSupply.h"
 #include "MPrompts.h"
 #include "MSuppliedDialogs.h"
 
@@ -21,6 +22,8 @@ void RunFeedbackDialog(QWidget* parent)
 
 void InstallOnlineServices()
 {
+    static MOnlineServicesSupply services;
+    MOnlineServices::SetCurrent(&services);
     SetConfigureProxyHook(&RunConfigureProxyDialog);
     MSuppliedDialogs::Current().runFeedbackDlg = &RunFeedbackDialog;
 }

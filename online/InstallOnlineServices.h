@@ -1,4 +1,4 @@
-// InstallOnlineServices: hands the shell the online layer's proxy dialog and feedback form.
+// InstallOnlineServices: hands the shell the online layer's checks, update dialogs, proxy dialog and feedback form.
 #pragma once
 
 class QWidget;

@@ -4,6 +4,7 @@
 #include "ui_MDownloader.h"
 
 #include "MReplyGuard.h"
+#include "ShowTransferProgress.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
@@ -91,17 +92,7 @@ int MDownloader::Outcome() const
 
 void MDownloader::setProgress(qint64 done, qint64 total)
 {
-    if (total <= 0) {
-        m_ui->progressBar->setRange(0, 0);
-        return;
-    }
-    // The bar counts in int: large transfers are shown in KB steps.
-    while (total > std::numeric_limits<int>::max()) {
-        total /= 1024;
-        done /= 1024;
-    }
-    m_ui->progressBar->setRange(0, int(total));
-    m_ui->progressBar->setValue(int(qBound<qint64>(0, done, total)));
+    ShowTransferProgress(m_ui->progressBar, done, total);
 }
 
 void MDownloader::ShowProgress(const QString& status, qint64 done, qint64 total)

@@ -14,6 +14,7 @@
 namespace MNetworkRequestHelperDetail {
 
 MNetworkRequestHelper::SslSupportCheck g_sslSupportCheck = nullptr;
+MNetworkRequestHelper::LimitsSource g_limitsSource = nullptr;
 
 bool PlainHttpAsked()
 {
@@ -63,7 +64,7 @@ MNetworkRequestHelper::Limits MNetworkRequestHelper::LimitsFor(Kind kind)
 
 MNetworkRequestHelper::MNetworkRequestHelper(QNetworkAccessManager* manager, Kind kind)
     : manager(manager)
-    , limits(LimitsFor(kind))
+    , limits(g_limitsSource ? g_limitsSource(kind) : LimitsFor(kind))
 {
 }
 
@@ -175,6 +176,11 @@ QString MNetworkRequestHelper::LoggedAddress(const QUrl& url)
 void MNetworkRequestHelper::SetSslSupportCheck(SslSupportCheck check)
 {
     g_sslSupportCheck = check;
+}
+
+void MNetworkRequestHelper::SetLimitsSource(LimitsSource source)
+{
+    g_limitsSource = source;
 }
 
 bool MNetworkRequestHelper::SslSupported()

@@ -55,6 +55,10 @@ public:
     using SslSupportCheck = bool (*)();
     static void SetSslSupportCheck(SslSupportCheck check);
     static bool SslSupported();
+    // The limits new builders take. Tests stand a function in for LimitsFor (to reach a time limit sooner);
+    // null goes back to it.
+    using LimitsSource = Limits (*)(Kind kind);
+    static void SetLimitsSource(LimitsSource source);
 
     QNetworkAccessManager* manager; // not owned
     QUrl url;

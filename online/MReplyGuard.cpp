@@ -6,6 +6,15 @@
 
 #include <QtNetwork/QNetworkReply>
 
+namespace MReplyGuardDetail {
+
+const MReplyGuard* GuardOf(const QNetworkReply* reply)
+{
+    return reply ? reply->findChild<MReplyGuard*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+} // namespace MReplyGuardDetail
+
 MReplyGuard::MReplyGuard(QNetworkReply* reply, const MNetworkRequestHelper::Limits& limits)
     : QObject(reply)
     , m_reply(reply)
@@ -16,6 +25,7 @@ MReplyGuard::MReplyGuard(QNetworkReply* reply, const MNetworkRequestHelper::Limi
     connect(reply, &QNetworkReply::finished, this, &MReplyGuard::ReplyFinished);
     m_deadline.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, [this] {
+        m_timedOut = !m_reply->isFinished() && m_stopReason.isEmpty();
         Stop(QStringLiteral("No complete answer within %1 seconds").arg(m_limits.timeLimitMs / 1000.0));
     });
     m_deadline.start(qMax(0, m_limits.timeLimitMs));
@@ -23,8 +33,14 @@ MReplyGuard::MReplyGuard(QNetworkReply* reply, const MNetworkRequestHelper::Limi
 
 QString MReplyGuard::StopReason(const QNetworkReply* reply)
 {
-    const MReplyGuard* guard = reply ? reply->findChild<MReplyGuard*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    const MReplyGuard* guard = MReplyGuardDetail::GuardOf(reply);
     return guard ? guard->m_stopReason : QString();
+}
+
+bool MReplyGuard::TimedOut(const QNetworkReply* reply)
+{
+    const MReplyGuard* guard = MReplyGuardDetail::GuardOf(reply);
+    return guard && guard->m_timedOut;
 }
 
 QString MReplyGuard::FailureText(const QNetworkReply* reply)

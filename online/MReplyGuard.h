@@ -19,6 +19,8 @@ public:
 
     // Why the guard of the reply stopped it; empty when it did not or the reply has no guard.
     static QString StopReason(const QNetworkReply* reply);
+    // Whether the guard of the reply stopped it at its time limit.
+    static bool TimedOut(const QNetworkReply* reply);
     // Why a failed reply failed: the guard's reason when it stopped the reply, else the text of its error.
     static QString FailureText(const QNetworkReply* reply);
 
@@ -32,4 +34,5 @@ private:
     MNetworkRequestHelper::Limits m_limits;
     QTimer m_deadline;
     QString m_stopReason;
+    bool m_timedOut = false;
 };

@@ -7,6 +7,8 @@
 namespace OnlineHostsDetail {
 
 const char* const kDefaultWebHost = "www.veskor-software.example";
+const char* const kDefaultDownloadHost = "download.veskor-software.example";
+const char* const kDefaultNotificationsHost = "notices.veskor-software.example";
 
 } // namespace OnlineHostsDetail
 
@@ -27,4 +29,22 @@ QString HostFromSetting(const QString& key, const QString& fallback)
 QString WebHost()
 {
     return HostFromSetting(QStringLiteral("WebHost"), QString::fromLatin1(OnlineHostsDetail::kDefaultWebHost));
+}
+
+QString DownloadHost()
+{
+    return HostFromSetting(QStringLiteral("DownloadHost"),
+                           QString::fromLatin1(OnlineHostsDetail::kDefaultDownloadHost));
+}
+
+QString NotificationsHost()
+{
+    return HostFromSetting(QStringLiteral("NotificationsHost"),
+                           QString::fromLatin1(OnlineHostsDetail::kDefaultNotificationsHost));
+}
+
+bool IsWebAddress(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }

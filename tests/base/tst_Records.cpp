@@ -35,6 +35,8 @@ void TestRecords::parse_data()
     QTest::newRow("carriage return") << "1.2.3\r" << true << QList<int>{1, 2, 3, 0};
     QTest::newRow("printed form") << "2.05" << true << QList<int>{2, 5, 0, 0};
     QTest::newRow("only dots") << "..." << true << QList<int>{0, 0, 0, 0};
+    QTest::newRow("out of range: clamped") << "99999999999.-99999999999" << true
+                                           << QList<int>{2147483647, -2147483647 - 1, 0, 0};
 }
 
 void TestRecords::parse()

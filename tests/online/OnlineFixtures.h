@@ -6,6 +6,7 @@
 #include "MApplicationGlobals.h"
 #include "MNetworkRequestHelper.h"
 #include "MPreferences.h"
+#include "ProgramInfo.h"
 #include "StartShellGlobals.h"
 
 #include <QtNetwork/QNetworkAccessManager>
@@ -25,6 +26,14 @@ inline void FreshOnlineState(int useHttps)
     theApp.m_networkManager->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
     theApp.m_networkManager->clearConnectionCache();
     theApp.m_networkManager->clearAccessCache();
+}
+
+// Run last by a test class whose replies were stopped: the access manager's own thread deletes what served an
+// aborted reply a moment later, and an application ended before that reports it as leaked.
+inline void LetNetworkCleanUp()
+{
+    theApp.m_networkManager->clearConnectionCache();
+    QTest::qWait(100);
 }
 
 // Waits for the reply to finish; false when it did not within the time.
@@ -57,3 +66,21 @@ inline QString FormField(const QByteArray& body, const QString& key)
     }
     return QString();
 }
+
+// The running version of the product description for the fixture's lifetime.
+class RunningVersion
+{
+public:
+    explicit RunningVersion(const QString& version)
+        : m_previous(ProgramInfo::Current()->m_version)
+    {
+        ProgramInfo::Current()->m_version.Parse(CString(version));
+    }
+    ~RunningVersion() { ProgramInfo::Current()->m_version = m_previous; }
+
+    RunningVersion(const RunningVersion&) = delete;
+    RunningVersion& operator=(const RunningVersion&) = delete;
+
+private:
+    MVersion m_previous;
+};

@@ -2,6 +2,22 @@
 #include "MVersion.h"
 
 #include <cstdlib>
+#include <limits>
+
+namespace MVersionDetail {
+
+// atoi without its undefined behaviour on numbers out of range: those are clamped.
+int32_t PartValue(const char* text)
+{
+    const long value = std::strtol(text, nullptr, 10);
+    if (value > std::numeric_limits<int32_t>::max())
+        return std::numeric_limits<int32_t>::max();
+    if (value < std::numeric_limits<int32_t>::min())
+        return std::numeric_limits<int32_t>::min();
+    return int32_t(value);
+}
+
+} // namespace MVersionDetail
 
 MVersion::MVersion(int32_t major, int32_t minor, int32_t third, int32_t fourth)
     : m_parts{major, minor, third, fourth}
@@ -29,7 +45,7 @@ bool MVersion::Parse(CString text)
     if (tokens[0].IsEmpty())
         return false;
     for (int i = 0; i < 4; ++i)
-        m_parts[i] = tokens[i].IsEmpty() ? 0 : int32_t(std::atoi(tokens[i].GetString()));
+        m_parts[i] = tokens[i].IsEmpty() ? 0 : MVersionDetail::PartValue(tokens[i].GetString());
     return true;
 }
 

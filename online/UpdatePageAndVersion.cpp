@@ -1,0 +1,17 @@
+// UpdatePageAndVersion: what the update pages and dialogs show of the product: its update page and version.
+#include "UpdatePageAndVersion.h"
+
+#include "MBrowser.h"
+#include "ProgramInfo.h"
+
+#include <QtCore/QUrl>
+
+QString RunningVersionText()
+{
+    return ProgramInfo::Current()->m_version.print(2).ToQString();
+}
+
+void OpenUpdatePage()
+{
+    MBrowser::Current()->OpenUrl(QUrl(ProgramInfo::Current()->m_updatePage));
+}
