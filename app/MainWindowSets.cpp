@@ -100,12 +100,14 @@ void MainWindow::questionSetContextMenu(const QPoint& position)
     if (!item)
         return;
     list->setCurrentItem(item);
-    auto* set = item->data(Qt::UserRole).value<MGenerator*>();
+    MGenerator* set = CurrentListSet();
+    if (!set)
+        return;
     const int row = list->row(item);
     const bool editable = !dynamic_cast<MReadOnlyGenerator*>(set);
     m_setActions.at(SetModify)->setEnabled(editable);
     m_setActions.at(SetRegenerate)->setEnabled(editable);
-    m_setActions.at(SetScrambleQuestions)->setEnabled(set && set->GetQuestionCount() > 1);
+    m_setActions.at(SetScrambleQuestions)->setEnabled(set->GetQuestionCount() > 1);
     m_setActions.at(SetMoveUp)->setEnabled(row > 0);
     m_setActions.at(SetMoveDown)->setEnabled(row < list->count() - 1);
     m_setMenu->exec(list->viewport()->mapToGlobal(position));

@@ -16,6 +16,8 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtTest/QtTest>
 
+#include <memory>
+
 using Sizes = QList<int>;
 
 class TestSetList : public QObject
@@ -43,6 +45,7 @@ private slots:
     void contextMenuStates_data();
     void contextMenuStates();
     void contextMenuNotOnEmptySpace();
+    void contextMenuNotForASetTheDocumentLetGo();
     void clicks_data();
     void clicks();
     void dragReorders_data();
@@ -546,6 +549,37 @@ void TestSetList::contextMenuNotOnEmptySpace()
     QVERIFY(QMetaObject::invokeMethod(m_window, "questionSetContextMenu", Q_ARG(QPoint, below)));
     QCoreApplication::processEvents();
     QVERIFY(!menuShown);
+}
+
+void TestSetList::contextMenuNotForASetTheDocumentLetGo()
+{
+    MDocument* doc = Worksheet();
+    // The document lets go of the second set behind the list's back: its line is stale.
+    CObList& sets = doc->GetSets();
+    POSITION second = sets.FindIndex(1);
+    std::unique_ptr<MGenerator> gone(static_cast<MGenerator*>(sets.GetAt(second)));
+    sets.RemoveAt(second);
+    bool menuShown = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            menuShown = true;
+            popup->close();
+        }
+    });
+    const QPoint at = List()->visualItemRect(List()->item(1)).center();
+    QVERIFY(QMetaObject::invokeMethod(m_window, "questionSetContextMenu", Q_ARG(QPoint, at)));
+    QCoreApplication::processEvents();
+    QVERIFY(!menuShown);
+    // Given back, the line is trusted again and its menu comes.
+    sets.InsertAfter(sets.GetHeadPosition(), gone.release());
+    QTimer::singleShot(0, [&] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            menuShown = true;
+            popup->close();
+        }
+    });
+    QVERIFY(QMetaObject::invokeMethod(m_window, "questionSetContextMenu", Q_ARG(QPoint, at)));
+    QVERIFY(menuShown);
 }
 
 void TestSetList::clicks_data()

@@ -2,6 +2,7 @@
 // properties over seeded polynomials and rational functions checked against dense numeric samples.
 #include "TestMain.h"
 #include "AnalysisChecks.h"
+#include "NumericChecks.h"
 #include "SeededChecks.h"
 
 #include "CriticalPoints.h"
@@ -57,17 +58,30 @@ MExpression SeededPolynomial()
     return f;
 }
 
-// c (x - a)(x - b) / (x - p) or / ((x - p)(x - q)), all points distinct integers.
-MExpression SeededRational()
+// c (x - a)(x - b) / (x - p) or / ((x - p)(x - q)), all points distinct integers; the poles p and q
+// are the function's and so its derivatives'.
+MExpression SeededRational(std::vector<double>& poles)
 {
     std::set<int> used;
     MExpression numerator = MExpression(1 + rand() % 3) * (X() - MExpression(DistinctInt(used, -5, 5)));
     if (rand() % 2)
         numerator = numerator * (X() - MExpression(DistinctInt(used, -5, 5)));
-    MExpression denominator = X() - MExpression(DistinctInt(used, -5, 5));
-    if (rand() % 2)
-        denominator = denominator * (X() - MExpression(DistinctInt(used, -5, 5)));
+    const int p = DistinctInt(used, -5, 5);
+    poles = {double(p)};
+    MExpression denominator = X() - MExpression(p);
+    if (rand() % 2) {
+        const int q = DistinctInt(used, -5, 5);
+        poles.push_back(q);
+        denominator = denominator * (X() - MExpression(q));
+    }
     return numerator / denominator;
+}
+
+// A polynomial or a rational function of the seed, with its poles.
+MExpression SeededFunction(bool rational, std::vector<double>& poles)
+{
+    poles.clear();
+    return rational ? SeededRational(poles) : SeededPolynomial();
 }
 
 struct Interval {
@@ -142,12 +156,39 @@ QString CheckIntervals(const MExpression& g, const MMathList& positive, const MM
     return QString();
 }
 
-// False when the solver cannot find them (a cubic with irrational zeros, say).
-bool CriticalNumbers(const MExpression& g, std::vector<double>& values)
+// Whether the routine under test finds the critical values at all (a cubic with irrational zeros, say,
+// it cannot); the values themselves come from ScannedCriticalValues.
+bool SolverCopes(const MExpression& g)
 {
     MSolutionSet merged, zeros, undefinedPoints, poles;
-    const bool found = MergeCriticalValues(g, merged, zeros, undefinedPoints, poles);
-    values = ReadValues(merged);
+    return MergeCriticalValues(g, merged, zeros, undefinedPoints, poles);
+}
+
+// Where g changes sign on [-60, 60], found apart from the routine under test (a grid scan at steps of
+// 0.01, off the integers, each change bisected to a zero), with the poles the function was built with.
+// Sorted.
+std::vector<double> ScannedCriticalValues(const MExpression& g, const std::vector<double>& poles)
+{
+    const RealFunction f = FunctionOf(g);
+    std::vector<double> found = poles;
+    const double step = 0.01, start = -60 + 0.0037;
+    const int n = int(120 / step);
+    double previous = NAN;
+    for (int i = 0; i <= n; ++i) {
+        const double x = start + i * step;
+        double y = NAN;
+        if (!f(x, y))
+            y = NAN;
+        const bool besidePole = NearAny(x - step / 2, poles, step);
+        if (i > 0 && !besidePole && std::isfinite(previous) && std::isfinite(y) && previous != 0 && y != 0
+            && (previous > 0) != (y > 0)) {
+            double root = 0;
+            if (BisectRoot(f, x - step, x, root, 1e-13))
+                found.push_back(root);
+        }
+        previous = y;
+    }
+    std::sort(found.begin(), found.end());
     return found;
 }
 
@@ -318,20 +359,21 @@ private slots:
         QFETCH(bool, rational);
         int checked = 0, unsolved = 0;
         ForSignSeeds(20, [&](unsigned seed) {
-            const MExpression f = rational ? SeededRational() : SeededPolynomial();
+            std::vector<double> poles;
+            const MExpression f = SeededFunction(rational, poles);
             const MExpression d1 = Derivative(f);
             const MExpression d2 = Derivative(d1);
             for (int order = 1; order <= 2; ++order) {
                 const MExpression& g = order == 1 ? d1 : d2;
-                std::vector<double> critical;
                 MMathList pos, neg;
-                if (!CriticalNumbers(g, critical)) {
+                if (!SolverCopes(g)) {
                     // A failed solve reports nothing rather than intervals that miss a critical value.
                     SignIntervals(f, g, &pos, &neg, MExpression(0), order - 1, 0);
                     QCOMPARE(pos.GetCount() + neg.GetCount(), 0);
                     ++unsolved;
                     continue;
                 }
+                const std::vector<double> critical = ScannedCriticalValues(g, poles);
                 if (!WellSeparated(critical))
                     continue;
                 SignIntervals(f, g, &pos, &neg, MExpression(0), order - 1, 0);
@@ -376,11 +418,12 @@ private slots:
         QFETCH(bool, rational);
         int checked = 0;
         ForSignSeeds(20, [&](unsigned seed) {
-            const MExpression f = rational ? SeededRational() : SeededPolynomial();
+            std::vector<double> poles;
+            const MExpression f = SeededFunction(rational, poles);
             const MExpression g = Derivative(f);
-            std::vector<double> critical;
-            if (!CriticalNumbers(g, critical))
+            if (!SolverCopes(g))
                 return;
+            const std::vector<double> critical = ScannedCriticalValues(g, poles);
             for (size_t i = 1; i < critical.size(); ++i)
                 QVERIFY(critical[i - 1] < critical[i]);
             if (!WellSeparated(critical))

@@ -95,30 +95,35 @@ inline QString ChoiceText(const MExpQuestion& q, int i)
     return QString::fromUtf8(q.GetChoiceText(i).GetString());
 }
 
-// The value a choice states: its last expression, reading the right side of an equation and the rows
-// of a vertical list in order (so "y' = d" over "= s" states s); null for a row of text alone.
+// The value a row states, or null: its one expression, the right side of its one equation (texts
+// beside them aside), or in a vertical list the last row's (so "y' = d" over "= s" states s). A row
+// of several expressions (an interval, a pair) states no one value.
 inline const MExpression* StatedValue(const MMathList& row)
 {
-    const MExpression* last = nullptr;
+    const MExpression* value = nullptr;
     for (int i = 0; i < row.GetCount(); ++i) {
         const MMathObject* item = row.GetAt(i);
-        if (!item)
+        if (!item || item->GetType() == MathObjectText)
             continue;
-        if (item->GetType() == MathObjectExpression)
-            last = item->GetExpression();
-        else if (item->GetType() == MathObjectEquation)
-            last = &static_cast<const MEquation*>(item->GetPrintable())->Right();
-        else if (item->GetType() == MathObjectVerticalList) {
+        const MExpression* own = nullptr;
+        if (item->GetType() == MathObjectExpression) {
+            own = item->GetExpression();
+        } else if (item->GetType() == MathObjectEquation) {
+            own = &static_cast<const MEquation*>(item->GetPrintable())->Right();
+        } else if (item->GetType() == MathObjectVerticalList) {
             const auto* list = static_cast<const MVerticalList*>(item->GetPrintable());
             for (int r = 0; r < list->GetRowCount(); ++r) {
-                if (const MMathList* line = list->GetRow(r)) {
-                    if (const MExpression* e = StatedValue(*line))
-                        last = e;
-                }
+                const MMathList* line = list->GetRow(r);
+                own = line ? StatedValue(*line) : nullptr;
+                if (!own)
+                    return nullptr;
             }
         }
+        if (!own || value)
+            return nullptr;
+        value = own;
     }
-    return last;
+    return value;
 }
 
 // The letters of the expression but e and pi.

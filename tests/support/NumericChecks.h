@@ -31,21 +31,26 @@ struct NumericLimitResult
 
 namespace numeric_checks_detail {
 
-// Reads a limit from values taken ever closer (each step ten times closer): values that settle give a
-// finite limit; values that keep growing tenfold past `large` with one sign give an infinity.
-inline NumericLimitResult ReadLimit(const std::vector<double>& values, double large, double tolerance)
+// Reads a limit from values taken ever closer, perDecade of them for each tenfold step: values that
+// settle give a finite limit; values that keep growing at least threefold a decade past `large` with one
+// sign give an infinity.
+inline NumericLimitResult ReadLimit(const std::vector<double>& values, double large, double tolerance, int perDecade = 1)
 {
     NumericLimitResult result;
     const size_t n = values.size();
+    const size_t p = size_t(std::max(perDecade, 1));
     if (n < 3)
         return result;
-    const double a = values[n - 3], b = values[n - 2], c = values[n - 1];
-    if (std::fabs(c) > large && std::fabs(b) * 3 < std::fabs(c) && std::fabs(a) * 3 < std::fabs(b)
-        && (a > 0) == (c > 0) && (b > 0) == (c > 0)) {
-        result.kind = c > 0 ? NumericLimit::PlusInfinity : NumericLimit::MinusInfinity;
-        return result;
+    const double c = values[n - 1];
+    if (n > 2 * p) {
+        const double a = values[n - 1 - 2 * p], b = values[n - 1 - p];
+        if (std::fabs(c) > large && std::fabs(b) * 3 < std::fabs(c) && std::fabs(a) * 3 < std::fabs(b)
+            && (a > 0) == (c > 0) && (b > 0) == (c > 0)) {
+            result.kind = c > 0 ? NumericLimit::PlusInfinity : NumericLimit::MinusInfinity;
+            return result;
+        }
     }
-    if (std::fabs(c - b) <= tolerance * std::fmax(1.0, std::fabs(c))) {
+    if (std::fabs(c - values[n - 2]) <= tolerance * std::fmax(1.0, std::fabs(c))) {
         result.kind = NumericLimit::Finite;
         result.value = c;
     }
@@ -61,13 +66,15 @@ inline void Sample(const RealFunction& f, double x, std::vector<double>& values)
 
 } // namespace numeric_checks_detail
 
-// The limit at x0 from the left (side -1) or the right (side 1), from steps 1e-2 down to 1e-7.
-inline NumericLimitResult OneSidedLimit(const RealFunction& f, double x0, int side)
+// The limit at x0 from the left (side -1) or the right (side 1), from steps 1e-2 down to 1e-7, perDecade
+// steps each tenfold (more where the values overflow close by, as e^(1/h) does).
+inline NumericLimitResult OneSidedLimit(const RealFunction& f, double x0, int side, int perDecade = 1)
 {
     std::vector<double> values;
-    for (int k = 2; k <= 7; ++k)
-        numeric_checks_detail::Sample(f, x0 + side * std::pow(10.0, -k), values);
-    return numeric_checks_detail::ReadLimit(values, 1e4, 1e-4);
+    const int steps = std::max(perDecade, 1);
+    for (int k = 2 * steps; k <= 7 * steps; ++k)
+        numeric_checks_detail::Sample(f, x0 + side * std::pow(10.0, -double(k) / steps), values);
+    return numeric_checks_detail::ReadLimit(values, 1e4, 1e-4, steps);
 }
 
 // Both one-sided limits; None when they differ (a finite value within the tolerance counts as equal).

@@ -26,10 +26,8 @@ namespace Continuity {
 
 using G = MContinuityGenerator;
 using TopicPropertyChecks::ChoiceText;
-using TopicPropertyChecks::ChoiceTextFault;
+using TopicPropertyChecks::ChoiceFault;
 using TopicPropertyChecks::ChoiceValue;
-using TopicPropertyChecks::ChoiceValueFault;
-using TopicPropertyChecks::kWatchdogSeconds;
 using TopicPropertyChecks::NumberOf;
 
 enum class Behaviour { Continuous, Jump, Removable, Infinite, Oscillating, Unclear };
@@ -124,17 +122,17 @@ public:
             }
             if (bounded && high - low > 0.5 && turns >= 3)
                 return Behaviour::Oscillating;
-            // Growth by a factor near 100 from 1e-3 to 1e-5 away is a pole (the evaluator refuses
-            // quotients by less than 1e-13, so the points stay that far out).
-            const double far = (*this)(p + side * 1e-3), closer = (*this)(p + side * 1e-5);
-            if (!std::isfinite(far) || !std::isfinite(closer))
-                return Behaviour::Unclear;
-            if (std::fabs(closer) > 1e3 && std::fabs(closer) > 20 * std::fabs(far))
+            const NumericLimitResult limit = OneSidedLimit(
+                [this](double x, double& y) {
+                    y = (*this)(x);
+                    return std::isfinite(y);
+                },
+                p, side);
+            if (limit.kind == NumericLimit::PlusInfinity || limit.kind == NumericLimit::MinusInfinity)
                 return Behaviour::Infinite;
-            const double near = (*this)(p + side * 1e-6);
-            if (!std::isfinite(near))
+            if (limit.kind == NumericLimit::None)
                 return Behaviour::Unclear;
-            limits[s] = near;
+            limits[s] = limit.value;
         }
         if (std::fabs(limits[0] - limits[1]) > 1e-4 * (1 + std::fabs(limits[0])))
             return Behaviour::Jump;
@@ -327,7 +325,7 @@ inline QString CheckChoices(const G& set, const MExpQuestion& q)
                 return QString("the jump at %1 is written %2").arg(p).arg(text);
         }
     }
-    return ChoiceTextFault(q);
+    return ChoiceFault(q);
 }
 
 struct PropertyOptions
@@ -360,7 +358,7 @@ inline void CheckPropertiesOverSeeds(const PropertyOptions& p, int base, unsigne
         o.SetInt(G::QuestionTypeField, i % 2);
         std::unique_ptr<MQuestion> q;
         MExpQuestion* question = nullptr;
-        TopicPropertyChecks::MakeTimedQuestion(set, seed, q, question);
+        TopicPropertyChecks::MakeQuestionWithin(set, seed, q, question);
         if (!question)
             return;
         const QString where = QString("seed %1, kind %2%3, %4: ")

@@ -27,14 +27,9 @@ namespace Essential {
 
 using G = MLimitsAtVerticalAsymptotesGenerator;
 using TopicPropertyChecks::ChoiceText;
-using TopicPropertyChecks::ChoiceTextFault;
+using TopicPropertyChecks::ChoiceFault;
 using TopicPropertyChecks::ChoiceValue;
-using TopicPropertyChecks::ChoiceValueFault;
-using TopicPropertyChecks::kWatchdogSeconds;
 using TopicPropertyChecks::NumberOf;
-
-// Beside a pole the function must pass this size.
-constexpr double kPoleSize = 1e4;
 
 // +1 for infinity, -1 for its negation, 0 for anything else.
 inline int InfinitySign(const MExpression& e)
@@ -62,8 +57,8 @@ inline double ValueAt(const MExpression& f, char letter, double x)
     return f.Evaluate(y, letter, x) && std::isfinite(y) ? y : NAN;
 }
 
-// How f behaves beside a on one side: +1 or -1 when it grows past the pole size with that sign and
-// keeps growing, 0 with the value it settles to otherwise; 2 when it does neither.
+// How f behaves beside a on one side, read by the shared one-sided limit: +1 or -1 when it grows
+// without bound with that sign, 0 with the value it settles to, 2 when it does neither.
 struct SideBehaviour
 {
     int infinite = 2;
@@ -72,22 +67,26 @@ struct SideBehaviour
 
 inline SideBehaviour BehaviourBeside(const MExpression& f, char letter, double a, int side)
 {
-    // Not nearer: a double pole's denominator would pass the evaluator's zero threshold.
-    const double far = ValueAt(f, letter, a + side * 1e-3);
-    const double near = ValueAt(f, letter, a + side * 1e-5);
-    const double nearer = ValueAt(f, letter, a + side * 1e-6);
+    const NumericLimitResult limit =
+        OneSidedLimit([&](double x, double& y) { return f.Evaluate(y, letter, x); }, a, side);
     SideBehaviour b;
-    if (!std::isfinite(far) || !std::isfinite(near) || !std::isfinite(nearer))
-        return b;
-    if (std::fabs(nearer) > kPoleSize && std::fabs(nearer) > std::fabs(near) && std::fabs(near) > std::fabs(far) &&
-        (near > 0) == (nearer > 0)) {
-        b.infinite = near > 0 ? 1 : -1;
-    } else if (std::fabs(nearer - near) < 1e-3 && std::fabs(near - far) < 5e-2) {
+    switch (limit.kind) {
+    case NumericLimit::Finite:
         b.infinite = 0;
-        b.value = nearer;
+        b.value = limit.value;
+        break;
+    case NumericLimit::PlusInfinity:
+        b.infinite = 1;
+        break;
+    case NumericLimit::MinusInfinity:
+        b.infinite = -1;
+        break;
+    case NumericLimit::None:
+        break;
     }
     return b;
 }
+
 
 // The choice's single expression, or null for a text such as "Does not exist.".
 inline const MExpression* ChoiceExpression(const MExpQuestion& q, int i, MMathList& holder)
@@ -116,19 +115,29 @@ inline QString CheckQuestion(const G& set, const MExpQuestion& q)
     if (left.infinite == 2 || right.infinite == 2)
         return "f neither settles nor grows beside the point: " + where;
 
+    // The answer is read off the choice marked correct, never off the generator's own record.
     const int correct = q.GetCorrectChoice();
-    const bool saysNone = ChoiceText(q, correct) == G::DoesNotExist();
-    const int answerInfinity = InfinitySign(w.answer);
-    const bool answerFinite = !saysNone && answerInfinity == 0;
+    MMathList markedHolder;
+    const MExpression* marked = ChoiceExpression(q, correct, markedHolder);
+    const bool saysNone = !marked && ChoiceText(q, correct) == G::DoesNotExist();
+    if (!marked && !saysNone)
+        return QString("the marked choice reads %1").arg(ChoiceText(q, correct));
+    const int answerInfinity = marked ? InfinitySign(*marked) : 0;
+    const bool answerFinite = marked && answerInfinity == 0;
+    const double answerValue = answerFinite ? NumberOf(*marked) : NAN;
+    // The infinity f tends to, 0 when it tends to none.
+    const SideBehaviour& side = w.direction < 0 ? left : right;
+    const int trueInfinity = w.direction != 0                                        ? (side.infinite == 2 ? 0 : side.infinite)
+                             : left.infinite == right.infinite && left.infinite != 2 ? left.infinite
+                                                                                     : 0;
 
     if (w.direction != 0) {
-        const SideBehaviour& s = w.direction < 0 ? left : right;
         if (saysNone)
             return "a one-sided limit that does not exist: " + where;
-        if (s.infinite != answerInfinity)
+        if (side.infinite != answerInfinity)
             return QString("answer %1, but f beside the point %2: %3")
                 .arg(ChoiceText(q, correct))
-                .arg(s.infinite == 0 ? QString::number(s.value) : s.infinite > 0 ? "grows" : "falls")
+                .arg(side.infinite == 0 ? QString::number(side.value) : side.infinite > 0 ? "grows" : "falls")
                 .arg(where);
     } else {
         const bool sidesDiffer = left.infinite != right.infinite ||
@@ -144,7 +153,7 @@ inline QString CheckQuestion(const G& set, const MExpQuestion& q)
     }
     if (answerFinite) {
         const double expected = w.direction < 0 ? left.value : right.value;
-        if (!(std::fabs(NumberOf(w.answer) - expected) < 1e-3))
+        if (!(std::fabs(answerValue - expected) < 1e-3))
             return QString("answer %1, but f tends to %2: %3").arg(ChoiceText(q, correct)).arg(expected).arg(where);
     }
     // A look-alike has a finite limit; every other question's limit is infinite or does not exist.
@@ -154,11 +163,10 @@ inline QString CheckQuestion(const G& set, const MExpQuestion& q)
     const bool trigDistractor = set.LastFamily() == G::FamilyTrigonometric && set.LastWasDistractor();
     if (definedAtPoint != trigDistractor)
         return QString("f %1 at the point: %2").arg(definedAtPoint ? "defined" : "undefined", where);
-    if (trigDistractor && !(std::fabs(ValueAt(f, letter, a) - NumberOf(w.answer)) < 1e-9 &&
-                            std::fabs(NumberOf(w.answer)) <= 3))
+    if (trigDistractor && !(std::fabs(ValueAt(f, letter, a) - answerValue) < 1e-9 && std::fabs(answerValue) <= 3))
         return "the trigonometric look-alike's answer is not f there: " + where;
 
-    const QString choiceFault = ChoiceTextFault(q);
+    const QString choiceFault = ChoiceFault(q);
     if (!choiceFault.isEmpty())
         return choiceFault;
     for (int i = 0; i < 5; ++i) {
@@ -174,15 +182,19 @@ inline QString CheckQuestion(const G& set, const MExpQuestion& q)
                 return QString("wrong choice %1 reads %2 (side %3)").arg(i).arg(text).arg(w.direction);
             continue;
         }
-        if (InfinitySign(*e) != 0)
+        // An infinity among the wrong choices must not be the one f tends to.
+        if (InfinitySign(*e) != 0) {
+            if (InfinitySign(*e) == trueInfinity)
+                return QString("wrong choice %1 reads %2, the limit itself: %3").arg(i).arg(text, where);
             continue;
+        }
         const double v = NumberOf(*e);
         const bool whole = std::isfinite(v) && v == std::round(v) && std::fabs(v) <= 10;
         const double k = std::isfinite(v) && v != 0 ? std::fabs(1 / v) : 0;
         const bool reciprocal = std::fabs(k - std::round(k)) < 1e-9 && k >= 2 && k <= 5;
         if (!whole && !reciprocal)
             return QString("wrong choice %1 reads %2").arg(i).arg(text);
-        if (answerFinite && std::fabs(v - NumberOf(w.answer)) < 1e-9)
+        if (answerFinite && std::fabs(v - answerValue) < 1e-9)
             return QString("wrong choice %1 has the answer's value %2").arg(i).arg(text);
     }
     return QString();
@@ -222,7 +234,7 @@ inline void CheckPropertiesOverSeeds(int sides, int existence, int family, int f
         o.SetInt(G::BlankGraphField, i % 8 == 0);
         std::unique_ptr<MQuestion> q;
         MExpQuestion* question = nullptr;
-        TopicPropertyChecks::MakeTimedQuestion(set, seed, q, question);
+        TopicPropertyChecks::MakeQuestionWithin(set, seed, q, question);
         if (!question)
             return;
         const QString fault = CheckQuestion(set, *question);

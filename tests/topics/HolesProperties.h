@@ -26,10 +26,8 @@ namespace Holes {
 
 using G = MLimitsAtHolesGenerator;
 using TopicPropertyChecks::ChoiceText;
-using TopicPropertyChecks::ChoiceTextFault;
+using TopicPropertyChecks::ChoiceFault;
 using TopicPropertyChecks::ChoiceValue;
-using TopicPropertyChecks::ChoiceValueFault;
-using TopicPropertyChecks::kWatchdogSeconds;
 using TopicPropertyChecks::NumberOf;
 
 // The function of the latest question at x: the piecewise function's value, or the shown function
@@ -86,16 +84,13 @@ inline QString CheckQuestion(const G& set, const MExpQuestion& q)
     // One index is the correct one; the others must differ from it and from each other.
     if (q.GetCorrectChoice() < 0 || q.GetCorrectChoice() > 4)
         return QString("correct choice %1").arg(q.GetCorrectChoice());
-    const QString choiceFault = ChoiceTextFault(q);
+    const QString choiceFault = ChoiceFault(q);
     if (!choiceFault.isEmpty())
         return choiceFault;
     for (int i = 0; i < 5; ++i) {
         if (!std::isfinite(ChoiceValue(q, i)))
             return QString("choice %1 (%2) is no number").arg(i).arg(ChoiceText(q, i));
     }
-    const QString valueFault = ChoiceValueFault(q);
-    if (!valueFault.isEmpty())
-        return valueFault;
     // What each kind promises of its wrong choices.
     for (int i = 0; i < 5; ++i) {
         if (i == q.GetCorrectChoice())
@@ -150,7 +145,7 @@ inline void CheckPropertiesOverSeeds(int kind, int fractions, const QString& ran
         std::srand(seed);
         std::unique_ptr<MQuestion> q;
         MExpQuestion* question = nullptr;
-        TopicPropertyChecks::MakeTimedQuestion(set, seed, q, question);
+        TopicPropertyChecks::MakeQuestionWithin(set, seed, q, question);
         if (!question)
             return;
         const QString fault = CheckQuestion(set, *question);

@@ -27,10 +27,8 @@ namespace KinksJumps {
 
 using G = MLimitsAtKinksJumpsGenerator;
 using TopicPropertyChecks::ChoiceText;
-using TopicPropertyChecks::ChoiceTextFault;
+using TopicPropertyChecks::ChoiceFault;
 using TopicPropertyChecks::ChoiceValue;
-using TopicPropertyChecks::ChoiceValueFault;
-using TopicPropertyChecks::kWatchdogSeconds;
 using TopicPropertyChecks::NumberOf;
 
 // The function of the latest question beside a on one side: for a piecewise function the piece
@@ -48,21 +46,18 @@ inline const MExpression* FunctionBeside(const G& set, double a, int side)
     return nullptr;
 }
 
-// The value approached from one side: f at a + side h for the smallest h that still gives a finite
-// value (the exponential overflows near its jump); NaN when none does.
+// The value approached from one side, read by the shared one-sided limit on the piece that holds
+// there (four steps a decade: the exponential overflows within 1e-3 of its jump); NaN when the values
+// do not settle.
 inline double SideValue(const G& set, double a, int side)
 {
     const MExpression* f = FunctionBeside(set, a, side);
     if (!f)
         return NAN;
     const char letter = set.LastWork().x.SoleVariable();
-    double last = NAN;
-    for (double h = 1e-2; h >= 1e-8; h /= 10) {
-        double y = NAN;
-        if (f->Evaluate(y, letter, a + side * h) && std::isfinite(y))
-            last = y;
-    }
-    return last;
+    const NumericLimitResult limit =
+        OneSidedLimit([&](double x, double& y) { return f->Evaluate(y, letter, x); }, a, side, 4);
+    return limit.kind == NumericLimit::Finite ? limit.value : NAN;
 }
 
 // The faults of one question, empty when there are none.
@@ -93,8 +88,7 @@ inline QString CheckQuestion(const G& set, const MExpQuestion& q)
                 .arg(w.direction)
                 .arg(a);
     }
-    const QString fault = ChoiceTextFault(q);
-    return fault.isEmpty() ? ChoiceValueFault(q) : fault;
+    return ChoiceFault(q);
 }
 
 
@@ -133,7 +127,7 @@ inline void CheckPropertiesOverSeeds(int sides, int kind, int type, int fraction
         o.SetText(G::XValueRangeField, ranges[i % 5]);
         std::unique_ptr<MQuestion> q;
         MExpQuestion* question = nullptr;
-        TopicPropertyChecks::MakeTimedQuestion(set, seed, q, question);
+        TopicPropertyChecks::MakeQuestionWithin(set, seed, q, question);
         if (!question)
             return;
         const QString fault = CheckQuestion(set, *question);

@@ -25,10 +25,8 @@ namespace LimitsAtInfinity {
 
 using G = MLimitsAtInfinityGenerator;
 using TopicPropertyChecks::ChoiceText;
-using TopicPropertyChecks::ChoiceTextFault;
+using TopicPropertyChecks::ChoiceFault;
 using TopicPropertyChecks::ChoiceValue;
-using TopicPropertyChecks::ChoiceValueFault;
-using TopicPropertyChecks::kWatchdogSeconds;
 using TopicPropertyChecks::NumberOf;
 
 inline const char* KindName(int kind)
@@ -147,7 +145,7 @@ inline QString CheckOscillates(const MExpression& f, char letter, int s)
 // The choices every topic checks: none blank, no two alike in text or value.
 inline QString CheckChoices(const MExpQuestion& q)
 {
-    const QString textFault = ChoiceTextFault(q);
+    const QString textFault = ChoiceFault(q);
     if (!textFault.isEmpty())
         return textFault;
     for (int i = 0; i < 5; ++i) {
@@ -229,7 +227,7 @@ inline void CheckPropertiesOverSeeds(int kind, int base)
         o.SetInt(G::VaryLettersField, i % 3 == 0);
         std::unique_ptr<MQuestion> q;
         MExpQuestion* question = nullptr;
-        TopicPropertyChecks::MakeTimedQuestion(set, seed, q, question);
+        TopicPropertyChecks::MakeQuestionWithin(set, seed, q, question);
         if (!question)
             return;
         QCOMPARE(int(set.LastKind()), kind);

@@ -24,10 +24,8 @@ namespace LimitsBasic {
 
 using G = MLimitsBasicGenerator;
 using TopicPropertyChecks::ChoiceText;
-using TopicPropertyChecks::ChoiceTextFault;
+using TopicPropertyChecks::ChoiceFault;
 using TopicPropertyChecks::ChoiceValue;
-using TopicPropertyChecks::ChoiceValueFault;
-using TopicPropertyChecks::kWatchdogSeconds;
 using TopicPropertyChecks::NumberOf;
 
 // f at t, in radians; NaN where it has no real value. A constant is its own value.
@@ -97,14 +95,14 @@ inline QString CheckQuestion(const G& set, const MExpQuestion& q)
         if (q.GetSignature(i) != 0)
             return QString("signature place %1 is not 0").arg(i);
     }
-    const QString fault = ChoiceTextFault(q);
+    const QString fault = ChoiceFault(q);
     if (!fault.isEmpty())
         return fault;
     for (int i = 0; i < 5; ++i) {
         if (i != correct && !std::isfinite(ChoiceValue(q, i)))
             return QString("wrong choice %1 is no number").arg(ChoiceText(q, i));
     }
-    return ChoiceValueFault(q);
+    return QString();
 }
 
 // Sets the options so that only one function kind is on: 0 none (constants), 1 linear,
@@ -146,7 +144,7 @@ inline void CheckPropertiesOverSeeds(int flag, int fractions, const QString& ran
         std::srand(seed);
         std::unique_ptr<MQuestion> q;
         MExpQuestion* question = nullptr;
-        TopicPropertyChecks::MakeTimedQuestion(set, seed, q, question);
+        TopicPropertyChecks::MakeQuestionWithin(set, seed, q, question);
         if (!question)
             return;
         const QString fault = CheckQuestion(set, *question);

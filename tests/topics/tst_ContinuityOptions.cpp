@@ -79,34 +79,24 @@ class TestContinuityOptions : public QObject
 private slots:
     void init();
 
-    void createdByClassName();
     void formHasItsControls_data();
     void formHasItsControls();
     void sizeRangeLabelItemsAndDefaults();
     void recordLayoutAndRoundTrip();
-    void schemaOneTakesFunctionGraphFromBlankGraph();
     void storedValuesNoControlOffersAreRepaired_data();
     void storedValuesNoControlOffersAreRepaired();
-    void futureSchemaIsRefused();
-    void loadedRecordShowsInTheDialog();
     void presets_data();
     void presets();
     void pairsExcludeEachOther_data();
     void pairsExcludeEachOther();
     void oscillatingTouchesNoPair();
     void lastKindUncheckedChecksJump();
-    void graphRuleAndFormatChange();
 };
 
 void TestContinuityOptions::init()
 {
     MPreferences::Current()->SetDefaults();
     std::srand(17);
-}
-
-void TestContinuityOptions::createdByClassName()
-{
-    TopicOptionsChecks::CheckCreatedByClassName<CG, MContinuityOptions>("MContinuityGenerator");
 }
 
 void TestContinuityOptions::formHasItsControls_data()
@@ -212,26 +202,9 @@ void TestContinuityOptions::recordLayoutAndRoundTrip()
     QVERIFY(loaded->TopicOptions()->m_settings == set.m_settings);
     QCOMPARE(StoredSet(*loaded), bytes);
     std::unique_ptr<CObject> clone(CloneViaArchive(loaded.get()));
-    QCOMPARE(StoredSet(*dynamic_cast<CG*>(clone.get())), bytes);
-}
-
-void TestContinuityOptions::schemaOneTakesFunctionGraphFromBlankGraph()
-{
-    auto record = [](int32_t schema, int32_t blank) {
-        ContinuityRecord v;
-        v.schema = schema;
-        v.blank = blank;
-        v.function = blank;
-        v.problemMode = 1;
-        v.step = 1;
-        v.jump = 0;
-        return ContinuityRecordBytes(v);
-    };
-    TopicOptionsChecks::CheckSchemaOneTakesFunctionGraphFromBlankGraph<CG>(ContinuityCommonPart(), record, [](const CG& loaded) {
-        QCOMPARE(loaded.m_settings.Int(CG::ProblemModeField), 1);
-        QCOMPARE(loaded.m_settings.Int(CG::StepField), 1);
-        QCOMPARE(loaded.m_settings.Int(CG::ClearlyContinuousField), 1);
-    });
+    auto* copy = dynamic_cast<CG*>(clone.get());
+    QVERIFY(copy);
+    QCOMPARE(StoredSet(*copy), bytes);
 }
 
 void TestContinuityOptions::storedValuesNoControlOffersAreRepaired_data()
@@ -265,49 +238,6 @@ void TestContinuityOptions::storedValuesNoControlOffersAreRepaired()
     QCOMPARE(d->ComboBox(CG::XValueRangeField)->currentText(), loaded);
     QVERIFY(d->GetSample(3));
     d->hide();
-}
-
-void TestContinuityOptions::futureSchemaIsRefused()
-{
-    ContinuityRecord v;
-    v.schema = 3;
-    TopicOptionsChecks::CheckFutureSchemaIsRefused<CG>(ContinuityCommonPart() + ContinuityRecordBytes(v));
-    // A record cut short is the archive's error, not a crash.
-    const QByteArray whole = StoredSet(*std::make_unique<CG>());
-    for (int cut : {1, 4, 9, 30}) {
-        bool failed = false;
-        try {
-            LoadedSet<CG>(whole.left(whole.size() - cut));
-        } catch (...) {
-            failed = true;
-        }
-        QVERIFY2(failed, qPrintable(QString("cut %1").arg(cut)));
-    }
-}
-
-void TestContinuityOptions::loadedRecordShowsInTheDialog()
-{
-    CG set;
-    MTopicRecord& s = set.m_settings;
-    s.SetInt(CG::QuestionTypeField, 1);
-    s.SetText(CG::XValueRangeField, "7");
-    s.SetInt(CG::IncludeFractionsField, 1);
-    s.SetInt(CG::BlankGraphField, 1);
-    s.SetInt(CG::ProblemModeField, 1);
-    s.SetInt(CG::JumpField, 0);
-    s.SetInt(CG::StepField, 1);
-    s.SetInt(CG::ContinuousLookalikesField, 1);
-    auto loaded = LoadedSet<CG>(StoredSet(set));
-    auto* d = dynamic_cast<MContinuityOptions*>(loaded->TopicOptions());
-    d->UpdateData(false);
-    QVERIFY(d->RadioButton(CG::QuestionTypeField, 1)->isChecked());
-    QCOMPARE(d->ComboBox(CG::XValueRangeField)->currentText(), QString("7"));
-    QVERIFY(d->CheckBox(CG::IncludeFractionsField)->isChecked());
-    QVERIFY(d->RadioButton(CG::ProblemModeField, 1)->isChecked());
-    QCOMPARE(ContinuityKindBoxes(d), QString("0101100"));
-    QVERIFY(d->CheckBox(CG::ContinuousLookalikesField)->isChecked());
-    d->UpdateData(true);
-    QVERIFY(d->m_settings == set.m_settings);
 }
 
 void TestContinuityOptions::presets_data()
@@ -439,14 +369,6 @@ void TestContinuityOptions::lastKindUncheckedChecksJump()
     d->CheckBox(CG::OscillatingField)->click();
     QCOMPARE(ContinuityKindBoxes(d), QString("0010000"));
     QCOMPARE(d->m_settings.Int(CG::JumpField), 1);
-}
-
-void TestContinuityOptions::graphRuleAndFormatChange()
-{
-    TopicOptionsChecks::CheckGraphRule<CG>();
-    if (QTest::currentTestFailed())
-        return;
-    TopicOptionsChecks::CheckFormatChange<CG>();
 }
 
 WS_TEST_MAIN(TestContinuityOptions)

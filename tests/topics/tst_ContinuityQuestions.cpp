@@ -115,7 +115,8 @@ void TestContinuityQuestions::trigonometricQuestionsShowTheirDomain()
         QVERIFY(row->GetAt(n - 2)->GetExpression()->IsEqual(MExpression(MTerm(1, 1, 1))));
         QCOMPARE(*row->GetAt(n - 1)->GetText(), CString("]"));
         int32_t w[4];
-        set.m_graph->GetWindow(w[0], w[1], w[2], w[3]);
+        QVERIFY(set.LastGraph());
+        set.LastGraph()->GetWindow(w[0], w[1], w[2], w[3]);
         QCOMPARE(QList<int>({w[0], w[1], w[2], w[3]}), QList<int>({-4, 4, -4, 4}));
         const QStringList answer = Continuity::TextItems(*question, question->GetCorrectChoice());
         // Undefined at the ends: both ends open and neither listed inside.
@@ -218,8 +219,12 @@ void TestContinuityQuestions::directionsAndSignature()
         QCOMPARE(question->GetSignature(i), 0);
     QCOMPARE(question->GetAnswerShape() != nullptr, blank == 1 && function == 0);
     QCOMPARE(question->GetShape() != nullptr, blank == 1);
-    if (blank)
-        QCOMPARE(set.m_graph->GetYAxisName(), CString(set.LastContinuityWork().letter));
+    if (blank) {
+        QVERIFY(set.LastGraph());
+        QCOMPARE(set.LastGraph()->GetYAxisName(), CString(set.LastContinuityWork().letter));
+    } else {
+        QVERIFY(!set.LastGraph());
+    }
 }
 
 void TestContinuityQuestions::rangesNoComboOffersStillEnd_data()

@@ -26,7 +26,6 @@
 
 #include <cstdlib>
 
-
 namespace EssentialOptionsTest {
 
 using G = MLimitsAtVerticalAsymptotesGenerator;
@@ -67,34 +66,23 @@ class TestEssentialOptions : public QObject
 private slots:
     void init();
 
-    void createdByClassName();
     void formHasItsControls_data();
     void formHasItsControls();
     void defaults();
     void recordRoundTrip_data();
     void recordRoundTrip();
-    void schemaOneTakesFunctionGraphFromBlankGraph();
-    void futureSchemaIsRefused();
     void damagedRecordsAreRepaired_data();
     void damagedRecordsAreRepaired();
-    void loadedRecordShowsInTheDialog();
     void presets_data();
     void presets();
     void lastFamilyStaysChecked();
     void trigonometricAloneDisablesRangeAndFractions();
-    void graphRule();
-    void directionsAndDescription();
 };
 
 void TestEssentialOptions::init()
 {
     MPreferences::Current()->SetDefaults();
     std::srand(13);
-}
-
-void TestEssentialOptions::createdByClassName()
-{
-    TopicOptionsChecks::CheckCreatedByClassName<G, MLimitsAtVerticalAsymptotesOptions>("MLimitsAtVerticalAsymptotesGenerator");
 }
 
 void TestEssentialOptions::formHasItsControls_data()
@@ -230,32 +218,6 @@ void TestEssentialOptions::recordRoundTrip()
     QCOMPARE(StoredSet(*copy), bytes);
 }
 
-void TestEssentialOptions::schemaOneTakesFunctionGraphFromBlankGraph()
-{
-    auto record = [](int32_t schema, int32_t blank) {
-        RecordValues v;
-        v.schema = schema;
-        v.blank = blank;
-        v.function = blank;
-        v.sides = 2;
-        v.existence = 1;
-        v.trig = 1;
-        return RecordBytes(v);
-    };
-    TopicOptionsChecks::CheckSchemaOneTakesFunctionGraphFromBlankGraph<G>(CommonPart(), record, [](const G& loaded) {
-        QCOMPARE(loaded.m_settings.Int(G::LimitSidesField), 2);
-        QCOMPARE(loaded.m_settings.Int(G::LimitExistenceField), 1);
-        QCOMPARE(loaded.m_settings.Int(G::TrigonometricField), 1);
-    });
-}
-
-void TestEssentialOptions::futureSchemaIsRefused()
-{
-    RecordValues v;
-    v.schema = 3;
-    TopicOptionsChecks::CheckFutureSchemaIsRefused<G>(CommonPart() + RecordBytes(v));
-}
-
 void TestEssentialOptions::damagedRecordsAreRepaired_data()
 {
     QTest::addColumn<QString>("range");
@@ -307,37 +269,6 @@ void TestEssentialOptions::damagedRecordsAreRepaired()
     QVERIFY(dialog->m_settings.Int(G::RationalField) || dialog->m_settings.Int(G::TrigonometricField));
     QVERIFY(dialog->GetSample(3));
     dialog->hide();
-}
-
-void TestEssentialOptions::loadedRecordShowsInTheDialog()
-{
-    G set;
-    MTopicRecord& s = set.m_settings;
-    s.SetInt(G::QuestionTypeField, 1);
-    s.SetInt(G::VaryLettersField, 1);
-    s.SetText(G::XValueRangeField, "2");
-    s.SetInt(G::IncludeFractionsField, 1);
-    s.SetInt(G::BlankGraphField, 1);
-    s.SetInt(G::FunctionGraphField, 1);
-    s.SetInt(G::LimitSidesField, 1);
-    s.SetInt(G::LimitExistenceField, 2);
-    s.SetInt(G::RationalField, 0);
-    s.SetInt(G::TrigonometricField, 1);
-    auto loaded = LoadedSet<G>(StoredSet(set));
-    auto* d = loaded->TopicOptions();
-    d->UpdateData(false);
-    QVERIFY(d->RadioButton(G::QuestionTypeField, 1)->isChecked());
-    QVERIFY(d->CheckBox(G::VaryLettersField)->isChecked());
-    QCOMPARE(d->ComboBox(G::XValueRangeField)->currentText(), QString("2"));
-    QVERIFY(d->CheckBox(G::IncludeFractionsField)->isChecked());
-    QVERIFY(d->CheckBox(G::BlankGraphField)->isChecked());
-    QVERIFY(d->CheckBox(G::FunctionGraphField)->isChecked());
-    QVERIFY(d->RadioButton(G::LimitSidesField, 1)->isChecked());
-    QVERIFY(d->RadioButton(G::LimitExistenceField, 2)->isChecked());
-    QVERIFY(!d->CheckBox(G::RationalField)->isChecked());
-    QVERIFY(d->CheckBox(G::TrigonometricField)->isChecked());
-    d->UpdateData(true);
-    QVERIFY(d->m_settings == set.m_settings);
 }
 
 void TestEssentialOptions::presets_data()
@@ -436,21 +367,6 @@ void TestEssentialOptions::trigonometricAloneDisablesRangeAndFractions()
     // Rational again enables both.
     d->CheckBox(G::RationalField)->click();
     QVERIFY(range->isEnabled() && fractions->isEnabled());
-}
-
-void TestEssentialOptions::graphRule()
-{
-    TopicOptionsChecks::CheckGraphRule<G>();
-}
-
-void TestEssentialOptions::directionsAndDescription()
-{
-    G set;
-    set.TopicOptions()->m_settings.SetInt(G::BlankGraphField, 1);
-    delete set.CreateQuestion();
-    QCOMPARE(QString::fromUtf8(set.GetDefaultDirections().GetString()),
-             QString("Evaluate each limit.  You may use the provided graph to sketch the function."));
-    QCOMPARE(set.GetDescription(), CString("Limits - At Essential Discontinuities"));
 }
 
 } // namespace EssentialOptionsTest

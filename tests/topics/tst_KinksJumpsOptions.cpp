@@ -37,7 +37,6 @@ private slots:
     void presets();
     void kinksRuleOutGreatestIntegerAndExponential();
     void lastFunctionTypeStaysChecked();
-    void graphRule();
 };
 
 void TestKinksJumpsOptions::init()
@@ -206,11 +205,6 @@ void TestKinksJumpsOptions::lastFunctionTypeStaysChecked()
     d->CheckBox(G::PiecewiseField)->click();
     QVERIFY(d->CheckBox(G::PiecewiseField)->isChecked());
     QCOMPARE(d->m_settings.Int(G::PiecewiseField), 1);
-}
-
-void TestKinksJumpsOptions::graphRule()
-{
-    TopicOptionsChecks::CheckGraphRule<G>();
 }
 
 WS_TEST_MAIN(TestKinksJumpsOptions)

@@ -73,34 +73,23 @@ class TestLimitsAtHolesOptions : public QObject
 private slots:
     void init();
 
-    void createdByClassName();
     void formHasItsControls_data();
     void formHasItsControls();
     void defaults();
     void recordOrderAndRoundTrip();
-    void schemaOneTakesFunctionGraphFromBlankGraph();
-    void futureSchemaIsRefused();
     void damagedRecordsAreRepairedOrRefused_data();
     void damagedRecordsAreRepairedOrRefused();
-    void truncatedRecordIsRefused();
-    void loadedRecordShowsInTheDialog();
     void presets_data();
     void presets();
     void lastKindUncheckedChecksRationalAgain();
     void rangeAndFractionsFollowTheKinds_data();
     void rangeAndFractionsFollowTheKinds();
-    void graphRule();
 };
 
 void TestLimitsAtHolesOptions::init()
 {
     MPreferences::Current()->SetDefaults();
     std::srand(5);
-}
-
-void TestLimitsAtHolesOptions::createdByClassName()
-{
-    TopicOptionsChecks::CheckCreatedByClassName<G, MLimitsAtHolesOptions>("MLimitsAtHolesGenerator");
 }
 
 void TestLimitsAtHolesOptions::formHasItsControls_data()
@@ -211,31 +200,9 @@ void TestLimitsAtHolesOptions::recordOrderAndRoundTrip()
     QCOMPARE(StoredSet(*loaded), bytes);
     // A clone stores the same bytes.
     std::unique_ptr<CObject> clone(CloneViaArchive(&set));
-    QCOMPARE(StoredSet(*dynamic_cast<G*>(clone.get())), bytes);
-}
-
-void TestLimitsAtHolesOptions::schemaOneTakesFunctionGraphFromBlankGraph()
-{
-    auto record = [](int32_t schema, int32_t blank) {
-        HolesRecord v;
-        v.schema = schema;
-        v.blank = blank;
-        v.function = blank;
-        v.similar = 1;
-        v.kinds[4] = 1;
-        return HolesRecordBytes(v);
-    };
-    TopicOptionsChecks::CheckSchemaOneTakesFunctionGraphFromBlankGraph<G>(HolesCommonPart(), record, [](const G& loaded) {
-        QCOMPARE(loaded.m_settings.Int(G::AllowSimilarTrigField), 1);
-        QCOMPARE(loaded.m_settings.Int(G::TrigBeginnerField), 1);
-    });
-}
-
-void TestLimitsAtHolesOptions::futureSchemaIsRefused()
-{
-    HolesRecord v;
-    v.schema = 3;
-    TopicOptionsChecks::CheckFutureSchemaIsRefused<G>(HolesCommonPart() + HolesRecordBytes(v));
+    auto* copy = dynamic_cast<G*>(clone.get());
+    QVERIFY(copy);
+    QCOMPARE(StoredSet(*copy), bytes);
 }
 
 void TestLimitsAtHolesOptions::damagedRecordsAreRepairedOrRefused_data()
@@ -281,48 +248,6 @@ void TestLimitsAtHolesOptions::damagedRecordsAreRepairedOrRefused()
     if (kindFlags == 0)
         QVERIFY(dialog->CheckBox(G::RationalFunctionsField)->isChecked());
     dialog->hide();
-}
-
-void TestLimitsAtHolesOptions::truncatedRecordIsRefused()
-{
-    G set;
-    const QByteArray bytes = StoredSet(set);
-    const int common = HolesCommonPart().size();
-    for (int cut : {common + 2, common + 9, int(bytes.size()) - 6}) {
-        bool thrown = false;
-        try {
-            LoadedSet<G>(bytes.left(cut));
-        } catch (const std::exception&) {
-            thrown = true;
-        }
-        QVERIFY2(thrown, qPrintable(QString("cut at %1 of %2").arg(cut).arg(bytes.size())));
-    }
-}
-
-void TestLimitsAtHolesOptions::loadedRecordShowsInTheDialog()
-{
-    G set;
-    MTopicRecord& s = set.m_settings;
-    s.SetInt(G::QuestionTypeField, 1);
-    s.SetText(G::XValueRangeField, "5");
-    s.SetInt(G::AllowSimilarTrigField, 1);
-    s.SetInt(G::BlankGraphField, 1);
-    s.SetInt(G::FunctionGraphField, 1);
-    s.SetInt(G::RationalFunctionsField, 0);
-    s.SetInt(G::RadicalQuotientsField, 1);
-    s.SetInt(G::TrigHardField, 1);
-    auto loaded = LoadedSet<G>(StoredSet(set));
-    auto* d = loaded->TopicOptions();
-    d->UpdateData(false);
-    QVERIFY(d->RadioButton(G::QuestionTypeField, 1)->isChecked());
-    QCOMPARE(d->ComboBox(G::XValueRangeField)->currentText(), QString("5"));
-    QVERIFY(d->CheckBox(G::AllowSimilarTrigField)->isChecked());
-    QVERIFY(d->CheckBox(G::FunctionGraphField)->isChecked());
-    QVERIFY(!d->CheckBox(G::RationalFunctionsField)->isChecked());
-    QVERIFY(d->CheckBox(G::RadicalQuotientsField)->isChecked());
-    QVERIFY(d->CheckBox(G::TrigHardField)->isChecked());
-    d->UpdateData(true);
-    QVERIFY(d->m_settings == set.m_settings);
 }
 
 void TestLimitsAtHolesOptions::presets_data()
@@ -425,15 +350,6 @@ void TestLimitsAtHolesOptions::rangeAndFractionsFollowTheKinds()
     auto loaded = LoadedSet<G>(StoredSet(set));
     QCOMPARE(loaded->m_settings.Int(G::AllowSimilarTrigField), 1);
     QCOMPARE(loaded->m_settings.Text(G::XValueRangeField), CString("5"));
-}
-
-void TestLimitsAtHolesOptions::graphRule()
-{
-    TopicOptionsChecks::CheckGraphRule<G>();
-    if (QTest::currentTestFailed())
-        return;
-    G set;
-    QCOMPARE(set.TopicOptions()->CheckBox(G::FunctionGraphField)->objectName(), QString("IDC_CHECK_FUNCTION2"));
 }
 
 WS_TEST_MAIN(TestLimitsAtHolesOptions)

@@ -96,21 +96,11 @@ private slots:
     void presets_data();
     void presets();
     void lastKindStaysChecked();
-    void graphRule();
 
-    void createdByClassName();
     void recordHoldsThirteenIntegersAndNoText();
     void recordStoresWhatItLoads();
-    void schemaOneTakesFunctionGraphFromBlankGraph();
-    void futureSchemaIsRefused();
-    void cutRecordIsRefused_data();
-    void cutRecordIsRefused();
     void recordWithoutKindsStillMakesQuestions();
     void questionTypeNoControlOffersIsRepaired();
-    void loadedRecordShowsInTheDialog();
-    void cloneStoresTheOriginalsBytes();
-    void formatChange();
-    void directionsAndDescription();
 };
 
 void TestLimitsAtInfinityOptions::init()
@@ -277,18 +267,6 @@ void TestLimitsAtInfinityOptions::lastKindStaysChecked()
     QCOMPARE(d->m_settings.Int(G::RationalWithLimitField), 0);
 }
 
-void TestLimitsAtInfinityOptions::graphRule()
-{
-    TopicOptionsChecks::CheckGraphRule<G>();
-}
-
-void TestLimitsAtInfinityOptions::createdByClassName()
-{
-    TopicOptionsChecks::CheckCreatedByClassName<G, MLimitsAtInfinityOptions>("MLimitsAtInfinityGenerator");
-    // The other limits topic is still there.
-    QVERIFY(ClassRegistry::FromName("MLimitsAtKinksJumpsGenerator"));
-}
-
 void TestLimitsAtInfinityOptions::recordHoldsThirteenIntegersAndNoText()
 {
     G set;
@@ -322,50 +300,6 @@ void TestLimitsAtInfinityOptions::recordStoresWhatItLoads()
     QVERIFY(loaded->TopicOptions()->m_settings == loaded->m_settings);
 }
 
-void TestLimitsAtInfinityOptions::schemaOneTakesFunctionGraphFromBlankGraph()
-{
-    auto record = [](int32_t schema, int32_t blank) {
-        return InfinityRecordBytes(schema, InfinityRecord{0, 1, blank, 0, 0, 1, 1, 0, 0, 1, 1, 1, blank});
-    };
-    TopicOptionsChecks::CheckSchemaOneTakesFunctionGraphFromBlankGraph<G>(InfinityCommonPart(), record, [](const G& loaded) {
-        QCOMPARE(loaded.m_settings.Int(G::TrigOscillatingField), 1);
-        QCOMPARE(loaded.m_settings.Int(G::RationalWithLimitField), 0);
-    });
-}
-
-void TestLimitsAtInfinityOptions::futureSchemaIsRefused()
-{
-    TopicOptionsChecks::CheckFutureSchemaIsRefused<G>(InfinityCommonPart() + InfinityRecordBytes(3, InfinityDefaultRecord()));
-}
-
-void TestLimitsAtInfinityOptions::cutRecordIsRefused_data()
-{
-    QTest::addColumn<int>("schema");
-    QTest::addColumn<int>("cut");  // bytes removed from the end
-    QTest::newRow("schema 2 without the function graph") << 2 << 4;
-    QTest::newRow("schema 2 cut in a field") << 2 << 2;
-    QTest::newRow("schema 1 without the last kind") << 1 << 4;
-    QTest::newRow("only the schema") << 2 << 13 * 4;
-    QTest::newRow("no record") << 2 << 14 * 4;
-}
-
-void TestLimitsAtInfinityOptions::cutRecordIsRefused()
-{
-    QFETCH(int, schema);
-    QFETCH(int, cut);
-    QByteArray bytes = InfinityCommonPart() + InfinityRecordBytes(schema, InfinityDefaultRecord());
-    bytes.chop(cut);
-    bool thrown = false;
-    try {
-        LoadedSet<G>(bytes);
-    } catch (MLoadingFutureVersionException&) {
-        QFAIL("a cut record is not from a newer version");
-    } catch (MArchiveCorruptData&) {
-        thrown = true;
-    }
-    QVERIFY(thrown);
-}
-
 void TestLimitsAtInfinityOptions::recordWithoutKindsStillMakesQuestions()
 {
     // A file whose record has every kind off (the dialog never stores one): the questions are rational.
@@ -396,60 +330,6 @@ void TestLimitsAtInfinityOptions::questionTypeNoControlOffersIsRepaired()
     QVERIFY2(log.Text().contains("questionType 7"), qPrintable(log.Text()));
     std::unique_ptr<MQuestion> q(loaded->CreateQuestion());
     QCOMPARE(q->GetFormat(), 9);
-}
-
-void TestLimitsAtInfinityOptions::loadedRecordShowsInTheDialog()
-{
-    G set;
-    MTopicRecord& s = set.m_settings;
-    s.SetInt(G::QuestionTypeField, 1);
-    s.SetInt(G::VaryLettersField, 1);
-    s.SetInt(G::BlankGraphField, 1);
-    s.SetInt(G::FunctionGraphField, 1);
-    const int on[] = {0, 1, 1, 0, 0, 1, 0, 1, 1};
-    for (int k = 0; k < G::KindCount; ++k)
-        s.SetInt(kInfinityKindFields[k], on[k]);
-    auto loaded = LoadedSet<G>(StoredSet(set));
-    QVERIFY(loaded->m_settings == set.m_settings);
-    auto* d = loaded->TopicOptions();
-    d->UpdateData(false);
-    QVERIFY(d->RadioButton(G::QuestionTypeField, 1)->isChecked());
-    QVERIFY(d->CheckBox(G::VaryLettersField)->isChecked());
-    QVERIFY(d->CheckBox(G::BlankGraphField)->isChecked());
-    QVERIFY(d->CheckBox(G::FunctionGraphField)->isChecked());
-    for (int k = 0; k < G::KindCount; ++k)
-        QCOMPARE(d->CheckBox(kInfinityKindFields[k])->isChecked(), on[k] == 1);
-    d->UpdateData(true);
-    QVERIFY(d->m_settings == set.m_settings);
-}
-
-void TestLimitsAtInfinityOptions::cloneStoresTheOriginalsBytes()
-{
-    G set;
-    set.m_settings.SetInt(G::TrigToInfinityField, 1);
-    set.m_settings.SetInt(G::LogExpWithLimitField, 1);
-    set.m_settings.SetInt(G::QuestionTypeField, 1);
-    TopicOptionsChecks::CheckCloneStoresTheOriginalsBytes(set);
-}
-
-void TestLimitsAtInfinityOptions::formatChange()
-{
-    TopicOptionsChecks::CheckFormatChange<G>();
-}
-
-void TestLimitsAtInfinityOptions::directionsAndDescription()
-{
-    G set;
-    set.TopicOptions()->m_settings.SetInt(G::BlankGraphField, 1);
-    std::unique_ptr<MQuestion> q(set.CreateQuestion());
-    QCOMPARE(QString::fromUtf8(set.GetDefaultDirections().GetString()),
-             QString("Evaluate each limit.  You may use the provided graph to sketch the function."));
-    QCOMPARE(set.GetDescription(), CString("Limits - At Infinity"));
-    QCOMPARE(q->GetSignature(0), 619);
-    QCOMPARE(q->GetSpaceAfter(), 1300);
-    set.TopicOptions()->m_settings.SetInt(G::QuestionTypeField, 1);
-    q.reset(set.CreateQuestion());
-    QCOMPARE(q->GetSpaceAfter(), 400);
 }
 
 WS_TEST_MAIN(TestLimitsAtInfinityOptions)

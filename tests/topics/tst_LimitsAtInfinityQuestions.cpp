@@ -128,7 +128,7 @@ void TestLimitsAtInfinityQuestions::graphWindows()
         std::unique_ptr<MQuestion> q(set.CreateQuestion());
         auto* question = static_cast<MExpQuestion*>(q.get());
         QVERIFY(question->GetShape() && question->GetAnswerShape());
-        QVERIFY(set.m_graph == question->GetAnswerShape());
+        QVERIFY(set.LastGraph() == question->GetAnswerShape());
         const MLimitsWork& w = set.LastWork();
         const int* win = w.window;
         QCOMPARE(win[1] - win[0], 16);

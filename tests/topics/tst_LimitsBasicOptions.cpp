@@ -68,7 +68,6 @@ class TestLimitsBasicOptions : public QObject
 private slots:
     void init();
 
-    void createdByClassName();
     void formHasItsControls_data();
     void formHasItsControls();
     void defaults();
@@ -76,30 +75,17 @@ private slots:
     void presets();
     void lastFunctionKindChecksQuadraticAgain();
     void onlyTrigonometricGreysOutRangeAndFractions();
-    void graphRule();
 
     void defaultRecordStoresAgainToTheSameBytes();
     void functionGraphIsStoredAfterTrigonometric();
-    void schemaOneTakesFunctionGraphFromBlankGraph();
-    void futureSchemaIsRefused();
     void damagedRecordIsRepaired_data();
     void damagedRecordIsRepaired();
-    void loadedRecordShowsInTheDialog();
-    void cloneStoresTheOriginalsBytes();
-    void formatChange();
-    void directions_data();
-    void directions();
 };
 
 void TestLimitsBasicOptions::init()
 {
     MPreferences::Current()->SetDefaults();
     std::srand(11);
-}
-
-void TestLimitsBasicOptions::createdByClassName()
-{
-    TopicOptionsChecks::CheckCreatedByClassName<BasicSet, MLimitsBasicOptions>("MLimitsBasicGenerator");
 }
 
 void TestLimitsBasicOptions::formHasItsControls_data()
@@ -276,11 +262,6 @@ void TestLimitsBasicOptions::onlyTrigonometricGreysOutRangeAndFractions()
     QVERIFY(!range->isEnabled());
 }
 
-void TestLimitsBasicOptions::graphRule()
-{
-    TopicOptionsChecks::CheckGraphRule<BasicSet>();
-}
-
 void TestLimitsBasicOptions::defaultRecordStoresAgainToTheSameBytes()
 {
     BasicSet set;
@@ -308,30 +289,6 @@ void TestLimitsBasicOptions::functionGraphIsStoredAfterTrigonometric()
     v.radical = 1;
     v.trig = 1;
     QVERIFY(StoredSet(set).endsWith(BasicRecordBytes(v)));
-}
-
-void TestLimitsBasicOptions::schemaOneTakesFunctionGraphFromBlankGraph()
-{
-    auto record = [](int32_t schema, int32_t blank) {
-        BasicRecord v;
-        v.schema = schema;
-        v.blank = blank;
-        v.function = blank;
-        v.rational = 1;
-        v.trig = 1;
-        return BasicRecordBytes(v);
-    };
-    TopicOptionsChecks::CheckSchemaOneTakesFunctionGraphFromBlankGraph<BasicSet>(BasicCommonPart(), record, [](const BasicSet& loaded) {
-        QCOMPARE(loaded.m_settings.Int(BasicSet::RationalField), 1);
-        QCOMPARE(loaded.m_settings.Int(BasicSet::TrigonometricField), 1);
-    });
-}
-
-void TestLimitsBasicOptions::futureSchemaIsRefused()
-{
-    BasicRecord v;
-    v.schema = 3;
-    TopicOptionsChecks::CheckFutureSchemaIsRefused<BasicSet>(BasicCommonPart() + BasicRecordBytes(v));
 }
 
 void TestLimitsBasicOptions::damagedRecordIsRepaired_data()
@@ -374,78 +331,6 @@ void TestLimitsBasicOptions::damagedRecordIsRepaired()
     QCOMPARE(dialog->CheckBox(BasicSet::QuadraticOrCubicField)->isChecked(), kinds == 0);
     QVERIFY(dialog->GetSample(3));
     dialog->hide();
-}
-
-void TestLimitsBasicOptions::loadedRecordShowsInTheDialog()
-{
-    BasicSet set;
-    MTopicRecord& s = set.m_settings;
-    s.SetInt(BasicSet::QuestionTypeField, 1);
-    s.SetInt(BasicSet::VaryLettersField, 1);
-    s.SetText(BasicSet::XValueRangeField, "7");
-    s.SetInt(BasicSet::IncludeFractionsField, 1);
-    s.SetInt(BasicSet::BlankGraphField, 1);
-    s.SetInt(BasicSet::FunctionGraphField, 1);
-    s.SetInt(BasicSet::LinearField, 0);
-    s.SetInt(BasicSet::QuadraticOrCubicField, 1);
-    s.SetInt(BasicSet::RationalField, 1);
-    auto loaded = LoadedSet<BasicSet>(StoredSet(set));
-    QVERIFY(loaded->m_settings == set.m_settings);
-    auto* d = dynamic_cast<MLimitsBasicOptions*>(loaded->GetOptionDialog());
-    d->UpdateData(false);
-    QVERIFY(d->RadioButton(BasicSet::QuestionTypeField, 1)->isChecked());
-    QVERIFY(d->CheckBox(BasicSet::VaryLettersField)->isChecked());
-    QCOMPARE(d->ComboBox(BasicSet::XValueRangeField)->currentText(), QString("7"));
-    QVERIFY(d->CheckBox(BasicSet::IncludeFractionsField)->isChecked());
-    QVERIFY(d->CheckBox(BasicSet::BlankGraphField)->isChecked());
-    QVERIFY(d->CheckBox(BasicSet::FunctionGraphField)->isChecked());
-    QVERIFY(!d->CheckBox(BasicSet::LinearField)->isChecked());
-    QVERIFY(d->CheckBox(BasicSet::QuadraticOrCubicField)->isChecked());
-    QVERIFY(!d->CheckBox(BasicSet::RadicalField)->isChecked());
-    QVERIFY(d->CheckBox(BasicSet::RationalField)->isChecked());
-    QVERIFY(!d->CheckBox(BasicSet::TrigonometricField)->isChecked());
-    // Saving the controls back gives the same record.
-    d->UpdateData(true);
-    QVERIFY(d->m_settings == set.m_settings);
-}
-
-void TestLimitsBasicOptions::cloneStoresTheOriginalsBytes()
-{
-    BasicSet set;
-    set.m_settings.SetText(BasicSet::XValueRangeField, "5");
-    set.m_settings.SetInt(BasicSet::TrigonometricField, 1);
-    set.m_settings.SetInt(BasicSet::QuestionTypeField, 1);
-    TopicOptionsChecks::CheckCloneStoresTheOriginalsBytes(set);
-}
-
-void TestLimitsBasicOptions::formatChange()
-{
-    TopicOptionsChecks::CheckFormatChange<BasicSet>();
-}
-
-void TestLimitsBasicOptions::directions_data()
-{
-    QTest::addColumn<int>("blank");
-    QTest::addColumn<int>("function");
-    QTest::addColumn<QString>("directions");
-    QTest::newRow("no graph") << 0 << 0 << "Evaluate each limit.";
-    QTest::newRow("blank graph") << 1 << 0
-                                 << "Evaluate each limit.  You may use the provided graph to sketch the function.";
-    QTest::newRow("function graph") << 1 << 1 << "Evaluate each limit.";
-}
-
-void TestLimitsBasicOptions::directions()
-{
-    QFETCH(int, blank);
-    QFETCH(int, function);
-    QFETCH(QString, directions);
-    BasicSet set;
-    set.TopicOptions()->m_settings.SetInt(BasicSet::BlankGraphField, blank);
-    set.TopicOptions()->m_settings.SetInt(BasicSet::FunctionGraphField, function);
-    set.SetDefaultDirections("");
-    delete set.CreateQuestion();
-    QCOMPARE(QString::fromUtf8(set.GetDefaultDirections().GetString()), directions);
-    QCOMPARE(set.GetDescription(), CString("Limits - By Direct Evaluation"));
 }
 
 WS_TEST_MAIN(TestLimitsBasicOptions)

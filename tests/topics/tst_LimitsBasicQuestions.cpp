@@ -173,7 +173,10 @@ void TestLimitsBasicQuestions::eachEnabledKindIsEquallyLikely()
                              .arg(kinds[BasicSet::KindRational])
                              .arg(kinds[BasicSet::KindTrigonometric]);
     // A fifth each; constants take a fifth of the linear share, square roots half of the radical one.
-    auto near = [&](int count, double share) { return std::fabs(count - share * n) < 0.06 * n; };
+    // About four standard deviations of a count of n draws with that share.
+    auto near = [&](int count, double share) {
+        return std::fabs(count - share * n) < 4 * std::sqrt(n * share * (1 - share));
+    };
     QVERIFY2(near(kinds[BasicSet::KindConstant] + kinds[BasicSet::KindLinear], 0.2), qPrintable(seen));
     QVERIFY2(near(kinds[BasicSet::KindConstant], 0.04), qPrintable(seen));
     QVERIFY2(near(kinds[BasicSet::KindPolynomial], 0.2), qPrintable(seen));
@@ -235,9 +238,9 @@ void TestLimitsBasicQuestions::graphWindow()
             int32_t a0 = 0, a1 = 0, a2 = 0, a3 = 0;
             answer->GetWindow(a0, a1, a2, a3);
             QVERIFY(a0 == xmin && a1 == xmax && a2 == ymin && a3 == ymax);
-            QCOMPARE(static_cast<const MShape*>(set.m_graph), question->GetAnswerShape());
+            QCOMPARE(static_cast<const MShape*>(set.LastGraph()), question->GetAnswerShape());
         } else {
-            QCOMPARE(static_cast<const MShape*>(set.m_graph), question->GetShape());
+            QCOMPARE(static_cast<const MShape*>(set.LastGraph()), question->GetShape());
         }
         // The curve is evaluated in radians.
         if (trig)

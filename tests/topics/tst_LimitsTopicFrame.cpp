@@ -1,6 +1,7 @@
-// The limits topic frame through all six topics, a row per topic: creation by class name, the dialog's
-// form, the stored option record and its versions, repair of values no control offers and of damaged
-// records, the format change, the directions, the presets, the enable rules and the x-value range draws.
+// The limits chapter's frame through all six topics, a row per topic: the dialog's form, the stored
+// option record and its older version, repair of values no control offers and of damaged records, the
+// directions, the presets, the enable rules and the x-value range draws. (Creation by class name, clones,
+// newer and cut records and the format change are rows of the topic frame's own table.)
 #include "TestMain.h"
 #include "TopicChecks.h"
 
@@ -15,10 +16,7 @@
 #include "MTopicOptions.h"
 #include "TopicClasses.h"
 
-#include "ClassRegistry.h"
-#include "DeepCopy.h"
 #include "MExpQuestion.h"
-#include "MLoadingFutureVersionException.h"
 #include "MPreferences.h"
 
 #include <QtTest/QtTest>
@@ -141,21 +139,12 @@ const FrameTopic& TopicNamed(const QString& tag)
 
 std::unique_ptr<MLimitsGenerator> NewSet(const FrameTopic& t)
 {
-    CRuntimeClass* record = ClassRegistry::FromName(t.generator);
-    if (!record)
-        return nullptr;
-    std::unique_ptr<CObject> object(record->CreateObject());
-    auto* set = dynamic_cast<MLimitsGenerator*>(object.get());
-    if (set)
-        object.release();
-    return std::unique_ptr<MLimitsGenerator>(set);
+    return NewSetNamed<MLimitsGenerator>(t.generator);
 }
 
 std::unique_ptr<MLimitsGenerator> LoadedTopicSet(const FrameTopic& t, const QByteArray& bytes)
 {
-    std::unique_ptr<MLimitsGenerator> set = NewSet(t);
-    Load(bytes, [&](CArchive& ar) { set->Serialize(ar); });
-    return set;
+    return LoadedSetNamed<MLimitsGenerator>(t.generator, bytes);
 }
 
 // The topic's record as the file holds it, after the common set fields, written from the test's own
@@ -297,26 +286,18 @@ private slots:
     void initTestCase();
     void init();
 
-    void createdByClassName_data() { QTest::addColumn<QString>("topic"); limits_topic_frame::AddTopicRows(); }
-    void createdByClassName();
     void dialogForm_data() { QTest::addColumn<QString>("topic"); limits_topic_frame::AddTopicRows(); }
     void dialogForm();
     void recordLayoutAndRoundTrip_data() { QTest::addColumn<QString>("topic"); limits_topic_frame::AddTopicRows(); }
     void recordLayoutAndRoundTrip();
     void schemaOneTakesFunctionGraphFromBlankGraph_data();
     void schemaOneTakesFunctionGraphFromBlankGraph();
-    void cloneStoresTheOriginalsBytes_data() { QTest::addColumn<QString>("topic"); limits_topic_frame::AddTopicRows(); }
-    void cloneStoresTheOriginalsBytes();
-    void futureSchemaAndShortRecordsAreRefused_data() { QTest::addColumn<QString>("topic"); limits_topic_frame::AddTopicRows(); }
-    void futureSchemaAndShortRecordsAreRefused();
     void valuesNoControlOffersAreRepaired_data();
     void valuesNoControlOffersAreRepaired();
     void damagedRecordIsRepairedAndGenerates_data() { QTest::addColumn<QString>("topic"); limits_topic_frame::AddTopicRows(); }
     void damagedRecordIsRepairedAndGenerates();
     void loadedRecordShowsInTheDialog_data() { QTest::addColumn<QString>("topic"); limits_topic_frame::AddTopicRows(); }
     void loadedRecordShowsInTheDialog();
-    void formatChange_data() { QTest::addColumn<QString>("topic"); limits_topic_frame::AddTopicRows(); }
-    void formatChange();
     void directions_data();
     void directions();
     void presets_data();
@@ -341,24 +322,6 @@ void TestLimitsTopicFrame::init()
     std::srand(5);
 }
 
-void TestLimitsTopicFrame::createdByClassName()
-{
-    QFETCH(QString, topic);
-    const FrameTopic& t = TopicNamed(topic);
-    CRuntimeClass* record = ClassRegistry::FromName(t.generator);
-    QVERIFY(record);
-    QCOMPARE(record->BaseClassName(), CString("CObject"));
-    QCOMPARE(record->Schema(), 1);
-    std::unique_ptr<MLimitsGenerator> set = NewSet(t);
-    QVERIFY(set);
-    QCOMPARE(set->GetRuntimeClass(), record);
-    MTopicOptions* d = set->TopicOptions();
-    QVERIFY(d);
-    QCOMPARE(static_cast<MQueryOptions*>(d), set->GetOptionDialog());
-    QCOMPARE(QString(d->metaObject()->className()), QString(t.dialog));
-    QCOMPARE(d->m_generator, static_cast<MGenerator*>(set.get()));
-    QVERIFY(d->m_settings == set->m_settings);
-}
 
 void TestLimitsTopicFrame::dialogForm()
 {
@@ -436,6 +399,7 @@ void TestLimitsTopicFrame::schemaOneTakesFunctionGraphFromBlankGraph()
     v.SetInt(t.functionField, 1 - blank);
     auto loaded = LoadedTopicSet(t, CommonPart(t) + RecordBytes(t, v, 1));
     QCOMPARE(loaded->m_settings.Int(t.functionField), blank);
+    QVERIFY(loaded->TopicOptions()->m_settings == loaded->m_settings);
     const int last = t.layout.back();
     QCOMPARE(loaded->m_settings.Int(last), v.Int(last));
     // Stored again it is a version-2 record with the function graph last.
@@ -445,53 +409,7 @@ void TestLimitsTopicFrame::schemaOneTakesFunctionGraphFromBlankGraph()
     QCOMPARE(StoredSet(*loaded), CommonPart(t) + RecordBytes(t, again));
 }
 
-void TestLimitsTopicFrame::cloneStoresTheOriginalsBytes()
-{
-    QFETCH(QString, topic);
-    const FrameTopic& t = TopicNamed(topic);
-    std::unique_ptr<MLimitsGenerator> set = NewSet(t);
-    if (t.rangeField >= 0)
-        set->m_settings.SetText(t.rangeField, "5");
-    set->m_settings.SetInt(0, 1);
-    set->m_settings.SetInt(t.blankField, 1);
-    set->SettingsToDialog();
-    set->GenerateQuestions(3, false, true);
-    QCOMPARE(set->GetQuestionCount(), 3);
-    std::unique_ptr<CObject> clone(CloneViaArchive(set.get()));
-    auto* copy = dynamic_cast<MLimitsGenerator*>(clone.get());
-    QVERIFY(copy);
-    QCOMPARE(QString(copy->GetRuntimeClass()->ClassName().GetString()), QString(t.generator));
-    QCOMPARE(StoredSet(*copy), StoredSet(*set));
-    QVERIFY(copy->m_settings == set->m_settings);
-    QVERIFY(copy->TopicOptions()->m_settings == set->m_settings);
-    QVERIFY(copy->GetOptionDialog() != set->GetOptionDialog());
-}
 
-void TestLimitsTopicFrame::futureSchemaAndShortRecordsAreRefused()
-{
-    QFETCH(QString, topic);
-    const FrameTopic& t = TopicNamed(topic);
-    std::unique_ptr<MLimitsGenerator> model = NewSet(t);
-    bool thrown = false;
-    try {
-        LoadedTopicSet(t, CommonPart(t) + RecordBytes(t, model->m_settings, 3));
-    } catch (MLoadingFutureVersionException& e) {
-        thrown = true;
-        QCOMPARE(QString::fromUtf8(e.what()), QString("Loading an assignment saved with a more recent version"));
-    }
-    QVERIFY(thrown);
-    // A record cut short is the archive's error, not a crash.
-    const QByteArray whole = StoredSet(*model);
-    for (int cut : {1, 4, 9, 30}) {
-        bool failed = false;
-        try {
-            LoadedTopicSet(t, whole.left(whole.size() - cut));
-        } catch (...) {
-            failed = true;
-        }
-        QVERIFY2(failed, qPrintable(QString("cut %1").arg(cut)));
-    }
-}
 
 void TestLimitsTopicFrame::valuesNoControlOffersAreRepaired_data()
 {
@@ -623,27 +541,6 @@ void TestLimitsTopicFrame::loadedRecordShowsInTheDialog()
     QVERIFY(d->m_settings == set->m_settings);
 }
 
-void TestLimitsTopicFrame::formatChange()
-{
-    QFETCH(QString, topic);
-    const FrameTopic& t = TopicNamed(topic);
-    std::unique_ptr<MLimitsGenerator> set = NewSet(t);
-    set->GenerateQuestions(3, false, true);
-    QCOMPARE(set->GetQuestionCount(), 3);
-    set->SetQuestionFormat(10);
-    QCOMPARE(set->m_settings.Int(0), 0);
-    QCOMPARE(set->GetQuestionFormat(), 9);
-    set->SetQuestionFormat(8);
-    QCOMPARE(set->m_settings.Int(0), 1);
-    QCOMPARE(set->GetQuestionFormat(), 8);
-    MTopicOptions* d = set->TopicOptions();
-    QCOMPARE(d->m_settings.Int(0), 1);
-    d->UpdateData(false);
-    QVERIFY(d->RadioButton(0, 1)->isChecked());
-    set->SetQuestionFormat(9);
-    QCOMPARE(set->m_settings.Int(0), 0);
-    QCOMPARE(d->m_settings.Int(0), 0);
-}
 
 void TestLimitsTopicFrame::directions_data()
 {
@@ -712,6 +609,7 @@ void TestLimitsTopicFrame::presets()
         s.SetText(t.rangeField, "7");
     if (t.fractionsField >= 0)
         s.SetInt(t.fractionsField, 1);
+    d->m_quantity = 12;
     d->UpdateData(false);
     QPushButton* preset = d->findChild<QPushButton*>(button);
     QVERIFY(preset);
@@ -720,6 +618,7 @@ void TestLimitsTopicFrame::presets()
     QCOMPARE(s.Int(t.lettersField), 1);
     QCOMPARE(s.Int(t.blankField), 1);
     QCOMPARE(s.Int(t.functionField), 1);
+    QCOMPARE(d->m_quantity, 12);
     if (t.rangeField >= 0)
         QCOMPARE(s.Text(t.rangeField), CString("3"));
     if (t.fractionsField >= 0)

@@ -1,6 +1,7 @@
 // The topic frame through every topic built on it, one row per topic: made by its class name with its
-// own dialog; the default record stores, loads and stores again to the same bytes, as a clone does; a
-// newer record version is refused; the format change; and the directions every question keeps.
+// own dialog; the default record stores, loads and stores again to the same bytes, as a clone of a set
+// with questions does; a newer record version and a record cut short are refused; the format change;
+// the signature kind, the space after a question and the directions every question keeps.
 // A new topic adds its row to FrameTopics().
 #include "TestMain.h"
 #include "TopicChecks.h"
@@ -12,6 +13,7 @@
 #include "ClassRegistry.h"
 #include "DeepCopy.h"
 #include "MExpQuestion.h"
+#include "MArchiveException.h"
 #include "MLoadingFutureVersionException.h"
 #include "MPreferences.h"
 
@@ -29,18 +31,20 @@ struct FrameTopic
     const char* tag;
     const char* generator;  // the class name it is registered and stored under
     const char* dialog;     // its options class
+    int32_t kindCode;       // the signature's first value
+    int32_t space;          // twips after a free-response question with the defaults; -1: answer height + 1000
 };
 
 const std::vector<FrameTopic>& FrameTopics()
 {
     static const std::vector<FrameTopic> topics = {
-        {"limits basic", "MLimitsBasicGenerator", "MLimitsBasicOptions"},
-        {"limits kinks", "MLimitsAtKinksJumpsGenerator", "MLimitsAtKinksJumpsOptions"},
-        {"limits holes", "MLimitsAtHolesGenerator", "MLimitsAtHolesOptions"},
-        {"limits essential", "MLimitsAtVerticalAsymptotesGenerator", "MLimitsAtVerticalAsymptotesOptions"},
-        {"limits infinity", "MLimitsAtInfinityGenerator", "MLimitsAtInfinityOptions"},
-        {"continuity", "MContinuityGenerator", "MContinuityOptions"},
-        {"power rule", "MDifferentiationPowerRuleGenerator", "MDifferentiationPowerRuleOptions"},
+        {"limits basic", "MLimitsBasicGenerator", "MLimitsBasicOptions", 616, 1300},
+        {"limits kinks", "MLimitsAtKinksJumpsGenerator", "MLimitsAtKinksJumpsOptions", 617, 1300},
+        {"limits holes", "MLimitsAtHolesGenerator", "MLimitsAtHolesOptions", 617, 1300},
+        {"limits essential", "MLimitsAtVerticalAsymptotesGenerator", "MLimitsAtVerticalAsymptotesOptions", 620, 1300},
+        {"limits infinity", "MLimitsAtInfinityGenerator", "MLimitsAtInfinityOptions", 619, 1300},
+        {"continuity", "MContinuityGenerator", "MContinuityOptions", 621, -1},
+        {"power rule", "MDifferentiationPowerRuleGenerator", "MDifferentiationPowerRuleOptions", 602, 1500},
     };
     return topics;
 }
@@ -79,8 +83,12 @@ private slots:
     void madeByClassName();
     void defaultRecordStoresTheSameBytesAgain_data() { AddFrameRows(); }
     void defaultRecordStoresTheSameBytesAgain();
+    void cloneOfASetWithQuestions_data() { AddFrameRows(); }
+    void cloneOfASetWithQuestions();
     void newerVersionIsRefused_data() { AddFrameRows(); }
     void newerVersionIsRefused();
+    void recordCutShortIsRefused_data() { AddFrameRows(); }
+    void recordCutShortIsRefused();
     void formatChange_data() { AddFrameRows(); }
     void formatChange();
     void questionsKeepTheirDirections_data() { AddFrameRows(); }
@@ -113,6 +121,7 @@ void TestTopicFrame::madeByClassName()
     QVERIFY(d);
     QCOMPARE(QString(d->metaObject()->className()), QString(t.dialog));
     QCOMPARE(d->objectName(), QString(t.dialog));
+    QCOMPARE(static_cast<MQueryOptions*>(d), set->GetOptionDialog());
     QCOMPARE(d->m_generator, static_cast<MGenerator*>(set.get()));
     QVERIFY(d->m_settings == set->m_settings);
     QVERIFY(!d->isVisible());
@@ -136,6 +145,27 @@ void TestTopicFrame::defaultRecordStoresTheSameBytesAgain()
     QVERIFY(copy->GetOptionDialog() != set->GetOptionDialog());
 }
 
+void TestTopicFrame::cloneOfASetWithQuestions()
+{
+    QFETCH(int, topic);
+    const FrameTopic& t = FrameTopics()[size_t(topic)];
+    std::unique_ptr<MTopicGenerator> set = NewTopicSet(t);
+    set->m_settings.SetInt(MTopicFieldTable::QuestionTypeField, 1);
+    const int blank = set->m_settings.Table().Find("blankGraph");
+    if (blank >= 0)
+        set->m_settings.SetInt(blank, 1);
+    set->SettingsToDialog();
+    QCOMPARE(set->GenerateQuestions(3, false, true), 3);
+    std::unique_ptr<CObject> clone(CloneViaArchive(set.get()));
+    auto* copy = dynamic_cast<MTopicGenerator*>(clone.get());
+    QVERIFY(copy);
+    QCOMPARE(QString(copy->GetRuntimeClass()->ClassName().GetString()), QString(t.generator));
+    QCOMPARE(StoredSet(*copy), StoredSet(*set));
+    QVERIFY(copy->m_settings == set->m_settings);
+    QVERIFY(copy->TopicOptions()->m_settings == set->m_settings);
+    QVERIFY(copy->GetOptionDialog() != set->GetOptionDialog());
+}
+
 void TestTopicFrame::newerVersionIsRefused()
 {
     QFETCH(int, topic);
@@ -156,6 +186,30 @@ void TestTopicFrame::newerVersionIsRefused()
         QCOMPARE(QString::fromUtf8(e.what()), QString("Loading an assignment saved with a more recent version"));
     }
     QVERIFY(thrown);
+}
+
+void TestTopicFrame::recordCutShortIsRefused()
+{
+    // Cut inside the record and at its end: the archive's error, never a newer-version one or a crash.
+    QFETCH(int, topic);
+    const FrameTopic& t = FrameTopics()[size_t(topic)];
+    std::unique_ptr<MTopicGenerator> set = NewTopicSet(t);
+    const QByteArray whole = StoredSet(*set);
+    const int recordStart = whole.size() - RecordOf(set->m_settings).size();
+    for (int length : {recordStart + 2, recordStart + 9, int(whole.size()) - 30, int(whole.size()) - 9,
+                       int(whole.size()) - 4, int(whole.size()) - 1}) {
+        if (length <= recordStart)
+            continue;
+        bool corrupt = false;
+        try {
+            LoadedTopicSet(t, whole.left(length));
+        } catch (MLoadingFutureVersionException&) {
+            QFAIL(qPrintable(QString("a record cut at %1 read as a newer version").arg(length)));
+        } catch (MArchiveCorruptData&) {
+            corrupt = true;
+        }
+        QVERIFY2(corrupt, qPrintable(QString("cut at %1 of %2").arg(length).arg(whole.size())));
+    }
 }
 
 void TestTopicFrame::formatChange()
@@ -200,7 +254,12 @@ void TestTopicFrame::questionsKeepTheirDirections()
         while (expected.endsWith('.') || expected.endsWith(' '))
             expected.chop(1);
         QCOMPARE(QString::fromUtf8(q->GetLabel().GetString()), expected + ": ");
-        QCOMPARE(q->GetSignature(0), set->KindCode());
+        QCOMPARE(q->GetSignature(0), t.kindCode);
+        auto* question = dynamic_cast<MExpQuestion*>(q.get());
+        QVERIFY(question);
+        MMathList answer;
+        question->GetChoice(question->GetCorrectChoice(), answer);
+        QCOMPARE(q->GetSpaceAfter(), t.space >= 0 ? t.space : answer.Measure().Height() + 1000);
     }
     // The directions travel with the question through the file.
     QCOMPARE(set->GenerateQuestions(2, false, true), 2);

@@ -378,6 +378,12 @@ void TestTopicFrameSteps::questionGraph()
     QCOMPARE(question->GetAnswerShape() != nullptr, !curveOnQuestion);
     QVERIFY(question->IsShapeAlwaysShown());
     QVERIFY(question->IsAnswerTextWithShape());
+    QCOMPARE(static_cast<const MShape*>(set.LastGraph()),
+             curveOnQuestion ? question->GetShape() : question->GetAnswerShape());
+    // The next question without a graph leaves no pointer to the last one's.
+    set.m_graph = false;
+    std::unique_ptr<MQuestion> next(set.CreateQuestion());
+    QVERIFY(!set.LastGraph());
     QCOMPARE(MTopicGenerator::YAxisName(false, "y", MExpression(CString("t"))), CString("y"));
     QCOMPARE(MTopicGenerator::YAxisName(true, "g", MExpression(CString("t"))), CString("g(t)"));
 }

@@ -18,8 +18,9 @@ namespace {
 // The smallest tagged object: a two-byte tag.
 constexpr int64_t MinObjectBytes = 2;
 
-// Shapes nest shapes; the reader bypasses CArchive::ReadObject, so it keeps its own depth.
-int g_readDepth = 0;
+// Shapes nest shapes; the reader bypasses CArchive::ReadObject, so it keeps its own depth, one per
+// thread: a file read on another thread is another nesting.
+thread_local int g_readDepth = 0;
 
 class DepthGuard
 {

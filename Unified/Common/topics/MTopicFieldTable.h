@@ -55,6 +55,8 @@ struct MTopicFieldTable
 {
     // How a record whose version is below 1 is read.
     enum OldestRecords { BelowOneReadsAsOne, BelowOneReadsNothing };
+    // Every table's first field: 0 free response, 1 multiple choice.
+    static constexpr int QuestionTypeField = 0;
 
     const char* topic;                  // the generator's class name, for the log and translations
     int32_t recordVersion;              // the newest record version written

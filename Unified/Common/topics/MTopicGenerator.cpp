@@ -41,7 +41,7 @@ void MTopicGenerator::SetQuestionFormat(int32_t format)
     if (format != 8 && format != 9)
         return;
     MGenerator::SetQuestionFormat(format);
-    m_settings.SetInt(0, format == 8 ? 1 : 0);
+    m_settings.SetInt(MTopicFieldTable::QuestionTypeField, format == 8 ? 1 : 0);
     SettingsToDialog();
 }
 
@@ -79,6 +79,7 @@ void MTopicGenerator::AttachTopicOptions(MTopicOptions* dialog)
 MQuestion* MTopicGenerator::CreateQuestion()
 {
     auto* question = new MExpQuestion;
+    m_lastGraph = nullptr;
     MTopicDraft draft;
     bool sound = MakeQuestion(*question, draft);
 
@@ -96,7 +97,7 @@ MQuestion* MTopicGenerator::CreateQuestion()
     if (!sound)
         MarkInvalid(*question, draft.question);
 
-    if (Options().Int(0) == 1)
+    if (Options().Int(MTopicFieldTable::QuestionTypeField) == 1)
         m_spacePerQuestion = 400;
     question->SetSpaceAfter(m_spacePerQuestion);
     question->ScrambleChoices(1);
@@ -138,7 +139,7 @@ int MTopicGenerator::OfferChoice(MExpQuestion& question, int i, const MMathList&
 
 void MTopicGenerator::ApplyQuestionFrame(MExpQuestion* question, const int32_t signature[7]) const
 {
-    question->SetFormat(Options().Int(0) ? 8 : 9);
+    question->SetFormat(Options().Int(MTopicFieldTable::QuestionTypeField) ? 8 : 9);
     question->SetShownChoices(MPreferences::Current()->m_numChoices);
     question->SetAnswersShown(AreAnswersShown());
     question->SetSignature(signature[0], signature[1], signature[2], signature[3], signature[4], signature[5],
@@ -220,5 +221,6 @@ MGeometryGraph* MTopicGenerator::AttachGraph(MExpQuestion& question, const MTopi
     }
     question.SetShapeAlwaysShown(true);
     question.SetAnswerTextWithShape(true);
+    m_lastGraph = curve;
     return curve;
 }

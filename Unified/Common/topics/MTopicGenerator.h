@@ -44,7 +44,7 @@ struct MTopicGraph
     bool curveOnQuestion = false;  // the curve on the question's plane; else on the answer overlay
 };
 
-// Field 0 of every table is the question type (0 free response, 1 multiple choice). The set's record
+// The first field of every table is the question type (MTopicFieldTable::QuestionTypeField). The set's record
 // is what is stored and cloned; the question routine and the directions read the dialog's copy
 // (Options()), so the samples follow the values on screen.
 //
@@ -86,6 +86,9 @@ public:
     static CString YAxisName(bool functionNotation, const CString& letter, const MExpression& variable);
     // The curve of f in the question's blue or the answers' red.
     static void DrawFunctionCurve(MGeometryGraph& graph, const MExpression& f, bool answerColours);
+    // The graph holding the curve of the question made last, or null when it has none. The question owns
+    // it: the pointer is valid while that question lives and until the next question is made.
+    MGeometryGraph* LastGraph() const { return m_lastGraph; }
 
     MTopicRecord m_settings;
 
@@ -112,9 +115,9 @@ protected:
     static int OfferChoice(MExpQuestion& question, int i, const MMathList& row, bool correct, MChoiceTest test);
     // Gives the question its plane and, unless the curve goes on it, an answer overlay with the curve
     // (drawCurve(graph, answerColours)); the plane shows in multiple choice too and the answer text
-    // prints beside the overlay. Returns the graph holding the curve; the question owns both.
-    static MGeometryGraph* AttachGraph(MExpQuestion& question, const MTopicGraph& plane,
-                                       const std::function<void(MGeometryGraph&, bool)>& drawCurve);
+    // prints beside the overlay. Returns the graph holding the curve (LastGraph()); the question owns both.
+    MGeometryGraph* AttachGraph(MExpQuestion& question, const MTopicGraph& plane,
+                                const std::function<void(MGeometryGraph&, bool)>& drawCurve);
     // Logs that a loop of the topic ran out.
     void WarnExhausted(const char* what) const;
 
@@ -128,4 +131,5 @@ private:
 
     int32_t m_kindCode;
     int m_redrawBound;
+    MGeometryGraph* m_lastGraph = nullptr;
 };

@@ -1,6 +1,7 @@
 // MContinuityGenerator: the option fields, the question functions, the answer and the wrong choices.
 #include "MContinuityGenerator.h"
 
+#include "LimitsValues.h"
 #include "MContinuityOptions.h"
 #include "MTopicFieldTable.h"
 
@@ -64,31 +65,14 @@ MTopicFieldTable MakeFields()
     return t;
 }
 
-MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard)
-{
-    e.Simplify(mode);
-    return e;
-}
+using LimitsValues::NumberOf;
+using LimitsValues::Pi;
+using LimitsValues::Simplified;
+using LimitsValues::Truncated;
 
 MExpression Half(const MExpression& e)
 {
     return Simplified(e / MExpression(2));
-}
-
-double NumberOf(const MExpression& e)
-{
-    double v = 0;
-    return e.Evaluate(v, 0, 0) && std::isfinite(v) ? v : 0;
-}
-
-int Truncated(double v)
-{
-    return int(std::trunc(std::max(-1e6, std::min(1e6, v))));
-}
-
-MExpression Pi()
-{
-    return MExpression(MTerm(1, 1, 1));
 }
 
 MExpression MinusPi()
@@ -245,8 +229,8 @@ bool MContinuityGenerator::BuildJump()
         MExpression left, right;
         m_piecewise.ValueAtSide(left, a, m_work.x, -1);
         m_piecewise.ValueAtSide(right, a, m_work.x, 1);
-        m_work.cx = CGD::Truncated(CGD::NumberOf(a));
-        m_work.cy = CGD::Truncated((CGD::NumberOf(left) + CGD::NumberOf(right)) / 2);
+        m_work.cx = CGD::Truncated(CGD::NumberOf(a).value_or(0));
+        m_work.cy = CGD::Truncated((CGD::NumberOf(left).value_or(0) + CGD::NumberOf(right).value_or(0)) / 2);
         return true;
     }
     WarnExhausted("the jump draw");
@@ -267,8 +251,8 @@ bool MContinuityGenerator::BuildRemovable()
         MExpression limit, value;
         m_piecewise.ValueAtSide(limit, a, x, 0);
         m_piecewise.EvaluateOrZero(value, a, x);
-        m_work.cx = CGD::Truncated(CGD::NumberOf(a));
-        m_work.cy = CGD::Truncated((CGD::NumberOf(limit) + CGD::NumberOf(value)) / 2);
+        m_work.cx = CGD::Truncated(CGD::NumberOf(a).value_or(0));
+        m_work.cy = CGD::Truncated((CGD::NumberOf(limit).value_or(0) + CGD::NumberOf(value).value_or(0)) / 2);
         return true;
     }
     MExpression zero(0);
@@ -281,7 +265,7 @@ bool MContinuityGenerator::BuildRemovable()
     bool found = false;
     for (int tries = 0; tries < RedrawBound() && !found; ++tries) {
         b = MExpression(RandomInt(-r, r));
-        found = b.IsNotEqual(a) && std::fabs(CGD::NumberOf(a) - CGD::NumberOf(b)) <= 4;
+        found = b.IsNotEqual(a) && std::fabs(CGD::NumberOf(a).value_or(0) - CGD::NumberOf(b).value_or(0)) <= 4;
     }
     if (!found) {
         WarnExhausted("the second point");
@@ -291,17 +275,17 @@ bool MContinuityGenerator::BuildRemovable()
         RandomRationalFunction(0, &x, &a, &b, &m_work.f);
         m_work.sets.removables.AddSolution(a);
         m_work.sets.essentials.AddSolution(b);
-        m_work.cx = CGD::Truncated((CGD::NumberOf(b) + CGD::NumberOf(a)) / 2);
+        m_work.cx = CGD::Truncated((CGD::NumberOf(b).value_or(0) + CGD::NumberOf(a).value_or(0)) / 2);
         return true;
     }
     // The point stays while the function is drawn again for the bound on its limit there.
     for (int tries = 0; tries < RedrawBound(); ++tries) {
         MExpression limit;
         RandomRationalFunctionAtPoint(3, &x, &a, &zero, &m_work.f, 0, 0, &limit);
-        if (std::abs(CGD::Truncated(CGD::NumberOf(limit))) <= 7) {
+        if (std::abs(CGD::Truncated(CGD::NumberOf(limit).value_or(0))) <= 7) {
             m_work.sets.removables.AddSolution(a);
-            m_work.cx = CGD::Truncated(CGD::NumberOf(a));
-            m_work.cy = CGD::Truncated(CGD::NumberOf(limit));
+            m_work.cx = CGD::Truncated(CGD::NumberOf(a).value_or(0));
+            m_work.cy = CGD::Truncated(CGD::NumberOf(limit).value_or(0));
             return true;
         }
     }
@@ -334,7 +318,7 @@ bool MContinuityGenerator::BuildEssential()
     bool found = false;
     for (int tries = 0; tries < RedrawBound() && !found; ++tries) {
         b = MExpression(RandomInt(-r, r));
-        const double apart = std::fabs(CGD::NumberOf(a) - CGD::NumberOf(b));
+        const double apart = std::fabs(CGD::NumberOf(a).value_or(0) - CGD::NumberOf(b).value_or(0));
         found = b.IsNotEqual(a) && apart >= 3 && apart <= 5;
     }
     if (!found) {
@@ -346,24 +330,24 @@ bool MContinuityGenerator::BuildEssential()
         RandomRationalFunction(0, &x, &b, &a, &m_work.f);
         sets.removables.AddSolution(b);
         sets.essentials.AddSolution(a);
-        m_work.cx = CGD::Truncated((CGD::NumberOf(b) + CGD::NumberOf(a)) / 2);
+        m_work.cx = CGD::Truncated((CGD::NumberOf(b).value_or(0) + CGD::NumberOf(a).value_or(0)) / 2);
     } else if (PercentChance(33)) {
         RandomRationalFunction(2, &x, &zero, &a, &m_work.f);
         sets.essentials.AddSolution(a);
-        m_work.cx = CGD::Truncated(CGD::NumberOf(a));
+        m_work.cx = CGD::Truncated(CGD::NumberOf(a).value_or(0));
     } else if (PercentChance(50)) {
         // The form x^2/(|a|(x - a)) needs a point other than 0.
         if (a.IsEqual(zero))
             a = MExpression(1);
         RandomRationalFunction(10, &x, &a, &zero, &m_work.f);
         sets.essentials.AddSolution(a);
-        m_work.cx = CGD::Truncated(CGD::NumberOf(a));
+        m_work.cx = CGD::Truncated(CGD::NumberOf(a).value_or(0));
     } else {
         RandomRationalFunction(1, &x, &a, &b, &m_work.f);
-        const bool bFirst = CGD::NumberOf(b) < CGD::NumberOf(a);
+        const bool bFirst = CGD::NumberOf(b).value_or(0) < CGD::NumberOf(a).value_or(0);
         sets.essentials.AddSolution(bFirst ? b : a);
         sets.essentials.AddSolution(bFirst ? a : b);
-        m_work.cx = CGD::Truncated((CGD::NumberOf(b) + CGD::NumberOf(a)) / 2);
+        m_work.cx = CGD::Truncated((CGD::NumberOf(b).value_or(0) + CGD::NumberOf(a).value_or(0)) / 2);
     }
     m_work.a = a;
     return true;
@@ -424,7 +408,7 @@ void MContinuityGenerator::BuildOscillating()
     m_work.f = CGD::Sinusoid(s >= 3, MExpression(1) / inner);
     m_work.a = a;
     m_work.sets.oscillations.AddSolution(a);
-    m_work.cx = CGD::Truncated(CGD::NumberOf(a));
+    m_work.cx = CGD::Truncated(CGD::NumberOf(a).value_or(0));
 }
 
 void MContinuityGenerator::BuildClearlyContinuous()
@@ -521,7 +505,7 @@ void MContinuityGenerator::BuildGraph(MExpQuestion* question)
     plane.equalScales = !piTicks;
     plane.xTickType = piTicks ? 3 : 1;
     plane.curveOnQuestion = Options().Int(FunctionGraphField) != 0;
-    m_graph = AttachGraph(*question, plane, [&](MGeometryGraph& graph, bool answerGraph) {
+    AttachGraph(*question, plane, [&](MGeometryGraph& graph, bool answerGraph) {
         if (UsesPiecewise())
             m_piecewise.GraphOn(graph, answerGraph ? 0x0505F0 : 0xAA0000);
         else
@@ -639,7 +623,7 @@ void MContinuityGenerator::MakeWrongSets(int attempt, MContinuitySets& sets) con
         if (PercentChance(50)) {
             sets.essentials.AddSolution(first);
         } else {
-            const bool secondFirst = !(CGD::NumberOf(second) > CGD::NumberOf(first));
+            const bool secondFirst = !(CGD::NumberOf(second).value_or(0) > CGD::NumberOf(first).value_or(0));
             sets.essentials.AddSolution(secondFirst ? second : first);
             sets.essentials.AddSolution(secondFirst ? first : second);
         }

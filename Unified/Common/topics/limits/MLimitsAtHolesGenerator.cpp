@@ -1,6 +1,7 @@
 // MLimitsAtHolesGenerator: the option fields and the question body.
 #include "MLimitsAtHolesGenerator.h"
 
+#include "LimitsValues.h"
 #include "MLimitsAtHolesOptions.h"
 #include "MTopicFieldTable.h"
 
@@ -18,6 +19,7 @@
 #include <QtCore/QCoreApplication>
 
 #include <cmath>
+#include <optional>
 
 IMPLEMENT_SERIAL(MLimitsAtHolesGenerator, CObject, 1)
 
@@ -50,22 +52,10 @@ MTopicFieldTable MakeHolesFields()
     return t;
 }
 
-MExpression HolesSimplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard)
-{
-    e.Simplify(mode);
-    return e;
-}
-
-double HolesNumber(const MExpression& e)
-{
-    double v = 0;
-    return e.Evaluate(v, 0, 0) && std::isfinite(v) ? v : 0;
-}
-
-int Truncated(const MExpression& e)
-{
-    return int(std::trunc(HolesNumber(e)));
-}
+using LimitsValues::NumberOf;
+using LimitsValues::Pi;
+using LimitsValues::Simplified;
+using LimitsValues::Truncated;
 
 // n·x, written x for n = 1.
 MExpression TimesX(int n, const MExpression& x)
@@ -92,11 +82,6 @@ MExpression TanOf(const MExpression& u)
     MExpression r;
     Tan(r, u);
     return r;
-}
-
-MExpression Pi()
-{
-    return MExpression(MTerm(1, 1, 1));
 }
 
 } // namespace limits_at_holes
@@ -126,14 +111,14 @@ MExpression MLimitsAtHolesGenerator::MaybeHalved(int point) const
 {
     MExpression a(point);
     if (Options().Int(IncludeFractionsField) && PercentChance(80))
-        a = limits_at_holes::HolesSimplified(a / MExpression(2));
+        a = limits_at_holes::Simplified(a / MExpression(2));
     return a;
 }
 
 bool MLimitsAtHolesGenerator::WithinBound(const MExpression& answer)
 {
-    double v = 0;
-    return answer.Evaluate(v, 0, 0) && std::isfinite(v) && std::fabs(v) <= 7.0;
+    const std::optional<double> v = limits_at_holes::NumberOf(answer);
+    return v && std::fabs(*v) <= 7.0;
 }
 
 bool MLimitsAtHolesGenerator::MakeBody(MLimitsWork& work)
@@ -181,7 +166,10 @@ bool MLimitsAtHolesGenerator::MakeBody(MLimitsWork& work)
         if (!m_plot.EqualsInteger(0))
             m_plot.SetDisplayOption(AngleRadians);
     }
-    SetWindow(work);
+    if (!SetWindow(work)) {
+        WarnExhausted("the graph window's centre");
+        return false;
+    }
 
     MExpression limit;
     Limit(limit, work.x, work.point, work.function, 0);
@@ -221,7 +209,7 @@ bool MLimitsAtHolesGenerator::RationalQuestion(MLimitsWork& work)
     MExpression x = work.x;
     if (PercentChance(50)) {
         work.point = MaybeHalved(RandomNonzeroInXValueRange());
-        const double a = limits_at_holes::HolesNumber(work.point);
+        const double a = limits_at_holes::NumberOf(work.point).value_or(0);
         for (int tries = 0; tries < RedrawBound(); ++tries) {
             const int b = RandomNonzeroInXValueRange();
             if (std::fabs(b - a) < 1e-9 || std::fabs(a - b) > 4)
@@ -250,11 +238,11 @@ bool MLimitsAtHolesGenerator::RadicalQuestion(MLimitsWork& work)
     const MExpression a = MaybeHalved(RandomPositiveInXValueRange());
     if (PercentChance(50)) {
         for (int tries = 0; tries < RedrawBound(); ++tries) {
-            const MExpression q = limits_at_holes::HolesSimplified(x - a, MSimplifyMode::Divided);
+            const MExpression q = limits_at_holes::Simplified(x - a, MSimplifyMode::Divided);
             const int k = RandomInt(1, 4);
-            const MExpression s = limits_at_holes::HolesSimplified(MExpression(k * k) - a);
+            const MExpression s = limits_at_holes::Simplified(MExpression(k * k) - a);
             MExpression root;
-            Root(root, MExpression(2), s.EqualsInteger(0) ? x : limits_at_holes::HolesSimplified(x + s, MSimplifyMode::Divided));
+            Root(root, MExpression(2), s.EqualsInteger(0) ? x : limits_at_holes::Simplified(x + s, MSimplifyMode::Divided));
             const MExpression r = root - MExpression(k);
             MExpression answer(2 * k);
             if (PercentChance(50)) {
@@ -263,7 +251,7 @@ bool MLimitsAtHolesGenerator::RadicalQuestion(MLimitsWork& work)
             } else {
                 work.function = q / r;
             }
-            work.answer = limits_at_holes::HolesSimplified(answer);
+            work.answer = limits_at_holes::Simplified(answer);
             work.point = a;
             if (WithinBound(work.answer))
                 return true;
@@ -272,19 +260,19 @@ bool MLimitsAtHolesGenerator::RadicalQuestion(MLimitsWork& work)
         return false;
     }
     m_kindNumber = KindRadicalAtSquare;
-    work.point = limits_at_holes::HolesSimplified(a ^ MExpression(2));
-    const MExpression q = limits_at_holes::HolesSimplified(x - work.point, MSimplifyMode::Divided);
+    work.point = limits_at_holes::Simplified(a ^ MExpression(2));
+    const MExpression q = limits_at_holes::Simplified(x - work.point, MSimplifyMode::Divided);
     MExpression root;
     Root(root, MExpression(2), x);
-    const MExpression r = limits_at_holes::HolesSimplified(root - a, MSimplifyMode::Signs);
+    const MExpression r = limits_at_holes::Simplified(root - a, MSimplifyMode::Signs);
     MExpression size;
     Abs(size, a);
     if (PercentChance(50)) {
         work.function = r / q;
-        work.answer = limits_at_holes::HolesSimplified(MExpression(1) / (size + a));
+        work.answer = limits_at_holes::Simplified(MExpression(1) / (size + a));
     } else {
         work.function = q / r;
-        work.answer = limits_at_holes::HolesSimplified(size + a);
+        work.answer = limits_at_holes::Simplified(size + a);
     }
     return true;
 }
@@ -296,7 +284,7 @@ bool MLimitsAtHolesGenerator::ComplexFractionQuestion(MLimitsWork& work)
         m_kindNumber = KindComplexFraction;
         m_fractionFlag = 0;
         const int n = RandomNonzeroInXValueRange();
-        const MExpression m = limits_at_holes::HolesSimplified(MExpression(-1) / MExpression(n));
+        const MExpression m = limits_at_holes::Simplified(MExpression(-1) / MExpression(n));
         const MExpression q = MExpression(1) / (MExpression(n) + x) + m;
         const MExpression& r = x;
         MExpression answer;
@@ -317,8 +305,8 @@ bool MLimitsAtHolesGenerator::ComplexFractionQuestion(MLimitsWork& work)
             work.function = r / q;
             m_fractionFlag = 1;
         }
-        work.point = limits_at_holes::HolesSimplified(work.point);
-        work.answer = limits_at_holes::HolesSimplified(answer);
+        work.point = limits_at_holes::Simplified(work.point);
+        work.answer = limits_at_holes::Simplified(answer);
         if (WithinBound(work.answer))
             return true;
     }
@@ -351,7 +339,7 @@ void MLimitsAtHolesGenerator::TrigBeginnerQuestion(MLimitsWork& work)
         work.answer = MExpression(0);
     }
     work.function = q / x;
-    work.answer = limits_at_holes::HolesSimplified(work.answer);
+    work.answer = limits_at_holes::Simplified(work.answer);
 }
 
 bool MLimitsAtHolesGenerator::TrigHardQuestion(MLimitsWork& work)
@@ -418,7 +406,7 @@ bool MLimitsAtHolesGenerator::TrigHardQuestion(MLimitsWork& work)
         break;
     }
     work.function = q / r;
-    work.answer = m_form == 1 ? answer : limits_at_holes::HolesSimplified(answer);
+    work.answer = m_form == 1 ? answer : limits_at_holes::Simplified(answer);
     return true;
 }
 
@@ -463,7 +451,7 @@ bool MLimitsAtHolesGenerator::TrigVeryHardQuestion(MLimitsWork& work)
             break;
         }
         work.function = q / r;
-        work.answer = m_form == 3 ? answer : limits_at_holes::HolesSimplified(answer);
+        work.answer = m_form == 3 ? answer : limits_at_holes::Simplified(answer);
         if (WithinBound(work.answer))
             return true;
     }
@@ -471,18 +459,25 @@ bool MLimitsAtHolesGenerator::TrigVeryHardQuestion(MLimitsWork& work)
     return false;
 }
 
-void MLimitsAtHolesGenerator::SetWindow(MLimitsWork& work) const
+bool MLimitsAtHolesGenerator::SetWindow(MLimitsWork& work) const
 {
-    const int p = limits_at_holes::Truncated(work.point);
-    const int l = limits_at_holes::Truncated(work.answer);
-    const int h = int(std::trunc(limits_at_holes::HolesNumber(work.answer) / 2));
+    const std::optional<double> point = limits_at_holes::NumberOf(work.point);
+    const std::optional<double> answer = limits_at_holes::NumberOf(work.answer);
+    if (!point || !answer)
+        return false;
+    const int p = limits_at_holes::Truncated(*point);
+    const int l = limits_at_holes::Truncated(*answer);
+    const int h = limits_at_holes::Truncated(*answer / 2);
     int* w = work.window;
     work.xTickType = 1;
     switch (m_kindNumber) {
     case KindPiecewise: {
         MExpression c;
         m_piecewise.Evaluate(work.point, work.x, c);
-        const int middle = int(std::trunc((limits_at_holes::HolesNumber(c) + limits_at_holes::HolesNumber(work.answer)) / 2));
+        const std::optional<double> value = limits_at_holes::NumberOf(c);
+        if (!value)
+            return false;
+        const int middle = limits_at_holes::Truncated((*value + *answer) / 2);
         w[0] = p - 8, w[1] = p + 8, w[2] = middle - 8, w[3] = middle + 8;
         break;
     }
@@ -502,13 +497,14 @@ void MLimitsAtHolesGenerator::SetWindow(MLimitsWork& work) const
         w[0] = p - 8, w[1] = p + 8, w[2] = l - 8, w[3] = l + 8;
         break;
     }
+    return true;
 }
 
 MQuestion* MLimitsAtHolesGenerator::CreateQuestion()
 {
     MQuestion* question = MLimitsGenerator::CreateQuestion();
     const int kind = m_kindNumber;
-    if (Options().Int(BlankGraphField) && m_graph && !question->IsInvalid()
+    if (Options().Int(BlankGraphField) && LastGraph() && !question->IsInvalid()
         && (kind == KindTrigHard || kind == KindTrigVeryHard || kind == KindRadicalAtSquare)) {
         if (auto* q = dynamic_cast<MExpQuestion*>(question))
             RebuildGraphWithFreeScales(q);
@@ -532,7 +528,7 @@ bool MLimitsAtHolesGenerator::WrongChoice(const MLimitsWork& work, int /*counter
             w = MExpression(1) / w;
         if (PercentChance(50))
             w = -w;
-        candidate = limits_at_holes::HolesSimplified(w);
+        candidate = limits_at_holes::Simplified(w);
         return true;
     }
     if (m_kindNumber == KindTrigBeginner) {

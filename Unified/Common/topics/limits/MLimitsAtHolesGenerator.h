@@ -79,7 +79,9 @@ private:
     MExpression MaybeHalved(int point) const;
     // Within the answer bound of the topic (|L| <= 7).
     static bool WithinBound(const MExpression& answer);
-    void SetWindow(MLimitsWork& work) const;
+    // The graph window around the point and the limit; false when either has no value (or, for the
+    // piecewise kind, the other piece has none at the point).
+    bool SetWindow(MLimitsWork& work) const;
     // The graphs again, with the two axes scaled apart, for the windows far taller than wide.
     void RebuildGraphWithFreeScales(MExpQuestion* question);
 

@@ -1,6 +1,7 @@
 // MLimitsAtInfinityGenerator: the option fields and the question body.
 #include "MLimitsAtInfinityGenerator.h"
 
+#include "LimitsValues.h"
 #include "MLimitsAtInfinityOptions.h"
 #include "MTopicFieldTable.h"
 
@@ -48,16 +49,7 @@ MTopicFieldTable MakeFields()
     return t;
 }
 
-MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard)
-{
-    e.Simplify(mode);
-    return e;
-}
-
-MExpression NoLimit()
-{
-    return Simplified(MExpression(1) / MExpression(0));
-}
+using LimitsValues::Simplified;
 
 MExpression E()
 {
@@ -175,8 +167,8 @@ bool MLimitsAtInfinityGenerator::MakeBody(MLimitsWork& work)
         work.function.SetDisplayOption(AngleRadians);
         work.xTickType = 3;
     } else {
-        const int x0 = int(std::trunc(xCentre));
-        const int y0 = int(std::trunc(yCentre));
+        const int x0 = LimitsValues::Truncated(xCentre);
+        const int y0 = LimitsValues::Truncated(yCentre);
         work.window[0] = x0 - 8;
         work.window[1] = x0 + 8;
         work.window[2] = y0 - 8;
@@ -419,7 +411,7 @@ void MLimitsAtInfinityGenerator::TrigOscillates(MLimitsWork& work)
         f = x / f;
     }
     work.function = f;
-    work.answer = at_infinity::NoLimit();
+    work.answer = LimitsValues::NoLimitValue();
 }
 
 void MLimitsAtInfinityGenerator::TrigGrows(MLimitsWork& work, const MExpression& approach)
@@ -441,7 +433,7 @@ bool MLimitsAtInfinityGenerator::WrongChoice(const MLimitsWork& work, int counte
 {
     const MExpression& answer = work.answer;
     if (counter == 1 && (m_kind == KindTrigWithLimit || m_kind == KindTrigGrows)) {
-        candidate = at_infinity::NoLimit();
+        candidate = LimitsValues::NoLimitValue();
         return true;
     }
     if (counter == 2 && !at_infinity::IsPlusInfinity(answer)) {

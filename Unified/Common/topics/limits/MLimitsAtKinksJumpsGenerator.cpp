@@ -1,6 +1,7 @@
 // MLimitsAtKinksJumpsGenerator: the option fields and the question body.
 #include "MLimitsAtKinksJumpsGenerator.h"
 
+#include "LimitsValues.h"
 #include "MLimitsAtKinksJumpsOptions.h"
 #include "MTopicFieldTable.h"
 
@@ -44,26 +45,13 @@ MTopicFieldTable MakeFields()
     return t;
 }
 
-MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard)
-{
-    e.Simplify(mode);
-    return e;
-}
-
-MExpression DoesNotExistValue()
-{
-    return Simplified(MExpression(1) / MExpression(0));
-}
+using LimitsValues::NumberOf;
+using LimitsValues::Simplified;
+using LimitsValues::Truncated;
 
 MExpression Half(const MExpression& e)
 {
     return Simplified(e / MExpression(2));
-}
-
-double NumberOf(const MExpression& e)
-{
-    double v = 0;
-    return e.Evaluate(v, 0, 0) && std::isfinite(v) ? v : 0;
 }
 
 // The value of a at x, simplified.
@@ -142,8 +130,8 @@ bool MLimitsAtKinksJumpsGenerator::MakeBody(MLimitsWork& work)
     work.answer.Simplify(MSimplifyMode::Standard);
     work.point = a;
 
-    const int p = int(std::trunc(NumberOf(a)));
-    const int y0 = int(std::trunc((NumberOf(left) + NumberOf(right)) / 2));
+    const int p = Truncated(NumberOf(a).value_or(0));
+    const int y0 = Truncated((NumberOf(left).value_or(0) + NumberOf(right).value_or(0)) / 2);
     work.window[0] = p - 8;
     work.window[1] = p + 8;
     work.window[2] = y0 - 8;
@@ -180,7 +168,7 @@ bool MLimitsAtKinksJumpsGenerator::ExponentialFunction(MLimitsWork& work, const 
     work.function = f;
     right = Simplified(MExpression(c + s));
     left = MExpression(s);
-    work.answer = work.direction == 1 ? right : work.direction == -1 ? left : DoesNotExistValue();
+    work.answer = work.direction == 1 ? right : work.direction == -1 ? left : LimitsValues::NoLimitValue();
     return true;
 }
 
@@ -206,7 +194,7 @@ bool MLimitsAtKinksJumpsGenerator::GreatestIntegerFunction(MLimitsWork& work, co
         ::GreatestInteger(above, u + shift);
         left = At(below, a);
         right = At(above, a);
-        const double l = NumberOf(left), r = NumberOf(right);
+        const double l = NumberOf(left).value_or(0), r = NumberOf(right).value_or(0);
         if (left.IsNotEqual(right) && std::fabs(l) <= 7 && std::fabs(r) <= 7) {
             ::GreatestInteger(work.function, u);
             if (work.direction == -1)
@@ -214,7 +202,7 @@ bool MLimitsAtKinksJumpsGenerator::GreatestIntegerFunction(MLimitsWork& work, co
             else if (work.direction == 1)
                 work.answer = right;
             else
-                work.answer = left.IsEqual(right) ? left : DoesNotExistValue();
+                work.answer = left.IsEqual(right) ? left : LimitsValues::NoLimitValue();
             return true;
         }
     }
@@ -278,7 +266,7 @@ bool MLimitsAtKinksJumpsGenerator::AbsoluteValueFunction(MLimitsWork& work, cons
             Abs(absolute, inside);
             work.function = Simplified(MExpression(n) * x + absolute);
             work.answer = Simplified(MExpression(n) * a);
-            found = std::fabs(NumberOf(work.answer)) <= 7;
+            found = std::fabs(NumberOf(work.answer).value_or(0)) <= 7;
         }
         if (!found) {
             WarnExhausted("the absolute-value kink");
@@ -303,7 +291,7 @@ bool MLimitsAtKinksJumpsGenerator::AbsoluteValueFunction(MLimitsWork& work, cons
         MExpression f = PercentChance(50) ? n / absolute : absolute / n;
         const int g = RandomInt(1, 5);
         work.function = Simplified(MExpression(g) * f);
-        work.answer = work.direction == 0 ? DoesNotExistValue() : Simplified(MExpression(g * base));
+        work.answer = work.direction == 0 ? LimitsValues::NoLimitValue() : Simplified(MExpression(g * base));
     }
     return true;
 }
@@ -315,7 +303,7 @@ bool MLimitsAtKinksJumpsGenerator::WrongChoice(const MLimitsWork& work, int coun
         return true;
     }
     if (work.direction == 0 && counter == 2) {
-        candidate = DoesNotExistValue();
+        candidate = LimitsValues::NoLimitValue();
         return true;
     }
     for (int tries = 0; tries < RedrawBound(); ++tries) {

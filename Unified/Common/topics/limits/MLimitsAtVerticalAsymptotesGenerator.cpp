@@ -1,6 +1,7 @@
 // MLimitsAtVerticalAsymptotesGenerator: the option fields and the question body.
 #include "MLimitsAtVerticalAsymptotesGenerator.h"
 
+#include "LimitsValues.h"
 #include "MLimitsAtVerticalAsymptotesOptions.h"
 #include "MTopicFieldTable.h"
 
@@ -41,17 +42,9 @@ MTopicFieldTable MakeFields()
     return t;
 }
 
-MExpression Simplified(MExpression e)
-{
-    e.Simplify(MSimplifyMode::Standard);
-    return e;
-}
-
-double ValueOf(const MExpression& e)
-{
-    double v = 0;
-    return e.Evaluate(v, 0, 0) && std::isfinite(v) ? v : 0;
-}
+using LimitsValues::NumberOf;
+using LimitsValues::Simplified;
+using LimitsValues::Truncated;
 
 } // namespace MLimitsAtVerticalAsymptotesGeneratorFile
 
@@ -109,7 +102,7 @@ bool MLimitsAtVerticalAsymptotesGenerator::MakeBody(MLimitsWork& work)
         return false;
     work.point = a;
 
-    const int p = int(std::trunc(AsymptotesFile::ValueOf(a)));
+    const int p = AsymptotesFile::Truncated(AsymptotesFile::NumberOf(a).value_or(0));
     if (m_family == FamilyTrigonometric) {
         if (Flag(BlankGraphField))
             work.function.SetDisplayOption(AngleRadians);
@@ -120,7 +113,7 @@ bool MLimitsAtVerticalAsymptotesGenerator::MakeBody(MLimitsWork& work)
         work.xTickType = 3;
     } else {
         // Only structure 7 draws k; its horizontal asymptote y = k centres the window.
-        const int q = m_structure == 7 ? int(std::trunc(AsymptotesFile::ValueOf(m_secondPoint))) : 0;
+        const int q = m_structure == 7 ? AsymptotesFile::Truncated(AsymptotesFile::NumberOf(m_secondPoint).value_or(0)) : 0;
         work.window[0] = p - 8;
         work.window[1] = p + 8;
         work.window[2] = q - 8;
@@ -149,7 +142,7 @@ bool MLimitsAtVerticalAsymptotesGenerator::TrigonometricFunction(MLimitsWork& wo
 bool MLimitsAtVerticalAsymptotesGenerator::RationalFunction(MLimitsWork& work, const MExpression& a)
 {
     const int r = XValueRange();
-    const double av = AsymptotesFile::ValueOf(a);
+    const double av = AsymptotesFile::NumberOf(a).value_or(0);
     bool found = false;
     MExpression m;
     for (int tries = 0; tries < RedrawBound() && !found; ++tries) {

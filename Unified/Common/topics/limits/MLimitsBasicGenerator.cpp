@@ -1,6 +1,7 @@
 // MLimitsBasicGenerator: the option fields and the question body.
 #include "MLimitsBasicGenerator.h"
 
+#include "LimitsValues.h"
 #include "MLimitsBasicOptions.h"
 #include "MTopicFieldTable.h"
 
@@ -43,27 +44,18 @@ MTopicFieldTable BasicFields()
     return t;
 }
 
-MExpression BasicSimplified(MExpression e)
-{
-    e.Simplify(MSimplifyMode::Standard);
-    return e;
-}
+using LimitsValues::Simplified;
 
 // The value of f at a, simplified; a function without a variable is its own value.
 MExpression BasicValueAt(const MExpression& f, const MExpression& a)
 {
     if (f.CountVariables(true, true) == 0)
-        return BasicSimplified(f);
+        return Simplified(f);
     MExpression value;
     f.SubstituteSoleVariable(value, a);
-    return BasicSimplified(value);
+    return Simplified(value);
 }
 
-int BasicTruncated(const MExpression& e)
-{
-    double v = 0;
-    return e.Evaluate(v, 0, 0) && std::isfinite(v) ? int(std::trunc(v)) : 0;
-}
 
 } // namespace
 
@@ -121,7 +113,7 @@ bool MLimitsBasicGenerator::MakeBody(MLimitsWork& work)
     for (int tries = 0; tries < RedrawBound() && !found; ++tries) {
         a = MExpression(RandomInt(-r, r));
         if (o.Int(IncludeFractionsField) && PercentChance(80))
-            a = BasicSimplified(a / MExpression(2));
+            a = Simplified(a / MExpression(2));
         if (!DrawFunction(work, a))
             return false;
         double v = 0;
@@ -136,8 +128,9 @@ bool MLimitsBasicGenerator::MakeBody(MLimitsWork& work)
     work.point = a;
     work.direction = 0;
 
-    const int p = BasicTruncated(a);
-    const int l = BasicTruncated(work.answer);
+    // An answer without a value (kept by the bound above) centres the window on 0.
+    const int p = LimitsValues::Truncated(LimitsValues::NumberOf(a).value_or(0));
+    const int l = LimitsValues::Truncated(LimitsValues::NumberOf(work.answer).value_or(0));
     if (m_kind == KindTrigonometric) {
         if (o.Int(BlankGraphField))
             work.function.SetDisplayOption(AngleRadians);
@@ -229,7 +222,7 @@ bool MLimitsBasicGenerator::RationalFunction(MLimitsWork& work, const MExpressio
     MExpression x = work.x;
     for (int tries = 0; tries < RedrawBound(); ++tries) {
         const int d = RandomInt(-3, 3, true);
-        MExpression b = BasicSimplified(a + MExpression(d));
+        MExpression b = Simplified(a + MExpression(d));
         MExpression c;
         if (PercentChance(25))
             c = b + MExpression(2);
@@ -241,7 +234,7 @@ bool MLimitsBasicGenerator::RationalFunction(MLimitsWork& work, const MExpressio
             c = b - MExpression(3);
         c.Simplify(MSimplifyMode::Standard);
         if (PercentChance(80)) {
-            c = BasicSimplified(b + MExpression(RandomInt(-3, 3, true)));
+            c = Simplified(b + MExpression(RandomInt(-3, 3, true)));
             RandomRationalFunction(RandomInt(0, 4), &x, &b, &c, &work.function);
         } else if (PercentChance(50)) {
             RandomRationalFunction(9, &x, &b, &c, &work.function);
@@ -279,7 +272,7 @@ bool MLimitsBasicGenerator::WrongChoice(const MLimitsWork& work, int, MExpressio
             value = MExpression(2) * value;
         if (PercentChance(50))
             value = -value;
-        candidate = BasicSimplified(value);
+        candidate = Simplified(value);
         return true;
     }
     if (PercentChance(50)) {

@@ -17,7 +17,6 @@
 
 MLimitsGenerator::MLimitsGenerator(const MTopicFieldTable& table, const char* title, int32_t kindCode)
     : MTopicGenerator(table, kindCode)
-    , m_graph(nullptr)
     , m_title(title)
 {
     m_varyLetters = FieldNamed("varyLetters");
@@ -124,8 +123,7 @@ void MLimitsGenerator::BuildGraph(MExpQuestion* question, const MLimitsWork& wor
     plane.equalScales = equalScales;
     plane.xTickType = work.xTickType;
     plane.curveOnQuestion = Flag(m_functionGraph) != 0;
-    m_graph = AttachGraph(*question, plane,
-                          [&](MGeometryGraph& graph, bool answerColours) { DrawCurve(work, graph, answerColours); });
+    AttachGraph(*question, plane, [&](MGeometryGraph& graph, bool answerColours) { DrawCurve(work, graph, answerColours); });
 }
 
 bool MLimitsGenerator::MakeQuestion(MExpQuestion& question, MTopicDraft& draft)

@@ -46,9 +46,6 @@ public:
     int RandomNonzeroInXValueRange() const;
     int RandomPositiveInXValueRange() const;
 
-    // The graph of the latest question that had one; the question owns it.
-    MGeometryGraph* m_graph;
-
     // What the body of the latest question drew.
     const MLimitsWork& LastWork() const { return m_lastWork; }
 

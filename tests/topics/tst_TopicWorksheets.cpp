@@ -1,0 +1,175 @@
+// Every topic's sets in a worksheet, a row per topic and preset: the set made by its class name, its
+// dialog run with the preset (and its graph boxes), "Add && Continue" and its clone, the questions on
+// the pages, saved and opened again with their settings, texts, choices and graphs. A new topic adds
+// its rows to WorksheetRows().
+#include "TestMain.h"
+#include "TopicWorksheetChecks.h"
+
+#include "MTopicFieldTable.h"
+#include "MTopicGenerator.h"
+#include "MTopicOptions.h"
+
+#include "MExpQuestion.h"
+#include "MPreferences.h"
+#include "ProgramInfo.h"
+
+#include <QtTest/QtTest>
+#include <QtWidgets/QCheckBox>
+
+#include <utility>
+#include <vector>
+
+namespace topic_worksheets {
+
+struct WorksheetRow
+{
+    const char* tag;
+    const char* className;
+    const char* preset;
+    int quantity;
+    int graphs;  // 0 none, 1 a blank graph, 2 a graph of the function
+    // Field values after the preset, by field name.
+    std::vector<std::pair<const char*, int>> expected;
+};
+
+const std::vector<WorksheetRow>& WorksheetRows()
+{
+    static const std::vector<WorksheetRow> rows = {
+        {"limits basic easy", "MLimitsBasicGenerator", "easy", 10, 1, {{"radical", 0}, {"trigonometric", 0}}},
+        {"limits basic medium", "MLimitsBasicGenerator", "medium", 10, 1, {{"radical", 1}, {"trigonometric", 0}}},
+        {"limits basic hard", "MLimitsBasicGenerator", "hard", 10, 1, {{"radical", 0}, {"trigonometric", 1}}},
+        {"kinks easy", "MLimitsAtKinksJumpsGenerator", "easy", 10, 0, {{"limitSides", 0}, {"discontinuityKind", 0}}},
+        {"kinks medium", "MLimitsAtKinksJumpsGenerator", "medium", 10, 0, {{"limitSides", 1}, {"discontinuityKind", 2}}},
+        {"kinks hard", "MLimitsAtKinksJumpsGenerator", "hard", 10, 0, {{"limitSides", 2}, {"discontinuityKind", 2}}},
+        // Six questions: the hard preset allows only eight distinct ones.
+        {"holes easy", "MLimitsAtHolesGenerator", "easy", 6, 0,
+         {{"piecewiseFunctions", 0}, {"rationalFunctions", 1}, {"radicalQuotients", 0}, {"complexFractions", 0},
+          {"trigBeginner", 0}, {"trigHard", 0}, {"trigVeryHard", 0}}},
+        {"holes medium", "MLimitsAtHolesGenerator", "medium", 6, 0,
+         {{"piecewiseFunctions", 0}, {"rationalFunctions", 0}, {"radicalQuotients", 1}, {"complexFractions", 1},
+          {"trigBeginner", 0}, {"trigHard", 0}, {"trigVeryHard", 0}}},
+        {"holes hard", "MLimitsAtHolesGenerator", "hard", 6, 0,
+         {{"piecewiseFunctions", 0}, {"rationalFunctions", 0}, {"radicalQuotients", 0}, {"complexFractions", 0},
+          {"trigBeginner", 1}, {"trigHard", 1}, {"trigVeryHard", 0}}},
+        {"essential easy", "MLimitsAtVerticalAsymptotesGenerator", "easy", 10, 1,
+         {{"limitSides", 0}, {"limitExistence", 0}, {"trigonometric", 0}}},
+        {"essential medium", "MLimitsAtVerticalAsymptotesGenerator", "medium", 10, 1,
+         {{"limitSides", 2}, {"limitExistence", 2}, {"trigonometric", 1}}},
+        {"essential hard", "MLimitsAtVerticalAsymptotesGenerator", "hard", 10, 1,
+         {{"limitSides", 2}, {"limitExistence", 2}, {"trigonometric", 1}}},
+        {"infinity easy", "MLimitsAtInfinityGenerator", "easy", 10, 0,
+         {{"rationalWithLimit", 1}, {"radicalQuotientWithLimit", 0}, {"logExpWithLimit", 0}, {"trigWithLimit", 0},
+          {"polynomialToInfinity", 1}, {"rationalToInfinity", 1}, {"logExpToInfinity", 0}, {"trigToInfinity", 0},
+          {"trigOscillating", 0}}},
+        {"infinity medium, blank graphs", "MLimitsAtInfinityGenerator", "medium", 10, 1,
+         {{"rationalWithLimit", 0}, {"radicalQuotientWithLimit", 1}, {"logExpWithLimit", 0}, {"trigWithLimit", 0},
+          {"polynomialToInfinity", 0}, {"rationalToInfinity", 0}, {"logExpToInfinity", 0}, {"trigToInfinity", 0},
+          {"trigOscillating", 0}}},
+        {"infinity hard, function graphs", "MLimitsAtInfinityGenerator", "hard", 10, 2,
+         {{"rationalWithLimit", 0}, {"radicalQuotientWithLimit", 0}, {"logExpWithLimit", 1}, {"trigWithLimit", 1},
+          {"polynomialToInfinity", 0}, {"rationalToInfinity", 0}, {"logExpToInfinity", 1}, {"trigToInfinity", 1},
+          {"trigOscillating", 1}}},
+        {"continuity easy", "MContinuityGenerator", "easy", 10, 0, {{"problemMode", 0}, {"continuousLookalikes", 0}}},
+        {"continuity medium", "MContinuityGenerator", "medium", 10, 0, {{"problemMode", 1}, {"continuousLookalikes", 0}}},
+        {"continuity hard", "MContinuityGenerator", "hard", 10, 0, {{"problemMode", 1}, {"continuousLookalikes", 1}}},
+        {"power rule easy", "MDifferentiationPowerRuleGenerator", "easy", 10, 0,
+         {{"numTerms", 0}, {"expNegative", 0}, {"expRational", 0}, {"coefRational", 0}}},
+        {"power rule medium", "MDifferentiationPowerRuleGenerator", "medium", 10, 0,
+         {{"numTerms", 1}, {"expNegative", 1}, {"expRational", 0}, {"coefRational", 1}}},
+        {"power rule hard", "MDifferentiationPowerRuleGenerator", "hard", 10, 0,
+         {{"numTerms", 2}, {"expNegative", 1}, {"expRational", 1}, {"coefRational", 1}}},
+    };
+    return rows;
+}
+
+void CheckGraphBox(QDialog* dialog, const char* name)
+{
+    auto* box = dialog->findChild<QCheckBox*>(name);
+    QVERIFY2(box, name);
+    if (!box->isChecked())
+        box->click();
+}
+
+MExpQuestion* QuestionAt(MGenerator& set, int k)
+{
+    return dynamic_cast<MExpQuestion*>(set.GetQuestionAt(k));
+}
+
+class TestTopicWorksheets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TopicWorksheetChecks::EnterProgram(m_info); }
+    void cleanupTestCase() { TopicWorksheetChecks::LeaveProgram(); }
+    void init() { MPreferences::Current()->SetDefaults(); }
+
+    void presetSetsJoinTheWorksheetAndReopen_data();
+    void presetSetsJoinTheWorksheetAndReopen();
+
+private:
+    ProgramInfo m_info;
+};
+
+void TestTopicWorksheets::presetSetsJoinTheWorksheetAndReopen_data()
+{
+    QTest::addColumn<int>("row");
+    for (size_t i = 0; i < WorksheetRows().size(); ++i)
+        QTest::newRow(WorksheetRows()[i].tag) << int(i);
+}
+
+void TestTopicWorksheets::presetSetsJoinTheWorksheetAndReopen()
+{
+    QFETCH(int, row);
+    const WorksheetRow& w = WorksheetRows()[size_t(row)];
+    TopicWorksheetChecks::WorksheetRun run;
+    run.className = w.className;
+    run.preset = w.preset;
+    run.quantity = w.quantity;
+    run.fileName = QString("%1.qz-tb").arg(QString(w.tag).replace(' ', '-').remove(','));
+    run.adjustDialog = [&](QDialog* dialog) {
+        if (w.graphs >= 1)
+            CheckGraphBox(dialog, "IDC_CHECK_GRAPH");
+        if (w.graphs == 2)
+            CheckGraphBox(dialog, "IDC_CHECK_FUNCTION");
+    };
+    run.checkSettings = [&](MGenerator& first) {
+        auto* topic = dynamic_cast<MTopicGenerator*>(&first);
+        QVERIFY(topic);
+        const MTopicRecord& s = topic->m_settings;
+        for (const auto& [name, value] : w.expected) {
+            const int field = s.Table().Find(name);
+            QVERIFY2(field >= 0, name);
+            QVERIFY2(s.Int(field) == value, qPrintable(QString("%1 is %2, not %3").arg(name).arg(s.Int(field)).arg(value)));
+        }
+        for (const char* name : {"blankGraph", "functionGraph"}) {
+            const int field = s.Table().Find(name);
+            if (field >= 0)
+                QCOMPARE(int(s.Int(field)), int(name[0] == 'b' ? w.graphs >= 1 : w.graphs == 2));
+        }
+    };
+    // The questions come back as they were: their text, answers, graphs and signatures.
+    run.checkReopened = [&](MGenerator& before, MGenerator& after) {
+        QCOMPARE(after.GetQuestionCount(), before.GetQuestionCount());
+        for (int k = 0; k < before.GetQuestionCount(); ++k) {
+            MExpQuestion* was = QuestionAt(before, k);
+            MExpQuestion* is = QuestionAt(after, k);
+            QVERIFY(was && is);
+            QCOMPARE(is->GetQuestionText(), was->GetQuestionText());
+            QCOMPARE(is->GetCorrectChoice(), was->GetCorrectChoice());
+            for (int c = 0; c < 5; ++c)
+                QCOMPARE(is->GetChoiceText(c), was->GetChoiceText(c));
+            QCOMPARE(is->GetLabel(), was->GetLabel());
+            QCOMPARE(is->GetShape() != nullptr, w.graphs >= 1);
+            QCOMPARE(is->GetAnswerShape() != nullptr, w.graphs == 1);
+            for (int i = 0; i < 7; ++i)
+                QCOMPARE(is->GetSignature(i), was->GetSignature(i));
+        }
+    };
+    TopicWorksheetChecks::CheckPresetSetsJoinTheWorksheetAndReopen<MTopicGenerator>(run);
+}
+
+} // namespace topic_worksheets
+
+WS_TEST_MAIN(topic_worksheets::TestTopicWorksheets)
+#include "tst_TopicWorksheets.moc"
