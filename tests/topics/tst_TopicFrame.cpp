@@ -41,6 +41,12 @@ const std::vector<FrameTopic>& FrameTopics()
         {"limits infinity", "MLimitsAtInfinityGenerator", "MLimitsAtInfinityOptions"},
         {"continuity", "MContinuityGenerator", "MContinuityOptions"},
         {"power rule", "MDifferentiationPowerRuleGenerator", "MDifferentiationPowerRuleOptions"},
+        {"antiderivatives: power rule", "MIntegrationIndefiniteGenerator", "MIntegrationIndefiniteOptions"},
+        {"antiderivatives: logarithms and exponentials", "MIntegrationIndefiniteExpGenerator",
+         "MIntegrationIndefiniteExpOptions"},
+        {"antiderivatives: trigonometric", "MIntegrationIndefiniteTrigGenerator", "MIntegrationIndefiniteTrigOptions"},
+        {"antiderivatives: inverse trigonometric", "MIntegrationIndefiniteTrigInverseGenerator",
+         "MIntegrationIndefiniteTrigInverseOptions"},
     };
     return topics;
 }
