@@ -61,6 +61,19 @@ void TestRealTopicMainPath::mainPath_data()
     for (const char* preset : {"easy", "medium", "hard"})
         QTest::addRow("power rule %s", preset) << "power rule" << "Power Rule" << "MDifferentiationPowerRuleOptions"
                                                << "MDifferentiationPowerRuleGenerator" << preset;
+    // The search words, the line in the index order, its dialog and class.
+    const char* const antiderivatives[][4] = {
+        {"indefinite integration", "Power Rule", "MIntegrationIndefiniteOptions", "MIntegrationIndefiniteGenerator"},
+        {"rule and exponentials", "Logarithmic rule and exponentials", "MIntegrationIndefiniteExpOptions",
+         "MIntegrationIndefiniteExpGenerator"},
+        {"trigonometric", "Trigonometric", "MIntegrationIndefiniteTrigOptions", "MIntegrationIndefiniteTrigGenerator"},
+        {"indefinite integration", "Inverse trigonometric", "MIntegrationIndefiniteTrigInverseOptions",
+         "MIntegrationIndefiniteTrigInverseGenerator"}};
+    for (const auto& topic : antiderivatives) {
+        for (const char* preset : {"easy", "medium", "hard"})
+            QTest::addRow("antiderivatives: %s %s", topic[1], preset)
+                << topic[0] << topic[1] << topic[2] << topic[3] << preset;
+    }
 }
 
 void TestRealTopicMainPath::mainPath()

@@ -45,6 +45,13 @@ const std::vector<FrameTopic>& FrameTopics()
         {"limits infinity", "MLimitsAtInfinityGenerator", "MLimitsAtInfinityOptions", 619, 1300},
         {"continuity", "MContinuityGenerator", "MContinuityOptions", 621, -1},
         {"power rule", "MDifferentiationPowerRuleGenerator", "MDifferentiationPowerRuleOptions", 602, 1500},
+        {"antiderivatives: power rule", "MIntegrationIndefiniteGenerator", "MIntegrationIndefiniteOptions", 630, -1},
+        {"antiderivatives: logarithms and exponentials", "MIntegrationIndefiniteExpGenerator",
+         "MIntegrationIndefiniteExpOptions", 632, -1},
+        {"antiderivatives: trigonometric", "MIntegrationIndefiniteTrigGenerator", "MIntegrationIndefiniteTrigOptions",
+         631, -1},
+        {"antiderivatives: inverse trigonometric", "MIntegrationIndefiniteTrigInverseGenerator",
+         "MIntegrationIndefiniteTrigInverseOptions", 635, -1},
     };
     return topics;
 }

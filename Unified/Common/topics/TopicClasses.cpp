@@ -2,6 +2,10 @@
 #include "TopicClasses.h"
 
 #include "derivatives/MDifferentiationPowerRuleGenerator.h"
+#include "integration/MIntegrationIndefiniteExpGenerator.h"
+#include "integration/MIntegrationIndefiniteGenerator.h"
+#include "integration/MIntegrationIndefiniteTrigGenerator.h"
+#include "integration/MIntegrationIndefiniteTrigInverseGenerator.h"
 #include "limits/MContinuityGenerator.h"
 #include "limits/MLimitsAtHolesGenerator.h"
 #include "limits/MLimitsAtInfinityGenerator.h"
@@ -17,6 +21,10 @@ void RegisterTopicClasses()
     for (CRuntimeClass* record : {RUNTIME_CLASS(MLimitsBasicGenerator), RUNTIME_CLASS(MLimitsAtKinksJumpsGenerator),
                                   RUNTIME_CLASS(MLimitsAtHolesGenerator), RUNTIME_CLASS(MLimitsAtInfinityGenerator),
                                   RUNTIME_CLASS(MLimitsAtVerticalAsymptotesGenerator), RUNTIME_CLASS(MContinuityGenerator),
-                                  RUNTIME_CLASS(MDifferentiationPowerRuleGenerator)})
+                                  RUNTIME_CLASS(MDifferentiationPowerRuleGenerator),
+                                  RUNTIME_CLASS(MIntegrationIndefiniteGenerator),
+                                  RUNTIME_CLASS(MIntegrationIndefiniteExpGenerator),
+                                  RUNTIME_CLASS(MIntegrationIndefiniteTrigGenerator),
+                                  RUNTIME_CLASS(MIntegrationIndefiniteTrigInverseGenerator)})
         RegisterRuntimeClass(record->ClassName(), record);
 }

@@ -1,0 +1,54 @@
+// MIntegrationIndefiniteExpOptions: the form, the form rule and the presets.
+#include "MIntegrationIndefiniteExpOptions.h"
+
+#include "MIntegrationIndefiniteExpGenerator.h"
+
+namespace integration_exp_options {
+
+using G = MIntegrationIndefiniteExpGenerator;
+
+} // namespace integration_exp_options
+
+MIntegrationIndefiniteExpOptions::MIntegrationIndefiniteExpOptions(QWidget* parent)
+    : MIntegrationOptions(integration_exp_options::G::Fields(), "MIntegrationIndefiniteExpOptions",
+                          "Indefinite Integration - Logarithmic Rule and Exponentials", "label_29", parent)
+{
+    AddKindGrid("Forms:", "label_30",
+                {{"IDC_CHECK_NEG_ONE", "Negative one exponent", 0, 0},
+                 {"IDC_CHECK_X_DEN", "a/X", 0, 1},
+                 {"IDC_CHECK_EXP_E", "Base e exponential", 1, 0},
+                 {"IDC_CHECK_EXP_OTHER", "Other base exponentials", 1, 1}});
+    FinishForm();
+}
+
+void MIntegrationIndefiniteExpOptions::UpdateControls()
+{
+    using G = integration_exp_options::G;
+    UpdateData(true);
+    KeepOneChecked({G::NegativeOneField, G::QuotientField, G::BaseEField, G::OtherBaseField}, G::NegativeOneField);
+}
+
+void MIntegrationIndefiniteExpOptions::SetPreset(int32_t baseE, int32_t otherBase)
+{
+    using G = integration_exp_options::G;
+    ResetNumberSize();
+    m_settings.SetInt(G::NegativeOneField, 1);
+    m_settings.SetInt(G::QuotientField, 1);
+    m_settings.SetInt(G::BaseEField, baseE);
+    m_settings.SetInt(G::OtherBaseField, otherBase);
+}
+
+void MIntegrationIndefiniteExpOptions::setEasyOptions()
+{
+    SetPreset(0, 0);
+}
+
+void MIntegrationIndefiniteExpOptions::setMediumOptions()
+{
+    SetPreset(1, 0);
+}
+
+void MIntegrationIndefiniteExpOptions::setHardOptions()
+{
+    SetPreset(1, 1);
+}

@@ -1,0 +1,25 @@
+// MIntegrationIndefiniteOptions: the option dialog of the power rule for antiderivatives.
+#pragma once
+
+#include "MIntegrationOptions.h"
+
+class MIntegrationIndefiniteOptions : public MIntegrationOptions
+{
+    Q_OBJECT
+
+public:
+    explicit MIntegrationIndefiniteOptions(QWidget* parent = nullptr);
+
+    // In order, each rule seeing what the one before left: one term needs no rewriting; rewriting all
+    // problems rules out negative exponents; rewriting some of them with negative exponents brings
+    // exponents in the denominator; one exponent kind stays checked.
+    void UpdateControls() override;
+
+public slots:
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+
+private:
+    void SetPreset(int32_t numTerms, int32_t denominator, int32_t rational, int32_t radical, int32_t rewriting);
+};

@@ -1,0 +1,374 @@
+// AntiderivativeChecks: what every question asking for an antiderivative must be, checked numerically
+// apart from the frame's own comparisons. A choice reads F + C (or C alone); F differentiated by central
+// differences and by the engine must agree with the question's integrand wherever both have values, at
+// five points at least (trigonometric functions in radians); exactly one choice is such an F; none is
+// blank, none reads like another, and no two are equal or apart by a constant (they would be one
+// family). Questions are made under the watchdog.
+#pragma once
+
+#include "ChoiceChecks.h"
+#include "NumericChecks.h"
+#include "PropertyScale.h"
+
+#include "MExpQuestion.h"
+#include "MExpression.h"
+#include "MGenerator.h"
+#include "MIntegral.h"
+#include "MMathList.h"
+#include "MMathObject.h"
+
+#include <QtCore/QString>
+#include <QtTest/QtTest>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace AntiderivativeChecks {
+
+// The integrand and the variable of the question's integral, the first item of its row.
+inline bool QuestionIntegral(const MExpQuestion& q, MExpression& integrand, char& variable)
+{
+    const MMathList row = q.GetQuestionList();
+    const MMathObject* first = row.GetCount() > 0 ? row.GetAt(0) : nullptr;
+    const MExpression* e = first && first->GetType() == MathObjectExpression ? first->GetExpression() : nullptr;
+    const MIntegral* integral = e ? e->GetIntegral() : nullptr;
+    if (!integral || !integral->GetIntegrand() || !integral->GetVariable())
+        return false;
+    integrand = *integral->GetIntegrand();
+    variable = integral->GetVariable()->SoleVariable();
+    return variable != 0;
+}
+
+// The antiderivative a choice row states: the expression before the closing " + " and C, 0 when the row
+// closes with C alone; false when it does not close with the constant C.
+inline bool ChoiceAntiderivative(const MMathList& row, MExpression& antiderivative)
+{
+    const int n = row.GetCount();
+    const MMathObject* last = n > 0 ? row.GetAt(n - 1) : nullptr;
+    if (!last || last->GetType() != MathObjectExpression || !last->GetExpression()
+        || !last->GetExpression()->IsIdentical(MExpression("C")))
+        return false;
+    const MMathObject* plus = n > 1 ? row.GetAt(n - 2) : nullptr;
+    if (!plus || plus->GetType() != MathObjectText || !plus->GetText() || !(*plus->GetText() == " + ")) {
+        antiderivative = MExpression(0);
+        return true;
+    }
+    const MMathObject* f = n > 2 ? row.GetAt(n - 3) : nullptr;
+    if (!f || f->GetType() != MathObjectExpression || !f->GetExpression())
+        return false;
+    antiderivative = *f->GetExpression();
+    return true;
+}
+
+// 2 x 200 sample points, magnitudes from 1e-7 to 1e5 of either sign: the narrow domains of inverse
+// functions of inner functions have some.
+inline const std::vector<double>& Grid()
+{
+    static const std::vector<double> grid = [] {
+        std::vector<double> points;
+        const int count = 200;
+        for (int k = 0; k < count; ++k) {
+            const double magnitude = 1.0173 * std::pow(10.0, -7.0 + 12.0 * k / (count - 1));
+            points.push_back(magnitude);
+            points.push_back(-1.0311 * magnitude);
+        }
+        return points;
+    }();
+    return grid;
+}
+
+// A function of the variable, trigonometric functions in radians.
+inline RealFunction RadianFunction(const MExpression& e, char variable)
+{
+    MExpression copy(e);
+    copy.SetDisplayOption(AngleRadians);
+    return [copy, variable](double x, double& y) { return copy.Evaluate(y, variable, x) && std::isfinite(y); };
+}
+
+// A sample point and the step of the difference quotients there.
+struct SamplePoint
+{
+    double x;
+    double h;
+};
+
+// Up to `wanted` points of the grid, spread over those where f has a value, each with the largest step
+// of 1e-4, 1e-5, ... (down to 1e-7 |x|) within which f changes by less than 1 % (of 1 at least) two
+// steps either side (so no pole or domain edge is near), in grid order.
+inline std::vector<SamplePoint> SmoothPoints(const MExpression& f, char variable, int wanted = 16)
+{
+    const RealFunction fx = RadianFunction(f, variable);
+    std::vector<SamplePoint> smooth;
+    for (double x : Grid()) {
+        double y = 0;
+        if (!fx(x, y) || std::fabs(y) > 1e9)
+            continue;
+        const double scale = 1e-2 * std::max(1.0, std::fabs(y));
+        for (double h = 1e-4; h >= 1e-7 * std::fabs(x); h /= 10) {
+            double below = 0, above = 0;
+            if (fx(x - 2 * h, below) && fx(x + 2 * h, above) && std::fabs(below - y) <= scale
+                && std::fabs(above - y) <= scale) {
+                smooth.push_back({x, h});
+                break;
+            }
+        }
+    }
+    if (int(smooth.size()) <= wanted)
+        return smooth;
+    std::vector<SamplePoint> spread;
+    for (int i = 0; i < wanted; ++i)
+        spread.push_back(smooth[size_t(i) * (smooth.size() - 1) / size_t(wanted - 1)]);
+    return spread;
+}
+
+// The sum of the absolute values of the terms of e at x (terms of nested sums included): the size the
+// rounding of e's value goes with, however its terms cancel.
+inline double AbsoluteScale(const MExpression& e, char variable, double x)
+{
+    if (e.GetNodeType() == NodeSum) {
+        double sum = 0;
+        for (int i = 0; i < e.GetChildCount(); ++i)
+            sum += AbsoluteScale(*e.GetChild(i), variable, x);
+        return sum;
+    }
+    double y = 0;
+    return RadianFunction(e, variable)(x, y) ? std::fabs(y) : 0.0;
+}
+
+// How F' compares with f at the points where F' has a value.
+struct Agreement
+{
+    int agreeing = 0;
+    int disagreeing = 0;
+    QString first;  // the first disagreement
+};
+
+inline void Compare(Agreement& a, double x, double slope, double expected, double tolerance, const char* how)
+{
+    if (std::fabs(slope - expected) <= tolerance) {
+        ++a.agreeing;
+        return;
+    }
+    if (a.disagreeing++ == 0)
+        a.first = QString("at %1 the %2 slope is %3, the integrand %4").arg(x).arg(how).arg(slope).arg(expected);
+}
+
+// F' by central differences (two Richardson steps) against f, within the error the estimate shows:
+// how far it moves with the step halved or the point moved by 1e-9 of itself (which changes only the
+// rounding). A point where that error is large (F too noisy there, from cancellations in it) is passed
+// over.
+inline Agreement NumericAgreement(const MExpression& antiderivative, const MExpression& f, char variable,
+                                  const std::vector<SamplePoint>& points)
+{
+    const RealFunction Fx = RadianFunction(antiderivative, variable);
+    const RealFunction fx = RadianFunction(f, variable);
+    Agreement a;
+    for (const SamplePoint& p : points) {
+        double expected = 0, slope = 0, value = 0;
+        if (!fx(p.x, expected) || !Fx(p.x, value) || !RichardsonDerivative(Fx, p.x, 1, slope, p.h / 2))
+            continue;
+        double error = 0;
+        bool estimated = true;
+        for (const SamplePoint& other : {SamplePoint{p.x, p.h}, SamplePoint{p.x * (1 + 1e-9), p.h / 2},
+                                         SamplePoint{p.x * (1 - 1e-9), p.h / 2}}) {
+            double s = 0;
+            estimated = estimated && RichardsonDerivative(Fx, other.x, 1, s, other.h);
+            error = std::max(error, std::fabs(s - slope));
+        }
+        const double allowed = 1e-6 * std::max(1.0, std::fabs(expected));
+        if (!estimated || error > 1e3 * allowed)
+            continue;
+        // Rounding of the differences grows with the size of F's terms over h.
+        const double rounding = 200 * DBL_EPSILON * AbsoluteScale(antiderivative, variable, p.x) / p.h;
+        Compare(a, p.x, slope, expected, allowed + 10 * error + rounding, "numeric");
+    }
+    return a;
+}
+
+// A copy of e with every |u| written as the square root of u^2, which the engine can differentiate
+// (to u u' / |u|, away from u = 0).
+inline void AbsoluteValuesAsRoots(MExpression& e)
+{
+    for (int i = 0; i < e.GetChildCount(); ++i) {
+        if (MExpression* child = e.GetChild(i))
+            AbsoluteValuesAsRoots(*child);
+    }
+    if (e.GetNodeType() == NodeAbs && e.GetChildCount() == 1 && e.GetChild(0)) {
+        const MExpression u(*e.GetChild(0));
+        MExpression root;
+        Root(root, MExpression(2), u ^ MExpression(2));
+        e = root;
+    }
+}
+
+// F' by the engine (code 0, in radians) against f, within the rounding its formula shows; none
+// agreeing when the engine refuses.
+inline Agreement EngineAgreement(const MExpression& antiderivative, const MExpression& f, char variable,
+                                 const std::vector<SamplePoint>& points)
+{
+    Agreement a;
+    MExpression d(antiderivative);
+    AbsoluteValuesAsRoots(d);
+    d.SetDisplayOption(AngleRadians);
+    if (antiderivative.SoleVariable() == 0) {
+        d = MExpression(0);
+    } else if (!d.Differentiate(variable, 0) || !d.IsValid()) {
+        a.first = "the engine gives no derivative";
+        return a;
+    }
+    const RealFunction dx = RadianFunction(d, variable);
+    const RealFunction fx = RadianFunction(f, variable);
+    for (const SamplePoint& p : points) {
+        double expected = 0, slope = 0;
+        if (!fx(p.x, expected) || !dx(p.x, slope))
+            continue;
+        // The rounding of an ill-conditioned formula shows as its spread under moves of 1e-9 of x.
+        double error = 0;
+        bool estimated = true;
+        for (double moved : {p.x * (1 + 1e-9), p.x * (1 - 1e-9)}) {
+            double s = 0, e = 0;
+            estimated = estimated && dx(moved, s) && fx(moved, e);
+            error = std::max(error, std::fabs((s - e) - (slope - expected)));
+        }
+        const double allowed = 1e-8 * std::max(1.0, std::fabs(expected));
+        if (!estimated || error > 1e3 * allowed)
+            continue;
+        Compare(a, p.x, slope, expected, allowed + 10 * error, "engine's");
+    }
+    return a;
+}
+
+// F is an antiderivative of f by central differences: five points agree and none disagrees.
+inline bool IsNumericAntiderivative(const MExpression& antiderivative, const MExpression& f, char variable,
+                                    const std::vector<SamplePoint>& points, QString* why = nullptr)
+{
+    const Agreement a = NumericAgreement(antiderivative, f, variable, points);
+    if (why)
+        *why = a.disagreeing ? a.first : QString("%1 points agree").arg(a.agreeing);
+    return a.disagreeing == 0 && a.agreeing >= 5;
+}
+
+// F is an antiderivative of f both ways: by central differences and by the engine.
+inline bool IsAntiderivative(const MExpression& antiderivative, const MExpression& f, char variable,
+                             QString* why = nullptr)
+{
+    const std::vector<SamplePoint> points = SmoothPoints(f, variable);
+    if (!IsNumericAntiderivative(antiderivative, f, variable, points, why))
+        return false;
+    const Agreement engine = EngineAgreement(antiderivative, f, variable, points);
+    if (why)
+        *why = engine.disagreeing || engine.agreeing < 5 ? engine.first + QString(" (%1 points agree)").arg(engine.agreeing)
+                                                         : QString();
+    return engine.disagreeing == 0 && engine.agreeing >= 5;
+}
+
+// a - b is one constant at every grid point where both have values, and three such points exist; the
+// constant (read where the values are smallest, so rounding least) is written to difference.
+inline bool DifferByConstant(const MExpression& a, const MExpression& b, char variable, double& difference)
+{
+    const RealFunction fa = RadianFunction(a, variable);
+    const RealFunction fb = RadianFunction(b, variable);
+    std::vector<std::pair<double, double>> differences;  // difference, scale
+    size_t reference = 0;
+    for (double x : Grid()) {
+        double va = 0, vb = 0;
+        if (!fa(x, va) || !fb(x, vb))
+            continue;
+        differences.push_back({va - vb, std::max({1.0, std::fabs(va), std::fabs(vb)})});
+        // Far apart already: no rounding makes that.
+        const auto& first = differences.front();
+        if (std::fabs(differences.back().first - first.first) > 1e-3 * (differences.back().second + first.second))
+            return false;
+        if (differences.back().second < differences[reference].second)
+            reference = differences.size() - 1;
+    }
+    if (differences.size() < 3)
+        return false;
+    difference = differences[reference].first;
+    const double referenceScale = differences[reference].second;
+    for (const auto& d : differences) {
+        if (std::fabs(d.first - difference) > 1e-8 * (d.second + referenceScale))
+            return false;
+    }
+    return true;
+}
+
+// What is wrong with the question: invalid, no integral, a choice blank, not closing with C, read like
+// another, equal to another or apart from it by a constant, or the marked choice not the one
+// antiderivative among them. Empty when nothing is.
+inline QString AntiderivativeFault(const MExpQuestion& q)
+{
+    if (q.IsInvalid())
+        return "the question is marked invalid";
+    MExpression f;
+    char x = 0;
+    if (!QuestionIntegral(q, f, x))
+        return "the question row opens with no integral";
+    const int n = q.GetAvailableChoices();
+    const int correct = q.GetCorrectChoice();
+    if (n < 2 || correct < 0 || correct >= n)
+        return QString("the correct choice %1 is not among the %2 available").arg(correct).arg(n);
+    const std::vector<SamplePoint> points = SmoothPoints(f, x);
+    std::vector<MExpression> stated;
+    for (int i = 0; i < n; ++i) {
+        const QString text = ChoiceChecks::ChoiceText(q, i);
+        if (text.trimmed().isEmpty())
+            return QString("choice %1 is blank").arg(i);
+        MMathList row;
+        q.GetChoice(i, row);
+        MExpression F;
+        if (!ChoiceAntiderivative(row, F))
+            return QString("choice %1 (%2) does not end with C").arg(i).arg(text);
+        QString why;
+        if (i == correct && !IsAntiderivative(F, f, x, &why))
+            return QString("the marked choice %1 (%2) is no antiderivative: %3").arg(i).arg(text, why);
+        if (i != correct && IsNumericAntiderivative(F, f, x, points))
+            return QString("choice %1 (%2) is an antiderivative too").arg(i).arg(text);
+        for (int j = 0; j < i; ++j) {
+            if (text == ChoiceChecks::ChoiceText(q, j))
+                return QString("choices %1 and %2 read %3").arg(j).arg(i).arg(text);
+            double difference = 0;
+            if (DifferByConstant(F, stated[size_t(j)], x, difference))
+                return QString("choices %1 and %2 (%3 and %4) %5")
+                    .arg(j)
+                    .arg(i)
+                    .arg(ChoiceChecks::ChoiceText(q, j), text,
+                         std::fabs(difference) < 1e-9 ? QString("are equal")
+                                                       : QString("differ by the constant %1").arg(difference));
+        }
+        stated.push_back(F);
+    }
+    return QString();
+}
+
+// Seeded questions of the set, each made within the watchdog and free of faults; `more` checks the
+// topic's own facts of each. The label and the seed name a failure.
+inline void CheckSeededQuestions(MGenerator& set, unsigned firstSeed, int count, const QString& label,
+                                 const std::function<void(const MExpQuestion&, const QString& where)>& more = nullptr)
+{
+    for (int k = 0; k < count; ++k) {
+        const unsigned seed = firstSeed + 7919u * unsigned(k);
+        std::srand(seed);
+        std::unique_ptr<MQuestion> q;
+        MExpQuestion* question = nullptr;
+        ChoiceChecks::MakeQuestionWithin(set, seed, q, question);
+        if (!question)
+            return;
+        const QString where =
+            QString("%1, seed %2: %3").arg(label).arg(seed).arg(QString::fromUtf8(question->GetQuestionText().GetString()));
+        const QString fault = AntiderivativeFault(*question);
+        QVERIFY2(fault.isEmpty(), qPrintable(where + ": " + fault));
+        if (more) {
+            more(*question, where);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+}
+
+} // namespace AntiderivativeChecks
