@@ -17,7 +17,7 @@ const MExpression& PassedNode::Passed()
         return *m_node;
     if (!m_passed) {
         m_passed.reset(new MExpression(*m_node));
-        RunStandardPass(*m_passed, nullptr);
+        RunKeptStandardPass(*m_passed);
     }
     return *m_passed;
 }
