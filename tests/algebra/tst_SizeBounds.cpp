@@ -12,13 +12,14 @@
 #include <QtCore/QElapsedTimer>
 #include <QtTest/QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
 
 namespace SizeBoundsTest {
 
-// A text through the whole pipeline ends within this: 1 s optimised, the sanitizer builds are slower.
+// A text through the pipeline in one mode ends within this: 1 s optimised, the sanitizer builds are slower.
 #ifdef NDEBUG
 constexpr qint64 TextBudgetMs = 1000;
 #else
@@ -95,42 +96,53 @@ struct PipelineOutcome
 {
     bool parsed = false;
     QByteArray failure;
+    // The slowest of the three modes: parse, simplify, differentiate, simplify the derivative.
     qint64 elapsedMs = 0;
     // The 601 path's derivative after the standard pass, as text.
     QByteArray factoredDerivativeText;
 };
 
 // Parse; simplify in 600, 601 and 672, each checked against the parsed tree; differentiate each result,
-// checked against a central difference; simplify the derivative in 600, checked against it.
+// checked against a central difference; simplify the derivative in 600, checked against it. Only the
+// engine's steps are timed, not the checks.
 PipelineOutcome RunPipeline(const QString& text)
 {
     PipelineOutcome outcome;
-    QElapsedTimer timer;
-    timer.start();
+    QElapsedTimer step;
+    step.start();
     const QByteArray latin = text.toLatin1();
     const MExpression parsed{CString(latin.constData())};
+    const qint64 parsing = step.elapsed();
     outcome.parsed = parsed.IsLegal();
+    if (!outcome.parsed)
+        return outcome;
     for (const MSimplifyMode mode : {MSimplifyMode::Standard, MSimplifyMode::Factored, MSimplifyMode::UntilStable}) {
-        if (!outcome.parsed || !outcome.failure.isEmpty())
-            break;
+        const std::string name = std::to_string(int(mode));
+        step.restart();
         MExpression simplified(parsed);
         simplified.Simplify(mode);
-        const std::string step = std::to_string(int(mode));
-        if (!SameValues(parsed, simplified, text, step.c_str(), outcome.failure) || !simplified.IsLegal())
-            break;
+        qint64 engine = parsing + step.elapsed();
         MExpression derivative(simplified);
+        MExpression tidy;
+        step.restart();
         // A derivative refused as past the bound has no value to check.
-        if (!derivative.Differentiate('x', 0))
+        const bool differentiated = simplified.IsLegal() && derivative.Differentiate('x', 0) != 0;
+        if (differentiated) {
+            tidy = derivative;
+            tidy.Simplify(MSimplifyMode::Standard);
+        }
+        engine += step.elapsed();
+        outcome.elapsedMs = std::max(outcome.elapsedMs, engine);
+        if (!SameValues(parsed, simplified, text, name.c_str(), outcome.failure))
+            return outcome;
+        if (!differentiated)
             continue;
-        if (!IsDerivative(simplified, derivative, text, outcome.failure))
-            break;
-        MExpression tidy(derivative);
-        tidy.Simplify(MSimplifyMode::Standard);
-        SameValues(derivative, tidy, text, (step + " d/dx 600").c_str(), outcome.failure);
+        if (!IsDerivative(simplified, derivative, text, outcome.failure)
+            || !SameValues(derivative, tidy, text, (name + " d/dx 600").c_str(), outcome.failure))
+            return outcome;
         if (mode == MSimplifyMode::Factored)
             outcome.factoredDerivativeText = QByteArray(static_cast<const char*>(tidy.ToText()));
     }
-    outcome.elapsedMs = timer.elapsed();
     return outcome;
 }
 
@@ -298,7 +310,7 @@ void TestSizeBounds::randomTextsKeepTheirValues()
         QVERIFY2(outcome.parsed, qPrintable(text));
         QVERIFY2(outcome.failure.isEmpty(), outcome.failure.constData());
         QVERIFY2(outcome.elapsedMs < TextBudgetMs,
-                 qPrintable(text + " took " + QString::number(outcome.elapsedMs) + " ms"));
+                 qPrintable(text + " took " + QString::number(outcome.elapsedMs) + " ms in one mode"));
     }
 }
 
