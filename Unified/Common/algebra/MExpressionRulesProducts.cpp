@@ -42,6 +42,15 @@ bool HasTermsThatStayApart(const MExpression& sum)
 int64_t MultipliedOutSize(const MExpression& product)
 {
     const int64_t past = int64_t(MExpression::MaxNodes) + 1;
+    // With one such sum at most, the distribution grows the product once, which it measures itself.
+    int apart = 0;
+    for (int32_t i = 0; i < product.GetChildCount() && apart < 2; ++i) {
+        const MExpression* factor = product.GetChild(i);
+        if (factor && factor->GetNodeType() == NodeSum && HasTermsThatStayApart(*factor))
+            ++apart;
+    }
+    if (apart < 2)
+        return 0;
     int64_t terms = 1;
     double termSize = 1;
     for (int32_t i = 0; i < product.GetChildCount(); ++i) {
