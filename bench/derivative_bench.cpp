@@ -40,7 +40,7 @@ void DifferentiateThenSimplify(benchmark::State& state, const MExpression* s)
 
 int main(int argc, char** argv)
 {
-    if (!LoadSamples(WS_BENCH_EXPRESSIONS) || !LoadSamples(WS_BENCH_COMPOSITIONS))
+    if (!LoadSamples(WS_BENCH_EXPRESSIONS) || !LoadSamples(WS_BENCH_COMPOSITIONS) || !LoadSamples(WS_BENCH_ROOT_PRODUCTS))
         return 1;
     for (size_t i = 0; i < Samples().size(); ++i) {
         benchmark::RegisterBenchmark(("derivative600/" + std::to_string(i)).c_str(), DifferentiateThenSimplify,

@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
-"""Writes bench/data/expressions.txt, a seeded set of expressions shaped like the topic generators' output, and
-bench/data/compositions.txt, quotients of polynomials inside trigonometric, exponential and logarithmic functions."""
+"""Writes bench/data/expressions.txt, a seeded set of expressions shaped like the topic generators' output,
+bench/data/compositions.txt, quotients of polynomials inside trigonometric, exponential and logarithmic functions,
+and bench/data/root_products.txt, products of quartics with the root of a third plus a quotient of quartics (the
+slowest shape to differentiate and simplify)."""
 import os
 import random
 
 SEED = 20240611
 COMPOSITION_SEED = 20261215
+ROOT_PRODUCT_SEED = 20270302
 COUNT = 500
+ROOT_PRODUCT_COUNT = 200
 rng = random.Random(SEED)
 
 
@@ -127,6 +131,15 @@ def composition():
     return join_terms([inner, polynomial(rng.randint(1, 3))])
 
 
+def quartic():
+    """Every power from 4 down to 0, each with a coefficient."""
+    return join_terms([monomial(coefficient(), p) for p in range(4, -1, -1)])
+
+
+def root_product():
+    return f"({quartic()})({quartic()})*sqrt({quartic()}) + ({quartic()})/({quartic()})"
+
+
 def write(name, lines):
     here = os.path.dirname(os.path.abspath(__file__))
     with open(os.path.join(here, "data", name), "w") as out:
@@ -138,6 +151,8 @@ def main():
     # The second file draws from its own seed, so the first stays as it was.
     rng.seed(COMPOSITION_SEED)
     write("compositions.txt", [composition() for _ in range(COUNT)])
+    rng.seed(ROOT_PRODUCT_SEED)
+    write("root_products.txt", [root_product() for _ in range(ROOT_PRODUCT_COUNT)])
 
 
 if __name__ == "__main__":

@@ -60,8 +60,8 @@ private slots:
 void TestReferenceResults::sampleMatchesTheRecord()
 {
     const std::vector<Recorded> recorded = ReadRecorded(WS_REFERENCE_RESULTS);
-    QCOMPARE(recorded.size(), size_t(4000));
-    // 100 lines in CI, spread over both files and all four steps; every line at scale 40.
+    QCOMPARE(recorded.size(), size_t(4800));
+    // 100 lines in CI, spread over the three files and all four steps; every line at scale 40.
     const int wanted = PropertyCount(100);
     const size_t stride = std::max<size_t>(1, recorded.size() / size_t(wanted));
     int differ = 0;

@@ -321,14 +321,15 @@ void TestExpressionParser::deepNestingIsRefused()
 
 void TestExpressionParser::longInputStaysFast()
 {
+    // The longest sum the size bound lets through: the terms and the sum itself.
     QByteArray sum("1");
-    for (int i = 0; i < 20000; ++i)
+    for (int i = 0; i < MExpression::MaxNodes - 2; ++i)
         sum += "+x";
     QElapsedTimer timer;
     timer.start();
     const MExpression e(CString(sum.constData()));
     QCOMPARE(e.GetNodeType(), int(NodeSum));
-    QCOMPARE(e.GetChildCount(), 20001);
+    QCOMPARE(e.GetChildCount(), MExpression::MaxNodes - 1);
 
     // Nested integrals used to be read once per tried argument count: four times per level.
     QByteArray integrals;

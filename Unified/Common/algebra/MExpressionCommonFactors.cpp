@@ -332,6 +332,10 @@ void MExpression::CombineLikeFunctionTermsOnce()
     auto qualifies = [](const MExpression* t) {
         return t && t->GetNodeType() != NodeQuotient && t->ContainsFunctionNode();
     };
+    // Whether each term qualifies, found once: long sums of leaves would search every pair's nodes.
+    std::vector<char> qualified(size_t(m_children.GetCount()));
+    for (int32_t i = 0; i < m_children.GetCount(); ++i)
+        qualified[size_t(i)] = qualifies(m_children.At(i));
     // Each term's form without coefficients is made once, not again for every pair it is compared in.
     std::vector<std::unique_ptr<CoefficientFreeForm>> forms(size_t(m_children.GetCount()));
     auto formOf = [&](int32_t i) -> const CoefficientFreeForm& {
@@ -351,7 +355,7 @@ void MExpression::CombineLikeFunctionTermsOnce()
     };
     for (int32_t j = 0; j < m_children.GetCount();) {
         MExpression* q = m_children.At(j);
-        if (!qualifies(q)) {
+        if (!qualified[size_t(j)]) {
             ++j;
             continue;
         }
@@ -359,7 +363,8 @@ void MExpression::CombineLikeFunctionTermsOnce()
         bool qGone = false;
         for (int32_t k = j + 1; k < m_children.GetCount() && !qGone;) {
             MExpression* p = m_children.At(k);
-            if (!qualifies(p) || FunctionNodeList::HaveDifferent(nodesOf(j), nodesOf(k)) || !formOf(j).Matches(formOf(k))) {
+            if (!qualified[size_t(k)] || FunctionNodeList::HaveDifferent(nodesOf(j), nodesOf(k))
+                || !formOf(j).Matches(formOf(k))) {
                 ++k;
                 continue;
             }
@@ -388,6 +393,8 @@ void MExpression::CombineLikeFunctionTermsOnce()
                 }
                 m_children.DeleteAt(k);
                 m_children.DeleteAt(j);
+                qualified.erase(qualified.begin() + k);
+                qualified.erase(qualified.begin() + j);
                 forms.erase(forms.begin() + k);
                 forms.erase(forms.begin() + j);
                 nodeLists.erase(nodeLists.begin() + k);
@@ -397,6 +404,8 @@ void MExpression::CombineLikeFunctionTermsOnce()
             }
             *q = t * g;
             m_children.DeleteAt(k);
+            qualified.erase(qualified.begin() + k);
+            qualified[size_t(j)] = qualifies(q);
             forms.erase(forms.begin() + k);
             forms[size_t(j)].reset();
             nodeLists.erase(nodeLists.begin() + k);

@@ -224,6 +224,10 @@ int MExpression::DifferentiateImpl(char letter, int variant)
         Reset();
         return 0;
     }
+    // A derivative past the size bound is refused as illegal; every part was checked on its way up, so
+    // no rule built more than a few copies of the bound.
+    if (IsLegal() && NodeCountUpTo(MaxNodes + 1) > MaxNodes)
+        Reset();
     return IsLegal() ? 1 : 0;
 }
 

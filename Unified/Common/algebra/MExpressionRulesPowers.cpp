@@ -4,6 +4,7 @@
 #include "MSimplifyOptions.h"
 #include "SimplificationSteps.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -297,10 +298,18 @@ bool MExpression::ExpandPowerOfSum(MSimplifyOptions* options)
         || n > 12 || !SumPowerWithinBounds(*base, n))
         return false;
     const int k = base->m_children.GetCount();
+    int largestTerm = 0;
     for (int j = 0; j < k; ++j) {
         if (!base->m_children.At(j))
             return false;
+        largestTerm = std::max(largestTerm, base->m_children.At(j)->NodeCountUpTo(MaxNodes + 1));
     }
+    int64_t count = 1;
+    for (int64_t i = 1; i <= n; ++i)
+        count = count * (k - 1 + i) / i;
+    // Each term of the expansion: a product of its coefficient and at most min(n, k) powers of the terms.
+    if (count * (2 + int64_t(std::min(n, k)) * (largestTerm + 2)) > MaxNodes)
+        return false;
     // The sum leaves the node; the powers t_j^1 ... t_j^n of each term are prepared from it.
     std::unique_ptr<MExpression> sum(base);
     m_children.RemoveAt(0);
@@ -318,9 +327,6 @@ bool MExpression::ExpandPowerOfSum(MSimplifyOptions* options)
     }
     m_children.DeleteAll();
     m_type = NodeSum;
-    int64_t count = 1;
-    for (int64_t i = 1; i <= n; ++i)
-        count = count * (k - 1 + i) / i;
     m_children.Reserve(int32_t(count));
     // Every choice of n terms with repetition, as non-decreasing index sequences in lexicographic order.
     std::vector<int> s(size_t(n), 0);
@@ -374,6 +380,9 @@ bool MExpression::ExpandPowerToProduct(int pass, MSimplifyOptions* options)
                || (base->m_type == NodeTerm && !ExactPowerFits(base->m_term.GetCoefficient(), n))) {
         return false;
     }
+    // n copies of the base past the size bound: the power stays.
+    if (int64_t(n) * base->NodeCountUpTo(MaxNodes + 1) + 1 > MaxNodes)
+        return false;
     // a^n -> a·a·...·a
     m_children.DeleteAt(1);
     m_type = NodeProduct;
@@ -396,6 +405,10 @@ bool MExpression::DistributePowerOverProduct(int pass, MSimplifyOptions* options
         if (!base->m_children.At(i))
             return false;
     }
+    // Every factor takes a copy of the exponent: past the size bound the power stays.
+    if (base->NodeCountUpTo(MaxNodes + 1) + int64_t(base->m_children.GetCount()) * (e->NodeCountUpTo(MaxNodes + 1) + 1)
+        > MaxNodes)
+        return false;
     // (a·b·...)^e -> a^e·b^e·...
     for (int32_t i = 0; i < base->m_children.GetCount(); ++i) {
         MExpression* raised = new MExpression(NodePower, base->m_children.At(i), new MExpression(*e));

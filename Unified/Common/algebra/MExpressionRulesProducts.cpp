@@ -7,6 +7,8 @@
 #include "MSimplifyOptions.h"
 #include "NodeShapes.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -20,6 +22,70 @@ bool IsNode(const MExpression* e, int32_t type, int32_t children)
             return false;
     }
     return true;
+}
+
+// Leaves are collected as like terms, and so are terms with function nodes; a term of any other kind (x^a,
+// e^x·x) stays a term of its own however often it comes back.
+bool HasTermsThatStayApart(const MExpression& sum)
+{
+    for (int32_t i = 0; i < sum.GetChildCount(); ++i) {
+        const MExpression* term = sum.GetChild(i);
+        if (term && term->GetNodeType() != NodeTerm && !term->ContainsFunctionNode())
+            return true;
+    }
+    return false;
+}
+
+// The nodes of the product with its sums multiplied out: one term for each choice of a term from every sum
+// whose terms stay apart, each holding the other factors and an average term of each such sum; the sums
+// whose terms are collected count once. Saturates past the bound.
+int64_t MultipliedOutSize(const MExpression& product)
+{
+    const int64_t past = int64_t(MExpression::MaxNodes) + 1;
+    // With one such sum at most, the distribution grows the product once, which it measures itself.
+    int apart = 0;
+    for (int32_t i = 0; i < product.GetChildCount() && apart < 2; ++i) {
+        const MExpression* factor = product.GetChild(i);
+        if (factor && factor->GetNodeType() == NodeSum && HasTermsThatStayApart(*factor))
+            ++apart;
+    }
+    if (apart < 2)
+        return 0;
+    int64_t terms = 1;
+    double termSize = 1;
+    for (int32_t i = 0; i < product.GetChildCount(); ++i) {
+        const MExpression* factor = product.GetChild(i);
+        if (!factor)
+            continue;
+        const int64_t size = factor->NodeCountUpTo(int(past));
+        if (factor->GetNodeType() != NodeSum || factor->GetChildCount() == 0 || !HasTermsThatStayApart(*factor)) {
+            termSize += double(size);
+            continue;
+        }
+        const int64_t k = factor->GetChildCount();
+        termSize += double(size - 1) / double(k);
+        terms = std::min(terms * k, past);
+    }
+    return std::min(int64_t(double(terms) * termSize), past);
+}
+
+// A sum that was not distributed goes back among the factors where it stood; a rest that is no longer a
+// product becomes the first factor beside it.
+void PutFactorBack(MExpression& node, MExpression* factor, int32_t index)
+{
+    if (!node.IsLegal()) {
+        delete factor;
+        return;
+    }
+    if (node.GetNodeType() != NodeProduct) {
+        MExpression* rest = new MExpression();
+        rest->TakeOver(node);
+        node.SetNodeType(NodeProduct);
+        node.Children().Add(rest);
+    }
+    MExpressionArray& factors = node.Children();
+    factors.InsertAt(std::min(index, factors.GetCount()), factor);
+    node.MarkDirty();
 }
 
 bool IsAbsNode(const MExpression* e)
@@ -197,6 +263,10 @@ bool MExpression::DistributeOverSum(int pass, MSimplifyOptions* options, bool si
     }
     if (index < 0)
         return false;
+    // Distributing one sum goes on to the others through the passes: a product whose sums, all multiplied
+    // out, would pass the size bound is left as it is from the start.
+    if (MultipliedOutSize(*this) > MaxNodes)
+        return false;
     std::unique_ptr<MExpression> sum(m_children.At(index));
     m_children.RemoveAt(index);
     MarkDirty();
@@ -204,6 +274,13 @@ bool MExpression::DistributeOverSum(int pass, MSimplifyOptions* options, bool si
         SimplifyNode(options);
     else
         FlattenTree();
+    // R·(t1 + ... + tk) holds a copy of R in every term: past the size bound the sum stays a factor.
+    const int64_t k = sum->m_children.GetCount();
+    const int64_t grown = int64_t(NodeCountUpTo(MaxNodes + 1)) * k + sum->NodeCountUpTo(MaxNodes + 1) + k;
+    if (grown > MaxNodes) {
+        PutFactorBack(*this, sum.release(), index);
+        return false;
+    }
     // R·(t1 + t2 + ...) -> R·t1 + R·t2 + ..., R always first.
     MExpression* rest = new MExpression();
     rest->TakeOver(*this);

@@ -8,7 +8,13 @@
 #include "SimplificationSteps.h"
 #include "NodeShapes.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -27,6 +33,82 @@ int32_t FindQuotientChild(const MExpression& sum, int32_t from)
     return -1;
 }
 
+// Sums of this many terms find like leaves by their class instead of comparing every pair.
+constexpr int32_t ClassedLikeTerms = 32;
+
+// A leaf's class as LikeTerms sees it: whether the coefficient is imaginary, then the code and exponent of
+// every variable of the normal form, in code order. False for a subscripted variable, which only LikeTerms
+// itself compares.
+bool LikeTermClass(const MTerm& term, std::vector<int64_t>& key)
+{
+    std::optional<MTerm> copy;
+    if (term.GetState() != TermStateNormal) {
+        copy.emplace(term);
+        copy->Normalize(MSimplifyMode::Shortest);
+    }
+    const MTerm& normal = copy ? *copy : term;
+    std::optional<MVariableList> normalised;
+    if (!normal.GetVariables().IsNormalised()) {
+        normalised.emplace(normal.GetVariables());
+        normalised->Normalize(MSimplifyMode::Shortest);
+    }
+    const MVariableList& variables = normalised ? *normalised : normal.GetVariables();
+    key.assign(1, normal.GetCoefficient().IsImaginary() ? 1 : 0);
+    for (int i = 0; i < variables.GetCount(); ++i) {
+        const MVariableEntry& entry = variables.EntryAt(i);
+        if (entry.HasSubscript())
+            return false;
+        key.push_back(int64_t(entry.GetCode()) << 32 | int64_t(uint32_t(entry.GetExponent())));
+    }
+    std::sort(key.begin() + 1, key.end());
+    return true;
+}
+
+// The pairwise scan of CollectLikeTerms, with the like leaves after each target found in its class: the
+// same leaves are added into the same targets in the same order. False, with nothing changed, when some
+// leaf has no class.
+bool CollectLikeLeavesByClass(MExpressionArray& terms, bool& collected)
+{
+    const int32_t n = terms.GetCount();
+    std::vector<std::vector<int64_t>> keys(static_cast<size_t>(n));
+    std::map<std::vector<int64_t>, std::set<int32_t>> classes;
+    for (int32_t i = 0; i < n; ++i) {
+        const MExpression* term = terms.At(i);
+        if (!IsLeaf(term))
+            continue;
+        if (!LikeTermClass(term->GetTerm(), keys[size_t(i)]))
+            return false;
+        classes[keys[size_t(i)]].insert(i);
+    }
+    std::vector<int64_t> key;
+    for (int32_t i = 0; i + 1 < n; ++i) {
+        MExpression* target = terms.At(i);
+        if (!IsLeaf(target))
+            continue;
+        key = keys[size_t(i)];
+        int32_t from = i;
+        for (;;) {
+            std::set<int32_t>& same = classes[key];
+            const auto next = same.upper_bound(from);
+            if (next == same.end())
+                break;
+            const int32_t j = *next;
+            from = j;
+            if (!AddLikeTerm(target->Term(), terms.At(j)->GetTerm()))
+                continue;
+            same.erase(next);
+            delete terms.At(j);
+            terms.ClearAt(j);
+            target->MarkDirty();
+            collected = true;
+            // The sum may have left the target's class (a zero drops its variables).
+            if (!LikeTermClass(target->GetTerm(), key))
+                break;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool MExpression::CollectLikeTerms()
@@ -43,7 +125,8 @@ bool MExpression::CollectLikeTerms()
     // Like leaves are added into the leftmost of them; emptied slots are closed once the scan is over.
     bool collected = false;
     const int32_t n = m_children.GetCount();
-    for (int32_t i = 0; i + 1 < n; ++i) {
+    const bool classed = n >= ClassedLikeTerms && CollectLikeLeavesByClass(m_children, collected);
+    for (int32_t i = 0; !classed && i + 1 < n; ++i) {
         MExpression* target = m_children.At(i);
         if (!IsLeaf(target))
             continue;

@@ -2,6 +2,7 @@
 #include "MExpression.h"
 
 #include "MSimplifyOptions.h"
+#include "PassMemo.h"
 #include "SimplifyNesting.h"
 
 #include <initializer_list>
@@ -219,6 +220,20 @@ void MExpression::RunRulePass(int pass, MSimplifyOptions* options)
         SimplifyNodeFactored(options);
     else if (pass == RulePassStandard)
         SimplifyNode(options);
+}
+
+void MExpression::RunKeptPass(int pass, MSimplifyOptions* options)
+{
+    const int32_t done = pass == RulePassFactored ? SimplifyStateFactored : SimplifyStateStandard;
+    if (m_state == done || (pass != RulePassFactored && pass != RulePassStandard))
+        return;
+    PassMemo memo(*this, options, pass, true);
+    if (const MExpression* kept = memo.Kept()) {
+        BecomeKeptResult(*kept);
+        return;
+    }
+    RunRulePass(pass, options);
+    memo.Keep(*this, options);
 }
 
 bool MExpression::EnterPass(MSimplifyOptions* options, bool& counted)

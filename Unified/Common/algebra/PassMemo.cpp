@@ -119,25 +119,14 @@ bool IsFunctionOfArgument(const MExpression& node)
     return exponent && exponent->GetNodeType() != NodeTerm;
 }
 
-// Sums, products and quotients of many nodes, whose passes expand and collect at length. Counting stops
-// at the bound.
+// Sums, products and quotients of many nodes, whose passes expand and collect at length.
 constexpr int LargeCompoundNodes = 48;
-
-int CountNodesUpTo(const MExpression& node, int bound)
-{
-    int count = 1;
-    for (int32_t i = 0; i < node.GetChildCount() && count < bound; ++i) {
-        if (const MExpression* child = node.GetChild(i))
-            count += CountNodesUpTo(*child, bound - count);
-    }
-    return count;
-}
 
 bool IsLargeCompound(const MExpression& node)
 {
     const int32_t type = node.GetNodeType();
     return (type == NodeSum || type == NodeProduct || type == NodeQuotient)
-        && CountNodesUpTo(node, LargeCompoundNodes) >= LargeCompoundNodes;
+        && node.NodeCountUpTo(LargeCompoundNodes) >= LargeCompoundNodes;
 }
 
 bool SameTerm(const MTerm& a, const MTerm& b)

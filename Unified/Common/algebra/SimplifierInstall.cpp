@@ -1,5 +1,6 @@
 // The simplifier's entry points, supplied to the tree below, which declares them.
 #include "MExpression.h"
+#include "MSimplifyOptions.h"
 #include "SimplifierServices.h"
 #include "StaticInitOrder.h"
 
@@ -17,6 +18,7 @@ struct SimplifierInstaller
         services.factoredPass = [](MExpression& node, MSimplifyOptions* options) {
             node.SimplifyNodeFactored(options);
         };
+        services.keptStandardPass = [](MExpression& node) { node.RunKeptPass(RulePassStandard, nullptr); };
         services.flattenTree = [](MExpression& node) { node.FlattenTree(); };
         services.cleanUpSigns = [](MExpression& node) { return node.CleanUpSigns(); };
     }

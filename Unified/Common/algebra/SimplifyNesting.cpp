@@ -1,6 +1,7 @@
 // SimplifyNesting: the bound on how deeply the simplification passes and the dispatcher may nest.
 #include "SimplifyNesting.h"
 
+#include "MBlockCache.h"
 #include "PassMemo.h"
 
 namespace {
@@ -8,15 +9,18 @@ namespace {
 thread_local int t_depth = 0;
 thread_local bool t_tripped = false;
 thread_local int t_highWater = 0;
+// The thread's block count when the outermost level opened.
+thread_local int64_t t_blocksAtStart = 0;
 
 } // namespace
 
 SimplifyNesting::SimplifyNesting()
 {
-    ++t_depth;
+    if (++t_depth == 1)
+        t_blocksAtStart = MBlockCache::Allocated();
     if (t_depth > t_highWater)
         t_highWater = t_depth;
-    if (t_depth > MaxDepth)
+    if (t_depth > MaxDepth || MBlockCache::Allocated() - t_blocksAtStart > MaxBlocks)
         t_tripped = true;
 }
 

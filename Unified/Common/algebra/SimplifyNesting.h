@@ -1,10 +1,13 @@
 // SimplifyNesting: the bound on how deeply the simplification passes and the dispatcher may nest.
 #pragma once
 
-// One level of nesting for the life of the object. When the levels of the current thread pass the
-// bound, the scope trips: the passes then return at once, and the outermost dispatcher call gives its
-// input back unchanged. No worksheet expression comes near the bound; it keeps a runaway chain of
-// rewrites from exhausting the stack.
+#include <cstdint>
+
+// One level of nesting for the life of the object. When the levels open on the current thread pass the
+// depth bound, or the outermost call has made more blocks (nodes, child slots, variable entries) than the
+// work bound, the scope trips: the passes then return at once, and the outermost dispatcher call gives its
+// input back unchanged. No worksheet expression comes near either bound; they keep a runaway chain of
+// rewrites from exhausting the stack, and a typed text from holding the program for seconds.
 class SimplifyNesting
 {
 public:
@@ -21,4 +24,7 @@ public:
     static void SetHighWater(int depth);
 
     static constexpr int MaxDepth = 1000;
+    // About half a second of passes in an optimised build; the slowest formulas of the bench corpus make
+    // a tenth of it.
+    static constexpr int64_t MaxBlocks = 5000000;
 };

@@ -66,6 +66,8 @@ public:
     // every block.
     static void* Allocate(std::size_t size);
     static void Release(void* block, std::size_t size) noexcept;
+    // Blocks handed out on this thread so far: the simplifier measures the work of a call by them.
+    static int64_t Allocated() { return t_allocated; }
 
 private:
     struct FreeBlock
@@ -88,7 +90,10 @@ private:
     int32_t m_state = 0;
 
     static thread_local MBlockCache t_thread;
+    static thread_local int64_t t_allocated;
 };
+
+inline thread_local int64_t MBlockCache::t_allocated = 0;
 
 #ifndef WS_PLAIN_BLOCKS
 inline thread_local MBlockCache MBlockCache::t_thread;
@@ -96,6 +101,7 @@ inline thread_local MBlockCache MBlockCache::t_thread;
 
 inline void* MBlockCache::Allocate(std::size_t size)
 {
+    ++t_allocated;
 #ifdef WS_PLAIN_BLOCKS
     return ::operator new(size);
 #else

@@ -239,6 +239,11 @@ public:
     bool IsDescendingIntegerPolynomial() const;
     int Size() const;
     int NodeCount() const;
+    // NodeCount, the counting stopped once it reaches limit (then limit is returned).
+    int NodeCountUpTo(int limit) const;
+    // The size bound of every step on a tree: a text whose tree would have more nodes is refused, an
+    // expansion or distribution whose result would is not made, and a derivative that would is refused.
+    static constexpr int MaxNodes = 20000;
 
     // ---- In-place edits
     bool ApplyDisplayOption(int32_t code, bool noRecurse);
@@ -279,6 +284,9 @@ public:
     void NormalizeLeafTerms();
     // Runs the pass a rule names: 800 the factored pass, 801 the standard pass, any other code none.
     void RunRulePass(int pass, MSimplifyOptions* options);
+    // RunRulePass, looked up first among the passes the outermost call kept, whatever the node's shape: the
+    // copies that rules simplify on the side come back identical many times over.
+    void RunKeptPass(int pass, MSimplifyOptions* options);
     // The body of mode 670; it takes no options record.
     void ApplyCoefficientForm();
     // The standard pass's own rules (MExpressionSimplifyStandard.cpp); true when the node was rewritten.

@@ -36,8 +36,11 @@ int64_t ParseBudgetFor(int length)
 thread_local int t_parseDepth = 0;
 thread_local int64_t t_parseBudget = 0;
 thread_local bool t_parseOverrun = false;
+// Nodes the calls of one top-level parse have made: each call makes one, and a tree past the size
+// bound is refused before its nodes are made.
+thread_local int t_parseNodes = 0;
 
-// One constructor call from text; the outermost one sets the budget and reports an overrun.
+// One constructor call from text; the outermost one sets the budgets and reports an overrun.
 class ParseScope
 {
 public:
@@ -47,10 +50,11 @@ public:
         if (m_outermost) {
             t_parseBudget = ParseBudgetFor(length);
             t_parseOverrun = false;
+            t_parseNodes = 0;
         }
         ++t_parseDepth;
         t_parseBudget -= int64_t(length) + 1;
-        if (t_parseDepth > MaxParseDepth || t_parseBudget < 0)
+        if (t_parseDepth > MaxParseDepth || t_parseBudget < 0 || ++t_parseNodes > MExpression::MaxNodes)
             t_parseOverrun = true;
     }
     ~ParseScope() { --t_parseDepth; }
@@ -59,6 +63,14 @@ public:
 
     bool IsOutermost() const { return m_outermost; }
     static bool Overrun() { return t_parseOverrun; }
+    // Inside a constructor call (ParseText is also called on its own, outside every budget): refuse the
+    // rest of the text.
+    static bool Refusing() { return t_parseDepth > 0 && t_parseOverrun; }
+    static void Refuse()
+    {
+        if (t_parseDepth > 0)
+            t_parseOverrun = true;
+    }
 
 private:
     bool m_outermost;
@@ -699,11 +711,22 @@ bool MExpression::ParseText(CString& text)
     const std::vector<size_t>& plus = ops.plus;
     if (!plus.empty()) {
         m_type = NodeSum;
+        // A sum of more terms than the size bound allows is refused before its slots are made.
+        if (plus.size() >= size_t(MExpression::MaxNodes))
+            ParseScope::Refuse();
+        if (ParseScope::Refusing()) {
+            m_type = NodeIllegal;
+            return false;
+        }
         m_children.Reserve(int32_t(plus.size() + 1));
         size_t start = 0;
         for (size_t p : plus) {
             m_children.Add(new MExpression(Piece(s, start, p - start)));
             start = p + 1;
+            if (ParseScope::Refusing()) {
+                m_type = NodeIllegal;
+                return false;
+            }
         }
         m_children.Add(new MExpression(Piece(s, start, s.size() - start)));
         MarkDirty();

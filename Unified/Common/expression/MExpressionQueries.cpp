@@ -694,3 +694,13 @@ int MExpression::NodeCount() const
     }
     return count;
 }
+
+int MExpression::NodeCountUpTo(int limit) const
+{
+    int count = 1;
+    for (int32_t i = 0; i < m_children.GetCount() && count < limit; ++i) {
+        if (const MExpression* child = m_children.At(i))
+            count += child->NodeCountUpTo(limit - count);
+    }
+    return count < limit ? count : limit;
+}

@@ -5,6 +5,12 @@
 
 #include "SimplifierServices.h"
 
+namespace {
+
+constexpr int LookedUpNodes = 4;
+
+} // namespace
+
 PassedNode::PassedNode(const MExpression& node) : m_node(&node) {}
 
 PassedNode::~PassedNode() = default;
@@ -17,7 +23,12 @@ const MExpression& PassedNode::Passed()
         return *m_node;
     if (!m_passed) {
         m_passed.reset(new MExpression(*m_node));
-        RunStandardPass(*m_passed, nullptr);
+        // The same copies come back in every comparison of a long sum's terms; a node of a few nodes is
+        // passed again sooner than it is looked up.
+        if (m_node->NodeCountUpTo(LookedUpNodes) >= LookedUpNodes)
+            RunKeptStandardPass(*m_passed);
+        else
+            RunStandardPass(*m_passed, nullptr);
     }
     return *m_passed;
 }

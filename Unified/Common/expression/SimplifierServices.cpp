@@ -25,6 +25,12 @@ void RunFactoredPass(MExpression& node, MSimplifyOptions* options)
         SimplifierServices().factoredPass(node, options);
 }
 
+void RunKeptStandardPass(MExpression& node)
+{
+    if (SimplifierServices().keptStandardPass)
+        SimplifierServices().keptStandardPass(node);
+}
+
 void RunFlattenTree(MExpression& node)
 {
     if (SimplifierServices().flattenTree)

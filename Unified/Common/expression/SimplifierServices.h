@@ -17,6 +17,8 @@ struct MSimplifierServices
     // MExpression::SimplifyNode and SimplifyNodeFactored: the standard and the factored per-node pass.
     void (*standardPass)(MExpression& node, MSimplifyOptions* options) = nullptr;
     void (*factoredPass)(MExpression& node, MSimplifyOptions* options) = nullptr;
+    // The standard pass without options, its result kept for the rest of the outermost call.
+    void (*keptStandardPass)(MExpression& node) = nullptr;
     void (*flattenTree)(MExpression& node) = nullptr;
     bool (*cleanUpSigns)(MExpression& node) = nullptr;
 };
@@ -27,5 +29,7 @@ MSimplifierServices& SimplifierServices();
 void RunSimplify(MExpression& node, MSimplifyMode mode, MSimplifyOptions* options = nullptr);
 void RunStandardPass(MExpression& node, MSimplifyOptions* options);
 void RunFactoredPass(MExpression& node, MSimplifyOptions* options);
+// The standard pass without options, looked up among the passes the outermost call kept first.
+void RunKeptStandardPass(MExpression& node);
 void RunFlattenTree(MExpression& node);
 bool RunCleanUpSigns(MExpression& node);

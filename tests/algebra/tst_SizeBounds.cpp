@@ -1,0 +1,371 @@
+// The size bound of every step: a text whose tree would pass it is refused by the parser, expansions and
+// derivatives past it are not made, the answers keep their values, and powers of sums inside exponents end
+// quickly with the answers they always had.
+#include "TestMain.h"
+#include "MExpression.h"
+#include "MSimplifyOptions.h"
+#include "PropertyScale.h"
+
+#include "CString.h"
+
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QElapsedTimer>
+#include <QtTest/QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+
+namespace SizeBoundsTest {
+
+// A text through the pipeline in one mode ends within this: 1 s optimised, the sanitizer builds are slower.
+#ifdef NDEBUG
+constexpr qint64 TextBudgetMs = 1000;
+#else
+constexpr qint64 TextBudgetMs = 15000;
+#endif
+
+// Above 1 the towers and powers of sums have no sign changes to lose digits to.
+const double Points[] = {1.1, 1.35, 1.7};
+// The letter a of the texts that have one.
+constexpr double AValue = 0.5;
+
+// The value in x, a set to AValue; false where there is none or it is too large to compare.
+bool ValueAt(const MExpression& e, double x, double& y)
+{
+    MExpression c(e);
+    if (c.ContainsVariable('a'))
+        c.SubstituteVariable('a', MExpression(AValue), 0);
+    return c.Evaluate(y, 'x', x) && std::isfinite(y) && std::fabs(y) < 1e250;
+}
+
+bool Close(double a, double b, double tolerance)
+{
+    return std::fabs(a - b) <= tolerance * std::max(1.0, std::max(std::fabs(a), std::fabs(b)));
+}
+
+QByteArray Context(const QString& text, const char* step, double x)
+{
+    return (text + " | " + step + " at x = " + QString::number(x)).toUtf8();
+}
+
+// after has the value of before at every point where before has one.
+bool SameValues(const MExpression& before, const MExpression& after, const QString& text, const char* step,
+                QByteArray& failure)
+{
+    for (const double x : Points) {
+        double b = 0;
+        double a = 0;
+        if (!ValueAt(before, x, b))
+            continue;
+        if (!ValueAt(after, x, a) || !Close(a, b, 1e-7)) {
+            failure = Context(text, step, x) + ": " + QByteArray::number(b, 'g', 17) + " became "
+                + QByteArray::number(a, 'g', 17);
+            return false;
+        }
+    }
+    return true;
+}
+
+// derivative is the derivative of f in x wherever f is smooth enough for a central difference to say.
+bool IsDerivative(const MExpression& f, const MExpression& derivative, const QString& text, QByteArray& failure)
+{
+    for (const double x : Points) {
+        const double h = 1e-6 * x;
+        double left = 0;
+        double right = 0;
+        double middle = 0;
+        double d = 0;
+        if (!ValueAt(f, x - h, left) || !ValueAt(f, x + h, right) || !ValueAt(f, x, middle))
+            continue;
+        const double numeric = (right - left) / (2 * h);
+        // Where f is too large for the difference to hold digits, there is nothing to compare.
+        if (!std::isfinite(numeric) || std::fabs(middle) > 1e12)
+            continue;
+        if (!ValueAt(derivative, x, d) || !Close(d, numeric, 1e-4)) {
+            failure = Context(text, "d/dx", x) + ": numerically " + QByteArray::number(numeric, 'g', 12)
+                + ", derivative " + QByteArray::number(d, 'g', 12);
+            return false;
+        }
+    }
+    return true;
+}
+
+struct PipelineOutcome
+{
+    bool parsed = false;
+    QByteArray failure;
+    // The slowest of the three modes: parse, simplify, differentiate, simplify the derivative.
+    qint64 elapsedMs = 0;
+    // The 601 path's derivative after the standard pass, as text.
+    QByteArray factoredDerivativeText;
+};
+
+// Parse; simplify in 600, 601 and 672, each checked against the parsed tree; differentiate each result,
+// checked against a central difference; simplify the derivative in 600, checked against it. Only the
+// engine's steps are timed, not the checks.
+PipelineOutcome RunPipeline(const QString& text)
+{
+    PipelineOutcome outcome;
+    QElapsedTimer step;
+    step.start();
+    const QByteArray latin = text.toLatin1();
+    const MExpression parsed{CString(latin.constData())};
+    const qint64 parsing = step.elapsed();
+    outcome.parsed = parsed.IsLegal();
+    if (!outcome.parsed)
+        return outcome;
+    for (const MSimplifyMode mode : {MSimplifyMode::Standard, MSimplifyMode::Factored, MSimplifyMode::UntilStable}) {
+        const std::string name = std::to_string(int(mode));
+        step.restart();
+        MExpression simplified(parsed);
+        simplified.Simplify(mode);
+        qint64 engine = parsing + step.elapsed();
+        MExpression derivative(simplified);
+        MExpression tidy;
+        step.restart();
+        // A derivative refused as past the bound has no value to check.
+        const bool differentiated = simplified.IsLegal() && derivative.Differentiate('x', 0) != 0;
+        if (differentiated) {
+            tidy = derivative;
+            tidy.Simplify(MSimplifyMode::Standard);
+        }
+        engine += step.elapsed();
+        outcome.elapsedMs = std::max(outcome.elapsedMs, engine);
+        if (!SameValues(parsed, simplified, text, name.c_str(), outcome.failure))
+            return outcome;
+        if (!differentiated)
+            continue;
+        if (!IsDerivative(simplified, derivative, text, outcome.failure)
+            || !SameValues(derivative, tidy, text, (name + " d/dx 600").c_str(), outcome.failure))
+            return outcome;
+        if (mode == MSimplifyMode::Factored)
+            outcome.factoredDerivativeText = QByteArray(static_cast<const char*>(tidy.ToText()));
+    }
+    return outcome;
+}
+
+// Texts of towers, powers of sums (exponents up to 30) and products of sums, alone and inside exponents.
+class TextMaker
+{
+public:
+    explicit TextMaker(unsigned seed)
+        : m_random(seed)
+    {
+    }
+
+    QString Any()
+    {
+        switch (Int(0, 6)) {
+        case 0:
+            return PowerOfSum();
+        case 1:
+            return ProductOfSums();
+        case 2:
+            return Tower();
+        case 3:
+            return QString("x^(%1)").arg(PowerOfSum());
+        case 4:
+            return QString("%1 + %2").arg(ProductOfSums(), Tower());
+        case 5:
+            return QString("(%1)/(%2)").arg(PowerOfSum(), Sum());
+        default:
+            return QString("x^((x^%1 + %2)^%3)").arg(Int(1, 3)).arg(Int(1, 4)).arg(Int(1, 30));
+        }
+    }
+
+private:
+    int Int(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
+
+    // c1 b^p + c2 x (or c2 e^x) +- c0, b x or x^a: positive but for a small constant, so x > 1 loses no digits.
+    QString Sum()
+    {
+        const QString base = Int(0, 3) == 0 ? "(x^a)" : "x";
+        return QString("%1*%2^%3 + %4*%5 %6 %7")
+            .arg(Int(1, 5))
+            .arg(base)
+            .arg(Int(1, 3))
+            .arg(Int(1, 5))
+            .arg(Int(0, 1) ? "x" : "e^x")
+            .arg(Int(0, 1) ? "+" : "-")
+            .arg(Int(0, 1));
+    }
+
+    QString PowerOfSum() { return QString("(%1)^%2").arg(Sum()).arg(Int(1, 30)); }
+
+    QString ProductOfSums()
+    {
+        QString text;
+        for (int i = Int(2, 4); i > 0; --i)
+            text += QString("(%1)").arg(Int(0, 2) ? Sum() : PowerOfSum());
+        return text;
+    }
+
+    QString Tower()
+    {
+        QString text = Int(0, 1) ? QString("(%1)").arg(Sum()) : QString::number(Int(2, 30));
+        for (int i = Int(1, 3); i > 0; --i)
+            text = QString("%1^(%2)").arg(Int(0, 2) ? QString("x") : QString("(%1)").arg(Sum()), text);
+        return text;
+    }
+
+    std::mt19937 m_random;
+};
+
+class TestSizeBounds : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parserRefusesTreesPastTheBound_data();
+    void parserRefusesTreesPastTheBound();
+    void powerOfSumInExponent_data();
+    void powerOfSumInExponent();
+    void randomTextsKeepTheirValues();
+    void expansionPastTheBoundIsNotMade_data();
+    void expansionPastTheBoundIsNotMade();
+    void derivativePastTheBoundIsRefused();
+};
+
+// A sum of n copies of x (n + 1 nodes); groups of terms in brackets when groups > 1.
+QByteArray SumOfX(int n, int groups = 1)
+{
+    QByteArray text;
+    text.reserve(2 * n + 4 * groups);
+    const int perGroup = n / groups;
+    for (int g = 0; g < groups; ++g) {
+        if (g > 0)
+            text += '+';
+        if (groups > 1)
+            text += '(';
+        for (int i = 0; i < perGroup; ++i)
+            text += i == 0 ? "x" : "+x";
+        if (groups > 1)
+            text += ')';
+    }
+    return text;
+}
+
+void TestSizeBounds::parserRefusesTreesPastTheBound_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("legal");
+    const int bound = MExpression::MaxNodes;
+    QTest::newRow("a sum of bound - 1 terms: bound nodes") << SumOfX(bound - 1) << true;
+    QTest::newRow("a sum of bound terms: one node past") << SumOfX(bound) << false;
+    // 5 sums of bound / 5 terms each, and the sum of them: bound + 6 nodes.
+    QTest::newRow("bracketed sums past the bound together") << SumOfX(bound, 5) << false;
+    QTest::newRow("a million terms") << SumOfX(1000000) << false;
+}
+
+void TestSizeBounds::parserRefusesTreesPastTheBound()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, legal);
+    QElapsedTimer timer;
+    timer.start();
+    const MExpression e{CString(text.constData(), text.size())};
+    // The refusal comes before the nodes of the rest are made: the million-term text costs no more than one
+    // of the bound's size.
+    QVERIFY2(timer.elapsed() < TextBudgetMs, QByteArray::number(timer.elapsed()).constData());
+    QCOMPARE(e.IsLegal(), legal);
+    if (legal)
+        QCOMPARE(e.NodeCount(), MExpression::MaxNodes);
+    else
+        QCOMPARE(e.NodeCount(), 1);
+}
+
+void TestSizeBounds::powerOfSumInExponent_data()
+{
+    QTest::addColumn<QString>("text");
+    // SHA-1 (first 16 digits) of the 601 path's answer as it has always been; empty: not recorded.
+    QTest::addColumn<QByteArray>("recorded");
+    const char* const kept[] = {"4632a5a1d5c46dd8", "1e87d84e8a1b4e9e", "c1c122a1b6139650", "6e4109e213e2f3be",
+                                "60258808bbdb2abb", "59b3f77e12c7b9c2", "72364ed98acf2217", "daa3dfc270eaffe0"};
+    for (int n = 1; n <= 40; ++n)
+        QTest::addRow("n = %d", n) << QString("x^((x^a+1)^%1)").arg(n) << QByteArray(n <= 8 ? kept[n - 1] : "");
+    QTest::newRow("towers of letters") << "xp^g^-e^-vxp^g^-v2oe" << QByteArray("ab576d3470b8d94f");
+}
+
+void TestSizeBounds::powerOfSumInExponent()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, recorded);
+    const PipelineOutcome outcome = RunPipeline(text);
+    QVERIFY(outcome.parsed);
+    QVERIFY2(outcome.failure.isEmpty(), outcome.failure.constData());
+    QVERIFY2(outcome.elapsedMs < TextBudgetMs, QByteArray::number(outcome.elapsedMs).constData());
+    if (!recorded.isEmpty())
+        QCOMPARE(QCryptographicHash::hash(outcome.factoredDerivativeText, QCryptographicHash::Sha1).toHex().left(16),
+                 recorded);
+}
+
+void TestSizeBounds::randomTextsKeepTheirValues()
+{
+    const int count = PropertyCount(40);
+    for (int i = 0; i < count; ++i) {
+        const QString text = TextMaker(unsigned(7919 * i + 17)).Any();
+        const PipelineOutcome outcome = RunPipeline(text);
+        QVERIFY2(outcome.parsed, qPrintable(text));
+        QVERIFY2(outcome.failure.isEmpty(), outcome.failure.constData());
+        QVERIFY2(outcome.elapsedMs < TextBudgetMs,
+                 qPrintable(text + " took " + QString::number(outcome.elapsedMs) + " ms in one mode"));
+    }
+}
+
+void TestSizeBounds::expansionPastTheBoundIsNotMade_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("expanded");
+    QTest::newRow("(e^x + x)^8: 9 terms") << "(e^x+x)^8" << true;
+    // Multiplied out factor by factor, as the standard pass does past the 12th power, 16,384 terms.
+    QTest::newRow("(e^x + x)^14") << "(e^x+x)^14" << false;
+    QTest::newRow("(x^a + 1)^20 over x") << "(x^a+1)^20/x" << false;
+    QTest::newRow("a product of 16 sums of powers") << "(x^a+1)(x^a+2)(x^a+3)(x^a+4)(x^a+5)(x^a+6)(x^a+7)(x^a+8)"
+                                                     "(x^a+9)(x^a+10)(x^a+11)(x^a+12)(x^a+13)(x^a+14)(x^a+15)(x^a+16)"
+                                                  << false;
+    // Like terms are collected on the way, so the polynomial is multiplied out however long it gets.
+    QTest::newRow("(x + 1)^20") << "(x+1)^20" << true;
+}
+
+void TestSizeBounds::expansionPastTheBoundIsNotMade()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, expanded);
+    const MExpression parsed{CString(text.toLatin1().constData())};
+    MExpression e(parsed);
+    e.Simplify(MSimplifyMode::Standard);
+    QVERIFY(e.IsLegal());
+    QByteArray failure;
+    QVERIFY2(SameValues(parsed, e, text, "600", failure), failure.constData());
+    // Multiplied out, the answer is a sum of more terms than any factor has.
+    const bool isExpanded = e.GetNodeType() == NodeSum && e.GetChildCount() > 2;
+    QCOMPARE(isExpanded, expanded);
+    QVERIFY(e.NodeCount() <= MExpression::MaxNodes);
+}
+
+void TestSizeBounds::derivativePastTheBoundIsRefused()
+{
+    // 200 factors (in four bracketed runs, for the parser's nesting): the product rule's answer holds about
+    // 200^2 nodes, twice the bound.
+    QByteArray text;
+    for (int run = 0; run < 4; ++run) {
+        text += run == 0 ? "(x" : "*(x";
+        for (int i = 2; i <= 50; ++i)
+            text += "*sin(" + QByteArray::number(50 * run + i) + "x)";
+        text += ")";
+    }
+    MExpression e{CString(text.constData())};
+    QVERIFY(e.IsLegal());
+    QCOMPARE(e.Differentiate('x', 0), 0);
+    QVERIFY(!e.IsLegal() || e.ContainsNodeType(NodeIllegal));
+    // Far below the bound the same rule answers.
+    MExpression small("x*sin(2x)*sin(3x)");
+    QCOMPARE(small.Differentiate('x', 0), 1);
+}
+
+} // namespace SizeBoundsTest
+
+WS_TEST_GUILESS_MAIN(SizeBoundsTest::TestSizeBounds)
+#include "tst_SizeBounds.moc"
