@@ -1,12 +1,12 @@
 // Fuzz target: arbitrary bytes read as the markup of a custom question's text (text with bracketed
 // math), filled into lines, measured and printed, and the note's diagnosis of it; nothing may leak.
+#include "FuzzToolkit.h"
 #include "MMathList.h"
 #include "MarkupDiagnosis.h"
 
 #include "CString.h"
 #include "PainterUtilities.h"
 
-#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
@@ -16,20 +16,6 @@
 #include <cstring>
 
 namespace {
-
-void StartToolkit()
-{
-    // Pieces are measured with fonts.
-    static const bool started = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "fuzz";
-        static char* argv[] = {name, nullptr};
-        new QGuiApplication(argc, argv);
-        return true;
-    }();
-    (void)started;
-}
 
 void Check(bool sound, const CString& text, const char* what)
 {
@@ -46,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // A question or an answer as a teacher writes it; longer texts are the unit tests' business.
     if (size > 4096)
         return 0;
-    StartToolkit();
+    StartOffscreenToolkit();
     const CString text(reinterpret_cast<const char*>(data), int(size));
 
     // The question's width, then a choice's: the editor's two widths.
