@@ -47,10 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         PreparePainter(&painter, 0, 0.1);
         MPenPosition pen(0, -extent.Ascent());
         row.print(&painter, &pen, 0);
-        // What the reader made reads back the same way.
+        // The same text reads the same way twice (compared as written back: an undefined value such as
+        // 0^0 equals nothing, not even itself).
         MMathList again;
         again.SetMarkup(text, width);
-        Check(again.IsEqual(row), text, "two readings differ");
+        Check(again.ToText() == row.ToText(), text, "two readings differ");
     }
 
     const MarkupProblem problem = FirstUnreadablePart(text);
