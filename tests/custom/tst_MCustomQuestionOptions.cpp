@@ -441,6 +441,10 @@ void TestMCustomQuestionOptions::lookAtEachExample()
         s.editor->loadExample(r);
         QVERIFY(!SaveLookAt(s.editor, QString("custom-editor-example-%1.png").arg(r, 2, 10, QChar('0'))).isEmpty());
     }
+    // With a text the reader cannot read: the note under the directions, the preview as typed.
+    s.ui->answerText->setPlainText("[2x + * 3]");
+    s.ui->questionText->setPlainText("Compute [sin(] please.");
+    QVERIFY(!SaveLookAt(s.editor, "custom-editor-markup-note.png").isEmpty());
     s.editor->hide();
 }
 
