@@ -1,6 +1,8 @@
 // MGraphDialog: construction, the length unit, the preview and the window's keys.
 #include "MGraphDialog.h"
 
+#include "GraphDialogParts.h"
+
 #include "MPrintableWidget.h"
 #include "MUserGraphElementListWidget.h"
 #include "MUserGraphElementWidget.h"
@@ -13,13 +15,10 @@
 
 #include "ui_MGraphDialog.h"
 
-#include <QtCore/QSettings>
-#include <QtGui/QIcon>
 #include <QtGui/QKeyEvent>
 
 namespace MGraphDialogWindow {
 
-const char* const UnitKey = "Defaults/MarginUnits";
 constexpr double StandardSizeInches = 4.0;
 constexpr double Size = 5760;
 constexpr int32_t Range = 10;
@@ -34,22 +33,9 @@ MGraphDialog::MGraphDialog(QWidget* parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->setupUi(this);
 
-    // The icon has pictures for both of these; other ratios would blur it.
-    const qreal ratio = devicePixelRatioF();
-    const QIcon resize(QStringLiteral(":/res/Toolbar/office-resize.ico"));
-    if (ratio <= 1.0) {
-        ui->sizeLabel->setPixmap(resize.pixmap(QSize(16, 16)));
-        ui->sizeLabel->setFixedSize(16, 16);
-    } else if (ratio == 2.0) {
-        ui->sizeLabel->setPixmap(resize.pixmap(QSize(15, 15)));
-        ui->sizeLabel->setFixedSize(15, 15);
-    } else {
-        ui->sizeLabel->setPixmap(QPixmap());
-    }
-
+    ShowSizePicture(ui->sizeLabel, this);
     // Before the controls are bound: choosing the unit converts nothing yet.
-    const int unit = QSettings().value(QLatin1String(UnitKey), 0).toInt();
-    ui->physicalUnits->setCurrentIndex(unit == 1 ? 1 : 0);
+    ShowStoredLengthUnit(ui->physicalUnits);
 
     graphSettings.SetStandardSize(StandardSizeInches, StandardSizeInches);
     bindGraphSettings();
@@ -73,7 +59,7 @@ MGraphDialog::MGraphDialog(QWidget* parent)
 
 MGraphDialog::~MGraphDialog()
 {
-    QSettings().setValue(QLatin1String(MGraphDialogWindow::UnitKey), ui->physicalUnits->currentIndex());
+    StoreLengthUnit(ui->physicalUnits);
 }
 
 MUserGraphElementListWidget* MGraphDialog::graphElements() const
@@ -88,26 +74,7 @@ MPrintableWidget* MGraphDialog::graphPreview() const
 
 void MGraphDialog::bindGraphSettings()
 {
-    GraphSettingsControls c;
-    c.physicalWidth = ui->physicalWidth;
-    c.physicalHeight = ui->physicalHeight;
-    c.physicalUnits = ui->physicalUnits;
-    c.bigger = ui->bigger;
-    c.smaller = ui->smaller;
-    c.resetPhysicalSize = ui->resetPhysicalSize;
-    c.xMin = ui->xMin;
-    c.xMax = ui->xMax;
-    c.xUnits = ui->xUnits;
-    c.yMin = ui->yMin;
-    c.yMax = ui->yMax;
-    c.yUnits = ui->yUnits;
-    c.logicalSizePresets = ui->logicalSizePresets;
-    c.labelAxes = ui->labelAxes;
-    c.labelScale = ui->labelScale;
-    c.drawGrid = ui->drawGrid;
-    c.fractionalGridlines = ui->fractionalGridlines;
-    c.squareAspectRatio = ui->squareAspectRatio;
-    graphSettings.BindControls(c);
+    graphSettings.BindControls(GraphSettingsControlsOf(*ui));
 }
 
 MMathList MGraphDialog::DrawnGraph()

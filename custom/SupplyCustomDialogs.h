@@ -1,6 +1,7 @@
-// SupplyCustomDialogs: hands the shell the windows of the custom questions and user graphs.
+// SupplyCustomDialogs: hands the shell and the document the windows of the custom questions and user graphs.
 #pragma once
 
-// Fills the shell's supplied-dialog hooks this library provides (the graph utility); the entry point
-// calls it before the main window is made, whose commands read the hooks.
+// Fills the hooks this library provides: the shell's graph utility and question-edit commands, and the
+// custom question set's editor. The entry point calls it before the main window is made, whose
+// commands read the hooks.
 void SupplyCustomDialogs();

@@ -1,6 +1,7 @@
 // Fuzz target: arbitrary bytes read as a user graph record (first byte: 0 a question's graph, 1 a choice's),
 // as a worksheet holds them. What loads holds only values a panel offers, stores to a form that reads
 // back to the same bytes, and makes a bounded plane; nothing may leak.
+#include "FuzzToolkit.h"
 #include "MGraphSettings.h"
 #include "MUserChoiceGraph.h"
 #include "MUserQuestionGraph.h"
@@ -11,7 +12,6 @@
 #include "MException.h"
 
 #include <QtCore/QBuffer>
-#include <QtGui/QGuiApplication>
 
 #include <cmath>
 #include <cstdint>
@@ -20,20 +20,6 @@
 #include <memory>
 
 namespace {
-
-void StartToolkit()
-{
-    // Scale labels are measured with fonts.
-    static const bool started = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "fuzz";
-        static char* argv[] = {name, nullptr};
-        new QGuiApplication(argc, argv);
-        return true;
-    }();
-    (void)started;
-}
 
 template <typename Record>
 bool Read(Record& record, const QByteArray& bytes)
@@ -105,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1 || size > 8192)
         return 0;
-    StartToolkit();
+    StartOffscreenToolkit();
     const QByteArray bytes(reinterpret_cast<const char*>(data) + 1, int(size - 1));
     if (data[0] % 2 == 0) {
         MUserQuestionGraph record;

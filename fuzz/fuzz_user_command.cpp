@@ -1,11 +1,11 @@
 // Fuzz target: arbitrary text drawn as a user graph command on a coordinate plane with axes, grid and
 // tick labels, twice over (a stored command runs again whenever its question is drawn), then painted.
+#include "FuzzToolkit.h"
 #include "MGeometryGraph.h"
 
 #include "CString.h"
 #include "PainterUtilities.h"
 
-#include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
@@ -18,11 +18,7 @@ namespace {
 const MGeometryGraph& PlaneTemplate()
 {
     static const MGeometryGraph* plane = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "fuzz";
-        static char* argv[] = {name, nullptr};
-        new QGuiApplication(argc, argv);
+        StartOffscreenToolkit();
         return new MGeometryGraph(-10, 10, -10, 10, 2880, 2880, true, true, false, true, "Plane", 1, 1, false);
     }();
     return *plane;

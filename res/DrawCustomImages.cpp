@@ -1,5 +1,6 @@
-// DrawCustomImages: draws the pictures of the graph element list editor and the graphing utility's size
-// icon. Run with the res folder as argument (QT_QPA_PLATFORM=offscreen); the files it writes are committed.
+// DrawCustomImages: draws the pictures of the graph element list editor, the graph dialogs' size icon
+// and the custom question editor's graph buttons. Run with the res folder as argument
+// (QT_QPA_PLATFORM=offscreen); the files it writes are committed.
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -80,6 +81,40 @@ void Resize(QPainter& p)
     p.drawPath(down);
 }
 
+// Axes with a curve and a green plus: attach a graph.
+void AddGraph(QPainter& p)
+{
+    p.setPen(QPen(QColor(90, 90, 90), 1));
+    p.drawLine(QPointF(2.5, 1), QPointF(2.5, 13.5));
+    p.drawLine(QPointF(1, 12.5), QPointF(13.5, 12.5));
+    p.setPen(QPen(QColor(30, 80, 160), 1.4));
+    QPainterPath curve;
+    curve.moveTo(3, 11);
+    curve.cubicTo(6, 11, 7, 3, 12, 2.5);
+    p.drawPath(curve);
+    p.setPen(QPen(QColor(20, 140, 40), 2));
+    p.drawLine(QPointF(12, 8), QPointF(12, 15));
+    p.drawLine(QPointF(8.5, 11.5), QPointF(15.5, 11.5));
+}
+
+// A gear: set up what is attached.
+void Configure(QPainter& p)
+{
+    const QPointF centre(8, 8);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(110, 110, 120));
+    for (int i = 0; i < 8; ++i) {
+        p.save();
+        p.translate(centre);
+        p.rotate(45.0 * i);
+        p.drawRect(QRectF(-1.5, -7.5, 3, 3.5));
+        p.restore();
+    }
+    p.drawEllipse(centre, 5, 5);
+    p.setBrush(QColor(235, 240, 250));
+    p.drawEllipse(centre, 2, 2);
+}
+
 // One icon file holding the drawing at 1x and 2x: the toolkit writes one picture per file, so the two
 // files' directory entries are joined (header 6 bytes, one 16-byte entry per picture, then the data).
 bool WriteIcon(const QString& path, QSize size, const Drawing& draw)
@@ -131,5 +166,7 @@ int main(int argc, char** argv)
     ok = Write(res.filePath("Images/ThicknessNormal.png"), QSize(36, 10), Stroke(2.0), "PNG") && ok;
     ok = Write(res.filePath("Images/ThicknessThicker.png"), QSize(36, 10), Stroke(3.5), "PNG") && ok;
     ok = WriteIcon(res.filePath("Toolbar/office-resize.ico"), QSize(16, 16), Resize) && ok;
+    ok = WriteIcon(res.filePath("Toolbar/office-add-graph.ico"), QSize(16, 16), AddGraph) && ok;
+    ok = WriteIcon(res.filePath("Toolbar/office-configure.ico"), QSize(16, 16), Configure) && ok;
     return ok ? 0 : 1;
 }

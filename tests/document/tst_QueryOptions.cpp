@@ -246,8 +246,14 @@ void TestQueryOptions::controlsRefreshTheSamples()
     QTest::ignoreMessage(QtWarningMsg, "Failed to disconnect signal for 1 out of 1 plain text edits");
     d.disconnectPlainTextEdits();
 
-    d.debugSignals();
+    // Connecting twice still refreshes once per edit.
+    d.connectPlainTextEdits();
+    d.connectPlainTextEdits();
+    d.text->insertPlainText("z");
     QCOMPARE(d.changes, afterShow + 7);
+
+    d.debugSignals();
+    QCOMPARE(d.changes, afterShow + 8);
 }
 
 void TestQueryOptions::quantityValidation_data()

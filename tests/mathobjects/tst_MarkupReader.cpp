@@ -59,6 +59,7 @@ private slots:
     void writtenMarkupReadsBack();
     void userTextNeverHangs_data();
     void userTextNeverHangs();
+    void longTextWrapsWithoutMeasuringItAllPerLine();
     void bracketGroupHelpers_data();
     void bracketGroupHelpers();
 };
@@ -187,6 +188,25 @@ void TestMarkupReader::userTextNeverHangs()
     MPenPosition pen;
     row.print(nullptr, &pen, 1);
     QVERIFY(std::chrono::steady_clock::now() - start < std::chrono::seconds(60));
+}
+
+// 100 KB of words took seconds when every line measured the whole rest of the text.
+void TestMarkupReader::longTextWrapsWithoutMeasuringItAllPerLine()
+{
+    const QByteArray words = QByteArray("word ").repeated(20000);
+    const auto start = std::chrono::steady_clock::now();
+    MMathList row;
+    row.SetMarkup(CString(words.constData(), words.size()), 8640);
+    QVERIFY(std::chrono::steady_clock::now() - start < std::chrono::seconds(5));
+    QVERIFY(row.IsMultiLine());
+    // Every line is full but one: the text is cut into lines of about the same length.
+    const MVerticalList* lines = row.GetSingleVerticalList();
+    QVERIFY(lines->GetRowCount() > 100);
+    MMathList wrapped;
+    wrapped.SetMarkup("word word word word word word word word word word word word word word word word word word "
+                      "word word word word word word word word word word word word word word word word word word",
+                      8640);
+    QCOMPARE(row.GetLine(0)->ToText(), wrapped.GetLine(0)->ToText());
 }
 
 void TestMarkupReader::bracketGroupHelpers_data()

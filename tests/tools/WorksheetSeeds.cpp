@@ -3,7 +3,9 @@
 #include "WorksheetFileFixtures.h"
 #include "WorksheetFileWriters.h"
 
+#include "MCustomQuestionGenerator.h"
 #include "MLabel.h"
+#include "MUserGraphElement.h"
 #include "MPreferences.h"
 #include "MReadOnlyGenerator.h"
 #include "ProgramInfo.h"
@@ -73,6 +75,27 @@ int main(int argc, char** argv)
     ok &= Write(payloads, "small", smallPayload);
     ok &= Write(payloads, "every_field", everyPayload);
     ok &= Write(payloads, "other_product", otherPayload);
+
+    // A custom question with texts, math and graphs on the question and one choice.
+    d->Reset();
+    auto* custom = new MCustomQuestionGenerator;
+    MCustomQuestionRecord& r = custom->Record();
+    r.multipleChoice = 1;
+    r.questionText = "Which graph shows [y = x^2 - 1]?";
+    r.answerText = "[( 0, -1 )]";
+    r.choiceAText = "[( 1, 0 )]";
+    r.choiceBText = "none";
+    r.questionHasGraph = 1;
+    auto* curve = new MUserGraphElement;
+    curve->SetCommand("x^2 - 1");
+    r.questionGraph.questionElements.Add(curve);
+    r.choiceBHasGraph = 1;
+    r.choiceBGraph.belowText = 0;
+    custom->AddQuestion(custom->CreateQuestion());
+    d->AddSet(custom);
+    d->RenumberQuestions();
+    ok &= Write(files, "custom_question", FileOf(*d));
+    ok &= Write(payloads, "custom_question", d->StorePayload());
 
     CObList sets;
     sets.AddTail(StandInSet(2, "Old directions."));

@@ -189,6 +189,12 @@ void MQueryOptions::disconnectPlainTextEdits()
         qWarning("Failed to disconnect signal for %i out of %i plain text edits", failures, int(edits.size()));
 }
 
+void MQueryOptions::connectPlainTextEdits()
+{
+    for (QPlainTextEdit* edit : findChildren<QPlainTextEdit*>())
+        connect(edit, &QPlainTextEdit::textChanged, this, &MQueryOptions::optionsChanged, Qt::UniqueConnection);
+}
+
 void MQueryOptions::SetSampleCount(int n)
 {
     m_sampleCount = qBound(0, n, int(kMaxSamples));

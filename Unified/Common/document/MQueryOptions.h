@@ -33,7 +33,10 @@ public:
 
     void connectStandardControls();
     void retranslateStandardControls();
+    // The plain-text editors' textChanged() to optionsChanged(), made or taken away again; a failed
+    // removal is logged.
     void disconnectPlainTextEdits();
+    void connectPlainTextEdits();
     // At most four.
     void SetSampleCount(int n);
     int GetSampleCount() const { return m_sampleCount; }

@@ -10,6 +10,13 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
+namespace MMathObjectLines {
+
+// Characters; a text longer than this is first measured by its beginning.
+constexpr int LongText = 256;
+
+} // namespace MMathObjectLines
+
 namespace {
 
 // The characters of text before the last break at which the first ones still fit in maxWidth: 0 when
@@ -48,19 +55,38 @@ bool MMathObject::SplitToWidth(int maxWidth, MMathObject*& head, MMathObject*& t
     scratch.fill(Qt::transparent);
     QPainter painter(&scratch);
     PreparePainter(&painter, 0, 1.0);
-    MPenPosition origin(0, 0);
-    if (print(&painter, &origin, 1).Width() < maxWidth) {
-        head = new MMathObject(*this);
-        return true;
-    }
 
     CString text;
     QFont font = *DefaultMathFont();
-    if (m_type == MathObjectText && m_object)
+    const bool plain = m_type == MathObjectText && m_object;
+    const bool run = !plain && TextOfRun(text);
+    if (plain)
         text = *GetText();
-    else if (TextOfRun(text))
+    else if (run)
         font = Kind()->TextFont(m_object, font);
-    else
+
+    // A long text whose beginning alone is too wide cannot fit whole: measuring all of it for every
+    // line would make wrapping quadratic in its length.
+    bool mayFit = true;
+    if ((plain || run) && text.GetLength() > MMathObjectLines::LongText) {
+        // Cut at a character boundary of the UTF-8 text.
+        int length = MMathObjectLines::LongText;
+        while (length > 0 && (static_cast<unsigned char>(text.GetAt(length)) & 0xC0) == 0x80)
+            --length;
+        const CString start = text.Left(length);
+        // A plain text keeps the holder's font attributes; a run prints in its own font anyway.
+        MMathObject prefix = plain ? MMathObject(*this) : TextPiece(start);
+        if (plain)
+            *static_cast<CString*>(prefix.m_object) = start;
+        MPenPosition prefixOrigin(0, 0);
+        mayFit = prefix.print(&painter, &prefixOrigin, 1).Width() < maxWidth;
+    }
+    MPenPosition origin(0, 0);
+    if (mayFit && print(&painter, &origin, 1).Width() < maxWidth) {
+        head = new MMathObject(*this);
+        return true;
+    }
+    if (!plain && !run)
         return false;
 
     const int c = FittingLength(text, font, &painter, maxWidth, keepFirstWord);

@@ -1,0 +1,295 @@
+// Tests of the custom question set with its editor in the program: made from the topic list, saved,
+// reopened and printed; editing another set's question through the worksheet's Edit command; and the
+// temporary set's editor going with its set.
+#include "TestMain.h"
+#include "ArchiveBuffers.h"
+#include "LookAt.h"
+#include "ModalDialogDriver.h"
+#include "app/PrintToPdf.h"
+#include "app/ShellFixtures.h"
+
+#include "MCustomQuestionOptions.h"
+#include "SupplyCustomDialogs.h"
+
+#include "MCustomQuestionGenerator.h"
+#include "MExpQuestion.h"
+#include "MScreenAssignment.h"
+#include "MSuppliedDialogs.h"
+
+#include "MShape.h"
+
+#include "MMathList.h"
+
+#include "ProgramInfo.h"
+
+#include "ui_MCustomQuestionOptions.h"
+#include "ui_MainWindow.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QtTest>
+#include <QtWidgets/QListWidget>
+
+#include <memory>
+
+namespace CustomQuestionSetTest {
+
+MMathList Row(const char* markup)
+{
+    MMathList row;
+    row.SetMarkup(markup, 8640);
+    return row;
+}
+
+// A multiple-choice question of five choices whose correct one is the third (index 2).
+MExpQuestion* ThirdIsCorrect()
+{
+    auto* q = new MExpQuestion;
+    q->SetFormat(8);
+    q->SetQuestion(Row("What is [2 + 2]?"));
+    q->SetAvailableChoices(5);
+    q->MQuestion::SetShownChoices(4);
+    const char* choices[] = {"3", "5", "4", "6", "7"};
+    for (int i = 0; i < 5; ++i)
+        q->SetChoice(i, Row(choices[i]), i == 2);
+    return q;
+}
+
+QString ChoiceText(const MExpQuestion* q, int i)
+{
+    MMathList choice;
+    q->GetChoice(i, choice);
+    return choice.ToText().ToQString();
+}
+
+int EditorsOf(QWidget* window)
+{
+    return window ? window->findChildren<MCustomQuestionOptions*>().size() : 0;
+}
+
+class TestCustomQuestionSet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void hooksAreSupplied();
+    void editAnotherSetsQuestion();
+    void cancelledEditChangesNothing();
+    void temporaryEditorGoesWithItsSet();
+    void worksheetEditCommand();
+    void enterYourOwnQuestion();
+
+private:
+    MainWindow* m_window = nullptr;
+    QTemporaryDir m_dir;
+};
+
+void TestCustomQuestionSet::initTestCase()
+{
+    StartShellGlobals();
+    SupplyCustomDialogs();
+}
+
+void TestCustomQuestionSet::init()
+{
+    QVERIFY(OpenFreshWindow(m_window, QSize(1100, 850)));
+}
+
+void TestCustomQuestionSet::cleanup()
+{
+    CloseFreshWindow(m_window);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestCustomQuestionSet::hooksAreSupplied()
+{
+    const MSuppliedDialogs& hooks = MSuppliedDialogs::Current();
+    QVERIFY(hooks.canEditAsCustomQuestion && hooks.editAsCustomQuestion && hooks.makeGraphDialog);
+    std::unique_ptr<MExpQuestion> q(ThirdIsCorrect());
+    QVERIFY(CanEditAsCustomQuestion(q.get()));
+    // With a figure the question cannot be written back as text.
+    q->SetShape(new MShape);
+    QVERIFY(!CanEditAsCustomQuestion(q.get()));
+    QVERIFY(!MCustomQuestionGenerator::EditQuestionInCustomEditor(q.get()));
+    QVERIFY(!CanEditAsCustomQuestion(nullptr));
+    // Every set made now gets its editor, a child of the main window.
+    MCustomQuestionGenerator set;
+    QVERIFY(dynamic_cast<MCustomQuestionOptions*>(set.Editor()));
+    QCOMPARE(set.Editor()->parentWidget(), static_cast<QWidget*>(m_window));
+}
+
+void TestCustomQuestionSet::editAnotherSetsQuestion()
+{
+    std::unique_ptr<MExpQuestion> q(ThirdIsCorrect());
+    q->SetLastModified(QDateTime(QDate(2024, 5, 6), QTime(7, 8)));
+    q->SetNumber(12);
+    q->SetSignature(9, 8, 7, 6, 5, 4, 3);
+    ModalDialogDriver driver;
+    driver.Expect("MCustomQuestionOptions")
+        .Inspect([](QWidget* dialog) {
+            auto* editor = static_cast<MCustomQuestionOptions*>(dialog);
+            const MCustomQuestionRecord& r = editor->record;
+            // The correct choice is the answer; the others keep their order.
+            QCOMPARE(r.questionText.ToQString(), QString("What is [ 2 + 2 ]?"));
+            QCOMPARE(r.answerText, CString("4"));
+            QCOMPARE(QStringList({r.choiceAText.ToQString(), r.choiceBText.ToQString(), r.choiceCText.ToQString(),
+                                  r.choiceDText.ToQString()}),
+                     QStringList({"3", "5", "6", "7"}));
+            QCOMPARE(r.multipleChoice, 1);
+            QCOMPARE(r.wrapping, 1);
+            QCOMPARE(editor->editingExistingQuestion, 1);
+            QVERIFY(editor->form()->example->isHidden() && editor->form()->addGraph->isHidden());
+            QCOMPARE(editor->windowTitle(), ProgramInfo::Current()->m_productNameTr + " (Modified)");
+            // The preview keeps the answer first.
+            QCOMPARE(static_cast<MExpQuestion*>(editor->GetSample(0))->GetCorrectChoice(), 0);
+            editor->form()->questionText->setPlainText("What is [2 + 2] now?");
+            editor->form()->choiceBText->setPlainText("8");
+        })
+        .Click("ok");
+    QVERIFY(MCustomQuestionGenerator::EditQuestionInCustomEditor(q.get()));
+    QCOMPARE(driver.Pending(), 0);
+    QCOMPARE(q->GetQuestionText().ToQString(), QString("What is [ 2 + 2 ] now?"));
+    QCOMPARE(q->GetFormat(), 8);
+    QCOMPARE(q->GetAvailableChoices(), 5);
+    QCOMPARE(q->GetShownChoices(), 4);
+    QCOMPARE(ChoiceText(q.get(), q->GetCorrectChoice()), QString("4"));
+    QVERIFY(q->GetCorrectChoice() < q->GetShownChoices());
+    QStringList choices;
+    for (int i = 0; i < 5; ++i)
+        choices << ChoiceText(q.get(), i);
+    choices.sort();
+    QCOMPARE(choices, QStringList({"3", "4", "6", "7", "8"}));
+    // Number and signature are the question's own.
+    QCOMPARE(q->GetNumber(), 12);
+    QCOMPARE(q->GetSignature(0), 9);
+}
+
+void TestCustomQuestionSet::cancelledEditChangesNothing()
+{
+    std::unique_ptr<MExpQuestion> q(ThirdIsCorrect());
+    ModalDialogDriver driver;
+    driver.Expect("MCustomQuestionOptions")
+        .Inspect([](QWidget* dialog) {
+            auto* editor = static_cast<MCustomQuestionOptions*>(dialog);
+            // Never edited before: the title is the editor's own.
+            QCOMPARE(editor->windowTitle(), QString("Custom Question"));
+            editor->form()->questionText->setPlainText("changed");
+        })
+        .Click("cancel");
+    QVERIFY(!MCustomQuestionGenerator::EditQuestionInCustomEditor(q.get()));
+    QCOMPARE(q->GetQuestionText().ToQString(), QString("What is [ 2 + 2 ]?"));
+    QCOMPARE(q->GetCorrectChoice(), 2);
+}
+
+void TestCustomQuestionSet::temporaryEditorGoesWithItsSet()
+{
+    QCOMPARE(EditorsOf(m_window), 0);
+    for (const char* button : {"ok", "cancel", "ok"}) {
+        std::unique_ptr<MExpQuestion> q(ThirdIsCorrect());
+        ModalDialogDriver driver;
+        driver.Expect("MCustomQuestionOptions").Click(button);
+        MCustomQuestionGenerator::EditQuestionInCustomEditor(q.get());
+        QCOMPARE(driver.Pending(), 0);
+        // Gone at once, not when the main window closes.
+        QCOMPARE(EditorsOf(m_window), 0);
+    }
+    // A set of the worksheet lets its editor go with it as well.
+    auto* set = new MCustomQuestionGenerator;
+    QPointer<QWidget> editor(set->Editor());
+    QCOMPARE(EditorsOf(m_window), 1);
+    delete set;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!editor);
+}
+
+void TestCustomQuestionSet::worksheetEditCommand()
+{
+    MDocument* doc = FreshWorksheet({3});
+    doc->SetModified(false);
+    m_window->updateActions();
+    MScreenAssignment* view = m_window->screenAssignment();
+    MQuestion* q = doc->FindQuestionByNumber(2);
+    view->selectQuestionExclusive(q);
+    const CString before = static_cast<MExpQuestion*>(q)->GetQuestionText();
+    ModalDialogDriver driver;
+    driver.Expect("MCustomQuestionOptions")
+        .Inspect([&](QWidget* dialog) {
+            auto* editor = static_cast<MCustomQuestionOptions*>(dialog);
+            QCOMPARE(editor->record.questionText, before);
+            editor->form()->questionText->setPlainText("Question two, edited");
+        })
+        .Click("ok");
+    QVERIFY(QMetaObject::invokeMethod(view, "onActionQuestionEdit"));
+    QCOMPARE(driver.Pending(), 0);
+    QCOMPARE(doc->FindQuestionByNumber(2), q);
+    QCOMPARE(static_cast<MExpQuestion*>(q)->GetQuestionText(), CString("Question two, edited"));
+    QVERIFY(q->GetLastModified().isValid());
+    QVERIFY(doc->IsModified());
+    QCOMPARE(EditorsOf(m_window), 0);
+}
+
+void TestCustomQuestionSet::enterYourOwnQuestion()
+{
+    QListWidget* list = m_window->form()->listWidget;
+    QListWidgetItem* line = nullptr;
+    for (int row = 0; row < list->count() && !line; ++row) {
+        if (list->item(row)->text() == "Enter your own question")
+            line = list->item(row);
+    }
+    QVERIFY(line);
+    ModalDialogDriver driver;
+    driver.Expect("MCustomQuestionOptions")
+        .Inspect([](QWidget* dialog) {
+            auto* editor = static_cast<MCustomQuestionOptions*>(dialog);
+            editor->form()->multipleChoice->click();
+            editor->loadExample(2);
+            QVERIFY(!editor->form()->addContinue->isHidden());
+            QVERIFY(!SaveLookAt(editor, "custom-editor-from-topic-list.png").isEmpty());
+        })
+        .Click("ok");
+    list->setCurrentItem(line);
+    emit list->itemActivated(line);
+    QCOMPARE(driver.Pending(), 0);
+
+    MDocument* doc = MDocument::Current();
+    QCOMPARE(doc->GetSets().GetCount(), 1);
+    auto* set = dynamic_cast<MCustomQuestionGenerator*>(SetAtIndex(doc, 0));
+    QVERIFY(set);
+    QCOMPARE(set->GetQuestionCount(), 1);
+    QCOMPARE(set->Record().answerText, CString("14"));
+    QCOMPARE(set->Record().multipleChoice, 1);
+    auto* q = static_cast<MExpQuestion*>(set->GetQuestionAt(0));
+    QCOMPARE(q->GetFormat(), 8);
+    QCOMPARE(ChoiceText(q, q->GetCorrectChoice()), QString("14"));
+    QVERIFY(doc->IsModified());
+    const QByteArray record = Store([&](CArchive& ar) { set->Record().Store(ar); });
+    const CString questionText = q->GetQuestionText();
+
+    const QByteArray before = SavedPayload();
+    const QString path = m_dir.filePath("custom.qz-tb");
+    QVERIFY(m_window->saveFile(path));
+    m_window->form()->actionNew->trigger();
+    QCOMPARE(doc->GetQuestionCount(), 0);
+    QVERIFY(m_window->loadFile(path));
+    QCOMPARE(SavedPayload(), before);
+    auto* reopened = dynamic_cast<MCustomQuestionGenerator*>(SetAtIndex(doc, 0));
+    QVERIFY(reopened);
+    QCOMPARE(Store([&](CArchive& ar) { reopened->Record().Store(ar); }), record);
+    QVERIFY(dynamic_cast<MCustomQuestionOptions*>(reopened->Editor()));
+    QCOMPARE(reopened->Editor()->record.answerText, CString("14"));
+    const auto* back = static_cast<MExpQuestion*>(reopened->GetQuestionAt(0));
+    QCOMPARE(back->GetQuestionText(), questionText);
+    QCOMPARE(ChoiceText(back, back->GetCorrectChoice()), QString("14"));
+
+    if (!PdfToolsPresent())
+        QSKIP("the poppler tools are not installed");
+    CheckPrintToPdfAsOffered(m_window, driver, m_dir.filePath("custom.pdf"));
+}
+
+} // namespace CustomQuestionSetTest
+
+WS_TEST_MAIN(CustomQuestionSetTest::TestCustomQuestionSet)
+#include "tst_CustomQuestionSet.moc"
