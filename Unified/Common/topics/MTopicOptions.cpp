@@ -227,6 +227,21 @@ QButtonGroup* MTopicOptions::AddRadioButtons(QBoxLayout* row, QWidget* parent, c
     return group;
 }
 
+QButtonGroup* MTopicOptions::AddRadioGrid(QGridLayout* grid, QWidget* parent, const char* groupName,
+                                          std::initializer_list<MNamedControl> buttons)
+{
+    auto* group = Named(new QButtonGroup(this), groupName);
+    bool first = true;
+    for (const MNamedControl& b : buttons) {
+        QRadioButton* radio = NewRadio(b.name, Translated(b.text), parent);
+        radio->setChecked(first);
+        first = false;
+        group->addButton(radio);
+        grid->addWidget(radio, b.row, b.column, 1, b.columnSpan);
+    }
+    return group;
+}
+
 QGridLayout* MTopicOptions::AddCheckGrid(QBoxLayout* column, QWidget* parent,
                                          std::initializer_list<MNamedControl> boxes)
 {

@@ -101,6 +101,9 @@ protected:
     // Radio buttons in a new button group of that name, the first checked, appended to the row.
     QButtonGroup* AddRadioButtons(QBoxLayout* row, QWidget* parent, const char* groupName,
                                   std::initializer_list<MNamedControl> buttons);
+    // The same on a grid, each button in its cell (row, column, span).
+    QButtonGroup* AddRadioGrid(QGridLayout* grid, QWidget* parent, const char* groupName,
+                               std::initializer_list<MNamedControl> buttons);
     // Check boxes on a grid (spacing 12 across, none down), indented by 10 and followed by a stretch,
     // as the next row of the column.
     QGridLayout* AddCheckGrid(QBoxLayout* column, QWidget* parent, std::initializer_list<MNamedControl> boxes);
