@@ -8,15 +8,20 @@
 
 #include "MEquation.h"
 #include "MExpQuestion.h"
+#include "MTopicGenerator.h"
+#include "MTopicOptions.h"
 #include "MExpression.h"
 #include "MMathList.h"
 #include "MVerticalList.h"
 
 #include <QtCore/QString>
+#include <QtTest/QtTest>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 namespace rule_answer_checks {
@@ -218,6 +223,71 @@ inline int TrailingBlanks(const MMathList& row)
         return 0;
     const QString text = QString::fromUtf8(last->GetText()->GetString());
     return text.trimmed().isEmpty() ? text.size() : 0;
+}
+
+} // namespace rule_answer_checks
+
+namespace rule_answer_checks {
+
+// The fields a seeded case varies besides the notation (-1: the topic has none), and the size texts it
+// picks from by seed.
+struct CaseFields
+{
+    int notation;
+    int questionType;
+    int varyLetters;
+    int coefficientSize = -1;
+    int exponentSize = -1;
+    std::vector<const char*> coefficientSizes = {};
+    std::vector<const char*> exponentSizes = {};
+};
+
+// The set's question for count seeds from first on and each of the three notations, the question type,
+// the letters and the sizes varied by seed, made under the watchdog and handed to check with a line
+// naming it (after the check that it is valid). Ends at the first failure.
+inline void ForSeededQuestions(MTopicGenerator& set, const CaseFields& fields, unsigned first, int count,
+                               const std::function<void(MExpQuestion&, const QString&)>& check)
+{
+    MTopicRecord& o = set.TopicOptions()->m_settings;
+    for (int k = 0; k < count; ++k) {
+        for (int notation = 0; notation < 3; ++notation) {
+            const unsigned seed = first + unsigned(3 * k + notation) * 7919u;
+            std::srand(seed);
+            o.SetInt(fields.notation, notation);
+            o.SetInt(fields.questionType, int(seed % 2));
+            o.SetInt(fields.varyLetters, int(seed % 5 == 0));
+            if (fields.coefficientSize >= 0)
+                o.SetText(fields.coefficientSize, fields.coefficientSizes[seed % fields.coefficientSizes.size()]);
+            if (fields.exponentSize >= 0)
+                o.SetText(fields.exponentSize, fields.exponentSizes[(seed / 3) % fields.exponentSizes.size()]);
+            std::unique_ptr<MQuestion> q;
+            MExpQuestion* question = nullptr;
+            ChoiceChecks::MakeQuestionWithin(set, seed, q, question);
+            if (!question)
+                return;
+            const QString where = QString("seed %1: %2").arg(seed).arg(question->GetQuestionText().GetString());
+            QVERIFY2(!question->IsInvalid(), qPrintable(where));
+            check(*question, where);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+}
+
+// What is wrong with the answer and the choices of a question on f: the answer has one row, or two at
+// most with both forms, each f's derivative of the order; exactly one choice is right, and none is
+// blank or states another's value. Empty when nothing is.
+inline QString AnswerFault(const MExpQuestion& q, const MExpression& f, char x, int order, bool bothForms)
+{
+    MMathList answer;
+    q.GetChoice(q.GetCorrectChoice(), answer);
+    const size_t rows = StatedRows(answer).size();
+    if (rows < 1 || rows > (bothForms ? 2u : 1u))
+        return QString("the answer has %1 rows").arg(rows);
+    QString why;
+    if (!AllRowsAreDerivative(answer, f, x, order, &why))
+        return "the answer: " + why;
+    return ChoiceChecks::ChoiceFault(q, [&](const MMathList& row) { return AllRowsAreDerivative(row, f, x, order); });
 }
 
 } // namespace rule_answer_checks

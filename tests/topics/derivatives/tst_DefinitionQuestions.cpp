@@ -160,48 +160,35 @@ void TestDefinitionQuestions::answersAreTheDerivative()
         d->setMediumOptions();
     else
         d->setHardOptions();
-    const int seeds = PropertyCount(20);
-    for (int notation = 0; notation < 3; ++notation) {
-        for (int k = 0; k < seeds; ++k) {
-            const unsigned seed = unsigned(1000 * (kind + 2) + 100 * notation + 7 * k + preset.size());
-            std::srand(seed);
-            o.SetInt(G::NotationField, notation);
-            o.SetInt(G::VaryLettersField, int(seed % 3 == 0));
-            o.SetInt(G::QuestionTypeField, int(seed % 2));
-            std::unique_ptr<MQuestion> q;
-            MExpQuestion* question = nullptr;
-            ChoiceChecks::MakeQuestionWithin(set, seed, q, question);
-            if (!question)
-                return;
-            const QString where = QString("seed %1: %2").arg(seed).arg(question->GetQuestionText().GetString());
-            QVERIFY2(!question->IsInvalid(), qPrintable(where));
-            MExpression f;
-            QVERIFY2(ShownFunction(*question, f), qPrintable(where));
-            QVERIFY(f.IsEqual(set.LastFunction()));
-            const char x = f.SoleVariable();
-            QVERIFY2(x != 0, qPrintable(where));
-            if (kind >= 0)
-                QCOMPARE(set.LastKind(), kind);
+    const CaseFields fields{G::NotationField, G::QuestionTypeField, G::VaryLettersField};
+    const unsigned first = unsigned(1000 * (kind + 2) + 100 * preset.size());
+    ForSeededQuestions(set, fields, first, PropertyCount(20), [&](MExpQuestion& question, const QString& where) {
+        MExpression f;
+        QVERIFY2(ShownFunction(question, f), qPrintable(where));
+        QVERIFY(f.IsEqual(set.LastFunction()));
+        const char x = f.SoleVariable();
+        QVERIFY2(x != 0, qPrintable(where));
+        if (kind >= 0)
+            QCOMPARE(set.LastKind(), kind);
 
-            MMathList answer;
-            question->GetChoice(question->GetCorrectChoice(), answer);
-            const MExpression* stated = ChoiceChecks::StatedValue(answer);
-            QVERIFY2(stated, qPrintable(where));
-            QString why;
-            QVERIFY2(MatchesTheDefinition(*stated, f, x, why), qPrintable(where + ": " + why));
-            if (set.LastKind() == G::SquareRoot) {
-                QVERIFY2(stated->ContainsRoot() && !HasFractionalPower(*stated),
-                         qPrintable(where + ": " + question->GetChoiceText(question->GetCorrectChoice()).GetString()));
-            }
-            // Free response carries the four wrong choices too.
-            QCOMPARE(question->GetAvailableChoices(), 5);
-            const QString fault = ChoiceChecks::ChoiceFault(*question, [&](const MMathList& row) {
-                const MExpression* value = ChoiceChecks::StatedValue(row);
-                return value && IsDerivative(*value, f, x, 1, nullptr, kSamples);
-            });
-            QVERIFY2(fault.isEmpty(), qPrintable(where + ": " + fault));
+        MMathList answer;
+        question.GetChoice(question.GetCorrectChoice(), answer);
+        const MExpression* stated = ChoiceChecks::StatedValue(answer);
+        QVERIFY2(stated, qPrintable(where));
+        QString why;
+        QVERIFY2(MatchesTheDefinition(*stated, f, x, why), qPrintable(where + ": " + why));
+        if (set.LastKind() == G::SquareRoot) {
+            QVERIFY2(stated->ContainsRoot() && !HasFractionalPower(*stated),
+                     qPrintable(where + ": " + question.GetChoiceText(question.GetCorrectChoice()).GetString()));
         }
-    }
+        // Free response carries the four wrong choices too.
+        QCOMPARE(question.GetAvailableChoices(), 5);
+        const QString fault = ChoiceChecks::ChoiceFault(question, [&](const MMathList& row) {
+            const MExpression* value = ChoiceChecks::StatedValue(row);
+            return value && IsDerivative(*value, f, x, 1, nullptr, kSamples);
+        });
+        QVERIFY2(fault.isEmpty(), qPrintable(where + ": " + fault));
+    });
 }
 
 void TestDefinitionQuestions::hardDrawsItsThreeKinds()

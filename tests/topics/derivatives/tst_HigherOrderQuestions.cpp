@@ -100,61 +100,41 @@ void TestHigherOrderQuestions::answersAreTheDerivative()
     o.SetInt(G::DerivativeOrderField, order);
     o.SetInt(G::NumTermsField, terms);
     o.SetInt(G::OtherExponentsField, other);
-    const int seeds = PropertyCount(4);
-    for (int k = 0; k < seeds; ++k) {
-        for (int notation = 0; notation < 3; ++notation) {
-            const unsigned seed = unsigned(5000 + 400 * order + 100 * terms + 50 * other + 3 * notation + 17 * k);
-            std::srand(seed);
-            o.SetInt(G::NotationField, notation);
-            o.SetInt(G::QuestionTypeField, int(seed % 2));
-            o.SetText(G::CoefficientSizeField, seed % 3 ? "5" : "10");
-            o.SetText(G::ExponentSizeField, seed % 4 == 0 ? "4" : seed % 4 == 1 ? "5" : "6");
-            std::unique_ptr<MQuestion> q;
-            MExpQuestion* question = nullptr;
-            ChoiceChecks::MakeQuestionWithin(set, seed, q, question);
-            if (!question)
-                return;
-            const QString where = QString("seed %1: %2").arg(seed).arg(question->GetQuestionText().GetString());
-            QVERIFY2(!question->IsInvalid(), qPrintable(where));
-            MExpression f;
-            QVERIFY2(ShownFunction(*question, f), qPrintable(where));
-            const char x = f.SoleVariable();
-            const int n = set.LastOrder();
-            QVERIFY2(n >= 2 && n <= 4 && (order == 3 || n == order + 2), qPrintable(where));
+    const CaseFields fields{G::NotationField, G::QuestionTypeField, G::VaryLettersField,
+                            G::CoefficientSizeField, G::ExponentSizeField, {"5", "10"}, {"4", "5", "6"}};
+    const unsigned first = unsigned(5000 + 400 * order + 100 * terms + 50 * other);
+    ForSeededQuestions(set, fields, first, PropertyCount(4), [&](MExpQuestion& question, const QString& where) {
+        MExpression f;
+        QVERIFY2(ShownFunction(question, f), qPrintable(where));
+        const char x = f.SoleVariable();
+        const int n = set.LastOrder();
+        QVERIFY2(n >= 2 && n <= 4 && (order == 3 || n == order + 2), qPrintable(where));
 
-            const std::vector<MExpression> parts = TermsOf(f);
-            QVERIFY2(terms == 3 ? parts.size() >= 1 && parts.size() <= 3 : int(parts.size()) == terms + 1,
-                     qPrintable(where));
-            for (size_t i = 0; i < parts.size(); ++i) {
-                const double p = ExponentOf(parts[i], x);
-                // Without other exponents: c x^m, m a whole number from 1 to E.
-                if (!other)
-                    QVERIFY2(std::fabs(p - std::round(p)) < 1e-6 && p > 0.5, qPrintable(where));
-                for (size_t j = 0; j < i; ++j)
-                    QVERIFY2(std::fabs(p - ExponentOf(parts[j], x)) > 1e-6, qPrintable(where + ": two terms of one degree"));
-            }
-            // The question names the order after "Find".
-            const MMathList rows = question->GetQuestionList();
-            QCOMPARE(rows.GetCount(), 3);
-            QCOMPARE(QString::fromUtf8(rows.GetAt(1)->GetText()->GetString()), QString("     Find "));
-            QVERIFY2(rows.GetAt(2)->GetExpression() && OrderNamed(*rows.GetAt(2)->GetExpression()) == n,
-                     qPrintable(where));
-
-            MMathList answer;
-            question->GetChoice(question->GetCorrectChoice(), answer);
-            QString why;
-            QVERIFY2(AllRowsAreDerivative(answer, f, x, n, &why), qPrintable(where + ": " + why));
-            for (int c = 0; c < question->GetAvailableChoices(); ++c) {
-                MMathList choice;
-                question->GetChoice(c, choice);
-                QVERIFY2(ChoiceOrder(choice) == n, qPrintable(where + ": choice " + QString::number(c)));
-            }
-            const QString fault = ChoiceChecks::ChoiceFault(*question, [&](const MMathList& row) {
-                return AllRowsAreDerivative(row, f, x, n);
-            });
-            QVERIFY2(fault.isEmpty(), qPrintable(where + ": " + fault));
+        const std::vector<MExpression> parts = TermsOf(f);
+        QVERIFY2(terms == 3 ? parts.size() >= 1 && parts.size() <= 3 : int(parts.size()) == terms + 1,
+                 qPrintable(where));
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const double p = ExponentOf(parts[i], x);
+            // Without other exponents: c x^m, m a whole number from 1 to E.
+            if (!other)
+                QVERIFY2(IsPlainPower(parts[i], x, 1, o.LeadingNumber(G::ExponentSizeField)), qPrintable(where));
+            for (size_t j = 0; j < i; ++j)
+                QVERIFY2(std::fabs(p - ExponentOf(parts[j], x)) > 1e-6, qPrintable(where + ": two terms of one degree"));
         }
-    }
+        // The question names the order after "Find", and so does every choice.
+        const MMathList rows = question.GetQuestionList();
+        QCOMPARE(rows.GetCount(), 3);
+        QCOMPARE(QString::fromUtf8(rows.GetAt(1)->GetText()->GetString()), QString("     Find "));
+        QVERIFY2(rows.GetAt(2)->GetExpression() && OrderNamed(*rows.GetAt(2)->GetExpression()) == n,
+                 qPrintable(where));
+        for (int c = 0; c < question.GetAvailableChoices(); ++c) {
+            MMathList choice;
+            question.GetChoice(c, choice);
+            QVERIFY2(ChoiceOrder(choice) == n, qPrintable(where + ": choice " + QString::number(c)));
+        }
+        const QString fault = AnswerFault(question, f, x, n, false);
+        QVERIFY2(fault.isEmpty(), qPrintable(where + ": " + fault));
+    });
 }
 
 void TestHigherOrderQuestions::anyOrderKeepsTheQuestionsOrder()

@@ -8,6 +8,7 @@
 #include "NumericChecks.h"
 #include "PropertyScale.h"
 #include "RuleAnswerChecks.h"
+#include "TopicChecks.h"
 
 #include "MDifferentiationProductRuleGenerator.h"
 #include "MTopicOptions.h"
@@ -83,6 +84,7 @@ private slots:
     void secondRowOfBoth_data();
     void secondRowOfBoth();
     void wrongChoicesByAttempt();
+    void redrawsAreBounded();
     void spaceAfter();
     void directions_data();
     void directions();
@@ -117,55 +119,31 @@ void TestProductRuleQuestions::answersAreTheDerivative()
     o.SetInt(G::TermsField, structure);
     o.SetInt(G::DifferentTermTypesField, different);
     o.SetInt(G::AnswersField, form);
-    const int seeds = PropertyCount(3);
-    for (int k = 0; k < seeds; ++k) {
-        for (int notation = 0; notation < 3; ++notation) {
-            const unsigned seed = unsigned(20000 + 1000 * structure + 300 * different + 100 * form + 7 * notation + 31 * k);
-            std::srand(seed);
-            o.SetInt(G::NotationField, notation);
-            o.SetInt(G::QuestionTypeField, int(seed % 2));
-            o.SetInt(G::VaryLettersField, int(seed % 5 == 0));
-            o.SetText(G::CoefficientSizeField, seed % 3 ? "5" : "10");
-            o.SetText(G::ExponentSizeField, seed % 4 ? "5" : "10");
-            const int e = o.LeadingNumber(G::ExponentSizeField);
-            std::unique_ptr<MQuestion> q;
-            MExpQuestion* question = nullptr;
-            ChoiceChecks::MakeQuestionWithin(set, seed, q, question);
-            if (!question)
-                return;
-            const QString where = QString("seed %1: %2").arg(seed).arg(question->GetQuestionText().GetString());
-            QVERIFY2(!question->IsInvalid(), qPrintable(where));
-            MExpression h, a, b;
-            QVERIFY2(ShownFunction(*question, h) && Factors(h, a, b), qPrintable(where));
-            const char x = h.SoleVariable();
-
-            // The structure: (1, 2) or (2, 1), (2, 2), (2, 3) or (3, 2) terms.
-            const int s = set.LastStructure();
-            QVERIFY2(structure == 3 ? s >= 3 && s <= 5 : s == structure + 3, qPrintable(where));
-            const size_t na = TermsOf(a).size(), nb = TermsOf(b).size();
-            const std::set<std::pair<size_t, size_t>> allowed =
-                s == 3 ? std::set<std::pair<size_t, size_t>>{{1, 2}, {2, 1}}
-                : s == 4 ? std::set<std::pair<size_t, size_t>>{{2, 2}}
-                         : std::set<std::pair<size_t, size_t>>{{2, 3}, {3, 2}};
-            QVERIFY2(allowed.count({na, nb}), qPrintable(where));
-            QString fault = FactorFault(a, na, x, e, different != 0);
-            QVERIFY2(fault.isEmpty(), qPrintable(where + ": the first factor has " + fault));
-            fault = FactorFault(b, nb, x, e, false);
-            QVERIFY2(fault.isEmpty(), qPrintable(where + ": the second factor has " + fault));
-            QCOMPARE(TrailingBlanks(question->GetQuestionList()), s == 5 ? 43 : 0);
-
-            MMathList answer;
-            question->GetChoice(question->GetCorrectChoice(), answer);
-            const std::vector<MExpression> rows = StatedRows(answer);
-            QVERIFY2(rows.size() == 1 || (form == 2 && rows.size() == 2), qPrintable(where));
-            QString why;
-            QVERIFY2(AllRowsAreDerivative(answer, h, x, 1, &why), qPrintable(where + ": " + why));
-            fault = ChoiceChecks::ChoiceFault(*question, [&](const MMathList& row) {
-                return AllRowsAreDerivative(row, h, x, 1);
-            });
-            QVERIFY2(fault.isEmpty(), qPrintable(where + ": " + fault));
-        }
-    }
+    const CaseFields fields{G::NotationField, G::QuestionTypeField, G::VaryLettersField,
+                            G::CoefficientSizeField, G::ExponentSizeField, {"5", "10"}, {"5", "10"}};
+    const unsigned first = unsigned(20000 + 1000 * structure + 300 * different + 100 * form);
+    ForSeededQuestions(set, fields, first, PropertyCount(3), [&](MExpQuestion& question, const QString& where) {
+        const int e = o.LeadingNumber(G::ExponentSizeField);
+        MExpression h, a, b;
+        QVERIFY2(ShownFunction(question, h) && Factors(h, a, b), qPrintable(where));
+        const char x = h.SoleVariable();
+        // The structure: (1, 2) or (2, 1), (2, 2), (2, 3) or (3, 2) terms.
+        const int s = set.LastStructure();
+        QVERIFY2(structure == 3 ? s >= 3 && s <= 5 : s == structure + 3, qPrintable(where));
+        const size_t na = TermsOf(a).size(), nb = TermsOf(b).size();
+        const std::set<std::pair<size_t, size_t>> allowed =
+            s == 3 ? std::set<std::pair<size_t, size_t>>{{1, 2}, {2, 1}}
+            : s == 4 ? std::set<std::pair<size_t, size_t>>{{2, 2}}
+                     : std::set<std::pair<size_t, size_t>>{{2, 3}, {3, 2}};
+        QVERIFY2(allowed.count({na, nb}), qPrintable(where));
+        QString fault = FactorFault(a, na, x, e, different != 0);
+        QVERIFY2(fault.isEmpty(), qPrintable(where + ": the first factor has " + fault));
+        fault = FactorFault(b, nb, x, e, false);
+        QVERIFY2(fault.isEmpty(), qPrintable(where + ": the second factor has " + fault));
+        QCOMPARE(TrailingBlanks(question.GetQuestionList()), s == 5 ? 43 : 0);
+        fault = AnswerFault(question, h, x, 1, form == 2);
+        QVERIFY2(fault.isEmpty(), qPrintable(where + ": " + fault));
+    });
 }
 
 void TestProductRuleQuestions::anyStructure()
@@ -268,6 +246,22 @@ void TestProductRuleQuestions::wrongChoicesByAttempt()
         int n = 99;
         QVERIFY(stated(attempt).GetIntegerConstant(n) && n >= -10 && n <= 10);
     }
+}
+
+void TestProductRuleQuestions::redrawsAreBounded()
+{
+    // Two terms of distinct degrees cannot come from one draw: the question says it is invalid.
+    ReadableLog log;
+    Probe set;
+    set.TopicOptions()->m_settings.SetInt(G::TermsField, 1);
+    set.SetRedrawBound(1);
+    std::srand(3);
+    MExpQuestion question;
+    MTopicDraft draft;
+    QVERIFY(!set.MakeQuestion(question, draft));
+    std::unique_ptr<MQuestion> q(set.CreateQuestion());
+    QVERIFY(q->IsInvalid());
+    QVERIFY2(log.Text().contains("the terms of distinct degrees found nothing fitting"), qPrintable(log.Text()));
 }
 
 void TestProductRuleQuestions::spaceAfter()

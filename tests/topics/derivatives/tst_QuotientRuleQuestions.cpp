@@ -9,6 +9,7 @@
 #include "NumericChecks.h"
 #include "PropertyScale.h"
 #include "RuleAnswerChecks.h"
+#include "TopicChecks.h"
 
 #include "MDifferentiationQuotientRuleGenerator.h"
 #include "MTopicOptions.h"
@@ -102,6 +103,7 @@ private slots:
     void answersAreTheDerivative();
     void constantNumerators();
     void wrongChoicesByAttempt();
+    void redrawsAreBounded();
     void spaceAfter();
     void directions();
 };
@@ -135,45 +137,22 @@ void TestQuotientRuleQuestions::answersAreTheDerivative()
     o.SetInt(G::TermsDividedField, structure);
     o.SetInt(G::DifferentTermTypesField, different);
     o.SetInt(G::AnswersField, form);
-    const int seeds = PropertyCount(3);
-    for (int k = 0; k < seeds; ++k) {
-        for (int notation = 0; notation < 3; ++notation) {
-            const unsigned seed = unsigned(40000 + 1000 * structure + 300 * different + 100 * form + 7 * notation + 31 * k);
-            std::srand(seed);
-            o.SetInt(G::NotationField, notation);
-            o.SetInt(G::QuestionTypeField, int(seed % 2));
-            o.SetInt(G::VaryLettersField, int(seed % 5 == 0));
-            o.SetText(G::CoefficientSizeField, seed % 3 ? "5" : "10");
-            o.SetText(G::ExponentSizeField, seed % 4 ? "5" : "10");
-            const int e = o.LeadingNumber(G::ExponentSizeField);
-            std::unique_ptr<MQuestion> q;
-            MExpQuestion* question = nullptr;
-            ChoiceChecks::MakeQuestionWithin(set, seed, q, question);
-            if (!question)
-                return;
-            const QString where = QString("seed %1: %2").arg(seed).arg(question->GetQuestionText().GetString());
-            QVERIFY2(!question->IsInvalid(), qPrintable(where));
-            MExpression h, n, d;
-            QVERIFY2(ShownFunction(*question, h) && Parts(h, n, d), qPrintable(where));
-            const char x = h.SoleVariable();
-            const int s = set.LastStructure();
-            QVERIFY2(structure == 3 ? s >= 3 && s <= 5 : s == structure + 3, qPrintable(where));
-            const QString fault = QuotientFault(n, d, s, x, e, different != 0);
-            QVERIFY2(fault.isEmpty(), qPrintable(where + ": " + fault));
-            QCOMPARE(TrailingBlanks(question->GetQuestionList()), s == 5 ? 73 : 0);
-
-            MMathList answer;
-            question->GetChoice(question->GetCorrectChoice(), answer);
-            const std::vector<MExpression> rows = StatedRows(answer);
-            QVERIFY2(rows.size() == 1 || (form == 2 && rows.size() == 2), qPrintable(where));
-            QString why;
-            QVERIFY2(AllRowsAreDerivative(answer, h, x, 1, &why), qPrintable(where + ": " + why));
-            const QString choices = ChoiceChecks::ChoiceFault(*question, [&](const MMathList& row) {
-                return AllRowsAreDerivative(row, h, x, 1);
-            });
-            QVERIFY2(choices.isEmpty(), qPrintable(where + ": " + choices));
-        }
-    }
+    const CaseFields fields{G::NotationField, G::QuestionTypeField, G::VaryLettersField,
+                            G::CoefficientSizeField, G::ExponentSizeField, {"5", "10"}, {"5", "10"}};
+    const unsigned first = unsigned(40000 + 1000 * structure + 300 * different + 100 * form);
+    ForSeededQuestions(set, fields, first, PropertyCount(3), [&](MExpQuestion& question, const QString& where) {
+        const int e = o.LeadingNumber(G::ExponentSizeField);
+        MExpression h, n, d;
+        QVERIFY2(ShownFunction(question, h) && Parts(h, n, d), qPrintable(where));
+        const char x = h.SoleVariable();
+        const int s = set.LastStructure();
+        QVERIFY2(structure == 3 ? s >= 3 && s <= 5 : s == structure + 3, qPrintable(where));
+        QString fault = QuotientFault(n, d, s, x, e, different != 0);
+        QVERIFY2(fault.isEmpty(), qPrintable(where + ": " + fault));
+        QCOMPARE(TrailingBlanks(question.GetQuestionList()), s == 5 ? 73 : 0);
+        fault = AnswerFault(question, h, x, 1, form == 2);
+        QVERIFY2(fault.isEmpty(), qPrintable(where + ": " + fault));
+    });
 }
 
 void TestQuotientRuleQuestions::constantNumerators()
@@ -240,6 +219,22 @@ void TestQuotientRuleQuestions::wrongChoicesByAttempt()
         int v = 99;
         QVERIFY(stated(attempt).GetIntegerConstant(v) && v >= -10 && v <= 10);
     }
+}
+
+void TestQuotientRuleQuestions::redrawsAreBounded()
+{
+    // Two terms of distinct degrees cannot come from one draw: the question says it is invalid.
+    ReadableLog log;
+    Probe set;
+    set.TopicOptions()->m_settings.SetInt(G::TermsDividedField, 1);
+    set.SetRedrawBound(1);
+    std::srand(3);
+    MExpQuestion question;
+    MTopicDraft draft;
+    QVERIFY(!set.MakeQuestion(question, draft));
+    std::unique_ptr<MQuestion> q(set.CreateQuestion());
+    QVERIFY(q->IsInvalid());
+    QVERIFY2(log.Text().contains("the numerator and denominator terms found nothing fitting"), qPrintable(log.Text()));
 }
 
 void TestQuotientRuleQuestions::spaceAfter()

@@ -1,5 +1,5 @@
 // MDifferentiationProductRuleGenerator: the option fields, the factors, the product rule's derivative
-// and its typical slips.
+// and its typical slips, and the steps the quotient rule shares.
 #include "MDifferentiationProductRuleGenerator.h"
 
 #include "MDifferentiationProductRuleOptions.h"
@@ -22,8 +22,6 @@
 IMPLEMENT_SERIAL(MDifferentiationProductRuleGenerator, CObject, 1)
 
 namespace product_rule_generator {
-
-using G = MDifferentiationProductRuleGenerator;
 
 // The least sizes the dialog offers: a combo left without a choice draws from these.
 constexpr int kLeastSize = 5;
@@ -85,6 +83,11 @@ MDifferentiationProductRuleGenerator::MDifferentiationProductRuleGenerator(const
 {
 }
 
+CString MDifferentiationProductRuleGenerator::BuildDirections()
+{
+    return RuleDirections(Title());
+}
+
 // ---------------------------------------------------------------- steps shared with the quotient rule
 
 CString MDifferentiationProductRuleGenerator::RuleDirections(const char* description)
@@ -93,11 +96,6 @@ CString MDifferentiationProductRuleGenerator::RuleDirections(const char* descrip
                                    ? "Differentiate each function with respect to the given variable."
                                    : "Differentiate each function with respect to [x].";
     return ApplyDirections(directions, description);
-}
-
-CString MDifferentiationProductRuleGenerator::BuildDirections()
-{
-    return RuleDirections(Title());
 }
 
 void MDifferentiationProductRuleGenerator::DrawQuestionShape()
@@ -142,6 +140,35 @@ bool MDifferentiationProductRuleGenerator::DrawTerms(const int* kinds, int count
     return accepted == count;
 }
 
+bool MDifferentiationProductRuleGenerator::DifferentiateParts()
+{
+    const char letter = m_variable.SoleVariable();
+    bool sound = true;
+    for (int i = 0; i < 2; ++i) {
+        m_part[i].Simplify(MSimplifyMode::NegativeExponentsSplit);
+        m_partSlope[i] = m_part[i];
+        sound = m_partSlope[i].Differentiate(letter, 0) != 0 && sound;
+        m_partSlope[i].Simplify(MSimplifyMode::ArrangeFactorsMerged);
+    }
+    return sound;
+}
+
+void MDifferentiationProductRuleGenerator::FillDraft(MTopicDraft& draft, const MExpression& p, const MExpression& d,
+                                                     int widestBlanks, MChoiceTest test, int32_t space,
+                                                     int32_t bothSpace) const
+{
+    draft.question = FunctionDefinitionRow(m_functionNotation, m_letter, m_variable, m_function);
+    if (m_structure == 5)
+        draft.question.Add(MMathObject(CString(std::string(size_t(widestBlanks), ' ').c_str())));
+    draft.signature[0] = p.HashCode();
+    draft.signature[1] = d.HashCode();
+    draft.answer = AnswerRows(d, false);
+    draft.answerTest = test;
+    draft.wrongTest = test;
+    draft.firstCounter = 1;
+    draft.freeResponseSpace = Options().Int(AnswersField) == 2 ? bothSpace : space;
+}
+
 int MDifferentiationProductRuleGenerator::FirstChance(std::initializer_list<int> percents)
 {
     int i = 0;
@@ -153,24 +180,40 @@ int MDifferentiationProductRuleGenerator::FirstChance(std::initializer_list<int>
     return i;
 }
 
-MMathList MDifferentiationProductRuleGenerator::QuestionRow(const MExpression& h, int widestBlanks) const
+MExpression MDifferentiationProductRuleGenerator::TidiedTerms(const MExpression& d, bool sortFirst)
 {
-    MMathList row = FunctionDefinitionRow(m_functionNotation, m_letter, m_variable, h);
-    if (m_structure == 5)
-        row.Add(MMathObject(CString(std::string(size_t(widestBlanks), ' ').c_str())));
-    return row;
+    MExpression s(d);
+    s.Simplify(MSimplifyMode::NegativeExponents);
+    s.Simplify(MSimplifyMode::PositiveExponents);
+    if (sortFirst)
+        s.SortTermsByKey();
+    s.Simplify(MSimplifyMode::CoefficientForm);
+    return s;
 }
 
-MMathList MDifferentiationProductRuleGenerator::AnswerRows(const MExpression& d, const MExpression& s,
-                                                           MSecondRow rule) const
+MMathList MDifferentiationProductRuleGenerator::AnswerRows(const MExpression& d, bool wrong) const
 {
-    return DerivativeAnswerRows(0, m_functionNotation, m_letter, m_variable, d, s, Options().Int(AnswersField), rule,
+    const int form = Options().Int(AnswersField);
+    // A wrong choice shows its second row when only the order of its terms differs.
+    return DerivativeAnswerRows(0, m_functionNotation, m_letter, m_variable, d,
+                                form == 0 ? d : SimplifiedForm(d, wrong), form,
+                                wrong ? MSecondRow::UnlessSameOrderedHash : MSecondRow::UnlessSameHash,
                                 MExpression(0));
 }
 
-bool MDifferentiationProductRuleGenerator::ShowsSimplified() const
+bool MDifferentiationProductRuleGenerator::NextWrongChoice(int counter, MMathList& candidate)
 {
-    return Options().Int(AnswersField) != 0;
+    MExpression w;
+    if (counter == 1)
+        w = FirstSlip();
+    else if (counter <= 24)
+        w = LaterSlip();
+    else if (counter <= 26)
+        w = m_partSlope[counter - 25];
+    else
+        w = MExpression(RandomInt(-10, 10));
+    candidate = AnswerRows(w, true);
+    return true;
 }
 
 // ---------------------------------------------------------------- the product rule
@@ -190,78 +233,53 @@ bool MDifferentiationProductRuleGenerator::DrawFactor(int count, bool special, M
     return true;
 }
 
-MExpression MDifferentiationProductRuleGenerator::Simplified(const MExpression& d)
+MExpression MDifferentiationProductRuleGenerator::SimplifiedForm(const MExpression& d, bool) const
 {
-    MExpression s(d);
-    s.Simplify(MSimplifyMode::NegativeExponents);
-    s.Simplify(MSimplifyMode::PositiveExponents);
-    s.SortTermsByKey();
-    s.Simplify(MSimplifyMode::CoefficientForm);
-    return s;
+    return TidiedTerms(d, true);
+}
+
+MExpression MDifferentiationProductRuleGenerator::FirstSlip() const
+{
+    using namespace product_rule_generator;
+    const MExpression& a = m_part[0];
+    const MExpression& b = m_part[1];
+    return Sum(Product(a, b), Product(m_partSlope[0], m_partSlope[1]));
+}
+
+MExpression MDifferentiationProductRuleGenerator::LaterSlip() const
+{
+    using namespace product_rule_generator;
+    const MExpression& a = m_part[0];
+    const MExpression& b = m_part[1];
+    const MExpression& da = m_partSlope[0];
+    const MExpression& db = m_partSlope[1];
+    switch (FirstChance({8, 16, 33, 50})) {
+    case 0: return Sum(Product(a, da), Product(b, db));
+    case 1: return Product(a, db);
+    case 2: return Sum(a, da);
+    case 3: return Product(b, da);
+    default: return Sum(b, db);
+    }
 }
 
 bool MDifferentiationProductRuleGenerator::MakeQuestion(MExpQuestion&, MTopicDraft& draft)
 {
     using namespace product_rule_generator;
-    const MTopicRecord& o = Options();
     DrawQuestionShape();
     int countA = 2, countB = 2;
     if (m_structure == 3)
         (PercentChance(50) ? countA : countB) = 1;
     else if (m_structure == 5)
         (PercentChance(50) ? countB : countA) = 3;
-    bool sound = DrawFactor(countA, o.Int(DifferentTermTypesField) != 0, m_a);
-    sound = DrawFactor(countB, false, m_b) && sound;
+    bool sound = DrawFactor(countA, Options().Int(DifferentTermTypesField) != 0, m_part[0]);
+    sound = DrawFactor(countB, false, m_part[1]) && sound;
     if (!sound)
         WarnExhausted("the terms of distinct degrees");
 
-    // The question shows the factors as drawn; the derivative is made from their tidied forms.
-    m_function = m_a * m_b;
-    m_a.Simplify(MSimplifyMode::NegativeExponentsSplit);
-    m_b.Simplify(MSimplifyMode::NegativeExponentsSplit);
-    const MExpression p = m_a * m_b;
-    const char letter = m_variable.SoleVariable();
-    m_da = m_a;
-    m_db = m_b;
-    sound = m_da.Differentiate(letter, 0) != 0 && m_db.Differentiate(letter, 0) != 0 && sound;
-    m_da.Simplify(MSimplifyMode::ArrangeFactorsMerged);
-    m_db.Simplify(MSimplifyMode::ArrangeFactorsMerged);
-
+    m_function = m_part[0] * m_part[1];
+    sound = DifferentiateParts() && sound;
     // A·B' + B·A'
-    const MExpression d = Sum(Product(m_a, m_db), Product(m_b, m_da));
-    draft.question = QuestionRow(m_function, kWidestBlanks);
-    draft.signature[0] = p.HashCode();
-    draft.signature[1] = d.HashCode();
-    draft.answer = AnswerRows(d, ShowsSimplified() ? Simplified(d) : d, MSecondRow::UnlessSameHash);
-    draft.answerTest = MChoiceTest::Form;
-    draft.wrongTest = MChoiceTest::Form;
-    draft.firstCounter = 1;
-    draft.freeResponseSpace = o.Int(AnswersField) == 2 ? 2500 : 1500;
+    const MExpression d = Sum(Product(m_part[0], m_partSlope[1]), Product(m_part[1], m_partSlope[0]));
+    FillDraft(draft, m_part[0] * m_part[1], d, kWidestBlanks, MChoiceTest::Form, 1500, 2500);
     return sound && d.IsValid();
-}
-
-bool MDifferentiationProductRuleGenerator::NextWrongChoice(int counter, MMathList& candidate)
-{
-    using namespace product_rule_generator;
-    MExpression w;
-    if (counter == 1) {
-        // A·B + A'·B'
-        w = Sum(Product(m_a, m_b), Product(m_da, m_db));
-    } else if (counter <= 24) {
-        switch (FirstChance({8, 16, 33, 50})) {
-        case 0: w = Sum(Product(m_a, m_da), Product(m_b, m_db)); break;
-        case 1: w = Product(m_a, m_db); break;
-        case 2: w = Sum(m_a, m_da); break;
-        case 3: w = Product(m_b, m_da); break;
-        default: w = Sum(m_b, m_db); break;
-        }
-    } else if (counter == 25) {
-        w = m_da;
-    } else if (counter == 26) {
-        w = m_db;
-    } else {
-        w = MExpression(RandomInt(-10, 10));
-    }
-    candidate = AnswerRows(w, ShowsSimplified() ? Simplified(w) : w, MSecondRow::UnlessSameOrderedHash);
-    return true;
 }

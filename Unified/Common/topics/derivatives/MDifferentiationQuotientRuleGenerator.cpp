@@ -41,15 +41,6 @@ MExpression Squared(const MExpression& e)
     return e ^ MExpression(2);
 }
 
-void SimplifyPart(MExpression& part, bool sortFirst)
-{
-    part.Simplify(MSimplifyMode::NegativeExponents);
-    part.Simplify(MSimplifyMode::PositiveExponents);
-    if (sortFirst)
-        part.SortTermsByKey();
-    part.Simplify(MSimplifyMode::CoefficientForm);
-}
-
 } // namespace quotient_rule_generator
 
 const MTopicFieldTable& MDifferentiationQuotientRuleGenerator::Fields()
@@ -78,13 +69,12 @@ bool MDifferentiationQuotientRuleGenerator::DrawNumerator(MExpression* terms, in
 {
     count = m_structure - 2;
     // With half a chance the first term is a constant; the others are power terms.
-    const bool constantFirst = PercentChance(50);
     int kinds[3] = {1, 1, 1};
-    if (constantFirst)
+    if (PercentChance(50))
         kinds[0] = 6;
     if (!DrawTerms(kinds, count, terms))
         return false;
-    SumTermsByDegree(terms, &m_n, &count, 1, 0, 0);
+    SumTermsByDegree(terms, &m_part[0], &count, 1, 0, 0);
     return true;
 }
 
@@ -99,31 +89,33 @@ bool MDifferentiationQuotientRuleGenerator::DrawDenominator(const MExpression* n
     }
     if (!found)
         return false;
-    const int kinds[2] = {6, Options().Int(DifferentTermTypesField) ? m_spareKind : 1};
-    // The constant stays; the power term is redrawn while it has the constant's degree.
+    // The constant stays; the other term is redrawn while it has the constant's degree.
+    const int kind = Options().Int(DifferentTermTypesField) ? m_spareKind : 1;
     found = false;
     for (int attempt = 0; attempt < RedrawBound() && !found; ++attempt) {
-        terms[1] = DrawTerm(kinds[1]);
+        terms[1] = DrawTerm(kind);
         found = HaveSameDegrees(terms[1], terms[0], '0', '0') == 0;
     }
     if (!found)
         return false;
     int two = 2;
-    SumTermsByDegree(terms, &m_q, &two, 1, 0, 0);
+    SumTermsByDegree(terms, &m_part[1], &two, 1, 0, 0);
     return true;
 }
 
-MExpression MDifferentiationQuotientRuleGenerator::Simplified(const MExpression& d, bool sortFirst)
+MExpression MDifferentiationQuotientRuleGenerator::RuleNumerator() const
 {
-    using quotient_rule_generator::SimplifyPart;
+    using namespace quotient_rule_generator;
+    return Difference(Product(m_part[1], m_partSlope[0]), Product(m_part[0], m_partSlope[1]));
+}
+
+MExpression MDifferentiationQuotientRuleGenerator::SimplifiedForm(const MExpression& d, bool wrong) const
+{
     MExpression numerator, denominator;
-    if (!d.GetNumerator(numerator) || !d.GetDenominator(denominator)) {
-        MExpression s(d);
-        SimplifyPart(s, true);
-        return s;
-    }
-    SimplifyPart(numerator, sortFirst);
-    SimplifyPart(denominator, sortFirst);
+    if (!d.GetNumerator(numerator) || !d.GetDenominator(denominator))
+        return TidiedTerms(d, true);
+    numerator = TidiedTerms(numerator, wrong);
+    denominator = TidiedTerms(denominator, wrong);
     MExpression s = numerator / denominator;
     s.Simplify(MSimplifyMode::PositiveExponents);
     // A quotient gives its new parts; otherwise the parts before the pass stand.
@@ -137,6 +129,23 @@ MExpression MDifferentiationQuotientRuleGenerator::Simplified(const MExpression&
     return numerator / denominator;
 }
 
+MExpression MDifferentiationQuotientRuleGenerator::FirstSlip() const
+{
+    using namespace quotient_rule_generator;
+    return Quotient(RuleNumerator(), Squared(m_part[0]));
+}
+
+MExpression MDifferentiationQuotientRuleGenerator::LaterSlip() const
+{
+    using namespace quotient_rule_generator;
+    switch (FirstChance({16, 33, 50})) {
+    case 0: return RuleNumerator();
+    case 1: return Product(m_part[0], m_partSlope[1]);
+    case 2: return Quotient(RuleNumerator(), m_part[1]);
+    default: return Quotient(Difference(m_partSlope[0], m_partSlope[1]), Squared(m_part[1]));
+    }
+}
+
 bool MDifferentiationQuotientRuleGenerator::MakeQuestion(MExpQuestion&, MTopicDraft& draft)
 {
     using namespace quotient_rule_generator;
@@ -147,53 +156,10 @@ bool MDifferentiationQuotientRuleGenerator::MakeQuestion(MExpQuestion&, MTopicDr
     if (!sound)
         WarnExhausted("the numerator and denominator terms");
 
-    // The question shows N/Q as drawn; the derivative is made from their tidied forms.
-    m_function = m_n / m_q;
-    m_n.Simplify(MSimplifyMode::NegativeExponentsSplit);
-    m_q.Simplify(MSimplifyMode::NegativeExponentsSplit);
-    const MExpression p = m_n / m_q;
-    const char letter = m_variable.SoleVariable();
-    m_dn = m_n;
-    m_dq = m_q;
-    sound = m_dn.Differentiate(letter, 0) != 0 && m_dq.Differentiate(letter, 0) != 0 && sound;
-    m_dn.Simplify(MSimplifyMode::ArrangeFactorsMerged);
-    m_dq.Simplify(MSimplifyMode::ArrangeFactorsMerged);
-
+    m_function = m_part[0] / m_part[1];
+    sound = DifferentiateParts() && sound;
     // (Q·N' - N·Q') / Q²
-    const MExpression d = Quotient(Difference(Product(m_q, m_dn), Product(m_n, m_dq)), Squared(m_q));
-    draft.question = QuestionRow(m_function, kWidestBlanks);
-    draft.signature[0] = p.HashCode();
-    draft.signature[1] = d.HashCode();
-    draft.answer = AnswerRows(d, ShowsSimplified() ? Simplified(d, false) : d, MSecondRow::UnlessSameHash);
-    draft.answerTest = MChoiceTest::Hash;
-    draft.wrongTest = MChoiceTest::Hash;
-    draft.firstCounter = 1;
-    draft.freeResponseSpace = Options().Int(AnswersField) == 2 ? 3500 : 2000;
+    const MExpression d = Quotient(RuleNumerator(), Squared(m_part[1]));
+    FillDraft(draft, m_part[0] / m_part[1], d, kWidestBlanks, MChoiceTest::Hash, 2000, 3500);
     return sound && d.IsValid();
-}
-
-bool MDifferentiationQuotientRuleGenerator::NextWrongChoice(int counter, MMathList& candidate)
-{
-    using namespace quotient_rule_generator;
-    const MExpression top = Difference(Product(m_q, m_dn), Product(m_n, m_dq));
-    MExpression w;
-    if (counter == 1) {
-        // The numerator squared below in place of the denominator.
-        w = Quotient(top, Squared(m_n));
-    } else if (counter <= 24) {
-        switch (FirstChance({16, 33, 50})) {
-        case 0: w = top; break;
-        case 1: w = Product(m_n, m_dq); break;
-        case 2: w = Quotient(top, m_q); break;
-        default: w = Quotient(Difference(m_dn, m_dq), Squared(m_q)); break;
-        }
-    } else if (counter == 25) {
-        w = m_dn;
-    } else if (counter == 26) {
-        w = m_dq;
-    } else {
-        w = MExpression(RandomInt(-10, 10));
-    }
-    candidate = AnswerRows(w, ShowsSimplified() ? Simplified(w, true) : w, MSecondRow::UnlessSameOrderedHash);
-    return true;
 }

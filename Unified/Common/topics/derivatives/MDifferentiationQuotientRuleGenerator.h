@@ -5,7 +5,8 @@
 
 // Each question shows N/Q, a numerator of one to three terms over a constant plus one term; the answer
 // is (Q·N' - N·Q')/Q², unsimplified, simplified or both, and the wrong choices are the typical slips
-// of the quotient rule. The record, the form and the answer rows are the product rule's.
+// of the quotient rule. The record, the form, the answer rows and the order of the wrong choices are
+// the product rule's.
 class MDifferentiationQuotientRuleGenerator : public MDifferentiationProductRuleGenerator
 {
     DECLARE_SERIAL(MDifferentiationQuotientRuleGenerator)
@@ -24,9 +25,12 @@ public:
 
 protected:
     bool MakeQuestion(MExpQuestion& question, MTopicDraft& draft) override;
-    // The wrong derivatives by attempt: 1 the numerator squared below, 2 to 24 the other slips at
-    // random, 25 and 26 the parts' derivatives, then random integers.
-    bool NextWrongChoice(int counter, MMathList& candidate) override;
+    // (Q·N' - N·Q') / N²: the numerator squared below.
+    MExpression FirstSlip() const override;
+    MExpression LaterSlip() const override;
+    // A quotient's parts are tidied apart, then the quotient, then its new parts are ordered; a wrong
+    // derivative's parts are ordered before the coefficient pass too.
+    MExpression SimplifiedForm(const MExpression& d, bool wrong) const override;
 
 private:
     // The numerator of s - 2 terms, ordered by degree and led by a positive coefficient, and its
@@ -35,9 +39,6 @@ private:
     // A constant sharing no factor with the numerator's terms plus one term; false when the draws ran
     // out.
     bool DrawDenominator(const MExpression* numeratorTerms, int count);
-    // The simplified form of a derivative; sortFirst orders the parts' terms before the coefficient
-    // pass, as the wrong choices do.
-    static MExpression Simplified(const MExpression& d, bool sortFirst);
-
-    MExpression m_n, m_q, m_dn, m_dq;
+    // Q·N' - N·Q'.
+    MExpression RuleNumerator() const;
 };
