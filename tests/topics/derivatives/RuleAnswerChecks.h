@@ -290,4 +290,15 @@ inline QString AnswerFault(const MExpQuestion& q, const MExpression& f, char x, 
     return ChoiceChecks::ChoiceFault(q, [&](const MMathList& row) { return AllRowsAreDerivative(row, f, x, order); });
 }
 
+// A question of the set, then its directions and description, and the question's own directions (the
+// closing stop replaced by ": ").
+inline void CheckDirections(MTopicGenerator& set, QString directions, const char* description)
+{
+    std::unique_ptr<MQuestion> q(set.CreateQuestion());
+    QCOMPARE(QString::fromUtf8(set.GetDefaultDirections().GetString()), directions);
+    QCOMPARE(set.GetDescription(), CString(description));
+    directions.chop(1);
+    QCOMPARE(QString::fromUtf8(q->GetLabel().GetString()), directions + ": ");
+}
+
 } // namespace rule_answer_checks

@@ -2,6 +2,7 @@
 // byte, its versions, the exchange of every field, the repair of values no control offers, the rule
 // that one function kind stays checked, and the presets.
 #include "TestMain.h"
+#include "RuleOptionChecks.h"
 #include "TopicChecks.h"
 
 #include "MDifferentiationDefinitionGenerator.h"
@@ -24,6 +25,7 @@
 namespace definition_options_test {
 
 using G = MDifferentiationDefinitionGenerator;
+using namespace rule_option_checks;
 
 const int kKindFields[] = {G::LinearField, G::SquareField, G::FullQuadraticField, G::SquareRootField,
                            G::RationalField};
@@ -31,11 +33,7 @@ const int kKindFields[] = {G::LinearField, G::SquareField, G::FullQuadraticField
 // The record after the set's common fields: version, then the eight fields.
 QByteArray RecordBytes(int32_t version, const QList<int32_t>& eight)
 {
-    return Store([&](CArchive& ar) {
-        ar.WriteInt32(version);
-        for (int32_t v : eight)
-            ar.WriteInt32(v);
-    });
+    return IntRecordBytes(version, eight);
 }
 
 const QList<int32_t> kDefaults{0, 0, 0, 1, 0, 0, 0, 0};
@@ -43,8 +41,7 @@ const QList<int32_t> kDefaults{0, 0, 0, 1, 0, 0, 0, 0};
 QByteArray CommonPart()
 {
     G set;
-    const QByteArray all = StoredSet(set);
-    return all.left(all.size() - RecordBytes(1, kDefaults).size());
+    return CommonPartOf(set, RecordBytes(1, kDefaults));
 }
 
 class TestDefinitionOptions : public QObject
@@ -129,12 +126,7 @@ void TestDefinitionOptions::controls()
     QFETCH(QString, name);
     QFETCH(QString, text);
     G set;
-    QObject* control = set.TopicOptions()->findChild<QObject*>(name);
-    QVERIFY2(control, qPrintable(name));
-    if (auto* label = qobject_cast<QLabel*>(control))
-        QCOMPARE(label->text(), text);
-    else
-        QCOMPARE(qobject_cast<QAbstractButton*>(control)->text(), text);
+    QCOMPARE(ControlText(set.TopicOptions(), name), text);
 }
 
 void TestDefinitionOptions::storedRecord()
@@ -155,11 +147,7 @@ void TestDefinitionOptions::storedRecord()
 
 void TestDefinitionOptions::versionsOfTheRecord_data()
 {
-    QTest::addColumn<int>("version");
-    QTest::addColumn<bool>("refused");
-    QTest::newRow("version 1") << 1 << false;
-    QTest::newRow("version 0 reads as 1") << 0 << false;
-    QTest::newRow("version 2 is refused") << 2 << true;
+    AddVersionRows();
 }
 
 void TestDefinitionOptions::versionsOfTheRecord()

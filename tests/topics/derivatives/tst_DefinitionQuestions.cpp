@@ -272,12 +272,9 @@ void TestDefinitionQuestions::directions()
     G set;
     set.TopicOptions()->m_settings.SetInt(G::VaryLettersField, letters);
     std::srand(2);
-    std::unique_ptr<MQuestion> q(set.CreateQuestion());
-    QCOMPARE(QString::fromUtf8(set.GetDefaultDirections().GetString()), directions);
-    QCOMPARE(set.GetDescription(), CString("Differentiation - Definition of the Derivative"));
-    directions.chop(1);
-    QCOMPARE(QString::fromUtf8(q->GetLabel().GetString()), directions + ": ");
+    CheckDirections(set, directions, "Differentiation - Definition of the Derivative");
     // The question shows the function alone; the answer is the derivative equation.
+    std::unique_ptr<MQuestion> q(set.CreateQuestion());
     QCOMPARE(static_cast<MExpQuestion*>(q.get())->GetQuestionList().GetCount(), 1);
 }
 

@@ -3,6 +3,7 @@
 // three terms, more terms than slots), a dialog without rules, and the presets.
 #include "TestMain.h"
 #include "ChoiceChecks.h"
+#include "RuleOptionChecks.h"
 #include "TopicChecks.h"
 
 #include "MDifferentiationHigherOrderGenerator.h"
@@ -26,19 +27,13 @@
 namespace higher_order_options_test {
 
 using G = MDifferentiationHigherOrderGenerator;
+using namespace rule_option_checks;
 
 // The record after the set's common fields: version, question type, the two sizes, five int32.
 QByteArray RecordBytes(int32_t version, int32_t type, const char* coefficientSize, const char* exponentSize,
                        const QList<int32_t>& five)
 {
-    return Store([&](CArchive& ar) {
-        ar.WriteInt32(version);
-        ar.WriteInt32(type);
-        ar.WriteString(coefficientSize);
-        ar.WriteString(exponentSize);
-        for (int32_t v : five)
-            ar.WriteInt32(v);
-    });
+    return SizedRecordBytes(version, type, coefficientSize, exponentSize, five);
 }
 
 const QList<int32_t> kDefaultFive{0, 0, 0, 0, 0};
@@ -46,8 +41,7 @@ const QList<int32_t> kDefaultFive{0, 0, 0, 0, 0};
 QByteArray CommonPart()
 {
     G set;
-    const QByteArray all = StoredSet(set);
-    return all.left(all.size() - RecordBytes(1, 0, "5", "5", kDefaultFive).size());
+    return CommonPartOf(set, RecordBytes(1, 0, "5", "5", kDefaultFive));
 }
 
 QStringList Items(QComboBox* box)
@@ -159,12 +153,7 @@ void TestHigherOrderOptions::controls()
     QFETCH(QString, name);
     QFETCH(QString, text);
     G set;
-    QObject* control = set.TopicOptions()->findChild<QObject*>(name);
-    QVERIFY2(control, qPrintable(name));
-    if (auto* label = qobject_cast<QLabel*>(control))
-        QCOMPARE(label->text(), text);
-    else
-        QCOMPARE(qobject_cast<QAbstractButton*>(control)->text(), text);
+    QCOMPARE(ControlText(set.TopicOptions(), name), text);
 }
 
 void TestHigherOrderOptions::storedRecord()
@@ -188,11 +177,7 @@ void TestHigherOrderOptions::storedRecord()
 
 void TestHigherOrderOptions::versionsOfTheRecord_data()
 {
-    QTest::addColumn<int>("version");
-    QTest::addColumn<bool>("refused");
-    QTest::newRow("version 1") << 1 << false;
-    QTest::newRow("version 0 reads as 1") << 0 << false;
-    QTest::newRow("version 2 is refused") << 2 << true;
+    AddVersionRows();
 }
 
 void TestHigherOrderOptions::versionsOfTheRecord()

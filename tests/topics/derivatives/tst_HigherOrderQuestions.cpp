@@ -233,11 +233,7 @@ void TestHigherOrderQuestions::directions()
     G set;
     set.TopicOptions()->m_settings.SetInt(G::VaryLettersField, letters);
     std::srand(2);
-    std::unique_ptr<MQuestion> q(set.CreateQuestion());
-    QCOMPARE(QString::fromUtf8(set.GetDefaultDirections().GetString()), directions);
-    QCOMPARE(set.GetDescription(), CString("Differentiation - Higher Order Derivatives"));
-    directions.chop(1);
-    QCOMPARE(QString::fromUtf8(q->GetLabel().GetString()), directions + ": ");
+    CheckDirections(set, directions, "Differentiation - Higher Order Derivatives");
 }
 
 void TestHigherOrderQuestions::boundedLoops()

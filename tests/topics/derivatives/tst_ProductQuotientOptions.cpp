@@ -4,6 +4,7 @@
 // of values no control offers and the presets.
 #include "TestMain.h"
 #include "ChoiceChecks.h"
+#include "RuleOptionChecks.h"
 #include "TopicChecks.h"
 
 #include "MDifferentiationProductRuleGenerator.h"
@@ -33,6 +34,7 @@ namespace product_quotient_options {
 
 using P = MDifferentiationProductRuleGenerator;
 using Q = MDifferentiationQuotientRuleGenerator;
+using namespace rule_option_checks;
 
 // A set of either rule, made by its class name.
 std::unique_ptr<MTopicGenerator> NewRuleSet(bool quotient)
@@ -53,14 +55,7 @@ std::unique_ptr<MTopicGenerator> LoadedRuleSet(bool quotient, const QByteArray& 
 QByteArray RecordBytes(int32_t version, int32_t type, const char* coefficientSize, const char* exponentSize,
                        const QList<int32_t>& five)
 {
-    return Store([&](CArchive& ar) {
-        ar.WriteInt32(version);
-        ar.WriteInt32(type);
-        ar.WriteString(coefficientSize);
-        ar.WriteString(exponentSize);
-        for (int32_t v : five)
-            ar.WriteInt32(v);
-    });
+    return SizedRecordBytes(version, type, coefficientSize, exponentSize, five);
 }
 
 const QList<int32_t> kDefaultFive{0, 0, 2, 0, 0};
@@ -68,17 +63,7 @@ const QList<int32_t> kDefaultFive{0, 0, 2, 0, 0};
 QByteArray CommonPart(bool quotient)
 {
     std::unique_ptr<MTopicGenerator> set = NewRuleSet(quotient);
-    const QByteArray all = StoredSet(*set);
-    return all.left(all.size() - RecordBytes(1, 0, "5", "5", kDefaultFive).size());
-}
-
-QString TextOf(QObject* control)
-{
-    if (auto* label = qobject_cast<QLabel*>(control))
-        return label->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
-        return button->text();
-    return QString();
+    return CommonPartOf(*set, RecordBytes(1, 0, "5", "5", kDefaultFive));
 }
 
 // The fixed or expanding spacers of a layout and the layouts inside it, in order: their widths.
@@ -184,9 +169,7 @@ void TestProductQuotientOptions::controls()
     QFETCH(QString, name);
     QFETCH(QString, text);
     std::unique_ptr<MTopicGenerator> set = NewRuleSet(quotient);
-    QObject* control = set->TopicOptions()->findChild<QObject*>(name);
-    QVERIFY2(control, qPrintable(name));
-    QCOMPARE(TextOf(control), text);
+    QCOMPARE(ControlText(set->TopicOptions(), name), text);
 }
 
 void TestProductQuotientOptions::formsDiffer_data()
