@@ -168,21 +168,12 @@ void TestDefinitionOptions::versionsOfTheRecord()
 void TestDefinitionOptions::everyFieldIsExchanged()
 {
     G set;
-    MTopicOptions* d = set.TopicOptions();
-    MTopicRecord& r = d->m_settings;
-    r.SetInt(G::QuestionTypeField, 1);
-    r.SetInt(G::NotationField, 2);
+    MTopicRecord values = set.m_settings;
+    values.SetInt(G::QuestionTypeField, 1);
+    values.SetInt(G::NotationField, 2);
     for (int f = G::VaryLettersField; f <= G::RationalField; ++f)
-        r.SetInt(f, 1 - r.Int(f));
-    const MTopicRecord expected = r;
-    d->UpdateData(false);
-    QVERIFY(d->RadioButton(G::QuestionTypeField, 1)->isChecked());
-    QVERIFY(d->RadioButton(G::NotationField, 2)->isChecked());
-    for (int f = G::VaryLettersField; f <= G::RationalField; ++f)
-        QCOMPARE(d->CheckBox(f)->isChecked(), expected.Int(f) != 0);
-    r.SetDefaults();
-    d->UpdateData(true);
-    QVERIFY(r == expected);
+        values.SetInt(f, 1 - values.Int(f));
+    CheckEveryFieldIsExchanged(set.TopicOptions(), values);
 }
 
 void TestDefinitionOptions::valuesNoControlOffersAreRepaired_data()
@@ -202,17 +193,10 @@ void TestDefinitionOptions::valuesNoControlOffersAreRepaired()
     QFETCH(int, stored);
     QFETCH(int, loaded);
     QFETCH(QString, logged);
-    ReadableLog log;
     G model;
     MTopicRecord v = model.m_settings;
     v.SetInt(field, stored);
-    auto set = LoadedSet<G>(CommonPart() + Store([&](CArchive& ar) { v.Store(ar); }));
-    QCOMPARE(int(set->m_settings.Int(field)), loaded);
-    QVERIFY2(log.Text().contains(logged), qPrintable(log.Text()));
-    MTopicOptions* d = set->TopicOptions();
-    d->show();
-    QVERIFY(d->GetSample(3));
-    d->hide();
+    CheckRepairedOnLoad<G>(CommonPart(), v, field, loaded, logged);
 }
 
 void TestDefinitionOptions::oneKindStaysChecked_data()

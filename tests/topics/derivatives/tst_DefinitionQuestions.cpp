@@ -32,8 +32,8 @@ using namespace rule_answer_checks;
 const int kKindFields[] = {G::LinearField, G::SquareField, G::FullQuadraticField, G::SquareRootField,
                            G::RationalField};
 const char* const kKindNames[] = {"linear", "ax^2+c", "ax^2+bx+c", "square root", "rational"};
-// Wide enough for a radicand a x + b, |b| <= 5, to be positive at some of them.
-const std::vector<double> kSamples = {-6.6, -5.3, -3.9, -2.7, -1.9, -1.1, -0.35, 0.45, 1.3, 2.1, 2.9, 3.6, 4.8, 6.2, 7.4};
+// Wide enough for a radicand a x + b, |b| <= 5, to be positive at three of them at least.
+const std::vector<double> kSamples = {-9.2, -7.9, -6.6, -5.3, -3.9, -2.7, -1.9, -1.1, -0.35, 0.45, 1.3, 2.1, 2.9, 3.6, 4.8, 6.2, 7.4, 8.6, 9.7};
 
 void OnlyKind(MTopicRecord& o, int field)
 {

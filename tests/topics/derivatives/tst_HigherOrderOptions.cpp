@@ -198,26 +198,16 @@ void TestHigherOrderOptions::versionsOfTheRecord()
 void TestHigherOrderOptions::everyFieldIsExchanged()
 {
     G set;
-    MTopicOptions* d = set.TopicOptions();
-    MTopicRecord& r = d->m_settings;
-    r.SetInt(G::QuestionTypeField, 1);
-    r.SetText(G::CoefficientSizeField, "10");
-    r.SetText(G::ExponentSizeField, "4");
-    r.SetInt(G::NumTermsField, 3);
-    r.SetInt(G::DerivativeOrderField, 2);
-    r.SetInt(G::NotationField, 1);
-    r.SetInt(G::VaryLettersField, 1);
-    r.SetInt(G::OtherExponentsField, 1);
-    const MTopicRecord expected = r;
-    d->UpdateData(false);
-    QVERIFY(d->RadioButton(G::NumTermsField, 3)->isChecked());
-    QVERIFY(d->RadioButton(G::DerivativeOrderField, 2)->isChecked());
-    QVERIFY(d->RadioButton(G::NotationField, 1)->isChecked());
-    QCOMPARE(d->ComboBox(G::ExponentSizeField)->currentText(), QString("4"));
-    QVERIFY(d->CheckBox(G::OtherExponentsField)->isChecked());
-    r.SetDefaults();
-    d->UpdateData(true);
-    QVERIFY(r == expected);
+    MTopicRecord values = set.m_settings;
+    values.SetInt(G::QuestionTypeField, 1);
+    values.SetText(G::CoefficientSizeField, "10");
+    values.SetText(G::ExponentSizeField, "4");
+    values.SetInt(G::NumTermsField, 3);
+    values.SetInt(G::DerivativeOrderField, 2);
+    values.SetInt(G::NotationField, 1);
+    values.SetInt(G::VaryLettersField, 1);
+    values.SetInt(G::OtherExponentsField, 1);
+    CheckEveryFieldIsExchanged(set.TopicOptions(), values);
 }
 
 void TestHigherOrderOptions::valuesNoControlOffersAreRepaired_data()
@@ -241,28 +231,12 @@ void TestHigherOrderOptions::valuesNoControlOffersAreRepaired()
     QFETCH(QVariant, stored);
     QFETCH(QVariant, loaded);
     QFETCH(QString, logged);
-    ReadableLog log;
     G model;
     MTopicRecord v = model.m_settings;
+    // Three terms, where the sizes bite hardest.
     v.SetInt(G::NumTermsField, 2);
-    const bool text = field == G::CoefficientSizeField || field == G::ExponentSizeField;
-    if (text)
-        v.SetText(field, CString(stored.toString().toUtf8().constData()));
-    else
-        v.SetInt(field, stored.toInt());
-    auto set = LoadedSet<G>(CommonPart() + Store([&](CArchive& ar) { v.Store(ar); }));
-    if (text)
-        QCOMPARE(QString::fromUtf8(set->m_settings.Text(field).GetString()), loaded.toString());
-    else
-        QCOMPARE(int(set->m_settings.Int(field)), loaded.toInt());
-    QVERIFY2(log.Text().contains(logged), qPrintable(log.Text()));
-    MTopicOptions* d = set->TopicOptions();
-    {
-        ChoiceChecks::Watchdog watchdog(ChoiceChecks::kHangSeconds, "opening the repaired options");
-        d->show();
-    }
-    QVERIFY(d->GetSample(3));
-    d->hide();
+    SetStored(v, field, stored);
+    CheckRepairedOnLoad<G>(CommonPart(), v, field, loaded, logged);
 }
 
 void TestHigherOrderOptions::noRules()

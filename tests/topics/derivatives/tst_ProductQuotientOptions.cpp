@@ -332,29 +332,16 @@ void TestProductQuotientOptions::everyFieldIsExchanged()
 {
     QFETCH(bool, quotient);
     std::unique_ptr<MTopicGenerator> set = NewRuleSet(quotient);
-    MTopicOptions* d = set->TopicOptions();
-    MTopicRecord& r = d->m_settings;
-    r.SetInt(P::QuestionTypeField, 1);
-    r.SetText(P::CoefficientSizeField, "10");
-    r.SetText(P::ExponentSizeField, "10");
-    r.SetInt(P::TermsField, 3);
-    r.SetInt(P::NotationField, 2);
-    r.SetInt(P::AnswersField, 1);
-    r.SetInt(P::VaryLettersField, 1);
-    r.SetInt(P::DifferentTermTypesField, 1);
-    const MTopicRecord expected = r;
-    d->UpdateData(false);
-    QVERIFY(d->RadioButton(P::QuestionTypeField, 1)->isChecked());
-    QVERIFY(d->RadioButton(P::TermsField, 3)->isChecked());
-    QVERIFY(d->RadioButton(P::NotationField, 2)->isChecked());
-    QVERIFY(d->RadioButton(P::AnswersField, 1)->isChecked());
-    QCOMPARE(d->ComboBox(P::CoefficientSizeField)->currentText(), QString("10"));
-    QCOMPARE(d->ComboBox(P::ExponentSizeField)->currentText(), QString("10"));
-    QVERIFY(d->CheckBox(P::VaryLettersField)->isChecked());
-    QVERIFY(d->CheckBox(P::DifferentTermTypesField)->isChecked());
-    r.SetDefaults();
-    d->UpdateData(true);
-    QVERIFY(r == expected);
+    MTopicRecord values = set->m_settings;
+    values.SetInt(P::QuestionTypeField, 1);
+    values.SetText(P::CoefficientSizeField, "10");
+    values.SetText(P::ExponentSizeField, "10");
+    values.SetInt(P::TermsField, 3);
+    values.SetInt(P::NotationField, 2);
+    values.SetInt(P::AnswersField, 1);
+    values.SetInt(P::VaryLettersField, 1);
+    values.SetInt(P::DifferentTermTypesField, 1);
+    CheckEveryFieldIsExchanged(set->TopicOptions(), values);
 }
 
 void TestProductQuotientOptions::valuesNoControlOffersAreRepaired_data()
@@ -390,35 +377,15 @@ void TestProductQuotientOptions::valuesNoControlOffersAreRepaired()
     QFETCH(QVariant, stored);
     QFETCH(QVariant, loaded);
     QFETCH(QString, logged);
-    ReadableLog log;
     std::unique_ptr<MTopicGenerator> model = NewRuleSet(quotient);
     MTopicRecord v = model->m_settings;
     // Three terms in the widest factor, where the sizes bite hardest.
     v.SetInt(P::TermsField, 2);
-    const bool text = field == P::CoefficientSizeField || field == P::ExponentSizeField;
-    if (text)
-        v.SetText(field, CString(stored.toString().toUtf8().constData()));
+    SetStored(v, field, stored);
+    if (quotient)
+        CheckRepairedOnLoad<Q>(CommonPart(quotient), v, field, loaded, logged);
     else
-        v.SetInt(field, stored.toInt());
-    std::unique_ptr<MTopicGenerator> set =
-        LoadedRuleSet(quotient, CommonPart(quotient) + Store([&](CArchive& ar) { v.Store(ar); }));
-    if (text)
-        QCOMPARE(QString::fromUtf8(set->m_settings.Text(field).GetString()), loaded.toString());
-    else
-        QCOMPARE(int(set->m_settings.Int(field)), loaded.toInt());
-    QVERIFY2(log.Text().contains(logged), qPrintable(log.Text()));
-    // Its options open with the repaired values and make their samples without hanging.
-    MTopicOptions* d = set->TopicOptions();
-    {
-        ChoiceChecks::Watchdog watchdog(ChoiceChecks::kHangSeconds, "opening the repaired options");
-        d->show();
-    }
-    QVERIFY(d->GetSample(3));
-    if (text)
-        QCOMPARE(d->ComboBox(field)->currentText(), loaded.toString());
-    else
-        QVERIFY(d->RadioButton(field, loaded.toInt())->isChecked());
-    d->hide();
+        CheckRepairedOnLoad<P>(CommonPart(quotient), v, field, loaded, logged);
 }
 
 void TestProductQuotientOptions::comboWithoutSelectionStillDraws_data()
