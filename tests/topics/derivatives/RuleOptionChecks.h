@@ -1,5 +1,5 @@
 // RuleOptionChecks: what the derivative topics' option tests share: the bytes of a topic record, the
-// set's common part before it, and the text a named control shows.
+// version rows, the exchange of every field and the repair of a stored value on load.
 #pragma once
 
 #include "ChoiceChecks.h"
@@ -9,17 +9,12 @@
 #include "MTopicGenerator.h"
 #include "MTopicOptions.h"
 
-#include "MGenerator.h"
-
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtTest/QtTest>
-#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QRadioButton>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QWidget>
 
 #include <cstdint>
 #include <memory>
@@ -48,24 +43,6 @@ inline QByteArray SizedRecordBytes(int32_t version, int32_t type, const char* co
         for (int32_t v : fields)
             ar.WriteInt32(v);
     });
-}
-
-// The stored set up to its topic record, whose default bytes are given.
-inline QByteArray CommonPartOf(MGenerator& set, const QByteArray& defaultRecord)
-{
-    const QByteArray all = StoredSet(set);
-    return all.left(all.size() - defaultRecord.size());
-}
-
-// The text of the dialog's label or button of that name; a note when it has none.
-inline QString ControlText(QWidget* dialog, const QString& name)
-{
-    QObject* control = dialog->findChild<QObject*>(name);
-    if (auto* label = qobject_cast<QLabel*>(control))
-        return label->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
-        return button->text();
-    return QString("(no %1)").arg(name);
 }
 
 // The rows of a record version test: 1 and 0 are read, 2 is refused.

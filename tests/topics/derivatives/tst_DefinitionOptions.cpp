@@ -3,6 +3,7 @@
 // that one function kind stays checked, and the presets.
 #include "TestMain.h"
 #include "RuleOptionChecks.h"
+#include "TopicOptionsChecks.h"
 #include "TopicChecks.h"
 
 #include "MDifferentiationDefinitionGenerator.h"
@@ -40,8 +41,7 @@ const QList<int32_t> kDefaults{0, 0, 0, 1, 0, 0, 0, 0};
 
 QByteArray CommonPart()
 {
-    G set;
-    return CommonPartOf(set, RecordBytes(1, kDefaults));
+    return TopicOptionsChecks::CommonPartOf<G>(RecordBytes(1, kDefaults));
 }
 
 class TestDefinitionOptions : public QObject
@@ -126,7 +126,8 @@ void TestDefinitionOptions::controls()
     QFETCH(QString, name);
     QFETCH(QString, text);
     G set;
-    QCOMPARE(ControlText(set.TopicOptions(), name), text);
+    TopicOptionsChecks::CheckFormControl(*set.TopicOptions(), name, text, "MDifferentiationDefinitionOptions",
+                                         "Differentiation -  Definition of the Derivative");
 }
 
 void TestDefinitionOptions::storedRecord()

@@ -4,6 +4,7 @@
 #include "TestMain.h"
 #include "ChoiceChecks.h"
 #include "RuleOptionChecks.h"
+#include "TopicOptionsChecks.h"
 #include "TopicChecks.h"
 
 #include "MDifferentiationHigherOrderGenerator.h"
@@ -40,8 +41,7 @@ const QList<int32_t> kDefaultFive{0, 0, 0, 0, 0};
 
 QByteArray CommonPart()
 {
-    G set;
-    return CommonPartOf(set, RecordBytes(1, 0, "5", "5", kDefaultFive));
+    return TopicOptionsChecks::CommonPartOf<G>(RecordBytes(1, 0, "5", "5", kDefaultFive));
 }
 
 QStringList Items(QComboBox* box)
@@ -153,7 +153,8 @@ void TestHigherOrderOptions::controls()
     QFETCH(QString, name);
     QFETCH(QString, text);
     G set;
-    QCOMPARE(ControlText(set.TopicOptions(), name), text);
+    TopicOptionsChecks::CheckFormControl(*set.TopicOptions(), name, text, "MDifferentiationHigherOrderOptions",
+                                         "Differentiation -  Higher Order Derivatives");
 }
 
 void TestHigherOrderOptions::storedRecord()

@@ -5,6 +5,7 @@
 #include "TestMain.h"
 #include "ChoiceChecks.h"
 #include "RuleOptionChecks.h"
+#include "TopicOptionsChecks.h"
 #include "TopicChecks.h"
 
 #include "MDifferentiationProductRuleGenerator.h"
@@ -62,8 +63,8 @@ const QList<int32_t> kDefaultFive{0, 0, 2, 0, 0};
 
 QByteArray CommonPart(bool quotient)
 {
-    std::unique_ptr<MTopicGenerator> set = NewRuleSet(quotient);
-    return CommonPartOf(*set, RecordBytes(1, 0, "5", "5", kDefaultFive));
+    const QByteArray record = RecordBytes(1, 0, "5", "5", kDefaultFive);
+    return quotient ? TopicOptionsChecks::CommonPartOf<Q>(record) : TopicOptionsChecks::CommonPartOf<P>(record);
 }
 
 // The fixed or expanding spacers of a layout and the layouts inside it, in order: their widths.
@@ -169,7 +170,9 @@ void TestProductQuotientOptions::controls()
     QFETCH(QString, name);
     QFETCH(QString, text);
     std::unique_ptr<MTopicGenerator> set = NewRuleSet(quotient);
-    QCOMPARE(ControlText(set->TopicOptions(), name), text);
+    TopicOptionsChecks::CheckFormControl(*set->TopicOptions(), name, text,
+                                         quotient ? "MDifferentiationQuotientRuleOptions" : "MDifferentiationProductRuleOptions",
+                                         quotient ? "Differentiation -  Quotient Rule" : "Differentiation -  Product Rule");
 }
 
 void TestProductQuotientOptions::formsDiffer_data()
