@@ -74,6 +74,26 @@ void TestRealTopicMainPath::mainPath_data()
             QTest::addRow("antiderivatives: %s %s", topic[1], preset)
                 << topic[0] << topic[1] << topic[2] << topic[3] << preset;
     }
+    const struct {
+        const char* tag;
+        const char* words;
+        const char* line;
+        const char* dialog;
+        const char* className;
+    } derivativeTopics[] = {
+        {"definition", "definition of the derivative", "Definition of the derivative",
+         "MDifferentiationDefinitionOptions", "MDifferentiationDefinitionGenerator"},
+        {"higher order", "higher order", "Higher order derivatives", "MDifferentiationHigherOrderOptions",
+         "MDifferentiationHigherOrderGenerator"},
+        {"product rule", "product rule", "Product Rule", "MDifferentiationProductRuleOptions",
+         "MDifferentiationProductRuleGenerator"},
+        {"quotient rule", "quotient rule", "Quotient Rule", "MDifferentiationQuotientRuleOptions",
+         "MDifferentiationQuotientRuleGenerator"},
+    };
+    for (const auto& t : derivativeTopics) {
+        for (const char* preset : {"easy", "medium", "hard"})
+            QTest::addRow("%s %s", t.tag, preset) << t.words << t.line << t.dialog << t.className << preset;
+    }
 }
 
 void TestRealTopicMainPath::mainPath()

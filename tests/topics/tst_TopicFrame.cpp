@@ -52,6 +52,10 @@ const std::vector<FrameTopic>& FrameTopics()
          631, -1},
         {"antiderivatives: inverse trigonometric", "MIntegrationIndefiniteTrigInverseGenerator",
          "MIntegrationIndefiniteTrigInverseOptions", 635, -1},
+        {"definition", "MDifferentiationDefinitionGenerator", "MDifferentiationDefinitionOptions", 614, -1},
+        {"higher order", "MDifferentiationHigherOrderGenerator", "MDifferentiationHigherOrderOptions", 609, -1},
+        {"product rule", "MDifferentiationProductRuleGenerator", "MDifferentiationProductRuleOptions", 604, 2500},
+        {"quotient rule", "MDifferentiationQuotientRuleGenerator", "MDifferentiationQuotientRuleOptions", 605, 3500},
     };
     return topics;
 }

@@ -212,8 +212,9 @@ QGroupBox* MTopicOptions::NewGroup(const char* objectName, const char* title, QV
     return group;
 }
 
-QButtonGroup* MTopicOptions::AddRadioButtons(QBoxLayout* row, QWidget* parent, const char* groupName,
-                                             std::initializer_list<MNamedControl> buttons)
+QButtonGroup* MTopicOptions::NewRadioGroup(QWidget* parent, const char* groupName,
+                                           std::initializer_list<MNamedControl> buttons,
+                                           const std::function<void(QRadioButton*, const MNamedControl&)>& place)
 {
     auto* group = Named(new QButtonGroup(this), groupName);
     bool first = true;
@@ -222,9 +223,25 @@ QButtonGroup* MTopicOptions::AddRadioButtons(QBoxLayout* row, QWidget* parent, c
         radio->setChecked(first);
         first = false;
         group->addButton(radio);
-        row->addWidget(radio);
+        place(radio, b);
     }
     return group;
+}
+
+QButtonGroup* MTopicOptions::AddRadioButtons(QBoxLayout* row, QWidget* parent, const char* groupName,
+                                             std::initializer_list<MNamedControl> buttons)
+{
+    return NewRadioGroup(parent, groupName, buttons, [row](QRadioButton* radio, const MNamedControl&) {
+        row->addWidget(radio);
+    });
+}
+
+QButtonGroup* MTopicOptions::AddRadioGrid(QGridLayout* grid, QWidget* parent, const char* groupName,
+                                          std::initializer_list<MNamedControl> buttons)
+{
+    return NewRadioGroup(parent, groupName, buttons, [grid](QRadioButton* radio, const MNamedControl& b) {
+        grid->addWidget(radio, b.row, b.column, 1, b.columnSpan);
+    });
 }
 
 QGridLayout* MTopicOptions::AddCheckGrid(QBoxLayout* column, QWidget* parent,

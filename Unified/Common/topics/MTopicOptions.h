@@ -8,6 +8,7 @@
 
 #include <QtCore/QSize>
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -101,6 +102,9 @@ protected:
     // Radio buttons in a new button group of that name, the first checked, appended to the row.
     QButtonGroup* AddRadioButtons(QBoxLayout* row, QWidget* parent, const char* groupName,
                                   std::initializer_list<MNamedControl> buttons);
+    // The same on a grid, each button in its cell (row, column, span).
+    QButtonGroup* AddRadioGrid(QGridLayout* grid, QWidget* parent, const char* groupName,
+                               std::initializer_list<MNamedControl> buttons);
     // Check boxes on a grid (spacing 12 across, none down), indented by 10 and followed by a stretch,
     // as the next row of the column.
     QGridLayout* AddCheckGrid(QBoxLayout* column, QWidget* parent, std::initializer_list<MNamedControl> boxes);
@@ -122,6 +126,9 @@ private:
     // A label and three radio buttons in a button group, as the next row of the options grid.
     void AddRadioRow(const char* label, const char* labelName, const char* groupName, const char* const names[3],
                      const char* const texts[3]);
+    // Radio buttons in a new button group of that name, the first checked, each placed by place.
+    QButtonGroup* NewRadioGroup(QWidget* parent, const char* groupName, std::initializer_list<MNamedControl> buttons,
+                                const std::function<void(QRadioButton*, const MNamedControl&)>& place);
 
     QVBoxLayout* m_leftPane = nullptr;
     QGroupBox* m_optionsGroup = nullptr;

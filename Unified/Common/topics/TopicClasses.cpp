@@ -1,7 +1,11 @@
 // TopicClasses: one line per topic class.
 #include "TopicClasses.h"
 
+#include "derivatives/MDifferentiationDefinitionGenerator.h"
+#include "derivatives/MDifferentiationHigherOrderGenerator.h"
 #include "derivatives/MDifferentiationPowerRuleGenerator.h"
+#include "derivatives/MDifferentiationProductRuleGenerator.h"
+#include "derivatives/MDifferentiationQuotientRuleGenerator.h"
 #include "integration/MIntegrationIndefiniteExpGenerator.h"
 #include "integration/MIntegrationIndefiniteGenerator.h"
 #include "integration/MIntegrationIndefiniteTrigGenerator.h"
@@ -25,6 +29,10 @@ void RegisterTopicClasses()
                                   RUNTIME_CLASS(MIntegrationIndefiniteGenerator),
                                   RUNTIME_CLASS(MIntegrationIndefiniteExpGenerator),
                                   RUNTIME_CLASS(MIntegrationIndefiniteTrigGenerator),
-                                  RUNTIME_CLASS(MIntegrationIndefiniteTrigInverseGenerator)})
+                                  RUNTIME_CLASS(MIntegrationIndefiniteTrigInverseGenerator),
+                                  RUNTIME_CLASS(MDifferentiationDefinitionGenerator),
+                                  RUNTIME_CLASS(MDifferentiationHigherOrderGenerator),
+                                  RUNTIME_CLASS(MDifferentiationProductRuleGenerator),
+                                  RUNTIME_CLASS(MDifferentiationQuotientRuleGenerator)})
         RegisterRuntimeClass(record->ClassName(), record);
 }
