@@ -61,6 +61,13 @@ void TestRealTopicMainPath::mainPath_data()
     for (const char* preset : {"easy", "medium", "hard"})
         QTest::addRow("power rule %s", preset) << "power rule" << "Power Rule" << "MDifferentiationPowerRuleOptions"
                                                << "MDifferentiationPowerRuleGenerator" << preset;
+    for (const char* preset : {"easy", "medium", "hard"})
+        QTest::addRow("diffeq introduction %s", preset) << "introduction" << "Introduction"
+                                                        << "MDiffEqIntroductionOptions"
+                                                        << "MDiffEqIntroductionGenerator" << preset;
+    for (const char* preset : {"easy", "medium", "hard"})
+        QTest::addRow("diffeq separable %s", preset) << "separable" << "Separable" << "MDiffEqSeparationOptions"
+                                                     << "MDiffEqSeparationGenerator" << preset;
 }
 
 void TestRealTopicMainPath::mainPath()

@@ -41,6 +41,8 @@ const std::vector<FrameTopic>& FrameTopics()
         {"limits infinity", "MLimitsAtInfinityGenerator", "MLimitsAtInfinityOptions"},
         {"continuity", "MContinuityGenerator", "MContinuityOptions"},
         {"power rule", "MDifferentiationPowerRuleGenerator", "MDifferentiationPowerRuleOptions"},
+        {"diffeq introduction", "MDiffEqIntroductionGenerator", "MDiffEqIntroductionOptions"},
+        {"diffeq separable", "MDiffEqSeparationGenerator", "MDiffEqSeparationOptions"},
     };
     return topics;
 }

@@ -2,6 +2,8 @@
 #include "TopicClasses.h"
 
 #include "derivatives/MDifferentiationPowerRuleGenerator.h"
+#include "diffeq/MDiffEqIntroductionGenerator.h"
+#include "diffeq/MDiffEqSeparationGenerator.h"
 #include "limits/MContinuityGenerator.h"
 #include "limits/MLimitsAtHolesGenerator.h"
 #include "limits/MLimitsAtInfinityGenerator.h"
@@ -17,6 +19,7 @@ void RegisterTopicClasses()
     for (CRuntimeClass* record : {RUNTIME_CLASS(MLimitsBasicGenerator), RUNTIME_CLASS(MLimitsAtKinksJumpsGenerator),
                                   RUNTIME_CLASS(MLimitsAtHolesGenerator), RUNTIME_CLASS(MLimitsAtInfinityGenerator),
                                   RUNTIME_CLASS(MLimitsAtVerticalAsymptotesGenerator), RUNTIME_CLASS(MContinuityGenerator),
-                                  RUNTIME_CLASS(MDifferentiationPowerRuleGenerator)})
+                                  RUNTIME_CLASS(MDifferentiationPowerRuleGenerator),
+                                  RUNTIME_CLASS(MDiffEqIntroductionGenerator), RUNTIME_CLASS(MDiffEqSeparationGenerator)})
         RegisterRuntimeClass(record->ClassName(), record);
 }
