@@ -10,6 +10,8 @@
 #include "integration/MIntegrationIndefiniteGenerator.h"
 #include "integration/MIntegrationIndefiniteTrigGenerator.h"
 #include "integration/MIntegrationIndefiniteTrigInverseGenerator.h"
+#include "diffeq/MDiffEqIntroductionGenerator.h"
+#include "diffeq/MDiffEqSeparationGenerator.h"
 #include "limits/MContinuityGenerator.h"
 #include "limits/MLimitsAtHolesGenerator.h"
 #include "limits/MLimitsAtInfinityGenerator.h"
@@ -33,6 +35,8 @@ void RegisterTopicClasses()
                                   RUNTIME_CLASS(MDifferentiationDefinitionGenerator),
                                   RUNTIME_CLASS(MDifferentiationHigherOrderGenerator),
                                   RUNTIME_CLASS(MDifferentiationProductRuleGenerator),
-                                  RUNTIME_CLASS(MDifferentiationQuotientRuleGenerator)})
+                                  RUNTIME_CLASS(MDifferentiationQuotientRuleGenerator),
+                                  RUNTIME_CLASS(MDiffEqIntroductionGenerator),
+                                  RUNTIME_CLASS(MDiffEqSeparationGenerator)})
         RegisterRuntimeClass(record->ClassName(), record);
 }

@@ -1,0 +1,45 @@
+// Benchmark: generating a 20-question set of each differential equation topic, with the default options
+// and with each preset (Google Benchmark; report the median with --benchmark_repetitions).
+#include "TopicBench.h"
+
+#include "MDiffEqIntroductionGenerator.h"
+#include "MDiffEqSeparationGenerator.h"
+
+#include <QtWidgets/QApplication>
+
+namespace {
+
+// Without similar forms a separable set holds one question per family, fewer than 20 for the general
+// presets.
+void AllowSimilarForms(MTopicOptions& dialog)
+{
+    dialog.m_settings.SetInt(MDiffEqSeparationGenerator::AllowSimilarField, 1);
+}
+
+void RegisterSeparable()
+{
+    const struct {
+        const char* label;
+        TopicBench::Preset preset;
+    } presets[] = {{"defaults", nullptr},
+                   {"easy", &MQueryOptions::setEasyOptions},
+                   {"medium", &MQueryOptions::setMediumOptions},
+                   {"hard", &MQueryOptions::setHardOptions}};
+    for (const auto& p : presets)
+        benchmark::RegisterBenchmark((std::string("separable/") + p.label).c_str(),
+                                     TopicBench::GenerateSet<MDiffEqSeparationGenerator>, p.preset, AllowSimilarForms)
+            ->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TopicBench::RegisterPresets<MDiffEqIntroductionGenerator>("introduction");
+    RegisterSeparable();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
