@@ -49,4 +49,34 @@ QByteArray CommonPartOf(const QByteArray& defaultRecord)
     return all.left(all.size() - defaultRecord.size());
 }
 
+// A record of a newer schema is refused with the frame's message.
+template <class Set>
+void CheckFutureSchemaIsRefused(const QByteArray& bytes)
+{
+    bool thrown = false;
+    try {
+        LoadedSet<Set>(bytes);
+    } catch (MLoadingFutureVersionException& e) {
+        thrown = true;
+        QCOMPARE(QString::fromUtf8(e.what()), QString("Loading an assignment saved with a more recent version"));
+    }
+    QVERIFY(thrown);
+}
+
+// The set (its settings made by the caller, unlike the frame table's defaults) makes three questions;
+// its clone stores the same bytes and has a dialog of its own with the same settings.
+template <class Set>
+void CheckCloneStoresTheOriginalsBytes(Set& set)
+{
+    set.SettingsToDialog();
+    QCOMPARE(set.GenerateQuestions(3, false, true), 3);
+    QCOMPARE(set.GetQuestionCount(), 3);
+    std::unique_ptr<CObject> clone(CloneViaArchive(&set));
+    auto* copy = dynamic_cast<Set*>(clone.get());
+    QVERIFY(copy);
+    QCOMPARE(StoredSet(*copy), StoredSet(set));
+    QVERIFY(copy->TopicOptions()->m_settings == set.m_settings);
+    QVERIFY(copy->GetOptionDialog() != set.GetOptionDialog());
+}
+
 } // namespace TopicOptionsChecks
