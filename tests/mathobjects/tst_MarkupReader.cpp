@@ -10,6 +10,7 @@
 #include <QtTest/QtTest>
 
 #include <chrono>
+#include <ctime>
 
 namespace MarkupReaderTest {
 
@@ -194,10 +195,11 @@ void TestMarkupReader::userTextNeverHangs()
 void TestMarkupReader::longTextWrapsWithoutMeasuringItAllPerLine()
 {
     const QByteArray words = QByteArray("word ").repeated(20000);
-    const auto start = std::chrono::steady_clock::now();
+    // Processor time, which a busy machine does not stretch as it does the wall clock.
+    const std::clock_t start = std::clock();
     MMathList row;
     row.SetMarkup(CString(words.constData(), words.size()), 8640);
-    QVERIFY(std::chrono::steady_clock::now() - start < std::chrono::seconds(5));
+    QVERIFY(double(std::clock() - start) / CLOCKS_PER_SEC < 5.0);
     QVERIFY(row.IsMultiLine());
     // Every line is full but one: the text is cut into lines of about the same length.
     const MVerticalList* lines = row.GetSingleVerticalList();
