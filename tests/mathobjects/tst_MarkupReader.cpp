@@ -191,15 +191,24 @@ void TestMarkupReader::userTextNeverHangs()
     QVERIFY(std::chrono::steady_clock::now() - start < std::chrono::seconds(60));
 }
 
-// 100 KB of words took seconds when every line measured the whole rest of the text.
+// 100 KB of words took seconds when every line measured the whole rest of the text: the time grew with
+// the square of the length. Four times the words must take about four times as long, not sixteen; a ratio
+// of processor times holds on a slow or busy machine as a fixed bound does not.
 void TestMarkupReader::longTextWrapsWithoutMeasuringItAllPerLine()
 {
-    const QByteArray words = QByteArray("word ").repeated(20000);
-    // Processor time, which a busy machine does not stretch as it does the wall clock.
-    const std::clock_t start = std::clock();
+    const auto wrapTime = [](MMathList& row, int count) {
+        const QByteArray words = QByteArray("word ").repeated(count);
+        const std::clock_t start = std::clock();
+        row.SetMarkup(CString(words.constData(), words.size()), 8640);
+        return double(std::clock() - start);
+    };
+    MMathList shorter;
+    const double shortTime = wrapTime(shorter, 5000);
     MMathList row;
-    row.SetMarkup(CString(words.constData(), words.size()), 8640);
-    QVERIFY(double(std::clock() - start) / CLOCKS_PER_SEC < 5.0);
+    const double longTime = wrapTime(row, 20000);
+    QVERIFY2(longTime < 8 * shortTime + 0.2 * CLOCKS_PER_SEC,
+             qPrintable(QString("%1 s for 20,000 words, %2 s for 5,000")
+                            .arg(longTime / CLOCKS_PER_SEC).arg(shortTime / CLOCKS_PER_SEC)));
     QVERIFY(row.IsMultiLine());
     // Every line is full but one: the text is cut into lines of about the same length.
     const MVerticalList* lines = row.GetSingleVerticalList();
