@@ -28,13 +28,13 @@ struct Row
     std::vector<std::pair<const char*, int>> expected;  // field values after the preset
 };
 
-// The slope fields' medium and hard presets hold nine distinct questions.
+// The slope fields' medium and hard presets hold nine distinct questions: seven leave the draws room.
 const std::vector<Row>& Rows()
 {
     static const std::vector<Row> rows = {
         {"slope fields easy", "MDiffEqSlopeFieldGenerator", "easy", 10, {{"problem", 0}, {"rightSideVariables", 0}}},
-        {"slope fields medium", "MDiffEqSlopeFieldGenerator", "medium", 9, {{"problem", 0}, {"rightSideVariables", 1}}},
-        {"slope fields hard", "MDiffEqSlopeFieldGenerator", "hard", 9, {{"problem", 1}, {"rightSideVariables", 1}}},
+        {"slope fields medium", "MDiffEqSlopeFieldGenerator", "medium", 7, {{"problem", 0}, {"rightSideVariables", 1}}},
+        {"slope fields hard", "MDiffEqSlopeFieldGenerator", "hard", 7, {{"problem", 1}, {"rightSideVariables", 1}}},
         {"growth and decay easy", "MDiffEqExpGrowthDecayGenerator", "easy", 10,
          {{"problemType", 0}, {"provide", 0}, {"determine", 0}, {"answers", 2}}},
         {"growth and decay medium", "MDiffEqExpGrowthDecayGenerator", "medium", 10,

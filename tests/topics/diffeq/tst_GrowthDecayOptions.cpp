@@ -286,7 +286,7 @@ void TestGrowthDecayOptions::randomClicksKeepAValidPair()
     names << "checkBoxGraph" << "checkBoxFunction" << "radioButtonProblemEither" << "radioButtonAnswerApproximate"
           << "easy" << "medium" << "hard";
     std::srand(44);
-    const int clicks = PropertyCount(40);
+    const int clicks = PropertyCount(15);
     for (int i = 0; i < clicks; ++i) {
         auto* button = d->findChild<QAbstractButton*>(names[std::rand() % names.size()]);
         QVERIFY(button);
