@@ -192,7 +192,7 @@ MMathList MDiffEqExpGrowthDecayGenerator::FormatGrowthDecayAnswer(MExpression ex
 
 bool MDiffEqExpGrowthDecayGenerator::BuildGrowthDecayAnswer(int provide, int determine, bool decay, MMathList& list,
                                                             double& value, const Leaves& leaves,
-                                                            const MExpGrowthDecayData& d) const
+                                                            const MExpGrowthDecayData& d, double* shown) const
 {
     if (!Allowed(provide, determine))
         return false;
@@ -208,6 +208,8 @@ bool MDiffEqExpGrowthDecayGenerator::BuildGrowthDecayAnswer(int provide, int det
     if (!unit.IsEmpty())
         list.Add(MMathObject(unit));
     value = RoundToFraction(kind == 2 ? exact * 100 : exact, 10);
+    if (shown)
+        *shown = kind == 2 ? exact * 100 : kind == 0 ? exact + d.offset : exact;
     return std::isfinite(value);
 }
 
@@ -263,10 +265,12 @@ bool MDiffEqExpGrowthDecayGenerator::MakeQuestion(MExpQuestion& question, MTopic
     draft.question.SetMarkup(m_data.question, doc ? doc->GetHalfPageQuestionWidth() : kHalfPageWidth);
     m_leaves = {Number(m_data.earlier), Number(m_data.current), Number(m_data.later), Number(m_data.k),
                 Number(m_data.t1),      Number(m_data.t2),      m_data.K,            m_data.J};
-    if (!BuildGrowthDecayAnswer(m_provide, m_determine, m_decay, draft.answer, m_answerValue, m_leaves, m_data))
+    double shown = 0;
+    if (!BuildGrowthDecayAnswer(m_provide, m_determine, m_decay, draft.answer, m_answerValue, m_leaves, m_data,
+                                &shown))
         return false;
     m_answerExpression = AnswerExpression(m_provide, m_determine, m_decay, m_leaves);
-    m_used.push_back(m_answerValue);
+    m_used.push_back(ReadingOf(shown));
 
     if (o.Int(BlankGraphField))
         BuildGraph(question);
@@ -323,10 +327,19 @@ void MDiffEqExpGrowthDecayGenerator::BuildGraph(MExpQuestion& question)
 
 // ---------------------------------------------------------------- wrong choices
 
-bool MDiffEqExpGrowthDecayGenerator::Used(double value) const
+MDiffEqExpGrowthDecayGenerator::Reading MDiffEqExpGrowthDecayGenerator::ReadingOf(double shown) const
 {
-    for (double u : m_used) {
-        if (std::fabs(u - value) < 1e-6)
+    const int kind = growth_decay_generator::KindOf(m_determine);
+    const int rounding = kind == 0 ? m_data.quantityRounding : kind == 1 ? m_data.timeRounding : m_data.rateRounding;
+    const double asShown = RoundToFraction(shown, rounding);
+    return {RoundToFraction(shown, 10), asShown, RoundToFraction(asShown, 10)};
+}
+
+bool MDiffEqExpGrowthDecayGenerator::Used(const Reading& r) const
+{
+    auto same = [](double a, double b) { return std::fabs(a - b) < 1e-6; };
+    for (const Reading& u : m_used) {
+        if (same(u.tenth, r.tenth) || same(u.shown, r.shown) || same(u.shownTenth, r.shownTenth))
             return true;
     }
     return false;
@@ -414,30 +427,32 @@ bool MDiffEqExpGrowthDecayGenerator::NextWrongChoice(int, MMathList& candidate)
     // Every attempt counts, refused ones too, so the fallback is reached.
     ++m_attempts;
     if (m_attempts > m_fallbackAfter) {
-        // A bare number shows beside answers with units: it must differ in value from every one shown
-        // (a quantity's shown value holds the offset).
-        const double shift = KindOf(m_determine) == 0 ? m_data.offset : 0;
+        // A bare number shows beside answers with units: it must differ from every number shown (7
+        // beside "7 yr" reads as the same choice).
         std::vector<int> free;
         for (int v = 1; v <= 10; ++v) {
-            if (!Used(v - shift))
+            if (!Used({double(v), double(v), double(v)}))
                 free.push_back(v);
         }
         if (free.empty())
             return false;
         const int v = free[size_t(RandomInt(0, int(free.size()) - 1))];
-        m_used.push_back(v - shift);
+        m_used.push_back({double(v), double(v), double(v)});
         candidate = MMathList(MMathObject(MExpression(v)));
         return true;
     }
     Leaves copies = m_leaves;
     Perturb(copies);
     MMathList list;
-    double value = 0;
-    if (!BuildGrowthDecayAnswer(m_provide, m_determine, m_decay, list, value, copies, m_data))
+    double value = 0, shown = 0;
+    if (!BuildGrowthDecayAnswer(m_provide, m_determine, m_decay, list, value, copies, m_data, &shown))
         return true;
-    if (value == 0 || Used(value))
+    // Refused as well when it shows as an earlier choice at its own rounding (75.049 % and 75.050 %
+    // differ at one decimal but both show 75.05 %).
+    const Reading reading = ReadingOf(shown);
+    if (value == 0 || Used(reading))
         return true;
-    m_used.push_back(value);
+    m_used.push_back(reading);
     candidate = list;
     return true;
 }

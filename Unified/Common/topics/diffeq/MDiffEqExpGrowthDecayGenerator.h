@@ -48,8 +48,10 @@ public:
     // The pair's formula on the leaves: its answer row (with the unit text) appended to list and its value
     // (times 100 for a rate, rounded to a tenth) in value. False for a pair outside the nine or a value
     // that cannot be computed.
+    // shown, when given, receives the number the row shows before its rounding (the offset added, a
+    // rate in percent).
     bool BuildGrowthDecayAnswer(int provide, int determine, bool decay, MMathList& list, double& value,
-                                const Leaves& leaves, const MExpGrowthDecayData& data) const;
+                                const Leaves& leaves, const MExpGrowthDecayData& data, double* shown = nullptr) const;
     // The answer display of the expression in the set's answer form.
     MMathList FormatGrowthDecayAnswer(MExpression expression, int rounding, bool percent, double offset) const;
     // The formula of the pair on the leaves, unevaluated; empty for a pair outside the nine.
@@ -72,7 +74,14 @@ protected:
 private:
     bool DrawFactors(MExpression& K, MExpression& J) const;
     void Perturb(Leaves& leaves) const;
-    bool Used(double value) const;
+    // How a shown number reads: at one decimal, as shown (at its rounding), and as shown at one decimal.
+    struct Reading
+    {
+        double tenth, shown, shownTenth;
+    };
+    Reading ReadingOf(double shown) const;
+    // Whether the reading matches one of a choice already made in any of its three forms.
+    bool Used(const Reading& reading) const;
     void BuildGraph(MExpQuestion& question);
 
     MExpGrowthDecayData m_data;
@@ -82,7 +91,7 @@ private:
     int m_determine = 0;
     double m_answerValue = 0;
     MExpression m_answerExpression;
-    std::vector<double> m_used;  // answer values already shown, the correct one first
+    std::vector<Reading> m_used;  // how the choices made so far read, the correct one first
     int m_attempts = 0;
     int m_fallbackAfter = kFallbackAfter;
     std::function<void(MExpGrowthDecayData&)> m_scenarioHook;
