@@ -3,7 +3,9 @@
 #include "TopicBench.h"
 
 #include "MDiffEqIntroductionGenerator.h"
+#include "MDiffEqExpGrowthDecayGenerator.h"
 #include "MDiffEqSeparationGenerator.h"
+#include "MDiffEqSlopeFieldGenerator.h"
 
 #include <QtWidgets/QApplication>
 
@@ -31,6 +33,28 @@ void RegisterSeparable()
             ->Unit(benchmark::kMillisecond);
 }
 
+// A slope-field set holds one question per right side: 14 or 9 for the presets' groups, so the bench
+// draws from both groups (23) to reach 20.
+void EitherRightSide(MTopicOptions& dialog)
+{
+    dialog.m_settings.SetInt(MDiffEqSlopeFieldGenerator::RightSideField, MDiffEqSlopeFieldGenerator::EitherVariables);
+}
+
+void RegisterSlopeFields()
+{
+    const struct {
+        const char* label;
+        TopicBench::Preset preset;
+    } presets[] = {{"defaults", nullptr},
+                   {"easy", &MQueryOptions::setEasyOptions},
+                   {"medium", &MQueryOptions::setMediumOptions},
+                   {"hard", &MQueryOptions::setHardOptions}};
+    for (const auto& p : presets)
+        benchmark::RegisterBenchmark((std::string("slope fields/") + p.label + ", either right side").c_str(),
+                                     TopicBench::GenerateSet<MDiffEqSlopeFieldGenerator>, p.preset, EitherRightSide)
+            ->Unit(benchmark::kMillisecond);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -38,6 +62,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     TopicBench::RegisterPresets<MDiffEqIntroductionGenerator>("introduction");
     RegisterSeparable();
+    RegisterSlopeFields();
+    TopicBench::RegisterPresets<MDiffEqExpGrowthDecayGenerator>("growth and decay");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -26,6 +26,11 @@ void TestMainPathDiffEq::mainPath_data()
                     "MDiffEqIntroductionGenerator");
     AddMainPathRows("diffeq separable", "separable", "Separable", "MDiffEqSeparationOptions",
                     "MDiffEqSeparationGenerator");
+    // The medium and hard presets draw from the nine right sides with both letters: fewer than ten.
+    AddMainPathRows("diffeq slope fields", "slope", "Slope fields", "MDiffEqSlopeFieldOptions",
+                    "MDiffEqSlopeFieldGenerator", {"", "easy"});
+    AddMainPathRows("diffeq growth and decay", "growth", "Exponential growth and decay", "MDiffEqExpGrowthDecayOptions",
+                    "MDiffEqExpGrowthDecayGenerator");
 }
 
 } // namespace main_path_diffeq

@@ -58,6 +58,8 @@ const std::vector<FrameTopic>& FrameTopics()
         {"quotient rule", "MDifferentiationQuotientRuleGenerator", "MDifferentiationQuotientRuleOptions", 605, 3500},
         {"diffeq introduction", "MDiffEqIntroductionGenerator", "MDiffEqIntroductionOptions", 658, -1},
         {"diffeq separable", "MDiffEqSeparationGenerator", "MDiffEqSeparationOptions", 657, -1},
+        {"diffeq slope fields", "MDiffEqSlopeFieldGenerator", "MDiffEqSlopeFieldOptions", 659, 1300},
+        {"diffeq growth and decay", "MDiffEqExpGrowthDecayGenerator", "MDiffEqExpGrowthDecayOptions", 665, -1},
     };
     return topics;
 }

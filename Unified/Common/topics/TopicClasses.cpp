@@ -12,6 +12,8 @@
 #include "integration/MIntegrationIndefiniteTrigInverseGenerator.h"
 #include "diffeq/MDiffEqIntroductionGenerator.h"
 #include "diffeq/MDiffEqSeparationGenerator.h"
+#include "diffeq/MDiffEqSlopeFieldGenerator.h"
+#include "diffeq/MDiffEqExpGrowthDecayGenerator.h"
 #include "limits/MContinuityGenerator.h"
 #include "limits/MLimitsAtHolesGenerator.h"
 #include "limits/MLimitsAtInfinityGenerator.h"
@@ -37,6 +39,8 @@ void RegisterTopicClasses()
                                   RUNTIME_CLASS(MDifferentiationProductRuleGenerator),
                                   RUNTIME_CLASS(MDifferentiationQuotientRuleGenerator),
                                   RUNTIME_CLASS(MDiffEqIntroductionGenerator),
-                                  RUNTIME_CLASS(MDiffEqSeparationGenerator)})
+                                  RUNTIME_CLASS(MDiffEqSeparationGenerator),
+                                  RUNTIME_CLASS(MDiffEqSlopeFieldGenerator),
+                                  RUNTIME_CLASS(MDiffEqExpGrowthDecayGenerator)})
         RegisterRuntimeClass(record->ClassName(), record);
 }

@@ -479,10 +479,11 @@ inline double Scale(const MGeometryGraph& g)
     return g.GetPageWidth() / g.XRange();
 }
 
-inline std::vector<SlopeMark> SlopeMarks(const MGeometryGraph& g, int32_t colour)
+// The marks of a figure drawn at scale page units per graph unit (a plane's copy in a choice is a plain
+// figure).
+inline std::vector<SlopeMark> SlopeMarks(const MShape& g, double s, int32_t colour)
 {
     std::vector<SlopeMark> marks;
-    const double s = Scale(g);
     ForEachElement(g, [&](const MGeometryElement& e) {
         const auto* segment = dynamic_cast<const MSimpleLineSegment*>(&e);
         if (!segment || e.Style().GetColour() != colour)
@@ -497,6 +498,11 @@ inline std::vector<SlopeMark> SlopeMarks(const MGeometryGraph& g, int32_t colour
         marks.push_back({(a.x + b.x) / 2 / s, (a.y + b.y) / 2 / s, angle});
     });
     return marks;
+}
+
+inline std::vector<SlopeMark> SlopeMarks(const MGeometryGraph& g, int32_t colour)
+{
+    return SlopeMarks(g, Scale(g), colour);
 }
 
 // Small circles of the colour: the dots of a lattice (black) or the vertical marks of a field.
@@ -520,10 +526,10 @@ inline int LatticeCount(double step, int half)
 
 // Every slope mark sits on the lattice of the steps with f's slope there; none where f has no value;
 // one at every lattice point of the open rectangle where f has a value.
-inline QString SlopeFieldFault(const MGeometryGraph& g, int32_t colour, const MExpression& f, char letter, double dx,
-                               double dy, double yLow, double yHigh)
+inline QString SlopeFieldFault(const MShape& g, double scale, int32_t xmax, int32_t ymax, int32_t colour,
+                               const MExpression& f, char letter, double dx, double dy, double yLow, double yHigh)
 {
-    const std::vector<SlopeMark> marks = SlopeMarks(g, colour);
+    const std::vector<SlopeMark> marks = SlopeMarks(g, scale, colour);
     std::vector<std::pair<int, int>> seen;
     for (const SlopeMark& m : marks) {
         const int i = int(std::lround(m.x / dx)), j = int(std::lround(m.y / dy));
@@ -536,8 +542,6 @@ inline QString SlopeFieldFault(const MGeometryGraph& g, int32_t colour, const ME
             return QString("the mark at (%1, %2) has slope %3, f has %4").arg(m.x).arg(m.y).arg(std::tan(m.angle)).arg(slope);
         seen.push_back({i, j});
     }
-    int32_t xmin = 0, xmax = 0, ymin = 0, ymax = 0;
-    g.GetWindow(xmin, xmax, ymin, ymax);
     for (int i = -int(std::floor(xmax / dx + 1e-9)); i * dx <= xmax + 1e-9; ++i) {
         for (int j = -int(std::floor(ymax / dy + 1e-9)); j * dy <= ymax + 1e-9; ++j) {
             const double x = i * dx, y = j * dy;
@@ -549,6 +553,14 @@ inline QString SlopeFieldFault(const MGeometryGraph& g, int32_t colour, const ME
         }
     }
     return marks.empty() ? QString("no slope marks") : QString();
+}
+
+inline QString SlopeFieldFault(const MGeometryGraph& g, int32_t colour, const MExpression& f, char letter, double dx,
+                               double dy, double yLow, double yHigh)
+{
+    int32_t xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    g.GetWindow(xmin, xmax, ymin, ymax);
+    return SlopeFieldFault(g, Scale(g), xmax, ymax, colour, f, letter, dx, dy, yLow, yHigh);
 }
 
 // The curve shapes of the colour on the plane, in order.

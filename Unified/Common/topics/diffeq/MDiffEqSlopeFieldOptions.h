@@ -1,0 +1,21 @@
+// MDiffEqSlopeFieldOptions: the option dialog of the slope fields topic.
+#pragma once
+
+#include "MDiffEqOptions.h"
+
+// No enable rules: every control stays enabled.
+class MDiffEqSlopeFieldOptions : public MDiffEqOptions
+{
+    Q_OBJECT
+
+public:
+    explicit MDiffEqSlopeFieldOptions(QWidget* parent = nullptr);
+
+public slots:
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+
+private:
+    void SetPreset(int32_t problem, int32_t rightSide);
+};
