@@ -76,7 +76,8 @@ constexpr double kHangSeconds = 120.0;
 
 // The set's next question, under the watchdog and within the processor time (the seed names it in
 // either failure); the question stays null when a check failed.
-inline void MakeQuestionWithin(MGenerator& set, unsigned seed, std::unique_ptr<MQuestion>& q, MExpQuestion*& question)
+inline void MakeQuestionWithin(MGenerator& set, unsigned seed, std::unique_ptr<MQuestion>& q, MExpQuestion*& question,
+                               double slowSeconds = kSlowSeconds)
 {
     question = nullptr;
     const std::clock_t start = std::clock();
@@ -85,7 +86,7 @@ inline void MakeQuestionWithin(MGenerator& set, unsigned seed, std::unique_ptr<M
         q.reset(set.CreateQuestion());
     }
     const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
-    QVERIFY2(seconds < kSlowSeconds, qPrintable(QString("seed %1 took %2 s").arg(seed).arg(seconds)));
+    QVERIFY2(seconds < slowSeconds, qPrintable(QString("seed %1 took %2 s").arg(seed).arg(seconds)));
     question = dynamic_cast<MExpQuestion*>(q.get());
     QVERIFY2(question, qPrintable(QString("seed %1 made no expression question").arg(seed)));
 }

@@ -224,7 +224,8 @@ void TestSlopeFieldQuestions::questionsAndChoices()
         o.SetInt(G::QuestionTypeField, int(k % 2));
         std::unique_ptr<MQuestion> q;
         MExpQuestion* question = nullptr;
-        ChoiceChecks::MakeQuestionWithin(set, seed, q, question);
+        // The largest sketch (six planes of 625 marks) takes about 2 s of processor time under the sanitizers.
+        ChoiceChecks::MakeQuestionWithin(set, seed, q, question, 3 * ChoiceChecks::kSlowSeconds);
         if (!question)
             return;
         const QString where = QString("seed %1, code %2, %3 %4").arg(seed).arg(set.LastCode())
