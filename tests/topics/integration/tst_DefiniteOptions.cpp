@@ -62,7 +62,7 @@ void MoveOffDefaults(MTopicRecord& r)
 // Applies "field=value ..." to the record (a value in quotes is a text).
 void ApplySettings(MTopicGenerator& set, MTopicRecord& r, const QString& settings)
 {
-    for (const QString& item : settings.split(' ', QString::SkipEmptyParts)) {
+    for (const QString& item : settings.split(' ', Qt::SkipEmptyParts)) {
         const QStringList parts = item.split('=');
         const QByteArray name = parts[0].toLatin1();
         const int field = Field(set, name.constData());
@@ -76,7 +76,7 @@ void ApplySettings(MTopicGenerator& set, MTopicRecord& r, const QString& setting
 // "name=on,enabled ..." states of buttons; "#field=value" checks the dialog's copy.
 void CheckStates(MTopicGenerator& set, QWidget* d, const MTopicRecord& r, const QString& expected)
 {
-    for (const QString& item : expected.split(' ', QString::SkipEmptyParts)) {
+    for (const QString& item : expected.split(' ', Qt::SkipEmptyParts)) {
         const QStringList parts = item.split('=');
         if (parts[0].startsWith('#')) {
             const QByteArray name = parts[0].mid(1).toLatin1();
@@ -487,6 +487,7 @@ void TestDefiniteOptions::directions_data()
     QTest::newRow("tables both graphs")
         << "riemann tables" << "blankGraph=1 functionGraph=1"
         << left + "  The function data and Riemann sums are also illustrated in a graph.";
+    QTest::newRow("tables, the second box alone") << "riemann tables" << "functionGraph=1" << left;
     QTest::newRow("substitution express, u provided")
         << "definite substitution" << "" << "Express each definite integral in terms of [u], but do not evaluate.";
     QTest::newRow("substitution express, u not provided")

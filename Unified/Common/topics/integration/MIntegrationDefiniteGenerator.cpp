@@ -14,51 +14,29 @@
 
 namespace integration_definite_generator {
 
-struct Sampled
-{
-    const MExpression& f;
-    char letter;
-    bool ok = true;
+// The eight-point Gauss-Legendre rule on [-1, 1]: exact for polynomials up to degree 15.
+const double Nodes[4] = {0.1834346424956498, 0.5255324099163290, 0.7966664774136267, 0.9602898564975363};
+const double Weights[4] = {0.3626837833783620, 0.3137066458778873, 0.2223810344533745, 0.1012285362903763};
 
-    double At(double x)
-    {
-        double y = 0;
-        if (!f.Evaluate(y, letter, x) || !std::isfinite(y))
-            ok = false;
-        return y;
+// The rule on each of the panels of [a, b]; false where f has no finite value. The largest |f| seen
+// goes into magnitude.
+bool Composite(const MExpression& f, char letter, double a, double b, int panels, double& sum, double& magnitude)
+{
+    const double h = (b - a) / panels;
+    sum = 0;
+    for (int i = 0; i < panels; ++i) {
+        const double mid = a + h * (i + 0.5), half = h / 2;
+        for (int k = 0; k < 4; ++k) {
+            for (double side : {-1.0, 1.0}) {
+                double y = 0;
+                if (!f.Evaluate(y, letter, mid + side * half * Nodes[k]) || !std::isfinite(y))
+                    return false;
+                magnitude = std::max(magnitude, std::fabs(y));
+                sum += Weights[k] * half * y;
+            }
+        }
     }
-};
-
-double Simpson(double a, double b, double fa, double fm, double fb)
-{
-    return (b - a) / 6.0 * (fa + 4.0 * fm + fb);
-}
-
-// Depth and the number of samples are bounded, so a wild integrand ends the walk.
-bool Adaptive(Sampled& s, double a, double b, double fa, double fm, double fb, double whole, double tolerance,
-              int depth, int& budget, double& out)
-{
-    const double m = 0.5 * (a + b);
-    const double lm = s.At(0.5 * (a + m));
-    const double rm = s.At(0.5 * (m + b));
-    budget -= 2;
-    if (!s.ok || budget < 0)
-        return false;
-    const double left = Simpson(a, m, fa, lm, fm);
-    const double right = Simpson(m, b, fm, rm, fb);
-    const double delta = left + right - whole;
-    if (std::fabs(delta) <= 15.0 * tolerance) {
-        out = left + right + delta / 15.0;
-        return true;
-    }
-    if (depth <= 0)
-        return false;
-    double l = 0, r = 0;
-    if (!Adaptive(s, a, m, fa, lm, fm, left, tolerance / 2, depth - 1, budget, l)
-        || !Adaptive(s, m, b, fm, rm, fb, right, tolerance / 2, depth - 1, budget, r))
-        return false;
-    out = l + r;
-    return true;
+    return std::isfinite(sum);
 }
 
 } // namespace integration_definite_generator
@@ -113,28 +91,21 @@ bool MIntegrationDefiniteGenerator::QuadratureValue(const MExpression& f, char l
     }
     MExpression radians(f);
     radians.SetDisplayOption(AngleRadians);
-    Sampled s{radians, letter};
-    // Sixteen panels first, so that a narrow feature is not stepped over by the first Simpson rule.
-    const int panels = 16;
-    int budget = 200000;
-    double total = 0;
-    double magnitude = 0;
-    const double h = (b - a) / panels;
-    for (int i = 0; i < panels; ++i) {
-        const double l = a + h * i, r = i + 1 == panels ? b : a + h * (i + 1);
-        const double fl = s.At(l), fm = s.At(0.5 * (l + r)), fr = s.At(r);
-        if (!s.ok)
+    // The panels double until two rules agree; at most 8 * 8176 values of f.
+    double magnitude = 0, previous = 0;
+    if (!Composite(radians, letter, a, b, 16, previous, magnitude))
+        return false;
+    for (int panels = 32; panels <= 4096; panels *= 2) {
+        double current = 0;
+        if (!Composite(radians, letter, a, b, panels, current, magnitude))
             return false;
-        magnitude = std::max({magnitude, std::fabs(fl), std::fabs(fm), std::fabs(fr)});
-        const double whole = Simpson(l, r, fl, fm, fr);
-        const double tolerance = 1e-12 * std::max(1.0, magnitude * std::fabs(b - a)) / panels;
-        double piece = 0;
-        if (!Adaptive(s, l, r, fl, fm, fr, whole, tolerance, 40, budget, piece))
-            return false;
-        total += piece;
+        if (std::fabs(current - previous) <= 1e-12 * std::max(1.0, magnitude * std::fabs(b - a))) {
+            value = current;
+            return true;
+        }
+        previous = current;
     }
-    value = total;
-    return std::isfinite(value);
+    return false;
 }
 
 bool MIntegrationDefiniteGenerator::SameNumber(double a, double b)

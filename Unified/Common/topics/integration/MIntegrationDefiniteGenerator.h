@@ -37,8 +37,9 @@ public:
     // The definite integral of the integrand in the variable from lower to upper, as one item.
     static MMathList DefiniteIntegralRow(const MExpression& integrand, const MExpression& x, const MExpression& lower,
                                          const MExpression& upper);
-    // The integral of f (in the letter, radians) from a to b by adaptive Simpson steps to a relative
-    // 1e-12 of max|f|·|b − a|; false where f has no finite value at a sample, or the steps do not settle.
+    // The integral of f (in the letter, radians) from a to b by eight-point Gauss-Legendre rules on 16,
+    // 32, ... panels until two agree to a relative 1e-12 of max|f|·|b − a|; false where f has no finite
+    // value at a node, or the rules do not settle by 4096 panels.
     static bool QuadratureValue(const MExpression& f, char letter, double a, double b, double& value);
     // Two numbers that a printed answer cannot tell apart: within 1e-9, relative to the larger.
     static bool SameNumber(double a, double b);

@@ -148,13 +148,21 @@ bool MIntegrationDefiniteSubsGenerator::Attempt(MDefiniteSubsWork& work) const
     work.a = MExpression(a);
     work.b = MExpression(b);
 
+    // The size tests first on F's numbers: most attempts fail them, and the exact value costs more.
+    double Fa = 0, Fb = 0;
+    const char letter = x.SoleVariable();
+    if (!work.F.Evaluate(Fa, letter, a) || !work.F.Evaluate(Fb, letter, b) || !std::isfinite(Fb - Fa))
+        return false;
+    double size = std::fabs(Fb - Fa);
+    if (size > 50 + 1e-9)
+        return false;
     work.V = MExpression();
     if (!MEvaluation(work.F, work.a, work.b).ComputeValue(work.V))
         return false;
     work.V.Simplify(MSimplifyMode::PositiveExponentsCombined);
     if (!work.V.IsValid() || !work.V.Evaluate(work.v, 0, 0) || !std::isfinite(work.v))
         return false;
-    const double size = std::fabs(work.v);
+    size = std::fabs(work.v);
     if (size > 50)
         return false;
     if (size < 0.2 && (!Options().Int(AllowOddField) || std::abs(a) != b))

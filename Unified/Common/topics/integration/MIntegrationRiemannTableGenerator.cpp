@@ -92,7 +92,8 @@ CString MIntegrationRiemannTableGenerator::BuildDirections()
                                "of the values in the table."
                              : "For each problem, use a left-hand Riemann sum to approximate the integral based off "
                                "of the values in the table.";
-    if (o.Int(FunctionGraphField))
+    // A stored record may hold the second box without the first: then there is no graph to speak of.
+    if (o.Int(FunctionGraphField) && o.Int(BlankGraphField))
         directions += "  The function data and Riemann sums are also illustrated in a graph.";
     else if (o.Int(BlankGraphField))
         directions += "  You may use the provided graph to sketch the function data and Riemann sums.";

@@ -48,7 +48,7 @@ MIntegrationRiemannTableOptions::MIntegrationRiemannTableOptions(QWidget* parent
     m_complexity->addLayout(methods);
     AddLabelledCombo(m_complexity, m_complexityGroup, Translated("Number of subintervals:"), "label_41",
                      "IDC_COMBO_SUBINTERVALS", 50);
-    AddLabelledCombo(m_complexity, m_complexityGroup, Translated("Domain:"), "label_42", "IDC_COMBO_GRAPH_SIZE", 70);
+    AddLabelledCombo(m_complexity, m_complexityGroup, Translated("Domain:"), "label_42", "IDC_COMBO_GRAPH_SIZE", 90);
     m_complexity->addWidget(
         NewCheckBox("IDC_CHECK_NEGATIVE", Translated("Allow function to have negative values"), m_complexityGroup));
     FinishForm();
