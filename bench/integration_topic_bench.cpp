@@ -6,6 +6,9 @@
 #include "MIntegrationIndefiniteGenerator.h"
 #include "MIntegrationIndefiniteTrigGenerator.h"
 #include "MIntegrationIndefiniteTrigInverseGenerator.h"
+#include "MIntegrationDefiniteSubsGenerator.h"
+#include "MIntegrationRiemannGenerator.h"
+#include "MIntegrationRiemannTableGenerator.h"
 #include "MTopicFieldTable.h"
 
 #include <QtWidgets/QApplication>
@@ -44,6 +47,9 @@ int main(int argc, char** argv)
     TopicBench::RegisterPresets<MIntegrationIndefiniteTrigGenerator>("trigonometric");
     integration_topic_bench::RegisterPresetsAtSizeTen<MIntegrationIndefiniteTrigInverseGenerator>(
         "inverse_trigonometric_size_10");
+    TopicBench::RegisterPresets<MIntegrationRiemannGenerator>("approximating_area");
+    TopicBench::RegisterPresets<MIntegrationRiemannTableGenerator>("riemann_tables");
+    TopicBench::RegisterPresets<MIntegrationDefiniteSubsGenerator>("definite_substitution");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -102,6 +102,23 @@ const std::vector<WorksheetRow>& WorksheetRows()
          {{"termsDivided", 1}, {"differentTermTypes", 0}, {"answers", 2}}},
         {"quotient rule hard", "MDifferentiationQuotientRuleGenerator", "hard", 10, 0,
          {{"termsDivided", 1}, {"differentTermTypes", 1}, {"answers", 2}}},
+        {"approximating area easy", "MIntegrationRiemannGenerator", "easy", 10, 0,
+         {{"method", 0}, {"linear", 1}, {"quadratic", 1}, {"rational", 0}}},
+        {"approximating area medium, blank graphs", "MIntegrationRiemannGenerator", "medium", 10, 1,
+         {{"method", 3}, {"linear", 0}, {"quadratic", 1}, {"rational", 1}}},
+        {"approximating area hard, function graphs", "MIntegrationRiemannGenerator", "hard", 10, 2,
+         {{"method", 5}, {"linear", 0}, {"quadratic", 1}, {"rational", 1}}},
+        {"riemann tables easy", "MIntegrationRiemannTableGenerator", "easy", 10, 0, {{"method", 0}, {"allowNegative", 0}}},
+        {"riemann tables medium, blank graphs", "MIntegrationRiemannTableGenerator", "medium", 10, 1,
+         {{"method", 0}, {"allowNegative", 0}}},
+        {"riemann tables hard, function graphs", "MIntegrationRiemannTableGenerator", "hard", 10, 2,
+         {{"method", 0}, {"allowNegative", 1}}},
+        {"definite substitution easy", "MIntegrationDefiniteSubsGenerator", "easy", 10, 0,
+         {{"instructions", 0}, {"allowOdd", 0}, {"provideU", 1}}},
+        {"definite substitution medium", "MIntegrationDefiniteSubsGenerator", "medium", 10, 0,
+         {{"instructions", 0}, {"allowOdd", 0}, {"provideU", 1}}},
+        {"definite substitution hard", "MIntegrationDefiniteSubsGenerator", "hard", 10, 0,
+         {{"instructions", 0}, {"allowOdd", 0}, {"provideU", 1}}},
     };
     return rows;
 }
@@ -154,8 +171,9 @@ void TestTopicWorksheets::presetSetsJoinTheWorksheetAndReopen()
     run.adjustDialog = [&](QDialog* dialog) {
         if (w.graphs >= 1)
             CheckGraphBox(dialog, "IDC_CHECK_GRAPH");
+        // The definite-integration forms name their second graph box after its shading.
         if (w.graphs == 2)
-            CheckGraphBox(dialog, "IDC_CHECK_FUNCTION");
+            CheckGraphBox(dialog, dialog->findChild<QCheckBox*>("IDC_CHECK_SHADE") ? "IDC_CHECK_SHADE" : "IDC_CHECK_FUNCTION");
     };
     run.checkSettings = [&](MGenerator& first) {
         auto* topic = dynamic_cast<MTopicGenerator*>(&first);

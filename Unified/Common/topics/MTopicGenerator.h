@@ -40,6 +40,7 @@ struct MTopicGraph
     CString yAxisName;
     int32_t window[4] = {-8, 8, -8, 8};  // xmin, xmax, ymin, ymax
     bool equalScales = true;
+    bool showGrid = true;
     int32_t xTickType = 1;
     bool curveOnQuestion = false;  // the curve on the question's plane; else on the answer overlay
 };

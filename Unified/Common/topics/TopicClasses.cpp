@@ -10,6 +10,9 @@
 #include "integration/MIntegrationIndefiniteGenerator.h"
 #include "integration/MIntegrationIndefiniteTrigGenerator.h"
 #include "integration/MIntegrationIndefiniteTrigInverseGenerator.h"
+#include "integration/MIntegrationDefiniteSubsGenerator.h"
+#include "integration/MIntegrationRiemannGenerator.h"
+#include "integration/MIntegrationRiemannTableGenerator.h"
 #include "diffeq/MDiffEqIntroductionGenerator.h"
 #include "diffeq/MDiffEqSeparationGenerator.h"
 #include "diffeq/MDiffEqSlopeFieldGenerator.h"
@@ -34,6 +37,9 @@ void RegisterTopicClasses()
                                   RUNTIME_CLASS(MIntegrationIndefiniteExpGenerator),
                                   RUNTIME_CLASS(MIntegrationIndefiniteTrigGenerator),
                                   RUNTIME_CLASS(MIntegrationIndefiniteTrigInverseGenerator),
+                                  RUNTIME_CLASS(MIntegrationRiemannGenerator),
+                                  RUNTIME_CLASS(MIntegrationRiemannTableGenerator),
+                                  RUNTIME_CLASS(MIntegrationDefiniteSubsGenerator),
                                   RUNTIME_CLASS(MDifferentiationDefinitionGenerator),
                                   RUNTIME_CLASS(MDifferentiationHigherOrderGenerator),
                                   RUNTIME_CLASS(MDifferentiationProductRuleGenerator),

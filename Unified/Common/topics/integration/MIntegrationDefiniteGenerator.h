@@ -1,0 +1,62 @@
+// MIntegrationDefiniteGenerator: the question-set frame of the definite-integration topics: the graph
+// fields and the plane with its answer overlay, the value row, the definite integral row and a
+// numeric integral for telling choices apart by value.
+#pragma once
+
+#include "MTopicGenerator.h"
+
+#include "MMathList.h"
+
+#include <cstdint>
+#include <functional>
+
+class MExpression;
+class MGeometryGraph;
+struct MTopicField;
+struct MTopicFieldTable;
+
+// The antiderivative frame's question (an indefinite integral answered by F + C) does not fit these
+// topics: each makes its own question and choices, and takes the shared rows and graphs from here.
+class MIntegrationDefiniteGenerator : public MTopicGenerator
+{
+public:
+    MIntegrationDefiniteGenerator(const MTopicFieldTable& table, int32_t kindCode);
+
+    // Colours (0x00BBGGRR) of the drawing on the question's plane (blues) or on the answer overlay (reds).
+    static int32_t StrokeColour(bool answerColours) { return answerColours ? 0x0505F0 : 0xAA0000; }
+    static int32_t FillColour(bool answerColours) { return answerColours ? 0x0000FF : 0xFF0000; }
+
+    // "blankGraph": "Provide a blank graph".
+    static MTopicField BlankGraphField();
+    // "functionGraph": the drawing on the question's plane; its box is the topic's own.
+    static MTopicField FunctionGraphField(const char* control);
+
+    // The value exact and to the nearest thousandth: an integer alone, else "= d" when the thousandths
+    // say it exactly, else "≈ d".
+    static MMathList ValueRow(const MExpression& value);
+    // The definite integral of the integrand in the variable from lower to upper, as one item.
+    static MMathList DefiniteIntegralRow(const MExpression& integrand, const MExpression& x, const MExpression& lower,
+                                         const MExpression& upper);
+    // The integral of f (in the letter, radians) from a to b by eight-point Gauss-Legendre rules on 16,
+    // 32, ... panels until two agree to a relative 1e-12 of max|f|·|b − a|; false where f has no finite
+    // value at a node, or the rules do not settle by 4096 panels.
+    static bool QuadratureValue(const MExpression& f, char letter, double a, double b, double& value);
+    // Two numbers that a printed answer cannot tell apart: within 1e-9, relative to the larger.
+    static bool SameNumber(double a, double b);
+
+protected:
+    // A field of the options in force by name (-1 when the table lacks it), and its value (0 then).
+    int FieldNamed(const char* name) const;
+    int32_t Flag(int field) const;
+    // "Provide a blank graph" is in force; the drawing goes on the question's plane.
+    bool HasGraph() const { return Flag(m_blankGraphField) != 0; }
+    bool DrawingOnQuestion() const { return Flag(m_functionGraphField) != 0; }
+    // The plane with the drawing (draw(graph, answerColours)) on it, or blank with the drawing on an
+    // answer overlay, as the second graph box says.
+    MGeometryGraph* AttachDrawing(MExpQuestion& question, MTopicGraph plane,
+                                  const std::function<void(MGeometryGraph&, bool)>& draw);
+
+private:
+    int m_blankGraphField;
+    int m_functionGraphField;
+};
