@@ -208,7 +208,7 @@ MMathList MDifferentiationSecantsGenerator::IntervalTail() const
 
 MMathList MDifferentiationSecantsGenerator::PointsTail(bool both) const
 {
-    MMathList tail(MMathObject(both ? ";  " : ";  "));
+    MMathList tail(MMathObject(";  "));
     tail.Add(MMathObject(MOrderedPair(m_a, m_fa)));
     if (both) {
         tail.Add(MMathObject(", "));
