@@ -2,11 +2,15 @@
 // with each preset (Google Benchmark; report the median with --benchmark_repetitions).
 #include "TopicBench.h"
 
+#include "MDifferentiationChainTablesGenerator.h"
 #include "MDifferentiationDefinitionGenerator.h"
 #include "MDifferentiationHigherOrderGenerator.h"
+#include "MDifferentiationImplicitGenerator.h"
+#include "MDifferentiationInstROCGenerator.h"
 #include "MDifferentiationPowerRuleGenerator.h"
 #include "MDifferentiationProductRuleGenerator.h"
 #include "MDifferentiationQuotientRuleGenerator.h"
+#include "MDifferentiationSecantsGenerator.h"
 
 #include <QtWidgets/QApplication>
 
@@ -27,6 +31,13 @@ void AnyTermsAnyOrder(MTopicOptions& dialog)
     dialog.m_settings.SetInt(MDifferentiationHigherOrderGenerator::OtherExponentsField, 1);
 }
 
+// Implicit derivatives at a point of equations of four terms.
+void AtAPointFourTerms(MTopicOptions& dialog)
+{
+    dialog.m_settings.SetInt(MDifferentiationImplicitGenerator::FindDerivativeField, 1);
+    dialog.m_settings.SetInt(MDifferentiationImplicitGenerator::NumTermsField, 1);
+}
+
 } // namespace derivatives_topic_bench
 
 int main(int argc, char** argv)
@@ -38,6 +49,13 @@ int main(int argc, char** argv)
     TopicBench::RegisterPresets<MDifferentiationHigherOrderGenerator>("higher_order");
     TopicBench::RegisterPresets<MDifferentiationProductRuleGenerator>("product_rule");
     TopicBench::RegisterPresets<MDifferentiationQuotientRuleGenerator>("quotient_rule");
+    TopicBench::RegisterPresets<MDifferentiationSecantsGenerator>("average_rates");
+    TopicBench::RegisterPresets<MDifferentiationInstROCGenerator>("instantaneous_rates");
+    TopicBench::RegisterPresets<MDifferentiationChainTablesGenerator>("rules_with_tables");
+    TopicBench::RegisterPresets<MDifferentiationImplicitGenerator>("implicit");
+    benchmark::RegisterBenchmark("implicit/at_a_point_four_terms",
+                                 TopicBench::GenerateSet<MDifferentiationImplicitGenerator>, nullptr, AtAPointFourTerms)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("higher_order/any_terms_any_order",
                                  TopicBench::GenerateSet<MDifferentiationHigherOrderGenerator>, nullptr,
                                  AnyTermsAnyOrder)

@@ -32,7 +32,8 @@ struct FrameTopic
     const char* generator;  // the class name it is registered and stored under
     const char* dialog;     // its options class
     int32_t kindCode;       // the signature's first value
-    int32_t space;          // twips after a free-response question with the defaults; -1: answer height + 1000
+    int32_t space;          // twips after a free-response question with the defaults; -1: answer height + 1000,
+                            // below -1: answer height + its magnitude
 };
 
 const std::vector<FrameTopic>& FrameTopics()
@@ -59,6 +60,10 @@ const std::vector<FrameTopic>& FrameTopics()
         {"higher order", "MDifferentiationHigherOrderGenerator", "MDifferentiationHigherOrderOptions", 609, -1},
         {"product rule", "MDifferentiationProductRuleGenerator", "MDifferentiationProductRuleOptions", 604, 2500},
         {"quotient rule", "MDifferentiationQuotientRuleGenerator", "MDifferentiationQuotientRuleOptions", 605, 3500},
+        {"average rates", "MDifferentiationSecantsGenerator", "MDifferentiationSecantsOptions", 653, -1},
+        {"instantaneous rates", "MDifferentiationInstROCGenerator", "MDifferentiationInstROCOptions", 654, -1},
+        {"rules with tables", "MDifferentiationChainTablesGenerator", "MDifferentiationChainTablesOptions", 660, -400},
+        {"implicit", "MDifferentiationImplicitGenerator", "MDifferentiationImplicitOptions", 608, -1},
         {"diffeq introduction", "MDiffEqIntroductionGenerator", "MDiffEqIntroductionOptions", 658, -1},
         {"diffeq separable", "MDiffEqSeparationGenerator", "MDiffEqSeparationOptions", 657, -1},
         {"diffeq slope fields", "MDiffEqSlopeFieldGenerator", "MDiffEqSlopeFieldOptions", 659, 1300},
@@ -277,7 +282,7 @@ void TestTopicFrame::questionsKeepTheirDirections()
         QVERIFY(question);
         MMathList answer;
         question->GetChoice(question->GetCorrectChoice(), answer);
-        QCOMPARE(q->GetSpaceAfter(), t.space >= 0 ? t.space : answer.Measure().Height() + 1000);
+        QCOMPARE(q->GetSpaceAfter(), t.space >= 0 ? t.space : answer.Measure().Height() + (t.space == -1 ? 1000 : -t.space));
     }
     // The directions travel with the question through the file.
     QCOMPARE(set->GenerateQuestions(2, false, true), 2);

@@ -133,6 +133,8 @@ int MTopicGenerator::OfferChoice(MExpQuestion& question, int i, const MMathList&
         if (question.GetChoice(k, earlier) && HaveEqualValues(row, earlier))
             return 0;
     }
+    if (test == MChoiceTest::FormNoFit)
+        return question.SetChoiceNoFit(i, row, correct);
     return test == MChoiceTest::Hash ? question.SetChoiceIfDistinctValue(i, row, correct)
                                      : question.SetChoice(i, row, correct);
 }

@@ -18,8 +18,9 @@ class MGeometryGraph;
 class MTopicOptions;
 
 // How a choice is refused besides by value: as a row equal in form (MExpQuestion::SetChoice) or of
-// equal hash (MExpQuestion::SetChoiceIfDistinctValue).
-enum class MChoiceTest { Form, Hash };
+// equal hash (MExpQuestion::SetChoiceIfDistinctValue). FormNoFit refuses as Form but leaves the shown
+// choices as set when the last is stored (MExpQuestion::SetChoiceNoFit).
+enum class MChoiceTest { Form, Hash, FormNoFit };
 
 // What a topic's body hands to the frame for one question.
 struct MTopicDraft

@@ -1,11 +1,15 @@
 // TopicClasses: one line per topic class.
 #include "TopicClasses.h"
 
+#include "derivatives/MDifferentiationChainTablesGenerator.h"
 #include "derivatives/MDifferentiationDefinitionGenerator.h"
 #include "derivatives/MDifferentiationHigherOrderGenerator.h"
+#include "derivatives/MDifferentiationImplicitGenerator.h"
+#include "derivatives/MDifferentiationInstROCGenerator.h"
 #include "derivatives/MDifferentiationPowerRuleGenerator.h"
 #include "derivatives/MDifferentiationProductRuleGenerator.h"
 #include "derivatives/MDifferentiationQuotientRuleGenerator.h"
+#include "derivatives/MDifferentiationSecantsGenerator.h"
 #include "integration/MIntegrationIndefiniteExpGenerator.h"
 #include "integration/MIntegrationIndefiniteGenerator.h"
 #include "integration/MIntegrationIndefiniteTrigGenerator.h"
@@ -44,6 +48,10 @@ void RegisterTopicClasses()
                                   RUNTIME_CLASS(MDifferentiationHigherOrderGenerator),
                                   RUNTIME_CLASS(MDifferentiationProductRuleGenerator),
                                   RUNTIME_CLASS(MDifferentiationQuotientRuleGenerator),
+                                  RUNTIME_CLASS(MDifferentiationSecantsGenerator),
+                                  RUNTIME_CLASS(MDifferentiationInstROCGenerator),
+                                  RUNTIME_CLASS(MDifferentiationChainTablesGenerator),
+                                  RUNTIME_CLASS(MDifferentiationImplicitGenerator),
                                   RUNTIME_CLASS(MDiffEqIntroductionGenerator),
                                   RUNTIME_CLASS(MDiffEqSeparationGenerator),
                                   RUNTIME_CLASS(MDiffEqSlopeFieldGenerator),
