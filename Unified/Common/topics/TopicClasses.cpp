@@ -10,6 +10,11 @@
 #include "integration/MIntegrationIndefiniteGenerator.h"
 #include "integration/MIntegrationIndefiniteTrigGenerator.h"
 #include "integration/MIntegrationIndefiniteTrigInverseGenerator.h"
+#include "integration/MIntegrationIndExpSubsGenerator.h"
+#include "integration/MIntegrationIndefiniteTrigSubsGenerator.h"
+#include "integration/MIntegrationIndTrigInvSubGenerator.h"
+#include "integration/MIntegrationUSubstitutionGenerator.h"
+#include "integration/MIntegrationByParts2Generator.h"
 #include "diffeq/MDiffEqIntroductionGenerator.h"
 #include "diffeq/MDiffEqSeparationGenerator.h"
 #include "limits/MContinuityGenerator.h"
@@ -32,6 +37,11 @@ void RegisterTopicClasses()
                                   RUNTIME_CLASS(MIntegrationIndefiniteExpGenerator),
                                   RUNTIME_CLASS(MIntegrationIndefiniteTrigGenerator),
                                   RUNTIME_CLASS(MIntegrationIndefiniteTrigInverseGenerator),
+                                  RUNTIME_CLASS(MIntegrationUSubstitutionGenerator),
+                                  RUNTIME_CLASS(MIntegrationIndExpSubsGenerator),
+                                  RUNTIME_CLASS(MIntegrationIndefiniteTrigSubsGenerator),
+                                  RUNTIME_CLASS(MIntegrationIndTrigInvSubGenerator),
+                                  RUNTIME_CLASS(MIntegrationByParts2Generator),
                                   RUNTIME_CLASS(MDifferentiationDefinitionGenerator),
                                   RUNTIME_CLASS(MDifferentiationHigherOrderGenerator),
                                   RUNTIME_CLASS(MDifferentiationProductRuleGenerator),
