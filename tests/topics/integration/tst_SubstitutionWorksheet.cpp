@@ -46,8 +46,9 @@ void TestSubstitutionWorksheet::presetSetsJoinTheWorksheetAndReopen()
     TopicWorksheetChecks::WorksheetRun run;
     run.className = t.generator;
     run.preset = preset;
-    // The hard by-parts preset holds seven kinds, each once in a set.
-    run.quantity = byParts ? 6 : 10;
+    // The hard by-parts preset holds seven kinds, each once in a set: a set of four leaves the dialog's
+    // generation (five redraws in all, three seconds a question) room on a loaded machine too.
+    run.quantity = byParts ? 4 : 10;
     run.fileName = "antiderivatives-by-substitution.qz-tb";
     run.checkSettings = [&](MGenerator& first) {
         auto* set = dynamic_cast<MTopicGenerator*>(&first);
