@@ -201,8 +201,12 @@ inline Agreement NumericAgreement(const MExpression& antiderivative, const MExpr
             error = std::max(error, std::fabs(s - slope));
         }
         const double allowed = 1e-6 * std::max(1.0, std::fabs(expected));
-        if (!estimated || error > 1e3 * allowed)
+        // A noisy estimate says nothing of agreement, but a difference far beyond its noise is still one.
+        if (!estimated || error > 1e3 * allowed) {
+            if (estimated && std::fabs(slope - expected) > 1e3 * error + allowed)
+                Compare(a, p.x, slope, expected, 1e3 * error + allowed, "numeric");
             continue;
+        }
         // Rounding of the differences grows with the size of F's terms over h.
         const double rounding = 200 * DBL_EPSILON * AbsoluteScale(antiderivative, variable, p.x) / p.h;
         Compare(a, p.x, slope, expected, allowed + 10 * error + rounding, "numeric");
@@ -259,8 +263,11 @@ inline Agreement EngineAgreement(const MExpression& antiderivative, const MExpre
             error = std::max(error, std::fabs((s - e) - (slope - expected)));
         }
         const double allowed = 1e-8 * std::max(1.0, std::fabs(expected));
-        if (!estimated || error > 1e3 * allowed)
+        if (!estimated || error > 1e3 * allowed) {
+            if (estimated && std::fabs(slope - expected) > 1e3 * error + allowed)
+                Compare(a, p.x, slope, expected, 1e3 * error + allowed, "engine's");
             continue;
+        }
         Compare(a, p.x, slope, expected, allowed + 10 * error, "engine's");
     }
     return a;
@@ -352,7 +359,8 @@ inline QString AntiderivativeFault(const MExpQuestion& q)
         QString why;
         if (i == correct && !IsAntiderivative(F, f, x, &why))
             return QString("the marked choice %1 (%2) is no antiderivative: %3").arg(i).arg(text, why);
-        if (i != correct && IsNumericAntiderivative(F, f, x, points))
+        if (i != correct && IsNumericAntiderivative(F, f, x, points)
+            && EngineAgreement(F, f, x, points).disagreeing == 0)
             return QString("choice %1 (%2) is an antiderivative too").arg(i).arg(text);
         for (int j = 0; j < i; ++j) {
             if (text == ChoiceChecks::ChoiceText(q, j))

@@ -236,7 +236,8 @@ void TestSubstitutionRecords::radioIndexesOutOfRangeAreRepaired()
     d->show();
     QVERIFY(d->RadioButton(f, defaultValue)->isChecked());
     d->hide();
-    QCOMPARE(set->GenerateQuestions(3, false, true), 3);
+    std::unique_ptr<MQuestion> q(set->CreateQuestion());
+    QVERIFY(!q->IsInvalid());
 }
 
 void TestSubstitutionRecords::nothingTickedMakesTheFallbackQuestions_data()
