@@ -9,6 +9,11 @@
 #include "MIntegrationDefiniteSubsGenerator.h"
 #include "MIntegrationRiemannGenerator.h"
 #include "MIntegrationRiemannTableGenerator.h"
+#include "MIntegrationByParts2Generator.h"
+#include "MIntegrationIndExpSubsGenerator.h"
+#include "MIntegrationIndTrigInvSubGenerator.h"
+#include "MIntegrationIndefiniteTrigSubsGenerator.h"
+#include "MIntegrationUSubstitutionGenerator.h"
 #include "MTopicFieldTable.h"
 
 #include <QtWidgets/QApplication>
@@ -37,6 +42,30 @@ void RegisterPresetsAtSizeTen(const std::string& name)
             ->Unit(benchmark::kMillisecond);
 }
 
+// Without "Allow multiple problems with similar forms" a by-parts set holds each kind once (at most 14),
+// and with the size "1" every k is 1: a set of 20 needs both changed.
+void MultipleAtSizeFive(MTopicOptions& dialog)
+{
+    MTopicRecord& s = dialog.m_settings;
+    s.SetText(s.Table().Find("numberSize"), "5");
+    s.SetInt(s.Table().Find("allowMultiple"), 1);
+}
+
+template <class G>
+void RegisterPresetsAdjusted(const std::string& name, void (*adjust)(MTopicOptions&))
+{
+    const struct {
+        const char* label;
+        TopicBench::Preset preset;
+    } presets[] = {{"defaults", nullptr},
+                   {"easy", &MQueryOptions::setEasyOptions},
+                   {"medium", &MQueryOptions::setMediumOptions},
+                   {"hard", &MQueryOptions::setHardOptions}};
+    for (const auto& p : presets)
+        benchmark::RegisterBenchmark((name + "/" + p.label).c_str(), TopicBench::GenerateSet<G>, p.preset, adjust)
+            ->Unit(benchmark::kMillisecond);
+}
+
 } // namespace integration_topic_bench
 
 int main(int argc, char** argv)
@@ -50,6 +79,12 @@ int main(int argc, char** argv)
     TopicBench::RegisterPresets<MIntegrationRiemannGenerator>("approximating_area");
     TopicBench::RegisterPresets<MIntegrationRiemannTableGenerator>("riemann_tables");
     TopicBench::RegisterPresets<MIntegrationDefiniteSubsGenerator>("definite_substitution");
+    TopicBench::RegisterPresets<MIntegrationUSubstitutionGenerator>("power_rule_substitution");
+    TopicBench::RegisterPresets<MIntegrationIndExpSubsGenerator>("logarithms_exponentials_substitution");
+    TopicBench::RegisterPresets<MIntegrationIndefiniteTrigSubsGenerator>("trigonometric_substitution");
+    TopicBench::RegisterPresets<MIntegrationIndTrigInvSubGenerator>("inverse_trigonometric_substitution");
+    integration_topic_bench::RegisterPresetsAdjusted<MIntegrationByParts2Generator>(
+        "integration_by_parts_multiple_size_5", integration_topic_bench::MultipleAtSizeFive);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -16,6 +16,7 @@
 #include "MIntegral.h"
 #include "MMathList.h"
 #include "MMathObject.h"
+#include "MVerticalList.h"
 
 #include <QtCore/QString>
 #include <QtTest/QtTest>
@@ -45,9 +46,20 @@ inline bool QuestionIntegral(const MExpQuestion& q, MExpression& integrand, char
 }
 
 // The antiderivative a choice row states: the expression before the closing " + " and C, 0 when the row
-// closes with C alone; false when it does not close with the constant C.
-inline bool ChoiceAntiderivative(const MMathList& row, MExpression& antiderivative)
+// closes with C alone; false when it does not close with the constant C. A choice that is a column of
+// rows states it in its last row.
+inline bool ChoiceAntiderivative(const MMathList& choice, MExpression& antiderivative)
 {
+    // A choice of several rows (the parts used, then the integral = F + C) states F in its last row.
+    const MMathList* lastRow = &choice;
+    const MMathObject* only = choice.GetCount() == 1 ? choice.GetAt(0) : nullptr;
+    if (only && only->GetType() == MathObjectVerticalList && only->GetPrintable()) {
+        const auto* rows = static_cast<const MVerticalList*>(only->GetPrintable());
+        lastRow = rows->GetRowCount() > 0 ? rows->GetRow(rows->GetRowCount() - 1) : nullptr;
+        if (!lastRow)
+            return false;
+    }
+    const MMathList& row = *lastRow;
     const int n = row.GetCount();
     const MMathObject* last = n > 0 ? row.GetAt(n - 1) : nullptr;
     if (!last || last->GetType() != MathObjectExpression || !last->GetExpression()
@@ -98,21 +110,29 @@ struct SamplePoint
 };
 
 // Up to `wanted` points of the grid, spread over those where f has a value, each with the largest step
-// of 1e-4, 1e-5, ... (down to 1e-7 |x|) within which f changes by less than 1 % (of 1 at least) two
-// steps either side (so no pole or domain edge is near), in grid order.
-inline std::vector<SamplePoint> SmoothPoints(const MExpression& f, char variable, int wanted = 16)
+// of 1e-4, 1e-5, ... (down to 1e-7 |x|) within which f changes by less than 1 % (of 1 at least) up to
+// two steps either side (so no pole or domain edge is near), in grid order; with alsoDefined, only
+// points where that has a value too (an antiderivative defined on part of f's domain).
+inline std::vector<SamplePoint> SmoothPoints(const MExpression& f, char variable, int wanted = 16,
+                                             const MExpression* alsoDefined = nullptr)
 {
     const RealFunction fx = RadianFunction(f, variable);
+    const RealFunction gx = alsoDefined ? RadianFunction(*alsoDefined, variable) : RealFunction();
     std::vector<SamplePoint> smooth;
     for (double x : Grid()) {
-        double y = 0;
-        if (!fx(x, y) || std::fabs(y) > 1e9)
+        double y = 0, other = 0;
+        if (!fx(x, y) || std::fabs(y) > 1e9 || (gx && !gx(x, other)))
             continue;
         const double scale = 1e-2 * std::max(1.0, std::fabs(y));
         for (double h = 1e-4; h >= 1e-7 * std::fabs(x); h /= 10) {
-            double below = 0, above = 0;
-            if (fx(x - 2 * h, below) && fx(x + 2 * h, above) && std::fabs(below - y) <= scale
-                && std::fabs(above - y) <= scale) {
+            // Several offsets, not multiples of one another: a function oscillating far faster than the
+            // step (cos of a huge u) can come back near its value at two offsets by chance, not at all.
+            bool flat = true;
+            for (double offset : {-2.0, -1.3, -0.7, 0.7, 1.3, 2.0}) {
+                double near = 0;
+                flat = flat && fx(x + offset * h, near) && std::fabs(near - y) <= scale;
+            }
+            if (flat) {
                 smooth.push_back({x, h});
                 break;
             }
@@ -181,8 +201,12 @@ inline Agreement NumericAgreement(const MExpression& antiderivative, const MExpr
             error = std::max(error, std::fabs(s - slope));
         }
         const double allowed = 1e-6 * std::max(1.0, std::fabs(expected));
-        if (!estimated || error > 1e3 * allowed)
+        // A noisy estimate says nothing of agreement, but a difference far beyond its noise is still one.
+        if (!estimated || error > 1e3 * allowed) {
+            if (estimated && std::fabs(slope - expected) > 1e3 * error + allowed)
+                Compare(a, p.x, slope, expected, 1e3 * error + allowed, "numeric");
             continue;
+        }
         // Rounding of the differences grows with the size of F's terms over h.
         const double rounding = 200 * DBL_EPSILON * AbsoluteScale(antiderivative, variable, p.x) / p.h;
         Compare(a, p.x, slope, expected, allowed + 10 * error + rounding, "numeric");
@@ -230,14 +254,20 @@ inline Agreement EngineAgreement(const MExpression& antiderivative, const MExpre
         // The rounding of an ill-conditioned formula shows as its spread under moves of 1e-9 of x.
         double error = 0;
         bool estimated = true;
-        for (double moved : {p.x * (1 + 1e-9), p.x * (1 - 1e-9)}) {
+        // Moves of 1e-9 can leave a cancelling difference (csc u − cot u for a tiny u) rounded alike;
+        // moves of 1e-6 and 1e-5 round it afresh, and change a true difference of slopes only by as much.
+        for (double move : {1e-9, -1e-9, 1e-6, -1e-6, 1e-5, -1e-5}) {
+            const double moved = p.x * (1 + move);
             double s = 0, e = 0;
             estimated = estimated && dx(moved, s) && fx(moved, e);
             error = std::max(error, std::fabs((s - e) - (slope - expected)));
         }
         const double allowed = 1e-8 * std::max(1.0, std::fabs(expected));
-        if (!estimated || error > 1e3 * allowed)
+        if (!estimated || error > 1e3 * allowed) {
+            if (estimated && std::fabs(slope - expected) > 1e3 * error + allowed)
+                Compare(a, p.x, slope, expected, 1e3 * error + allowed, "engine's");
             continue;
+        }
         Compare(a, p.x, slope, expected, allowed + 10 * error, "engine's");
     }
     return a;
@@ -257,7 +287,7 @@ inline bool IsNumericAntiderivative(const MExpression& antiderivative, const MEx
 inline bool IsAntiderivative(const MExpression& antiderivative, const MExpression& f, char variable,
                              QString* why = nullptr)
 {
-    const std::vector<SamplePoint> points = SmoothPoints(f, variable);
+    const std::vector<SamplePoint> points = SmoothPoints(f, variable, 16, &antiderivative);
     if (!IsNumericAntiderivative(antiderivative, f, variable, points, why))
         return false;
     const Agreement engine = EngineAgreement(antiderivative, f, variable, points);
@@ -313,7 +343,9 @@ inline QString AntiderivativeFault(const MExpQuestion& q)
     const int correct = q.GetCorrectChoice();
     if (n < 2 || correct < 0 || correct >= n)
         return QString("the correct choice %1 is not among the %2 available").arg(correct).arg(n);
-    const std::vector<SamplePoint> points = SmoothPoints(f, x);
+    // Many points for the wrong choices: one may agree with f where both tend to the same slope (far
+    // out, say) and be told apart only elsewhere.
+    const std::vector<SamplePoint> points = SmoothPoints(f, x, 64);
     std::vector<MExpression> stated;
     for (int i = 0; i < n; ++i) {
         const QString text = ChoiceChecks::ChoiceText(q, i);
@@ -327,7 +359,8 @@ inline QString AntiderivativeFault(const MExpQuestion& q)
         QString why;
         if (i == correct && !IsAntiderivative(F, f, x, &why))
             return QString("the marked choice %1 (%2) is no antiderivative: %3").arg(i).arg(text, why);
-        if (i != correct && IsNumericAntiderivative(F, f, x, points))
+        if (i != correct && IsNumericAntiderivative(F, f, x, points)
+            && EngineAgreement(F, f, x, points).disagreeing == 0)
             return QString("choice %1 (%2) is an antiderivative too").arg(i).arg(text);
         for (int j = 0; j < i; ++j) {
             if (text == ChoiceChecks::ChoiceText(q, j))

@@ -17,6 +17,11 @@
 #include "integration/MIntegrationDefiniteSubsGenerator.h"
 #include "integration/MIntegrationRiemannGenerator.h"
 #include "integration/MIntegrationRiemannTableGenerator.h"
+#include "integration/MIntegrationIndExpSubsGenerator.h"
+#include "integration/MIntegrationIndefiniteTrigSubsGenerator.h"
+#include "integration/MIntegrationIndTrigInvSubGenerator.h"
+#include "integration/MIntegrationUSubstitutionGenerator.h"
+#include "integration/MIntegrationByParts2Generator.h"
 #include "diffeq/MDiffEqIntroductionGenerator.h"
 #include "diffeq/MDiffEqSeparationGenerator.h"
 #include "diffeq/MDiffEqSlopeFieldGenerator.h"
@@ -44,6 +49,11 @@ void RegisterTopicClasses()
                                   RUNTIME_CLASS(MIntegrationRiemannGenerator),
                                   RUNTIME_CLASS(MIntegrationRiemannTableGenerator),
                                   RUNTIME_CLASS(MIntegrationDefiniteSubsGenerator),
+                                  RUNTIME_CLASS(MIntegrationUSubstitutionGenerator),
+                                  RUNTIME_CLASS(MIntegrationIndExpSubsGenerator),
+                                  RUNTIME_CLASS(MIntegrationIndefiniteTrigSubsGenerator),
+                                  RUNTIME_CLASS(MIntegrationIndTrigInvSubGenerator),
+                                  RUNTIME_CLASS(MIntegrationByParts2Generator),
                                   RUNTIME_CLASS(MDifferentiationDefinitionGenerator),
                                   RUNTIME_CLASS(MDifferentiationHigherOrderGenerator),
                                   RUNTIME_CLASS(MDifferentiationProductRuleGenerator),
