@@ -56,6 +56,8 @@ const std::vector<FrameTopic>& FrameTopics()
         {"higher order", "MDifferentiationHigherOrderGenerator", "MDifferentiationHigherOrderOptions", 609, -1},
         {"product rule", "MDifferentiationProductRuleGenerator", "MDifferentiationProductRuleOptions", 604, 2500},
         {"quotient rule", "MDifferentiationQuotientRuleGenerator", "MDifferentiationQuotientRuleOptions", 605, 3500},
+        {"relative extrema", "MDiffAppRelativeExtremaGenerator", "MDiffAppRelativeExtremaOptions", 624, -1},
+        {"absolute extrema", "MDiffAppAbsoluteExtremaGenerator", "MDiffAppAbsoluteExtremaOptions", 625, -1},
         {"diffeq introduction", "MDiffEqIntroductionGenerator", "MDiffEqIntroductionOptions", 658, -1},
         {"diffeq separable", "MDiffEqSeparationGenerator", "MDiffEqSeparationOptions", 657, -1},
     };

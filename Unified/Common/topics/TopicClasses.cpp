@@ -6,6 +6,8 @@
 #include "derivatives/MDifferentiationPowerRuleGenerator.h"
 #include "derivatives/MDifferentiationProductRuleGenerator.h"
 #include "derivatives/MDifferentiationQuotientRuleGenerator.h"
+#include "analysis/MDiffAppAbsoluteExtremaGenerator.h"
+#include "analysis/MDiffAppRelativeExtremaGenerator.h"
 #include "integration/MIntegrationIndefiniteExpGenerator.h"
 #include "integration/MIntegrationIndefiniteGenerator.h"
 #include "integration/MIntegrationIndefiniteTrigGenerator.h"
@@ -36,6 +38,8 @@ void RegisterTopicClasses()
                                   RUNTIME_CLASS(MDifferentiationHigherOrderGenerator),
                                   RUNTIME_CLASS(MDifferentiationProductRuleGenerator),
                                   RUNTIME_CLASS(MDifferentiationQuotientRuleGenerator),
+                                  RUNTIME_CLASS(MDiffAppRelativeExtremaGenerator),
+                                  RUNTIME_CLASS(MDiffAppAbsoluteExtremaGenerator),
                                   RUNTIME_CLASS(MDiffEqIntroductionGenerator),
                                   RUNTIME_CLASS(MDiffEqSeparationGenerator)})
         RegisterRuntimeClass(record->ClassName(), record);
