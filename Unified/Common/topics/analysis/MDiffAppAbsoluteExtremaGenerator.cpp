@@ -481,9 +481,11 @@ bool MDiffAppAbsoluteExtremaGenerator::MakeQuestion(MExpQuestion& question, MTop
         m_intervalKind = RandomInt(0, 2);
 
     bool sound = false;
+    bool drawn = false;
     MExpression f;
-    // An end at infinity stands at +-9: a function with a feature beyond it is drawn again.
-    for (int attempt = 0; attempt < RedrawBound() && !sound; ++attempt) {
+    // An end at infinity stands at +-9: a function with a feature beyond it is drawn again. A function
+    // whose ends found no fitting draw makes the question invalid.
+    for (int attempt = 0; attempt < RedrawBound() && !drawn; ++attempt) {
         m_critical.Clear();
         m_discontinuities.Clear();
         m_domainSide = 0;
@@ -506,8 +508,9 @@ bool MDiffAppAbsoluteExtremaGenerator::MakeQuestion(MExpQuestion& question, MTop
                 continue;
             sound = DrawInterval(f);
         }
+        drawn = true;
     }
-    if (!sound)
+    if (!drawn)
         WarnExhausted("the function and its interval");
     m_function = f;
     if (m_intervalKind != 3) {
