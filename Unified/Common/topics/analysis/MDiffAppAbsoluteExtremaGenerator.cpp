@@ -27,6 +27,8 @@ namespace absolute_extrema_generator {
 using G = MDiffAppAbsoluteExtremaGenerator;
 
 constexpr double kSideOffset = 0.1;
+// Functions drawn again when no interval fits them, before the question is given up.
+constexpr int kUnfittingFunctions = 5;
 
 // v cut toward zero, clamped first so that no value leaves the int range.
 int Truncated(double v)
@@ -468,6 +470,7 @@ MMathList MDiffAppAbsoluteExtremaGenerator::IntervalItems() const
 
 bool MDiffAppAbsoluteExtremaGenerator::MakeQuestion(MExpQuestion& question, MTopicDraft& draft)
 {
+    using absolute_extrema_generator::kUnfittingFunctions;
     const MTopicRecord& o = Options();
     m_minPoints.RemoveAll();
     m_maxPoints.RemoveAll();
@@ -482,9 +485,11 @@ bool MDiffAppAbsoluteExtremaGenerator::MakeQuestion(MExpQuestion& question, MTop
 
     bool sound = false;
     bool drawn = false;
+    int unfitting = 0;
     MExpression f;
-    // An end at infinity stands at +-9: a function with a feature beyond it is drawn again. A function
-    // whose ends found no fitting draw makes the question invalid.
+    // An end at infinity stands at +-9: a function with a feature beyond it is drawn again. So is one
+    // whose interval ends found no fitting draw (a square root defined only at the window's edge),
+    // a few times; then the question is invalid.
     for (int attempt = 0; attempt < RedrawBound() && !drawn; ++attempt) {
         m_critical.Clear();
         m_discontinuities.Clear();
@@ -508,7 +513,7 @@ bool MDiffAppAbsoluteExtremaGenerator::MakeQuestion(MExpQuestion& question, MTop
                 continue;
             sound = DrawInterval(f);
         }
-        drawn = true;
+        drawn = sound || ++unfitting >= kUnfittingFunctions;
     }
     if (!drawn)
         WarnExhausted("the function and its interval");
