@@ -74,6 +74,8 @@ const std::vector<FrameTopic>& FrameTopics()
         {"instantaneous rates", "MDifferentiationInstROCGenerator", "MDifferentiationInstROCOptions", 654, -1},
         {"rules with tables", "MDifferentiationChainTablesGenerator", "MDifferentiationChainTablesOptions", 660, -400},
         {"implicit", "MDifferentiationImplicitGenerator", "MDifferentiationImplicitOptions", 608, -1},
+        {"relative extrema", "MDiffAppRelativeExtremaGenerator", "MDiffAppRelativeExtremaOptions", 624, -1},
+        {"absolute extrema", "MDiffAppAbsoluteExtremaGenerator", "MDiffAppAbsoluteExtremaOptions", 625, -1},
         {"diffeq introduction", "MDiffEqIntroductionGenerator", "MDiffEqIntroductionOptions", 658, -1},
         {"diffeq separable", "MDiffEqSeparationGenerator", "MDiffEqSeparationOptions", 657, -1},
         {"diffeq slope fields", "MDiffEqSlopeFieldGenerator", "MDiffEqSlopeFieldOptions", 659, 1300},

@@ -146,6 +146,18 @@ const std::vector<WorksheetRow>& WorksheetRows()
          {{"numTerms", 1}, {"oneY", 0}, {"twoY", 1}, {"twoMixedXY", 0}, {"oneYOneMixedXY", 0}, {"findDerivative", 0}}},
         {"implicit hard", "MDifferentiationImplicitGenerator", "hard", 10, 0,
          {{"numTerms", 1}, {"oneY", 0}, {"twoY", 0}, {"twoMixedXY", 1}, {"oneYOneMixedXY", 1}, {"findDerivative", 0}}},
+        {"relative extrema easy", "MDiffAppRelativeExtremaGenerator", "easy", 10, 0,
+         {{"quadratic", 1}, {"cubic", 0}, {"rational", 0}, {"rationalExpHard", 0}, {"extremaPresence", 0}}},
+        {"relative extrema medium, blank graphs", "MDiffAppRelativeExtremaGenerator", "medium", 10, 1,
+         {{"quadratic", 0}, {"cubic", 1}, {"rational", 1}, {"rationalExpEasy", 1}, {"extremaPresence", 0}}},
+        {"relative extrema hard, function graphs", "MDiffAppRelativeExtremaGenerator", "hard", 10, 2,
+         {{"quartic", 1}, {"rationalExpHard", 1}, {"trigonometric", 0}, {"extremaPresence", 0}}},
+        {"absolute extrema easy", "MDiffAppAbsoluteExtremaGenerator", "easy", 10, 0,
+         {{"quadratic", 1}, {"cubic", 0}, {"intervalKind", 0}}},
+        {"absolute extrema medium, blank graphs", "MDiffAppAbsoluteExtremaGenerator", "medium", 10, 1,
+         {{"quadratic", 0}, {"cubic", 1}, {"rational", 1}, {"rationalExpEasy", 1}, {"intervalKind", 0}}},
+        {"absolute extrema hard, function graphs", "MDiffAppAbsoluteExtremaGenerator", "hard", 10, 2,
+         {{"quartic", 1}, {"rationalExpHard", 1}, {"intervalKind", 4}}},
     };
     return rows;
 }

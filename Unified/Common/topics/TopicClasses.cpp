@@ -10,6 +10,8 @@
 #include "derivatives/MDifferentiationProductRuleGenerator.h"
 #include "derivatives/MDifferentiationQuotientRuleGenerator.h"
 #include "derivatives/MDifferentiationSecantsGenerator.h"
+#include "analysis/MDiffAppAbsoluteExtremaGenerator.h"
+#include "analysis/MDiffAppRelativeExtremaGenerator.h"
 #include "integration/MIntegrationIndefiniteExpGenerator.h"
 #include "integration/MIntegrationIndefiniteGenerator.h"
 #include "integration/MIntegrationIndefiniteTrigGenerator.h"
@@ -62,6 +64,8 @@ void RegisterTopicClasses()
                                   RUNTIME_CLASS(MDifferentiationInstROCGenerator),
                                   RUNTIME_CLASS(MDifferentiationChainTablesGenerator),
                                   RUNTIME_CLASS(MDifferentiationImplicitGenerator),
+                                  RUNTIME_CLASS(MDiffAppRelativeExtremaGenerator),
+                                  RUNTIME_CLASS(MDiffAppAbsoluteExtremaGenerator),
                                   RUNTIME_CLASS(MDiffEqIntroductionGenerator),
                                   RUNTIME_CLASS(MDiffEqSeparationGenerator),
                                   RUNTIME_CLASS(MDiffEqSlopeFieldGenerator),
