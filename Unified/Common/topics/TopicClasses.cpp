@@ -1,6 +1,9 @@
 // TopicClasses: one line per topic class.
 #include "TopicClasses.h"
 
+#include "derivatives/MDifferentiationChainRuleGenerator.h"
+#include "derivatives/MDifferentiationChainRuleInvTrigGenerator.h"
+#include "derivatives/MDifferentiationChainRuleTrigGenerator.h"
 #include "derivatives/MDifferentiationDefinitionGenerator.h"
 #include "derivatives/MDifferentiationHigherOrderGenerator.h"
 #include "derivatives/MDifferentiationPowerRuleGenerator.h"
@@ -36,6 +39,9 @@ void RegisterTopicClasses()
                                   RUNTIME_CLASS(MDifferentiationHigherOrderGenerator),
                                   RUNTIME_CLASS(MDifferentiationProductRuleGenerator),
                                   RUNTIME_CLASS(MDifferentiationQuotientRuleGenerator),
+                                  RUNTIME_CLASS(MDifferentiationChainRuleGenerator),
+                                  RUNTIME_CLASS(MDifferentiationChainRuleTrigGenerator),
+                                  RUNTIME_CLASS(MDifferentiationChainRuleInvTrigGenerator),
                                   RUNTIME_CLASS(MDiffEqIntroductionGenerator),
                                   RUNTIME_CLASS(MDiffEqSeparationGenerator)})
         RegisterRuntimeClass(record->ClassName(), record);
