@@ -2,6 +2,9 @@
 // with each preset (Google Benchmark; report the median with --benchmark_repetitions).
 #include "TopicBench.h"
 
+#include "MDifferentiationChainRuleGenerator.h"
+#include "MDifferentiationChainRuleInvTrigGenerator.h"
+#include "MDifferentiationChainRuleTrigGenerator.h"
 #include "MDifferentiationDefinitionGenerator.h"
 #include "MDifferentiationHigherOrderGenerator.h"
 #include "MDifferentiationPowerRuleGenerator.h"
@@ -27,6 +30,23 @@ void AnyTermsAnyOrder(MTopicOptions& dialog)
     dialog.m_settings.SetInt(MDifferentiationHigherOrderGenerator::OtherExponentsField, 1);
 }
 
+// The chain-rule topics at their dearest: the chain rule twice, with the quotient rule where the topic has
+// it, and both answer forms (the until-stable pass runs on the largest derivatives).
+void TwiceQuotientBoth(MTopicOptions& dialog)
+{
+    const MTopicRecord& r = dialog.m_settings;
+    dialog.m_settings.SetInt(r.Table().Find("chainRule"), 1);
+    dialog.m_settings.SetInt(MChainDerivativeGenerator::AnswersField, 2);
+    for (const char* name : {"noAdditionalRules", "productRule"}) {
+        if (r.Table().Find(name) >= 0)
+            dialog.m_settings.SetInt(r.Table().Find(name), 0);
+    }
+    if (r.Table().Find("quotientRule") >= 0)
+        dialog.m_settings.SetInt(r.Table().Find("quotientRule"), 1);
+    for (const char* name : {"positiveIntegerExponents", "roots"})
+        dialog.m_settings.SetInt(r.Table().Find(name), 1);
+}
+
 } // namespace derivatives_topic_bench
 
 int main(int argc, char** argv)
@@ -38,6 +58,20 @@ int main(int argc, char** argv)
     TopicBench::RegisterPresets<MDifferentiationHigherOrderGenerator>("higher_order");
     TopicBench::RegisterPresets<MDifferentiationProductRuleGenerator>("product_rule");
     TopicBench::RegisterPresets<MDifferentiationQuotientRuleGenerator>("quotient_rule");
+    TopicBench::RegisterPresets<MDifferentiationChainRuleGenerator>("chain_rule");
+    TopicBench::RegisterPresets<MDifferentiationChainRuleTrigGenerator>("trigonometric");
+    TopicBench::RegisterPresets<MDifferentiationChainRuleInvTrigGenerator>("inverse_trigonometric");
+    benchmark::RegisterBenchmark("chain_rule/twice_quotient_both",
+                                 TopicBench::GenerateSet<MDifferentiationChainRuleGenerator>, nullptr, TwiceQuotientBoth)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("trigonometric/twice_quotient_both",
+                                 TopicBench::GenerateSet<MDifferentiationChainRuleTrigGenerator>, nullptr,
+                                 TwiceQuotientBoth)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("inverse_trigonometric/twice_both",
+                                 TopicBench::GenerateSet<MDifferentiationChainRuleInvTrigGenerator>, nullptr,
+                                 TwiceQuotientBoth)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("higher_order/any_terms_any_order",
                                  TopicBench::GenerateSet<MDifferentiationHigherOrderGenerator>, nullptr,
                                  AnyTermsAnyOrder)

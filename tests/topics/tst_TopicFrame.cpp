@@ -56,6 +56,10 @@ const std::vector<FrameTopic>& FrameTopics()
         {"higher order", "MDifferentiationHigherOrderGenerator", "MDifferentiationHigherOrderOptions", 609, -1},
         {"product rule", "MDifferentiationProductRuleGenerator", "MDifferentiationProductRuleOptions", 604, 2500},
         {"quotient rule", "MDifferentiationQuotientRuleGenerator", "MDifferentiationQuotientRuleOptions", 605, 3500},
+        {"chain rule", "MDifferentiationChainRuleGenerator", "MDifferentiationChainRuleOptions", 606, 3000},
+        {"trigonometric", "MDifferentiationChainRuleTrigGenerator", "MDifferentiationChainRuleTrigOptions", 607, 3000},
+        {"inverse trigonometric", "MDifferentiationChainRuleInvTrigGenerator", "MDifferentiationChainRuleInvTrigOptions",
+         612, 3000},
         {"diffeq introduction", "MDiffEqIntroductionGenerator", "MDiffEqIntroductionOptions", 658, -1},
         {"diffeq separable", "MDiffEqSeparationGenerator", "MDiffEqSeparationOptions", 657, -1},
     };

@@ -61,28 +61,57 @@ inline std::vector<double> RealPoints(const MExpression& f, char x, int count = 
     return chosen;
 }
 
-// The numeric slope of f at x when Richardson's estimates at a step and at half of it agree, the step
-// shrunk while they do not (a function of a high power turns fast); noise is the rounding there.
+// Richardson's estimate of f' at x with step h, when the estimate at h/2 agrees with it; noise is the
+// rounding f carries there, read off second differences at a tiny spacing (an inverse cosine near 1
+// rounds far coarser than its value shows).
+inline bool ConvergedAtStep(const RealFunction& f, double x, double h, double& slope, double& noise)
+{
+    double coarse = 0, fine = 0;
+    if (!RichardsonDerivative(f, x, 1, coarse, h) || !RichardsonDerivative(f, x, 1, fine, h / 2))
+        return false;
+    double largest = 0;
+    for (int k = -2; k <= 2; ++k) {
+        double y = 0;
+        if (!f(x + k * h / 2, y))
+            return false;
+        largest = std::max(largest, std::fabs(y));
+    }
+    const double delta = 1e-3 * h;
+    double rounding = 2.3e-16 * largest;
+    double y[5];
+    for (int k = 0; k < 5; ++k) {
+        if (!f(x + (k - 2) * delta, y[k]))
+            return false;
+    }
+    for (int k = 1; k < 4; ++k)
+        rounding = std::max(rounding, std::fabs(y[k + 1] - 2 * y[k] + y[k - 1]));
+    noise = 256 * rounding / (h / 8);
+    slope = fine;
+    return std::fabs(coarse - fine) <= 1e-7 * std::max(1.0, std::fabs(fine)) + noise;
+}
+
+// The numeric slope of f at x: two steps a tenth apart that both converge and agree (a function of a
+// high power turns fast, so the steps shrink until they do). Points beyond the differences' reach are
+// no samples.
 inline bool SettledSlope(const RealFunction& f, double x, double& slope, double& noise)
 {
-    for (double scale : {2e-3, 2e-4, 2e-5}) {
+    double previous = 0, previousNoise = 0;
+    bool havePrevious = false;
+    for (double scale : {2e-3, 2e-4, 2e-5, 2e-6}) {
         const double h = scale * std::max(0.1, std::fabs(x));
-        double coarse = 0, fine = 0;
-        if (!RichardsonDerivative(f, x, 1, coarse, h) || !RichardsonDerivative(f, x, 1, fine, h / 2))
-            return false;
-        double largest = 0;
-        bool all = true;
-        for (int k = -2; k <= 2 && all; ++k) {
-            double y = 0;
-            all = f(x + k * h / 2, y);
-            largest = std::max(largest, std::fabs(y));
+        double s = 0, n = 0;
+        if (!ConvergedAtStep(f, x, h, s, n)) {
+            havePrevious = false;
+            continue;
         }
-        if (!all)
-            return false;
-        noise = 256 * 2.3e-16 * largest / (h / 8);
-        slope = fine;
-        if (std::fabs(coarse - fine) <= 1e-7 * std::max(1.0, std::fabs(fine)) + noise)
+        if (havePrevious && std::fabs(s - previous) <= 1e-7 * std::max(1.0, std::fabs(s)) + n + previousNoise) {
+            slope = s;
+            noise = std::max(n, previousNoise);
             return true;
+        }
+        previous = s;
+        previousNoise = n;
+        havePrevious = true;
     }
     return false;
 }
@@ -98,6 +127,9 @@ inline bool IsSlopeAt(const MExpression& row, const MExpression& f, char x, cons
     for (double p : points) {
         double numeric = 0, noise = 0, value = 0;
         if (!SettledSlope(fx, p, numeric, noise) || !gx(p, value))
+            continue;
+        // Slopes this steep (cot(cot(2x^5)) near 0) are beyond what differences of doubles resolve.
+        if (std::fabs(value) > 1e8 || std::fabs(numeric) > 1e8)
             continue;
         if (std::fabs(value - numeric) > 1e-6 * std::max(1.0, std::fabs(numeric)) + 4 * noise) {
             if (why)
@@ -176,7 +208,33 @@ inline QString ChainAnswerFault(const MExpQuestion& q, const MExpression& shown,
         }
         return true;
     };
-    return ChoiceChecks::ChoiceFault(q, sameAsAnswer);
+    // The shared check's absolute floor takes 1/u^2 for 1/(1 + u^2) when u is large nearly everywhere:
+    // here choices are told apart by relative values where the function is real.
+    const int n = q.GetAvailableChoices();
+    if (q.GetCorrectChoice() < 0 || q.GetCorrectChoice() >= n)
+        return QString("the correct choice %1 is not among the %2 available").arg(q.GetCorrectChoice()).arg(n);
+    std::vector<std::vector<MExpression>> stated;
+    for (int i = 0; i < n; ++i) {
+        const QString text = ChoiceChecks::ChoiceText(q, i);
+        if (text.trimmed().isEmpty())
+            return QString("choice %1 is blank").arg(i);
+        MMathList row;
+        q.GetChoice(i, row);
+        if (sameAsAnswer(row) != (i == q.GetCorrectChoice()))
+            return QString("choice %1 (%2) %3").arg(i).arg(text, i == q.GetCorrectChoice() ? "is marked correct but wrong"
+                                                                                          : "is right but not marked");
+        stated.push_back({});
+        for (const MExpression& r : StatedRows(row))
+            stated.back().push_back(InRadians(r));
+        for (int j = 0; j < i; ++j) {
+            if (text == ChoiceChecks::ChoiceText(q, j))
+                return QString("choices %1 and %2 read %3").arg(j).arg(i).arg(text);
+            if (!stated[size_t(i)].empty() && !stated[size_t(j)].empty()
+                && sameAt(stated[size_t(i)].back(), stated[size_t(j)].back()))
+                return QString("choices %1 and %2 state one value: %3 and %4").arg(j).arg(i).arg(ChoiceChecks::ChoiceText(q, j), text);
+        }
+    }
+    return QString();
 }
 
 // The terms c·x^e and c0 of an inner polynomial (c0 0 when it has one term).
@@ -252,5 +310,33 @@ inline int DegreeOf(const MExpression& p, char x)
     InnerTerms t;
     return ReadInnerTerms(p, x, t) ? int(std::lround(t.e)) : -1;
 }
+
+// The seeded loop of the three topics: notation, question type, letters and sizes by seed.
+inline CaseFields Fields()
+{
+    return {MChainDerivativeGenerator::NotationField,
+            MChainDerivativeGenerator::QuestionTypeField,
+            MChainDerivativeGenerator::VaryLettersField,
+            MChainDerivativeGenerator::CoefficientSizeField,
+            MChainDerivativeGenerator::ExponentSizeField,
+            {"5", "10"},
+            {"5", "10"}};
+}
+
+// The checks every question of the three topics gets: its answer and choices on the shown function.
+inline void CheckAnswers(MChainDerivativeGenerator& set, MExpQuestion& q, const QString& where)
+{
+    MExpression shown;
+    QVERIFY2(ShownFunction(q, shown), qPrintable(where));
+    QVERIFY2(shown.IsIdentical(set.LastFunction().display), qPrintable(where));
+    const char x = set.LastVariable().SoleVariable();
+    const bool both = set.Options().Int(MChainDerivativeGenerator::AnswersField) == 2;
+    const QString fault = ChainAnswerFault(q, shown, x, both);
+    QVERIFY2(fault.isEmpty(), qPrintable(where + ": " + fault));
+}
+
+const char* const kChains[] = {"once", "twice", "either"};
+const char* const kRules[] = {"alone", "product", "quotient"};
+const char* const kTrig[] = {"sin", "cos", "tan", "csc", "sec", "cot"};
 
 } // namespace chain_answer_checks

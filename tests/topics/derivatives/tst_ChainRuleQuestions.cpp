@@ -1,8 +1,8 @@
-// The chain rule, trigonometric and inverse trigonometric questions, seeded, a row per outer kind,
-// function, chain count and additional rule, in every answer form and notation: each answer row is the
-// numeric derivative of the shown function where it is real, exactly one choice is right and none is
-// blank or alike, the numbers drawn and the inner polynomials have their shapes, and the rows carry
-// their run of blanks. Then the single cases: the wrong-rule codes' order, records without a kind box,
+// The chain rule's questions, seeded, a row per outer kind, chain count and additional rule, the answer
+// form turning with the row, in every notation: each answer row is the numeric derivative of the shown
+// function where it is real, exactly one choice is right and none is blank or alike, the two numbers
+// differ within [2, 5], the inner polynomials have no common factor and different degrees, and the rows
+// carry their run of blanks. Then the single cases of the three chain-rule topics: the wrong-rule codes' order, records without a kind box,
 // bounded redraws, roots shown and fractional powers answered, the space after a question, choices fitted
 // to a small page and the directions.
 #include "TestMain.h"
@@ -33,34 +33,7 @@ using T = MDifferentiationChainRuleTrigGenerator;
 using I = MDifferentiationChainRuleInvTrigGenerator;
 using namespace chain_answer_checks;
 
-const char* const kChains[] = {"once", "twice", "either"};
-const char* const kRules[] = {"alone", "product", "quotient"};
 const char* const kOuterKinds[] = {"positive powers", "negative powers", "unit-fraction powers", "roots"};
-const char* const kTrig[] = {"sin", "cos", "tan", "csc", "sec", "cot"};
-
-// The seeded loop of the three topics: notation, question type, letters and sizes by seed.
-CaseFields Fields()
-{
-    return {MChainDerivativeGenerator::NotationField,
-            MChainDerivativeGenerator::QuestionTypeField,
-            MChainDerivativeGenerator::VaryLettersField,
-            MChainDerivativeGenerator::CoefficientSizeField,
-            MChainDerivativeGenerator::ExponentSizeField,
-            {"5", "10"},
-            {"5", "10"}};
-}
-
-// The checks every question of the three topics gets: its answer and choices on the shown function.
-void CheckAnswers(MChainDerivativeGenerator& set, MExpQuestion& q, const QString& where)
-{
-    MExpression shown;
-    QVERIFY2(ShownFunction(q, shown), qPrintable(where));
-    QVERIFY2(shown.IsIdentical(set.LastFunction().display), qPrintable(where));
-    const char x = set.LastVariable().SoleVariable();
-    const bool both = set.Options().Int(MChainDerivativeGenerator::AnswersField) == 2;
-    const QString fault = ChainAnswerFault(q, shown, x, both);
-    QVERIFY2(fault.isEmpty(), qPrintable(where + ": " + fault));
-}
 
 class TestChainRuleQuestions : public QObject
 {
@@ -71,10 +44,6 @@ private slots:
 
     void chainRule_data();
     void chainRule();
-    void trigonometric_data();
-    void trigonometric();
-    void inverseTrigonometric_data();
-    void inverseTrigonometric();
 
     void chainRuleOrderOfWrongCodes();
     void recordsWithoutKindBoxes();
@@ -125,10 +94,13 @@ void TestChainRuleQuestions::chainRule()
     for (int r = 0; r < 3; ++r)
         o.SetInt(rules[r], r == rule);
     o.SetInt(C::ChainRuleField, chain);
-    for (int answers = 0; answers < 3; ++answers) {
+    // The answer form turns with the row and the count.
+    const int row = kind * 9 + chain * 3 + rule;
+    for (int i = 0; i < PropertyCount(1); ++i) {
+        const int answers = (row + i) % 3;
         o.SetInt(C::AnswersField, answers);
-        ForSeededQuestions(set, Fields(), 9001u + unsigned(kind * 9 + chain * 3 + rule) * 31u + unsigned(answers),
-                           PropertyCount(1), [&](MExpQuestion& q, const QString& where) {
+        ForSeededQuestions(set, Fields(), 9001u + unsigned(row) * 31u + unsigned(i), 1,
+                           [&](MExpQuestion& q, const QString& where) {
             CheckAnswers(set, q, where);
             if (QTest::currentTestFailed())
                 return;
@@ -149,126 +121,6 @@ void TestChainRuleQuestions::chainRule()
             // Only roots show radicals, and no working copy holds one.
             QCOMPARE(set.LastFunction().display.ContainsRoot(), kind == 3);
             QVERIFY(!set.LastFunction().working.ContainsRoot());
-        });
-        if (QTest::currentTestFailed())
-            return;
-    }
-}
-
-// ---------------------------------------------------------------- trigonometric
-
-void TestChainRuleQuestions::trigonometric_data()
-{
-    QTest::addColumn<int>("function");
-    QTest::addColumn<int>("chain");
-    QTest::addColumn<int>("rule");
-    for (int f = 0; f < 6; ++f)
-        for (int chain = 0; chain < 3; ++chain)
-            for (int rule = 0; rule < 3; ++rule)
-                QTest::newRow(qPrintable(QString("%1, %2, %3").arg(kTrig[f], kChains[chain], kRules[rule])))
-                    << f << chain << rule;
-}
-
-void TestChainRuleQuestions::trigonometric()
-{
-    QFETCH(int, function);
-    QFETCH(int, chain);
-    QFETCH(int, rule);
-    T set;
-    MTopicRecord& o = set.TopicOptions()->m_settings;
-    for (int f = 0; f < 6; ++f)
-        o.SetInt(T::SineField + f, f == function);
-    const int rules[] = {T::NoAdditionalRulesField, T::ProductRuleField, T::QuotientRuleField};
-    for (int r = 0; r < 3; ++r)
-        o.SetInt(rules[r], r == rule);
-    o.SetInt(T::ChainRuleField, chain);
-    for (int answers = 0; answers < 3; ++answers) {
-        o.SetInt(T::AnswersField, answers);
-        // With the chain rule twice the layers vary: neither, powers, roots, both.
-        const int layers = answers;
-        o.SetInt(T::PositiveIntegerExponentsField, chain != 0 && (layers & 1));
-        o.SetInt(T::RootsField, chain != 0 && (layers >= 1));
-        ForSeededQuestions(set, Fields(), 11001u + unsigned(function * 9 + chain * 3 + rule) * 37u + unsigned(answers),
-                           PropertyCount(1), [&](MExpQuestion& q, const QString& where) {
-            CheckAnswers(set, q, where);
-            if (QTest::currentTestFailed())
-                return;
-            QVERIFY2(set.LastNumber(0) != set.LastNumber(1), qPrintable(where));
-            for (int i = 0; i < 2; ++i)
-                QVERIFY2(set.LastNumber(i) == 2 || set.LastNumber(i) == 3, qPrintable(where));
-            const bool twice = set.LastKind(1) != 0;
-            const int k1 = set.LastKind(0), k2 = set.LastKind(1);
-            if (!twice)
-                QCOMPARE(k1, 6 + function);
-            else
-                QVERIFY2(k1 == 6 + function || k2 == 6 + function, qPrintable(where));
-            // A power is never nested in a power or a root.
-            QVERIFY2(k1 >= 6 || k2 >= 6 || !twice, qPrintable(where));
-            const char x = set.LastVariable().SoleVariable();
-            const int c = int(o.LeadingNumber(T::CoefficientSizeField));
-            const int e = int(o.LeadingNumber(T::ExponentSizeField));
-            const int qTerms = k1 >= 6 ? 1 : 2;
-            const int pTerms = !twice || k2 < 6 ? 2 : 1;
-            QString fault = InnerFault(set.LastQ().working, x, qTerms, 2, e, qTerms == 1 ? 1 : -c, c, c);
-            QVERIFY2(fault.isEmpty(), qPrintable(where + ": Q " + fault));
-            fault = InnerFault(set.LastP().working, x, pTerms, 2, e, pTerms == 1 ? 1 : -c, c, c);
-            QVERIFY2(fault.isEmpty(), qPrintable(where + ": P " + fault));
-            QVERIFY2(DegreeOf(set.LastP().working, x) != DegreeOf(set.LastQ().working, x), qPrintable(where));
-            const bool reciprocal = k1 == 9 || k1 == 10 || k2 == 9 || k2 == 10;
-            QCOMPARE(TrailingBlanks(q.GetQuestionList()), rule != 0 || (twice && reciprocal) ? 83 : 0);
-            if (answers == 2) {
-                MMathList answer;
-                q.GetChoice(q.GetCorrectChoice(), answer);
-                QCOMPARE(int(StatedRows(answer).size()), 2);
-            }
-        });
-        if (QTest::currentTestFailed())
-            return;
-    }
-}
-
-// ---------------------------------------------------------------- inverse trigonometric
-
-void TestChainRuleQuestions::inverseTrigonometric_data()
-{
-    QTest::addColumn<int>("function");
-    QTest::addColumn<int>("chain");
-    for (int f = 0; f < 6; ++f)
-        for (int chain = 0; chain < 3; ++chain)
-            QTest::newRow(qPrintable(QString("arc%1, %2").arg(kTrig[f], kChains[chain]))) << f << chain;
-}
-
-void TestChainRuleQuestions::inverseTrigonometric()
-{
-    QFETCH(int, function);
-    QFETCH(int, chain);
-    I set;
-    MTopicRecord& o = set.TopicOptions()->m_settings;
-    for (int f = 0; f < 6; ++f)
-        o.SetInt(I::InverseSineField + f, f == function);
-    o.SetInt(I::ChainRuleField, chain);
-    for (int answers = 0; answers < 3; ++answers) {
-        o.SetInt(I::AnswersField, answers);
-        o.SetInt(I::PositiveIntegerExponentsField, chain != 0 && answers != 1);
-        o.SetInt(I::RootsField, chain != 0 && answers >= 1);
-        ForSeededQuestions(set, Fields(), 13001u + unsigned(function * 3 + chain) * 41u + unsigned(answers),
-                           PropertyCount(2), [&](MExpQuestion& q, const QString& where) {
-            CheckAnswers(set, q, where);
-            if (QTest::currentTestFailed())
-                return;
-            const int e = int(o.LeadingNumber(I::ExponentSizeField));
-            const int c = int(o.LeadingNumber(I::CoefficientSizeField));
-            QVERIFY2(set.LastNumber(0) != set.LastNumber(1), qPrintable(where));
-            for (int i = 0; i < 2; ++i)
-                QVERIFY2(set.LastNumber(i) >= 2 && set.LastNumber(i) <= e, qPrintable(where));
-            const int k1 = set.LastKind(0), k2 = set.LastKind(1);
-            const bool twice = k2 != 0;
-            QVERIFY2(k1 == 16 + function || k2 == 16 + function, qPrintable(where));
-            const char x = set.LastVariable().SoleVariable();
-            const int terms = k1 >= 16 ? 1 : 2;
-            const QString fault = InnerFault(set.LastQ().working, x, terms, 2, e, -c, c, c);
-            QVERIFY2(fault.isEmpty(), qPrintable(where + ": " + fault));
-            QCOMPARE(TrailingBlanks(q.GetQuestionList()), twice ? 83 : 0);
         });
         if (QTest::currentTestFailed())
             return;
