@@ -1,5 +1,5 @@
-// Multiplying out products of sums: every pair of sum factors, inner products first, the value kept,
-// no product of sums left behind, and a product too large to hold left as it stands.
+// Multiplying out products of sums: every pair of sum factors, inner products first, like terms collected,
+// the value kept, no product of sums left behind, and a product too large to hold left as it stands.
 #include "TestMain.h"
 
 #include "MExpression.h"
@@ -52,7 +52,8 @@ void TestExpandProducts::multipliesOut_data()
     QTest::addColumn<int>("terms");  // terms of the top sum afterwards; 0: not a sum
     QTest::newRow("two binomials") << QByteArray("(x+1)*(x-2)") << 3;
     QTest::newRow("three binomials") << QByteArray("(x+1)*(x+2)*(x+3)") << 4;
-    QTest::newRow("with a plain factor") << QByteArray("3*x*(x+1)*(x^2-1)") << 4;
+    QTest::newRow("with a plain factor") << QByteArray("3*x*(x+1)*(x^2-1)") << 0;
+    QTest::newRow("like terms collected") << QByteArray("(x^2+1)*(x^4-x^2+1)") << 2;
     QTest::newRow("one sum is left") << QByteArray("2*(x+1)") << 0;
     QTest::newRow("inside a quotient") << QByteArray("((x+1)*(x-1))/(x+3)") << 0;
     QTest::newRow("inside a root") << QByteArray("sqrt((x+1)*(2*x+3))*(x+4)*(x-4)") << 0;

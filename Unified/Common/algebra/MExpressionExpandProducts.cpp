@@ -12,8 +12,8 @@ int32_t TermCount(const MExpression& sum)
     return sum.GetChildCount();
 }
 
-// (a1 + a2 + ...)(b1 + b2 + ...) -> a1·b1 + a1·b2 + ..., each partial product simplified; false when
-// the result would be too large to hold.
+// (a1 + a2 + ...)(b1 + b2 + ...) -> a1·b1 + a1·b2 + ..., each partial product simplified, then their sum;
+// false when the result would be too large to hold.
 bool MultiplyOut(const MExpression& a, const MExpression& b, MSimplifyMode mode, MExpression& out)
 {
     const int64_t pairs = int64_t(TermCount(a)) * TermCount(b);
@@ -51,6 +51,8 @@ bool MultiplyOut(const MExpression& a, const MExpression& b, MSimplifyMode mode,
     for (size_t k = 2; k < terms.size(); ++k)
         sum.Children().Add(terms[k]);
     sum.MarkDirty();
+    // x^6 - x^4 + x^2 + x^4 - x^2 + 1 -> x^6 + 1: like terms of the partial products are collected.
+    sum.Simplify(mode);
     out = std::move(sum);
     return true;
 }

@@ -500,7 +500,7 @@ public:
     void ExpandAndMergePowers(MSimplifyMode mode, MSimplifyOptions* options);
     bool ExpandSumPairs(MSimplifyMode mode);
     // Multiplies out, in every product (children first), each pair of sum factors, every partial product
-    // simplified with the mode; then nested sums and products are flattened. A pair whose product would
+    // and their sum simplified with the mode; then nested sums and products are flattened. A pair whose product would
     // pass MaxNodes is left as it stands.
     void ExpandProducts(MSimplifyMode mode);
     bool CancelQuotientFactors(MSimplifyMode mode, int flag, MSimplifyOptions* options);

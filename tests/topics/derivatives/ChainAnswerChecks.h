@@ -69,6 +69,10 @@ inline bool ConvergedAtStep(const RealFunction& f, double x, double h, double& s
     double coarse = 0, fine = 0;
     if (!RichardsonDerivative(f, x, 1, coarse, h) || !RichardsonDerivative(f, x, 1, fine, h / 2))
         return false;
+    // Values equal to the last bit either side: rounded flat ((1 + 10x^8)^(1/5) - 1 near 0), no sample.
+    double left = 0, right = 0;
+    if (!f(x - h, left) || !f(x + h, right) || left == right)
+        return false;
     double largest = 0;
     for (int k = -2; k <= 2; ++k) {
         double y = 0;
@@ -128,8 +132,11 @@ inline bool IsSlopeAt(const MExpression& row, const MExpression& f, char x, cons
         double numeric = 0, noise = 0, value = 0;
         if (!SettledSlope(fx, p, numeric, noise) || !gx(p, value))
             continue;
-        // Slopes this steep (cot(cot(2x^5)) near 0) are beyond what differences of doubles resolve.
-        if (std::fabs(value) > 1e8 || std::fabs(numeric) > 1e8)
+        // Slopes this steep against the values (cot(cot(2x^5)) near 0) are beyond what differences of
+        // doubles resolve.
+        double at = 0;
+        fx(p, at);
+        if (std::max(std::fabs(value), std::fabs(numeric)) > 1e8 * std::max(1.0, std::fabs(at)))
             continue;
         if (std::fabs(value - numeric) > 1e-6 * std::max(1.0, std::fabs(numeric)) + 4 * noise) {
             if (why)

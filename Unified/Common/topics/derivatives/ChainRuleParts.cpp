@@ -175,9 +175,11 @@ bool FormsAgree(const MExpression& f, const MExpression& d, const MExpression& s
     for (int k = -297; k <= 297; k += 9) {
         const double x = k / 100.0 + 0.0031;
         double y = 0, u = 0, v = 0;
-        if (!f.Evaluate(y, letter, x) || !std::isfinite(y) || !a.Evaluate(u, letter, x) || !std::isfinite(u)
-            || !b.Evaluate(v, letter, x) || !std::isfinite(v))
+        if (!f.Evaluate(y, letter, x) || !std::isfinite(y) || !a.Evaluate(u, letter, x) || !std::isfinite(u))
             continue;
+        // The simplified form must not lose values the derivative has.
+        if (!b.Evaluate(v, letter, x) || !std::isfinite(v))
+            return false;
         if (std::fabs(u - v) > 1e-7 * std::fmax(1.0, std::fmax(std::fabs(u), std::fabs(v))))
             return false;
         ++compared;

@@ -73,8 +73,8 @@ int ChainRuleWrongCode(int counter);
 // (an even root of a polynomial that is negative everywhere has none).
 bool HasRealStretch(const MExpression& f, char letter);
 
-// d and s have the same values, in radians, wherever f has a stretch of real values (true when fewer
-// than three points can be compared).
+// d and s have the same values, in radians, where f and d have real values, and s has a value wherever
+// d has one there.
 bool FormsAgree(const MExpression& f, const MExpression& d, const MExpression& s, char letter);
 
 // How the simplified form of a derivative ends: fractional powers in place of roots, or products of sums
