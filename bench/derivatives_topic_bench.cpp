@@ -10,6 +10,8 @@
 #include "MDifferentiationPowerRuleGenerator.h"
 #include "MDifferentiationProductRuleGenerator.h"
 #include "MDifferentiationQuotientRuleGenerator.h"
+#include "MTopicFieldTable.h"
+#include "MTopicOptions.h"
 
 #include <QtWidgets/QApplication>
 
