@@ -132,11 +132,12 @@ inline bool IsSlopeAt(const MExpression& row, const MExpression& f, char x, cons
         double numeric = 0, noise = 0, value = 0;
         if (!SettledSlope(fx, p, numeric, noise) || !gx(p, value))
             continue;
-        // Slopes this steep against the values (cot(cot(2x^5)) near 0) are beyond what differences of
-        // doubles resolve.
+        // A slope that turns the function by more than a hundredth of its size over the finest step
+        // (cot(cot(2x^5)) near 0, sin(u^2) with u large) is beyond what differences of doubles resolve.
         double at = 0;
         fx(p, at);
-        if (std::max(std::fabs(value), std::fabs(numeric)) > 1e8 * std::max(1.0, std::fabs(at)))
+        const double finest = 2e-6 * std::max(0.1, std::fabs(p));
+        if (std::max(std::fabs(value), std::fabs(numeric)) * finest > 0.01 * std::max(1.0, std::fabs(at)))
             continue;
         if (std::fabs(value - numeric) > 1e-6 * std::max(1.0, std::fabs(numeric)) + 4 * noise) {
             if (why)
@@ -188,9 +189,20 @@ inline QString ChainAnswerFault(const MExpQuestion& q, const MExpression& shown,
     std::vector<MExpression> right;
     for (const MExpression& r : StatedRows(answer))
         right.push_back(InRadians(r));
+    // Choices are compared on the whole grid where the function is real: 1/u^2 and 1/(1 + u^2) part only
+    // where u is small, which may be a narrow band by a domain edge.
+    std::vector<double> dense;
+    {
+        const MExpression radians = InRadians(shown);
+        for (int k = -300; k <= 300; ++k) {
+            double y = 0;
+            if (radians.Evaluate(y, x, k / 100.0 + 0.0037) && std::isfinite(y))
+                dense.push_back(k / 100.0 + 0.0037);
+        }
+    }
     auto sameAt = [&](const MExpression& e, const MExpression& target) {
         int compared = 0;
-        for (double p : points) {
+        for (double p : dense) {
             double a = 0, b = 0;
             if (!e.Evaluate(a, x, p) || !target.Evaluate(b, x, p) || !std::isfinite(a) || !std::isfinite(b))
                 continue;

@@ -148,7 +148,7 @@ MChainFunction AssembleChainFunction(bool twice, MAdditionalRule rule, const MOu
 
 bool HasRealStretch(const MExpression& f, char letter)
 {
-    // Points of a 0.01 grid whose neighbours have values too.
+    // Points of a 0.01 grid whose two neighbours on each side have values too.
     constexpr int kSteps = 300;
     constexpr int kLeastInterior = 8;
     auto real = [&](int k) {
@@ -156,12 +156,10 @@ bool HasRealStretch(const MExpression& f, char letter)
         return f.Evaluate(y, letter, k / 100.0) && std::isfinite(y);
     };
     int interior = 0;
-    bool before = real(-kSteps - 1), here = real(-kSteps);
-    for (int k = -kSteps; k <= kSteps && interior < kLeastInterior; ++k) {
-        const bool after = real(k + 1);
-        interior += before && here && after;
-        before = here;
-        here = after;
+    int run = 0;  // real points in a row, ending at k + 2
+    for (int k = -kSteps - 2; k <= kSteps + 2 && interior < kLeastInterior; ++k) {
+        run = real(k) ? run + 1 : 0;
+        interior += run >= 5 && k - 2 >= -kSteps && k - 2 <= kSteps;
     }
     return interior >= kLeastInterior;
 }
