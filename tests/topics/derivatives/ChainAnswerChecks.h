@@ -297,7 +297,8 @@ inline bool IsPerfectPower(long n, int k)
 }
 
 // What is wrong with an inner polynomial: a zero coefficient, an exponent out of [low, high], a common
-// factor, or a difference of squares or a sum or difference of cubes. Empty when nothing is.
+// factor, or a difference of squares (x^2 - 9) or a sum or difference of cubes (8x^3 + 1). Empty when
+// nothing is.
 inline QString InnerFault(const MExpression& p, char x, int terms, int low, int high, long cLow, long cHigh,
                           long constantBound)
 {
@@ -315,9 +316,10 @@ inline QString InnerFault(const MExpression& p, char x, int terms, int low, int 
     if (terms == 2) {
         if (std::gcd(t.c, t.c0) != 1)
             return QString("%1: a common factor").arg(text);
-        if (e % 2 == 0 && (t.c > 0) != (t.c0 > 0) && IsPerfectPower(t.c, 2) && IsPerfectPower(t.c0, 2))
+        // The factored form the draws are tested with splits these; x^9 - 8 it leaves whole.
+        if (e == 2 && (t.c > 0) != (t.c0 > 0) && IsPerfectPower(t.c, 2) && IsPerfectPower(t.c0, 2))
             return QString("%1: a difference of squares").arg(text);
-        if (e % 3 == 0 && IsPerfectPower(t.c, 3) && IsPerfectPower(t.c0, 3))
+        if (e == 3 && IsPerfectPower(t.c, 3) && IsPerfectPower(t.c0, 3))
             return QString("%1: a sum or difference of cubes").arg(text);
     }
     return QString();
