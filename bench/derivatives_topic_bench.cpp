@@ -3,6 +3,9 @@
 #include "TopicBench.h"
 
 #include "MDifferentiationChainTablesGenerator.h"
+#include "MDifferentiationChainRuleGenerator.h"
+#include "MDifferentiationChainRuleInvTrigGenerator.h"
+#include "MDifferentiationChainRuleTrigGenerator.h"
 #include "MDifferentiationDefinitionGenerator.h"
 #include "MDifferentiationHigherOrderGenerator.h"
 #include "MDifferentiationImplicitGenerator.h"
@@ -11,6 +14,8 @@
 #include "MDifferentiationProductRuleGenerator.h"
 #include "MDifferentiationQuotientRuleGenerator.h"
 #include "MDifferentiationSecantsGenerator.h"
+#include "MTopicFieldTable.h"
+#include "MTopicOptions.h"
 
 #include <QtWidgets/QApplication>
 
@@ -38,6 +43,23 @@ void AtAPointFourTerms(MTopicOptions& dialog)
     dialog.m_settings.SetInt(MDifferentiationImplicitGenerator::NumTermsField, 1);
 }
 
+// The chain-rule topics at their dearest: the chain rule twice, with the quotient rule where the topic has
+// it, and both answer forms (the until-stable pass runs on the largest derivatives).
+void TwiceQuotientBoth(MTopicOptions& dialog)
+{
+    const MTopicRecord& r = dialog.m_settings;
+    dialog.m_settings.SetInt(r.Table().Find("chainRule"), 1);
+    dialog.m_settings.SetInt(MChainDerivativeGenerator::AnswersField, 2);
+    for (const char* name : {"noAdditionalRules", "productRule"}) {
+        if (r.Table().Find(name) >= 0)
+            dialog.m_settings.SetInt(r.Table().Find(name), 0);
+    }
+    if (r.Table().Find("quotientRule") >= 0)
+        dialog.m_settings.SetInt(r.Table().Find("quotientRule"), 1);
+    for (const char* name : {"positiveIntegerExponents", "roots"})
+        dialog.m_settings.SetInt(r.Table().Find(name), 1);
+}
+
 } // namespace derivatives_topic_bench
 
 int main(int argc, char** argv)
@@ -55,6 +77,20 @@ int main(int argc, char** argv)
     TopicBench::RegisterPresets<MDifferentiationImplicitGenerator>("implicit");
     benchmark::RegisterBenchmark("implicit/at_a_point_four_terms",
                                  TopicBench::GenerateSet<MDifferentiationImplicitGenerator>, nullptr, AtAPointFourTerms)
+        ->Unit(benchmark::kMillisecond);
+    TopicBench::RegisterPresets<MDifferentiationChainRuleGenerator>("chain_rule");
+    TopicBench::RegisterPresets<MDifferentiationChainRuleTrigGenerator>("trigonometric");
+    TopicBench::RegisterPresets<MDifferentiationChainRuleInvTrigGenerator>("inverse_trigonometric");
+    benchmark::RegisterBenchmark("chain_rule/twice_quotient_both",
+                                 TopicBench::GenerateSet<MDifferentiationChainRuleGenerator>, nullptr, TwiceQuotientBoth)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("trigonometric/twice_quotient_both",
+                                 TopicBench::GenerateSet<MDifferentiationChainRuleTrigGenerator>, nullptr,
+                                 TwiceQuotientBoth)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("inverse_trigonometric/twice_both",
+                                 TopicBench::GenerateSet<MDifferentiationChainRuleInvTrigGenerator>, nullptr,
+                                 TwiceQuotientBoth)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("higher_order/any_terms_any_order",
                                  TopicBench::GenerateSet<MDifferentiationHigherOrderGenerator>, nullptr,

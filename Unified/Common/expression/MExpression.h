@@ -499,6 +499,10 @@ public:
     void NormalizeExponentSigns(MSimplifyMode mode, int level, MSimplifyOptions* options);
     void ExpandAndMergePowers(MSimplifyMode mode, MSimplifyOptions* options);
     bool ExpandSumPairs(MSimplifyMode mode);
+    // Multiplies out, in every product (children first), each pair of sum factors, every partial product
+    // and their sum simplified with the mode; then nested sums and products are flattened. A pair whose product would
+    // pass MaxNodes is left as it stands.
+    void ExpandProducts(MSimplifyMode mode);
     bool CancelQuotientFactors(MSimplifyMode mode, int flag, MSimplifyOptions* options);
     bool SplitSumQuotient(MSimplifyMode mode);
     bool DivideQuotient(MSimplifyOptions* options);

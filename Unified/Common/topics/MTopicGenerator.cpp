@@ -100,6 +100,8 @@ MQuestion* MTopicGenerator::CreateQuestion()
     if (Options().Int(MTopicFieldTable::QuestionTypeField) == 1)
         m_spacePerQuestion = 400;
     question->SetSpaceAfter(m_spacePerQuestion);
+    if (draft.fitChoicesToPage)
+        question->AdjustChoicesToFit();
     question->ScrambleChoices(1);
     return question;
 }

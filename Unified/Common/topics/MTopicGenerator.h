@@ -32,6 +32,7 @@ struct MTopicDraft
     MChoiceTest wrongTest = MChoiceTest::Form;
     int firstCounter = 1;                   // the wrong-choice counter's first value (a wrong-rule code, say)
     int32_t freeResponseSpace = -1;         // twips after a free-response question; -1: the answer's height + 1000
+    bool fitChoicesToPage = false;          // fit the choices to the page again once the space after is set
 };
 
 // A question's coordinate plane: names, window (graph units) on a 2880-twip square, axes and grid.

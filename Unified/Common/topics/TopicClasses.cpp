@@ -2,6 +2,9 @@
 #include "TopicClasses.h"
 
 #include "derivatives/MDifferentiationChainTablesGenerator.h"
+#include "derivatives/MDifferentiationChainRuleGenerator.h"
+#include "derivatives/MDifferentiationChainRuleInvTrigGenerator.h"
+#include "derivatives/MDifferentiationChainRuleTrigGenerator.h"
 #include "derivatives/MDifferentiationDefinitionGenerator.h"
 #include "derivatives/MDifferentiationHigherOrderGenerator.h"
 #include "derivatives/MDifferentiationImplicitGenerator.h"
@@ -66,6 +69,9 @@ void RegisterTopicClasses()
                                   RUNTIME_CLASS(MDifferentiationImplicitGenerator),
                                   RUNTIME_CLASS(MDiffAppRelativeExtremaGenerator),
                                   RUNTIME_CLASS(MDiffAppAbsoluteExtremaGenerator),
+                                  RUNTIME_CLASS(MDifferentiationChainRuleGenerator),
+                                  RUNTIME_CLASS(MDifferentiationChainRuleTrigGenerator),
+                                  RUNTIME_CLASS(MDifferentiationChainRuleInvTrigGenerator),
                                   RUNTIME_CLASS(MDiffEqIntroductionGenerator),
                                   RUNTIME_CLASS(MDiffEqSeparationGenerator),
                                   RUNTIME_CLASS(MDiffEqSlopeFieldGenerator),
