@@ -99,7 +99,8 @@ struct SamplePoint
 
 // Up to `wanted` points of the grid, spread over those where f has a value, each with the largest step
 // of 1e-4, 1e-5, ... (down to 1e-7 |x|) within which f changes by less than 1 % (of 1 at least) two
-// steps either side (so no pole or domain edge is near), in grid order.
+// steps either side (so no pole or domain edge is near), in grid order. Near 0 the steps start at |x| / 8:
+// a difference across 0 (of |x|^(8/5), say) is no slope at x.
 inline std::vector<SamplePoint> SmoothPoints(const MExpression& f, char variable, int wanted = 16)
 {
     const RealFunction fx = RadianFunction(f, variable);
@@ -109,7 +110,7 @@ inline std::vector<SamplePoint> SmoothPoints(const MExpression& f, char variable
         if (!fx(x, y) || std::fabs(y) > 1e9)
             continue;
         const double scale = 1e-2 * std::max(1.0, std::fabs(y));
-        for (double h = 1e-4; h >= 1e-7 * std::fabs(x); h /= 10) {
+        for (double h = std::min(1e-4, std::fabs(x) / 8); h >= 1e-7 * std::fabs(x); h /= 10) {
             double below = 0, above = 0;
             if (fx(x - 2 * h, below) && fx(x + 2 * h, above) && std::fabs(below - y) <= scale
                 && std::fabs(above - y) <= scale) {
