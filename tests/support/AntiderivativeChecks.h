@@ -112,7 +112,8 @@ struct SamplePoint
 // Up to `wanted` points of the grid, spread over those where f has a value, each with the largest step
 // of 1e-4, 1e-5, ... (down to 1e-7 |x|) within which f changes by less than 1 % (of 1 at least) up to
 // two steps either side (so no pole or domain edge is near), in grid order; with alsoDefined, only
-// points where that has a value too (an antiderivative defined on part of f's domain).
+// points where that has a value too (an antiderivative defined on part of f's domain). Near 0 the steps
+// start at |x| / 8: a difference across 0 (of |x|^(8/5), say) is no slope at x.
 inline std::vector<SamplePoint> SmoothPoints(const MExpression& f, char variable, int wanted = 16,
                                              const MExpression* alsoDefined = nullptr)
 {
@@ -124,7 +125,7 @@ inline std::vector<SamplePoint> SmoothPoints(const MExpression& f, char variable
         if (!fx(x, y) || std::fabs(y) > 1e9 || (gx && !gx(x, other)))
             continue;
         const double scale = 1e-2 * std::max(1.0, std::fabs(y));
-        for (double h = 1e-4; h >= 1e-7 * std::fabs(x); h /= 10) {
+        for (double h = std::min(1e-4, std::fabs(x) / 8); h >= 1e-7 * std::fabs(x); h /= 10) {
             // Several offsets, not multiples of one another: a function oscillating far faster than the
             // step (cos of a huge u) can come back near its value at two offsets by chance, not at all.
             bool flat = true;

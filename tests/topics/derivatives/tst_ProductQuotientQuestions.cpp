@@ -37,8 +37,8 @@ using P = MDifferentiationProductRuleGenerator;
 using Q = MDifferentiationQuotientRuleGenerator;
 using namespace rule_answer_checks;
 
-const char* const kProductStructures[] = {"one x two", "two x two", "two x three", "any"};
-const char* const kQuotientStructures[] = {"one over two", "two over two", "three over two", "any"};
+const char* const kProductStructures[] = {"one x two", "two x two", "two x three", "any product"};
+const char* const kQuotientStructures[] = {"one over two", "two over two", "three over two", "any quotient"};
 const char* const kForms[] = {"unsimplified", "simplified", "both"};
 
 // The two factors of the shown product.

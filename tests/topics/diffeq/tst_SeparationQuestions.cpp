@@ -72,6 +72,7 @@ private slots:
     void implicitLineHasItsOwnConstant_data();
     void implicitLineHasItsOwnConstant();
     void fixedInitialValues();
+    void initialValueWhereTheSlopeHasAValue();
     void spaceAfter();
     void exhaustedQuestionIsInvalidAndTheSetFallsShort();
     void eightFamiliesWithoutSimilarForms();
@@ -300,6 +301,29 @@ void TestSeparationQuestions::fixedInitialValues()
             }
         }
     }
+}
+
+void TestSeparationQuestions::initialValueWhereTheSlopeHasAValue()
+{
+    // y' = Q e^x / y^2 with C value -3 and Q = 1 would start at x0 = 0 with y0 = 0, where the slope has no
+    // value and the domain x > 0 begins.
+    G set;
+    MTopicRecord& o = set.TopicOptions()->m_settings;
+    o.SetInt(G::SolutionKindField, 1);
+    set.ForceFamily(901);
+    int edgeCases = 0;
+    for (unsigned seed = 1; seed <= 120; ++seed) {
+        std::srand(seed);
+        std::unique_ptr<MQuestion> q(set.CreateQuestion());
+        QVERIFY(!q->IsInvalid());
+        const G::Problem& p = set.LastProblem();
+        const double x0 = DiffEqChecks::ConstantValue(p.x0), y0 = DiffEqChecks::ConstantValue(p.y0);
+        const double c = DiffEqChecks::ConstantValue(p.cValue), q0 = DiffEqChecks::ConstantValue(p.q);
+        const QString where = QString("seed %1: x0 %2, y0 %3, C %4, Q %5").arg(seed).arg(x0).arg(y0).arg(c).arg(q0);
+        QVERIFY2(y0 != 0 && x0 > std::log(-c / (3 * q0)), qPrintable(where));
+        edgeCases += c == -3 && q0 == 1;
+    }
+    QVERIFY2(edgeCases >= 6, qPrintable(QString("%1 draws of C -3 and Q 1").arg(edgeCases)));
 }
 
 void TestSeparationQuestions::spaceAfter()

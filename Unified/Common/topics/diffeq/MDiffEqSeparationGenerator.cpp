@@ -256,7 +256,7 @@ bool MDiffEqSeparationGenerator::DeriveValues(Problem& p) const
     if (p.otherBranch.IsLegal() && !p.otherBranch.IsEqual(MExpression(0)))
         p.excludedCurve = S(Substituted(p.otherBranch, c, p.cValue), MSimplifyMode::Normalize);
 
-    if (p.y0.IsEqual(MExpression(0)) && Among(family, {100, 201, 202, 607, 608, 609}))
+    if (p.y0.IsEqual(MExpression(0)) && Among(family, {100, 201, 202, 607, 608, 609, 901}))
         return false;
     if (p.y0.IsEqual(MExpression(1)) && family == 200)
         return false;
