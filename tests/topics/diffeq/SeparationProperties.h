@@ -99,7 +99,9 @@ inline void CheckFamily(int family, int solution)
             o.SetText(G::IntervalField, intervals[seed % 3]);
             std::unique_ptr<MQuestion> q;
             MExpQuestion* question = nullptr;
-            ChoiceChecks::MakeQuestionWithin(set, seed, q, question);
+            // A slope field substitutes into the right side at every lattice point: up to about 2.4 s of
+            // processor time under the sanitizers.
+            ChoiceChecks::MakeQuestionWithin(set, seed, q, question, 3 * ChoiceChecks::kSlowSeconds);
             if (!question)
                 return;
             const QString where =
