@@ -2,6 +2,8 @@
 // names, titles, record versions and record fields in archive order.
 #pragma once
 
+#include "DialogStateChecks.h"
+
 #include "TopicChecks.h"
 
 #include "MTopicFieldTable.h"
@@ -72,13 +74,6 @@ inline std::unique_ptr<MTopicGenerator> NewSet(const Topic& t)
     return NewSetNamed<MTopicGenerator>(t.generator);
 }
 
-// The number of a field of the topic's table by name; fails the test when there is none.
-inline int Field(const MTopicGenerator& set, const char* name)
-{
-    const int field = set.m_settings.Table().Find(name);
-    if (field < 0)
-        QTest::qFail(qPrintable(QString("no field %1").arg(name)), __FILE__, __LINE__);
-    return field;
-}
+using DialogStateChecks::Field;
 
 } // namespace DefiniteTopics

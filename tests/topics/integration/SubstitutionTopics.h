@@ -3,6 +3,8 @@
 // ticked (the fallback first), the sizes offered and the default directions.
 #pragma once
 
+#include "DialogStateChecks.h"
+
 #include "TopicChecks.h"
 
 #include "MTopicFieldTable.h"
@@ -110,14 +112,7 @@ inline std::unique_ptr<MTopicGenerator> NewSet(const Topic& t)
     return NewSetNamed<MTopicGenerator>(t.generator);
 }
 
-// The number of a field of the topic's table by name; fails the test when there is none.
-inline int Field(const MTopicGenerator& set, const char* name)
-{
-    const int field = set.m_settings.Table().Find(name);
-    if (field < 0)
-        QTest::qFail(qPrintable(QString("no field %1").arg(name)), __FILE__, __LINE__);
-    return field;
-}
+using DialogStateChecks::Field;
 
 // The size offered that is not the default.
 inline CString OtherSize(const Topic& t)

@@ -19,59 +19,8 @@
 
 namespace substitution_dialogs {
 
+using namespace DialogStateChecks;
 using namespace SubstitutionTopics;
-
-QString ShownText(QObject* control)
-{
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
-        return button->text();
-    if (auto* label = qobject_cast<QLabel*>(control))
-        return label->text();
-    if (auto* group = qobject_cast<QGroupBox*>(control))
-        return group->title();
-    return QString();
-}
-
-// "field=value ..." into the record (a value in quotes is a text).
-void ApplySettings(MTopicGenerator& set, MTopicRecord& r, const QString& settings)
-{
-    for (const QString& item : settings.split(' ', QString::SkipEmptyParts)) {
-        const QStringList parts = item.split('=');
-        const QByteArray name = parts[0].toLatin1();
-        const int field = Field(set, name.constData());
-        if (parts[1].startsWith('"'))
-            r.SetText(field, CString(parts[1].mid(1, parts[1].size() - 2).toUtf8().constData()));
-        else
-            r.SetInt(field, parts[1].toInt());
-    }
-}
-
-// "name=state,state" items (on, off, enabled, disabled); "#field=value" checks the dialog's copy.
-void CheckStates(MTopicGenerator& set, QWidget* d, const MTopicRecord& r, const QString& expected)
-{
-    for (const QString& item : expected.split(' ', QString::SkipEmptyParts)) {
-        const QStringList parts = item.split('=');
-        if (parts[0].startsWith('#')) {
-            const QByteArray name = parts[0].mid(1).toLatin1();
-            const int field = Field(set, name.constData());
-            if (r.Table().fields[size_t(field)].kind == MTopicField::Text)
-                QCOMPARE(QString::fromUtf8(r.Text(field).GetString()), parts[1].mid(1, parts[1].size() - 2));
-            else
-                QVERIFY2(r.Int(field) == parts[1].toInt(), qPrintable(item + " is " + QString::number(r.Int(field))));
-            continue;
-        }
-        auto* button = d->findChild<QAbstractButton*>(parts[0]);
-        QVERIFY2(button, qPrintable(parts[0]));
-        for (const QString& state : parts[1].split(',')) {
-            const bool holds = state == "on"         ? button->isChecked()
-                               : state == "off"      ? !button->isChecked()
-                               : state == "enabled"  ? button->isEnabled()
-                               : state == "disabled" ? !button->isEnabled()
-                                                     : false;
-            QVERIFY2(holds, qPrintable(item));
-        }
-    }
-}
 
 class TestSubstitutionDialogs : public QObject
 {
