@@ -42,8 +42,8 @@ struct MainPathFixture
     }
 };
 
-// The words typed into the search field, the line's text, its dialog and class, and the preset button
-// clicked before OK (empty: the defaults).
+// The words typed into the search field, the line's text, its dialog and class, the preset button
+// clicked before OK (empty: the defaults) and the number of questions asked for.
 inline void AddMainPathColumns()
 {
     QTest::addColumn<QString>("words");
@@ -51,17 +51,22 @@ inline void AddMainPathColumns()
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("preset");
+    QTest::addColumn<int>("quantity");
 }
 
-// A row per preset for one topic, tagged "<tag> <preset>" (the tag alone for the defaults).
+// A row per preset for one topic, tagged "<tag> <preset>" (the tag alone for the defaults). The first
+// row asks for ten questions; the others take their preset's record down the same road with three,
+// since generating under the sanitizers is most of a row's time.
 inline void AddMainPathRows(const char* tag, const char* words, const char* line, const char* dialog,
                             const char* className, std::initializer_list<const char*> presets = {"easy", "medium", "hard"})
 {
+    int quantity = 10;
     for (const char* preset : presets) {
         if (*preset)
-            QTest::addRow("%s %s", tag, preset) << words << line << dialog << className << preset;
+            QTest::addRow("%s %s", tag, preset) << words << line << dialog << className << preset << quantity;
         else
-            QTest::addRow("%s", tag) << words << line << dialog << className << preset;
+            QTest::addRow("%s", tag) << words << line << dialog << className << preset << quantity;
+        quantity = 3;
     }
 }
 
@@ -72,6 +77,7 @@ inline void RunMainPath(MainPathFixture& fixture)
     QFETCH(QString, dialog);
     QFETCH(QString, className);
     QFETCH(QString, preset);
+    QFETCH(int, quantity);
     MainWindow* window = fixture.window;
     window->form()->actionNew->trigger();
     QLineEdit* filter = window->form()->searchFilter;
@@ -92,7 +98,7 @@ inline void RunMainPath(MainPathFixture& fixture)
     driver.Expect(dialog);
     if (!preset.isEmpty())
         driver.Click(preset);
-    driver.Type("quantity", "10").Click("ok");
+    driver.Type("quantity", QString::number(quantity)).Click("ok");
     QTest::keyClick(filter, Qt::Key_Return);
     QCOMPARE(driver.Pending(), 0);
 
@@ -100,7 +106,7 @@ inline void RunMainPath(MainPathFixture& fixture)
     QCOMPARE(doc->GetSets().GetCount(), 1);
     MGenerator* set = SetAtIndex(doc, 0);
     QCOMPARE(set->GetRuntimeClass()->ClassName(), CString(className));
-    QCOMPARE(set->GetQuestionCount(), 10);
+    QCOMPARE(set->GetQuestionCount(), quantity);
     MScreenAssignment* view = window->screenAssignment();
     QTRY_VERIFY(view->pageCount() >= 1 && view->page(1)->renderCount() > 0);
     for (int i = 0; i < set->GetQuestionCount(); ++i)

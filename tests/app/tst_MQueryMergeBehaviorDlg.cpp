@@ -8,9 +8,6 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QRadioButton>
 
-// Full stacks let the offscreen platform's one leak be told apart by its library.
-extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
-
 class TestMQueryMergeBehaviorDlg : public QObject
 {
     Q_OBJECT

@@ -19,9 +19,6 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QSpinBox>
 
-// Full stacks let the offscreen platform's one leak be told apart by its library.
-extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
-
 namespace MHeadingOptionsTest {
 
 class TestMHeadingOptions : public QObject

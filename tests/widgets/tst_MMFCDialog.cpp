@@ -13,9 +13,6 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
 
-// Full stacks let the offscreen platform's one leak be told apart by its library.
-extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
-
 namespace {
 
 // One bound control of each kind, with its variable.
