@@ -221,6 +221,7 @@ bool MLimitsDerivativeFormGenerator::MakeQuestion(MExpQuestion& question, MTopic
     for (int draw = 0; draw < RedrawBound() && !accepted; ++draw)
         accepted = Attempt();
     m_candidates = 0;
+    m_smallIntegers = false;
     if (!accepted) {
         WarnExhausted("the quotients");
         return false;
@@ -267,9 +268,13 @@ bool MLimitsDerivativeFormGenerator::MakeQuestion(MExpQuestion& question, MTopic
 bool MLimitsDerivativeFormGenerator::NextWrongChoice(int, MMathList& candidate)
 {
     MExpression d;
-    if (++m_candidates > 50) {
+    // Once fifty moved copies in a row fell outside, moving the constants of this answer does not fit
+    // (a negative fraction's parts move apart): small integers from then on, so the choices come within
+    // the bound.
+    if (m_smallIntegers || ++m_candidates > 50) {
         d = MExpression(RandomInt(-3, 3, true));
         m_candidates = 0;
+        m_smallIntegers = true;
     } else {
         d = m_answer;
         d.PerturbConstantsByPercent(50, 10, 100, 1);

@@ -11,7 +11,7 @@ struct MTopicFieldTable;
 
 // One family of g per question (powers, roots, trigonometric, ln); the multiplier and the point are
 // drawn again until the value is not 0 and small, within the redraw bound. Wrong choices move the
-// value's constants, with small integers once fifty candidates in a row were refused.
+// value's constants, and are small integers once fifty candidates in a row fell outside (-4, 4].
 class MLimitsDerivativeFormGenerator : public MTopicGenerator
 {
     DECLARE_SERIAL(MLimitsDerivativeFormGenerator)
@@ -68,4 +68,5 @@ private:
     MExpression m_quotient;
     MExpression m_answer;
     int m_candidates = 0;
+    bool m_smallIntegers = false;
 };

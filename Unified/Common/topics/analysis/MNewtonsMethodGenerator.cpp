@@ -253,6 +253,17 @@ bool MNewtonsMethodGenerator::DrawFunctions(int kind, MExpression& f, MExpressio
 bool MNewtonsMethodGenerator::ZerosFit(int kind, const MExpression& f) const
 {
     const int count = m_zeros.GetCount();
+    // Only zeros where F changes sign: at a double zero (the curves touch) Newton's method creeps and its
+    // fourth decimal place is not to be trusted.
+    const char letter = m_variable.SoleVariable();
+    for (int i = 0; i < count; ++i) {
+        MExpression z;
+        m_zeros.GetValue(i, z);
+        double at = 0, left = 0, right = 0;
+        if (!newtons_method_generator::ValueOf(z, at) || !m_target.Evaluate(left, letter, at - 0.001)
+            || !m_target.Evaluate(right, letter, at + 0.001) || !(left * right < 0))
+            return false;
+    }
     if (kind == RootKind)
         return count >= 1;
     if (count != m_zerosWanted + 1)
