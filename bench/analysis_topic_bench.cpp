@@ -4,6 +4,9 @@
 
 #include "MDiffAppAbsoluteExtremaGenerator.h"
 #include "MDiffAppRelativeExtremaGenerator.h"
+#include "MLHopitalsGenerator.h"
+#include "MLimitsDerivativeFormGenerator.h"
+#include "MNewtonsMethodGenerator.h"
 
 #include <QtWidgets/QApplication>
 
@@ -12,6 +15,23 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     TopicBench::RegisterPresets<MDiffAppRelativeExtremaGenerator>("relative_extrema");
     TopicBench::RegisterPresets<MDiffAppAbsoluteExtremaGenerator>("absolute_extrema");
+    TopicBench::RegisterPresets<MNewtonsMethodGenerator>("newtons_method");
+    TopicBench::RegisterPresets<MLimitsDerivativeFormGenerator>("derivative_form_limits");
+    // The medium and hard forms have fewer than twenty problem codes: their sets allow repeated techniques.
+    void (*repeats)(MTopicOptions&) = [](MTopicOptions& d) {
+        d.m_settings.SetInt(MLHopitalsGenerator::SameTechniqueField, 1);
+    };
+    const struct {
+        const char* name;
+        TopicBench::Preset preset;
+        void (*adjust)(MTopicOptions&);
+    } hopital[] = {{"lhopitals_rule/defaults", nullptr, nullptr},
+                   {"lhopitals_rule/easy", &MQueryOptions::setEasyOptions, nullptr},
+                   {"lhopitals_rule/medium, repeats", &MQueryOptions::setMediumOptions, repeats},
+                   {"lhopitals_rule/hard, repeats", &MQueryOptions::setHardOptions, repeats}};
+    for (const auto& h : hopital)
+        benchmark::RegisterBenchmark(h.name, TopicBench::GenerateSet<MLHopitalsGenerator>, h.preset, h.adjust)
+            ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

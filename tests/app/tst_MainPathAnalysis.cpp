@@ -26,6 +26,13 @@ void TestMainPathAnalysis::mainPath_data()
                     "MDiffAppRelativeExtremaGenerator");
     AddMainPathRows("absolute extrema", "absolute extrema", "Absolute extrema", "MDiffAppAbsoluteExtremaOptions",
                     "MDiffAppAbsoluteExtremaGenerator");
+    AddMainPathRows("newton", "newton", "Newton's Method", "MNewtonsMethodOptions", "MNewtonsMethodGenerator");
+    // The index order lists the topic among the limits.
+    AddMainPathRows("derivative form", "form of definition", "In form of definition of derivative",
+                    "MLimitsDerivativeFormOptions", "MLimitsDerivativeFormGenerator");
+    // Ten problems of the power form alone would need every one of its ten codes.
+    AddMainPathRows("l'hopital", "pital", "L'H\xC3\xB4pital's Rule", "MLHopitalsOptions", "MLHopitalsGenerator",
+                    {"easy", "medium"});
 }
 
 } // namespace main_path_analysis

@@ -15,6 +15,9 @@
 #include "derivatives/MDifferentiationSecantsGenerator.h"
 #include "analysis/MDiffAppAbsoluteExtremaGenerator.h"
 #include "analysis/MDiffAppRelativeExtremaGenerator.h"
+#include "analysis/MLHopitalsGenerator.h"
+#include "analysis/MLimitsDerivativeFormGenerator.h"
+#include "analysis/MNewtonsMethodGenerator.h"
 #include "integration/MIntegrationIndefiniteExpGenerator.h"
 #include "integration/MIntegrationIndefiniteGenerator.h"
 #include "integration/MIntegrationIndefiniteTrigGenerator.h"
@@ -69,6 +72,9 @@ void RegisterTopicClasses()
                                   RUNTIME_CLASS(MDifferentiationImplicitGenerator),
                                   RUNTIME_CLASS(MDiffAppRelativeExtremaGenerator),
                                   RUNTIME_CLASS(MDiffAppAbsoluteExtremaGenerator),
+                                  RUNTIME_CLASS(MNewtonsMethodGenerator),
+                                  RUNTIME_CLASS(MLimitsDerivativeFormGenerator),
+                                  RUNTIME_CLASS(MLHopitalsGenerator),
                                   RUNTIME_CLASS(MDifferentiationChainRuleGenerator),
                                   RUNTIME_CLASS(MDifferentiationChainRuleTrigGenerator),
                                   RUNTIME_CLASS(MDifferentiationChainRuleInvTrigGenerator),

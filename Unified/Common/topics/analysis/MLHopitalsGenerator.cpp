@@ -1,0 +1,947 @@
+// MLHopitalsGenerator: the option fields, the frame of a question (form, code, graph, choices) and the
+// problem templates of the four forms.
+#include "MLHopitalsGenerator.h"
+
+#include "MLHopitalsOptions.h"
+#include "MTopicFieldTable.h"
+#include "MTopicRecord.h"
+
+#include "AnalysisItems.h"
+#include "LettersAndFingerprints.h"
+#include "RandomKindPickers.h"
+#include "RationalFunctions.h"
+
+#include "IntervalBounds.h"
+#include "MExpQuestion.h"
+#include "MGeometryGraph.h"
+#include "MMathObject.h"
+#include "MOrderedPair.h"
+#include "MTerm.h"
+#include "MVerticalList.h"
+#include "MainWindowHook.h"
+#include "RandomNumbers.h"
+
+#include <cmath>
+
+IMPLEMENT_SERIAL(MLHopitalsGenerator, CObject, 1)
+
+namespace lhopital_generator {
+
+using G = MLHopitalsGenerator;
+using E = MExpression;
+
+void MendRecord(MTopicRecord& r)
+{
+    if (!r.Int(G::RatioField) && !r.Int(G::PowerField) && !r.Int(G::ProductField) && !r.Int(G::DifferenceField))
+        r.SetInt(G::RatioField, 1);
+}
+
+MTopicFieldTable MakeFields()
+{
+    MTopicFieldTable t{"MLHopitalsGenerator", 2, {}, {}, {}};
+    t.Add(TopicRadio("questionType", "freeResponse", 2, 0));
+    t.Add(TopicFlag("varyLetters", "IDC_CHECK_LETTERS", 0));
+    t.Add(TopicFlag("blankGraph", "IDC_CHECK_GRAPH", 0));
+    MTopicField functionGraph = TopicFlag("functionGraph", "IDC_CHECK_FUNCTION2", 0);
+    functionGraph.sinceVersion = 2;
+    functionGraph.migrateFrom = G::BlankGraphField;
+    t.Add(functionGraph);
+    t.Add(TopicFlag("ratio", "IDC_CHECK_ZERO_OVER_ZERO", 1));
+    t.Add(TopicFlag("power", "IDC_CHECK_EXPONENTS", 0));
+    t.Add(TopicFlag("product", "IDC_CHECK_ZERO_BY_INF", 0));
+    t.Add(TopicFlag("difference", "IDC_CHECK_INF_MINUS_INF", 0));
+    t.Add(TopicRadio("applications", "IDC_RADIO_ONE", 3, 0));
+    t.Add(TopicRadio("canBeApplied", "IDC_RADIO_ALL_PROBLEMS", 2, 1));
+    t.Add(TopicFlag("sameTechnique", "IDC_CHECK_MORE", 0));
+    for (int i = 0; i < int(t.fields.size()); ++i)
+        t.exchangeOrder.push_back(i);
+    // The graph of the function came with version 2, stored last.
+    t.recordOrder = t.exchangeOrder;
+    t.recordOrder.erase(t.recordOrder.begin() + G::FunctionGraphField);
+    t.recordOrder.push_back(G::FunctionGraphField);
+    t.mend = MendRecord;
+    return t;
+}
+
+E Simplified(E e, MSimplifyMode mode = MSimplifyMode::Standard)
+{
+    e.Simplify(mode);
+    return e;
+}
+
+E I(int n)
+{
+    return E(n);
+}
+
+E Pi()
+{
+    return E(MTerm(1, 1, 1));
+}
+
+E Euler()
+{
+    return E("e");
+}
+
+E Exp(const E& u)
+{
+    return Euler() ^ u;
+}
+
+#define LHOPITAL_UNARY(Name, Builder) \
+    E Name(const E& u)                \
+    {                                 \
+        E r;                          \
+        Builder(r, u);                \
+        return r;                     \
+    }
+LHOPITAL_UNARY(SinOf, Sin)
+LHOPITAL_UNARY(CosOf, Cos)
+LHOPITAL_UNARY(TanOf, Tan)
+LHOPITAL_UNARY(SecOf, Sec)
+LHOPITAL_UNARY(CscOf, Csc)
+LHOPITAL_UNARY(CotOf, Cot)
+LHOPITAL_UNARY(LnOf, Ln)
+LHOPITAL_UNARY(AbsOf, Abs)
+#undef LHOPITAL_UNARY
+
+E SqrtOf(const E& u)
+{
+    E r;
+    Root(r, I(2), u);
+    return r;
+}
+
+bool ValueOf(const E& e, double& v)
+{
+    E copy(e);
+    copy.SetDisplayOption(AngleRadians);
+    v = 0;
+    return copy.Evaluate(v, 0, 0) && std::isfinite(v);
+}
+
+// |value| > 7 (or no value).
+bool TooLarge(const E& e)
+{
+    double v = 0;
+    return !ValueOf(e, v) || std::fabs(v) > 7.0;
+}
+
+// The factor k in front unless it is 1.
+E TimesUnlessOne(const E& k, const E& u)
+{
+    return k.IsEqual(I(1)) ? u : k * u;
+}
+
+} // namespace lhopital_generator
+
+const MTopicFieldTable& MLHopitalsGenerator::Fields()
+{
+    static const MTopicFieldTable table = lhopital_generator::MakeFields();
+    return table;
+}
+
+const char* MLHopitalsGenerator::TitleText()
+{
+    return "Applications of Differentiation - L'H\xC3\xB4pital's Rule";
+}
+
+std::vector<int> MLHopitalsGenerator::ProblemCodes(int form, int applications)
+{
+    std::vector<int> codes;
+    auto range = [&](int low, int high) {
+        for (int c = low; c <= high; ++c)
+            codes.push_back(c);
+    };
+    const bool two = applications == 2;
+    switch (form) {
+    case 0:
+        if (two) {
+            range(100, 103);
+            range(300, 303);
+        } else {
+            range(0, 14);
+            range(200, 203);
+        }
+        break;
+    case 1:
+        two ? range(1100, 1102) : range(1000, 1005);
+        break;
+    case 2:
+        two ? range(2100, 2102) : range(2000, 2002);
+        break;
+    default:
+        two ? range(3100, 3103) : range(3000, 3005);
+        break;
+    }
+    return codes;
+}
+
+MLHopitalsGenerator::MLHopitalsGenerator()
+    : MTopicGenerator(Fields(), 648)
+    , m_variable("x")
+    , m_letter("f")
+{
+    AttachTopicOptions(new MLHopitalsOptions(MainWindowForDialogs()));
+}
+
+CString MLHopitalsGenerator::BuildDirections()
+{
+    const MTopicRecord& o = Options();
+    CString d = o.Int(CanBeAppliedField) != 0
+                    ? "Evaluate each limit.  Use L'H\xC3\xB4pital's Rule if it can be applied.  If it cannot be "
+                      "applied, evaluate using another method and write a * next to your answer."
+                    : "Evaluate each limit using L'H\xC3\xB4pital's Rule.";
+    if (o.Int(BlankGraphField) && !o.Int(FunctionGraphField))
+        d += BlankGraphSentence();
+    return ApplyDirections(d, TitleText());
+}
+
+// ---------------------------------------------------------------- the frame
+
+int MLHopitalsGenerator::DrawCode() const
+{
+    const MTopicRecord& o = Options();
+    const int form = PickRandomEnabledKind5(o.Int(RatioField), o.Int(RatioField), o.Int(ProductField),
+                                            o.Int(DifferenceField), o.Int(PowerField));
+    const int applications = o.Int(ApplicationsField);
+    const bool two = applications == 1 || (applications == 2 && RandomInt(0, 1) == 1);
+    switch (form) {
+    case 2:
+        return two ? RandomInt(1100, 1102) : RandomInt(1000, 1005);
+    case 3:
+        return two ? RandomInt(2100, 2102) : RandomInt(2000, 2002);
+    case 4:
+        return two ? RandomInt(3100, 3103) : RandomInt(3000, 3005);
+    default:
+        if (two)
+            return PercentChance(50) ? RandomInt(100, 103) : RandomInt(300, 303);
+        return PercentChance(80) ? RandomInt(0, 14) : RandomInt(200, 203);
+    }
+}
+
+bool MLHopitalsGenerator::TryCannotApply() const
+{
+    if (Options().Int(CanBeAppliedField) == 0)
+        return false;
+    if (m_fixedCannotApply >= 0)
+        return m_fixedCannotApply == 1;
+    return PercentChance(33);
+}
+
+bool MLHopitalsGenerator::MakeQuestion(MExpQuestion& question, MTopicDraft& draft)
+{
+    const MTopicRecord& o = Options();
+    PickVariableAndFunctionLetters(1, o.Int(VaryLettersField), &m_variable, &m_letter);
+    m_problem = MLHopitalProblem();
+    m_problem.code = m_fixedCode >= 0 ? m_fixedCode : DrawCode();
+    bool sound = true;
+    if (m_problem.code < 1000)
+        sound = RatioTemplate(m_problem);
+    else
+        OtherFormTemplate(m_problem);
+    if (!sound) {
+        WarnExhausted("the problems");
+        return false;
+    }
+    if (o.Int(BlankGraphField))
+        AttachProblemGraph(question);
+
+    MExpression limit;
+    Limit(limit, m_variable, m_problem.point, m_problem.f, m_problem.side);
+    MVerticalList rows;
+    rows.AddRow(MMathList(MMathObject(limit)));
+    draft.question = MMathList(MMathObject(rows));
+
+    if (o.Int(SameTechniqueField)) {
+        draft.signature[0] = limit.HashCode();
+        draft.signature[1] = m_problem.answer.HashCode();
+    } else {
+        draft.signature[0] = m_problem.code;
+        draft.signature[1] = m_problem.subVariant;
+    }
+    draft.signature[2] = m_problem.cannotApply;
+
+    draft.answer.RemoveAll();
+    draft.answer.Add(MMathObject(m_problem.answer));
+    if (o.Int(CanBeAppliedField) != 0 && m_problem.cannotApply == 1)
+        draft.answer.Add(MMathObject("  *"));
+    draft.answerTest = MChoiceTest::Form;
+    draft.wrongTest = MChoiceTest::Form;
+    draft.freeResponseSpace = draft.answer.Measure().Height() + 400;
+    draft.firstCounter = 1;
+    return true;
+}
+
+bool MLHopitalsGenerator::NextWrongChoice(int counter, MMathList& candidate)
+{
+    using namespace lhopital_generator;
+    const MExpression& answer = m_problem.answer;
+    const MExpression infinity = analysis::Infinity();
+    MExpression d;
+    if (counter == 1 && answer.IsNotEqual(infinity)) {
+        d = infinity;
+    } else if (counter == 2 && answer.IsNotEqual(I(0))) {
+        d = I(0);
+    } else if (counter == 3 && m_problem.k.IsValid()) {
+        d = m_problem.k;
+    } else if (answer.IsNotEqual(infinity) && answer.IsNotEqual(-infinity) && !analysis::IsInfinite(answer)
+               && answer.IsValid() && !answer.IsInteger()) {
+        bool valid = false;
+        for (int tries = 0; tries < RedrawBound() && !valid; ++tries) {
+            d = answer;
+            d.PerturbConstantsByPercent(50, 10, 100, 0);
+            d.Simplify(MSimplifyMode::Standard);
+            valid = d.IsValid();
+        }
+        if (!valid)
+            d = I(RandomInt(-4, 4));
+    } else {
+        d = I(RandomInt(-4, 4));
+    }
+    candidate.RemoveAll();
+    candidate.Add(MMathObject(d));
+    if (Options().Int(CanBeAppliedField) != 0 && PercentChance(33))
+        candidate.Add(MMathObject("  *"));
+    return true;
+}
+
+void MLHopitalsGenerator::AttachProblemGraph(MExpQuestion& question)
+{
+    using namespace lhopital_generator;
+    const MTopicRecord& o = Options();
+    MLHopitalProblem& p = m_problem;
+    double a0 = 0, l0 = 0;
+    if (!ValueOf(p.point, a0))
+        a0 = 0;
+    if (!ValueOf(p.answer, l0))
+        l0 = 0;
+    MTopicGraph plane;
+    plane.xAxisName = CString(m_variable.SoleVariable());
+    plane.yAxisName = YAxisName(true, m_letter, m_variable);
+    if (p.trig) {
+        plane.window[0] = int(std::trunc(a0 - 4));
+        plane.window[1] = int(std::trunc(a0 + 4));
+        plane.window[2] = int(std::trunc(l0 / 2)) - 8;
+        plane.window[3] = int(std::trunc(l0 / 2)) + 8;
+        plane.equalScales = false;
+        plane.xTickType = 3;
+        p.f.SetDisplayOption(AngleRadians);
+        p.plot.SetDisplayOption(AngleRadians);
+    } else if (p.code == 500) {
+        plane.window[0] = 0;
+        plane.window[2] = 0;
+        plane.window[1] = a0 != 0 ? int(std::trunc(2 * a0)) : 1;
+        plane.window[3] = l0 != 0 ? int(std::trunc(2 * l0)) : 1;
+        plane.equalScales = a0 == 0 && l0 == 0;
+        // A small answer (1/(2k)) truncates to an empty window; keep a unit of height.
+        if (plane.window[3] < 1)
+            plane.window[3] = 1;
+        if (plane.window[1] < 1)
+            plane.window[1] = 1;
+    } else {
+        plane.window[0] = int(std::trunc(a0 - 8));
+        plane.window[1] = int(std::trunc(a0 + 8));
+        plane.window[2] = int(std::trunc(l0 - 8));
+        plane.window[3] = int(std::trunc(l0 + 8));
+        plane.equalScales = true;
+    }
+    plane.curveOnQuestion = o.Int(FunctionGraphField) != 0;
+
+    // The curve by code: which expression, the mark colour, hole marks, the x stretch and a point mark.
+    const int code = p.code;
+    const bool ca = p.cannotApply == 1;
+    MExpression curve = p.plot.IsEqual(I(0)) ? p.f : p.plot;
+    bool sameColours = true;
+    int holes = 1;
+    bool bounded = false;
+    IntervalBounds stretch(0, 1, 10, 1);
+    bool mark = true;
+    MExpression markX = I(0), markY = I(0);
+    if ((code == 13 || code == 14) && !ca) {
+        curve = p.f;
+        markY = p.k;
+    } else if (code == 103 && !ca) {
+        curve = p.f;
+        markY = Simplified(I(2) * p.k);
+    } else if ((code == 103 && ca) || code == 2001 || code == 1101 || code == 1102) {
+        curve = p.f;
+    } else if (code == 2000) {
+        curve = p.f;
+        markX = Simplified(Pi() / I(2));
+    } else if (code == 3000 || code == 3003 || code == 3101 || code == 3102) {
+        curve = p.f;
+        holes = 0;
+        bounded = true;
+        markY = p.k;
+    } else if (code == 3001) {
+        curve = p.f;
+        holes = 0;
+        bounded = true;
+    } else if (code == 3002 || code == 3005 || code == 3100 || code == 3103) {
+        curve = p.f;
+        holes = 0;
+        bounded = true;
+        stretch = IntervalBounds(-10, 1, 10, 1);
+        markY = p.k;
+    } else if (code == 3004) {
+        curve = p.f;
+        bounded = true;
+        stretch = IntervalBounds(-1, 1, 10, 1);
+        mark = false;
+    } else {
+        sameColours = false;
+        mark = false;
+    }
+    if (p.trig)
+        curve.SetDisplayOption(AngleRadians);
+    AttachGraph(question, plane, [=](MGeometryGraph& graph, bool answerColours) {
+        const int32_t first = answerColours ? 0x0505F0 : 0xAA0000;
+        const int32_t second = answerColours ? 0x0000FF : 0xFF0000;
+        graph.GraphFunction(curve, first, sameColours ? first : second, 1, holes, 0, 0, 0.01,
+                            bounded ? &stretch : nullptr);
+        if (mark)
+            graph.PlotPoint(MOrderedPair(markX, markY), first);
+    });
+}
+
+// ---------------------------------------------------------------- the ratio templates
+
+bool MLHopitalsGenerator::RatioTemplate(MLHopitalProblem& p) const
+{
+    using namespace lhopital_generator;
+    const E x = m_variable;
+    const E one = I(1), two = I(2);
+    const int bound = RedrawBound();
+    switch (p.code) {
+    case 0: {
+        if (PercentChance(50)) {
+            const int a = RandomInt(-5, 5, true);
+            int b = RandomInt(-5, 5, true);
+            for (int i = 0; i < bound && (b == a || std::abs(a - b) > 4); ++i)
+                b = RandomInt(-5, 5, true);
+            if (b == a || std::abs(a - b) > 4)
+                return false;
+            E pa(a), pb(b), xx(x);
+            RandomRationalFunctionAtPoint(0, &xx, &pa, &pb, &p.f, 0, 0, &p.answer);
+            p.point = pa;
+            p.k = pb;
+        } else {
+            bool fits = false;
+            for (int i = 0; i < bound && !fits; ++i) {
+                E pa(RandomInt(-5, 5, true)), pb(0), xx(x);
+                RandomRationalFunctionAtPoint(3, &xx, &pa, &pb, &p.f, 0, 0, &p.answer);
+                p.point = pa;
+                fits = !TooLarge(p.answer);
+            }
+            if (!fits)
+                return false;
+        }
+        return true;
+    }
+    case 1: {
+        const int a = RandomInt(1, 5);
+        if (PercentChance(50)) {
+            bool fits = false;
+            for (int i = 0; i < bound && !fits; ++i) {
+                const int k = RandomInt(1, 4);
+                p.k = I(k);
+                const E c = Simplified(I(k * k) - I(a));
+                const E s = c.IsEqual(I(0)) ? SqrtOf(x) - p.k : SqrtOf(x + c) - p.k;
+                p.answer = two * p.k;
+                if (PercentChance(50)) {
+                    p.answer = one / (two * p.k);
+                    p.f = s / (x - I(a));
+                } else {
+                    p.f = (x - I(a)) / s;
+                }
+                p.answer.Simplify(MSimplifyMode::Standard);
+                fits = !TooLarge(p.answer);
+            }
+            p.point = I(a);
+            return fits;
+        }
+        p.code = 500;
+        p.k = I(a);
+        p.point = Simplified(p.k ^ two);
+        const E s = Simplified(SqrtOf(x) - p.k, MSimplifyMode::Signs);
+        if (PercentChance(50)) {
+            p.f = s / (x - p.point);
+            p.answer = one / (AbsOf(p.k) + p.k);
+        } else {
+            p.f = (x - p.point) / s;
+            p.answer = AbsOf(p.k) + p.k;
+        }
+        p.answer.Simplify(MSimplifyMode::Standard);
+        return true;
+    }
+    case 2: {
+        p.trig = 1;
+        p.subVariant = RandomInt(0, 3);
+        // Only the first sub-variant has a variant the rule cannot be applied to.
+        if (m_fixedCannotApply == 1)
+            p.subVariant = 0;
+        const int kk = RandomInt(1, 5);
+        p.k = I(kk);
+        int m = RandomInt(1, 5);
+        const E& k = p.k;
+        switch (p.subVariant) {
+        case 0:
+            if (TryCannotApply()) {
+                p.cannotApply = 1;
+                p.side = 1;
+                p.f = CosOf(k * x) / (I(m) * x);
+                p.answer = analysis::Infinity();
+                return true;
+            }
+            p.f = SinOf(k * x) / (I(m) * x);
+            break;
+        case 1:
+            for (int i = 0; i < bound && (m == kk || m == 1); ++i)
+                m = RandomInt(1, 5);
+            if (m == kk || m == 1)
+                return false;
+            p.f = SinOf(k * x) / SinOf(I(m) * x);
+            break;
+        case 2:
+            p.f = TanOf(k * x) / (I(m) * x);
+            p.plot = (SinOf(k * x) / CosOf(k * x)) / (I(m) * x);
+            break;
+        default:
+            p.f = (k * x) / TanOf(I(m) * x);
+            break;
+        }
+        p.answer = Simplified(k / I(m));
+        return true;
+    }
+    case 3: {
+        p.k = I(RandomInt(1, 5));
+        const E m(RandomInt(1, 5));
+        p.f = (Exp(p.k * x) - one) / (m * x);
+        p.answer = Simplified(p.k / m);
+        return true;
+    }
+    case 4: {
+        p.k = I(RandomInt(1, 2));
+        const E m(RandomInt(1, 5));
+        p.f = (Exp(p.k * x) - one) / (m * (x ^ I(3)));
+        p.answer = analysis::Infinity();
+        return true;
+    }
+    case 5:
+        p.point = one;
+        p.k = I(RandomInt(1, 5));
+        if (TryCannotApply()) {
+            p.cannotApply = 1;
+            p.f = (p.k * LnOf(x)) / x;
+            p.answer = I(0);
+        } else {
+            p.f = (p.k * LnOf(x)) / (x - one);
+            p.answer = p.k;
+        }
+        return true;
+    case 6:
+        p.point = one;
+        if (TryCannotApply()) {
+            p.cannotApply = 1;
+            p.side = 1;
+            p.k = I(RandomInt(1, 2));
+            p.f = (p.k * x) / LnOf(x);
+            p.answer = analysis::Infinity();
+        } else {
+            p.k = I(RandomInt(1, 5));
+            p.f = (p.k * (x - one)) / LnOf(x);
+            p.answer = p.k;
+        }
+        return true;
+    case 7: {
+        p.trig = 1;
+        if (TryCannotApply()) {
+            p.cannotApply = 1;
+            p.side = 1;
+            p.k = I(RandomInt(1, 2));
+            const E m(RandomInt(1, 2));
+            p.f = Exp(p.k * x) / SinOf(m * x);
+            p.answer = analysis::Infinity();
+        } else {
+            p.k = I(RandomInt(1, 5));
+            const E m(RandomInt(1, 5));
+            p.f = (Exp(p.k * x) - one) / SinOf(m * x);
+            p.answer = Simplified(p.k / m);
+        }
+        return true;
+    }
+    case 8:
+        p.point = PercentChance(50) ? one : I(-1);
+        if (TryCannotApply()) {
+            p.cannotApply = 1;
+            p.k = I(RandomInt(1, 5));
+            p.f = (p.k * LnOf(x ^ two)) / (x ^ two);
+            p.answer = I(0);
+        } else {
+            p.k = I(RandomInt(1, 5));
+            p.f = (p.k * LnOf(x ^ two)) / ((x ^ two) - one);
+            p.answer = p.k;
+        }
+        return true;
+    case 9:
+        if (TryCannotApply()) {
+            p.cannotApply = 1;
+            p.point = one;
+            p.side = 1;
+            p.k = I(RandomInt(1, 2));
+            p.f = (p.k * (x ^ two)) / LnOf(x ^ two);
+            p.answer = analysis::Infinity();
+        } else {
+            p.point = PercentChance(50) ? one : I(-1);
+            p.k = I(RandomInt(1, 5));
+            p.f = (p.k * ((x ^ two) - one)) / LnOf(x ^ two);
+            p.answer = p.k;
+        }
+        return true;
+    case 10:
+        if (TryCannotApply()) {
+            p.cannotApply = 1;
+            p.side = 1;
+            p.k = I(RandomInt(1, 2));
+            p.f = TimesUnlessOne(p.k, Exp(x) + Exp(-x)) / x;
+            p.answer = analysis::Infinity();
+        } else {
+            p.k = I(RandomInt(1, 3));
+            p.f = TimesUnlessOne(p.k, Exp(x) - Exp(-x)) / x;
+            p.answer = Simplified(two * p.k);
+        }
+        return true;
+    case 11: {
+        p.trig = 1;
+        const bool ca = TryCannotApply();
+        p.k = I(ca ? RandomInt(1, 2) : RandomInt(1, 5));
+        const E m(RandomInt(1, 2));
+        const E below = m.IsEqual(one) ? SinOf(x) : SinOf(m * x);
+        if (ca) {
+            p.cannotApply = 1;
+            p.side = 1;
+            p.f = TimesUnlessOne(p.k, Exp(x) + Exp(-x)) / below;
+            p.answer = analysis::Infinity();
+        } else {
+            p.f = TimesUnlessOne(p.k, Exp(x) - Exp(-x)) / below;
+            p.answer = Simplified((two * p.k) / m);
+        }
+        return true;
+    }
+    case 12:
+        if (TryCannotApply()) {
+            p.cannotApply = 1;
+            p.side = 1;
+            p.k = I(RandomInt(1, 5));
+            p.f = TimesUnlessOne(p.k, x) / LnOf(x);
+            p.answer = I(0);
+        } else {
+            p.k = I(RandomInt(1, 5));
+            p.f = TimesUnlessOne(p.k, x) / LnOf(x + one);
+            p.answer = p.k;
+        }
+        return true;
+    case 13:
+        p.trig = 1;
+        p.side = 1;
+        p.k = I(RandomInt(1, 5));
+        if (TryCannotApply()) {
+            p.cannotApply = 1;
+            p.f = (p.k * LnOf(CosOf(x))) / LnOf(TanOf(x));
+            p.answer = I(0);
+        } else {
+            p.f = (p.k * LnOf(SinOf(x))) / LnOf(TanOf(x));
+            p.answer = p.k;
+        }
+        return true;
+    case 14:
+        p.trig = 1;
+        p.side = 1;
+        p.k = I(RandomInt(1, 5));
+        if (TryCannotApply()) {
+            p.cannotApply = 1;
+            p.f = (p.k * LnOf(TanOf(x))) / LnOf(CosOf(x));
+            p.answer = analysis::Infinity();
+        } else {
+            p.f = (p.k * LnOf(TanOf(x))) / LnOf(SinOf(x));
+            p.answer = p.k;
+        }
+        return true;
+    case 100: {
+        p.trig = 1;
+        p.subVariant = RandomInt(0, 1);
+        bool fits = false;
+        for (int i = 0; i < bound && !fits; ++i) {
+            const int k = RandomInt(1, 5);
+            int m = RandomInt(1, 5);
+            for (int j = 0; j < bound && m == k; ++j)
+                m = RandomInt(1, 5);
+            if (m == k)
+                continue;
+            const E pk = I(RandomInt(1, 5));
+            p.k = I(k);
+            const E mm(m);
+            if (p.subVariant == 1) {
+                p.f = (one - CosOf(p.k * x)) / (CosOf(mm * x) - one);
+                p.answer = (-(p.k ^ two)) / (mm ^ two);
+            } else {
+                p.f = (pk * (x ^ two)) / (one - CosOf(mm * x));
+                p.answer = (two * pk) / (mm ^ two);
+            }
+            p.answer.Simplify(MSimplifyMode::Standard);
+            fits = !TooLarge(p.answer);
+        }
+        return fits;
+    }
+    case 101: {
+        p.k = I(RandomInt(1, 4));
+        const bool chance = m_fixedCannotApply >= 0 ? m_fixedCannotApply == 1 : PercentChance(33);
+        if (Options().Int(CanBeAppliedField) != 0 && chance) {
+            p.cannotApply = 1;
+            p.f = TimesUnlessOne(p.k, Exp(x) - x) / (x ^ two);
+            p.answer = analysis::Infinity();
+        } else {
+            p.f = TimesUnlessOne(p.k, (Exp(x) - one) - x) / (x ^ two);
+            p.answer = Simplified(p.k / two);
+        }
+        return true;
+    }
+    case 102:
+        p.trig = 1;
+        if (TryCannotApply()) {
+            p.cannotApply = 1;
+            p.k = I(RandomInt(1, 2));
+            p.f = TimesUnlessOne(p.k, Exp(x) - x) / (one - CosOf(x));
+            p.answer = analysis::Infinity();
+        } else {
+            p.k = I(RandomInt(1, 5));
+            p.f = TimesUnlessOne(p.k, (Exp(x) - one) - x) / (one - CosOf(x));
+            p.answer = p.k;
+        }
+        return true;
+    case 103:
+        if (TryCannotApply()) {
+            p.cannotApply = 1;
+            p.k = I(RandomInt(1, 3));
+            p.f = TimesUnlessOne(p.k, x ^ two) / (Exp(x) - x);
+            p.answer = I(0);
+        } else {
+            p.k = I(RandomInt(1, 3));
+            p.f = TimesUnlessOne(p.k, x ^ two) / ((Exp(x) - one) - x);
+            p.answer = Simplified(two * p.k);
+        }
+        return true;
+    default:
+        break;
+    }
+    // The limits at +infinity.
+    p.point = analysis::Infinity();
+    switch (p.code) {
+    case 200:
+        p.k = I(RandomInt(1, 2));
+        p.f = (p.k * x) / LnOf(x);
+        p.answer = analysis::Infinity();
+        return true;
+    case 201:
+        p.k = I(RandomInt(1, 2));
+        p.f = LnOf(x) / (p.k * x);
+        p.answer = I(0);
+        return true;
+    case 202: {
+        p.k = I(RandomInt(1, 2));
+        const E m(RandomInt(1, 2));
+        p.f = (p.k * x) / Exp(m * x);
+        p.answer = I(0);
+        return true;
+    }
+    case 203: {
+        p.k = I(RandomInt(1, 2));
+        const E m(RandomInt(1, 2));
+        p.f = Exp(p.k * x) / (m * x);
+        p.answer = analysis::Infinity();
+        return true;
+    }
+    case 300: {
+        p.k = I(RandomInt(1, 2));
+        const E m(RandomInt(1, 2));
+        p.f = (p.k * (x ^ two)) / Exp(m * x);
+        p.answer = I(0);
+        return true;
+    }
+    case 301: {
+        p.k = I(RandomInt(1, 2));
+        const E m(RandomInt(1, 2));
+        p.f = Exp(p.k * x) / (m * (x ^ two));
+        p.answer = analysis::Infinity();
+        return true;
+    }
+    case 302:
+    case 303: {
+        p.k = I(RandomInt(2, 5));
+        const E m(RandomInt(2, 5));
+        const E c(RandomInt(1, 5));
+        p.f = p.code == 302 ? LnOf((x + c) ^ p.k) / LnOf(x ^ m) : LnOf(x ^ p.k) / LnOf((x + c) ^ m);
+        p.answer = Simplified(p.k / m);
+        return true;
+    }
+    default:
+        // A code no form draws (a damaged fixed code): the first ratio template.
+        p.point = I(0);
+        p.code = 3;
+        return RatioTemplate(p);
+    }
+}
+
+// ---------------------------------------------------------------- the product, difference and power templates
+
+void MLHopitalsGenerator::OtherFormTemplate(MLHopitalProblem& p) const
+{
+    using namespace lhopital_generator;
+    const E x = m_variable;
+    const E one = I(1), two = I(2);
+    const E infinity = analysis::Infinity();
+    const int low = 1;
+    const int high = (p.code == 2002) ? 3 : (p.code == 3004 ? 2 : 5);
+    p.k = I(RandomInt(low, high));
+    const E& k = p.k;
+    switch (p.code) {
+    case 1000:
+        p.point = infinity;
+        p.f = (k * x) * SinOf(one / x);
+        p.answer = k;
+        p.trig = 1;
+        break;
+    case 1001:
+        p.f = (k * x) * CotOf(x);
+        p.plot = (k * x) / TanOf(x);
+        p.answer = k;
+        p.trig = 1;
+        break;
+    case 1002:
+        p.point = infinity;
+        p.f = (k * x) * Exp(-x);
+        p.answer = I(0);
+        break;
+    case 1003:
+        p.side = 1;
+        p.f = (k * x) * LnOf(x);
+        p.answer = I(0);
+        break;
+    case 1004:
+        p.side = 1;
+        p.f = (k * (x ^ two)) * LnOf(x);
+        p.answer = I(0);
+        break;
+    case 1005:
+        p.side = 1;
+        p.f = (k * x) * LnOf(one / x);
+        p.answer = I(0);
+        break;
+    case 1100:
+        p.point = infinity;
+        p.f = (k * (x ^ two)) * Exp(-x);
+        p.answer = I(0);
+        break;
+    case 1101:
+        p.side = 1;
+        p.f = (k * SinOf(x)) * LnOf(x);
+        p.answer = I(0);
+        p.trig = 1;
+        break;
+    case 1102:
+        p.side = 1;
+        p.f = (k * TanOf(x)) * LnOf(x);
+        p.answer = I(0);
+        p.trig = 1;
+        break;
+    case 2000:
+        p.point = Simplified(Pi() / two);
+        p.f = k.IsEqual(one) ? SecOf(x) - TanOf(x) : (k * SecOf(x)) - (k * TanOf(x));
+        p.answer = I(0);
+        p.trig = 1;
+        break;
+    case 2001:
+        p.f = k.IsEqual(one) ? CscOf(x) - CotOf(x) : (k * CscOf(x)) - (k * CotOf(x));
+        p.answer = I(0);
+        p.trig = 1;
+        break;
+    case 2002:
+        p.point = infinity;
+        p.f = ((k * (x ^ two)) / (x - one)) - ((k * (x ^ two)) / (x + one));
+        p.answer = Simplified(two * k);
+        break;
+    case 2100:
+        p.f = (k / SinOf(x)) - (k / x);
+        p.answer = I(0);
+        p.trig = 1;
+        break;
+    case 2101:
+        p.f = (k / x) - (k / (Exp(x) - one));
+        p.answer = Simplified(k / two);
+        break;
+    case 2102:
+        p.point = one;
+        p.f = (k / (x - one)) - (k / LnOf(x));
+        p.answer = Simplified((-k) / two);
+        break;
+    case 3000:
+        p.side = 1;
+        p.f = k * (x ^ x);
+        p.answer = k;
+        break;
+    case 3001:
+        p.point = infinity;
+        p.f = k * (x ^ (one / x));
+        p.answer = k;
+        break;
+    case 3002:
+        p.side = 1;
+        p.f = k * (TanOf(x) ^ SinOf(x));
+        p.answer = k;
+        p.trig = 1;
+        break;
+    case 3003:
+        p.side = 1;
+        p.f = k * (x ^ (two * x));
+        p.answer = k;
+        break;
+    case 3004:
+        p.f = ((k * x) + one) ^ (one / x);
+        p.answer = Simplified(Euler() ^ k);
+        break;
+    case 3005:
+        p.side = 1;
+        p.f = k * (SinOf(x) ^ TanOf(x));
+        p.answer = k;
+        p.trig = 1;
+        break;
+    case 3100:
+        p.side = 1;
+        p.f = k * (SinOf(x) ^ x);
+        p.answer = k;
+        p.trig = 1;
+        break;
+    case 3101:
+        p.side = 1;
+        p.f = k * (x ^ SinOf(x));
+        p.answer = k;
+        p.trig = 1;
+        break;
+    case 3102:
+        p.side = 1;
+        p.f = k * (x ^ TanOf(x));
+        p.answer = k;
+        p.trig = 1;
+        break;
+    default:
+        // 3103, and any code above the forms' ranges (only a fixed code can be one).
+        p.code = 3103;
+        p.side = 1;
+        p.f = k * (TanOf(x) ^ x);
+        p.answer = k;
+        p.trig = 1;
+        break;
+    }
+}
