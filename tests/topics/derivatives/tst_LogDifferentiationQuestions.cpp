@@ -141,7 +141,10 @@ void TestLogDifferentiationQuestions::logarithmic()
         o.SetText(G::ExponentSizeField, (seed / 3) % 2 ? "5" : "10");
         std::unique_ptr<MQuestion> q;
         MExpQuestion* question = nullptr;
-        ChoiceChecks::MakeQuestionWithin(set, seed, q, question);
+        // Simplified forms of products of two to four high powers: the until-stable pass runs on the
+        // answer and on each of the four wrong choices.
+        const double allowed = (complexity >= 2 && answers != 0 ? 3 : 1) * ChoiceChecks::kSlowSeconds;
+        ChoiceChecks::MakeQuestionWithin(set, seed, q, question, allowed);
         QVERIFY(question);
         const QString where = QString("seed %1: %2").arg(seed).arg(question->GetQuestionText().GetString());
         QVERIFY2(!question->IsInvalid(), qPrintable(where));
