@@ -7,9 +7,12 @@
 #include "MDifferentiationChainRuleInvTrigGenerator.h"
 #include "MDifferentiationChainRuleTrigGenerator.h"
 #include "MDifferentiationDefinitionGenerator.h"
+#include "MDifferentiationExponentialGenerator.h"
+#include "MDifferentiationExponentialOtherBaseGenerator.h"
 #include "MDifferentiationHigherOrderGenerator.h"
 #include "MDifferentiationImplicitGenerator.h"
 #include "MDifferentiationInstROCGenerator.h"
+#include "MDifferentiationLogGenerator.h"
 #include "MDifferentiationPowerRuleGenerator.h"
 #include "MDifferentiationProductRuleGenerator.h"
 #include "MDifferentiationQuotientRuleGenerator.h"
@@ -60,6 +63,15 @@ void TwiceQuotientBoth(MTopicOptions& dialog)
         dialog.m_settings.SetInt(r.Table().Find(name), 1);
 }
 
+// The logarithms and exponentials with the chain rule twice and every layer box checked.
+void TwiceEveryLayer(MTopicOptions& dialog)
+{
+    using L = MLogExpDerivativeGenerator;
+    dialog.m_settings.SetInt(L::StrategyField, L::ChainTwice);
+    for (int f = L::LogarithmsField; f <= L::TrigFunctionsField; ++f)
+        dialog.m_settings.SetInt(f, 1);
+}
+
 } // namespace derivatives_topic_bench
 
 int main(int argc, char** argv)
@@ -91,6 +103,16 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("inverse_trigonometric/twice_both",
                                  TopicBench::GenerateSet<MDifferentiationChainRuleInvTrigGenerator>, nullptr,
                                  TwiceQuotientBoth)
+        ->Unit(benchmark::kMillisecond);
+    TopicBench::RegisterPresets<MDifferentiationExponentialGenerator>("natural_log_exp");
+    TopicBench::RegisterPresets<MDifferentiationExponentialOtherBaseGenerator>("other_base_log_exp");
+    TopicBench::RegisterPresets<MDifferentiationLogGenerator>("logarithmic");
+    benchmark::RegisterBenchmark("natural_log_exp/twice_every_layer",
+                                 TopicBench::GenerateSet<MDifferentiationExponentialGenerator>, nullptr, TwiceEveryLayer)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("other_base_log_exp/twice_every_layer",
+                                 TopicBench::GenerateSet<MDifferentiationExponentialOtherBaseGenerator>, nullptr,
+                                 TwiceEveryLayer)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("higher_order/any_terms_any_order",
                                  TopicBench::GenerateSet<MDifferentiationHigherOrderGenerator>, nullptr,

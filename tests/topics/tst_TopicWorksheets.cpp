@@ -193,6 +193,21 @@ const std::vector<WorksheetRow>& WorksheetRows()
          {{"chainRule", 0}, {"inverseTangent", 1}, {"roots", 0}}},
         {"inverse trigonometric hard", "MDifferentiationChainRuleInvTrigGenerator", "hard", 10, 0,
          {{"chainRule", 1}, {"inverseTangent", 1}, {"roots", 1}}},
+        {"natural logarithms and exponentials easy", "MDifferentiationExponentialGenerator", "easy", 10, 0,
+         {{"strategy", 0}, {"exponentials", 1}, {"roots", 0}}},
+        {"natural logarithms and exponentials medium", "MDifferentiationExponentialGenerator", "medium", 10, 0,
+         {{"strategy", 2}, {"exponentials", 0}, {"positiveIntegerExponents", 1}}},
+        {"natural logarithms and exponentials hard", "MDifferentiationExponentialGenerator", "hard", 10, 0,
+         {{"strategy", 1}, {"exponentials", 1}, {"roots", 1}}},
+        {"other base logarithms and exponentials easy", "MDifferentiationExponentialOtherBaseGenerator", "easy", 10, 0,
+         {{"strategy", 0}, {"exponentials", 1}, {"roots", 0}}},
+        {"other base logarithms and exponentials medium", "MDifferentiationExponentialOtherBaseGenerator", "medium", 10,
+         0, {{"strategy", 2}, {"exponentials", 0}, {"positiveIntegerExponents", 1}}},
+        {"other base logarithms and exponentials hard", "MDifferentiationExponentialOtherBaseGenerator", "hard", 10, 0,
+         {{"strategy", 1}, {"exponentials", 1}, {"roots", 1}}},
+        {"logarithmic easy", "MDifferentiationLogGenerator", "easy", 10, 0, {{"complexity", 0}}},
+        {"logarithmic medium", "MDifferentiationLogGenerator", "medium", 10, 0, {{"complexity", 1}}},
+        {"logarithmic hard", "MDifferentiationLogGenerator", "hard", 10, 0, {{"complexity", 2}}},
     };
     return rows;
 }

@@ -6,9 +6,12 @@
 #include "derivatives/MDifferentiationChainRuleInvTrigGenerator.h"
 #include "derivatives/MDifferentiationChainRuleTrigGenerator.h"
 #include "derivatives/MDifferentiationDefinitionGenerator.h"
+#include "derivatives/MDifferentiationExponentialGenerator.h"
+#include "derivatives/MDifferentiationExponentialOtherBaseGenerator.h"
 #include "derivatives/MDifferentiationHigherOrderGenerator.h"
 #include "derivatives/MDifferentiationImplicitGenerator.h"
 #include "derivatives/MDifferentiationInstROCGenerator.h"
+#include "derivatives/MDifferentiationLogGenerator.h"
 #include "derivatives/MDifferentiationPowerRuleGenerator.h"
 #include "derivatives/MDifferentiationProductRuleGenerator.h"
 #include "derivatives/MDifferentiationQuotientRuleGenerator.h"
@@ -78,6 +81,9 @@ void RegisterTopicClasses()
                                   RUNTIME_CLASS(MDifferentiationChainRuleGenerator),
                                   RUNTIME_CLASS(MDifferentiationChainRuleTrigGenerator),
                                   RUNTIME_CLASS(MDifferentiationChainRuleInvTrigGenerator),
+                                  RUNTIME_CLASS(MDifferentiationExponentialGenerator),
+                                  RUNTIME_CLASS(MDifferentiationExponentialOtherBaseGenerator),
+                                  RUNTIME_CLASS(MDifferentiationLogGenerator),
                                   RUNTIME_CLASS(MDiffEqIntroductionGenerator),
                                   RUNTIME_CLASS(MDiffEqSeparationGenerator),
                                   RUNTIME_CLASS(MDiffEqSlopeFieldGenerator),

@@ -26,7 +26,7 @@ MTwoCopies DrawOnce(const MInnerPolynomialShape& shape, const MExpression& varia
         }
     }
     MTwoCopies p;
-    SumTermsByDegree(terms, &p.display, &count, 0, 0, 0);
+    SumTermsByDegree(terms, &p.display, &count, shape.positiveLeading ? 1 : 0, 0, 0);
     p.working = p.display;
     if (shape.splitWorkingCopy)
         p.working.Simplify(MSimplifyMode::NegativeExponentsSplit);
@@ -69,13 +69,14 @@ int RootIndexOf(int number)
 
 void ApplyLayer(const MOuterLayer& layer, MTwoCopies& f)
 {
-    WrapInOuterFunction(layer.kind, layer.number, layer.number, &f.display, nullptr);
+    MExpression base(layer.base);
+    WrapInOuterFunction(layer.kind, layer.number, layer.number, &f.display, &base);
     if (layer.kind == 5) {
         // The power 1/k of the index k shown: kind 4 gives 1/k for k from 2 to 6.
         const int index = RootIndexOf(layer.number);
         WrapInOuterFunction(4, index, index, &f.working, nullptr);
     } else {
-        WrapInOuterFunction(layer.kind, layer.number, layer.number, &f.working, nullptr);
+        WrapInOuterFunction(layer.kind, layer.number, layer.number, &f.working, &base);
     }
 }
 
@@ -203,7 +204,8 @@ bool DerivativeForms(const MExpression& f, char letter, int code, MSimplifiedEnd
         s.RootsToPowersInTree(MSimplifyMode::Standard, nullptr, false);
     } else {
         s.ExpandProducts(MSimplifyMode::Standard);
-        s.PowersToRoots();
+        if (end == MSimplifiedEnd::ExpandedWithRadicals)
+            s.PowersToRoots();
     }
     d.Simplify(MSimplifyMode::Signs);
     return d.IsValid() && s.IsValid();

@@ -24,6 +24,7 @@ struct MInnerPolynomialShape
     int coefficientHigh = 5;
     int constantBound = 5;    // the constant is a non-zero integer from [-bound, bound]
     bool splitWorkingCopy = false;  // the working copy simplified with the negative-exponents split
+    bool positiveLeading = false;   // a negative leading term negated
 };
 
 // Draws the polynomial until its factored form keeps its hash (no common factor, no factorisation)
@@ -37,6 +38,7 @@ struct MOuterLayer
 {
     int kind = 1;
     int number = 2;
+    int base = 2;  // of a logarithm or an exponential with a base (kinds 14 and 15)
 };
 
 // The index of a root layer of that number: the number from 3 to 6, else 2.
@@ -78,8 +80,8 @@ bool HasRealStretch(const MExpression& f, char letter);
 bool FormsAgree(const MExpression& f, const MExpression& d, const MExpression& s, char letter);
 
 // How the simplified form of a derivative ends: fractional powers in place of roots, or products of sums
-// multiplied out and fractional powers shown as radicals.
-enum class MSimplifiedEnd { FractionalPowers, ExpandedWithRadicals };
+// multiplied out and fractional powers shown as radicals, or products of sums multiplied out alone.
+enum class MSimplifiedEnd { FractionalPowers, ExpandedWithRadicals, Expanded };
 
 // d = f differentiated by letter with the wrong-rule code (0: the true derivative), then the sign
 // clean-up; s = the derivative simplified until stable, ended as asked. False when the engine could not
