@@ -13,6 +13,7 @@
 #include "MGeometryGraph.h"
 #include "MIntegral.h"
 #include "MPreferences.h"
+#include "MTopicOptions.h"
 
 #include <QtTest/QtTest>
 
@@ -68,9 +69,9 @@ void TestFirstTheoremQuestions::seededQuestions()
     o.SetInt(G::BlankGraphField, graphs >= 1);
     o.SetInt(G::FunctionGraphField, graphs == 2);
     int invalid = 0;
-    // Quartics and quintics are steep beyond ±2: their intervals often run out, and the set then
-    // draws again; every other kind finds one.
-    const bool steep = kind == IntegrandQuartic || kind == IntegrandQuintic;
+    // Cubics, quartics and quintics are steep beyond ±2: their intervals sometimes run out, and the
+    // set then draws again; every other kind finds one.
+    const bool steep = kind == IntegrandCubic || kind == IntegrandQuartic || kind == IntegrandQuintic;
     const int count = PropertyCount(4) * (steep ? 3 : 1);
     for (int n = 0; n < count; ++n) {
         const unsigned seed = unsigned(kind * 10 + graphs) * 104729u + unsigned(n);

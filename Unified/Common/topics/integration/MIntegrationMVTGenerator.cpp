@@ -264,6 +264,7 @@ bool MIntegrationMVTGenerator::MakeQuestion(MExpQuestion& question, MTopicDraft&
     }
 
     draft.answer = AnswerRows(m_work.average, m_work.c);
+    m_offeredC.clear();
     draft.signature[0] = w.Piecewise() ? w.left.HashCode() : w.F.HashCode();
     draft.signature[1] = w.Piecewise() ? w.right.HashCode() : w.f.HashCode();
     draft.signature[2] = w.a.HashCode();
@@ -302,6 +303,27 @@ bool MIntegrationMVTGenerator::NextWrongChoice(int counter, MMathList& candidate
         c = ValuesAtLevel(w, wrong);
         if (c.empty())
             c.push_back(NearAnEnd(w.a, w.b));
+        // A made-up value may be a right one (the midpoint of a line's interval), and two wrong
+        // averages may make up the same: such a choice would read as half right, or as another.
+        std::vector<double> values;
+        for (const MExpression& t : c) {
+            double v = 0;
+            t.Evaluate(v, 0, 0);
+            for (const MExpression& right : m_work.c) {
+                double r = 0;
+                if (right.Evaluate(r, 0, 0) && SameNumber(v, r))
+                    return true;
+            }
+            values.push_back(v);
+        }
+        for (const std::vector<double>& earlier : m_offeredC) {
+            bool same = earlier.size() == values.size();
+            for (size_t i = 0; same && i < values.size(); ++i)
+                same = SameNumber(earlier[i], values[i]);
+            if (same)
+                return true;
+        }
+        m_offeredC.push_back(values);
     }
     candidate = AnswerRows(wrong, c);
     return true;

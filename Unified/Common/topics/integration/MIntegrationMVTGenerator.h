@@ -58,4 +58,5 @@ private:
     MMeanValueWork m_work;
     CString m_letter;
     double m_average = 0;
+    std::vector<std::vector<double>> m_offeredC;  // the values of c of the wrong answers offered so far
 };
