@@ -3,6 +3,7 @@
 // following the blank graph, values no control offers and combinations no dialog leaves repaired with
 // a log line, the controls, the rules as clicks, the presets and the directions.
 #include "TestMain.h"
+#include "ChoiceChecks.h"
 #include "DialogStateChecks.h"
 #include "TopicChecks.h"
 
@@ -14,6 +15,7 @@
 
 #include "MExpQuestion.h"
 #include "MPreferences.h"
+#include "ScriptedClock.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
@@ -72,6 +74,8 @@ private slots:
     void presets();
     void directions_data();
     void directions();
+    void questionsThatRunOutAreCountedAgainstTheBudget_data() { recordInFileOrder_data(); }
+    void questionsThatRunOutAreCountedAgainstTheBudget();
 };
 
 void TestKindsOptions::init()
@@ -430,6 +434,27 @@ void TestKindsOptions::directions()
     while (own.endsWith('.') || own.endsWith(' '))
         own.chop(1);
     QCOMPARE(q->GetLabel().ToQString(), own + ": ");
+}
+
+void TestKindsOptions::questionsThatRunOutAreCountedAgainstTheBudget()
+{
+    // No draw allowed: the interval (and the wrong answers) run out at once, the question is invalid,
+    // and the set stops at its budget with the shortfall in the log; with the usual bound it fills.
+    QFETCH(QString, generator);
+    ReadableLog log;
+    ScriptedClock clock(QDateTime(QDate(2026, 1, 5), QTime(9, 0)), 50);
+    std::unique_ptr<MTopicGenerator> set = NewSet(generator);
+    set->SetRedrawBound(0);
+    std::unique_ptr<MQuestion> q(set->CreateQuestion());
+    QVERIFY(q->IsInvalid());
+    {
+        ChoiceChecks::Watchdog watchdog(ChoiceChecks::kHangSeconds, "a set whose loops run out");
+        QCOMPARE(set->GenerateQuestions(3, false, true), 0);
+    }
+    QVERIFY2(log.Text().contains("found nothing fitting after 0 draws; the question is dropped"), qPrintable(log.Text()));
+    QVERIFY2(log.Text().contains("Only 0 of 3 questions could be generated"), qPrintable(log.Text()));
+    set->SetRedrawBound(200);
+    QCOMPARE(set->GenerateQuestions(3, false, true), 3);
 }
 
 } // namespace kinds_options
