@@ -373,6 +373,9 @@ bool MDefiniteIntegrandBuilder::BuildSingle(MDefiniteIntegrand& w) const
 {
     using namespace definite_integrand_builder;
     BuildFunction(w);
+    // The window test reads the integrand's values in radians, as the value and the graph do.
+    if (w.Radians())
+        w.f.SetDisplayOption(AngleRadians);
     for (int tries = 0; tries < m_redrawBound; ++tries) {
         DrawInterval(w);
         if (Fits(w.f, w.a) && Fits(w.f, w.b)) {
@@ -380,7 +383,6 @@ bool MDefiniteIntegrandBuilder::BuildSingle(MDefiniteIntegrand& w) const
                 w.a.SetDisplayOption(AngleRadians);
                 w.b.SetDisplayOption(AngleRadians);
                 w.F.SetDisplayOption(AngleRadians);
-                w.f.SetDisplayOption(AngleRadians);
             }
             w.V = Bracket(w.F, w.a, w.b);
             if (w.kind == IntegrandInverseTrig && w.subKind == 2)
