@@ -7,6 +7,8 @@
 #include "MIntegrationIndefiniteTrigGenerator.h"
 #include "MIntegrationIndefiniteTrigInverseGenerator.h"
 #include "MIntegrationDefiniteSubsGenerator.h"
+#include "MIntegrationFirstTheoremGenerator.h"
+#include "MIntegrationMVTGenerator.h"
 #include "MIntegrationRiemannGenerator.h"
 #include "MIntegrationRiemannTableGenerator.h"
 #include "MIntegrationByParts2Generator.h"
@@ -79,6 +81,8 @@ int main(int argc, char** argv)
     TopicBench::RegisterPresets<MIntegrationRiemannGenerator>("approximating_area");
     TopicBench::RegisterPresets<MIntegrationRiemannTableGenerator>("riemann_tables");
     TopicBench::RegisterPresets<MIntegrationDefiniteSubsGenerator>("definite_substitution");
+    TopicBench::RegisterPresets<MIntegrationFirstTheoremGenerator>("first_theorem");
+    TopicBench::RegisterPresets<MIntegrationMVTGenerator>("mean_value_theorem");
     TopicBench::RegisterPresets<MIntegrationUSubstitutionGenerator>("power_rule_substitution");
     TopicBench::RegisterPresets<MIntegrationIndExpSubsGenerator>("logarithms_exponentials_substitution");
     TopicBench::RegisterPresets<MIntegrationIndefiniteTrigSubsGenerator>("trigonometric_substitution");

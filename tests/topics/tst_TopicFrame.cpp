@@ -56,6 +56,8 @@ const std::vector<FrameTopic>& FrameTopics()
         {"definite: approximating area", "MIntegrationRiemannGenerator", "MIntegrationRiemannOptions", 645, -1},
         {"definite: riemann tables", "MIntegrationRiemannTableGenerator", "MIntegrationRiemannTableOptions", 646, -1},
         {"definite: substitution", "MIntegrationDefiniteSubsGenerator", "MIntegrationDefiniteSubsOptions", 639, -1},
+        {"definite: first theorem", "MIntegrationFirstTheoremGenerator", "MIntegrationFirstTheoremOptions", 638, -1},
+        {"definite: mean value theorem", "MIntegrationMVTGenerator", "MIntegrationMVTOptions", 640, -1},
         {"antiderivatives: power rule with substitution", "MIntegrationUSubstitutionGenerator",
          "MIntegrationUSubstitutionOptions", 633, -1},
         {"antiderivatives: logarithms and exponentials with substitution", "MIntegrationIndExpSubsGenerator",

@@ -119,6 +119,17 @@ const std::vector<WorksheetRow>& WorksheetRows()
          {{"instructions", 0}, {"allowOdd", 0}, {"provideU", 1}}},
         {"definite substitution hard", "MIntegrationDefiniteSubsGenerator", "hard", 10, 0,
          {{"instructions", 0}, {"allowOdd", 0}, {"provideU", 1}}},
+        {"first theorem easy", "MIntegrationFirstTheoremGenerator", "easy", 10, 0,
+         {{"linear", 1}, {"quadratic", 1}, {"cubic", 1}, {"quartic", 0}}},
+        {"first theorem medium, blank graphs", "MIntegrationFirstTheoremGenerator", "medium", 10, 1,
+         {{"linear", 0}, {"quartic", 1}, {"quintic", 1}, {"rationalLn", 1}, {"exponential", 1}}},
+        {"first theorem hard, function graphs", "MIntegrationFirstTheoremGenerator", "hard", 10, 2,
+         {{"linear", 0}, {"trig", 1}, {"quadraticAbs", 1}, {"inverseTrig", 1}}},
+        {"mean value easy", "MIntegrationMVTGenerator", "easy", 10, 0, {{"find", 0}, {"linear", 1}, {"quadratic", 1}}},
+        {"mean value medium, blank graphs", "MIntegrationMVTGenerator", "medium", 10, 1,
+         {{"find", 0}, {"cubic", 1}, {"rationalLn", 1}, {"exponential", 1}}},
+        {"mean value hard, function graphs", "MIntegrationMVTGenerator", "hard", 10, 2,
+         {{"find", 2}, {"quadratic", 1}, {"rational", 1}, {"inverseTrig", 0}}},
         {"average rates easy", "MDifferentiationSecantsGenerator", "easy", 10, 1,
          {{"quadratic", 1}, {"rational", 0}, {"findWhat", 0}}},
         {"average rates medium", "MDifferentiationSecantsGenerator", "medium", 10, 1,
@@ -260,9 +271,11 @@ void TestTopicWorksheets::presetSetsJoinTheWorksheetAndReopen()
     run.adjustDialog = [&](QDialog* dialog) {
         if (w.graphs >= 1)
             CheckGraphBox(dialog, "IDC_CHECK_GRAPH");
-        // The definite-integration forms name their second graph box after its shading.
+        // The definite-integration forms name their second graph box after its shading, or number it.
         if (w.graphs == 2)
-            CheckGraphBox(dialog, dialog->findChild<QCheckBox*>("IDC_CHECK_SHADE") ? "IDC_CHECK_SHADE" : "IDC_CHECK_FUNCTION");
+            CheckGraphBox(dialog, dialog->findChild<QCheckBox*>("IDC_CHECK_SHADE")       ? "IDC_CHECK_SHADE"
+                                  : dialog->findChild<QCheckBox*>("IDC_CHECK_FUNCTION2") ? "IDC_CHECK_FUNCTION2"
+                                                                                         : "IDC_CHECK_FUNCTION");
     };
     run.checkSettings = [&](MGenerator& first) {
         auto* topic = dynamic_cast<MTopicGenerator*>(&first);

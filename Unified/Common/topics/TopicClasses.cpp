@@ -26,6 +26,8 @@
 #include "integration/MIntegrationIndefiniteTrigGenerator.h"
 #include "integration/MIntegrationIndefiniteTrigInverseGenerator.h"
 #include "integration/MIntegrationDefiniteSubsGenerator.h"
+#include "integration/MIntegrationFirstTheoremGenerator.h"
+#include "integration/MIntegrationMVTGenerator.h"
 #include "integration/MIntegrationRiemannGenerator.h"
 #include "integration/MIntegrationRiemannTableGenerator.h"
 #include "integration/MIntegrationIndExpSubsGenerator.h"
@@ -60,6 +62,8 @@ void RegisterTopicClasses()
                                   RUNTIME_CLASS(MIntegrationRiemannGenerator),
                                   RUNTIME_CLASS(MIntegrationRiemannTableGenerator),
                                   RUNTIME_CLASS(MIntegrationDefiniteSubsGenerator),
+                                  RUNTIME_CLASS(MIntegrationFirstTheoremGenerator),
+                                  RUNTIME_CLASS(MIntegrationMVTGenerator),
                                   RUNTIME_CLASS(MIntegrationUSubstitutionGenerator),
                                   RUNTIME_CLASS(MIntegrationIndExpSubsGenerator),
                                   RUNTIME_CLASS(MIntegrationIndefiniteTrigSubsGenerator),

@@ -11,6 +11,7 @@
 
 #include "MExpQuestion.h"
 #include "MPreferences.h"
+#include "MTopicOptions.h"
 
 #include <QtTest/QtTest>
 

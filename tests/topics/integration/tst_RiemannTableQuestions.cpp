@@ -13,6 +13,7 @@
 #include "MGeometryGraph.h"
 #include "MLabel.h"
 #include "MPreferences.h"
+#include "MTopicOptions.h"
 #include "MShape.h"
 #include "MSimplePolyLine.h"
 #include "MSimplePolygon.h"

@@ -1,0 +1,17 @@
+// MIntegrationFirstTheoremOptions: the option dialog of the first fundamental theorem.
+#pragma once
+
+#include "MIntegrationKindsOptions.h"
+
+class MIntegrationFirstTheoremOptions : public MIntegrationKindsOptions
+{
+    Q_OBJECT
+
+public:
+    explicit MIntegrationFirstTheoremOptions(QWidget* parent = nullptr);
+
+public slots:
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+};

@@ -1,0 +1,20 @@
+// MIntegrationMVTOptions: the option dialog of the mean value theorem for integrals.
+#pragma once
+
+#include "MIntegrationKindsOptions.h"
+
+class MIntegrationMVTOptions : public MIntegrationKindsOptions
+{
+    Q_OBJECT
+
+public:
+    explicit MIntegrationMVTOptions(QWidget* parent = nullptr);
+
+    // Asking for values of c clears and greys the kinds that have none; then the kind and graph rules.
+    void UpdateControls() override;
+
+public slots:
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+};
