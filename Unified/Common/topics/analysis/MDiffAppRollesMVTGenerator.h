@@ -1,0 +1,30 @@
+// MDiffAppRollesMVTGenerator: Rolle's Theorem.
+#pragma once
+
+#include "MDiffAppMeanValueGenerator.h"
+
+#include "CRuntimeClass.h"
+
+// Quadratics on an interval centred on the vertex, four cubic forms, rational functions with their zeros
+// as the ends (or, in explain mode, a pole inside) and sine, cosine, tangent or secant on [-pi, pi]:
+// every function that satisfies the hypotheses has f(a) = f(b).
+class MDiffAppRollesMVTGenerator : public MDiffAppMeanValueGenerator
+{
+    DECLARE_SERIAL(MDiffAppRollesMVTGenerator)
+
+public:
+    static const MTopicFieldTable& Fields();
+    static const char* TitleText();
+
+    MDiffAppRollesMVTGenerator();
+
+    CString BuildDirections() override;
+
+protected:
+    bool BuildProblem(MeanValueProblem& problem) override;
+
+private:
+    bool BuildQuadratic(MeanValueProblem& problem) const;
+    void BuildCubic(MeanValueProblem& problem) const;
+    void BuildRational(MeanValueProblem& problem) const;
+};
