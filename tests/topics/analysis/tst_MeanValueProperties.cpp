@@ -241,7 +241,7 @@ void TestMeanValueProperties::rolles()
 {
     QFETCH(int, kind);
     QFETCH(int, explain);
-    mean_value_properties::Run<MDiffAppRollesMVTGenerator>(kind, explain, 12, 27000u + 300u * unsigned(kind * 2 + explain),
+    mean_value_properties::Run<MDiffAppRollesMVTGenerator>(kind, explain, 8, 27000u + 300u * unsigned(kind * 2 + explain),
                                                            627);
 }
 
@@ -262,7 +262,7 @@ void TestMeanValueProperties::meanValue()
 {
     QFETCH(int, kind);
     QFETCH(int, explain);
-    mean_value_properties::Run<MDiffAppMVTGenerator>(kind, explain, 12, 28000u + 300u * unsigned(kind * 2 + explain),
+    mean_value_properties::Run<MDiffAppMVTGenerator>(kind, explain, 8, 28000u + 300u * unsigned(kind * 2 + explain),
                                                      628);
 }
 

@@ -182,6 +182,8 @@ void TestMeanValueTopicFrame::storedRecord()
     QCOMPARE(record.size(), t.rolles ? 48 : 44);
     const QByteArray bytes = CommonPart(t) + record;
     QCOMPARE(StoredSet(*set), bytes);
+    if (t.rolles)
+        QCOMPARE(int(set->m_settings.Int(M::SpareField)), 1);
     auto loaded = LoadedSetNamed<M>(t.generator, bytes);
     for (int f = 0; f < memory.size(); ++f)
         QCOMPARE(int(loaded->m_settings.Int(f)), int(memory[f]));
@@ -197,9 +199,6 @@ void TestMeanValueTopicFrame::storedRecord()
         QCOMPARE(StoredSet(*withSpare), bytes);
     }
     set->m_settings.SetInt(M::ProblemKindField, 0);
-    // A loaded Rolle's record holds the second copy of the graph flag in its spare.
-    if (t.rolles)
-        set->m_settings.SetInt(M::SpareField, set->m_settings.Int(M::FunctionGraphField));
     TopicOptionsChecks::CheckCloneStoresTheOriginalsBytes(*set);
 }
 

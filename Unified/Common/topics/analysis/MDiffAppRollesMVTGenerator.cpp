@@ -8,6 +8,7 @@
 #include "PolynomialOfDegree.h"
 #include "TrigFunctionWrappers.h"
 
+#include "CArchive.h"
 #include "MainWindowHook.h"
 #include "RandomNumbers.h"
 
@@ -28,6 +29,13 @@ MDiffAppRollesMVTGenerator::MDiffAppRollesMVTGenerator()
     : MDiffAppMeanValueGenerator(Fields(), 627, TitleText(), true)
 {
     AttachTopicOptions(new MDiffAppRollesMVTOptions(MainWindowForDialogs()));
+}
+
+void MDiffAppRollesMVTGenerator::Serialize(CArchive& ar)
+{
+    MDiffAppMeanValueGenerator::Serialize(ar);
+    if (ar.IsStoring())
+        m_settings.SetInt(SpareField, m_settings.Int(FunctionGraphField));
 }
 
 CString MDiffAppRollesMVTGenerator::BuildDirections()

@@ -19,6 +19,9 @@ public:
     MDiffAppRollesMVTGenerator();
 
     CString BuildDirections() override;
+    // Storing also leaves the spare as a load of the record gives it (the second graph flag), so a set
+    // and its reopened copy hold the same values.
+    void Serialize(CArchive& ar) override;
 
 protected:
     bool BuildProblem(MeanValueProblem& problem) override;
