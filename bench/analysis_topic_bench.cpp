@@ -3,7 +3,9 @@
 #include "TopicBench.h"
 
 #include "MDiffAppAbsoluteExtremaGenerator.h"
+#include "MDiffAppMVTGenerator.h"
 #include "MDiffAppRelativeExtremaGenerator.h"
+#include "MDiffAppRollesMVTGenerator.h"
 
 #include <QtWidgets/QApplication>
 
@@ -12,6 +14,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     TopicBench::RegisterPresets<MDiffAppRelativeExtremaGenerator>("relative_extrema");
     TopicBench::RegisterPresets<MDiffAppAbsoluteExtremaGenerator>("absolute_extrema");
+    TopicBench::RegisterPresets<MDiffAppRollesMVTGenerator>("rolles_theorem");
+    TopicBench::RegisterPresets<MDiffAppMVTGenerator>("mean_value_theorem");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

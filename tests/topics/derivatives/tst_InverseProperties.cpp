@@ -72,11 +72,14 @@ QString InverseFault(const I& set, const MMathList& row)
     }
     const RealFunction d = RadiansFunction(*stated);
     int checked = 0;
-    for (double y = -4.75; y <= 4.8; y += 0.5) {
+    for (double y = -11.875; y <= 12; y += 0.25) {
         if (nonNegative && y <= 0)
             continue;
-        double x = 0, slope = 0, v = 0;
-        if (!f(y, x) || !RichardsonDerivative(f, y, 1, slope, 1e-3) || std::fabs(slope) < 1e-3)
+        // Points where f' is tiny, huge or not settled by the differences (beside a vertical tangent) are
+        // no samples.
+        double x = 0, slope = 0, finer = 0, v = 0;
+        if (!f(y, x) || !RichardsonDerivative(f, y, 1, slope, 1e-3) || !RichardsonDerivative(f, y, 1, finer, 1e-4)
+            || std::fabs(slope) < 1e-3 || std::fabs(slope) > 1e3 || !Close(slope, finer, 1e-7))
             continue;
         // In the theorem form the answer is written in y itself.
         if (!d(set.LastShape() == I::NotSolvable ? y : x, v))

@@ -43,6 +43,10 @@ QString TangentFault(const T& set, const MMathList& answer)
         const double low = trig ? -M_PI : -10, high = trig ? M_PI : 10;
         auto slope = [&](double x, double& s) { return RichardsonDerivative(f, x, 1, s, 1e-4); };
         const std::vector<double> zeros = ScanZeros(slope, low - 1e-9, high + 1e-9, 1000);
+        // The point is 0 for these kinds: f has a value there, within the bound.
+        double at0 = 0;
+        if (!f(0.0, at0) || std::fabs(at0) > 7.0 + 1e-9)
+            return QString("f(0) missing or beyond 7 (%1)").arg(at0);
         const auto points = PointsOf(row);
         if (points.empty() != HasText(row, T::NoHorizontalTangentText()))
             return "points and the no-tangent text";
