@@ -3,10 +3,12 @@
 #include "TopicBench.h"
 
 #include "MDiffAppAbsoluteExtremaGenerator.h"
+#include "MDiffAppMVTGenerator.h"
 #include "MDiffAppRelativeExtremaGenerator.h"
 #include "MLHopitalsGenerator.h"
 #include "MLimitsDerivativeFormGenerator.h"
 #include "MNewtonsMethodGenerator.h"
+#include "MDiffAppRollesMVTGenerator.h"
 
 #include <QtWidgets/QApplication>
 
@@ -32,6 +34,8 @@ int main(int argc, char** argv)
     for (const auto& h : hopital)
         benchmark::RegisterBenchmark(h.name, TopicBench::GenerateSet<MLHopitalsGenerator>, h.preset, h.adjust)
             ->Unit(benchmark::kMillisecond);
+    TopicBench::RegisterPresets<MDiffAppRollesMVTGenerator>("rolles_theorem");
+    TopicBench::RegisterPresets<MDiffAppMVTGenerator>("mean_value_theorem");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -13,7 +13,9 @@
 #include "MDifferentiationImplicitGenerator.h"
 #include "MDifferentiationInstROCGenerator.h"
 #include "MDifferentiationLogGenerator.h"
+#include "MDifferentiationInverseGenerator.h"
 #include "MDifferentiationPowerRuleGenerator.h"
+#include "MDifferentiationPowerRuleTangentGenerator.h"
 #include "MDifferentiationProductRuleGenerator.h"
 #include "MDifferentiationQuotientRuleGenerator.h"
 #include "MDifferentiationSecantsGenerator.h"
@@ -87,6 +89,8 @@ int main(int argc, char** argv)
     TopicBench::RegisterPresets<MDifferentiationInstROCGenerator>("instantaneous_rates");
     TopicBench::RegisterPresets<MDifferentiationChainTablesGenerator>("rules_with_tables");
     TopicBench::RegisterPresets<MDifferentiationImplicitGenerator>("implicit");
+    TopicBench::RegisterPresets<MDifferentiationInverseGenerator>("inverse_functions");
+    TopicBench::RegisterPresets<MDifferentiationPowerRuleTangentGenerator>("tangent_lines");
     benchmark::RegisterBenchmark("implicit/at_a_point_four_terms",
                                  TopicBench::GenerateSet<MDifferentiationImplicitGenerator>, nullptr, AtAPointFourTerms)
         ->Unit(benchmark::kMillisecond);

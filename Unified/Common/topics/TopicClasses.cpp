@@ -12,15 +12,19 @@
 #include "derivatives/MDifferentiationImplicitGenerator.h"
 #include "derivatives/MDifferentiationInstROCGenerator.h"
 #include "derivatives/MDifferentiationLogGenerator.h"
+#include "derivatives/MDifferentiationInverseGenerator.h"
 #include "derivatives/MDifferentiationPowerRuleGenerator.h"
+#include "derivatives/MDifferentiationPowerRuleTangentGenerator.h"
 #include "derivatives/MDifferentiationProductRuleGenerator.h"
 #include "derivatives/MDifferentiationQuotientRuleGenerator.h"
 #include "derivatives/MDifferentiationSecantsGenerator.h"
 #include "analysis/MDiffAppAbsoluteExtremaGenerator.h"
+#include "analysis/MDiffAppMVTGenerator.h"
 #include "analysis/MDiffAppRelativeExtremaGenerator.h"
 #include "analysis/MLHopitalsGenerator.h"
 #include "analysis/MLimitsDerivativeFormGenerator.h"
 #include "analysis/MNewtonsMethodGenerator.h"
+#include "analysis/MDiffAppRollesMVTGenerator.h"
 #include "integration/MIntegrationIndefiniteExpGenerator.h"
 #include "integration/MIntegrationIndefiniteGenerator.h"
 #include "integration/MIntegrationIndefiniteTrigGenerator.h"
@@ -77,11 +81,15 @@ void RegisterTopicClasses()
                                   RUNTIME_CLASS(MDifferentiationInstROCGenerator),
                                   RUNTIME_CLASS(MDifferentiationChainTablesGenerator),
                                   RUNTIME_CLASS(MDifferentiationImplicitGenerator),
+                                  RUNTIME_CLASS(MDifferentiationInverseGenerator),
+                                  RUNTIME_CLASS(MDifferentiationPowerRuleTangentGenerator),
                                   RUNTIME_CLASS(MDiffAppRelativeExtremaGenerator),
                                   RUNTIME_CLASS(MDiffAppAbsoluteExtremaGenerator),
                                   RUNTIME_CLASS(MNewtonsMethodGenerator),
                                   RUNTIME_CLASS(MLimitsDerivativeFormGenerator),
                                   RUNTIME_CLASS(MLHopitalsGenerator),
+                                  RUNTIME_CLASS(MDiffAppRollesMVTGenerator),
+                                  RUNTIME_CLASS(MDiffAppMVTGenerator),
                                   RUNTIME_CLASS(MDifferentiationChainRuleGenerator),
                                   RUNTIME_CLASS(MDifferentiationChainRuleTrigGenerator),
                                   RUNTIME_CLASS(MDifferentiationChainRuleInvTrigGenerator),

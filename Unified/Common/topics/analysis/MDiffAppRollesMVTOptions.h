@@ -1,0 +1,15 @@
+// MDiffAppRollesMVTOptions: the option dialog of Rolle's Theorem.
+#pragma once
+
+#include "MDiffAppMeanValueOptions.h"
+
+class MDiffAppRollesMVTOptions : public MDiffAppMeanValueOptions
+{
+    Q_OBJECT
+
+public:
+    explicit MDiffAppRollesMVTOptions(QWidget* parent = nullptr);
+
+public slots:
+    void setHardOptions() override;
+};
