@@ -76,6 +76,7 @@ const std::vector<FrameTopic>& FrameTopics()
         {"implicit", "MDifferentiationImplicitGenerator", "MDifferentiationImplicitOptions", 608, -1},
         {"relative extrema", "MDiffAppRelativeExtremaGenerator", "MDiffAppRelativeExtremaOptions", 624, -1},
         {"absolute extrema", "MDiffAppAbsoluteExtremaGenerator", "MDiffAppAbsoluteExtremaOptions", 625, -1},
+        {"optimization", "MDiffAppOptimizationGenerator", "MDiffAppOptimizationOptions", 629, -1},
         {"chain rule", "MDifferentiationChainRuleGenerator", "MDifferentiationChainRuleOptions", 606, 3000},
         {"trigonometric", "MDifferentiationChainRuleTrigGenerator", "MDifferentiationChainRuleTrigOptions", 607, 3000},
         {"inverse trigonometric", "MDifferentiationChainRuleInvTrigGenerator", "MDifferentiationChainRuleInvTrigOptions",

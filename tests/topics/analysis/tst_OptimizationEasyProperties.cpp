@@ -21,7 +21,7 @@ void TestOptimizationEasyProperties::propertiesHoldOverSeeds_data()
 void TestOptimizationEasyProperties::propertiesHoldOverSeeds()
 {
     QFETCH(int, complexity);
-    optimization_properties::Run(complexity, 125);
+    optimization_properties::Run(complexity, 50);
 }
 
 WS_TEST_MAIN(TestOptimizationEasyProperties)

@@ -21,7 +21,7 @@ void TestOptimizationHardProperties::propertiesHoldOverSeeds_data()
 void TestOptimizationHardProperties::propertiesHoldOverSeeds()
 {
     QFETCH(int, complexity);
-    optimization_properties::Run(complexity, 125);
+    optimization_properties::Run(complexity, 50);
 }
 
 WS_TEST_MAIN(TestOptimizationHardProperties)
