@@ -129,6 +129,8 @@ private slots:
     void figures();
     void graphWindowAndPlace_data();
     void graphWindowAndPlace();
+    void graphWindowRefusesNumbersBeyondAnInt_data();
+    void graphWindowRefusesNumbersBeyondAnInt();
 };
 
 void TestOptimizationQuestions::init()
@@ -513,6 +515,39 @@ void TestOptimizationQuestions::graphWindowAndPlace()
     if (kind == 0)
         QCOMPARE(QString::fromUtf8(answer->GetYAxisName().GetString()),
                  QString("A ( if x = the length of the sides perpendicular to the stone wall )"));
+}
+
+void TestOptimizationQuestions::graphWindowRefusesNumbersBeyondAnInt_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("a window an int holds") << 1.0 << true;
+    QTest::newRow("beyond an int") << 1.0e12 << false;
+    QTest::newRow("not finite") << 1.0e300 << false;
+}
+
+void TestOptimizationQuestions::graphWindowRefusesNumbersBeyondAnInt()
+{
+    using OptimizationChecks::G;
+    QFETCH(double, scale);
+    QFETCH(bool, usable);
+    G set;
+    const MExpression x("x");
+    const MExpression f = x * (MExpression(10) - MExpression(2) * x);
+    set.ConsiderEndpoints(f, MExpression(0), 0, MExpression(5), 0);
+    set.ConsiderCriticalPoint(f, MExpression(5) / MExpression(2));
+    // A greatest value of 12.5 times the scale, left as a product.
+    set.m_exprGreatestValue = MExpression(scale) * MExpression(scale) * set.m_exprGreatestValue;
+    MOptimizationProblem p;
+    p.kind = OptimizationPigpen;
+    int32_t window[4] = {7, 7, 7, 7};
+    QCOMPARE(set.GraphWindow(p, window), usable);
+    if (usable) {
+        QCOMPARE(window[1], 5);
+        QCOMPARE(window[3], 1 + 13);
+    } else {
+        QCOMPARE(window[0], 7);
+    }
 }
 
 WS_TEST_MAIN(TestOptimizationQuestions)
