@@ -129,6 +129,7 @@ private slots:
     void figures();
     void graphWindowAndPlace_data();
     void graphWindowAndPlace();
+    void wrongWindowAnswersWithoutAValueAreDrawnAgain();
     void graphWindowRefusesNumbersBeyondAnInt_data();
     void graphWindowRefusesNumbersBeyondAnInt();
 };
@@ -515,6 +516,31 @@ void TestOptimizationQuestions::graphWindowAndPlace()
     if (kind == 0)
         QCOMPARE(QString::fromUtf8(answer->GetYAxisName().GetString()),
                  QString("A ( if x = the length of the sides perpendicular to the stone wall )"));
+}
+
+void TestOptimizationQuestions::wrongWindowAnswersWithoutAValueAreDrawnAgain()
+{
+    // Seed 90226 of the long property run: a perturbed height of the composite window divided by 0,
+    // and the invalid choice made the question invalid.
+    using OptimizationChecks::G;
+    G set;
+    MTopicRecord& r = set.TopicOptions()->m_settings;
+    r.SetInt(G::ComplexityField, 2);
+    r.SetInt(G::SketchAreaField, 1);
+    r.SetInt(G::GraphField, 1);
+    r.SetInt(G::AnswerStyleField, 1);
+    r.SetInt(G::SameStructureField, 1);
+    std::srand(90226);
+    std::unique_ptr<MQuestion> q(set.CreateQuestion());
+    auto* question = dynamic_cast<MExpQuestion*>(q.get());
+    QCOMPARE(set.LastProblem().kind, int32_t(OptimizationWindow));
+    QVERIFY(!question->IsInvalid());
+    for (int i = 0; i < question->GetAvailableChoices(); ++i) {
+        MMathList row;
+        question->GetChoice(i, row);
+        for (double v : OptimizationChecks::RowNumbers(row))
+            QVERIFY2(std::isfinite(v), qPrintable(ChoiceChecks::ChoiceText(*question, i)));
+    }
 }
 
 void TestOptimizationQuestions::graphWindowRefusesNumbersBeyondAnInt_data()

@@ -113,6 +113,27 @@ MExpression Num(int n)
     return MExpression(n);
 }
 
+// Every number of the answer's value row (its last row) has a finite value.
+bool ValueRowFormed(const MMathList& answer)
+{
+    if (answer.GetCount() != 1 || answer.GetAt(0)->GetType() != MathObjectVerticalList)
+        return false;
+    const auto* rows = static_cast<const MVerticalList*>(answer.GetAt(0)->GetPrintable());
+    const MMathList* row = rows->GetRowCount() > 0 ? rows->GetRow(rows->GetRowCount() - 1) : nullptr;
+    for (int i = 0; row && i < row->GetCount(); ++i) {
+        const MMathObject* item = row->GetAt(i);
+        if (item->GetType() == MathObjectExpression) {
+            if (!item->GetExpression() || !std::isfinite(Number(*item->GetExpression())))
+                return false;
+        } else if (item->GetType() == MathObjectOrderedPair) {
+            const auto* pair = static_cast<const MOrderedPair*>(item->GetPrintable());
+            if (!std::isfinite(Number(pair->GetX())) || !std::isfinite(Number(pair->GetY())))
+                return false;
+        }
+    }
+    return row != nullptr;
+}
+
 } // namespace optimization_generator
 
 const MTopicFieldTable& MDiffAppOptimizationGenerator::Fields()
@@ -454,6 +475,9 @@ bool MDiffAppOptimizationGenerator::NextWrongChoice(int counter, MMathList& cand
 {
     candidate.RemoveAll();
     BuildAnswer(m_problem, counter, candidate);
+    // A perturbed constant can leave a number without a value (a denominator of 0): no candidate.
+    if (!optimization_generator::ValueRowFormed(candidate))
+        candidate.RemoveAll();
     if (counter >= optimization_generator::kFallbackFrom) {
         candidate.RemoveAll();
         candidate.Add(MMathObject(MExpression(RandomInt(-10, 10))));
