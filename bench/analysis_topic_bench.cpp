@@ -1,9 +1,11 @@
 // Benchmark: generating a 20-question set of each extrema topic, with the default options and with each
-// preset (Google Benchmark; report the median with --benchmark_repetitions).
+// preset, and of optimization at each level of work (Google Benchmark; report the median with
+// --benchmark_repetitions).
 #include "TopicBench.h"
 
 #include "MDiffAppAbsoluteExtremaGenerator.h"
 #include "MDiffAppMVTGenerator.h"
+#include "MDiffAppOptimizationGenerator.h"
 #include "MDiffAppRelativeExtremaGenerator.h"
 #include "MLHopitalsGenerator.h"
 #include "MLimitsDerivativeFormGenerator.h"
@@ -11,6 +13,20 @@
 #include "MDiffAppRollesMVTGenerator.h"
 
 #include <QtWidgets/QApplication>
+
+#include <utility>
+
+namespace {
+
+// Twenty optimization questions need repeated structures: a level has two to six scenarios.
+template <int Level>
+void OptimizationLevel(MTopicOptions& dialog)
+{
+    dialog.m_settings.SetInt(MDiffAppOptimizationGenerator::SameStructureField, 1);
+    dialog.m_settings.SetInt(MDiffAppOptimizationGenerator::ComplexityField, Level);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -36,6 +52,12 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond);
     TopicBench::RegisterPresets<MDiffAppRollesMVTGenerator>("rolles_theorem");
     TopicBench::RegisterPresets<MDiffAppMVTGenerator>("mean_value_theorem");
+    for (auto [name, adjust] : {std::pair{"optimization/straightforward", &OptimizationLevel<0>},
+                                std::pair{"optimization/more_work", &OptimizationLevel<1>},
+                                std::pair{"optimization/most_work", &OptimizationLevel<2>},
+                                std::pair{"optimization/any", &OptimizationLevel<3>}})
+        benchmark::RegisterBenchmark(name, TopicBench::GenerateSet<MDiffAppOptimizationGenerator>, nullptr, adjust)
+            ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

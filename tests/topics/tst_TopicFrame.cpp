@@ -86,6 +86,7 @@ const std::vector<FrameTopic>& FrameTopics()
         {"l'hopital", "MLHopitalsGenerator", "MLHopitalsOptions", 648, -400},
         {"rolle's theorem", "MDiffAppRollesMVTGenerator", "MDiffAppRollesMVTOptions", 627, -1},
         {"mean value theorem", "MDiffAppMVTGenerator", "MDiffAppMVTOptions", 628, -1},
+        {"optimization", "MDiffAppOptimizationGenerator", "MDiffAppOptimizationOptions", 629, -1},
         {"chain rule", "MDifferentiationChainRuleGenerator", "MDifferentiationChainRuleOptions", 606, 3000},
         {"trigonometric", "MDifferentiationChainRuleTrigGenerator", "MDifferentiationChainRuleTrigOptions", 607, 3000},
         {"inverse trigonometric", "MDifferentiationChainRuleInvTrigGenerator", "MDifferentiationChainRuleInvTrigOptions",

@@ -210,6 +210,10 @@ const std::vector<WorksheetRow>& WorksheetRows()
          {{"quadratic", 0}, {"cubic", 1}, {"problemKind", 0}}},
         {"mean value theorem hard, function graphs", "MDiffAppMVTGenerator", "hard", 10, 2,
          {{"rational", 1}, {"rationalExponent", 1}, {"problemKind", 1}}},
+        // Without repeated structures a set holds each scenario once: five, six and two of them.
+        {"optimization easy", "MDiffAppOptimizationGenerator", "easy", 4, 0, {{"complexity", 0}}},
+        {"optimization medium, blank graphs", "MDiffAppOptimizationGenerator", "medium", 5, 1, {{"complexity", 1}}},
+        {"optimization hard, blank graphs", "MDiffAppOptimizationGenerator", "hard", 2, 1, {{"complexity", 2}}},
         {"chain rule easy", "MDifferentiationChainRuleGenerator", "easy", 10, 0,
          {{"positiveIntegerExponents", 1}, {"roots", 0}, {"chainRule", 0}, {"noAdditionalRules", 1}}},
         {"chain rule medium", "MDifferentiationChainRuleGenerator", "medium", 10, 0,

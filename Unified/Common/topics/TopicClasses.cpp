@@ -25,6 +25,7 @@
 #include "analysis/MLimitsDerivativeFormGenerator.h"
 #include "analysis/MNewtonsMethodGenerator.h"
 #include "analysis/MDiffAppRollesMVTGenerator.h"
+#include "analysis/MDiffAppOptimizationGenerator.h"
 #include "integration/MIntegrationIndefiniteExpGenerator.h"
 #include "integration/MIntegrationIndefiniteGenerator.h"
 #include "integration/MIntegrationIndefiniteTrigGenerator.h"
@@ -90,6 +91,7 @@ void RegisterTopicClasses()
                                   RUNTIME_CLASS(MLHopitalsGenerator),
                                   RUNTIME_CLASS(MDiffAppRollesMVTGenerator),
                                   RUNTIME_CLASS(MDiffAppMVTGenerator),
+                                  RUNTIME_CLASS(MDiffAppOptimizationGenerator),
                                   RUNTIME_CLASS(MDifferentiationChainRuleGenerator),
                                   RUNTIME_CLASS(MDifferentiationChainRuleTrigGenerator),
                                   RUNTIME_CLASS(MDifferentiationChainRuleInvTrigGenerator),
