@@ -119,6 +119,18 @@ const std::vector<WorksheetRow>& WorksheetRows()
          {{"instructions", 0}, {"allowOdd", 0}, {"provideU", 1}}},
         {"definite substitution hard", "MIntegrationDefiniteSubsGenerator", "hard", 10, 0,
          {{"instructions", 0}, {"allowOdd", 0}, {"provideU", 1}}},
+        {"area under a curve easy", "MIntegrationAreaUnderCurveGenerator", "easy", 10, 0,
+         {{"find", 0}, {"functionKind", 0}}},
+        {"area under a curve medium, blank graphs", "MIntegrationAreaUnderCurveGenerator", "medium", 10, 1,
+         {{"find", 2}, {"functionKind", 0}}},
+        {"area under a curve hard, function graphs", "MIntegrationAreaUnderCurveGenerator", "hard", 10, 2,
+         {{"find", 2}, {"functionKind", 1}}},
+        {"area between curves easy", "MIntegrationAreaBetweenCurvesGenerator", "easy", 10, 0,
+         {{"find", 2}, {"boundedByLines", 0}, {"curvesIntersect", 0}}},
+        {"area between curves medium, blank graphs", "MIntegrationAreaBetweenCurvesGenerator", "medium", 10, 1,
+         {{"find", 2}, {"boundedByLines", 0}, {"curvesIntersect", 1}}},
+        {"area between curves hard, function graphs", "MIntegrationAreaBetweenCurvesGenerator", "hard", 10, 2,
+         {{"find", 2}, {"boundedByLines", 1}, {"curvesIntersect", 1}}},
         {"average rates easy", "MDifferentiationSecantsGenerator", "easy", 10, 1,
          {{"quadratic", 1}, {"rational", 0}, {"findWhat", 0}}},
         {"average rates medium", "MDifferentiationSecantsGenerator", "medium", 10, 1,
@@ -228,9 +240,12 @@ void TestTopicWorksheets::presetSetsJoinTheWorksheetAndReopen()
     run.adjustDialog = [&](QDialog* dialog) {
         if (w.graphs >= 1)
             CheckGraphBox(dialog, "IDC_CHECK_GRAPH");
-        // The definite-integration forms name their second graph box after its shading.
+        // The definite-integration forms name their second graph box after its shading, the area forms
+        // after the curves.
         if (w.graphs == 2)
-            CheckGraphBox(dialog, dialog->findChild<QCheckBox*>("IDC_CHECK_SHADE") ? "IDC_CHECK_SHADE" : "IDC_CHECK_FUNCTION");
+            CheckGraphBox(dialog, dialog->findChild<QCheckBox*>("IDC_CHECK_SHADE")            ? "IDC_CHECK_SHADE"
+                                  : dialog->findChild<QCheckBox*>("IDC_CHECK_GRAPH_FUNCTION") ? "IDC_CHECK_GRAPH_FUNCTION"
+                                                                                            : "IDC_CHECK_FUNCTION");
     };
     run.checkSettings = [&](MGenerator& first) {
         auto* topic = dynamic_cast<MTopicGenerator*>(&first);
