@@ -7,6 +7,8 @@
 #include "MIntegrationIndefiniteTrigGenerator.h"
 #include "MIntegrationIndefiniteTrigInverseGenerator.h"
 #include "MIntegrationDefiniteSubsGenerator.h"
+#include "MIntegrationAreaBetweenCurvesGenerator.h"
+#include "MIntegrationAreaUnderCurveGenerator.h"
 #include "MIntegrationRiemannGenerator.h"
 #include "MIntegrationRiemannTableGenerator.h"
 #include "MIntegrationByParts2Generator.h"
@@ -79,6 +81,9 @@ int main(int argc, char** argv)
     TopicBench::RegisterPresets<MIntegrationRiemannGenerator>("approximating_area");
     TopicBench::RegisterPresets<MIntegrationRiemannTableGenerator>("riemann_tables");
     TopicBench::RegisterPresets<MIntegrationDefiniteSubsGenerator>("definite_substitution");
+    TopicBench::RegisterPresets<MIntegrationAreaUnderCurveGenerator>("area_under_curve");
+    // The hard preset's regions without lines come from fifteen catalogue pairs, fewer than 20.
+    TopicBench::RegisterPresets<MIntegrationAreaBetweenCurvesGenerator>("area_between_curves");
     TopicBench::RegisterPresets<MIntegrationUSubstitutionGenerator>("power_rule_substitution");
     TopicBench::RegisterPresets<MIntegrationIndExpSubsGenerator>("logarithms_exponentials_substitution");
     TopicBench::RegisterPresets<MIntegrationIndefiniteTrigSubsGenerator>("trigonometric_substitution");
