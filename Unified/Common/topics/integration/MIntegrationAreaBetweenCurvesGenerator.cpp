@@ -124,6 +124,40 @@ bool KeepsSign(const MExpression& d, char letter, double lo, double hi)
     return !(above && below);
 }
 
+// The integral of h on [lo, hi] by the eight-point Gauss-Legendre rule on panels that halve towards
+// both ends, down to 2^-40 of the width: the cube and square roots meet their partners where their
+// slope has no bound, which a uniform rule would need thousands of panels for. False where h has no
+// finite value at a node.
+bool GradedIntegral(const MExpression& h, char letter, double lo, double hi, double& value)
+{
+    static const double nodes[4] = {0.1834346424956498, 0.5255324099163290, 0.7966664774136267, 0.9602898564975363};
+    static const double weights[4] = {0.3626837833783620, 0.3137066458778873, 0.2223810344533745, 0.1012285362903763};
+    MExpression radians(h);
+    radians.SetDisplayOption(AngleRadians);
+    auto panel = [&](double l, double r, double& sum) {
+        const double mid = (l + r) / 2, half = (r - l) / 2;
+        for (int k = 0; k < 4; ++k) {
+            for (double side : {-1.0, 1.0}) {
+                double y = 0;
+                if (!radians.Evaluate(y, letter, mid + side * half * nodes[k]) || !std::isfinite(y))
+                    return false;
+                sum += weights[k] * half * y;
+            }
+        }
+        return true;
+    };
+    const double half = (hi - lo) / 2;
+    double sum = 0;
+    for (int k = 0; k < 40; ++k) {
+        const double outer = half / std::ldexp(1.0, k), inner = half / std::ldexp(1.0, k + 1);
+        const bool last = k == 39;
+        if (!panel(lo + (last ? 0 : inner), lo + outer, sum) || !panel(hi - outer, hi - (last ? 0 : inner), sum))
+            return false;
+    }
+    value = sum;
+    return std::isfinite(sum);
+}
+
 } // namespace integration_area_between_generator
 
 const MTopicFieldTable& MIntegrationAreaBetweenCurvesGenerator::Fields()
@@ -598,8 +632,19 @@ bool MIntegrationAreaBetweenCurvesGenerator::IntegralNumber(const MExpression& h
                                                             const MExpression& upper, double& value) const
 {
     using namespace integration_area_between_generator;
-    double lo = 0, hi = 0;
-    return NumberOf(lower, lo) && NumberOf(upper, hi) && QuadratureValue(h, m_work.v.SoleVariable(), lo, hi, value);
+    double lo = 0, hi = 0, c = 0;
+    if (!NumberOf(lower, lo) || !NumberOf(upper, hi))
+        return false;
+    const char letter = m_work.v.SoleVariable();
+    // Split at a crossing inside, where a root's slope may have no bound.
+    if (!m_work.C.empty() && NumberOf(m_work.C.front(), c) && lo < c && c < hi) {
+        double left = 0, right = 0;
+        if (!GradedIntegral(h, letter, lo, c, left) || !GradedIntegral(h, letter, c, hi, right))
+            return false;
+        value = left + right;
+        return true;
+    }
+    return GradedIntegral(h, letter, lo, hi, value);
 }
 
 MMathList MIntegrationAreaBetweenCurvesGenerator::IntegralItem(const MExpression& h, const MExpression& lower,
@@ -689,7 +734,7 @@ bool MIntegrationAreaBetweenCurvesGenerator::AcceptRegion(MAreaBetweenWork& w) c
     double total = 0;
     for (const auto& piece : pieces) {
         double part = 0;
-        if (!KeepsSign(d, letter, piece.first, piece.second) || !QuadratureValue(d, letter, piece.first, piece.second, part))
+        if (!KeepsSign(d, letter, piece.first, piece.second) || !GradedIntegral(d, letter, piece.first, piece.second, part))
             return false;
         total += std::fabs(part);
     }
