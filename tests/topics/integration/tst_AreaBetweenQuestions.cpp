@@ -121,7 +121,10 @@ void TestAreaBetweenQuestions::seededQuestions()
         o.SetInt(G::FunctionGraphField, (k / 4) % 2);
         std::unique_ptr<MQuestion> q;
         MExpQuestion* question = nullptr;
-        ChoiceChecks::MakeQuestionWithin(set, seed, q, question);
+        // A symmetric region is drawn again until its two pieces are equal, each attempt with the pieces'
+        // exact values: it may take three times the usual processor time.
+        ChoiceChecks::MakeQuestionWithin(set, seed, q, question,
+                                         symmetry ? 3 * ChoiceChecks::kSlowSeconds : ChoiceChecks::kSlowSeconds);
         if (!question)
             return;
         const QString at = QString("seed %1").arg(seed);

@@ -91,6 +91,16 @@ bool NumberOf(const MExpression& e, double& value)
     return e.Evaluate(value, 0, 0) && std::isfinite(value);
 }
 
+// p − q, without a term for a curve that is the axis (a shown "− 0").
+MExpression Difference(const MExpression& p, const MExpression& q)
+{
+    if (q.IsEqual(MExpression(0)))
+        return p;
+    if (p.IsEqual(MExpression(0)))
+        return -q;
+    return p - q;
+}
+
 bool IsOneOf(int k, std::initializer_list<int> list)
 {
     return std::find(list.begin(), list.end(), k) != list.end();
@@ -755,13 +765,13 @@ bool MIntegrationAreaBetweenCurvesGenerator::AcceptRegion(MAreaBetweenWork& w) c
     if (crossing) {
         double cv = 0;
         NumberOf(w.C.front(), cv);
-        w.first = upperFirst(a, cv) ? w.f - w.g : w.g - w.f;
+        w.first = upperFirst(a, cv) ? Difference(w.f, w.g) : Difference(w.g, w.f);
         w.first.Simplify(MSimplifyMode::Signs);
         w.first.Simplify(MSimplifyMode::Normalize);
-        w.second = upperFirst(cv, b) ? w.f - w.g : w.g - w.f;
+        w.second = upperFirst(cv, b) ? Difference(w.f, w.g) : Difference(w.g, w.f);
         w.second.Simplify(MSimplifyMode::Signs);
     } else {
-        w.first = upperFirst(a, b) ? w.f - w.g : w.g - w.f;
+        w.first = upperFirst(a, b) ? Difference(w.f, w.g) : Difference(w.g, w.f);
         w.first.Simplify(MSimplifyMode::Signs);
         w.second = MExpression();
     }
@@ -898,7 +908,7 @@ bool MIntegrationAreaBetweenCurvesGenerator::NextWrongChoice(int counter, MMathL
     if (find == 0) {
         MVerticalList rows;
         double value = 0;
-        auto oriented = [&] { return PercentChance(50) ? w.f - w.g : w.g - w.f; };
+        auto oriented = [&] { return PercentChance(50) ? Difference(w.f, w.g) : Difference(w.g, w.f); };
         if (counter >= FallbackCounter) {
             // Symmetric regions of odd curves give most of the set-ups above one value (0, say): from
             // here on, multiples of the first piece's integrand over that piece.
