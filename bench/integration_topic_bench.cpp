@@ -44,6 +44,12 @@ void RegisterPresetsAtSizeTen(const std::string& name)
             ->Unit(benchmark::kMillisecond);
 }
 
+// Bounding lines "Either" (the hard preset of the curves between asks for none).
+void EitherLines(MTopicOptions& dialog)
+{
+    dialog.m_settings.SetInt(dialog.m_settings.Table().Find("boundedByLines"), 2);
+}
+
 // Without "Allow multiple problems with similar forms" a by-parts set holds each kind once (at most 14),
 // and with the size "1" every k is 1: a set of 20 needs both changed.
 void MultipleAtSizeFive(MTopicOptions& dialog)
@@ -82,8 +88,13 @@ int main(int argc, char** argv)
     TopicBench::RegisterPresets<MIntegrationRiemannTableGenerator>("riemann_tables");
     TopicBench::RegisterPresets<MIntegrationDefiniteSubsGenerator>("definite_substitution");
     TopicBench::RegisterPresets<MIntegrationAreaUnderCurveGenerator>("area_under_curve");
-    // The hard preset's regions without lines come from fifteen catalogue pairs, fewer than 20.
-    TopicBench::RegisterPresets<MIntegrationAreaBetweenCurvesGenerator>("area_between_curves");
+    // The hard preset's regions without lines come from fifteen catalogue pairs, one question each: a set
+    // of 20 needs bounding lines allowed too.
+    TopicBench::RegisterPresets<MIntegrationAreaBetweenCurvesGenerator>("area_between_curves", true);
+    benchmark::RegisterBenchmark("area_between_curves_either_lines/hard",
+                                 TopicBench::GenerateSet<MIntegrationAreaBetweenCurvesGenerator>,
+                                 &MQueryOptions::setHardOptions, integration_topic_bench::EitherLines)
+        ->Unit(benchmark::kMillisecond);
     TopicBench::RegisterPresets<MIntegrationUSubstitutionGenerator>("power_rule_substitution");
     TopicBench::RegisterPresets<MIntegrationIndExpSubsGenerator>("logarithms_exponentials_substitution");
     TopicBench::RegisterPresets<MIntegrationIndefiniteTrigSubsGenerator>("trigonometric_substitution");
