@@ -9,6 +9,8 @@
 #include "MIntegrationDefiniteSubsGenerator.h"
 #include "MIntegrationFirstTheoremGenerator.h"
 #include "MIntegrationMVTGenerator.h"
+#include "MIntegrationAreaBetweenCurvesGenerator.h"
+#include "MIntegrationAreaUnderCurveGenerator.h"
 #include "MIntegrationRiemannGenerator.h"
 #include "MIntegrationRiemannTableGenerator.h"
 #include "MIntegrationByParts2Generator.h"
@@ -42,6 +44,12 @@ void RegisterPresetsAtSizeTen(const std::string& name)
     for (const auto& p : presets)
         benchmark::RegisterBenchmark((name + "/" + p.label).c_str(), TopicBench::GenerateSet<G>, p.preset, SizeTen)
             ->Unit(benchmark::kMillisecond);
+}
+
+// Bounding lines "Either" (the hard preset of the curves between asks for none).
+void EitherLines(MTopicOptions& dialog)
+{
+    dialog.m_settings.SetInt(dialog.m_settings.Table().Find("boundedByLines"), 2);
 }
 
 // Without "Allow multiple problems with similar forms" a by-parts set holds each kind once (at most 14),
@@ -83,6 +91,14 @@ int main(int argc, char** argv)
     TopicBench::RegisterPresets<MIntegrationDefiniteSubsGenerator>("definite_substitution");
     TopicBench::RegisterPresets<MIntegrationFirstTheoremGenerator>("first_theorem");
     TopicBench::RegisterPresets<MIntegrationMVTGenerator>("mean_value_theorem");
+    TopicBench::RegisterPresets<MIntegrationAreaUnderCurveGenerator>("area_under_curve");
+    // The hard preset's regions without lines come from fifteen catalogue pairs, one question each: a set
+    // of 20 needs bounding lines allowed too.
+    TopicBench::RegisterPresets<MIntegrationAreaBetweenCurvesGenerator>("area_between_curves", true);
+    benchmark::RegisterBenchmark("area_between_curves_either_lines/hard",
+                                 TopicBench::GenerateSet<MIntegrationAreaBetweenCurvesGenerator>,
+                                 &MQueryOptions::setHardOptions, integration_topic_bench::EitherLines)
+        ->Unit(benchmark::kMillisecond);
     TopicBench::RegisterPresets<MIntegrationUSubstitutionGenerator>("power_rule_substitution");
     TopicBench::RegisterPresets<MIntegrationIndExpSubsGenerator>("logarithms_exponentials_substitution");
     TopicBench::RegisterPresets<MIntegrationIndefiniteTrigSubsGenerator>("trigonometric_substitution");

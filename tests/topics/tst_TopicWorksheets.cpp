@@ -130,6 +130,18 @@ const std::vector<WorksheetRow>& WorksheetRows()
          {{"find", 0}, {"cubic", 1}, {"rationalLn", 1}, {"exponential", 1}}},
         {"mean value hard, function graphs", "MIntegrationMVTGenerator", "hard", 10, 2,
          {{"find", 2}, {"quadratic", 1}, {"rational", 1}, {"inverseTrig", 0}}},
+        {"area under a curve easy", "MIntegrationAreaUnderCurveGenerator", "easy", 10, 0,
+         {{"find", 0}, {"functionKind", 0}}},
+        {"area under a curve medium, blank graphs", "MIntegrationAreaUnderCurveGenerator", "medium", 10, 1,
+         {{"find", 2}, {"functionKind", 0}}},
+        {"area under a curve hard, function graphs", "MIntegrationAreaUnderCurveGenerator", "hard", 10, 2,
+         {{"find", 2}, {"functionKind", 1}}},
+        {"area between curves easy", "MIntegrationAreaBetweenCurvesGenerator", "easy", 10, 0,
+         {{"find", 2}, {"boundedByLines", 0}, {"curvesIntersect", 0}}},
+        {"area between curves medium, blank graphs", "MIntegrationAreaBetweenCurvesGenerator", "medium", 10, 1,
+         {{"find", 2}, {"boundedByLines", 0}, {"curvesIntersect", 1}}},
+        {"area between curves hard, function graphs", "MIntegrationAreaBetweenCurvesGenerator", "hard", 10, 2,
+         {{"find", 2}, {"boundedByLines", 1}, {"curvesIntersect", 1}}},
         {"average rates easy", "MDifferentiationSecantsGenerator", "easy", 10, 1,
          {{"quadratic", 1}, {"rational", 0}, {"findWhat", 0}}},
         {"average rates medium", "MDifferentiationSecantsGenerator", "medium", 10, 1,
@@ -299,11 +311,18 @@ void TestTopicWorksheets::presetSetsJoinTheWorksheetAndReopen()
     run.adjustDialog = [&](QDialog* dialog) {
         if (w.graphs >= 1)
             CheckGraphBox(dialog, "IDC_CHECK_GRAPH");
-        // The definite-integration forms name their second graph box after its shading, or number it.
-        if (w.graphs == 2)
-            CheckGraphBox(dialog, dialog->findChild<QCheckBox*>("IDC_CHECK_SHADE")       ? "IDC_CHECK_SHADE"
-                                  : dialog->findChild<QCheckBox*>("IDC_CHECK_FUNCTION2") ? "IDC_CHECK_FUNCTION2"
-                                                                                         : "IDC_CHECK_FUNCTION");
+        // The definite-integration forms name their second graph box after its shading, the area forms
+        // after the curves, or number it.
+        if (w.graphs == 2) {
+            const char* box = "IDC_CHECK_FUNCTION";
+            for (const char* name : {"IDC_CHECK_SHADE", "IDC_CHECK_FUNCTION2", "IDC_CHECK_GRAPH_FUNCTION"}) {
+                if (dialog->findChild<QCheckBox*>(name)) {
+                    box = name;
+                    break;
+                }
+            }
+            CheckGraphBox(dialog, box);
+        }
     };
     run.checkSettings = [&](MGenerator& first) {
         auto* topic = dynamic_cast<MTopicGenerator*>(&first);

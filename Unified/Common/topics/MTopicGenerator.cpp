@@ -209,7 +209,7 @@ MGeometryGraph* MTopicGenerator::AttachGraph(MExpQuestion& question, const MTopi
         graph->SetYAxisName(plane.yAxisName);
         graph->SetWindow(plane.window[0], plane.window[1], plane.window[2], plane.window[3], 2880.0, 2880.0);
         if (withAxes)
-            graph->BuildAxes(true, plane.showGrid, plane.equalScales, true, plane.xTickType, 1, false);
+            graph->BuildAxes(true, plane.showGrid, plane.equalScales, true, plane.xTickType, plane.yTickType, false);
         return graph;
     };
     MGeometryGraph* graph = makeGraph(true);

@@ -44,6 +44,7 @@ struct MTopicGraph
     bool equalScales = true;
     bool showGrid = true;
     int32_t xTickType = 1;
+    int32_t yTickType = 1;
     bool curveOnQuestion = false;  // the curve on the question's plane; else on the answer overlay
 };
 

@@ -40,6 +40,8 @@
 #include "integration/MIntegrationIndTrigInvSubGenerator.h"
 #include "integration/MIntegrationUSubstitutionGenerator.h"
 #include "integration/MIntegrationByParts2Generator.h"
+#include "integration/MIntegrationAreaUnderCurveGenerator.h"
+#include "integration/MIntegrationAreaBetweenCurvesGenerator.h"
 #include "diffeq/MDiffEqIntroductionGenerator.h"
 #include "diffeq/MDiffEqSeparationGenerator.h"
 #include "diffeq/MDiffEqSlopeFieldGenerator.h"
@@ -74,6 +76,8 @@ void RegisterTopicClasses()
                                   RUNTIME_CLASS(MIntegrationIndefiniteTrigSubsGenerator),
                                   RUNTIME_CLASS(MIntegrationIndTrigInvSubGenerator),
                                   RUNTIME_CLASS(MIntegrationByParts2Generator),
+                                  RUNTIME_CLASS(MIntegrationAreaUnderCurveGenerator),
+                                  RUNTIME_CLASS(MIntegrationAreaBetweenCurvesGenerator),
                                   RUNTIME_CLASS(MDifferentiationDefinitionGenerator),
                                   RUNTIME_CLASS(MDifferentiationHigherOrderGenerator),
                                   RUNTIME_CLASS(MDifferentiationProductRuleGenerator),

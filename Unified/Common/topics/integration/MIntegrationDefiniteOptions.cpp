@@ -20,12 +20,15 @@ MIntegrationDefiniteOptions::MIntegrationDefiniteOptions(const MTopicFieldTable&
     m_functionGraphField = table.Find("functionGraph");
 
     QGroupBox* options = BeginOptionsGroup();
-    auto* letters = new QHBoxLayout;
-    letters->addWidget(NewCheckBox("IDC_CHECK_LETTERS", Translated("Vary letters for variables"), options));
-    if (table.Find("provideU") >= 0)
-        letters->addWidget(NewCheckBox("IDC_CHECK_PROVIDE_U", Translated("Provide u"), options));
-    letters->addStretch();
-    OptionsLayout()->addLayout(letters);
+    // The area and volume topics have no letters to vary.
+    if (table.Find("varyLetters") >= 0) {
+        auto* letters = new QHBoxLayout;
+        letters->addWidget(NewCheckBox("IDC_CHECK_LETTERS", Translated("Vary letters for variables"), options));
+        if (table.Find("provideU") >= 0)
+            letters->addWidget(NewCheckBox("IDC_CHECK_PROVIDE_U", Translated("Provide u"), options));
+        letters->addStretch();
+        OptionsLayout()->addLayout(letters);
+    }
     if (m_blankGraphField >= 0 && m_functionGraphField >= 0 && functionGraphText) {
         OptionsLayout()->addWidget(NewCheckBox("IDC_CHECK_GRAPH", Translated("Provide a blank graph"), options));
         auto* indented = new QHBoxLayout;

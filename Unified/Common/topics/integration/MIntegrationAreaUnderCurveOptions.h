@@ -1,0 +1,17 @@
+// MIntegrationAreaUnderCurveOptions: the option dialog of the area under a curve.
+#pragma once
+
+#include "MIntegrationAccumulationOptions.h"
+
+class MIntegrationAreaUnderCurveOptions : public MIntegrationAccumulationOptions
+{
+    Q_OBJECT
+
+public:
+    explicit MIntegrationAreaUnderCurveOptions(QWidget* parent = nullptr);
+
+public slots:
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+};
