@@ -15,6 +15,8 @@
 #include "derivatives/MDifferentiationSecantsGenerator.h"
 #include "analysis/MDiffAppAbsoluteExtremaGenerator.h"
 #include "analysis/MDiffAppRelativeExtremaGenerator.h"
+#include "analysis/MDiffAppGraphicalComparisonGenerator.h"
+#include "analysis/MDiffAppMotionLineGenerator.h"
 #include "integration/MIntegrationIndefiniteExpGenerator.h"
 #include "integration/MIntegrationIndefiniteGenerator.h"
 #include "integration/MIntegrationIndefiniteTrigGenerator.h"
@@ -69,6 +71,8 @@ void RegisterTopicClasses()
                                   RUNTIME_CLASS(MDifferentiationImplicitGenerator),
                                   RUNTIME_CLASS(MDiffAppRelativeExtremaGenerator),
                                   RUNTIME_CLASS(MDiffAppAbsoluteExtremaGenerator),
+                                  RUNTIME_CLASS(MDiffAppGraphicalComparisonGenerator),
+                                  RUNTIME_CLASS(MDiffAppMotionLineGenerator),
                                   RUNTIME_CLASS(MDifferentiationChainRuleGenerator),
                                   RUNTIME_CLASS(MDifferentiationChainRuleTrigGenerator),
                                   RUNTIME_CLASS(MDifferentiationChainRuleInvTrigGenerator),
