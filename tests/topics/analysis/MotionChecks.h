@@ -12,6 +12,7 @@
 #include "MTopicFieldTable.h"
 #include "MTopicOptions.h"
 
+#include "MApproximation.h"
 #include "MCompoundInequality.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
@@ -251,7 +252,9 @@ inline bool FirstNumberAfter(const MMathList& row, int i, double& x)
             return NumberOf(*item->GetExpression(), x);
         // A rounded answer: the exact value, then = or ≈ the value to three decimals.
         if (item->GetType() == MathObjectEquation || item->GetType() == MathObjectApproximation) {
-            const auto* eq = static_cast<const MEquation*>(item->GetPrintable());
+            const MEquation* eq = item->GetType() == MathObjectEquation
+                                      ? static_cast<const MEquation*>(item->GetPrintable())
+                                      : static_cast<const MApproximation*>(item->GetPrintable());
             double rounded = NAN;
             return NumberOf(eq->GetLeft(), x) && NumberOf(eq->GetRight(), rounded) && std::fabs(rounded - x) <= 5.0001e-4;
         }

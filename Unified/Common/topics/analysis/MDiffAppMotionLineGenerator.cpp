@@ -15,6 +15,7 @@
 #include "SignIntervals.h"
 #include "TimeConditions.h"
 
+#include "MApproximation.h"
 #include "MCompoundInequality.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
@@ -164,6 +165,34 @@ void AppendIntervals(const MMathList& intervals, MMathList& row, int closedAtZer
     }
     if (!any)
         row.Add(MMathObject("Never"));
+}
+
+// The numbers the rows state: every constant expression and the right side of every equation, in the
+// vertical lists too.
+void CollectNumbers(const MMathList& list, std::vector<double>& numbers)
+{
+    for (int i = 0; i < list.GetCount(); ++i) {
+        const MMathObject* item = list.GetAt(i);
+        double x = 0.0;
+        if (!item)
+            continue;
+        if (item->GetType() == MathObjectVerticalList) {
+            const auto* rows = static_cast<const MVerticalList*>(item->GetPrintable());
+            for (int r = 0; r < rows->GetRowCount(); ++r)
+                CollectNumbers(*rows->GetRow(r), numbers);
+        } else if (item->GetType() == MathObjectExpression) {
+            if (NumberOf(*item->GetExpression(), x))
+                numbers.push_back(x);
+        } else if (item->GetType() == MathObjectEquation || item->GetType() == MathObjectApproximation) {
+            const MEquation* equation = item->GetType() == MathObjectEquation
+                                            ? static_cast<const MEquation*>(item->GetPrintable())
+                                            : static_cast<const MApproximation*>(item->GetPrintable());
+            if (NumberOf(equation->GetRight(), x))
+                numbers.push_back(x);
+            if (NumberOf(equation->GetLeft(), x))
+                numbers.push_back(x);
+        }
+    }
 }
 
 void Finish(MMathList& row, MVerticalList& rows)
@@ -780,6 +809,8 @@ bool MDiffAppMotionLineGenerator::MakeQuestion(MExpQuestion& question, MTopicDra
     draft.answerTest = MChoiceTest::Hash;
     draft.wrongTest = MChoiceTest::Form;
     m_attempt = kFirstAttempt;
+    m_statedNumbers.clear();
+    CollectNumbers(draft.answer, m_statedNumbers);
     return sound;
 }
 
@@ -825,8 +856,18 @@ bool MDiffAppMotionLineGenerator::NextWrongChoice(int, MMathList& candidate)
     // The 81st to the 98th attempts offer a bare integer instead.
     if (m_attempt >= 0 && m_attempt <= 17) {
         candidate.RemoveAll();
-        candidate.Add(MMathObject(MExpression(RandomInt(-10, 10, false))));
+        const int32_t n = RandomInt(-10, 10, false);
+        ++m_attempt;
+        // "5" beside "Displacement: 5" would be a second right answer: no candidate.
+        for (double stated : m_statedNumbers) {
+            if (std::fabs(stated - double(n)) < 1e-9)
+                return true;
+        }
+        candidate.Add(MMathObject(MExpression(n)));
+        m_statedNumbers.push_back(double(n));
+        return true;
     }
     ++m_attempt;
+    CollectNumbers(candidate, m_statedNumbers);
     return true;
 }

@@ -8,6 +8,8 @@
 #include "MExpression.h"
 #include "MSolutionSet.h"
 
+#include <vector>
+
 struct MTopicFieldTable;
 class MGeometryGraph;
 class MVerticalList;
@@ -108,4 +110,6 @@ private:
     int32_t m_end = 0;
     int m_degree = 0;
     int m_attempt = 0;  // the wrong-choice attempts of the question
+    // The numbers the answer and the candidates so far state; a bare fallback integer must be none of them.
+    std::vector<double> m_statedNumbers;
 };
