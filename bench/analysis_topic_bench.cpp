@@ -1,10 +1,12 @@
-// Benchmark: generating a 20-question set of each extrema topic, with the default options and with each
-// preset, and of optimization at each level of work (Google Benchmark; report the median with
-// --benchmark_repetitions).
+// Benchmark: generating a 20-question set of each extrema, graphical comparison and motion topic, with the
+// default options and with each preset, and of optimization at each level of work (Google Benchmark;
+// report the median with --benchmark_repetitions).
 #include "TopicBench.h"
 
 #include "MDiffAppAbsoluteExtremaGenerator.h"
+#include "MDiffAppGraphicalComparisonGenerator.h"
 #include "MDiffAppMVTGenerator.h"
+#include "MDiffAppMotionLineGenerator.h"
 #include "MDiffAppOptimizationGenerator.h"
 #include "MDiffAppRelativeExtremaGenerator.h"
 #include "MLHopitalsGenerator.h"
@@ -58,6 +60,8 @@ int main(int argc, char** argv)
                                 std::pair{"optimization/any", &OptimizationLevel<3>}})
         benchmark::RegisterBenchmark(name, TopicBench::GenerateSet<MDiffAppOptimizationGenerator>, nullptr, adjust)
             ->Unit(benchmark::kMillisecond);
+    TopicBench::RegisterPresets<MDiffAppGraphicalComparisonGenerator>("graphical_comparison");
+    TopicBench::RegisterPresets<MDiffAppMotionLineGenerator>("motion_line");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

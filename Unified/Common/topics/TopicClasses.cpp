@@ -26,6 +26,8 @@
 #include "analysis/MNewtonsMethodGenerator.h"
 #include "analysis/MDiffAppRollesMVTGenerator.h"
 #include "analysis/MDiffAppOptimizationGenerator.h"
+#include "analysis/MDiffAppGraphicalComparisonGenerator.h"
+#include "analysis/MDiffAppMotionLineGenerator.h"
 #include "integration/MIntegrationIndefiniteExpGenerator.h"
 #include "integration/MIntegrationIndefiniteGenerator.h"
 #include "integration/MIntegrationIndefiniteTrigGenerator.h"
@@ -96,6 +98,8 @@ void RegisterTopicClasses()
                                   RUNTIME_CLASS(MDiffAppRollesMVTGenerator),
                                   RUNTIME_CLASS(MDiffAppMVTGenerator),
                                   RUNTIME_CLASS(MDiffAppOptimizationGenerator),
+                                  RUNTIME_CLASS(MDiffAppGraphicalComparisonGenerator),
+                                  RUNTIME_CLASS(MDiffAppMotionLineGenerator),
                                   RUNTIME_CLASS(MDifferentiationChainRuleGenerator),
                                   RUNTIME_CLASS(MDifferentiationChainRuleTrigGenerator),
                                   RUNTIME_CLASS(MDifferentiationChainRuleInvTrigGenerator),

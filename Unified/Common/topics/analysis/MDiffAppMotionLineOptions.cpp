@@ -1,0 +1,234 @@
+// MDiffAppMotionLineOptions: the form, the enable rules of the three find modes and the presets.
+#include "MDiffAppMotionLineOptions.h"
+
+#include "MDiffAppMotionLineGenerator.h"
+
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSpacerItem>
+#include <QtWidgets/QVBoxLayout>
+
+namespace motion_line_options {
+
+using G = MDiffAppMotionLineGenerator;
+
+QSpacerItem* Indent()
+{
+    return new QSpacerItem(10, 20, QSizePolicy::Fixed, QSizePolicy::Minimum);
+}
+
+QSpacerItem* Gap()
+{
+    return new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Fixed);
+}
+
+} // namespace motion_line_options
+
+MDiffAppMotionLineOptions::MDiffAppMotionLineOptions(QWidget* parent)
+    : MTopicOptions(motion_line_options::G::Fields(), "MDiffAppMotionLineOptions", parent)
+{
+    using namespace motion_line_options;
+    SetFormSize(QSize(997, 694));
+    SetPreviewMinimum(QSize(550, 500));
+    setWindowTitle(Translated(G::TitleText()));
+
+    QGroupBox* options = BeginOptionsGroup();
+    OptionsLayout()->setObjectName("verticalLayout_4");
+    OptionsLayout()->setSpacing(0);
+    OptionsLayout()->addWidget(
+        NewCheckBox("IDC_CHECK_GRAPH", Translated("Provide blank graphs to sketch relevant functions"), options));
+    auto* functionRow = new QHBoxLayout;
+    functionRow->setObjectName("horizontalLayout_8");
+    functionRow->addItem(new QSpacerItem(15, 10, QSizePolicy::Fixed, QSizePolicy::Fixed));
+    functionRow->addWidget(
+        NewCheckBox("IDC_CHECK_GRAPH_FUNCTION", Translated("With the graph of the given function"), options));
+    functionRow->addStretch();
+    OptionsLayout()->addLayout(functionRow);
+
+    QVBoxLayout* column = nullptr;
+    QGroupBox* box = NewGroup("groupBox_Complexity", "Complexity", column);
+    column->setObjectName("verticalLayout_3");
+    column->setSpacing(3);
+
+    auto* lineRow = new QHBoxLayout;
+    lineRow->setObjectName("horizontalLayout_7");
+    lineRow->addItem(Indent());
+    auto* grid = new QGridLayout;
+    grid->setObjectName("gridLayout");
+    grid->setSpacing(12);
+    auto* forLabel = new QLabel(Translated("For a particle on a:"), box);
+    forLabel->setObjectName("label_5");
+    grid->addWidget(forLabel, 0, 0);
+    AddRadioGrid(grid, box, "buttonGroup4",
+                 {{"IDC_RADIO_HORIZ", "Horizontal line", 0, 1}, {"IDC_RADIO_VERT", "Vertical line", 0, 2}});
+    auto* givenLabel = new QLabel(Translated("Given function:"), box);
+    givenLabel->setObjectName("label_6");
+    grid->addWidget(givenLabel, 1, 0);
+    AddRadioGrid(grid, box, "buttonGroup5",
+                 {{"IDC_RADIO_S", "Position s(t)", 1, 1}, {"IDC_RADIO_V", "Velocity v(t)", 1, 2}});
+    lineRow->addLayout(grid);
+    lineRow->addStretch();
+    column->addLayout(lineRow);
+
+    column->addItem(Gap());
+    AddLabel(column, box, "Where s(t) can be:", "label_7");
+    AddCheckGrid(column, box,
+                 {{"IDC_CHECK_QUADRATIC", "Quadratic", 0, 0},
+                  {"IDC_CHECK_CUBIC", "Cubic", 0, 1},
+                  {"IDC_CHECK_QUARTIC", "Quartic", 0, 2}});
+
+    column->addItem(Gap());
+    AddLabel(column, box, "Find:", "label_8");
+    auto* general = NewRadio("IDC_RADIO_ALL_TIME", Translated("In general:"), box);
+    auto* atTime = NewRadio("IDC_RADIO_POINT_TIME", Translated("At a given point in time:"), box);
+    auto* overInterval = NewRadio("IDC_RADIO_INTERVAL_TIME", Translated("Over a given interval of time:"), box);
+    auto* findGroup = new QButtonGroup(this);
+    findGroup->setObjectName("buttonGroup6");
+    for (QRadioButton* radio : {general, atTime, overInterval})
+        findGroup->addButton(radio);
+    atTime->setChecked(true);
+    column->addWidget(general);
+    AddCheckGrid(column, box,
+                 {{"IDC_CHECK_VELOCITY_FUNCTION", "Velocity function", 0, 0},
+                  {"IDC_CHECK_ACCELERATION_FUNCTION", "Acceleration function", 1, 0},
+                  {"IDC_CHECK_CHANGE_DIRECTION", "When the particle changes direction", 2, 0},
+                  {"IDC_CHECK_MOVE_LEFT_RIGHT", "Intervals when the particle is moving down/left and up/right", 3, 0},
+                  {"IDC_CHECK_A_ZERO", "When the acceleration is 0", 4, 0},
+                  {"IDC_CHECK_SLOW_SPEED", "Intervals when the particle is slowing down and speeding up", 5, 0}});
+    column->addItem(Gap());
+    column->addWidget(atTime);
+    AddCheckGrid(column, box,
+                 {{"IDC_CHECK_S", "Position", 0, 0},
+                  {"IDC_CHECK_V", "Velocity", 0, 1},
+                  {"IDC_CHECK_SPEED", "Speed", 0, 2},
+                  {"IDC_CHECK_A", "Acceleration", 0, 3}});
+    column->addItem(Gap());
+    column->addWidget(overInterval);
+    AddCheckGrid(column, box,
+                 {{"IDC_CHECK_MAX_SPEED", "The maximum speed and when it occurs", 0, 0},
+                  {"IDC_CHECK_DISPLACEMENT", "Displacement", 1, 0},
+                  {"IDC_CHECK_DISTANCE", "Distance traveled", 2, 0}});
+    FinishForm();
+}
+
+void MDiffAppMotionLineOptions::EnableBoxes(std::initializer_list<int> fields, bool enabled)
+{
+    for (int f : fields) {
+        if (QCheckBox* box = CheckBox(f))
+            box->setEnabled(enabled);
+    }
+}
+
+bool MDiffAppMotionLineOptions::AnyBoxChecked(std::initializer_list<int> fields) const
+{
+    for (int f : fields) {
+        if (QCheckBox* box = CheckBox(f); box && box->isChecked())
+            return true;
+    }
+    return false;
+}
+
+void MDiffAppMotionLineOptions::CheckBoxOf(int field, bool checked)
+{
+    if (QCheckBox* box = CheckBox(field))
+        box->setChecked(checked);
+}
+
+void MDiffAppMotionLineOptions::UpdateControls()
+{
+    using G = motion_line_options::G;
+    MTopicOptions::UpdateControls();
+    const int32_t find = m_settings.Int(G::FindWhenField);
+    const int32_t given = m_settings.Int(G::GivenFunctionField);
+    const std::initializer_list<int> general = {G::VelocityFunctionField, G::AccelerationFunctionField, G::ChangesDirectionField,
+                          G::MovingIntervalsField, G::AccelerationZeroField, G::SpeedIntervalsField};
+    const std::initializer_list<int> interval = {G::MaxSpeedField, G::DisplacementField, G::DistanceField};
+    const std::initializer_list<int> atTime = {G::PositionAtField, G::VelocityAtField, G::SpeedAtField, G::AccelerationAtField};
+    if (find == G::AtTime) {
+        EnableBoxes(general, false);
+        EnableBoxes(interval, false);
+        if (given == 0) {
+            EnableBoxes(atTime, true);
+            if (!AnyBoxChecked({G::VelocityAtField, G::SpeedAtField, G::AccelerationAtField}))
+                CheckBoxOf(G::VelocityAtField, true);
+        } else if (given == 1) {
+            CheckBoxOf(G::PositionAtField, false);
+            EnableBoxes({G::PositionAtField}, false);
+            EnableBoxes({G::VelocityAtField, G::SpeedAtField, G::AccelerationAtField}, true);
+            CheckBoxOf(G::AccelerationAtField, true);
+        }
+    } else {
+        EnableBoxes(atTime, false);
+        if (find == G::OverInterval) {
+            EnableBoxes(general, false);
+            EnableBoxes(interval, true);
+            if (given == 1) {
+                CheckBoxOf(G::DisplacementField, false);
+                CheckBoxOf(G::DistanceField, false);
+                EnableBoxes({G::DisplacementField, G::DistanceField}, false);
+            }
+            UpdateData(true);
+            if (!AnyBoxChecked(interval))
+                CheckBoxOf(G::MaxSpeedField, true);
+        } else {
+            EnableBoxes(interval, false);
+            EnableBoxes({G::AccelerationFunctionField, G::ChangesDirectionField, G::MovingIntervalsField,
+                         G::AccelerationZeroField, G::SpeedIntervalsField},
+                        true);
+            if (given == 1) {
+                EnableBoxes({G::VelocityFunctionField}, false);
+                CheckBoxOf(G::VelocityFunctionField, false);
+                UpdateData(true);
+                if (!AnyBoxChecked(general))
+                    CheckBoxOf(G::AccelerationFunctionField, true);
+            } else {
+                EnableBoxes({G::VelocityFunctionField}, true);
+                UpdateData(true);
+                if (!AnyBoxChecked(general))
+                    CheckBoxOf(G::VelocityFunctionField, true);
+            }
+        }
+    }
+    if (QCheckBox* withGiven = CheckBox(G::GivenGraphField)) {
+        const bool blank = m_settings.Int(G::BlankGraphsField) != 0;
+        if (!blank)
+            withGiven->setChecked(false);
+        withGiven->setEnabled(blank);
+    }
+    if (!AnyBoxChecked({G::QuadraticField, G::CubicField, G::QuarticField}))
+        CheckBoxOf(G::QuadraticField, true);
+}
+
+void MDiffAppMotionLineOptions::ApplyPreset(int32_t findWhen, std::initializer_list<int> checked)
+{
+    using G = motion_line_options::G;
+    for (int f = G::LineField; f <= G::DistanceField; ++f)
+        m_settings.SetInt(f, 0);
+    m_settings.SetInt(G::FindWhenField, findWhen);
+    for (int f : checked)
+        m_settings.SetInt(f, 1);
+}
+
+void MDiffAppMotionLineOptions::setEasyOptions()
+{
+    using G = motion_line_options::G;
+    ApplyPreset(G::InGeneral, {G::CubicField, G::VelocityFunctionField, G::AccelerationFunctionField});
+}
+
+void MDiffAppMotionLineOptions::setMediumOptions()
+{
+    using G = motion_line_options::G;
+    ApplyPreset(G::OverInterval, {G::QuadraticField, G::DisplacementField, G::DistanceField});
+}
+
+void MDiffAppMotionLineOptions::setHardOptions()
+{
+    using G = motion_line_options::G;
+    ApplyPreset(G::InGeneral, {G::CubicField, G::ChangesDirectionField, G::MovingIntervalsField,
+                               G::AccelerationZeroField, G::SpeedIntervalsField});
+}
