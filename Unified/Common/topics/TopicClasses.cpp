@@ -14,6 +14,9 @@
 #include "derivatives/MDifferentiationQuotientRuleGenerator.h"
 #include "derivatives/MDifferentiationSecantsGenerator.h"
 #include "analysis/MDiffAppAbsoluteExtremaGenerator.h"
+#include "analysis/MDiffAppConcavityGenerator.h"
+#include "analysis/MDiffAppCurveSketchingGenerator.h"
+#include "analysis/MDiffAppIncDecGenerator.h"
 #include "analysis/MDiffAppRelativeExtremaGenerator.h"
 #include "integration/MIntegrationIndefiniteExpGenerator.h"
 #include "integration/MIntegrationIndefiniteGenerator.h"
@@ -69,6 +72,9 @@ void RegisterTopicClasses()
                                   RUNTIME_CLASS(MDifferentiationImplicitGenerator),
                                   RUNTIME_CLASS(MDiffAppRelativeExtremaGenerator),
                                   RUNTIME_CLASS(MDiffAppAbsoluteExtremaGenerator),
+                                  RUNTIME_CLASS(MDiffAppIncDecGenerator),
+                                  RUNTIME_CLASS(MDiffAppConcavityGenerator),
+                                  RUNTIME_CLASS(MDiffAppCurveSketchingGenerator),
                                   RUNTIME_CLASS(MDifferentiationChainRuleGenerator),
                                   RUNTIME_CLASS(MDifferentiationChainRuleTrigGenerator),
                                   RUNTIME_CLASS(MDifferentiationChainRuleInvTrigGenerator),
