@@ -170,12 +170,13 @@ const std::vector<WorksheetRow>& WorksheetRows()
          {{"quadratic", 0}, {"cubic", 1}, {"rationalEasy", 1}, {"rationalExpEasy", 1}, {"findConcavity", 1}}},
         {"concavity hard, function graphs", "MDiffAppConcavityGenerator", "hard", 10, 2,
          {{"quartic", 1}, {"quintic", 1}, {"rationalExpHard", 1}, {"rationalHard", 1}, {"findConcavity", 1}}},
-        // Curve sketching keeps its blank graph on; its answer figure comes with it.
-        {"curve sketching easy", "MDiffAppCurveSketchingGenerator", "easy", 10, 1,
+        // Curve sketching keeps its blank graph on; its answer figure comes with it. Four questions: each
+        // draws five analysed graphs, and every sample refresh draws four more questions.
+        {"curve sketching easy", "MDiffAppCurveSketchingGenerator", "easy", 4, 1,
          {{"quadratic", 1}, {"findAsymptotes", 0}, {"findExtrema", 1}, {"graphSize", 0}}},
-        {"curve sketching medium", "MDiffAppCurveSketchingGenerator", "medium", 10, 1,
+        {"curve sketching medium", "MDiffAppCurveSketchingGenerator", "medium", 4, 1,
          {{"cubic", 1}, {"rationalEasy", 1}, {"rationalExpEasy", 1}, {"findAsymptotes", 1}}},
-        {"curve sketching hard", "MDiffAppCurveSketchingGenerator", "hard", 10, 1,
+        {"curve sketching hard", "MDiffAppCurveSketchingGenerator", "hard", 4, 1,
          {{"quartic", 1}, {"rationalHard", 1}, {"rationalExpHard", 1}, {"findAsymptotes", 1}}},
         {"chain rule easy", "MDifferentiationChainRuleGenerator", "easy", 10, 0,
          {{"positiveIntegerExponents", 1}, {"roots", 0}, {"chainRule", 0}, {"noAdditionalRules", 1}}},

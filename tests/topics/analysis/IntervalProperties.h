@@ -36,8 +36,8 @@ inline void SetOptions(MTopicRecord& r, int kindField, int i)
     r.SetInt(I::FindPointsField, find & 1);
     r.SetInt(I::FindDiscontinuitiesField, (find >> 1) & 1);
     r.SetInt(I::FindIntervalsField, (find >> 2) & 1);
-    r.SetInt(I::NotationField, (i / 7) % 3);
-    r.SetInt(I::VaryLettersField, (i / 21) % 2);
+    r.SetInt(I::NotationField, i % 3);
+    r.SetInt(I::VaryLettersField, (i / 3) % 2);
     r.SetInt(I::QuestionTypeField, (i / 2) % 2);
 }
 

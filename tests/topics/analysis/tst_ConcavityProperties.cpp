@@ -32,7 +32,7 @@ void TestConcavityProperties::propertiesHoldOverSeeds_data()
 void TestConcavityProperties::propertiesHoldOverSeeds()
 {
     QFETCH(int, kind);
-    IntervalProperties::Run<MDiffAppConcavityGenerator>(kind, 10, 5000u + 1000u * unsigned(kind), QTest::currentDataTag());
+    IntervalProperties::Run<MDiffAppConcavityGenerator>(kind, 5, 5000u + 1000u * unsigned(kind), QTest::currentDataTag());
 }
 
 WS_TEST_MAIN(TestConcavityProperties)

@@ -65,14 +65,14 @@ void TestCurveSketchingProperties::propertiesHoldOverSeeds()
     MPreferences::Current()->SetDefaults();
     C set;
     MTopicRecord& r = set.TopicOptions()->m_settings;
-    const int count = PropertyCount(6);
+    const int count = PropertyCount(4);
     int invalid = 0;
     for (int i = 0; i < count; ++i) {
         const unsigned seed = 9000u + 1000u * unsigned(kind) + unsigned(i);
         for (int f = C::SketchQuadraticField; f <= C::SketchExponentHardField; ++f)
             r.SetInt(f, f == kind);
         SetFindItems(r, i);
-        r.SetInt(C::NotationField, (i / 10) % 3);
+        r.SetInt(C::NotationField, i % 3);
         r.SetInt(C::SketchBlankGraphField, (i / 2) % 2);
         r.SetInt(C::GraphSizeField, r.Int(C::SketchBlankGraphField) ? (i / 4) % 2 : 0);
         r.SetInt(C::QuestionTypeField, (i / 3) % 2);

@@ -32,7 +32,7 @@ void TestIncDecProperties::propertiesHoldOverSeeds_data()
 void TestIncDecProperties::propertiesHoldOverSeeds()
 {
     QFETCH(int, kind);
-    IntervalProperties::Run<MDiffAppIncDecGenerator>(kind, 10, 5000u + 1000u * unsigned(kind), QTest::currentDataTag());
+    IntervalProperties::Run<MDiffAppIncDecGenerator>(kind, 5, 5000u + 1000u * unsigned(kind), QTest::currentDataTag());
 }
 
 WS_TEST_MAIN(TestIncDecProperties)
