@@ -1,10 +1,13 @@
-// Benchmark: generating a 20-question set of each extrema, graphical comparison and motion topic, with the
-// default options and with each preset, and of optimization at each level of work (Google Benchmark;
-// report the median with --benchmark_repetitions).
+// Benchmark: generating a 20-question set of each analysis topic, with the default options and with each
+// preset, and of optimization at each level of work (Google Benchmark; report the median with
+// --benchmark_repetitions).
 #include "TopicBench.h"
 
 #include "MDiffAppAbsoluteExtremaGenerator.h"
+#include "MDiffAppConcavityGenerator.h"
+#include "MDiffAppCurveSketchingGenerator.h"
 #include "MDiffAppGraphicalComparisonGenerator.h"
+#include "MDiffAppIncDecGenerator.h"
 #include "MDiffAppMVTGenerator.h"
 #include "MDiffAppMotionLineGenerator.h"
 #include "MDiffAppOptimizationGenerator.h"
@@ -62,6 +65,9 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond);
     TopicBench::RegisterPresets<MDiffAppGraphicalComparisonGenerator>("graphical_comparison");
     TopicBench::RegisterPresets<MDiffAppMotionLineGenerator>("motion_line");
+    TopicBench::RegisterPresets<MDiffAppIncDecGenerator>("increase_decrease");
+    TopicBench::RegisterPresets<MDiffAppConcavityGenerator>("concavity");
+    TopicBench::RegisterPresets<MDiffAppCurveSketchingGenerator>("curve_sketching");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

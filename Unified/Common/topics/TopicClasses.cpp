@@ -20,6 +20,9 @@
 #include "derivatives/MDifferentiationSecantsGenerator.h"
 #include "analysis/MDiffAppAbsoluteExtremaGenerator.h"
 #include "analysis/MDiffAppMVTGenerator.h"
+#include "analysis/MDiffAppConcavityGenerator.h"
+#include "analysis/MDiffAppCurveSketchingGenerator.h"
+#include "analysis/MDiffAppIncDecGenerator.h"
 #include "analysis/MDiffAppRelativeExtremaGenerator.h"
 #include "analysis/MLHopitalsGenerator.h"
 #include "analysis/MLimitsDerivativeFormGenerator.h"
@@ -100,6 +103,9 @@ void RegisterTopicClasses()
                                   RUNTIME_CLASS(MDiffAppOptimizationGenerator),
                                   RUNTIME_CLASS(MDiffAppGraphicalComparisonGenerator),
                                   RUNTIME_CLASS(MDiffAppMotionLineGenerator),
+                                  RUNTIME_CLASS(MDiffAppIncDecGenerator),
+                                  RUNTIME_CLASS(MDiffAppConcavityGenerator),
+                                  RUNTIME_CLASS(MDiffAppCurveSketchingGenerator),
                                   RUNTIME_CLASS(MDifferentiationChainRuleGenerator),
                                   RUNTIME_CLASS(MDifferentiationChainRuleTrigGenerator),
                                   RUNTIME_CLASS(MDifferentiationChainRuleInvTrigGenerator),

@@ -187,8 +187,14 @@ MMathList MAnalysisGenerator::FunctionRows(const MExpression& shown, const MMath
 
 void MAnalysisGenerator::AttachAnalysisGraph(MExpQuestion& question, MExpression& f)
 {
+    AttachAnalysisGraph(question, f, BlankGraphField, FunctionGraphField);
+}
+
+void MAnalysisGenerator::AttachAnalysisGraph(MExpQuestion& question, MExpression& f, int blankField,
+                                             int functionField)
+{
     const MTopicRecord& o = Options();
-    if (!o.Int(BlankGraphField))
+    if (!o.Int(blankField))
         return;
     MTopicGraph plane;
     plane.xAxisName = CString(m_variable.SoleVariable());
@@ -199,7 +205,7 @@ void MAnalysisGenerator::AttachAnalysisGraph(MExpQuestion& question, MExpression
         plane.window[1] = plane.window[3] = 4;
         plane.xTickType = 3;
     }
-    plane.curveOnQuestion = o.Int(FunctionGraphField) != 0;
+    plane.curveOnQuestion = o.Int(functionField) != 0;
     const MExpression curve = f;
     AttachGraph(question, plane, [curve](MGeometryGraph& graph, bool answerColours) {
         DrawFunctionCurve(graph, curve, answerColours);

@@ -96,6 +96,8 @@ protected:
     // With a blank graph: the plane (-8 .. 8, or -4 .. 4 with x ticks at multiples of pi for the
     // trigonometric kind, f then in radians) and the curve on it or on the answer overlay.
     void AttachAnalysisGraph(MExpQuestion& question, MExpression& f);
+    // The same for a record whose two graph boxes stand at other fields.
+    void AttachAnalysisGraph(MExpQuestion& question, MExpression& f, int blankField, int functionField);
 
     MExpression m_function;
     MExpression m_variable;

@@ -1,0 +1,28 @@
+// MDiffAppCurveSketchingOptions: the option dialog of curve sketching: notation, blank graph and its
+// size, the seven find items with "Select all" and "Deselect all", and the seven function kinds.
+#pragma once
+
+#include "MAnalysisOptions.h"
+
+class MDiffAppCurveSketchingOptions : public MAnalysisOptions
+{
+    Q_OBJECT
+
+public:
+    explicit MDiffAppCurveSketchingOptions(QWidget* parent = nullptr);
+
+    void UpdateControls() override;
+
+public slots:
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+    void on_IDC_BUTTON_SELECT_ALL_clicked();
+    void on_IDC_BUTTON_DESELECT_ALL_clicked();
+
+private:
+    // Every find item to the value; the count typed in "quantity" is kept.
+    void SetAllFindItems(int32_t value);
+    // The seven kinds in field order, then the find items all on.
+    void SetSketchPreset(std::initializer_list<int32_t> kinds);
+};
