@@ -1,9 +1,11 @@
 // Every topic's sets in a worksheet, a row per topic and preset: the set made by its class name, its
 // dialog run with the preset (and its graph boxes), "Add && Continue" and its clone, the questions on
 // the pages, saved and opened again with their settings, texts, choices and graphs. A new topic adds
-// its rows to WorksheetRows().
+// its rows to WorksheetRows(). The limits chapter runs here; the other chapters run the same rows in
+// test classes of their own (tst_TopicWorksheets*.cpp), so that no one test holds the whole catalogue.
 #include "TestMain.h"
 #include "TopicWorksheetChecks.h"
+#include "TopicWorksheetRows.h"
 
 #include "MTopicFieldTable.h"
 #include "MTopicGenerator.h"
@@ -325,14 +327,46 @@ private:
     ProgramInfo m_info;
 };
 
-void TestTopicWorksheets::presetSetsJoinTheWorksheetAndReopen_data()
+const char* ChapterOf(const QString& className)
+{
+    if (className.startsWith("MDiffEq"))
+        return "diffeq";
+    if (className.startsWith("MIntegration"))
+        return "integration";
+    if (className.startsWith("MDiffApp") || className == "MNewtonsMethodGenerator" || className == "MLHopitalsGenerator"
+        || className == "MLimitsDerivativeFormGenerator" || className == "MDifferentialsGenerator")
+        return "analysis";
+    if (className.startsWith("MDifferentiation"))
+        return "derivatives";
+    return "limits";
+}
+
+void AddChapterRows(const char* chapter, int part, int parts)
 {
     QTest::addColumn<int>("row");
-    for (size_t i = 0; i < WorksheetRows().size(); ++i)
-        QTest::newRow(WorksheetRows()[i].tag) << int(i);
+    std::vector<int> mine;
+    for (size_t i = 0; i < WorksheetRows().size(); ++i) {
+        if (qstrcmp(ChapterOf(WorksheetRows()[i].className), chapter) == 0)
+            mine.push_back(int(i));
+    }
+    // Consecutive shares, so that a topic's presets stay together.
+    const size_t from = mine.size() * size_t(part) / size_t(parts);
+    const size_t to = mine.size() * size_t(part + 1) / size_t(parts);
+    for (size_t k = from; k < to; ++k)
+        QTest::newRow(WorksheetRows()[size_t(mine[k])].tag) << mine[k];
+}
+
+void TestTopicWorksheets::presetSetsJoinTheWorksheetAndReopen_data()
+{
+    AddChapterRows("limits", 0, 1);
 }
 
 void TestTopicWorksheets::presetSetsJoinTheWorksheetAndReopen()
+{
+    RunWorksheetRow();
+}
+
+void RunWorksheetRow()
 {
     QFETCH(int, row);
     const WorksheetRow& w = WorksheetRows()[size_t(row)];

@@ -9,6 +9,7 @@
 #include "MTopicOptions.h"
 
 #include "MExpQuestion.h"
+#include "MShape.h"
 #include "MPreferences.h"
 
 #include <QtTest/QtTest>

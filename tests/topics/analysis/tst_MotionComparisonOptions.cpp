@@ -12,6 +12,8 @@
 #include "MTopicOptions.h"
 #include "TopicClasses.h"
 
+#include "MShape.h"
+
 #include "MExpQuestion.h"
 #include "MPreferences.h"
 

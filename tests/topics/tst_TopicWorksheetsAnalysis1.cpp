@@ -1,0 +1,28 @@
+// The worksheet rows (tst_TopicWorksheets.cpp) of the applications of derivatives, first half.
+#include "TestMain.h"
+#include "TopicWorksheetRows.h"
+
+#include <QtTest/QtTest>
+
+namespace topic_worksheets {
+
+class TestTopicWorksheetsAnalysis1 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TopicWorksheetChecks::EnterProgram(m_info); }
+    void cleanupTestCase() { TopicWorksheetChecks::LeaveProgram(); }
+    void init() { MPreferences::Current()->SetDefaults(); }
+
+    void presetSetsJoinTheWorksheetAndReopen_data() { AddChapterRows("analysis", 0, 2); }
+    void presetSetsJoinTheWorksheetAndReopen() { RunWorksheetRow(); }
+
+private:
+    ProgramInfo m_info;
+};
+
+} // namespace topic_worksheets
+
+WS_TEST_MAIN(topic_worksheets::TestTopicWorksheetsAnalysis1)
+#include "tst_TopicWorksheetsAnalysis1.moc"
