@@ -15,6 +15,7 @@
 #include "derivatives/MDifferentiationSecantsGenerator.h"
 #include "analysis/MDiffAppAbsoluteExtremaGenerator.h"
 #include "analysis/MDiffAppRelativeExtremaGenerator.h"
+#include "analysis/MDifferentialsGenerator.h"
 #include "analysis/MLHopitalsGenerator.h"
 #include "analysis/MLimitsDerivativeFormGenerator.h"
 #include "analysis/MNewtonsMethodGenerator.h"
@@ -75,6 +76,7 @@ void RegisterTopicClasses()
                                   RUNTIME_CLASS(MNewtonsMethodGenerator),
                                   RUNTIME_CLASS(MLimitsDerivativeFormGenerator),
                                   RUNTIME_CLASS(MLHopitalsGenerator),
+                                  RUNTIME_CLASS(MDifferentialsGenerator),
                                   RUNTIME_CLASS(MDifferentiationChainRuleGenerator),
                                   RUNTIME_CLASS(MDifferentiationChainRuleTrigGenerator),
                                   RUNTIME_CLASS(MDifferentiationChainRuleInvTrigGenerator),
