@@ -79,6 +79,7 @@ const std::vector<FrameTopic>& FrameTopics()
         {"newton's method", "MNewtonsMethodGenerator", "MNewtonsMethodOptions", 655, -1},
         {"derivative form", "MLimitsDerivativeFormGenerator", "MLimitsDerivativeFormOptions", 661, 1300},
         {"l'hopital", "MLHopitalsGenerator", "MLHopitalsOptions", 648, -400},
+        {"differentials", "MDifferentialsGenerator", "MDifferentialsOptions", 656, -1},
         {"chain rule", "MDifferentiationChainRuleGenerator", "MDifferentiationChainRuleOptions", 606, 3000},
         {"trigonometric", "MDifferentiationChainRuleTrigGenerator", "MDifferentiationChainRuleTrigOptions", 607, 3000},
         {"inverse trigonometric", "MDifferentiationChainRuleInvTrigGenerator", "MDifferentiationChainRuleInvTrigOptions",
