@@ -4,6 +4,7 @@
 
 #include "MDiffAppAbsoluteExtremaGenerator.h"
 #include "MDiffAppRelativeExtremaGenerator.h"
+#include "MDifferentialsGenerator.h"
 #include "MLHopitalsGenerator.h"
 #include "MLimitsDerivativeFormGenerator.h"
 #include "MNewtonsMethodGenerator.h"
@@ -32,6 +33,14 @@ int main(int argc, char** argv)
     for (const auto& h : hopital)
         benchmark::RegisterBenchmark(h.name, TopicBench::GenerateSet<MLHopitalsGenerator>, h.preset, h.adjust)
             ->Unit(benchmark::kMillisecond);
+    TopicBench::RegisterPresets<MDifferentialsGenerator>("differentials");
+    void (*sketch)(MTopicOptions&) = [](MTopicOptions& d) {
+        d.m_settings.SetInt(MDifferentialsGenerator::ProblemKindField, MDifferentialsGenerator::IncrementKind);
+        d.m_settings.SetInt(MDifferentialsGenerator::SketchField, 1);
+    };
+    benchmark::RegisterBenchmark("differentials/kind 2, sketch", TopicBench::GenerateSet<MDifferentialsGenerator>,
+                                 nullptr, sketch)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

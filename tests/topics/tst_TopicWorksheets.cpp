@@ -176,7 +176,7 @@ const std::vector<WorksheetRow>& WorksheetRows()
         {"l'hopital hard, blank graphs", "MLHopitalsGenerator", "hard", 6, 1,
          {{"power", 1}, {"product", 0}, {"applications", 2}, {"canBeApplied", 0}}},
         {"differentials easy", "MDifferentialsGenerator", "easy", 10, 0, {{"problemKind", 0}}},
-        {"differentials medium, sketch", "MDifferentialsGenerator", "medium", 10, 0, {{"problemKind", 2}, {"sketch", 1}}},
+        {"differentials medium, sketch", "MDifferentialsGenerator", "medium", 10, 1, {{"problemKind", 2}, {"sketch", 1}}},
         {"differentials hard, setup", "MDifferentialsGenerator", "hard", 10, 0, {{"problemKind", 3}, {"setup", 1}}},
         {"chain rule easy", "MDifferentiationChainRuleGenerator", "easy", 10, 0,
          {{"positiveIntegerExponents", 1}, {"roots", 0}, {"chainRule", 0}, {"noAdditionalRules", 1}}},
@@ -246,8 +246,9 @@ void TestTopicWorksheets::presetSetsJoinTheWorksheetAndReopen()
     run.quantity = w.quantity;
     run.fileName = QString("%1.qz-tb").arg(QString(w.tag).replace(' ', '-').remove(','));
     run.adjustDialog = [&](QDialog* dialog) {
+        // The differentials sketch is that topic's graph box.
         if (w.graphs >= 1)
-            CheckGraphBox(dialog, "IDC_CHECK_GRAPH");
+            CheckGraphBox(dialog, dialog->findChild<QCheckBox*>("IDC_CHECK_SKETCH") ? "IDC_CHECK_SKETCH" : "IDC_CHECK_GRAPH");
         // The definite-integration forms name their second graph box after its shading.
         if (w.graphs == 2)
             CheckGraphBox(dialog, dialog->findChild<QCheckBox*>("IDC_CHECK_SHADE") ? "IDC_CHECK_SHADE" : "IDC_CHECK_FUNCTION");
