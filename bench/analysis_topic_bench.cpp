@@ -12,6 +12,7 @@
 #include "MDiffAppMotionLineGenerator.h"
 #include "MDiffAppOptimizationGenerator.h"
 #include "MDiffAppRelativeExtremaGenerator.h"
+#include "MDifferentialsGenerator.h"
 #include "MLHopitalsGenerator.h"
 #include "MLimitsDerivativeFormGenerator.h"
 #include "MNewtonsMethodGenerator.h"
@@ -68,6 +69,14 @@ int main(int argc, char** argv)
     TopicBench::RegisterPresets<MDiffAppIncDecGenerator>("increase_decrease");
     TopicBench::RegisterPresets<MDiffAppConcavityGenerator>("concavity");
     TopicBench::RegisterPresets<MDiffAppCurveSketchingGenerator>("curve_sketching");
+    TopicBench::RegisterPresets<MDifferentialsGenerator>("differentials");
+    void (*sketch)(MTopicOptions&) = [](MTopicOptions& d) {
+        d.m_settings.SetInt(MDifferentialsGenerator::ProblemKindField, MDifferentialsGenerator::IncrementKind);
+        d.m_settings.SetInt(MDifferentialsGenerator::SketchField, 1);
+    };
+    benchmark::RegisterBenchmark("differentials/kind 2, sketch", TopicBench::GenerateSet<MDifferentialsGenerator>,
+                                 nullptr, sketch)
+        ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -96,6 +96,7 @@ const std::vector<FrameTopic>& FrameTopics()
         {"increase and decrease", "MDiffAppIncDecGenerator", "MDiffAppIncDecOptions", 622, -1},
         {"concavity", "MDiffAppConcavityGenerator", "MDiffAppConcavityOptions", 623, -1},
         {"curve sketching", "MDiffAppCurveSketchingGenerator", "MDiffAppCurveSketchingOptions", 626, 100},
+        {"differentials", "MDifferentialsGenerator", "MDifferentialsOptions", 656, -1},
         {"chain rule", "MDifferentiationChainRuleGenerator", "MDifferentiationChainRuleOptions", 606, 3000},
         {"trigonometric", "MDifferentiationChainRuleTrigGenerator", "MDifferentiationChainRuleTrigOptions", 607, 3000},
         {"inverse trigonometric", "MDifferentiationChainRuleInvTrigGenerator", "MDifferentiationChainRuleInvTrigOptions",

@@ -261,6 +261,9 @@ const std::vector<WorksheetRow>& WorksheetRows()
          {{"cubic", 1}, {"rationalEasy", 1}, {"rationalExpEasy", 1}, {"findAsymptotes", 1}}},
         {"curve sketching hard", "MDiffAppCurveSketchingGenerator", "hard", 4, 1,
          {{"quartic", 1}, {"rationalHard", 1}, {"rationalExpHard", 1}, {"findAsymptotes", 1}}},
+        {"differentials easy", "MDifferentialsGenerator", "easy", 10, 0, {{"problemKind", 0}}},
+        {"differentials medium, sketch", "MDifferentialsGenerator", "medium", 10, 1, {{"problemKind", 2}, {"sketch", 1}}},
+        {"differentials hard, setup", "MDifferentialsGenerator", "hard", 10, 0, {{"problemKind", 3}, {"setup", 1}}},
         {"chain rule easy", "MDifferentiationChainRuleGenerator", "easy", 10, 0,
          {{"positiveIntegerExponents", 1}, {"roots", 0}, {"chainRule", 0}, {"noAdditionalRules", 1}}},
         {"chain rule medium", "MDifferentiationChainRuleGenerator", "medium", 10, 0,
@@ -376,8 +379,9 @@ void RunWorksheetRow()
     run.quantity = w.quantity;
     run.fileName = QString("%1.qz-tb").arg(QString(w.tag).replace(' ', '-').remove(','));
     run.adjustDialog = [&](QDialog* dialog) {
+        // The differentials sketch is that topic's graph box.
         if (w.graphs >= 1)
-            CheckGraphBox(dialog, "IDC_CHECK_GRAPH");
+            CheckGraphBox(dialog, dialog->findChild<QCheckBox*>("IDC_CHECK_SKETCH") ? "IDC_CHECK_SKETCH" : "IDC_CHECK_GRAPH");
         // The definite-integration forms name their second graph box after its shading, the area forms
         // after the curves, or number it.
         if (w.graphs == 2) {

@@ -24,6 +24,7 @@
 #include "analysis/MDiffAppCurveSketchingGenerator.h"
 #include "analysis/MDiffAppIncDecGenerator.h"
 #include "analysis/MDiffAppRelativeExtremaGenerator.h"
+#include "analysis/MDifferentialsGenerator.h"
 #include "analysis/MLHopitalsGenerator.h"
 #include "analysis/MLimitsDerivativeFormGenerator.h"
 #include "analysis/MNewtonsMethodGenerator.h"
@@ -106,6 +107,7 @@ void RegisterTopicClasses()
                                   RUNTIME_CLASS(MDiffAppIncDecGenerator),
                                   RUNTIME_CLASS(MDiffAppConcavityGenerator),
                                   RUNTIME_CLASS(MDiffAppCurveSketchingGenerator),
+                                  RUNTIME_CLASS(MDifferentialsGenerator),
                                   RUNTIME_CLASS(MDifferentiationChainRuleGenerator),
                                   RUNTIME_CLASS(MDifferentiationChainRuleTrigGenerator),
                                   RUNTIME_CLASS(MDifferentiationChainRuleInvTrigGenerator),

@@ -1,0 +1,21 @@
+// MDifferentialsOptions: the option dialog of differentials.
+#pragma once
+
+#include "MTopicOptions.h"
+
+// Each "Show setup" box and the sketch box belong to one problem kind: enabled only under it, keeping
+// its state while disabled.
+class MDifferentialsOptions : public MTopicOptions
+{
+    Q_OBJECT
+
+public:
+    explicit MDifferentialsOptions(QWidget* parent = nullptr);
+
+    void UpdateControls() override;
+
+public slots:
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+};
