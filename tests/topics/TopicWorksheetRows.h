@@ -9,7 +9,8 @@
 
 namespace topic_worksheets {
 
-// The chapter a topic's rows belong to: "limits", "derivatives", "analysis", "integration" or "diffeq".
+// The chapter a topic's rows belong to: "derivatives", "analysis", "integration", or "limits" for the
+// limits chapter and any other topic, so that no row goes without a class.
 const char* ChapterOf(const QString& className);
 // The data rows of one chapter, cut in parts of consecutive rows: the part-th of parts.
 void AddChapterRows(const char* chapter, int part, int parts);

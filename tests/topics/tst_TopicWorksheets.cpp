@@ -332,8 +332,6 @@ private:
 
 const char* ChapterOf(const QString& className)
 {
-    if (className.startsWith("MDiffEq"))
-        return "diffeq";
     if (className.startsWith("MIntegration"))
         return "integration";
     if (className.startsWith("MDiffApp") || className == "MNewtonsMethodGenerator" || className == "MLHopitalsGenerator"
