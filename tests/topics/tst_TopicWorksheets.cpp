@@ -377,9 +377,9 @@ void RunWorksheetRow()
     run.quantity = w.quantity;
     run.fileName = QString("%1.qz-tb").arg(QString(w.tag).replace(' ', '-').remove(','));
     run.adjustDialog = [&](QDialog* dialog) {
-        // The differentials sketch is that topic's graph box.
+        // The differentials form has no blank graph box: its sketch box is its graph.
         if (w.graphs >= 1)
-            CheckGraphBox(dialog, dialog->findChild<QCheckBox*>("IDC_CHECK_SKETCH") ? "IDC_CHECK_SKETCH" : "IDC_CHECK_GRAPH");
+            CheckGraphBox(dialog, dialog->findChild<QCheckBox*>("IDC_CHECK_GRAPH") ? "IDC_CHECK_GRAPH" : "IDC_CHECK_SKETCH");
         // The definite-integration forms name their second graph box after its shading, the area forms
         // after the curves, or number it.
         if (w.graphs == 2) {

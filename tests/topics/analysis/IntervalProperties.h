@@ -104,6 +104,22 @@ inline void CheckInvalidShare(int invalid, int count, const char* row)
     QVERIFY2(invalid * 50 <= count, qPrintable(QString("%1: %2 of %3 questions invalid").arg(row).arg(invalid).arg(count)));
 }
 
+// A row per kind of function, each run alone.
+inline void AddKindRows()
+{
+    using I = MIntervalTopicGenerator;
+    QTest::addColumn<int>("kind");
+    QTest::newRow("quadratic") << int(I::QuadraticField);
+    QTest::newRow("cubic") << int(I::CubicField);
+    QTest::newRow("quartic") << int(I::QuarticField);
+    QTest::newRow("quintic") << int(I::QuinticField);
+    QTest::newRow("rational easy") << int(I::RationalEasyField);
+    QTest::newRow("rational hard") << int(I::RationalHardField);
+    QTest::newRow("rational exponent easy") << int(I::ExponentEasyField);
+    QTest::newRow("rational exponent hard") << int(I::ExponentHardField);
+    QTest::newRow("trigonometric") << int(I::TrigKindField);
+}
+
 template <class Set>
 inline void Run(int kindField, int base, unsigned seedBase, const char* row)
 {

@@ -16,17 +16,7 @@ private slots:
 
 void TestConcavityProperties::propertiesHoldOverSeeds_data()
 {
-    using I = MIntervalTopicGenerator;
-    QTest::addColumn<int>("kind");
-    QTest::newRow("quadratic") << int(I::QuadraticField);
-    QTest::newRow("cubic") << int(I::CubicField);
-    QTest::newRow("quartic") << int(I::QuarticField);
-    QTest::newRow("quintic") << int(I::QuinticField);
-    QTest::newRow("rational easy") << int(I::RationalEasyField);
-    QTest::newRow("rational hard") << int(I::RationalHardField);
-    QTest::newRow("rational exponent easy") << int(I::ExponentEasyField);
-    QTest::newRow("rational exponent hard") << int(I::ExponentHardField);
-    QTest::newRow("trigonometric") << int(I::TrigKindField);
+    IntervalProperties::AddKindRows();
 }
 
 void TestConcavityProperties::propertiesHoldOverSeeds()
