@@ -77,6 +77,9 @@ function(ws_test_group folder)
     target_link_libraries(${exe} PRIVATE ${links} ws_test_support Qt5::Test Qt5::Widgets Qt5::PrintSupport Qt5::Network)
     target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     target_precompile_headers(${exe} REUSE_FROM ws_test_pch)
+    # Every test class starts the executable anew; linked as a position-dependent executable it has no
+    # million relative relocations to apply first, which saves about a third of a second a start.
+    target_link_options(${exe} PRIVATE -no-pie)
     if(ARG_UNITY)
         set_target_properties(${exe} PROPERTIES UNITY_BUILD ${WS_UNITY_TESTS})
     endif()

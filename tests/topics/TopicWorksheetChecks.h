@@ -10,6 +10,7 @@
 #include "DeepCopy.h"
 #include "MDocument.h"
 #include "MPreferences.h"
+#include "MQueryOptions.h"
 #include "MQuestion.h"
 #include "ProgramInfo.h"
 #include "ScriptedPrompts.h"
@@ -80,6 +81,9 @@ void CheckPresetSetsJoinTheWorksheetAndReopen(const WorksheetRun& run)
     // The user picks the preset, asks for the questions and adds the set, then a second one.
     auto drive = [&](int result) {
         return [=](QDialog* dialog) {
+            // One live sample still runs the dialog's refresh; four would make most of the row's questions.
+            if (auto* options = qobject_cast<MQueryOptions*>(dialog))
+                options->SetSampleCount(1);
             dialog->show();
             dialog->findChild<QPushButton*>(run.preset)->click();
             dialog->findChild<QLineEdit*>("quantity")->setText(QString::number(run.quantity));

@@ -3,6 +3,7 @@
 // the pages, saved and opened again with their settings, texts, choices and graphs. A new topic adds
 // its rows to WorksheetRows(). The limits chapter runs here; the other chapters run the same rows in
 // test classes of their own (tst_TopicWorksheets*.cpp), so that no one test holds the whole catalogue.
+#include "PropertyScale.h"
 #include "TestMain.h"
 #include "TopicWorksheetChecks.h"
 #include "TopicWorksheetRows.h"
@@ -18,6 +19,7 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QCheckBox>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -374,7 +376,8 @@ void RunWorksheetRow()
     TopicWorksheetChecks::WorksheetRun run;
     run.className = w.className;
     run.preset = w.preset;
-    run.quantity = w.quantity;
+    // Four questions a set take a row down the whole road; a long run asks for the row's own number.
+    run.quantity = std::min(w.quantity, PropertyCount(4));
     run.fileName = QString("%1.qz-tb").arg(QString(w.tag).replace(' ', '-').remove(','));
     run.adjustDialog = [&](QDialog* dialog) {
         // The differentials form has no blank graph box: its sketch box is its graph.
