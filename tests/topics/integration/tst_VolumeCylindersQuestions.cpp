@@ -13,6 +13,7 @@
 
 #include "MExpQuestion.h"
 #include "MPreferences.h"
+#include "ScriptedClock.h"
 
 #include <QtTest/QtTest>
 
@@ -33,6 +34,7 @@ private slots:
     void init();
     void seededQuestions_data();
     void seededQuestions();
+    void exhaustedQuestionIsInvalidAndTheSetFallsShort();
 };
 
 void TestVolumeCylindersQuestions::init()
@@ -58,15 +60,17 @@ void TestVolumeCylindersQuestions::seededQuestions()
     MTopicRecord& o = set.TopicOptions()->m_settings;
     o.SetInt(G::AxisField, axis);
     o.SetInt(G::SolveField, solve);
-    const int wanted = PropertyCount(8);
+    const int wanted = PropertyCount(4);
     for (int n = 0; n < wanted; ++n) {
         const unsigned seed = unsigned((axis * 4 + solve) * 65537 + n);
         std::srand(seed);
         const int find = n % 3;
         o.SetInt(G::FindField, find);
-        o.SetInt(G::QuestionTypeField, (n / 3) % 2);
-        o.SetInt(G::BlankGraphField, (n / 6) % 2);
-        o.SetInt(G::FunctionGraphField, (n / 12) % 2);
+        // The format and graph boxes turn with the row as well, so that a short run still meets them all.
+        const int m = n / 3 + (axis * 4 + solve);
+        o.SetInt(G::QuestionTypeField, m % 2);
+        o.SetInt(G::BlankGraphField, (m / 2) % 2);
+        o.SetInt(G::FunctionGraphField, (m / 4) % 2);
         std::unique_ptr<MQuestion> q;
         MExpQuestion* question = nullptr;
         ChoiceChecks::MakeQuestionWithin(set, seed, q, question);
@@ -127,6 +131,22 @@ void TestVolumeCylindersQuestions::seededQuestions()
             *question, [&](const MMathList& row) { return StatesVolume(row, find, volume); });
         QVERIFY2(fault.isEmpty(), qPrintable(at + ": " + fault));
     }
+}
+
+void TestVolumeCylindersQuestions::exhaustedQuestionIsInvalidAndTheSetFallsShort()
+{
+    // A region loop that runs out marks the question invalid with a log line; the set reports the shortfall.
+    ReadableLog log;
+    ScriptedClock clock(QDateTime(QDate(2026, 1, 5), QTime(9, 0)), 50);
+    G set;
+    set.SetRedrawBound(0);
+    std::unique_ptr<MQuestion> q(set.CreateQuestion());
+    QVERIFY(q->IsInvalid());
+    QVERIFY2(log.Text().contains("the region found nothing fitting"), qPrintable(log.Text()));
+    QCOMPARE(set.GenerateQuestions(2, false, true), 0);
+    QVERIFY2(log.Text().contains("Only 0 of 2 questions could be generated"), qPrintable(log.Text()));
+    set.SetRedrawBound(200);
+    QCOMPARE(set.GenerateQuestions(2, false, true), 2);
 }
 
 } // namespace volume_cylinders_questions

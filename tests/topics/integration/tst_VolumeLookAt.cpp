@@ -4,6 +4,7 @@
 // shown. The sheets name the kind; each pair is one region code.
 #include "TestMain.h"
 #include "DefiniteTopics.h"
+#include "PropertyScale.h"
 #include "TopicPictures.h"
 
 #include "MIntegrationVolumeCylindersGenerator.h"
@@ -55,21 +56,23 @@ void AddPair(MIntegrationRevolutionGenerator& set, int blankField, int functionF
         QVERIFY(question && !question->IsInvalid());
         QImage image = TopicPictures::DrawQuestion(*question, true, 760, 820, true);
         QVERIFY(TopicPictures::CountCurveColour(image, function == 0) > 50);
+        // The question, its graph and the set-up row; the rest of the page is blank.
+        image = image.copy(0, 0, 520, 400);
         QPainter painter(&image);
         painter.setPen(Qt::darkGray);
-        painter.drawText(8, 812, QString("region %1, k = %2").arg(set.LastWork().regionCode).arg(set.LastWork().k));
+        painter.drawText(8, 392, QString("region %1, k = %2").arg(set.LastWork().regionCode).arg(set.LastWork().k));
         pictures.push_back(image);
     }
 }
 
-// Draws 120 questions of the options and keeps one pair per region code that came, ordered by code,
-// four pairs a sheet.
+// Draws 20 questions of the options (more in a long run) and keeps one pair per region code that came,
+// ordered by code, four pairs a sheet.
 void SheetsOfRegions(MIntegrationRevolutionGenerator& set, int blankField, int functionField, const QString& stem)
 {
     std::map<int, unsigned> seeds;
     MTopicRecord& o = set.TopicOptions()->m_settings;
     o.SetInt(blankField, 0);
-    for (unsigned seed = 1; seed <= 120; ++seed) {
+    for (unsigned seed = 1; seed <= unsigned(PropertyCount(20)); ++seed) {
         std::srand(seed);
         std::unique_ptr<MQuestion> q(set.CreateQuestion());
         QVERIFY(!q->IsInvalid());

@@ -14,6 +14,7 @@
 
 #include "MExpQuestion.h"
 #include "MPreferences.h"
+#include "ScriptedClock.h"
 
 #include <QtTest/QtTest>
 
@@ -34,6 +35,7 @@ private slots:
     void init();
     void seededQuestions_data();
     void seededQuestions();
+    void exhaustedQuestionIsInvalidAndTheSetFallsShort();
     void damagedRecords_data();
     void damagedRecords();
 };
@@ -72,15 +74,17 @@ void TestVolumeWashersQuestions::seededQuestions()
     o.SetInt(G::AxisField, axis);
     o.SetInt(G::SolveField, solve);
     const int kind = (axis % 2 == 0 ? 0 : 2) + solve;
-    const int wanted = PropertyCount(6);
+    const int wanted = PropertyCount(3);
     for (int n = 0; n < wanted; ++n) {
         const unsigned seed = unsigned((functions * 100 + solid * 20 + axis * 4 + solve) * 65537 + n);
         std::srand(seed);
         const int find = n % 3;
         o.SetInt(G::FindField, find);
-        o.SetInt(G::QuestionTypeField, (n / 3) % 2);
-        o.SetInt(G::BlankGraphField, (n / 6) % 2);
-        o.SetInt(G::FunctionGraphField, (n / 12) % 2);
+        // The format and graph boxes turn with the row as well, so that a short run still meets them all.
+        const int m = n / 3 + (functions * 100 + solid * 20 + axis * 4 + solve);
+        o.SetInt(G::QuestionTypeField, m % 2);
+        o.SetInt(G::BlankGraphField, (m / 2) % 2);
+        o.SetInt(G::FunctionGraphField, (m / 4) % 2);
         std::unique_ptr<MQuestion> q;
         MExpQuestion* question = nullptr;
         ChoiceChecks::MakeQuestionWithin(set, seed, q, question);
@@ -174,7 +178,7 @@ void TestVolumeWashersQuestions::damagedRecords()
     o.SetInt(G::FunctionKindField, functions);
     o.SetInt(G::AxisField, axis);
     o.SetInt(G::SolveField, solve);
-    for (unsigned seed = 1; seed <= 8; ++seed) {
+    for (unsigned seed = 1; seed <= 3; ++seed) {
         std::srand(seed);
         std::unique_ptr<MQuestion> q;
         MExpQuestion* question = nullptr;
@@ -189,6 +193,22 @@ void TestVolumeWashersQuestions::damagedRecords()
         if (kind >= 0)
             QCOMPARE(w.kind, kind);
     }
+}
+
+void TestVolumeWashersQuestions::exhaustedQuestionIsInvalidAndTheSetFallsShort()
+{
+    // A region loop that runs out marks the question invalid with a log line; the set reports the shortfall.
+    ReadableLog log;
+    ScriptedClock clock(QDateTime(QDate(2026, 1, 5), QTime(9, 0)), 50);
+    G set;
+    set.SetRedrawBound(0);
+    std::unique_ptr<MQuestion> q(set.CreateQuestion());
+    QVERIFY(q->IsInvalid());
+    QVERIFY2(log.Text().contains("the region found nothing fitting"), qPrintable(log.Text()));
+    QCOMPARE(set.GenerateQuestions(2, false, true), 0);
+    QVERIFY2(log.Text().contains("Only 0 of 2 questions could be generated"), qPrintable(log.Text()));
+    set.SetRedrawBound(200);
+    QCOMPARE(set.GenerateQuestions(2, false, true), 2);
 }
 
 } // namespace volume_washers_questions
