@@ -24,7 +24,7 @@ inline bool SetUpValue(const MMathList& choice, double& value)
 {
     value = 0;
     int integrals = 0;
-    for (const MMathList* row : AccumulationChecks::RowsOf(*&choice)) {
+    for (const MMathList* row : AccumulationChecks::RowsOf(choice)) {
         double factor = 1;
         for (int i = 0; i < row->GetCount(); ++i) {
             const MMathObject* item = row->GetAt(i);
