@@ -19,6 +19,8 @@
 #include "MIntegrationIndefiniteTrigSubsGenerator.h"
 #include "MIntegrationUSubstitutionGenerator.h"
 #include "MTopicFieldTable.h"
+#include "MIntegrationVolumeWashersGenerator.h"
+#include "MIntegrationVolumeCylindersGenerator.h"
 
 #include <QtWidgets/QApplication>
 
@@ -105,6 +107,8 @@ int main(int argc, char** argv)
     TopicBench::RegisterPresets<MIntegrationIndTrigInvSubGenerator>("inverse_trigonometric_substitution");
     integration_topic_bench::RegisterPresetsAdjusted<MIntegrationByParts2Generator>(
         "integration_by_parts_multiple_size_5", integration_topic_bench::MultipleAtSizeFive);
+    TopicBench::RegisterPresets<MIntegrationVolumeWashersGenerator>("volume_disks_washers");
+    TopicBench::RegisterPresets<MIntegrationVolumeCylindersGenerator>("volume_cylinders");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -31,6 +31,10 @@ void TestMainPathIntegration::mainPath_data()
                     "MIntegrationIndefiniteTrigOptions", "MIntegrationIndefiniteTrigGenerator");
     AddMainPathRows("antiderivatives: Inverse trigonometric", "indefinite integration", "Inverse trigonometric",
                     "MIntegrationIndefiniteTrigInverseOptions", "MIntegrationIndefiniteTrigInverseGenerator");
+    AddMainPathRows("volume by disks and washers", "disks and washers", "Volume by slicing, disks and washers",
+                    "MIntegrationVolumeWashersOptions", "MIntegrationVolumeWashersGenerator");
+    AddMainPathRows("volume by cylinders", "cylinders", "Volume by cylinders", "MIntegrationVolumeCylindersOptions",
+                    "MIntegrationVolumeCylindersGenerator");
 }
 
 } // namespace main_path_integration

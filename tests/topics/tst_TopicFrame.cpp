@@ -110,6 +110,9 @@ const std::vector<FrameTopic>& FrameTopics()
         {"diffeq separable", "MDiffEqSeparationGenerator", "MDiffEqSeparationOptions", 657, -1},
         {"diffeq slope fields", "MDiffEqSlopeFieldGenerator", "MDiffEqSlopeFieldOptions", 659, 1300},
         {"diffeq growth and decay", "MDiffEqExpGrowthDecayGenerator", "MDiffEqExpGrowthDecayOptions", 665, -1},
+        {"volume by disks and washers", "MIntegrationVolumeWashersGenerator", "MIntegrationVolumeWashersOptions", 643,
+         -1},
+        {"volume by cylinders", "MIntegrationVolumeCylindersGenerator", "MIntegrationVolumeCylindersOptions", 644, -1},
     };
     return topics;
 }

@@ -299,6 +299,17 @@ const std::vector<WorksheetRow>& WorksheetRows()
         {"logarithmic easy", "MDifferentiationLogGenerator", "easy", 10, 0, {{"complexity", 0}}},
         {"logarithmic medium", "MDifferentiationLogGenerator", "medium", 10, 0, {{"complexity", 1}}},
         {"logarithmic hard", "MDifferentiationLogGenerator", "hard", 10, 0, {{"complexity", 2}}},
+        {"volume by disks and washers easy", "MIntegrationVolumeWashersGenerator", "easy", 10, 0,
+         {{"find", 2}, {"solid", 0}, {"axis", 0}}},
+        {"volume by disks and washers medium, blank graphs", "MIntegrationVolumeWashersGenerator", "medium", 10, 1,
+         {{"find", 2}, {"solid", 1}, {"axis", 0}}},
+        {"volume by disks and washers hard, function graphs", "MIntegrationVolumeWashersGenerator", "hard", 10, 2,
+         {{"find", 2}, {"solid", 1}, {"axis", 2}}},
+        {"volume by cylinders easy", "MIntegrationVolumeCylindersGenerator", "easy", 10, 0, {{"find", 2}, {"axis", 1}}},
+        {"volume by cylinders medium, blank graphs", "MIntegrationVolumeCylindersGenerator", "medium", 10, 1,
+         {{"find", 2}, {"axis", 3}, {"solve", 0}}},
+        {"volume by cylinders hard, function graphs", "MIntegrationVolumeCylindersGenerator", "hard", 10, 2,
+         {{"find", 2}, {"axis", 3}, {"solve", 1}}},
     };
     return rows;
 }

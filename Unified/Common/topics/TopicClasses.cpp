@@ -48,6 +48,8 @@
 #include "integration/MIntegrationByParts2Generator.h"
 #include "integration/MIntegrationAreaUnderCurveGenerator.h"
 #include "integration/MIntegrationAreaBetweenCurvesGenerator.h"
+#include "integration/MIntegrationVolumeWashersGenerator.h"
+#include "integration/MIntegrationVolumeCylindersGenerator.h"
 #include "diffeq/MDiffEqIntroductionGenerator.h"
 #include "diffeq/MDiffEqSeparationGenerator.h"
 #include "diffeq/MDiffEqSlopeFieldGenerator.h"
@@ -117,6 +119,8 @@ void RegisterTopicClasses()
                                   RUNTIME_CLASS(MDiffEqIntroductionGenerator),
                                   RUNTIME_CLASS(MDiffEqSeparationGenerator),
                                   RUNTIME_CLASS(MDiffEqSlopeFieldGenerator),
-                                  RUNTIME_CLASS(MDiffEqExpGrowthDecayGenerator)})
+                                  RUNTIME_CLASS(MDiffEqExpGrowthDecayGenerator),
+                                  RUNTIME_CLASS(MIntegrationVolumeWashersGenerator),
+                                  RUNTIME_CLASS(MIntegrationVolumeCylindersGenerator)})
         RegisterRuntimeClass(record->ClassName(), record);
 }
