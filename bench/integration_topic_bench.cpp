@@ -18,6 +18,7 @@
 #include "MIntegrationIndTrigInvSubGenerator.h"
 #include "MIntegrationIndefiniteTrigSubsGenerator.h"
 #include "MIntegrationUSubstitutionGenerator.h"
+#include "MIntegrationMotionLineGenerator.h"
 #include "MTopicFieldTable.h"
 
 #include <QtWidgets/QApplication>
@@ -105,6 +106,7 @@ int main(int argc, char** argv)
     TopicBench::RegisterPresets<MIntegrationIndTrigInvSubGenerator>("inverse_trigonometric_substitution");
     integration_topic_bench::RegisterPresetsAdjusted<MIntegrationByParts2Generator>(
         "integration_by_parts_multiple_size_5", integration_topic_bench::MultipleAtSizeFive);
+    TopicBench::RegisterPresets<MIntegrationMotionLineGenerator>("motion_along_a_line_revisited");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

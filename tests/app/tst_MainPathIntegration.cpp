@@ -31,6 +31,8 @@ void TestMainPathIntegration::mainPath_data()
                     "MIntegrationIndefiniteTrigOptions", "MIntegrationIndefiniteTrigGenerator");
     AddMainPathRows("antiderivatives: Inverse trigonometric", "indefinite integration", "Inverse trigonometric",
                     "MIntegrationIndefiniteTrigInverseOptions", "MIntegrationIndefiniteTrigInverseGenerator");
+    AddMainPathRows("applications: Motion along a line revisited", "motion along a line revisited",
+                    "Motion along a line revisited", "MIntegrationMotionLineOptions", "MIntegrationMotionLineGenerator");
 }
 
 } // namespace main_path_integration

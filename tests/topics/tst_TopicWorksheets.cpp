@@ -297,6 +297,12 @@ const std::vector<WorksheetRow>& WorksheetRows()
         {"logarithmic easy", "MDifferentiationLogGenerator", "easy", 10, 0, {{"complexity", 0}}},
         {"logarithmic medium", "MDifferentiationLogGenerator", "medium", 10, 0, {{"complexity", 1}}},
         {"logarithmic hard", "MDifferentiationLogGenerator", "hard", 10, 0, {{"complexity", 2}}},
+        {"motion revisited easy", "MIntegrationMotionLineGenerator", "easy", 10, 0,
+         {{"givenFunction", 0}, {"cubic", 1}, {"find", 0}, {"positionFunction", 1}, {"velocityFunction", 0}}},
+        {"motion revisited medium, blank graphs", "MIntegrationMotionLineGenerator", "medium", 10, 1,
+         {{"givenFunction", 1}, {"find", 0}, {"positionFunction", 1}, {"velocityFunction", 1}, {"blankGraphs", 1}}},
+        {"motion revisited hard, function graphs", "MIntegrationMotionLineGenerator", "hard", 10, 2,
+         {{"givenFunction", 1}, {"find", 2}, {"displacement", 1}, {"distance", 1}, {"givenGraph", 1}}},
     };
     return rows;
 }
