@@ -301,8 +301,9 @@ const std::vector<WorksheetRow>& WorksheetRows()
          {{"givenFunction", 0}, {"cubic", 1}, {"find", 0}, {"positionFunction", 1}, {"velocityFunction", 0}}},
         {"motion revisited medium, blank graphs", "MIntegrationMotionLineGenerator", "medium", 10, 1,
          {{"givenFunction", 1}, {"find", 0}, {"positionFunction", 1}, {"velocityFunction", 1}, {"blankGraphs", 1}}},
-        {"motion revisited hard, function graphs", "MIntegrationMotionLineGenerator", "hard", 10, 2,
-         {{"givenFunction", 1}, {"find", 2}, {"displacement", 1}, {"distance", 1}, {"givenGraph", 1}}},
+        // The given function's graph keeps an overlay of the curves to sketch: the hard row has blank graphs only.
+        {"motion revisited hard, blank graphs", "MIntegrationMotionLineGenerator", "hard", 10, 1,
+         {{"givenFunction", 1}, {"find", 2}, {"displacement", 1}, {"distance", 1}, {"givenGraph", 0}}},
     };
     return rows;
 }

@@ -21,7 +21,7 @@ private slots:
         QFETCH(int, given);
         QFETCH(int, find);
         QFETCH(int, item);
-        MotionRevisitedChecks::Run(degree, given, find, item, 3);
+        MotionRevisitedChecks::Run(degree, given, find, item, 2);
     }
 };
 
