@@ -18,6 +18,7 @@
 #include "MIntegrationIndTrigInvSubGenerator.h"
 #include "MIntegrationIndefiniteTrigSubsGenerator.h"
 #include "MIntegrationUSubstitutionGenerator.h"
+#include "MIntegrationMotionLineGenerator.h"
 #include "MTopicFieldTable.h"
 #include "MIntegrationVolumeWashersGenerator.h"
 #include "MIntegrationVolumeCylindersGenerator.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv)
         "integration_by_parts_multiple_size_5", integration_topic_bench::MultipleAtSizeFive);
     TopicBench::RegisterPresets<MIntegrationVolumeWashersGenerator>("volume_disks_washers");
     TopicBench::RegisterPresets<MIntegrationVolumeCylindersGenerator>("volume_cylinders");
+    TopicBench::RegisterPresets<MIntegrationMotionLineGenerator>("motion_along_a_line_revisited");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

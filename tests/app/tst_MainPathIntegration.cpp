@@ -35,6 +35,8 @@ void TestMainPathIntegration::mainPath_data()
                     "MIntegrationVolumeWashersOptions", "MIntegrationVolumeWashersGenerator");
     AddMainPathRows("volume by cylinders", "cylinders", "Volume by cylinders", "MIntegrationVolumeCylindersOptions",
                     "MIntegrationVolumeCylindersGenerator");
+    AddMainPathRows("applications: Motion along a line revisited", "motion along a line revisited",
+                    "Motion along a line revisited", "MIntegrationMotionLineOptions", "MIntegrationMotionLineGenerator");
 }
 
 } // namespace main_path_integration

@@ -113,6 +113,7 @@ const std::vector<FrameTopic>& FrameTopics()
         {"volume by disks and washers", "MIntegrationVolumeWashersGenerator", "MIntegrationVolumeWashersOptions", 643,
          -1},
         {"volume by cylinders", "MIntegrationVolumeCylindersGenerator", "MIntegrationVolumeCylindersOptions", 644, -1},
+        {"motion along a line revisited", "MIntegrationMotionLineGenerator", "MIntegrationMotionLineOptions", 651, -1},
     };
     return topics;
 }

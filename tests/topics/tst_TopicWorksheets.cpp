@@ -310,6 +310,13 @@ const std::vector<WorksheetRow>& WorksheetRows()
          {{"find", 2}, {"axis", 3}, {"solve", 0}}},
         {"volume by cylinders hard, function graphs", "MIntegrationVolumeCylindersGenerator", "hard", 10, 2,
          {{"find", 2}, {"axis", 3}, {"solve", 1}}},
+        {"motion revisited easy", "MIntegrationMotionLineGenerator", "easy", 10, 0,
+         {{"givenFunction", 0}, {"cubic", 1}, {"find", 0}, {"positionFunction", 1}, {"velocityFunction", 0}}},
+        {"motion revisited medium, blank graphs", "MIntegrationMotionLineGenerator", "medium", 10, 1,
+         {{"givenFunction", 1}, {"find", 0}, {"positionFunction", 1}, {"velocityFunction", 1}, {"blankGraphs", 1}}},
+        // The given function's graph keeps an overlay of the curves to sketch: the hard row has blank graphs only.
+        {"motion revisited hard, blank graphs", "MIntegrationMotionLineGenerator", "hard", 10, 1,
+         {{"givenFunction", 1}, {"find", 2}, {"displacement", 1}, {"distance", 1}, {"givenGraph", 0}}},
     };
     return rows;
 }

@@ -35,6 +35,16 @@ int32_t HeldValue(const MTopicField& field, int32_t code)
     return field.storedCodes.back().first;
 }
 
+// Whether a field kept under stored codes names this one.
+bool NamesStoredCode(const MTopicField& field, int32_t code)
+{
+    for (const auto& pair : field.storedCodes) {
+        if (pair.second == code)
+            return true;
+    }
+    return field.storedCodes.empty();
+}
+
 int32_t MappedValue(const MTopicField& field, int32_t storedVersion, int32_t value)
 {
     for (const MTopicValueMap& map : field.valueMaps) {
@@ -117,8 +127,13 @@ void MTopicRecord::Load(CArchive& ar)
             continue;
         if (field.kind == MTopicField::Text)
             m_texts[size_t(i)] = ReadCheckedString(ar);
-        else
-            m_ints[size_t(i)] = MappedValue(field, version, HeldValue(field, ReadCheckedInt32(ar)));
+        else {
+            const int32_t code = ReadCheckedInt32(ar);
+            m_ints[size_t(i)] = MappedValue(field, version, HeldValue(field, code));
+            if (!NamesStoredCode(field, code))
+                MLogFile::Current()->log(2, "%s: the stored %s code %i is unknown; reading it as %i", m_table->topic,
+                                         field.name, int(code), int(m_ints[size_t(i)]));
+        }
         read[size_t(i)] = true;
     }
     for (int i : order) {

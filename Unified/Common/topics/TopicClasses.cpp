@@ -50,6 +50,7 @@
 #include "integration/MIntegrationAreaBetweenCurvesGenerator.h"
 #include "integration/MIntegrationVolumeWashersGenerator.h"
 #include "integration/MIntegrationVolumeCylindersGenerator.h"
+#include "integration/MIntegrationMotionLineGenerator.h"
 #include "diffeq/MDiffEqIntroductionGenerator.h"
 #include "diffeq/MDiffEqSeparationGenerator.h"
 #include "diffeq/MDiffEqSlopeFieldGenerator.h"
@@ -121,6 +122,7 @@ void RegisterTopicClasses()
                                   RUNTIME_CLASS(MDiffEqSlopeFieldGenerator),
                                   RUNTIME_CLASS(MDiffEqExpGrowthDecayGenerator),
                                   RUNTIME_CLASS(MIntegrationVolumeWashersGenerator),
-                                  RUNTIME_CLASS(MIntegrationVolumeCylindersGenerator)})
+                                  RUNTIME_CLASS(MIntegrationVolumeCylindersGenerator),
+                                  RUNTIME_CLASS(MIntegrationMotionLineGenerator)})
         RegisterRuntimeClass(record->ClassName(), record);
 }

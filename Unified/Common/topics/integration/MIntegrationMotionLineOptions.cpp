@@ -1,0 +1,181 @@
+// MIntegrationMotionLineOptions: the form, the enable rules of the three find choices and the presets.
+#include "MIntegrationMotionLineOptions.h"
+
+#include "MIntegrationMotionLineGenerator.h"
+
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSpacerItem>
+#include <QtWidgets/QVBoxLayout>
+
+namespace motion_revisited_options {
+
+using G = MIntegrationMotionLineGenerator;
+
+QSpacerItem* Gap()
+{
+    return new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Fixed);
+}
+
+} // namespace motion_revisited_options
+
+MIntegrationMotionLineOptions::MIntegrationMotionLineOptions(QWidget* parent)
+    : MTopicOptions(motion_revisited_options::G::Fields(), "MIntegrationMotionLineOptions", parent)
+{
+    using namespace motion_revisited_options;
+    SetFormSize(QSize(997, 617));
+    SetPreviewMinimum(QSize(550, 550));
+    setWindowTitle(Translated(G::TitleText()));
+
+    QGroupBox* options = BeginOptionsGroup();
+    OptionsLayout()->setSpacing(0);
+    OptionsLayout()->addWidget(
+        NewCheckBox("IDC_CHECK_GRAPH", Translated("Provide blank graphs to sketch relevant functions"), options));
+    auto* functionRow = new QHBoxLayout;
+    functionRow->addItem(new QSpacerItem(15, 10, QSizePolicy::Fixed, QSizePolicy::Fixed));
+    functionRow->addWidget(
+        NewCheckBox("IDC_CHECK_GRAPH_FUNCTION", Translated("With the graph of the given function"), options));
+    functionRow->addStretch();
+    OptionsLayout()->addLayout(functionRow);
+
+    QVBoxLayout* column = nullptr;
+    QGroupBox* box = NewGroup("groupBox_Complexity", "Complexity", column);
+    column->setSpacing(3);
+
+    AddLabel(column, box, "Given function:");
+    auto* givenRow = new QHBoxLayout;
+    givenRow->addItem(new QSpacerItem(10, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    givenRow->setSpacing(12);
+    AddRadioButtons(givenRow, box, "buttonGroup9",
+                    {{"IDC_RADIO_V", "Velocity v(t)"}, {"IDC_RADIO_A", "Acceleration a(t)"}});
+    givenRow->addStretch();
+    column->addLayout(givenRow);
+
+    column->addItem(Gap());
+    AddLabel(column, box, "Where s(t) can be:");
+    AddCheckGrid(column, box,
+                 {{"IDC_CHECK_QUADRATIC", "Quadratic", 0, 0},
+                  {"IDC_CHECK_CUBIC", "Cubic", 0, 1},
+                  {"IDC_CHECK_QUARTIC", "Quartic", 0, 2}});
+
+    column->addItem(Gap());
+    AddLabel(column, box, "Find:");
+    auto* general = NewRadio("IDC_RADIO_ALL_TIME", Translated("In general:"), box);
+    auto* atTime = NewRadio("IDC_RADIO_POINT_TIME", Translated("At a given point in time:"), box);
+    auto* overInterval = NewRadio("IDC_RADIO_INTERVAL_TIME", Translated("Over a given interval of time:"), box);
+    // The order of addition is the field's value.
+    auto* findGroup = new QButtonGroup(this);
+    findGroup->setObjectName("buttonGroup10");
+    for (QRadioButton* radio : {general, atTime, overInterval})
+        findGroup->addButton(radio);
+    atTime->setChecked(true);
+    column->addWidget(general);
+    AddCheckGrid(column, box,
+                 {{"IDC_CHECK_POSITION_FUNCTION", "Position function", 0, 0},
+                  {"IDC_CHECK_VELOCITY_FUNCTION", "Velocity function", 0, 1}});
+    column->addItem(Gap());
+    column->addWidget(atTime);
+    AddCheckGrid(column, box,
+                 {{"IDC_CHECK_S", "Position", 0, 0},
+                  {"IDC_CHECK_V", "Velocity", 0, 1},
+                  {"IDC_CHECK_SPEED", "Speed", 0, 2},
+                  {"IDC_CHECK_A", "Acceleration", 0, 3}});
+    column->addItem(Gap());
+    column->addWidget(overInterval);
+    AddCheckGrid(column, box,
+                 {{"IDC_CHECK_DISPLACEMENT", "Displacement", 0, 0},
+                  {"IDC_CHECK_DISTANCE", "Distance traveled", 0, 1}});
+    FinishForm();
+}
+
+void MIntegrationMotionLineOptions::EnableBoxes(std::initializer_list<int> fields, bool enabled)
+{
+    for (int f : fields) {
+        if (QCheckBox* box = CheckBox(f))
+            box->setEnabled(enabled);
+    }
+}
+
+void MIntegrationMotionLineOptions::CheckBoxOf(int field, bool checked)
+{
+    if (QCheckBox* box = CheckBox(field))
+        box->setChecked(checked);
+}
+
+void MIntegrationMotionLineOptions::UpdateControls()
+{
+    using G = motion_revisited_options::G;
+    MTopicOptions::UpdateControls();
+    const std::initializer_list<int> atTime = {G::PositionAtField, G::VelocityAtField, G::SpeedAtField,
+                                               G::AccelerationAtField};
+    const int32_t given = m_settings.Int(G::GivenFunctionField);
+    switch (m_settings.Int(G::FindField)) {
+    case G::AtTime:
+        EnableBoxes({G::PositionFunctionField, G::VelocityFunctionField, G::DisplacementField, G::DistanceField}, false);
+        EnableBoxes(atTime, true);
+        UpdateData(true);
+        // With v(t) given the position is always asked.
+        if (given == 0)
+            CheckBoxOf(G::PositionAtField, true);
+        else if (given == 1 && !m_settings.Int(G::PositionAtField))
+            CheckBoxOf(G::VelocityAtField, true);
+        break;
+    case G::OverInterval:
+        EnableBoxes({G::PositionFunctionField, G::VelocityFunctionField}, false);
+        EnableBoxes({G::DisplacementField, G::DistanceField}, true);
+        EnableBoxes(atTime, false);
+        UpdateData(true);
+        if (!m_settings.Int(G::DistanceField) && !m_settings.Int(G::DisplacementField))
+            CheckBoxOf(G::DisplacementField, true);
+        break;
+    default:
+        EnableBoxes({G::PositionFunctionField}, true);
+        // With v(t) given the velocity function is not asked.
+        if (given == 0)
+            CheckBoxOf(G::VelocityFunctionField, false);
+        EnableBoxes({G::VelocityFunctionField}, given != 0);
+        EnableBoxes({G::DisplacementField, G::DistanceField}, false);
+        EnableBoxes(atTime, false);
+        UpdateData(true);
+        if (given == 1 && !m_settings.Int(G::PositionFunctionField) && !m_settings.Int(G::VelocityFunctionField))
+            CheckBoxOf(G::PositionFunctionField, true);
+        if (given == 0 && !m_settings.Int(G::PositionFunctionField))
+            CheckBoxOf(G::PositionFunctionField, true);
+        break;
+    }
+    ApplyGraphRule(G::BlankGraphsField, G::GivenGraphField);
+    KeepOneChecked({G::QuadraticField, G::CubicField, G::QuarticField}, G::QuadraticField);
+}
+
+void MIntegrationMotionLineOptions::ApplyPreset(int32_t given, int32_t find, std::initializer_list<int> checked)
+{
+    using G = motion_revisited_options::G;
+    for (int f = G::GivenFunctionField; f <= G::DistanceField; ++f)
+        m_settings.SetInt(f, 0);
+    m_settings.SetInt(G::GivenFunctionField, given);
+    m_settings.SetInt(G::FindField, find);
+    for (int f : checked)
+        m_settings.SetInt(f, 1);
+}
+
+void MIntegrationMotionLineOptions::setEasyOptions()
+{
+    using G = motion_revisited_options::G;
+    ApplyPreset(0, G::InGeneral, {G::CubicField, G::PositionFunctionField});
+}
+
+void MIntegrationMotionLineOptions::setMediumOptions()
+{
+    using G = motion_revisited_options::G;
+    ApplyPreset(1, G::InGeneral, {G::CubicField, G::PositionFunctionField, G::VelocityFunctionField});
+}
+
+void MIntegrationMotionLineOptions::setHardOptions()
+{
+    using G = motion_revisited_options::G;
+    ApplyPreset(1, G::OverInterval, {G::CubicField, G::DisplacementField, G::DistanceField});
+}
