@@ -303,7 +303,9 @@ void TestSizeBounds::powerOfSumInExponent()
 
 void TestSizeBounds::randomTextsKeepTheirValues()
 {
-    const int count = PropertyCount(40);
+    // Eight texts keep the class near 20 s under the sanitizers (a tower over a power of a sum takes seconds
+    // there); WS_PROPERTY_SCALE runs more.
+    const int count = PropertyCount(8);
     for (int i = 0; i < count; ++i) {
         const QString text = TextMaker(unsigned(7919 * i + 17)).Any();
         const PipelineOutcome outcome = RunPipeline(text);
