@@ -226,6 +226,7 @@ private slots:
     void expansionPastTheBoundIsNotMade_data();
     void expansionPastTheBoundIsNotMade();
     void derivativePastTheBoundIsRefused();
+    void answerPastTheBoundGivesTheInputBack();
 };
 
 // A sum of n copies of x (n + 1 nodes); groups of terms in brackets when groups > 1.
@@ -303,7 +304,9 @@ void TestSizeBounds::powerOfSumInExponent()
 
 void TestSizeBounds::randomTextsKeepTheirValues()
 {
-    const int count = PropertyCount(40);
+    // Eight texts keep the class near 20 s under the sanitizers (a tower over a power of a sum takes seconds
+    // there); WS_PROPERTY_SCALE runs more.
+    const int count = PropertyCount(8);
     for (int i = 0; i < count; ++i) {
         const QString text = TextMaker(unsigned(7919 * i + 17)).Any();
         const PipelineOutcome outcome = RunPipeline(text);
@@ -363,6 +366,48 @@ void TestSizeBounds::derivativePastTheBoundIsRefused()
     // Far below the bound the same rule answers.
     MExpression small("x*sin(2x)*sin(3x)");
     QCOMPARE(small.Differentiate('x', 0), 1);
+}
+
+// A sum of n different five-letter leaves without a and b, so that no product of (a + b)(c + d)... is like one.
+QByteArray FiveLetterLeaves(int n)
+{
+    const char letters[] = "cdfghjklmnopqrstuvwxyz";
+    const int count = int(sizeof letters) - 1;
+    QByteArray text;
+    int made = 0;
+    for (int p = 0; p < count && made < n; ++p)
+        for (int q = p + 1; q < count && made < n; ++q)
+            for (int r = q + 1; r < count && made < n; ++r)
+                for (int s = r + 1; s < count && made < n; ++s)
+                    for (int t = s + 1; t < count && made < n; ++t, ++made) {
+                        text += '+';
+                        text += letters[p];
+                        text += letters[q];
+                        text += letters[r];
+                        text += letters[s];
+                        text += letters[t];
+                    }
+    return text;
+}
+
+void TestSizeBounds::answerPastTheBoundGivesTheInputBack()
+{
+    // 19,978 leaves and a product of five sums: 19,995 nodes. Multiplied out, the product is 32 leaves, well
+    // below the bound by itself, but the sum would then hold 20,011 nodes.
+    const QByteArray leaves = FiveLetterLeaves(19978);
+    const QByteArray text = "(a+b)(c+d)(f+g)(h+j)(k+l)" + leaves;
+    const MExpression parsed{CString(text.constData(), text.size())};
+    QVERIFY(parsed.IsLegal());
+    MExpression e(parsed);
+    e.Simplify(MSimplifyMode::Standard);
+    QVERIFY(e.IsIdentical(parsed));
+    // With two sums the answer stays below the bound and is made.
+    const QByteArray smaller = "(a+b)(c+d)" + leaves;
+    MExpression s{CString(smaller.constData(), smaller.size())};
+    const int before = s.NodeCount();
+    s.Simplify(MSimplifyMode::Standard);
+    QVERIFY(s.GetNodeType() == NodeSum && s.GetChildCount() == 19978 + 4);
+    QVERIFY(s.NodeCount() != before);
 }
 
 } // namespace SizeBoundsTest

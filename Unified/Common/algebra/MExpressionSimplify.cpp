@@ -45,10 +45,12 @@ void MExpression::SimplifyImpl(MSimplifyMode mode, MSimplifyOptions* options)
         DispatchMode(mode, options);
         return;
     }
-    // The outermost call gives the input back when the rewrites nested past the bound.
+    // The outermost call gives the input back when the rewrites nested past the bound, and when the answer
+    // passes the size bound that its input kept: each expansion stays below it, but a sum of many can not.
     MExpression input(*this);
     DispatchMode(mode, options);
-    if (SimplifyNesting::Tripped())
+    if (SimplifyNesting::Tripped()
+        || (NodeCountUpTo(MaxNodes + 1) > MaxNodes && input.NodeCountUpTo(MaxNodes + 1) <= MaxNodes))
         *this = std::move(input);
 }
 

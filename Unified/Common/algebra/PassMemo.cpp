@@ -38,8 +38,10 @@ struct KeptResult
     int depthUsed = 0;
 };
 
-// Bounds what one outermost call keeps: a runaway input only stops being sped up.
-constexpr size_t MaxKeptNodes = 200000;
+// Bounds what one outermost call keeps: a runaway input only stops being sped up. At about 300 bytes a node
+// this is some 15 MB; four times as much made the peak of a tower over a power of a sum 70 MB, for no
+// speed on the bench corpus.
+constexpr size_t MaxKeptNodes = 50000;
 
 thread_local std::unordered_multimap<uint64_t, KeptResult> t_kept;
 thread_local size_t t_keptNodes = 0;
