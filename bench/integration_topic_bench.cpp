@@ -11,6 +11,7 @@
 #include "MIntegrationMVTGenerator.h"
 #include "MIntegrationAreaBetweenCurvesGenerator.h"
 #include "MIntegrationAreaUnderCurveGenerator.h"
+#include "MIntegrationVolumeKnownCrossSectionsGenerator.h"
 #include "MIntegrationRiemannGenerator.h"
 #include "MIntegrationRiemannTableGenerator.h"
 #include "MIntegrationByParts2Generator.h"
@@ -105,6 +106,7 @@ int main(int argc, char** argv)
     TopicBench::RegisterPresets<MIntegrationIndTrigInvSubGenerator>("inverse_trigonometric_substitution");
     integration_topic_bench::RegisterPresetsAdjusted<MIntegrationByParts2Generator>(
         "integration_by_parts_multiple_size_5", integration_topic_bench::MultipleAtSizeFive);
+    TopicBench::RegisterPresets<MIntegrationVolumeKnownCrossSectionsGenerator>("known_cross_sections");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -31,6 +31,9 @@ void TestMainPathIntegration::mainPath_data()
                     "MIntegrationIndefiniteTrigOptions", "MIntegrationIndefiniteTrigGenerator");
     AddMainPathRows("antiderivatives: Inverse trigonometric", "indefinite integration", "Inverse trigonometric",
                     "MIntegrationIndefiniteTrigInverseOptions", "MIntegrationIndefiniteTrigInverseGenerator");
+    AddMainPathRows("volume with known cross sections", "known cross sections",
+                    "Volume of solids with known cross sections", "MIntegrationVolumeKnownCrossSectionsOptions",
+                    "MIntegrationVolumeKnownCrossSectionsGenerator");
 }
 
 } // namespace main_path_integration

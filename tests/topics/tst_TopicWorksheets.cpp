@@ -297,6 +297,12 @@ const std::vector<WorksheetRow>& WorksheetRows()
         {"logarithmic easy", "MDifferentiationLogGenerator", "easy", 10, 0, {{"complexity", 0}}},
         {"logarithmic medium", "MDifferentiationLogGenerator", "medium", 10, 0, {{"complexity", 1}}},
         {"logarithmic hard", "MDifferentiationLogGenerator", "hard", 10, 0, {{"complexity", 2}}},
+        {"known cross sections easy", "MIntegrationVolumeKnownCrossSectionsGenerator", "easy", 10, 0,
+         {{"find", 2}, {"baseParabola", 1}, {"crossSquare", 1}, {"perpendicularTo", 0}}},
+        {"known cross sections medium, blank graphs", "MIntegrationVolumeKnownCrossSectionsGenerator", "medium", 10, 1,
+         {{"baseCircle", 1}, {"baseEllipse", 1}, {"crossSemicircle", 1}, {"crossSquare", 0}}},
+        {"known cross sections hard, graphs of the base", "MIntegrationVolumeKnownCrossSectionsGenerator", "hard", 10, 2,
+         {{"baseParabola", 0}, {"baseGivenAs", 1}, {"crossIsoscelesLeg", 1}, {"perpendicularTo", 1}}},
     };
     return rows;
 }

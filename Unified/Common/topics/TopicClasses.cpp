@@ -48,6 +48,7 @@
 #include "integration/MIntegrationByParts2Generator.h"
 #include "integration/MIntegrationAreaUnderCurveGenerator.h"
 #include "integration/MIntegrationAreaBetweenCurvesGenerator.h"
+#include "integration/MIntegrationVolumeKnownCrossSectionsGenerator.h"
 #include "diffeq/MDiffEqIntroductionGenerator.h"
 #include "diffeq/MDiffEqSeparationGenerator.h"
 #include "diffeq/MDiffEqSlopeFieldGenerator.h"
@@ -117,6 +118,7 @@ void RegisterTopicClasses()
                                   RUNTIME_CLASS(MDiffEqIntroductionGenerator),
                                   RUNTIME_CLASS(MDiffEqSeparationGenerator),
                                   RUNTIME_CLASS(MDiffEqSlopeFieldGenerator),
-                                  RUNTIME_CLASS(MDiffEqExpGrowthDecayGenerator)})
+                                  RUNTIME_CLASS(MDiffEqExpGrowthDecayGenerator),
+                                  RUNTIME_CLASS(MIntegrationVolumeKnownCrossSectionsGenerator)})
         RegisterRuntimeClass(record->ClassName(), record);
 }
