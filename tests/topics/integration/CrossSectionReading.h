@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace CrossSectionReading {
@@ -29,6 +30,9 @@ struct ReadProblem
     int axis = -1;         // 0 across the x-axis, 1 the y-axis
     double K = 0;
     double volume = 0;
+    // The base's boundary as the text states it: above and below the slice at x, over [xLow, xHigh].
+    std::function<double(double)> top, bottom;
+    double xLow = 0, xHigh = 0;
     QString words;         // the text, math items as #n
     QString fault;         // what could not be read
 };
@@ -67,6 +71,11 @@ inline const MEquation* EquationOf(const MMathObject* item)
 // e at x and y.
 inline bool ValueAtXY(const MExpression& e, double x, double y, double& value)
 {
+    const char only = e.SoleVariable();
+    if (only == 'x' || (only == 0 && e.CountVariables(true, true) == 0))
+        return e.Evaluate(value, 'x', x) && std::isfinite(value);
+    if (only == 'y')
+        return e.Evaluate(value, 'y', y) && std::isfinite(value);
     MExpression c(e);
     c.ReplaceSubexpression(MExpression("x"), MExpression(x));
     c.ReplaceSubexpression(MExpression("y"), MExpression(y));
@@ -85,7 +94,13 @@ inline ReadProblem Read(const MMathList& question)
         const int n = m.captured(group).toInt();
         return n >= 0 && n < int(items.size()) ? items[size_t(n)] : nullptr;
     };
-    auto match = [&](const char* pattern) { return QRegularExpression(pattern).match(w); };
+    auto match = [&](const char* pattern) {
+        static std::map<const char*, QRegularExpression> compiled;
+        auto it = compiled.find(pattern);
+        if (it == compiled.end())
+            it = compiled.emplace(pattern, QRegularExpression(pattern)).first;
+        return it->second.match(w);
+    };
 
     // Chord s(t) across the slice at t, and the limits of t.
     std::function<double(double)> chordAcrossX, chordAcrossY;
@@ -94,6 +109,8 @@ inline ReadProblem Read(const MMathList& question)
         chordAcrossX = [r, half](double x) { return (half ? 1 : 2) * std::sqrt(std::max(0.0, r * r - x * x)); };
         chordAcrossY = [r](double y) { return 2 * std::sqrt(std::max(0.0, r * r - y * y)); };
         xLow = -r, xHigh = r, yLow = half ? 0 : -r, yHigh = r;
+        p.top = [r](double x) { return std::sqrt(std::max(0.0, r * r - x * x)); };
+        p.bottom = [r, half](double x) { return half ? 0.0 : -std::sqrt(std::max(0.0, r * r - x * x)); };
     };
     if (!w.startsWith("The base of a solid is the region enclosed by ")) {
         p.fault = "no opening";
@@ -150,6 +167,8 @@ inline ReadProblem Read(const MMathList& question)
         chordAcrossX = [P, Q](double x) { return 2 * std::sqrt(std::max(0.0, Q * (1 - x * x / P))); };
         chordAcrossY = [P, Q](double y) { return 2 * std::sqrt(std::max(0.0, P * (1 - y * y / Q))); };
         xLow = -std::sqrt(P), xHigh = std::sqrt(P), yLow = -std::sqrt(Q), yHigh = std::sqrt(Q);
+        p.top = [P, Q](double x) { return std::sqrt(std::max(0.0, Q * (1 - x * x / P))); };
+        p.bottom = [P, Q](double x) { return -std::sqrt(std::max(0.0, Q * (1 - x * x / P))); };
     } else if ((m = match("enclosed by an ellipse with a major axis of #(\\d+) along the #(\\d+) -axis and a minor "
                           "axis of #(\\d+) \\.")).hasMatch()) {
         double major = 0, minor = 0;
@@ -164,6 +183,8 @@ inline ReadProblem Read(const MMathList& question)
         chordAcrossX = [P, Q](double x) { return 2 * std::sqrt(std::max(0.0, Q * (1 - x * x / P))); };
         chordAcrossY = [P, Q](double y) { return 2 * std::sqrt(std::max(0.0, P * (1 - y * y / Q))); };
         xLow = -std::sqrt(P), xHigh = std::sqrt(P), yLow = -std::sqrt(Q), yHigh = std::sqrt(Q);
+        p.top = [P, Q](double x) { return std::sqrt(std::max(0.0, Q * (1 - x * x / P))); };
+        p.bottom = [P, Q](double x) { return -std::sqrt(std::max(0.0, Q * (1 - x * x / P))); };
     } else if ((m = match("enclosed by #(\\d+) and #(\\d+) \\.")).hasMatch()) {
         // Two parabolas or lines y = c0 + c2·x², read off at 0, 1 and (as a check) 2.
         const MEquation* e1 = EquationOf(item(m, 1));
@@ -197,11 +218,15 @@ inline ReadProblem Read(const MMathList& question)
             return 2 * std::sqrt(std::max(0.0, t));
         };
         xLow = -X, xHigh = X, yLow = C, yHigh = A;
+        p.top = [=](double x) { return A - B * x * x; };
+        p.bottom = [=](double x) { return C + D * x * x; };
     } else {
         p.fault = "no base";
         return p;
     }
 
+    p.xLow = xLow;
+    p.xHigh = xHigh;
     if (!(m = match("Cross-sections perpendicular to the #(\\d+) -axis are (.*)$")).hasMatch()) {
         p.fault = "no cross sections";
         return p;

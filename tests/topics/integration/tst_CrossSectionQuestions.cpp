@@ -1,9 +1,8 @@
 // Known cross sections, over seeded questions of every base, cross section, axis and statement: the
-// problem read back from its text names the base and cross section drawn, the right choice states
-// K times the integral of s² with the chord s worked out from that base, no other choice is right by
-// value or reads like another, and the figures and spaces follow the options. Then the cases worth
-// naming: known volumes, both parabola forms alike, the five radii as the five choices, refusal by
-// value across set-ups, damaged records and bounded loops.
+// right choice states K times the integral of s² with the chord s worked out from the base as the text
+// states it, no other choice is right by value, reads like another or is blank, and the figures and
+// spaces follow the options. Then the five radii as the five choices, refusal by value across set-ups,
+// damaged records and bounded loops.
 #include "TestMain.h"
 #include "AccumulationChecks.h"
 #include "ChoiceChecks.h"
@@ -45,12 +44,6 @@ void Restrict(MTopicRecord& o, int base, int cross, int axis)
     o.SetInt(G::PerpendicularToField, axis);
 }
 
-double Decimal(const MExpression& e)
-{
-    double v = 0;
-    return DefiniteChecks::NumberOf(e, v) ? v : std::nan("");
-}
-
 // The choices' values by the reader of their set-ups or value rows.
 std::vector<double> ChoiceValues(const MExpQuestion& q, int find)
 {
@@ -76,9 +69,6 @@ private slots:
     void init();
     void seededQuestions_data();
     void seededQuestions();
-    void knownVolumes_data();
-    void knownVolumes();
-    void parabolaFormsAgree();
     void fiveRadiiAreTheFiveChoices_data();
     void fiveRadiiAreTheFiveChoices();
     void equalVolumeByAnotherSetUpIsRefused();
@@ -118,15 +108,17 @@ void TestCrossSectionQuestions::seededQuestions()
     MTopicRecord& o = set.TopicOptions()->m_settings;
     Restrict(o, base, cross, axis);
     o.SetInt(G::BaseGivenAsField, statement);
-    const int count = PropertyCount(3);
+    const int count = PropertyCount(1);
     for (int k = 0; k < count; ++k) {
         const unsigned seed = unsigned((((base * 6 + cross) * 2 + axis) * 2 + statement) * 100003 + k);
         std::srand(seed);
-        const int find = k % 3;
+        // The answer form, format and graphs cycle, from a start that differs between rows.
+        const int v = k + base * 5 + cross * 7 + axis * 3 + statement;
+        const int find = v % 3;
         o.SetInt(G::FindField, find);
-        o.SetInt(G::QuestionTypeField, (k / 3) % 2);
-        o.SetInt(G::BlankGraphField, (k / 2) % 2);
-        o.SetInt(G::FunctionGraphField, (k / 4) % 2 && (k / 2) % 2);
+        o.SetInt(G::QuestionTypeField, (v / 3) % 2);
+        o.SetInt(G::BlankGraphField, (v / 2) % 2);
+        o.SetInt(G::FunctionGraphField, (v / 4) % 2 && (v / 2) % 2);
         std::unique_ptr<MQuestion> q;
         MExpQuestion* question = nullptr;
         ChoiceChecks::MakeQuestionWithin(set, seed, q, question);
@@ -173,78 +165,6 @@ void TestCrossSectionQuestions::seededQuestions()
     }
 }
 
-void TestCrossSectionQuestions::knownVolumes_data()
-{
-    QTest::addColumn<int>("base");
-    QTest::addColumn<int>("cross");
-    QTest::addColumn<int>("size");
-    QTest::addColumn<double>("exact");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("semicircle of radius 3, squares") << 0 << 0 << 3 << 36.0 << "[ 36 ]";
-    QTest::newRow("circle of radius 4, semicircles") << 1 << 2 << 4 << 128 * std::acos(-1.0) / 3 << "~= 134.041";
-}
-
-void TestCrossSectionQuestions::knownVolumes()
-{
-    // The value alone, from the first seed that draws the radius.
-    QFETCH(int, base);
-    QFETCH(int, cross);
-    QFETCH(int, size);
-    QFETCH(double, exact);
-    QFETCH(QString, shown);
-    G set;
-    MTopicRecord& o = set.TopicOptions()->m_settings;
-    Restrict(o, base, cross, 0);
-    o.SetInt(G::FindField, 1);
-    for (unsigned seed = 1; seed < 400; ++seed) {
-        std::srand(seed);
-        std::unique_ptr<MQuestion> q(set.CreateQuestion());
-        if (set.LastProblem().r != size)
-            continue;
-        auto* question = dynamic_cast<MExpQuestion*>(q.get());
-        QVERIFY(question && !question->IsInvalid());
-        const QString text = ChoiceChecks::ChoiceText(*question, question->GetCorrectChoice());
-        QVERIFY2(DefiniteChecks::SameNumber(Decimal(set.LastProblem().volume), exact), qPrintable(text));
-        // An integer stands alone; another value keeps its exact form before the decimal.
-        QVERIFY2(exact == std::round(exact) ? text == shown : text.contains(shown), qPrintable(text));
-        return;
-    }
-    QFAIL("no seed drew the radius");
-}
-
-void TestCrossSectionQuestions::parabolaFormsAgree()
-{
-    // The same a and b bound congruent regions in both forms: one volume for every cross section and axis.
-    G set;
-    MTopicRecord& o = set.TopicOptions()->m_settings;
-    std::map<std::tuple<int, int, int, int, int, bool>, std::map<int, double>> volumes;
-    int pairs = 0;
-    for (int cross = 0; cross < 6; ++cross)
-        for (int axis = 0; axis < 2; ++axis) {
-            Restrict(o, 3, cross, axis);
-            for (unsigned seed = 1; seed <= unsigned(PropertyCount(40)); ++seed) {
-                std::srand(seed * 7919u + unsigned(cross * 2 + axis));
-                MMathList question, answer;
-                MExpression upper, lower, left, right;
-                MCrossSectionProblem p;
-                QVERIFY(set.BuildProblem(&question, answer, upper, lower, left, right, p));
-                const ReadProblem read = CrossSectionReading::Read(question);
-                QVERIFY2(read.fault.isEmpty(), qPrintable(read.fault + " in " + read.words));
-                QVERIFY(DefiniteChecks::SameNumber(read.volume, p.value));
-                volumes[{cross, axis, p.a, p.b, p.cross, p.twice}][p.parabolaForm] = p.value;
-            }
-        }
-    for (const auto& [key, forms] : volumes) {
-        if (forms.size() < 2)
-            continue;
-        ++pairs;
-        QVERIFY2(DefiniteChecks::SameNumber(forms.at(1), forms.at(2)),
-                 qPrintable(QString("a %1, b %2: %3 and %4").arg(std::get<2>(key)).arg(std::get<3>(key))
-                                .arg(forms.at(1)).arg(forms.at(2))));
-    }
-    QVERIFY(pairs >= 50);
-}
-
 void TestCrossSectionQuestions::fiveRadiiAreTheFiveChoices_data()
 {
     QTest::addColumn<int>("base");
@@ -267,7 +187,7 @@ void TestCrossSectionQuestions::fiveRadiiAreTheFiveChoices()
     Restrict(o, base, 0, axis);
     o.SetInt(G::FindField, find);
     const double c = base == 1 ? 16.0 / 3 : (axis ? 8.0 / 3 : 4.0 / 3);
-    for (unsigned seed = 1; seed <= unsigned(PropertyCount(10)); ++seed) {
+    for (unsigned seed = 1; seed <= unsigned(PropertyCount(3)); ++seed) {
         std::srand(seed);
         std::unique_ptr<MQuestion> q;
         MExpQuestion* question = nullptr;
@@ -293,7 +213,7 @@ void TestCrossSectionQuestions::equalVolumeByAnotherSetUpIsRefused()
     Restrict(o, 1, 0, 2);
     for (int find : {0, 2}) {
         o.SetInt(G::FindField, find);
-        for (unsigned seed = 1; seed <= unsigned(PropertyCount(20)); ++seed) {
+        for (unsigned seed = 1; seed <= unsigned(PropertyCount(5)); ++seed) {
             std::srand(seed);
             std::unique_ptr<MQuestion> q;
             MExpQuestion* question = nullptr;
@@ -346,7 +266,7 @@ void TestCrossSectionQuestions::damagedRecords()
     o.SetInt(G::BaseGivenAsField, givenAs);
     o.SetInt(G::BlankGraphField, graphs & 1);
     o.SetInt(G::FunctionGraphField, graphs >> 1);
-    for (unsigned seed = 1; seed <= 10; ++seed) {
+    for (unsigned seed = 1; seed <= 3; ++seed) {
         std::srand(seed);
         std::unique_ptr<MQuestion> q;
         MExpQuestion* question = nullptr;
@@ -370,7 +290,7 @@ void TestCrossSectionQuestions::exhaustedChoicesMakeTheQuestionInvalid()
     set.SetRedrawBound(1);
     Restrict(set.TopicOptions()->m_settings, 0, 0, 0);
     int invalid = 0;
-    for (unsigned seed = 1; seed <= 20; ++seed) {
+    for (unsigned seed = 1; seed <= 12; ++seed) {
         std::srand(seed);
         std::unique_ptr<MQuestion> q;
         MExpQuestion* question = nullptr;

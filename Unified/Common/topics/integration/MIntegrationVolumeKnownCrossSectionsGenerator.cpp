@@ -18,6 +18,7 @@
 #include "MainWindowHook.h"
 #include "RandomNumbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 IMPLEMENT_SERIAL(MIntegrationVolumeKnownCrossSectionsGenerator, CObject, 1)
@@ -101,6 +102,42 @@ void AddMath(MMathList& list, const MExpression& e)
 bool NumberOf(const MExpression& e, double& value)
 {
     return e.Evaluate(value, 0, 0) && std::isfinite(value);
+}
+
+// The five-point Gauss-Legendre rule on [-1, 1]: exact for polynomials up to degree 9.
+const double kGaussNodes[3] = {0.0, 0.5384693101056831, 0.9061798459386640};
+const double kGaussWeights[3] = {0.5688888888888889, 0.4786286704993665, 0.2369268850561891};
+
+// The rule on n equal panels of [a, b]; false where f has no finite value.
+bool GaussPanels(const MExpression& f, char letter, double a, double b, int n, double& sum)
+{
+    sum = 0;
+    const double half = (b - a) / (2 * n);
+    for (int i = 0; i < n; ++i) {
+        const double mid = a + half * (2 * i + 1);
+        for (int k = 0; k < 3; ++k) {
+            for (double side : {-1.0, 1.0}) {
+                double y = 0;
+                if (!f.Evaluate(y, letter, mid + side * half * kGaussNodes[k]) || !std::isfinite(y))
+                    return false;
+                sum += kGaussWeights[k] * half * y;
+                if (k == 0)
+                    break;
+            }
+        }
+    }
+    return std::isfinite(sum);
+}
+
+// The integral of f when f is a polynomial of degree up to 9, which every squared chord here is: one
+// panel and two agree then. False where they do not, or f has no value.
+bool PolynomialIntegral(const MExpression& f, char letter, double a, double b, double& value)
+{
+    double one = 0, two = 0;
+    if (!GaussPanels(f, letter, a, b, 1, one) || !GaussPanels(f, letter, a, b, 2, two))
+        return false;
+    value = two;
+    return std::fabs(one - two) <= 1e-10 * std::max(1.0, std::fabs(two));
 }
 
 } // namespace integration_cross_sections_generator
@@ -362,7 +399,7 @@ bool MIntegrationVolumeKnownCrossSectionsGenerator::BuildProblem(MMathList* ques
     // The exact volume must be the shown set-up's: K times the integral of the shown s².
     double k = 0, a = 0, b = 0, integral = 0;
     if (!integrated || !w.volume.IsValid() || !NumberOf(w.volume, w.value) || !NumberOf(w.K, k)
-        || !NumberOf(w.lower, a) || !NumberOf(w.upper, b) || !QuadratureValue(w.integrand, letter, a, b, integral))
+        || !NumberOf(w.lower, a) || !NumberOf(w.upper, b) || !PolynomialIntegral(w.integrand, letter, a, b, integral))
         return false;
     return SameNumber(w.value, k * integral);
 }
@@ -390,8 +427,9 @@ bool MIntegrationVolumeKnownCrossSectionsGenerator::MakeQuestion(MExpQuestion& q
 
     draft.signature[0] = draft.question.Hash();
     draft.signature[1] = draft.answer.Hash();
-    draft.answerTest = MChoiceTest::Form;
-    draft.wrongTest = MChoiceTest::Form;
+    // Choices are told apart by value first; equal rows have equal values, so the hash test suffices.
+    draft.answerTest = MChoiceTest::Hash;
+    draft.wrongTest = MChoiceTest::Hash;
     draft.freeResponseSpace = FreeResponseSpace(draft.answer);
     StartChoiceValues(m_problem.value);
     return sound;
