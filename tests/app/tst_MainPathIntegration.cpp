@@ -32,7 +32,7 @@ void TestMainPathIntegration::mainPath_data()
     AddMainPathRows("antiderivatives: Inverse trigonometric", "indefinite integration", "Inverse trigonometric",
                     "MIntegrationIndefiniteTrigInverseOptions", "MIntegrationIndefiniteTrigInverseGenerator");
     AddMainPathRows("volume with known cross sections", "known cross sections",
-                    "Volume of solids with known cross sections", "MIntegrationVolumeKnownCrossSectionsOptions",
+                    "Solids with known cross sections", "MIntegrationVolumeKnownCrossSectionsOptions",
                     "MIntegrationVolumeKnownCrossSectionsGenerator");
 }
 
