@@ -11,6 +11,7 @@
 #include "MIntegrationMVTGenerator.h"
 #include "MIntegrationAreaBetweenCurvesGenerator.h"
 #include "MIntegrationAreaUnderCurveGenerator.h"
+#include "MIntegrationVolumeKnownCrossSectionsGenerator.h"
 #include "MIntegrationRiemannGenerator.h"
 #include "MIntegrationRiemannTableGenerator.h"
 #include "MIntegrationByParts2Generator.h"
@@ -111,6 +112,7 @@ int main(int argc, char** argv)
     TopicBench::RegisterPresets<MIntegrationVolumeWashersGenerator>("volume_disks_washers");
     TopicBench::RegisterPresets<MIntegrationVolumeCylindersGenerator>("volume_cylinders");
     TopicBench::RegisterPresets<MIntegrationMotionLineGenerator>("motion_along_a_line_revisited");
+    TopicBench::RegisterPresets<MIntegrationVolumeKnownCrossSectionsGenerator>("known_cross_sections");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

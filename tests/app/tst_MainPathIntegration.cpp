@@ -37,6 +37,9 @@ void TestMainPathIntegration::mainPath_data()
                     "MIntegrationVolumeCylindersGenerator");
     AddMainPathRows("applications: Motion along a line revisited", "motion along a line revisited",
                     "Motion along a line revisited", "MIntegrationMotionLineOptions", "MIntegrationMotionLineGenerator");
+    AddMainPathRows("volume with known cross sections", "known cross sections",
+                    "Solids with known cross sections", "MIntegrationVolumeKnownCrossSectionsOptions",
+                    "MIntegrationVolumeKnownCrossSectionsGenerator");
 }
 
 } // namespace main_path_integration

@@ -114,6 +114,8 @@ const std::vector<FrameTopic>& FrameTopics()
          -1},
         {"volume by cylinders", "MIntegrationVolumeCylindersGenerator", "MIntegrationVolumeCylindersOptions", 644, -1},
         {"motion along a line revisited", "MIntegrationMotionLineGenerator", "MIntegrationMotionLineOptions", 651, -1},
+        {"volume with known cross sections", "MIntegrationVolumeKnownCrossSectionsGenerator",
+         "MIntegrationVolumeKnownCrossSectionsOptions", 663, -1},
     };
     return topics;
 }

@@ -317,6 +317,12 @@ const std::vector<WorksheetRow>& WorksheetRows()
         // The given function's graph keeps an overlay of the curves to sketch: the hard row has blank graphs only.
         {"motion revisited hard, blank graphs", "MIntegrationMotionLineGenerator", "hard", 10, 1,
          {{"givenFunction", 1}, {"find", 2}, {"displacement", 1}, {"distance", 1}, {"givenGraph", 0}}},
+        {"known cross sections easy", "MIntegrationVolumeKnownCrossSectionsGenerator", "easy", 10, 0,
+         {{"find", 2}, {"baseParabola", 1}, {"crossSquare", 1}, {"perpendicularTo", 0}}},
+        {"known cross sections medium, blank graphs", "MIntegrationVolumeKnownCrossSectionsGenerator", "medium", 10, 1,
+         {{"baseCircle", 1}, {"baseEllipse", 1}, {"crossSemicircle", 1}, {"crossSquare", 0}}},
+        {"known cross sections hard, graphs of the base", "MIntegrationVolumeKnownCrossSectionsGenerator", "hard", 10, 2,
+         {{"baseParabola", 0}, {"baseGivenAs", 1}, {"crossIsoscelesLeg", 1}, {"perpendicularTo", 1}}},
     };
     return rows;
 }

@@ -51,6 +51,7 @@
 #include "integration/MIntegrationVolumeWashersGenerator.h"
 #include "integration/MIntegrationVolumeCylindersGenerator.h"
 #include "integration/MIntegrationMotionLineGenerator.h"
+#include "integration/MIntegrationVolumeKnownCrossSectionsGenerator.h"
 #include "diffeq/MDiffEqIntroductionGenerator.h"
 #include "diffeq/MDiffEqSeparationGenerator.h"
 #include "diffeq/MDiffEqSlopeFieldGenerator.h"
@@ -123,6 +124,7 @@ void RegisterTopicClasses()
                                   RUNTIME_CLASS(MDiffEqExpGrowthDecayGenerator),
                                   RUNTIME_CLASS(MIntegrationVolumeWashersGenerator),
                                   RUNTIME_CLASS(MIntegrationVolumeCylindersGenerator),
-                                  RUNTIME_CLASS(MIntegrationMotionLineGenerator)})
+                                  RUNTIME_CLASS(MIntegrationMotionLineGenerator),
+                                  RUNTIME_CLASS(MIntegrationVolumeKnownCrossSectionsGenerator)})
         RegisterRuntimeClass(record->ClassName(), record);
 }
