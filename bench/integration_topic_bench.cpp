@@ -19,6 +19,8 @@
 #include "MIntegrationIndefiniteTrigSubsGenerator.h"
 #include "MIntegrationUSubstitutionGenerator.h"
 #include "MTopicFieldTable.h"
+#include "MIntegrationAreaByLimitsGenerator.h"
+#include "MIntegrationSecondTheoremGenerator.h"
 
 #include <QtWidgets/QApplication>
 
@@ -105,6 +107,8 @@ int main(int argc, char** argv)
     TopicBench::RegisterPresets<MIntegrationIndTrigInvSubGenerator>("inverse_trigonometric_substitution");
     integration_topic_bench::RegisterPresetsAdjusted<MIntegrationByParts2Generator>(
         "integration_by_parts_multiple_size_5", integration_topic_bench::MultipleAtSizeFive);
+    TopicBench::RegisterPresets<MIntegrationAreaByLimitsGenerator>("area_by_limit_of_sums");
+    TopicBench::RegisterPresets<MIntegrationSecondTheoremGenerator>("second_theorem");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

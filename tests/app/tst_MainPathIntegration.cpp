@@ -31,6 +31,12 @@ void TestMainPathIntegration::mainPath_data()
                     "MIntegrationIndefiniteTrigOptions", "MIntegrationIndefiniteTrigGenerator");
     AddMainPathRows("antiderivatives: Inverse trigonometric", "indefinite integration", "Inverse trigonometric",
                     "MIntegrationIndefiniteTrigInverseOptions", "MIntegrationIndefiniteTrigInverseGenerator");
+    AddMainPathRows("definite: Area under a curve by limit of sums", "limit of sums",
+                    "Area under a curve by limit of sums", "MIntegrationAreaByLimitsOptions",
+                    "MIntegrationAreaByLimitsGenerator");
+    AddMainPathRows("definite: Second Fundamental Theorem of Calculus", "second fundamental",
+                    "Second Fundamental Theorem of Calculus", "MIntegrationSecondTheoremOptions",
+                    "MIntegrationSecondTheoremGenerator");
 }
 
 } // namespace main_path_integration

@@ -110,6 +110,8 @@ const std::vector<FrameTopic>& FrameTopics()
         {"diffeq separable", "MDiffEqSeparationGenerator", "MDiffEqSeparationOptions", 657, -1},
         {"diffeq slope fields", "MDiffEqSlopeFieldGenerator", "MDiffEqSlopeFieldOptions", 659, 1300},
         {"diffeq growth and decay", "MDiffEqExpGrowthDecayGenerator", "MDiffEqExpGrowthDecayOptions", 665, -1},
+        {"definite: limit of sums", "MIntegrationAreaByLimitsGenerator", "MIntegrationAreaByLimitsOptions", 662, -1},
+        {"definite: second theorem", "MIntegrationSecondTheoremGenerator", "MIntegrationSecondTheoremOptions", 642, -1},
     };
     return topics;
 }

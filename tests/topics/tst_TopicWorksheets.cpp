@@ -297,6 +297,18 @@ const std::vector<WorksheetRow>& WorksheetRows()
         {"logarithmic easy", "MDifferentiationLogGenerator", "easy", 10, 0, {{"complexity", 0}}},
         {"logarithmic medium", "MDifferentiationLogGenerator", "medium", 10, 0, {{"complexity", 1}}},
         {"logarithmic hard", "MDifferentiationLogGenerator", "hard", 10, 0, {{"complexity", 2}}},
+        {"limit of sums easy", "MIntegrationAreaByLimitsGenerator", "easy", 10, 0,
+         {{"skill", 0}, {"linear", 1}, {"quadratic", 1}, {"cubic", 0}, {"numberOfTerms", 1}, {"startAtZero", 0}}},
+        {"limit of sums medium", "MIntegrationAreaByLimitsGenerator", "medium", 10, 0,
+         {{"skill", 1}, {"numberOfTerms", 1}, {"startAtZero", 0}}},
+        {"limit of sums hard, function graphs", "MIntegrationAreaByLimitsGenerator", "hard", 10, 2,
+         {{"skill", 2}, {"numberOfTerms", 1}, {"startAtZero", 1}}},
+        {"second theorem easy", "MIntegrationSecondTheoremGenerator", "easy", 10, 0,
+         {{"requirement", 0}, {"linear", 1}, {"quadratic", 1}, {"cubic", 1}, {"rational", 0}, {"trig", 0}}},
+        {"second theorem medium, graphs", "MIntegrationSecondTheoremGenerator", "medium", 10, 1,
+         {{"requirement", 1}, {"rational", 1}, {"rationalExponent", 1}, {"trig", 1}, {"exponential", 1}, {"graph", 1}}},
+        {"second theorem hard", "MIntegrationSecondTheoremGenerator", "hard", 10, 0,
+         {{"requirement", 2}, {"rational", 1}, {"trig", 1}, {"exponential", 1}}},
     };
     return rows;
 }

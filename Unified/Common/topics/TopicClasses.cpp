@@ -58,6 +58,8 @@
 #include "limits/MLimitsAtKinksJumpsGenerator.h"
 #include "limits/MLimitsAtVerticalAsymptotesGenerator.h"
 #include "limits/MLimitsBasicGenerator.h"
+#include "integration/MIntegrationAreaByLimitsGenerator.h"
+#include "integration/MIntegrationSecondTheoremGenerator.h"
 
 #include "ClassRegistry.h"
 
@@ -117,6 +119,8 @@ void RegisterTopicClasses()
                                   RUNTIME_CLASS(MDiffEqIntroductionGenerator),
                                   RUNTIME_CLASS(MDiffEqSeparationGenerator),
                                   RUNTIME_CLASS(MDiffEqSlopeFieldGenerator),
-                                  RUNTIME_CLASS(MDiffEqExpGrowthDecayGenerator)})
+                                  RUNTIME_CLASS(MDiffEqExpGrowthDecayGenerator),
+                                  RUNTIME_CLASS(MIntegrationAreaByLimitsGenerator),
+                                  RUNTIME_CLASS(MIntegrationSecondTheoremGenerator)})
         RegisterRuntimeClass(record->ClassName(), record);
 }
