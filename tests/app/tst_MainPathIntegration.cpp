@@ -31,9 +31,8 @@ void TestMainPathIntegration::mainPath_data()
                     "MIntegrationIndefiniteTrigOptions", "MIntegrationIndefiniteTrigGenerator");
     AddMainPathRows("antiderivatives: Inverse trigonometric", "indefinite integration", "Inverse trigonometric",
                     "MIntegrationIndefiniteTrigInverseOptions", "MIntegrationIndefiniteTrigInverseGenerator");
-    AddMainPathRows("definite: Area under a curve by limit of sums", "limit of sums",
-                    "Area under a curve by limit of sums", "MIntegrationAreaByLimitsOptions",
-                    "MIntegrationAreaByLimitsGenerator");
+    AddMainPathRows("definite: Area under a curve by limits", "curve by limits", "Area under a curve by limits",
+                    "MIntegrationAreaByLimitsOptions", "MIntegrationAreaByLimitsGenerator");
     AddMainPathRows("definite: Second Fundamental Theorem of Calculus", "second fundamental",
                     "Second Fundamental Theorem of Calculus", "MIntegrationSecondTheoremOptions",
                     "MIntegrationSecondTheoremGenerator");

@@ -305,8 +305,9 @@ const std::vector<WorksheetRow>& WorksheetRows()
          {{"skill", 2}, {"numberOfTerms", 1}, {"startAtZero", 1}}},
         {"second theorem easy", "MIntegrationSecondTheoremGenerator", "easy", 10, 0,
          {{"requirement", 0}, {"linear", 1}, {"quadratic", 1}, {"cubic", 1}, {"rational", 0}, {"trig", 0}}},
-        {"second theorem medium, graphs", "MIntegrationSecondTheoremGenerator", "medium", 10, 1,
-         {{"requirement", 1}, {"rational", 1}, {"rationalExponent", 1}, {"trig", 1}, {"exponential", 1}, {"graph", 1}}},
+        // The second theorem's graph is a row of the question, not its figure.
+        {"second theorem medium", "MIntegrationSecondTheoremGenerator", "medium", 10, 0,
+         {{"requirement", 1}, {"rational", 1}, {"rationalExponent", 1}, {"trig", 1}, {"exponential", 1}}},
         {"second theorem hard", "MIntegrationSecondTheoremGenerator", "hard", 10, 0,
          {{"requirement", 2}, {"rational", 1}, {"trig", 1}, {"exponential", 1}}},
     };

@@ -204,10 +204,11 @@ void TestAccumulationOptions::damagedRecordIsRepaired_data()
                                                     << QList<int>{0, 0, 1, 1, 0, 1, 0, 0, 0, 0} << "skill 9";
     QTest::newRow("sums: no function kind") << "sums" << QList<int>{0, 2, 0, 0, 0, 1, 1, 1, 1, 1}
                                             << QList<int>{0, 2, 1, 0, 0, 1, 1, 1, 1, 1} << "linear 0";
+    // Combinations the dialog does not leave but whose values it offers load as stored.
     QTest::newRow("sums: graphs without an area skill") << "sums" << QList<int>{1, 1, 1, 1, 0, 1, 0, 1, 1, 0}
-                                                        << QList<int>{1, 1, 1, 1, 0, 1, 0, 0, 0, 0} << "blankGraph 1";
+                                                        << QList<int>{1, 1, 1, 1, 0, 1, 0, 1, 1, 0} << "";
     QTest::newRow("sums: a lower sum away from zero") << "sums" << QList<int>{0, 3, 1, 1, 0, 1, 2, 0, 1, 0}
-                                                      << QList<int>{0, 3, 1, 1, 0, 1, 0, 0, 0, 0} << "startAtZero 2";
+                                                      << QList<int>{0, 3, 1, 1, 0, 1, 2, 0, 1, 0} << "";
     QTest::newRow("sums: negative answers") << "sums" << QList<int>{0, 2, 1, 1, 0, -4, 0, 0, 0, -1}
                                             << QList<int>{0, 2, 1, 1, 0, 1, 0, 0, 0, 0} << "answers -1";
     QTest::newRow("second: a requirement no button offers") << "second" << QList<int>{0, 4, 1, 1, 1, 0, 0, 0, 0, 1, 0}
@@ -235,7 +236,7 @@ void TestAccumulationOptions::damagedRecordIsRepaired()
         QCOMPARE(read->TopicOptions()->m_settings.Int(i), loaded[i]);
     }
     QVERIFY2(log.Text().contains(logged), qPrintable(log.Text()));
-    QVERIFY(log.Text().contains(Named(topic).generator));
+    QCOMPARE(log.Text().contains(Named(topic).generator), !logged.isEmpty());
     // What was read makes sound questions.
     std::unique_ptr<MQuestion> q(read->CreateQuestion());
     QVERIFY(q && !q->IsInvalid());

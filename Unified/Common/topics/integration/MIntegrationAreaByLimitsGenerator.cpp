@@ -32,21 +32,12 @@ namespace integration_area_by_limits_generator {
 
 using G = MIntegrationAreaByLimitsGenerator;
 
-// Combinations no dialog leaves: no function kind, graphs without an area skill, the second graph box
-// without the first, a lower sum away from zero.
-void MendOptions(MTopicRecord& r)
+// A stored record with no function kind makes linear functions, as the dialog does. Graph boxes beside a
+// skill without an area, or a lower sum away from zero, are kept as stored: the questions read them.
+void MendKinds(MTopicRecord& r)
 {
     if (!r.Int(G::LinearField) && !r.Int(G::QuadraticField) && !r.Int(G::CubicField))
         r.SetInt(G::LinearField, 1);
-    const int32_t skill = r.Int(G::SkillField);
-    if (!G::IsAreaSkill(skill)) {
-        r.SetInt(G::BlankGraphField, 0);
-        r.SetInt(G::FunctionGraphField, 0);
-    }
-    if (!r.Int(G::BlankGraphField))
-        r.SetInt(G::FunctionGraphField, 0);
-    if (skill == G::LowerSum)
-        r.SetInt(G::StartAtZeroField, 0);
 }
 
 MTopicFieldTable MakeFields()
@@ -65,7 +56,7 @@ MTopicFieldTable MakeFields()
     for (int i = 0; i < int(t.fields.size()); ++i)
         t.recordOrder.push_back(i);
     t.exchangeOrder = t.recordOrder;
-    t.mend = MendOptions;
+    t.mend = MendKinds;
     return t;
 }
 

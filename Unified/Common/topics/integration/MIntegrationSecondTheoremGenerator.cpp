@@ -110,6 +110,15 @@ bool AgreesWithProduct(const MExpression& value, const MExpression& product)
     return true;
 }
 
+// The pass of a kind's answers: the answer pass, but c/(t - a)^n's own and, for the trigonometric
+// kind, the standard pass (the answer pass writes csc² x as csc x csc x).
+MSimplifyMode AnswerMode(int kind)
+{
+    if (kind == G::ShiftedRationalKind)
+        return MSimplifyMode::CoefficientForm;
+    return kind == G::TrigKind ? MSimplifyMode::Standard : MSimplifyMode::PositiveExponentsSplit;
+}
+
 } // namespace integration_second_theorem_generator
 
 const MTopicFieldTable& MIntegrationSecondTheoremGenerator::Fields()
@@ -316,8 +325,7 @@ void MIntegrationSecondTheoremGenerator::DrawVariableBounds(MSecondTheoremWork& 
 MExpression MIntegrationSecondTheoremGenerator::AnswerValue(const MExpression& f) const
 {
     using namespace integration_second_theorem_generator;
-    const MSimplifyMode mode =
-        m_work.kind == ShiftedRationalKind ? MSimplifyMode::CoefficientForm : MSimplifyMode::PositiveExponentsSplit;
+    const MSimplifyMode mode = AnswerMode(m_work.kind);
     MExpression product = Replaced(f, MExpression("t"), m_work.g) * m_work.gPrime;
     if (m_work.requirement == 2)
         product = product - m_work.B;
@@ -408,9 +416,7 @@ bool MIntegrationSecondTheoremGenerator::MakeQuestion(MExpQuestion&, MTopicDraft
         return false;
 
     if (work.requirement == 2) {
-        const MSimplifyMode mode =
-            work.kind == ShiftedRationalKind ? MSimplifyMode::CoefficientForm : MSimplifyMode::PositiveExponentsSplit;
-        m_work.B = Simplified(Replaced(f, t, work.lower) * work.hPrime, mode);
+        m_work.B = Simplified(Replaced(f, t, work.lower) * work.hPrime, AnswerMode(work.kind));
     }
     m_work.value = AnswerValue(f);
     if (!m_work.value.IsValid()) {
