@@ -23,6 +23,8 @@
 #include "MTopicFieldTable.h"
 #include "MIntegrationVolumeWashersGenerator.h"
 #include "MIntegrationVolumeCylindersGenerator.h"
+#include "MIntegrationAreaByLimitsGenerator.h"
+#include "MIntegrationSecondTheoremGenerator.h"
 
 #include <QtWidgets/QApplication>
 
@@ -113,6 +115,8 @@ int main(int argc, char** argv)
     TopicBench::RegisterPresets<MIntegrationVolumeCylindersGenerator>("volume_cylinders");
     TopicBench::RegisterPresets<MIntegrationMotionLineGenerator>("motion_along_a_line_revisited");
     TopicBench::RegisterPresets<MIntegrationVolumeKnownCrossSectionsGenerator>("known_cross_sections");
+    TopicBench::RegisterPresets<MIntegrationAreaByLimitsGenerator>("area_by_limit_of_sums");
+    TopicBench::RegisterPresets<MIntegrationSecondTheoremGenerator>("second_theorem");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

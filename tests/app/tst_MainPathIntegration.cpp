@@ -40,6 +40,11 @@ void TestMainPathIntegration::mainPath_data()
     AddMainPathRows("volume with known cross sections", "known cross sections",
                     "Solids with known cross sections", "MIntegrationVolumeKnownCrossSectionsOptions",
                     "MIntegrationVolumeKnownCrossSectionsGenerator");
+    AddMainPathRows("definite: Area under a curve by limits", "curve by limits", "Area under a curve by limits",
+                    "MIntegrationAreaByLimitsOptions", "MIntegrationAreaByLimitsGenerator");
+    AddMainPathRows("definite: Second Fundamental Theorem of Calculus", "second fundamental",
+                    "Second Fundamental Theorem of Calculus", "MIntegrationSecondTheoremOptions",
+                    "MIntegrationSecondTheoremGenerator");
 }
 
 } // namespace main_path_integration

@@ -116,6 +116,8 @@ const std::vector<FrameTopic>& FrameTopics()
         {"motion along a line revisited", "MIntegrationMotionLineGenerator", "MIntegrationMotionLineOptions", 651, -1},
         {"volume with known cross sections", "MIntegrationVolumeKnownCrossSectionsGenerator",
          "MIntegrationVolumeKnownCrossSectionsOptions", 663, -1},
+        {"definite: limit of sums", "MIntegrationAreaByLimitsGenerator", "MIntegrationAreaByLimitsOptions", 662, -1},
+        {"definite: second theorem", "MIntegrationSecondTheoremGenerator", "MIntegrationSecondTheoremOptions", 642, -1},
     };
     return topics;
 }

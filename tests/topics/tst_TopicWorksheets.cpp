@@ -323,6 +323,19 @@ const std::vector<WorksheetRow>& WorksheetRows()
          {{"baseCircle", 1}, {"baseEllipse", 1}, {"crossSemicircle", 1}, {"crossSquare", 0}}},
         {"known cross sections hard, graphs of the base", "MIntegrationVolumeKnownCrossSectionsGenerator", "hard", 10, 2,
          {{"baseParabola", 0}, {"baseGivenAs", 1}, {"crossIsoscelesLeg", 1}, {"perpendicularTo", 1}}},
+        {"limit of sums easy", "MIntegrationAreaByLimitsGenerator", "easy", 10, 0,
+         {{"skill", 0}, {"linear", 1}, {"quadratic", 1}, {"cubic", 0}, {"numberOfTerms", 1}, {"startAtZero", 0}}},
+        {"limit of sums medium", "MIntegrationAreaByLimitsGenerator", "medium", 10, 0,
+         {{"skill", 1}, {"numberOfTerms", 1}, {"startAtZero", 0}}},
+        {"limit of sums hard, function graphs", "MIntegrationAreaByLimitsGenerator", "hard", 10, 2,
+         {{"skill", 2}, {"numberOfTerms", 1}, {"startAtZero", 1}}},
+        {"second theorem easy", "MIntegrationSecondTheoremGenerator", "easy", 10, 0,
+         {{"requirement", 0}, {"linear", 1}, {"quadratic", 1}, {"cubic", 1}, {"rational", 0}, {"trig", 0}}},
+        // The second theorem's graph is a row of the question, not its figure.
+        {"second theorem medium", "MIntegrationSecondTheoremGenerator", "medium", 10, 0,
+         {{"requirement", 1}, {"rational", 1}, {"rationalExponent", 1}, {"trig", 1}, {"exponential", 1}}},
+        {"second theorem hard", "MIntegrationSecondTheoremGenerator", "hard", 10, 0,
+         {{"requirement", 2}, {"rational", 1}, {"trig", 1}, {"exponential", 1}}},
     };
     return rows;
 }

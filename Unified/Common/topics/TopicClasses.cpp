@@ -62,6 +62,8 @@
 #include "limits/MLimitsAtKinksJumpsGenerator.h"
 #include "limits/MLimitsAtVerticalAsymptotesGenerator.h"
 #include "limits/MLimitsBasicGenerator.h"
+#include "integration/MIntegrationAreaByLimitsGenerator.h"
+#include "integration/MIntegrationSecondTheoremGenerator.h"
 
 #include "ClassRegistry.h"
 
@@ -125,6 +127,8 @@ void RegisterTopicClasses()
                                   RUNTIME_CLASS(MIntegrationVolumeWashersGenerator),
                                   RUNTIME_CLASS(MIntegrationVolumeCylindersGenerator),
                                   RUNTIME_CLASS(MIntegrationMotionLineGenerator),
-                                  RUNTIME_CLASS(MIntegrationVolumeKnownCrossSectionsGenerator)})
+                                  RUNTIME_CLASS(MIntegrationVolumeKnownCrossSectionsGenerator),
+                                  RUNTIME_CLASS(MIntegrationAreaByLimitsGenerator),
+                                  RUNTIME_CLASS(MIntegrationSecondTheoremGenerator)})
         RegisterRuntimeClass(record->ClassName(), record);
 }

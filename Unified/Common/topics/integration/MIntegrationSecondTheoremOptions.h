@@ -1,0 +1,23 @@
+// MIntegrationSecondTheoremOptions: the option dialog of the second fundamental theorem.
+#pragma once
+
+#include "MIntegrationDefiniteOptions.h"
+
+class MIntegrationSecondTheoremOptions : public MIntegrationDefiniteOptions
+{
+    Q_OBJECT
+
+public:
+    explicit MIntegrationSecondTheoremOptions(QWidget* parent = nullptr);
+
+    // One function kind stays ticked; nothing is ever disabled.
+    void UpdateControls() override;
+
+public slots:
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+
+private:
+    void SetPreset(int32_t requirement, bool allKinds);
+};
