@@ -58,6 +58,7 @@
 #include "limits/MLimitsAtKinksJumpsGenerator.h"
 #include "limits/MLimitsAtVerticalAsymptotesGenerator.h"
 #include "limits/MLimitsBasicGenerator.h"
+#include "analysis/MDiffAppRelatedRatesGenerator.h"
 
 #include "ClassRegistry.h"
 
@@ -119,4 +120,6 @@ void RegisterTopicClasses()
                                   RUNTIME_CLASS(MDiffEqSlopeFieldGenerator),
                                   RUNTIME_CLASS(MDiffEqExpGrowthDecayGenerator)})
         RegisterRuntimeClass(record->ClassName(), record);
+    RegisterRuntimeClass(RUNTIME_CLASS(MDiffAppRelatedRatesGenerator)->ClassName(),
+                         RUNTIME_CLASS(MDiffAppRelatedRatesGenerator));
 }
