@@ -110,6 +110,7 @@ const std::vector<FrameTopic>& FrameTopics()
         {"diffeq separable", "MDiffEqSeparationGenerator", "MDiffEqSeparationOptions", 657, -1},
         {"diffeq slope fields", "MDiffEqSlopeFieldGenerator", "MDiffEqSlopeFieldOptions", 659, 1300},
         {"diffeq growth and decay", "MDiffEqExpGrowthDecayGenerator", "MDiffEqExpGrowthDecayOptions", 665, -1},
+        {"related rates", "MDiffAppRelatedRatesGenerator", "MDiffAppRelatedRatesOptions", 652, -1},
     };
     return topics;
 }

@@ -297,6 +297,13 @@ const std::vector<WorksheetRow>& WorksheetRows()
         {"logarithmic easy", "MDifferentiationLogGenerator", "easy", 10, 0, {{"complexity", 0}}},
         {"logarithmic medium", "MDifferentiationLogGenerator", "medium", 10, 0, {{"complexity", 1}}},
         {"logarithmic hard", "MDifferentiationLogGenerator", "hard", 10, 0, {{"complexity", 2}}},
+        // Four questions: the easy preset has five problem structures.
+        {"related rates easy", "MDiffAppRelatedRatesGenerator", "easy", 4, 0,
+         {{"solveEquation", 0}, {"squares", 1}, {"circles", 1}, {"rightTriangles", 0}}},
+        {"related rates medium", "MDiffAppRelatedRatesGenerator", "medium", 10, 0,
+         {{"negativeRates", 2}, {"solveEquation", 2}, {"cubes", 1}, {"spheres", 1}, {"cones", 1}}},
+        {"related rates hard", "MDiffAppRelatedRatesGenerator", "hard", 10, 0,
+         {{"givenRate", 2}, {"solveEquation", 1}, {"squares", 0}, {"rightTriangles", 1}}},
     };
     return rows;
 }
