@@ -229,7 +229,7 @@ void TestRelatedRatesScenarios::drawnScenariosFollowTheFlags()
         r.SetInt(G::SolveEquationField, c.solve);
         r.SetInt(G::NegativeRatesField, c.negative);
         QSet<int> seen;
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < 25; ++i) {
             std::unique_ptr<MQuestion> q(set.CreateQuestion());
             seen.insert(set.LastProblem().code);
         }

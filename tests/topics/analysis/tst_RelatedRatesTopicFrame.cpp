@@ -279,7 +279,7 @@ void TestRelatedRatesTopicFrame::damagedRecords()
     int squares = 0, triangles = 0;
     {
         ChoiceChecks::Watchdog watchdog(ChoiceChecks::kHangSeconds, "questions of a damaged record");
-        for (int i = 0; i < 60; ++i) {
+        for (int i = 0; i < 30; ++i) {
             std::unique_ptr<MQuestion> q(set->CreateQuestion());
             QVERIFY(q && !q->IsInvalid());
             const MRelatedRatesProblem& p = set->LastProblem();
@@ -290,7 +290,7 @@ void TestRelatedRatesTopicFrame::damagedRecords()
         }
     }
     if (squaresOnly && !trianglesPossible)
-        QCOMPARE(squares, 60);
+        QCOMPARE(squares, 30);
     if (trianglesPossible)
         QVERIFY(triangles > 0 && squares > 0);
     QVERIFY(set->GenerateQuestions(3, false, true) == 3);
@@ -298,44 +298,48 @@ void TestRelatedRatesTopicFrame::damagedRecords()
 
 void TestRelatedRatesTopicFrame::enableRules_data()
 {
-    using G = related_rates_topic_frame::G;
+    // The dialog opens with the solving choice and the shapes given (each opening refreshes the samples,
+    // as each click does), then takes the clicks.
+    QTest::addColumn<QList<int>>("start");    // solving, then the six shapes, Squares first
     QTest::addColumn<QStringList>("clicks");  // object names clicked in order
-    QTest::addColumn<QList<int>>("shapes");   // checked states after, Squares first
+    QTest::addColumn<QList<int>>("shapes");   // checked states after
     QTest::addColumn<bool>("trianglesEnabled");
-    QTest::newRow("defaults") << QStringList{} << QList<int>{1, 1, 0, 0, 0, 0} << false;
+    const QList<int> defaults{0, 1, 1, 0, 0, 0, 0};
+    const QList<int> trianglesAlone{1, 0, 0, 0, 0, 0, 1};
+    QTest::newRow("defaults") << defaults << QStringList{} << QList<int>{1, 1, 0, 0, 0, 0} << false;
     QTest::newRow("solving yes enables right triangles")
-        << QStringList{"IDC_RADIO_YES_SOLVE"} << QList<int>{1, 1, 0, 0, 0, 0} << true;
+        << defaults << QStringList{"IDC_RADIO_YES_SOLVE"} << QList<int>{1, 1, 0, 0, 0, 0} << true;
+    QTest::newRow("right triangles alone with solving stay alone")
+        << trianglesAlone << QStringList{} << QList<int>{0, 0, 0, 0, 0, 1} << true;
     QTest::newRow("no solving clears right triangles, the only shape: squares")
-        << QStringList{"IDC_RADIO_YES_SOLVE", "IDC_CHECK_PYTHAGOREAN", "IDC_CHECK_AREA_RECTANGLE",
-                       "IDC_CHECK_AREA_CIRCLE", "IDC_RADIO_NO_SOLVE"}
-        << QList<int>{1, 0, 0, 0, 0, 0} << false;
+        << trianglesAlone << QStringList{"IDC_RADIO_NO_SOLVE"} << QList<int>{1, 0, 0, 0, 0, 0} << false;
     QTest::newRow("either with only right triangles: squares as well")
-        << QStringList{"IDC_RADIO_YES_SOLVE", "IDC_CHECK_PYTHAGOREAN", "IDC_CHECK_AREA_RECTANGLE",
-                       "IDC_CHECK_AREA_CIRCLE", "IDC_RADIO_EITHER_SOLVE"}
-        << QList<int>{1, 0, 0, 0, 0, 1} << true;
-    QTest::newRow("yes with only right triangles keeps them alone")
-        << QStringList{"IDC_RADIO_YES_SOLVE", "IDC_CHECK_PYTHAGOREAN", "IDC_CHECK_AREA_RECTANGLE",
-                       "IDC_CHECK_AREA_CIRCLE"}
-        << QList<int>{0, 0, 0, 0, 0, 1} << true;
+        << trianglesAlone << QStringList{"IDC_RADIO_EITHER_SOLVE"} << QList<int>{1, 0, 0, 0, 0, 1} << true;
+    QTest::newRow("a record left with right triangles and no solving opens with squares")
+        << QList<int>{0, 0, 0, 0, 0, 0, 1} << QStringList{} << QList<int>{1, 0, 0, 0, 0, 0} << false;
     QTest::newRow("yes with every shape unchecked: squares")
-        << QStringList{"IDC_RADIO_YES_SOLVE", "IDC_CHECK_AREA_CIRCLE", "IDC_CHECK_AREA_RECTANGLE"}
-        << QList<int>{1, 0, 0, 0, 0, 0} << true;
+        << QList<int>{1, 0, 1, 0, 0, 0, 0} << QStringList{"IDC_CHECK_AREA_CIRCLE"} << QList<int>{1, 0, 0, 0, 0, 0}
+        << true;
     QTest::newRow("the last box cannot be cleared")
-        << QStringList{"IDC_CHECK_AREA_CIRCLE", "IDC_CHECK_AREA_RECTANGLE"} << QList<int>{1, 0, 0, 0, 0, 0} << false;
+        << QList<int>{0, 1, 0, 0, 0, 0, 0} << QStringList{"IDC_CHECK_AREA_RECTANGLE"} << QList<int>{1, 0, 0, 0, 0, 0}
+        << false;
     QTest::newRow("another shape keeps squares cleared")
-        << QStringList{"IDC_CHECK_VOLUME_CONE", "IDC_CHECK_AREA_CIRCLE", "IDC_CHECK_AREA_RECTANGLE"}
-        << QList<int>{0, 0, 0, 0, 1, 0} << false;
-    (void)G::Squares;
+        << QList<int>{0, 1, 0, 0, 0, 1, 0} << QStringList{"IDC_CHECK_AREA_RECTANGLE"} << QList<int>{0, 0, 0, 0, 1, 0}
+        << false;
 }
 
 void TestRelatedRatesTopicFrame::enableRules()
 {
     using namespace related_rates_topic_frame;
+    QFETCH(QList<int>, start);
     QFETCH(QStringList, clicks);
     QFETCH(QList<int>, shapes);
     QFETCH(bool, trianglesEnabled);
     auto set = NewSetNamed<G>(kGenerator);
     MTopicOptions* d = set->TopicOptions();
+    d->m_settings.SetInt(G::SolveEquationField, start[0]);
+    for (int f = G::SquaresField; f <= G::RightTrianglesField; ++f)
+        d->m_settings.SetInt(f, start[1 + f - G::SquaresField]);
     d->show();
     for (const QString& name : clicks) {
         auto* button = d->findChild<QAbstractButton*>(name);

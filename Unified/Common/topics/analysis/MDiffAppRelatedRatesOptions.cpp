@@ -81,7 +81,7 @@ MDiffAppRelatedRatesOptions::MDiffAppRelatedRatesOptions(QWidget* parent)
     FinishForm();
 }
 
-void MDiffAppRelatedRatesOptions::UpdateControls()
+void MDiffAppRelatedRatesOptions::ApplyEnableRules()
 {
     using G = related_rates_options::G;
     MTopicOptions::UpdateControls();

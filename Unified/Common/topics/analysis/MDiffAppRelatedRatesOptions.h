@@ -12,7 +12,9 @@ class MDiffAppRelatedRatesOptions : public MTopicOptions
 public:
     explicit MDiffAppRelatedRatesOptions(QWidget* parent = nullptr);
 
-    void UpdateControls() override;
+    void UpdateControls() override { ApplyEnableRules(); }
+    // Run first by every change of the options, before the samples are made anew.
+    void ApplyEnableRules();
 
 public slots:
     void setEasyOptions() override;
