@@ -170,9 +170,16 @@ const MExpression* ChoiceValue(const MExpQuestion& q, int i, std::vector<MMathLi
     return nullptr;
 }
 
-bool Near(double a, double b)
+// Relative closeness: the independent rate agrees to 1e-6 (a central difference), two exact values
+// evaluated in doubles are the same number to 1e-9 (the wrong choices can be as near as 7/7501 to 7/7500).
+bool Near(double a, double b, double tolerance = 1e-6)
 {
-    return std::fabs(a - b) <= 1e-6 * std::max(1.0, std::max(std::fabs(a), std::fabs(b)));
+    return std::fabs(a - b) <= tolerance * std::max(1e-300, std::max(std::fabs(a), std::fabs(b)));
+}
+
+bool Same(double a, double b)
+{
+    return Near(a, b, 1e-9);
 }
 
 // The codes whose answer comes out negative.
@@ -215,9 +222,10 @@ void CheckQuestion(const G& set, const MExpQuestion& question, int answerType, i
         QVERIFY2(int(rows.size()) == (answerType ? 3 : 1), qPrintable(what + ": " + own));
         const double x = NumberOf(*v);
         QVERIFY2(std::isfinite(x) && x != 0, qPrintable(what + ": choice " + own));
-        QVERIFY2(Near(x, shownRight) == (i == correct), qPrintable(what + QString(": choice %1 %2").arg(i).arg(own)));
+        QVERIFY2(i == correct ? Near(x, shownRight) : !Same(x, NumberOf(p.value)) && !Same(x, shownRight),
+                 qPrintable(what + QString(": choice %1 %2").arg(i).arg(own)));
         for (size_t j = 0; j < values.size(); ++j) {
-            QVERIFY2(!Near(values[j], x), qPrintable(what + ": two choices state " + own));
+            QVERIFY2(!Same(values[j], x), qPrintable(what + ": two choices state " + own));
             QVERIFY2(texts[j] != own, qPrintable(what + ": two choices read " + own));
         }
         values.push_back(x);
