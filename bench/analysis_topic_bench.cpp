@@ -17,6 +17,7 @@
 #include "MLimitsDerivativeFormGenerator.h"
 #include "MNewtonsMethodGenerator.h"
 #include "MDiffAppRollesMVTGenerator.h"
+#include "MDiffAppRelatedRatesGenerator.h"
 
 #include <QtWidgets/QApplication>
 
@@ -77,6 +78,23 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("differentials/kind 2, sketch", TopicBench::GenerateSet<MDifferentialsGenerator>,
                                  nullptr, sketch)
         ->Unit(benchmark::kMillisecond);
+    // No preset has twenty problem structures (the defaults and easy five, medium 17, hard 12): the sets
+    // allow repeated structures.
+    void (*repeatedStructures)(MTopicOptions&) = [](MTopicOptions& d) {
+        d.m_settings.SetInt(MDiffAppRelatedRatesGenerator::SameStructureField, 1);
+    };
+    const struct {
+        const char* name;
+        TopicBench::Preset preset;
+        void (*adjust)(MTopicOptions&);
+    } relatedRates[] = {{"related_rates/defaults, repeats", nullptr, repeatedStructures},
+                        {"related_rates/easy, repeats", &MQueryOptions::setEasyOptions, repeatedStructures},
+                        {"related_rates/medium, repeats", &MQueryOptions::setMediumOptions, repeatedStructures},
+                        {"related_rates/hard, repeats", &MQueryOptions::setHardOptions, repeatedStructures}};
+    for (const auto& rr : relatedRates)
+        benchmark::RegisterBenchmark(rr.name, TopicBench::GenerateSet<MDiffAppRelatedRatesGenerator>, rr.preset,
+                                     rr.adjust)
+            ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -33,6 +33,9 @@ void TestMainPathAnalysis::mainPath_data()
     // Ten problems of the power form alone would need every one of its ten codes.
     AddMainPathRows("l'hopital", "pital", "L'H\xC3\xB4pital's Rule", "MLHopitalsOptions", "MLHopitalsGenerator",
                     {"easy", "medium"});
+    // Medium first, for ten questions: the easy preset has five problem structures.
+    AddMainPathRows("related rates", "related", "Related rates", "MDiffAppRelatedRatesOptions",
+                    "MDiffAppRelatedRatesGenerator", {"medium", "easy", "hard"});
 }
 
 } // namespace main_path_analysis

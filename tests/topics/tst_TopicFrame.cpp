@@ -118,6 +118,7 @@ const std::vector<FrameTopic>& FrameTopics()
          "MIntegrationVolumeKnownCrossSectionsOptions", 663, -1},
         {"definite: limit of sums", "MIntegrationAreaByLimitsGenerator", "MIntegrationAreaByLimitsOptions", 662, -1},
         {"definite: second theorem", "MIntegrationSecondTheoremGenerator", "MIntegrationSecondTheoremOptions", 642, -1},
+        {"related rates", "MDiffAppRelatedRatesGenerator", "MDiffAppRelatedRatesOptions", 652, -1},
     };
     return topics;
 }

@@ -336,6 +336,13 @@ const std::vector<WorksheetRow>& WorksheetRows()
          {{"requirement", 1}, {"rational", 1}, {"rationalExponent", 1}, {"trig", 1}, {"exponential", 1}}},
         {"second theorem hard", "MIntegrationSecondTheoremGenerator", "hard", 10, 0,
          {{"requirement", 2}, {"rational", 1}, {"trig", 1}, {"exponential", 1}}},
+        // Four questions: the easy preset has five problem structures.
+        {"related rates easy", "MDiffAppRelatedRatesGenerator", "easy", 4, 0,
+         {{"solveEquation", 0}, {"squares", 1}, {"circles", 1}, {"rightTriangles", 0}}},
+        {"related rates medium", "MDiffAppRelatedRatesGenerator", "medium", 10, 0,
+         {{"negativeRates", 2}, {"solveEquation", 2}, {"cubes", 1}, {"spheres", 1}, {"cones", 1}}},
+        {"related rates hard", "MDiffAppRelatedRatesGenerator", "hard", 10, 0,
+         {{"givenRate", 2}, {"solveEquation", 1}, {"squares", 0}, {"rightTriangles", 1}}},
     };
     return rows;
 }

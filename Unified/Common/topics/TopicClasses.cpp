@@ -64,6 +64,7 @@
 #include "limits/MLimitsBasicGenerator.h"
 #include "integration/MIntegrationAreaByLimitsGenerator.h"
 #include "integration/MIntegrationSecondTheoremGenerator.h"
+#include "analysis/MDiffAppRelatedRatesGenerator.h"
 
 #include "ClassRegistry.h"
 
@@ -129,6 +130,7 @@ void RegisterTopicClasses()
                                   RUNTIME_CLASS(MIntegrationMotionLineGenerator),
                                   RUNTIME_CLASS(MIntegrationVolumeKnownCrossSectionsGenerator),
                                   RUNTIME_CLASS(MIntegrationAreaByLimitsGenerator),
-                                  RUNTIME_CLASS(MIntegrationSecondTheoremGenerator)})
+                                  RUNTIME_CLASS(MIntegrationSecondTheoremGenerator),
+                                  RUNTIME_CLASS(MDiffAppRelatedRatesGenerator)})
         RegisterRuntimeClass(record->ClassName(), record);
 }

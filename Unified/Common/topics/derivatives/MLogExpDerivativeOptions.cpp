@@ -2,6 +2,7 @@
 #include "MLogExpDerivativeOptions.h"
 
 #include "MLogExpDerivativeGenerator.h"
+#include "MTopicFieldTable.h"
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>

@@ -4,6 +4,7 @@
 #include "MIntegrationAreaBetweenCurvesGenerator.h"
 
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QVBoxLayout>

@@ -1,0 +1,27 @@
+// MDiffAppRelatedRatesOptions: the option dialog of the related-rates word problems.
+#pragma once
+
+#include "MTopicOptions.h"
+
+// "Right triangles" needs equation solving: cleared and disabled while none is asked. One usable shape
+// stays checked ("Squares" when none is), where a problem drawn without solving cannot use right triangles.
+class MDiffAppRelatedRatesOptions : public MTopicOptions
+{
+    Q_OBJECT
+
+public:
+    explicit MDiffAppRelatedRatesOptions(QWidget* parent = nullptr);
+
+    void UpdateControls() override { ApplyEnableRules(); }
+    // Run first by every change of the options, before the samples are made anew.
+    void ApplyEnableRules();
+
+public slots:
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+
+private:
+    // Complexity and shapes of a preset, in field order from the given rate to right triangles.
+    void SetPreset(std::initializer_list<int32_t> values);
+};
