@@ -19,6 +19,7 @@
 #include "MUserGraphElement.h"
 
 #include "MMathList.h"
+#include "MarkupDiagnosis.h"
 
 #include "ProgramInfo.h"
 
@@ -372,7 +373,8 @@ void TestMCustomQuestionOptions::unreadableMarkupIsNamed_data()
     QTest::newRow("second line") << "choiceC" << "fine\n[x +]" << "Choice C, line 2: the math \"[x +]\"";
     QTest::newRow("empty group") << "choiceA" << "[ ]" << "Choice A, line 1: the math \"[ ]\"";
     QTest::newRow("control byte") << "choiceD" << QString("bell") + QChar(7) << "Choice D, line 1: the control character U+0007";
-    QTest::newRow("100 KB line") << "question" << QString("word ").repeated(20000)
+    // A tenth past the longest line the editor reads.
+    QTest::newRow("line past the limit") << "question" << QString("word ").repeated(MarkupLongLine * 11 / 50)
                                  << "Question, line 1: the line beginning \"word word";
     QTest::newRow("question before answer") << "both" << "[x +]" << "Question, line 1";
 }

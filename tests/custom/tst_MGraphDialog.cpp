@@ -237,7 +237,8 @@ void TestMGraphDialog::init()
 // First in this class: nothing else may have shown an advanced example in this process before.
 void TestMGraphDialog::firstAdvancedExampleIsNotSix()
 {
-    const int runs = PropertyCount(40);
+    // Twelve windows draw 72 later examples: a six among them is all but certain.
+    const int runs = PropertyCount(12);
     int sixLater = 0;
     for (int seed = 1; seed <= runs; ++seed) {
         std::srand(unsigned(seed));

@@ -14,6 +14,7 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QRadioButton>
 
 #include <cstdlib>
 #include <memory>

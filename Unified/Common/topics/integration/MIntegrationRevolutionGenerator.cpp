@@ -167,3 +167,18 @@ void MIntegrationRevolutionGenerator::AttachRegionGraph(MExpQuestion& question, 
             graph.AddVerticalRotationAxis(k, 1.5);
     });
 }
+
+void MIntegrationRevolutionGenerator::FinishDraft(MExpQuestion& question, MTopicDraft& draft, const MRevolutionWork& w,
+                                                  int32_t axis)
+{
+    draft.question = QuestionRows(w, axis == 2 || axis == 3 || axis == 4);
+    if (HasGraph())
+        AttachRegionGraph(question, w);
+
+    draft.signature[0] = w.volume.HashCode();
+    draft.signature[1] = w.regionCode;
+    draft.answerTest = MChoiceTest::Hash;
+    draft.wrongTest = MChoiceTest::Form;
+    draft.freeResponseSpace = FreeResponseSpace(draft.answer);
+    StartChoiceValues(w.value);
+}

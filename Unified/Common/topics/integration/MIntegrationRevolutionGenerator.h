@@ -65,6 +65,10 @@ protected:
     // The plane (−8 to 8, or −4 to 4 for trigonometric curves with π ticks along the variable's axis)
     // with the curves, the listed lines, the shaded region and the dashed axis of rotation.
     void AttachRegionGraph(MExpQuestion& question, const MRevolutionWork& w);
+    // What both solids give a question once its answer rows are made: the question rows (the axis stated
+    // when it is shifted), the region graph when asked, the signature, the choice tests, the space and the
+    // value the wrong choices are measured against.
+    void FinishDraft(MExpQuestion& question, MTopicDraft& draft, const MRevolutionWork& w, int32_t axis);
     // A wrong set-up is attempted again when its integrand holds no variable.
     static bool HoldsVariable(const MExpression& h) { return h.CountVariables(true, true) > 0; }
 

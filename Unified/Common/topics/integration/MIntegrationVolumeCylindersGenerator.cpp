@@ -215,16 +215,7 @@ bool MIntegrationVolumeCylindersGenerator::MakeQuestion(MExpQuestion& question, 
     m_setupRow.Add(MMathObject(Pi()));
     m_setupRow.Append(IntegralItem(w, w.integrand));
     draft.answer = AnswerRows(Find(), w.volume);
-    draft.question = QuestionRows(w, axis == 2 || axis == 3 || axis == 4);
-    if (HasGraph())
-        AttachRegionGraph(question, w);
-
-    draft.signature[0] = w.volume.HashCode();
-    draft.signature[1] = w.regionCode;
-    draft.answerTest = MChoiceTest::Hash;
-    draft.wrongTest = MChoiceTest::Form;
-    draft.freeResponseSpace = FreeResponseSpace(draft.answer);
-    StartChoiceValues(w.value);
+    FinishDraft(question, draft, w, axis);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "MIntegrationVolumeKnownCrossSectionsGenerator.h"
 
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QVBoxLayout>

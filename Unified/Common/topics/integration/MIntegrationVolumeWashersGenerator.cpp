@@ -224,16 +224,7 @@ bool MIntegrationVolumeWashersGenerator::MakeQuestion(MExpQuestion& question, MT
     setup.AddRow(setupRow);
     m_setupRows = MMathList(MMathObject(setup));
     draft.answer = FindRows(Find(), setup, w.volume);
-    draft.question = QuestionRows(w, axis == 2 || axis == 3 || axis == 4);
-    if (HasGraph())
-        AttachRegionGraph(question, w);
-
-    draft.signature[0] = w.volume.HashCode();
-    draft.signature[1] = w.regionCode;
-    draft.answerTest = MChoiceTest::Hash;
-    draft.wrongTest = MChoiceTest::Form;
-    draft.freeResponseSpace = FreeResponseSpace(draft.answer);
-    StartChoiceValues(w.value);
+    FinishDraft(question, draft, w, axis);
     return true;
 }
 
