@@ -3,6 +3,7 @@
 // row against the summand added up directly for n = 1 to 12; a limit or area against quadrature, and
 // the right (lower sum: left) Riemann sum of 10^4 pieces within its bound of it; 4(b - a) bars of those
 // heights on the plane the graph options ask for; one right choice, none alike, none blank.
+#include "CapturedLog.h"
 #include "TestMain.h"
 #include "ChoiceChecks.h"
 #include "DefiniteChecks.h"
@@ -148,6 +149,10 @@ void TestAreaByLimitsQuestions::seededQuestions()
     o.SetInt(G::CubicField, kind == 2);
     const bool area = G::IsAreaSkill(skill);
     const int count = PropertyCount(8);
+    // A steep cubic can leave no interval whose end fits the window: that question is dropped (the set
+    // draws another), which may happen only through the interval's bound and seldom.
+    CapturedLog log;
+    int dropped = 0, logRead = 0;
     for (int q = 0; q < count; ++q) {
         const unsigned seed = unsigned(skill * 10 + kind) * 7919u + unsigned(q);
         std::srand(seed);
@@ -164,7 +169,14 @@ void TestAreaByLimitsQuestions::seededQuestions()
         if (!question)
             return;
         const QString at = QString("seed %1").arg(seed);
-        QVERIFY2(!question->IsInvalid(), qPrintable(at));
+        if (question->IsInvalid()) {
+            const QString text = log.Text();
+            const QString fresh = text.mid(logRead);
+            logRead = text.size();
+            QVERIFY2(fresh.contains("the interval found nothing fitting"), qPrintable(at + ": " + fresh));
+            ++dropped;
+            continue;
+        }
         const MAreaByLimitsWork& w = set.LastWork();
 
         // f: the kind's leading term with a positive coefficient, a constant 1 to 6 with two terms.
@@ -324,6 +336,7 @@ void TestAreaByLimitsQuestions::seededQuestions()
                 QVERIFY(!const_cast<MShape*>(question->GetShape())->FindByName("Bars", false));
         }
     }
+    QVERIFY2(dropped * 100 <= count, qPrintable(QString("%1 of %2 questions dropped").arg(dropped).arg(count)));
 }
 
 void TestAreaByLimitsQuestions::workedExample_data()
