@@ -7,6 +7,8 @@
 #include "NodeShapes.h"
 #include "PassMemo.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -101,6 +103,45 @@ void WorkingCopies(const std::vector<MExpression*>& factors, std::vector<std::un
             return;
         copies.push_back(std::move(copy));
     }
+}
+
+// Where factors are compared by value: positive points, where the rules that join roots and powers hold.
+constexpr double ValuePoints[] = {0.3712, 1.4183, 2.2917};
+
+bool ApartInValue(double a, double b)
+{
+    return std::fabs(a - b) > 1e-6 * std::max({1.0, std::fabs(a), std::fabs(b)});
+}
+
+// Whether a working copy of some factor of top could be used against the bottom copies: equal or opposite
+// to one of them, 0 (which ends the list), or a power over a power's base. The passes keep values, so a
+// factor that differs in value from 0 and from every bottom copy and its negation at one point, while no
+// bottom copy is a power, cannot be used, and its pass is skipped: it costs far more than the rest.
+bool MayCancel(const std::vector<MExpression*>& top, const std::vector<std::unique_ptr<MExpression>>& bottomCopies)
+{
+    for (const std::unique_ptr<MExpression>& b : bottomCopies) {
+        if (IsPowerNode(b.get()))
+            return true;
+    }
+    std::vector<double> down(bottomCopies.size());
+    for (const double x : ValuePoints) {
+        bool defined = true;
+        for (size_t j = 0; j < bottomCopies.size() && defined; ++j)
+            defined = bottomCopies[j]->Evaluate(down[j], 'x', x);
+        for (size_t i = 0; i < top.size() && defined; ++i) {
+            double up = 0;
+            defined = top[i]->Evaluate(up, 'x', x);
+            if (defined && !ApartInValue(up, 0))
+                return true;
+            for (size_t j = 0; j < down.size() && defined; ++j) {
+                if (!ApartInValue(up, down[j]) || !ApartInValue(up, -down[j]))
+                    return true;
+            }
+        }
+        if (defined)
+            return false;
+    }
+    return true;
 }
 
 bool HasDecimalConstant(const MTerm& t)
@@ -252,8 +293,9 @@ bool MExpression::CancelCommonFactors(MSimplifyOptions* options)
 
     std::vector<std::unique_ptr<MExpression>> topCopies;
     std::vector<std::unique_ptr<MExpression>> bottomCopies;
-    WorkingCopies(top, topCopies);
     WorkingCopies(bottom, bottomCopies);
+    if (!bottomCopies.empty() && MayCancel(top, bottomCopies))
+        WorkingCopies(top, topCopies);
     if (!topCopies.empty() && !bottomCopies.empty()) {
         std::vector<bool> topUsed(topCopies.size(), false);
         std::vector<bool> bottomUsed(bottomCopies.size(), false);

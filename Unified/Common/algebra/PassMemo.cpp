@@ -114,7 +114,9 @@ bool HashNode(uint64_t& h, const MExpression& node, size_t& size)
 bool IsFunctionOfArgument(const MExpression& node)
 {
     const int32_t type = node.GetNodeType();
-    if (IsTrigNodeType(type) || IsInverseTrigNodeType(type) || type == NodeLog)
+    // Roots and absolute values too: every term of an expanded derivative carries the same ones, and the
+    // factored pass factors their polynomial arguments again for each term it lists factors of.
+    if (IsTrigNodeType(type) || IsInverseTrigNodeType(type) || type == NodeLog || type == NodeRoot || type == NodeAbs)
         return true;
     // e^(...) and other powers with a compound exponent.
     const MExpression* exponent = type == NodePower ? node.GetChild(1) : nullptr;
