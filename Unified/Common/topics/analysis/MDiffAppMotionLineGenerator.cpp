@@ -7,24 +7,16 @@
 #include "MTopicFieldTable.h"
 
 #include "CriticalPoints.h"
-#include "FormatRoundedAnswer.h"
-#include "LettersAndFingerprints.h"
 #include "MotionIntervals.h"
 #include "MotionPositionExtent.h"
-#include "RandomKindPickers.h"
 #include "SignIntervals.h"
 #include "TimeConditions.h"
 
-#include "MApproximation.h"
-#include "MCompoundInequality.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
-#include "MGeometryGraph.h"
-#include "MInequality.h"
 #include "MMathObject.h"
 #include "MMathObjectKinds.h"
 #include "MOrderedPair.h"
-#include "MRectangle.h"
 #include "MVerticalList.h"
 #include "MainWindowHook.h"
 #include "RandomNumbers.h"
@@ -38,9 +30,6 @@ namespace motion_line_generator {
 using G = MDiffAppMotionLineGenerator;
 
 constexpr int32_t kSignatureKind = 650;
-constexpr double kPlaneSize = 2880.0;
-constexpr double kPlaneStep = 3400.0;  // 2880-twip planes 520 twips apart
-constexpr int kFirstAttempt = -80;
 
 bool AnyOf(const MTopicRecord& r, std::initializer_list<int> fields)
 {
@@ -85,27 +74,6 @@ void Mend(MTopicRecord& r)
         r.SetInt(FallbackItem(r), 1);
 }
 
-MExpression Simplified(MExpression e, MSimplifyMode mode)
-{
-    e.Simplify(mode);
-    return e;
-}
-
-MExpression Derivative(const MExpression& f)
-{
-    MExpression d = f;
-    d.Differentiate(f.SoleVariableOr('t'), 0);
-    d.Simplify(MSimplifyMode::Divided);
-    return d;
-}
-
-// Only finite lists of times are read; a set of every real (the zeros of 0) holds no time.
-void KeepFinite(MSolutionSet& set)
-{
-    if (set.GetKind() != -3)
-        set.Clear();
-}
-
 bool AnyEqualsZero(const MSolutionSet& set)
 {
     for (int i = 0; i < set.GetCount(); ++i) {
@@ -116,31 +84,12 @@ bool AnyEqualsZero(const MSolutionSet& set)
     return false;
 }
 
-bool NumberOf(const MExpression& e, double& value)
-{
-    return e.Evaluate(value, 0, 0) && std::isfinite(value);
-}
-
 double At(const MExpression& f, double t)
 {
     double y = NAN;
     if (!f.Evaluate(y, f.SoleVariableOr('t'), t))
         return NAN;
     return y;
-}
-
-MExpression Substituted(const MExpression& f, const MExpression& value)
-{
-    MExpression out;
-    f.SubstituteSoleVariable(out, value);
-    return out;
-}
-
-MEquation ValueEquation(const char* letter, const MExpression& argument, const MExpression& value)
-{
-    MExpression left;
-    EvaluationAt(left, MExpression(CString(letter)), argument);
-    return MEquation(left, value);
 }
 
 const MOrderedPair* PairAt(const MMathList& list, int i)
@@ -165,34 +114,6 @@ void AppendIntervals(const MMathList& intervals, MMathList& row, int closedAtZer
     }
     if (!any)
         row.Add(MMathObject("Never"));
-}
-
-// The numbers the rows state: every constant expression and the right side of every equation, in the
-// vertical lists too.
-void CollectNumbers(const MMathList& list, std::vector<double>& numbers)
-{
-    for (int i = 0; i < list.GetCount(); ++i) {
-        const MMathObject* item = list.GetAt(i);
-        double x = 0.0;
-        if (!item)
-            continue;
-        if (item->GetType() == MathObjectVerticalList) {
-            const auto* rows = static_cast<const MVerticalList*>(item->GetPrintable());
-            for (int r = 0; r < rows->GetRowCount(); ++r)
-                CollectNumbers(*rows->GetRow(r), numbers);
-        } else if (item->GetType() == MathObjectExpression) {
-            if (NumberOf(*item->GetExpression(), x))
-                numbers.push_back(x);
-        } else if (item->GetType() == MathObjectEquation || item->GetType() == MathObjectApproximation) {
-            const MEquation* equation = item->GetType() == MathObjectEquation
-                                            ? static_cast<const MEquation*>(item->GetPrintable())
-                                            : static_cast<const MApproximation*>(item->GetPrintable());
-            if (NumberOf(equation->GetRight(), x))
-                numbers.push_back(x);
-            if (NumberOf(equation->GetLeft(), x))
-                numbers.push_back(x);
-        }
-    }
 }
 
 void Finish(MMathList& row, MVerticalList& rows)
@@ -249,9 +170,10 @@ const char* MDiffAppMotionLineGenerator::TitleText()
 }
 
 MDiffAppMotionLineGenerator::MDiffAppMotionLineGenerator()
-    : MTopicGenerator(Fields(), motion_line_generator::kSignatureKind)
-    , m_t(CString("t"))
-    , m_time(2)
+    : MMotionLineGenerator(Fields(), motion_line_generator::kSignatureKind,
+                           {QuadraticField, CubicField, QuarticField, FindWhenField, PositionAtField,
+                            VelocityAtField, SpeedAtField, AccelerationAtField, DisplacementField, DistanceField,
+                            GivenGraphField})
 {
     AttachTopicOptions(new MDiffAppMotionLineOptions(MainWindowForDialogs()));
 }
@@ -393,80 +315,27 @@ CString MDiffAppMotionLineGenerator::BuildDirections()
 bool MDiffAppMotionLineGenerator::Derive(Motion& m) const
 {
     using namespace motion_line_generator;
-    m.s.Simplify(MSimplifyMode::Divided);
-    m.v = Derivative(m.s);
-    m.a = Derivative(m.v);
-    m.turning.Clear();
+    const bool rational = DeriveMotion(m.s, m.v, m.a, m.turning);
     m.velocityTurning.Clear();
     m.accelerationZero.Clear();
-    FindCriticalPoints(m.s, m.v, m.turning, 0);
     FindInflectionPoints(m.s, m.a, m.velocityTurning, 0);
-    KeepFinite(m.turning);
     KeepFinite(m.velocityTurning);
     m.vZeroAtZero = AnyEqualsZero(m.turning);
     m.aTurnAtZero = AnyEqualsZero(m.velocityTurning);
-    for (int i = 0; i < m.turning.GetCount(); ++i) {
-        MExpression c;
-        if (m.turning.GetValue(i, c) && c.ContainsRoot())
-            return false;
-    }
-    return true;
+    return rational;
 }
 
 // ---------------------------------------------------------------- graphs
 
-MGeometryGraph* MDiffAppMotionLineGenerator::NewPlane(const char* name, int32_t E, bool axes) const
-{
-    auto* plane = new MGeometryGraph(CString());
-    const CString letter(m_t.SoleVariable());
-    plane->SetXAxisName(letter);
-    plane->SetYAxisName(CString(name) + letter + ")");
-    plane->SetWindow(0, 16, -E, E, motion_line_generator::kPlaneSize, motion_line_generator::kPlaneSize);
-    if (axes)
-        plane->BuildAxes(true, true, false, true, 1, 1, false);
-    return plane;
-}
-
 void MDiffAppMotionLineGenerator::AttachGraphs(MExpQuestion& question, int32_t Es, int32_t Ev, int32_t Ea)
 {
-    const MTopicRecord& o = Options();
-    const int32_t given = o.Int(GivenFunctionField);
+    const int32_t given = Options().Int(GivenFunctionField);
     bool needV = false, needA = false;
     NeededGraphs(needV, needA);
-    struct Plane
-    {
-        bool made;
-        int32_t given;
-        const char* name;
-        int32_t E;
-        const MExpression* f;
-    };
-    const Plane planes[] = {{given == 0, 0, "s(", Es, &m_motion.s},
-                            {given == 1 || needV, 1, "v(", Ev, &m_motion.v},
-                            {given == 2 || needA, 2, "a(", Ea, &m_motion.a}};
-    auto* figure = new MRectangle(CString());
-    auto* overlay = new MRectangle(CString());
-    double offset = 0.0;
-    for (const Plane& p : planes) {
-        if (!p.made)
-            continue;
-        MGeometryGraph* plane = NewPlane(p.name, p.E, true);
-        if (p.given == given && o.Int(GivenGraphField)) {
-            plane->GraphFunction(*p.f, 0xAA0000, 0xFF0000, 1, 0, 0, 0, 0.01, nullptr);
-        } else {
-            MGeometryGraph* curve = NewPlane(p.name, p.E, false);
-            curve->GraphFunction(*p.f, 0x0505F0, 0x0000FF, 1, 0, 0, 0, 0.01, nullptr);
-            curve->Move(offset, 0);
-            overlay->Add(curve);
-        }
-        plane->Move(offset, 0);
-        figure->Add(plane);
-        offset += motion_line_generator::kPlaneStep;
-    }
-    question.SetShape(figure);
-    question.SetAnswerShape(overlay);
-    question.SetShapeAlwaysShown(true);
-    question.SetAnswerTextWithShape(true);
+    const Plane planes[] = {{given == 0, given == 0, 's', Es, &m_motion.s},
+                            {given == 1 || needV, given == 1, 'v', Ev, &m_motion.v},
+                            {given == 2 || needA, given == 2, 'a', Ea, &m_motion.a}};
+    AttachPlanes(question, planes);
 }
 
 // ---------------------------------------------------------------- the answer
@@ -476,8 +345,8 @@ void MDiffAppMotionLineGenerator::MaxSpeedAtEnds(const MExpression& speed, int32
     using namespace motion_line_generator;
     m_intervalStart = MExpression(A);
     m_intervalEnd = MExpression(B);
-    const MExpression SA = Simplified(Substituted(speed, m_intervalStart), MSimplifyMode::Standard);
-    const MExpression SB = Simplified(Substituted(speed, m_intervalEnd), MSimplifyMode::Standard);
+    const MExpression SA = ValueAt(speed, m_intervalStart);
+    const MExpression SB = ValueAt(speed, m_intervalEnd);
     double a = NAN, b = NAN;
     NumberOf(SA, a);
     NumberOf(SB, b);
@@ -497,7 +366,7 @@ void MDiffAppMotionLineGenerator::MaxSpeedAtEnds(const MExpression& speed, int32
 void MDiffAppMotionLineGenerator::MaxSpeedCandidate(const MExpression& speed, const MExpression& time)
 {
     using namespace motion_line_generator;
-    const MExpression Sc = Simplified(Substituted(speed, time), MSimplifyMode::Standard);
+    const MExpression Sc = ValueAt(speed, time);
     double c = NAN, max = NAN, start = NAN, end = NAN;
     if (!NumberOf(time, c) || !NumberOf(m_maxSpeed, max) || !NumberOf(m_intervalStart, start)
         || !NumberOf(m_intervalEnd, end))
@@ -518,44 +387,11 @@ void MDiffAppMotionLineGenerator::MaxSpeedCandidate(const MExpression& speed, co
     }
 }
 
-void MDiffAppMotionLineGenerator::AtTimeRow(const Motion& m, const MExpression& T, MMathList& row) const
-{
-    using namespace motion_line_generator;
-    const MTopicRecord& o = Options();
-    auto separate = [&row] {
-        if (row.GetCount() > 0)
-            row.Add(MMathObject(", "));
-    };
-    auto at = [&T](const MExpression& f) { return Simplified(Substituted(f, T), MSimplifyMode::Standard); };
-    if (o.Int(PositionAtField)) {
-        separate();
-        row.Add(MMathObject(ValueEquation("s", T, at(m.s))));
-    }
-    if (o.Int(VelocityAtField)) {
-        separate();
-        row.Add(MMathObject(ValueEquation("v", T, at(m.v))));
-    }
-    if (o.Int(SpeedAtField)) {
-        separate();
-        MExpression speed;
-        Abs(speed, at(m.v));
-        row.Add(MMathObject("speed at "));
-        row.Add(MMathObject(T));
-        row.Add(MMathObject(" = "));
-        row.Add(MMathObject(Simplified(speed, MSimplifyMode::Standard)));
-    }
-    if (o.Int(AccelerationAtField)) {
-        separate();
-        row.Add(MMathObject(ValueEquation("a", T, at(m.a))));
-    }
-}
-
 void MDiffAppMotionLineGenerator::IntervalRows(const Motion& m, int32_t A, int32_t B, MVerticalList& rows)
 {
     using namespace motion_line_generator;
     const MTopicRecord& o = Options();
     MMathList row;
-    const MExpression a(A), b(B);
     if (o.Int(MaxSpeedField)) {
         m_maxSpeedTimes.Clear();
         MExpression speed;
@@ -575,38 +411,7 @@ void MDiffAppMotionLineGenerator::IntervalRows(const Motion& m, int32_t A, int32
         row.Add(MMathObject(m_maxSpeedTimes));
         Finish(row, rows);
     }
-    if (o.Int(DisplacementField)) {
-        row.Add(MMathObject("Displacement: "));
-        const MMathList value =
-            FormatRoundedAnswer(Simplified(Substituted(m.s, b) - Substituted(m.s, a), MSimplifyMode::Standard), 1000, false);
-        for (int i = 0; i < value.GetCount(); ++i)
-            row.Add(*value.GetAt(i));
-        Finish(row, rows);
-    }
-    if (o.Int(DistanceField)) {
-        MSolutionSet inside = m.turning;
-        inside.RestrictToInterval(double(A), 1, double(B), 1);
-        inside.Sort();
-        // From B back to A through the turning times inside, one absolute difference per stretch.
-        std::vector<MExpression> stops{b};
-        for (int i = inside.GetCount() - 1; i >= 0; --i) {
-            MExpression c;
-            if (inside.GetValue(i, c))
-                stops.push_back(c);
-        }
-        stops.push_back(a);
-        MExpression total;
-        for (size_t i = 0; i + 1 < stops.size(); ++i) {
-            MExpression piece;
-            Abs(piece, Substituted(m.s, stops[i]) - Substituted(m.s, stops[i + 1]));
-            total = i == 0 ? piece : total + piece;
-        }
-        row.Add(MMathObject("Distance traveled: "));
-        const MMathList value = FormatRoundedAnswer(Simplified(total, MSimplifyMode::Standard), 1000, false);
-        for (int i = 0; i < value.GetCount(); ++i)
-            row.Add(*value.GetAt(i));
-        Finish(row, rows);
-    }
+    AppendTravelRows(m.s, m.turning, A, B, rows);
 }
 
 void MDiffAppMotionLineGenerator::GeneralRows(const Motion& m, MVerticalList& rows) const
@@ -616,11 +421,11 @@ void MDiffAppMotionLineGenerator::GeneralRows(const Motion& m, MVerticalList& ro
     MMathList row;
     if (o.Int(VelocityFunctionField) || o.Int(AccelerationFunctionField)) {
         if (o.Int(VelocityFunctionField))
-            row.Add(MMathObject(ValueEquation("v", m_t, m.v)));
+            row.Add(MMathObject(ValueEquation('v', m_t, m.v)));
         if (o.Int(AccelerationFunctionField)) {
             if (o.Int(VelocityFunctionField))
                 row.Add(MMathObject(", "));
-            row.Add(MMathObject(ValueEquation("a", m_t, m.a)));
+            row.Add(MMathObject(ValueEquation('a', m_t, m.a)));
         }
         Finish(row, rows);
     }
@@ -685,10 +490,7 @@ void MDiffAppMotionLineGenerator::BuildAnswer(const Motion& m, const MExpression
     MVerticalList rows;
     const int32_t find = Options().Int(FindWhenField);
     if (find == AtTime) {
-        MMathList row;
-        AtTimeRow(m, T, row);
-        if (row.GetCount() > 0)
-            rows.AddRow(row);
+        AppendValueRow(T, m.s, m.v, m.a, rows);
     } else if (find == OverInterval) {
         IntervalRows(m, A, B, rows);
     } else {
@@ -703,41 +505,16 @@ bool MDiffAppMotionLineGenerator::MakeQuestion(MExpQuestion& question, MTopicDra
 {
     using namespace motion_line_generator;
     const MTopicRecord& o = Options();
-    m_t = MExpression(CString("t"));
+    // Drawn again while a turning time is irrational.
+    const bool drawn = DrawQuestionPosition(m_motion.s, [this] { return Derive(m_motion); });
     const MExpression& t = m_t;
-    m_degree = PickRandomEnabledKind3(o.Int(QuadraticField), o.Int(CubicField), o.Int(QuarticField));
-
-    // Drawn again, within the bound, while a turning time is irrational.
-    bool drawn = false;
-    for (int draw = 0; draw < RedrawBound() && !drawn; ++draw) {
-        const int32_t A1 = RandomInt(8, 15, false);
-        const MExpression a1(A1);
-        if (m_degree == 2) {
-            m_motion.s = t * t * t * (t - a1);
-        } else {
-            const MExpression b1(RandomInt(-8, 15, false));
-            m_motion.s = m_degree == 1 ? t * (t - b1) * (t - a1) : (t - b1) * (t - a1);
-        }
-        if (PercentChance(50))
-            m_motion.s = -m_motion.s;
-        drawn = Derive(m_motion);
-    }
-    if (!drawn)
-        WarnExhausted("the position function");
 
     Motion& m = m_motion;
-    const MExpression j = Derivative(m.a);
-    MSolutionSet accelerationTurning;
-    if (j.CountVariables(true, true) > 0)
-        FindCriticalPoints(m.a, j, accelerationTurning, 0);
-    KeepFinite(accelerationTurning);
+    const MSolutionSet accelerationTurning = AccelerationStationary(m.a);
     const MExpression zero(0), horizon(16);
     m.turning.RestrictBetween(zero, 0, horizon, 0);
     m.velocityTurning.RestrictBetween(zero, 0, horizon, 0);
-    accelerationTurning.RestrictBetween(zero, 0, horizon, 0);
-    FindInflectionPoints(m.s, m.a, m.accelerationZero, 1);
-    KeepFinite(m.accelerationZero);
-    m.accelerationZero.RestrictBetween(zero, 1, horizon, 0);
+    m.accelerationZero = InflectionTimes(m.s, m.a, 1);
 
     const int32_t Es = MotionPositionExtent(m.s, m.turning);
     const int32_t Ev = MotionPositionExtent(m.v, m.velocityTurning);
@@ -745,46 +522,13 @@ bool MDiffAppMotionLineGenerator::MakeQuestion(MExpQuestion& question, MTopicDra
     m_time = MExpression(RandomInt(2, 8, false));
 
     const int32_t given = o.Int(GivenFunctionField);
-    const int32_t find = o.Int(FindWhenField);
     MMathList row;
-    row.Add(MMathObject(given == 0   ? ValueEquation("s", t, m.s)
-                        : given == 1 ? ValueEquation("v", t, m.v)
-                                     : ValueEquation("a", t, m.a)));
-    m_start = 0;
-    m_end = 0;
+    row.Add(MMathObject(given == 0   ? ValueEquation('s', t, m.s)
+                        : given == 1 ? ValueEquation('v', t, m.v)
+                                     : ValueEquation('a', t, m.a)));
     bool sound = drawn;
-    if (find == AtTime) {
-        row.Add(MMathObject(";  at "));
-        row.Add(MMathObject(t));
-        row.Add(MMathObject(" = "));
-        row.Add(MMathObject(m_time));
-    } else if (find == OverInterval) {
-        MExpression first;
-        double c = 0.0;
-        if (m.turning.GetCount() == 0 || !m.turning.GetValue(0, first) || !NumberOf(first, c)) {
-            m_start = RandomInt(0, 2, false);
-            m_end = RandomInt(7, 9, false);
-        } else {
-            const int32_t whole = int32_t(std::trunc(c));
-            bool fits = false;
-            for (int draw = 0; draw < RedrawBound() && !fits; ++draw) {
-                m_start = whole - RandomInt(0, 6, false);
-                fits = m_start >= 0;
-            }
-            bool endFits = false;
-            for (int draw = 0; draw < RedrawBound() && !endFits; ++draw) {
-                m_end = whole + RandomInt(1, 6, false);
-                endFits = m_end <= 16;
-            }
-            if (!fits || !endFits) {
-                WarnExhausted("the interval");
-                sound = false;
-            }
-        }
-        row.Add(MMathObject(";  "));
-        row.Add(MMathObject(MCompoundInequality(MExpression(m_start), RelationLessOrEqual, t, RelationLessOrEqual,
-                                                MExpression(m_end))));
-    }
+    if (!AppendTimeOrInterval(m.turning, row))
+        sound = false;
     MVerticalList rows;
     rows.AddRow(row);
     draft.question.Add(MMathObject(rows));
@@ -794,23 +538,9 @@ bool MDiffAppMotionLineGenerator::MakeQuestion(MExpQuestion& question, MTopicDra
 
     BuildAnswer(m, m_time, m_start, m_end, draft.answer);
     // Nothing checked for the find mode leaves no answer to give.
-    const MMathObject* answer = draft.answer.GetAt(0);
-    if (!answer || static_cast<const MVerticalList*>(answer->GetPrintable())->GetRowCount() == 0)
+    if (!HasAnswerRows(draft.answer))
         sound = false;
-
-    draft.signature[0] = m.s.HashCode();
-    draft.signature[1] = SampleValueFingerprint(m.s);
-    if (find == AtTime) {
-        draft.signature[2] = m_time.HashCode();
-    } else if (find == OverInterval) {
-        draft.signature[2] = m_start;
-        draft.signature[3] = m_end;
-    }
-    draft.answerTest = MChoiceTest::Hash;
-    draft.wrongTest = MChoiceTest::Form;
-    m_attempt = kFirstAttempt;
-    m_statedNumbers.clear();
-    CollectNumbers(draft.answer, m_statedNumbers);
+    SealDraft(draft, m.s);
     return sound;
 }
 
@@ -819,55 +549,29 @@ bool MDiffAppMotionLineGenerator::NextWrongChoice(int, MMathList& candidate)
     using namespace motion_line_generator;
     const MTopicRecord& o = Options();
     const MExpression& t = m_t;
-    const MExpression a2(RandomInt(8, 15, false));
     Motion w;
-    if (m_degree == 2) {
-        w.s = t * t * t * (t - a2);
-    } else {
-        const MExpression b2(RandomInt(-8, 15, false));
-        if (m_degree == 1) {
-            w.s = t * (t - b2) * (t - a2);
-        } else {
-            const int32_t find = o.Int(FindWhenField);
-            const bool generalNone = !AnyOf(o, {VelocityFunctionField, ChangesDirectionField, MovingIntervalsField,
-                                                SpeedIntervalsField});
-            if ((find == AtTime && o.Int(AccelerationAtField)
-                 && !AnyOf(o, {PositionAtField, VelocityAtField, SpeedAtField}))
-                || (find == InGeneral && o.Int(AccelerationFunctionField) && generalNone))
-                w.s = MExpression(RandomInt(2, 4, false)) * (t - b2) * (t - a2);
-            else if (find == InGeneral && o.Int(AccelerationZeroField) && generalNone)
-                w.s = t * (t - b2) * (t - a2);
-            else
-                w.s = (t - b2) * (t - a2);
-        }
-    }
-    if (PercentChance(50))
-        w.s = -w.s;
+    w.s = DrawPosition([&](const MExpression& b2, const MExpression& a2) {
+        const int32_t find = o.Int(FindWhenField);
+        const bool generalNone =
+            !AnyOf(o, {VelocityFunctionField, ChangesDirectionField, MovingIntervalsField, SpeedIntervalsField});
+        if ((find == AtTime && o.Int(AccelerationAtField)
+             && !AnyOf(o, {PositionAtField, VelocityAtField, SpeedAtField}))
+            || (find == InGeneral && o.Int(AccelerationFunctionField) && generalNone))
+            return MExpression(RandomInt(2, 4, false)) * (t - b2) * (t - a2);
+        if (find == InGeneral && o.Int(AccelerationZeroField) && generalNone)
+            return t * (t - b2) * (t - a2);
+        return (t - b2) * (t - a2);
+    });
     // An irrational turning time is no candidate; the attempts do not count it.
     if (!Derive(w))
         return true;
     const MExpression zero(0), horizon(16);
     w.turning.RestrictBetween(zero, 0, horizon, 0);
     w.velocityTurning.RestrictBetween(zero, 0, horizon, 0);
-    FindInflectionPoints(w.s, w.a, w.accelerationZero, 1);
-    KeepFinite(w.accelerationZero);
-    w.accelerationZero.RestrictBetween(zero, 0, horizon, 0);
+    w.accelerationZero = InflectionTimes(w.s, w.a, 0);
     BuildAnswer(w, m_time, m_start, m_end, candidate);
-    // The 81st to the 98th attempts offer a bare integer instead.
-    if (m_attempt >= 0 && m_attempt <= 17) {
-        candidate.RemoveAll();
-        const int32_t n = RandomInt(-10, 10, false);
-        ++m_attempt;
-        // "5" beside "Displacement: 5" would be a second right answer: no candidate.
-        for (double stated : m_statedNumbers) {
-            if (std::fabs(stated - double(n)) < 1e-9)
-                return true;
-        }
-        candidate.Add(MMathObject(MExpression(n)));
-        m_statedNumbers.push_back(double(n));
+    if (OfferBareInteger(candidate))
         return true;
-    }
-    ++m_attempt;
     CollectNumbers(candidate, m_statedNumbers);
     return true;
 }

@@ -2,23 +2,20 @@
 // s(t) for t >= 0; values at a time, quantities over an interval of time, or properties for all t.
 #pragma once
 
-#include "MTopicGenerator.h"
+#include "MMotionLineGenerator.h"
 
 #include "CRuntimeClass.h"
 #include "MExpression.h"
 #include "MSolutionSet.h"
 
-#include <vector>
-
 struct MTopicFieldTable;
-class MGeometryGraph;
 class MVerticalList;
 
 // The question row gives s(t) (or v(t), or a(t)) and the time or the interval; with blank graphs the
 // figure holds the graph of the given function (or a blank one) and blank planes for the derived
 // functions that the checked items need, and the answer overlay the curves to sketch. Wrong choices
 // answer the same items for another position function of the same degree.
-class MDiffAppMotionLineGenerator : public MTopicGenerator
+class MDiffAppMotionLineGenerator : public MMotionLineGenerator
 {
     DECLARE_SERIAL(MDiffAppMotionLineGenerator)
 
@@ -47,9 +44,6 @@ public:
         DisplacementField,
         DistanceField
     };
-    // The find modes as held (the record stores other codes).
-    enum FindWhen { InGeneral = 0, AtTime = 1, OverInterval = 2 };
-
     // One position function with what the answer reads off it.
     struct Motion
     {
@@ -76,12 +70,8 @@ public:
     void MaxSpeedAtEnds(const MExpression& speed, int32_t A, int32_t B);
     void MaxSpeedCandidate(const MExpression& speed, const MExpression& time);
 
-    // The question made last (a test hook): its motion, time and interval.
+    // The question made last (a test hook): its motion.
     const Motion& LastMotion() const { return m_motion; }
-    const MExpression& LastTime() const { return m_time; }
-    int32_t LastStart() const { return m_start; }
-    int32_t LastEnd() const { return m_end; }
-    int LastDegree() const { return m_degree; }
 
     MExpression m_maxSpeed;
     MSolutionSet m_maxSpeedTimes;
@@ -97,19 +87,9 @@ private:
     // is irrational (the caller draws again).
     bool Derive(Motion& m) const;
     void AttachGraphs(MExpQuestion& question, int32_t Es, int32_t Ev, int32_t Ea);
-    MGeometryGraph* NewPlane(const char* name, int32_t E, bool axes) const;
-    // The three kinds of rows.
-    void AtTimeRow(const Motion& m, const MExpression& T, MMathList& row) const;
+    // The rows over an interval and in general.
     void IntervalRows(const Motion& m, int32_t A, int32_t B, MVerticalList& rows);
     void GeneralRows(const Motion& m, MVerticalList& rows) const;
 
-    MExpression m_t;
     Motion m_motion;
-    MExpression m_time;
-    int32_t m_start = 0;
-    int32_t m_end = 0;
-    int m_degree = 0;
-    int m_attempt = 0;  // the wrong-choice attempts of the question
-    // The numbers the answer and the candidates so far state; a bare fallback integer must be none of them.
-    std::vector<double> m_statedNumbers;
 };

@@ -3,13 +3,11 @@
 
 #include "MDiffAppMotionLineGenerator.h"
 
-#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QVBoxLayout>
 
@@ -22,15 +20,10 @@ QSpacerItem* Indent()
     return new QSpacerItem(10, 20, QSizePolicy::Fixed, QSizePolicy::Minimum);
 }
 
-QSpacerItem* Gap()
-{
-    return new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Fixed);
-}
-
 } // namespace motion_line_options
 
 MDiffAppMotionLineOptions::MDiffAppMotionLineOptions(QWidget* parent)
-    : MTopicOptions(motion_line_options::G::Fields(), "MDiffAppMotionLineOptions", parent)
+    : MMotionLineOptions(motion_line_options::G::Fields(), "MDiffAppMotionLineOptions", parent)
 {
     using namespace motion_line_options;
     SetFormSize(QSize(997, 694));
@@ -39,16 +32,7 @@ MDiffAppMotionLineOptions::MDiffAppMotionLineOptions(QWidget* parent)
 
     QGroupBox* options = BeginOptionsGroup();
     OptionsLayout()->setObjectName("verticalLayout_4");
-    OptionsLayout()->setSpacing(0);
-    OptionsLayout()->addWidget(
-        NewCheckBox("IDC_CHECK_GRAPH", Translated("Provide blank graphs to sketch relevant functions"), options));
-    auto* functionRow = new QHBoxLayout;
-    functionRow->setObjectName("horizontalLayout_8");
-    functionRow->addItem(new QSpacerItem(15, 10, QSizePolicy::Fixed, QSizePolicy::Fixed));
-    functionRow->addWidget(
-        NewCheckBox("IDC_CHECK_GRAPH_FUNCTION", Translated("With the graph of the given function"), options));
-    functionRow->addStretch();
-    OptionsLayout()->addLayout(functionRow);
+    AddGraphRows(options, "horizontalLayout_8");
 
     QVBoxLayout* column = nullptr;
     QGroupBox* box = NewGroup("groupBox_Complexity", "Complexity", column);
@@ -75,68 +59,18 @@ MDiffAppMotionLineOptions::MDiffAppMotionLineOptions(QWidget* parent)
     lineRow->addStretch();
     column->addLayout(lineRow);
 
-    column->addItem(Gap());
-    AddLabel(column, box, "Where s(t) can be:", "label_7");
-    AddCheckGrid(column, box,
-                 {{"IDC_CHECK_QUADRATIC", "Quadratic", 0, 0},
-                  {"IDC_CHECK_CUBIC", "Cubic", 0, 1},
-                  {"IDC_CHECK_QUARTIC", "Quartic", 0, 2}});
-
-    column->addItem(Gap());
-    AddLabel(column, box, "Find:", "label_8");
-    auto* general = NewRadio("IDC_RADIO_ALL_TIME", Translated("In general:"), box);
-    auto* atTime = NewRadio("IDC_RADIO_POINT_TIME", Translated("At a given point in time:"), box);
-    auto* overInterval = NewRadio("IDC_RADIO_INTERVAL_TIME", Translated("Over a given interval of time:"), box);
-    auto* findGroup = new QButtonGroup(this);
-    findGroup->setObjectName("buttonGroup6");
-    for (QRadioButton* radio : {general, atTime, overInterval})
-        findGroup->addButton(radio);
-    atTime->setChecked(true);
-    column->addWidget(general);
-    AddCheckGrid(column, box,
-                 {{"IDC_CHECK_VELOCITY_FUNCTION", "Velocity function", 0, 0},
-                  {"IDC_CHECK_ACCELERATION_FUNCTION", "Acceleration function", 1, 0},
-                  {"IDC_CHECK_CHANGE_DIRECTION", "When the particle changes direction", 2, 0},
-                  {"IDC_CHECK_MOVE_LEFT_RIGHT", "Intervals when the particle is moving down/left and up/right", 3, 0},
-                  {"IDC_CHECK_A_ZERO", "When the acceleration is 0", 4, 0},
-                  {"IDC_CHECK_SLOW_SPEED", "Intervals when the particle is slowing down and speeding up", 5, 0}});
-    column->addItem(Gap());
-    column->addWidget(atTime);
-    AddCheckGrid(column, box,
-                 {{"IDC_CHECK_S", "Position", 0, 0},
-                  {"IDC_CHECK_V", "Velocity", 0, 1},
-                  {"IDC_CHECK_SPEED", "Speed", 0, 2},
-                  {"IDC_CHECK_A", "Acceleration", 0, 3}});
-    column->addItem(Gap());
-    column->addWidget(overInterval);
-    AddCheckGrid(column, box,
-                 {{"IDC_CHECK_MAX_SPEED", "The maximum speed and when it occurs", 0, 0},
-                  {"IDC_CHECK_DISPLACEMENT", "Displacement", 1, 0},
-                  {"IDC_CHECK_DISTANCE", "Distance traveled", 2, 0}});
+    AddDegreeRows(column, box, "label_7");
+    AddFindRows(column, box, "label_8", "buttonGroup6",
+                {{"IDC_CHECK_VELOCITY_FUNCTION", "Velocity function", 0, 0},
+                 {"IDC_CHECK_ACCELERATION_FUNCTION", "Acceleration function", 1, 0},
+                 {"IDC_CHECK_CHANGE_DIRECTION", "When the particle changes direction", 2, 0},
+                 {"IDC_CHECK_MOVE_LEFT_RIGHT", "Intervals when the particle is moving down/left and up/right", 3, 0},
+                 {"IDC_CHECK_A_ZERO", "When the acceleration is 0", 4, 0},
+                 {"IDC_CHECK_SLOW_SPEED", "Intervals when the particle is slowing down and speeding up", 5, 0}},
+                {{"IDC_CHECK_MAX_SPEED", "The maximum speed and when it occurs", 0, 0},
+                 {"IDC_CHECK_DISPLACEMENT", "Displacement", 1, 0},
+                 {"IDC_CHECK_DISTANCE", "Distance traveled", 2, 0}});
     FinishForm();
-}
-
-void MDiffAppMotionLineOptions::EnableBoxes(std::initializer_list<int> fields, bool enabled)
-{
-    for (int f : fields) {
-        if (QCheckBox* box = CheckBox(f))
-            box->setEnabled(enabled);
-    }
-}
-
-bool MDiffAppMotionLineOptions::AnyBoxChecked(std::initializer_list<int> fields) const
-{
-    for (int f : fields) {
-        if (QCheckBox* box = CheckBox(f); box && box->isChecked())
-            return true;
-    }
-    return false;
-}
-
-void MDiffAppMotionLineOptions::CheckBoxOf(int field, bool checked)
-{
-    if (QCheckBox* box = CheckBox(field))
-        box->setChecked(checked);
 }
 
 void MDiffAppMotionLineOptions::UpdateControls()

@@ -1,13 +1,13 @@
 // MDiffAppMotionLineOptions: the option dialog of motion along a line.
 #pragma once
 
-#include "MTopicOptions.h"
+#include "MMotionLineOptions.h"
 
 #include <initializer_list>
 
 // Only the items of the chosen find mode are enabled, one of them always checked; with the velocity
 // given there is no position to find, and the graph of the given function needs the blank graphs.
-class MDiffAppMotionLineOptions : public MTopicOptions
+class MDiffAppMotionLineOptions : public MMotionLineOptions
 {
     Q_OBJECT
 
@@ -22,9 +22,6 @@ public slots:
     void setHardOptions() override;
 
 private:
-    void EnableBoxes(std::initializer_list<int> fields, bool enabled);
-    bool AnyBoxChecked(std::initializer_list<int> fields) const;
-    void CheckBoxOf(int field, bool checked);
     // Sets the fields from the line to the distance: the listed ones to 1 (the find mode to its value),
     // the others to 0.
     void ApplyPreset(int32_t findWhen, std::initializer_list<int> checked);

@@ -26,6 +26,16 @@ int32_t MIntegrationAccumulationGenerator::Find() const
     return m_findField >= 0 ? Options().Int(m_findField) : 0;
 }
 
+CString MIntegrationAccumulationGenerator::FindDirections(const CString& opening, const char* sketch, const char* title)
+{
+    CString directions = opening;
+    if (Find() == 0)
+        directions += "  Set up, but do not evaluate the integral.";
+    if (HasGraph() && !DrawingOnQuestion())
+        directions += sketch;
+    return ApplyDirections(directions, title);
+}
+
 MMathList MIntegrationAccumulationGenerator::FindRows(int32_t find, const MVerticalList& setup,
                                                       const MExpression& value)
 {

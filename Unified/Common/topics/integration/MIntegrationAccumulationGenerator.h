@@ -28,6 +28,9 @@ public:
 
 protected:
     int32_t Find() const;
+    // The opening, the set-up sentence when the integral is not evaluated and the sketch sentence with a
+    // blank graph alone, set as the directions under the title.
+    CString FindDirections(const CString& opening, const char* sketch, const char* title);
     // The answer's height and 600 twips under a graph, else 1000.
     int32_t FreeResponseSpace(const MMathList& answer) const;
     // The values of the choices so far, the answer's first: a wrong choice of the value of any of them

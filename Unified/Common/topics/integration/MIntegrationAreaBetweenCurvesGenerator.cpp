@@ -189,14 +189,9 @@ MIntegrationAreaBetweenCurvesGenerator::MIntegrationAreaBetweenCurvesGenerator()
 
 CString MIntegrationAreaBetweenCurvesGenerator::BuildDirections()
 {
-    const MTopicRecord& o = Options();
-    CString directions = o.Int(FindField) == 0 ? "For each problem, find the area of the region enclosed by the "
-                                                 "curves.  Set up, but do not evaluate the integral."
-                                               : "For each problem, find the area of the region enclosed by the "
-                                                 "curves.";
-    if (o.Int(BlankGraphField) && !o.Int(FunctionGraphField))
-        directions += "  You may use the provided graph to sketch the curves and shade the enclosed region.";
-    return ApplyDirections(directions, Title());
+    return FindDirections("For each problem, find the area of the region enclosed by the curves.",
+                          "  You may use the provided graph to sketch the curves and shade the enclosed region.",
+                          Title());
 }
 
 // ---------------------------------------------------------------- curves, intervals and roots

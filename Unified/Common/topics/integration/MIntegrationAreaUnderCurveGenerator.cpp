@@ -92,14 +92,9 @@ MIntegrationAreaUnderCurveGenerator::MIntegrationAreaUnderCurveGenerator()
 
 CString MIntegrationAreaUnderCurveGenerator::BuildDirections()
 {
-    const MTopicRecord& o = Options();
-    CString directions = o.Int(FindField) == 0 ? "For each problem, find the area under the curve over the given "
-                                                 "interval.  Set up, but do not evaluate the integral."
-                                               : "For each problem, find the area under the curve over the given "
-                                                 "interval.";
-    if (o.Int(BlankGraphField) && !o.Int(FunctionGraphField))
-        directions += "  You may use the provided graph to sketch the curve and shade the region under the curve.";
-    return ApplyDirections(directions, Title());
+    return FindDirections("For each problem, find the area under the curve over the given interval.",
+                          "  You may use the provided graph to sketch the curve and shade the region under the curve.",
+                          Title());
 }
 
 int MIntegrationAreaUnderCurveGenerator::RootsInsideInterval(const MExpression& expression, const MExpression& curve,

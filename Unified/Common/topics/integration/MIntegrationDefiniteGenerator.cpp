@@ -1,6 +1,8 @@
-// MIntegrationDefiniteGenerator: the shared fields, rows, graphs and the numeric integral.
+// MIntegrationDefiniteGenerator: the shared fields, rows, graphs, the numeric integral, and the end and the
+// wrong values of a question on an integrand.
 #include "MIntegrationDefiniteGenerator.h"
 
+#include "MDefiniteIntegrandBuilder.h"
 #include "MTopicFieldTable.h"
 
 #include "FormatRoundedAnswer.h"
@@ -8,6 +10,7 @@
 #include "MExpression.h"
 #include "MIntegral.h"
 #include "MMathObject.h"
+#include "RandomNumbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,4 +121,37 @@ MGeometryGraph* MIntegrationDefiniteGenerator::AttachDrawing(MExpQuestion& quest
 {
     plane.curveOnQuestion = DrawingOnQuestion();
     return AttachGraph(question, plane, draw);
+}
+
+void MIntegrationDefiniteGenerator::FinishIntegrandDraft(MExpQuestion& question, MTopicDraft& draft,
+                                                         const MDefiniteIntegrand& w, const CString& letter)
+{
+    draft.signature[0] = w.Piecewise() ? w.left.HashCode() : w.F.HashCode();
+    draft.signature[1] = w.Piecewise() ? w.right.HashCode() : w.f.HashCode();
+    draft.signature[2] = w.a.HashCode();
+    draft.signature[3] = w.b.HashCode();
+    draft.answerTest = MChoiceTest::Hash;
+    draft.wrongTest = MChoiceTest::Hash;
+    if (HasGraph()) {
+        AttachDrawing(question, MDefiniteIntegrandBuilder::Plane(w, letter),
+                      [&](MGeometryGraph& graph, bool answerColours) {
+                          MDefiniteIntegrandBuilder::Draw(graph, w, answerColours);
+                      });
+    }
+}
+
+bool MIntegrationDefiniteGenerator::WrongValue(int counter, const MExpression& right, double rightValue,
+                                               int keepNonNegative, MExpression& wrong, double& value)
+{
+    if (counter > 25 || std::fabs(rightValue) < 1e-12) {
+        wrong = MExpression(RandomInt(-3, 3, true));
+        if (PercentChance(50))
+            wrong = wrong / MExpression(2);
+    } else {
+        wrong = right;
+        wrong.PerturbConstants(10, 40, keepNonNegative, 1);
+    }
+    wrong.Simplify(MSimplifyMode::PositiveExponentsCombined);
+    value = 0;
+    return wrong.IsValid() && wrong.Evaluate(value, 0, 0) && std::isfinite(value) && !SameNumber(value, rightValue);
 }

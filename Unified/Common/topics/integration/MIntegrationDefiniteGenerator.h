@@ -12,6 +12,7 @@
 
 class MExpression;
 class MGeometryGraph;
+struct MDefiniteIntegrand;
 struct MTopicField;
 struct MTopicFieldTable;
 
@@ -55,6 +56,15 @@ protected:
     // answer overlay, as the second graph box says.
     MGeometryGraph* AttachDrawing(MExpQuestion& question, MTopicGraph plane,
                                   const std::function<void(MGeometryGraph&, bool)>& draw);
+    // The signature of a question on the integrand (its two pieces, or F and f, then a and b), both
+    // choice tests by hash, and with a graph the plane of the integrand named by the function letter.
+    void FinishIntegrandDraft(MExpQuestion& question, MTopicDraft& draft, const MDefiniteIntegrand& w,
+                              const CString& letter);
+    // A wrong value: from the 26th attempt, or beside a right value of 0, an integer in -3..3 but 0 or
+    // (50 %) its half; else the right one with its constants perturbed (keepNonNegative as given);
+    // simplified. False when it has no finite value or the right one's.
+    static bool WrongValue(int counter, const MExpression& right, double rightValue, int keepNonNegative,
+                           MExpression& wrong, double& value);
 
 private:
     int m_blankGraphField;

@@ -107,36 +107,16 @@ bool MIntegrationFirstTheoremGenerator::MakeQuestion(MExpQuestion& question, MTo
     w.V.Evaluate(m_value, 0, 0);
 
     draft.answer = ValueRow(w.V);
-    draft.signature[0] = w.Piecewise() ? w.left.HashCode() : w.F.HashCode();
-    draft.signature[1] = w.Piecewise() ? w.right.HashCode() : w.f.HashCode();
-    draft.signature[2] = w.a.HashCode();
-    draft.signature[3] = w.b.HashCode();
-    draft.answerTest = MChoiceTest::Hash;
-    draft.wrongTest = MChoiceTest::Hash;
-    if (HasGraph()) {
-        AttachDrawing(question, MDefiniteIntegrandBuilder::Plane(w, m_letter),
-                      [&](MGeometryGraph& graph, bool answerColours) {
-                          MDefiniteIntegrandBuilder::Draw(graph, w, answerColours);
-                      });
-    }
+    FinishIntegrandDraft(question, draft, w, m_letter);
     return true;
 }
 
 bool MIntegrationFirstTheoremGenerator::NextWrongChoice(int counter, MMathList& candidate)
 {
     MExpression e;
-    if (counter > 25 || std::fabs(m_value) < 1e-12) {
-        e = MExpression(RandomInt(-3, 3, true));
-        if (PercentChance(50))
-            e = e / MExpression(2);
-    } else {
-        e = m_work.V;
-        e.PerturbConstants(10, 40, 0, 1);
-    }
-    e.Simplify(MSimplifyMode::PositiveExponentsCombined);
     double value = 0;
     // Not a number, or the answer's value again: no candidate; the frame counts the draw.
-    if (!e.IsValid() || !e.Evaluate(value, 0, 0) || !std::isfinite(value) || SameNumber(value, m_value))
+    if (!WrongValue(counter, m_work.V, m_value, 0, e, value))
         return true;
     candidate = ValueRow(e);
     return true;

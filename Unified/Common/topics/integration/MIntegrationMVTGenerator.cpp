@@ -265,18 +265,7 @@ bool MIntegrationMVTGenerator::MakeQuestion(MExpQuestion& question, MTopicDraft&
 
     draft.answer = AnswerRows(m_work.average, m_work.c);
     m_offeredC.clear();
-    draft.signature[0] = w.Piecewise() ? w.left.HashCode() : w.F.HashCode();
-    draft.signature[1] = w.Piecewise() ? w.right.HashCode() : w.f.HashCode();
-    draft.signature[2] = w.a.HashCode();
-    draft.signature[3] = w.b.HashCode();
-    draft.answerTest = MChoiceTest::Hash;
-    draft.wrongTest = MChoiceTest::Hash;
-    if (HasGraph()) {
-        AttachDrawing(question, MDefiniteIntegrandBuilder::Plane(w, m_letter),
-                      [&](MGeometryGraph& graph, bool answerColours) {
-                          MDefiniteIntegrandBuilder::Draw(graph, w, answerColours);
-                      });
-    }
+    FinishIntegrandDraft(question, draft, w, m_letter);
     return true;
 }
 
@@ -284,18 +273,9 @@ bool MIntegrationMVTGenerator::NextWrongChoice(int counter, MMathList& candidate
 {
     using namespace integration_mvt_generator;
     MExpression wrong;
-    if (counter >= 26 || std::fabs(m_average) < 1e-12) {
-        wrong = MExpression(RandomInt(-3, 3, true));
-        if (PercentChance(50))
-            wrong = wrong / MExpression(2);
-    } else {
-        wrong = m_work.average;
-        wrong.PerturbConstants(10, 40, 1, 1);
-    }
-    wrong.Simplify(MSimplifyMode::PositiveExponentsCombined);
     double value = 0;
     // Not a number, or the answer's average again: no candidate; the frame counts the draw.
-    if (!wrong.IsValid() || !wrong.Evaluate(value, 0, 0) || !std::isfinite(value) || SameNumber(value, m_average))
+    if (!WrongValue(counter, m_work.average, m_average, 1, wrong, value))
         return true;
     std::vector<MExpression> c;
     if (AsksForC()) {

@@ -6,21 +6,12 @@
 #include "MIntegrationMotionLineOptions.h"
 #include "MTopicFieldTable.h"
 
-#include "CriticalPoints.h"
-#include "FormatRoundedAnswer.h"
-#include "LettersAndFingerprints.h"
 #include "MotionPositionExtent.h"
-#include "RandomKindPickers.h"
 
-#include "MApproximation.h"
-#include "MCompoundInequality.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
-#include "MGeometryGraph.h"
-#include "MInequality.h"
 #include "MMathObject.h"
 #include "MMathObjectKinds.h"
-#include "MRectangle.h"
 #include "MVerticalList.h"
 #include "MainWindowHook.h"
 #include "RandomNumbers.h"
@@ -34,109 +25,6 @@ namespace motion_revisited_generator {
 using G = MIntegrationMotionLineGenerator;
 
 constexpr int32_t kSignatureKind = 651;
-constexpr double kPlaneSize = 2880.0;
-constexpr double kPlaneStep = 3400.0;  // 2880-twip planes 520 twips apart
-constexpr int kFirstAttempt = -80;
-
-MExpression Simplified(MExpression e, MSimplifyMode mode)
-{
-    e.Simplify(mode);
-    return e;
-}
-
-MExpression Derivative(const MExpression& f)
-{
-    MExpression d = f;
-    d.Differentiate(f.SoleVariableOr('t'), 0);
-    d.Simplify(MSimplifyMode::Divided);
-    return d;
-}
-
-// Only finite lists of times are read; a set of every real (the zeros of a constant 0) holds no time.
-void KeepFinite(MSolutionSet& set)
-{
-    if (set.GetKind() != -3)
-        set.Clear();
-}
-
-bool NumberOf(const MExpression& e, double& value)
-{
-    return e.Evaluate(value, 0, 0) && std::isfinite(value);
-}
-
-MExpression At(const MExpression& f, const MExpression& value)
-{
-    MExpression out;
-    f.SubstituteSoleVariable(out, value);
-    return Simplified(out, MSimplifyMode::Standard);
-}
-
-MEquation ValueEquation(char letter, const MExpression& argument, const MExpression& value)
-{
-    const char name[2] = {letter, 0};
-    MExpression left;
-    EvaluationAt(left, MExpression(CString(name)), argument);
-    return MEquation(left, value);
-}
-
-void AppendRow(const MMathList& items, MMathList& row)
-{
-    for (int i = 0; i < items.GetCount(); ++i)
-        row.Add(*items.GetAt(i));
-}
-
-// The numbers the rows state: every constant expression and both sides of every equation, in the
-// vertical lists too.
-void CollectNumbers(const MMathList& list, std::vector<double>& numbers)
-{
-    for (int i = 0; i < list.GetCount(); ++i) {
-        const MMathObject* item = list.GetAt(i);
-        double x = 0.0;
-        if (!item)
-            continue;
-        if (item->GetType() == MathObjectVerticalList) {
-            const auto* rows = static_cast<const MVerticalList*>(item->GetPrintable());
-            for (int r = 0; r < rows->GetRowCount(); ++r)
-                CollectNumbers(*rows->GetRow(r), numbers);
-        } else if (item->GetType() == MathObjectExpression) {
-            if (NumberOf(*item->GetExpression(), x))
-                numbers.push_back(x);
-        } else if (item->GetType() == MathObjectEquation || item->GetType() == MathObjectApproximation) {
-            const MEquation* equation = item->GetType() == MathObjectEquation
-                                            ? static_cast<const MEquation*>(item->GetPrintable())
-                                            : static_cast<const MApproximation*>(item->GetPrintable());
-            if (NumberOf(equation->GetRight(), x))
-                numbers.push_back(x);
-            if (NumberOf(equation->GetLeft(), x))
-                numbers.push_back(x);
-        }
-    }
-}
-
-bool Stated(const std::vector<double>& numbers, double x)
-{
-    for (double n : numbers) {
-        if (std::fabs(n - x) < 1e-9)
-            return true;
-    }
-    return false;
-}
-
-// The number each row of an answer's vertical list states first (NaN for a row without one).
-std::vector<double> RowNumbers(const MMathList& answer)
-{
-    std::vector<double> values;
-    const MMathObject* item = answer.GetCount() == 1 ? answer.GetAt(0) : nullptr;
-    if (!item || item->GetType() != MathObjectVerticalList)
-        return values;
-    const auto* rows = static_cast<const MVerticalList*>(item->GetPrintable());
-    for (int r = 0; r < rows->GetRowCount(); ++r) {
-        std::vector<double> numbers;
-        CollectNumbers(*rows->GetRow(r), numbers);
-        values.push_back(numbers.empty() ? NAN : numbers.front());
-    }
-    return values;
-}
 
 bool AnyItemOfFind(const MTopicRecord& r)
 {
@@ -226,9 +114,9 @@ void MIntegrationMotionLineGenerator::ApplyFindRules(MTopicRecord& r)
 }
 
 MIntegrationMotionLineGenerator::MIntegrationMotionLineGenerator()
-    : MTopicGenerator(Fields(), motion_revisited_generator::kSignatureKind)
-    , m_t(CString("t"))
-    , m_time(2)
+    : MMotionLineGenerator(Fields(), motion_revisited_generator::kSignatureKind,
+                           {QuadraticField, CubicField, QuarticField, FindField, PositionAtField, VelocityAtField,
+                            SpeedAtField, AccelerationAtField, DisplacementField, DistanceField, GivenGraphField})
 {
     AttachTopicOptions(new MIntegrationMotionLineOptions(MainWindowForDialogs()));
 }
@@ -330,38 +218,10 @@ CString MIntegrationMotionLineGenerator::BuildDirections()
 
 // ---------------------------------------------------------------- the functions and their times
 
-MExpression MIntegrationMotionLineGenerator::DrawPosition(int32_t k) const
-{
-    const MExpression& t = m_t;
-    const MExpression A(RandomInt(8, 15, false));
-    MExpression s;
-    if (m_degree == 2) {
-        s = t * t * t * (t - A);
-    } else {
-        const MExpression B(RandomInt(-8, 15, false));
-        s = m_degree == 1 ? t * (t - B) * (t - A) : (t - B) * (t - A);
-        if (m_degree == 0 && k != 1)
-            s = MExpression(k) * s;
-    }
-    if (PercentChance(50))
-        s = -s;
-    return s;
-}
-
 bool MIntegrationMotionLineGenerator::Derive(Motion& m) const
 {
-    using namespace motion_revisited_generator;
-    m.s.Simplify(MSimplifyMode::Divided);
-    m.v = Derivative(m.s);
-    m.a = Derivative(m.v);
-    m.stationary.Clear();
-    FindCriticalPoints(m.s, m.v, m.stationary, 0);
-    KeepFinite(m.stationary);
-    for (int i = 0; i < m.stationary.GetCount(); ++i) {
-        MExpression c;
-        if (m.stationary.GetValue(i, c) && c.ContainsRoot())
-            return false;
-    }
+    if (!DeriveMotion(m.s, m.v, m.a, m.stationary))
+        return false;
     m.stationary.RestrictBetween(MExpression(0), 0, MExpression(16), 0);
     m.stationary.Sort();
     return true;
@@ -369,62 +229,34 @@ bool MIntegrationMotionLineGenerator::Derive(Motion& m) const
 
 // ---------------------------------------------------------------- graphs
 
-MGeometryGraph* MIntegrationMotionLineGenerator::NewPlane(char letter, int32_t E, bool axes) const
-{
-    auto* plane = new MGeometryGraph(CString());
-    const CString variable(m_t.SoleVariable());
-    plane->SetXAxisName(variable);
-    const char name[3] = {letter, '(', 0};
-    plane->SetYAxisName(CString(name) + variable + ")");
-    plane->SetWindow(0, 16, -E, E, motion_revisited_generator::kPlaneSize, motion_revisited_generator::kPlaneSize);
-    if (axes)
-        plane->BuildAxes(true, true, false, true, 1, 1, false);
-    return plane;
-}
-
 void MIntegrationMotionLineGenerator::AttachGraphs(MExpQuestion& question, int32_t Es, int32_t Ev, int32_t Ea) const
 {
     const MTopicRecord& o = Options();
     const bool velocityGiven = o.Int(GivenFunctionField) == 0;
     bool needS = false, needV = false, needA = false;
     FunctionsToSketch(needS, needV, needA);
-    struct Plane
-    {
-        bool made;
-        bool given;
-        char letter;
-        int32_t E;
-        const MExpression* f;
-    };
     const Plane planes[] = {{needS, false, 's', Es, &m_motion.s},
                             {velocityGiven || needV, velocityGiven, 'v', Ev, &m_motion.v},
                             {!velocityGiven || needA, !velocityGiven, 'a', Ea, &m_motion.a}};
-    auto* figure = new MRectangle(CString());
-    auto* overlay = new MRectangle(CString());
-    double offset = 0.0;
-    for (const Plane& p : planes) {
-        if (!p.made)
-            continue;
-        MGeometryGraph* plane = NewPlane(p.letter, p.E, true);
-        if (p.given && o.Int(GivenGraphField)) {
-            plane->GraphFunction(*p.f, 0xAA0000, 0xFF0000, 1, 0, 0, 0, 0.01, nullptr);
-        } else {
-            MGeometryGraph* curve = NewPlane(p.letter, p.E, false);
-            curve->GraphFunction(*p.f, 0x0505F0, 0x0000FF, 1, 0, 0, 0, 0.01, nullptr);
-            curve->Move(offset, 0);
-            overlay->Add(curve);
-        }
-        plane->Move(offset, 0);
-        figure->Add(plane);
-        offset += motion_revisited_generator::kPlaneStep;
-    }
-    question.SetShape(figure);
-    question.SetAnswerShape(overlay);
-    question.SetShapeAlwaysShown(true);
-    question.SetAnswerTextWithShape(true);
+    AttachPlanes(question, planes);
 }
 
 // ---------------------------------------------------------------- the answer
+
+std::vector<double> MIntegrationMotionLineGenerator::RowNumbers(const MMathList& answer)
+{
+    std::vector<double> values;
+    const MMathObject* item = answer.GetCount() == 1 ? answer.GetAt(0) : nullptr;
+    if (!item || item->GetType() != MathObjectVerticalList)
+        return values;
+    const auto* rows = static_cast<const MVerticalList*>(item->GetPrintable());
+    for (int r = 0; r < rows->GetRowCount(); ++r) {
+        std::vector<double> numbers;
+        CollectNumbers(*rows->GetRow(r), numbers);
+        values.push_back(numbers.empty() ? NAN : numbers.front());
+    }
+    return values;
+}
 
 void MIntegrationMotionLineGenerator::BuildAnswer(const Motion& m, const MExpression& t0, int32_t p, int32_t q,
                                                   MMathList& answer) const
@@ -435,65 +267,9 @@ void MIntegrationMotionLineGenerator::BuildAnswer(const Motion& m, const MExpres
     MMathList row;
     const int32_t find = o.Int(FindField);
     if (find == AtTime) {
-        auto separate = [&row] {
-            if (row.GetCount() > 0)
-                row.Add(MMathObject(", "));
-        };
-        if (o.Int(PositionAtField)) {
-            separate();
-            row.Add(MMathObject(ValueEquation('s', t0, At(m.s, t0))));
-        }
-        if (o.Int(VelocityAtField)) {
-            separate();
-            row.Add(MMathObject(ValueEquation('v', t0, At(m.v, t0))));
-        }
-        if (o.Int(SpeedAtField)) {
-            separate();
-            MExpression speed;
-            Abs(speed, At(m.v, t0));
-            row.Add(MMathObject("speed at "));
-            row.Add(MMathObject(t0));
-            row.Add(MMathObject(" = "));
-            row.Add(MMathObject(Simplified(speed, MSimplifyMode::Standard)));
-        }
-        if (o.Int(AccelerationAtField)) {
-            separate();
-            row.Add(MMathObject(ValueEquation('a', t0, At(m.a, t0))));
-        }
-        if (row.GetCount() > 0)
-            rows.AddRow(row);
+        AppendValueRow(t0, m.s, m.v, m.a, rows);
     } else if (find == OverInterval) {
-        const MExpression P(p), Q(q);
-        if (o.Int(DisplacementField)) {
-            row.Add(MMathObject("Displacement: "));
-            AppendRow(FormatRoundedAnswer(Simplified(At(m.s, Q) - At(m.s, P), MSimplifyMode::Standard), 1000, false),
-                      row);
-            rows.AddRow(row);
-            row.RemoveAll();
-        }
-        if (o.Int(DistanceField)) {
-            MSolutionSet inside = m.stationary;
-            inside.RestrictToInterval(double(p), 1, double(q), 1);
-            inside.Sort();
-            // From q back to p through the stationary times inside, one absolute difference a stretch.
-            std::vector<MExpression> stops{Q};
-            for (int i = inside.GetCount() - 1; i >= 0; --i) {
-                MExpression c;
-                if (inside.GetValue(i, c))
-                    stops.push_back(c);
-            }
-            stops.push_back(P);
-            MExpression total;
-            for (size_t i = 0; i + 1 < stops.size(); ++i) {
-                MExpression piece;
-                Abs(piece, At(m.s, stops[i]) - At(m.s, stops[i + 1]));
-                total = i == 0 ? piece : total + piece;
-            }
-            row.Add(MMathObject("Distance traveled: "));
-            AppendRow(FormatRoundedAnswer(Simplified(total, MSimplifyMode::Standard), 1000, false), row);
-            rows.AddRow(row);
-            row.RemoveAll();
-        }
+        AppendTravelRows(m.s, m.stationary, p, q, rows);
     } else {
         if (o.Int(PositionFunctionField))
             row.Add(MMathObject(ValueEquation('s', m_t, m.s)));
@@ -514,31 +290,14 @@ bool MIntegrationMotionLineGenerator::MakeQuestion(MExpQuestion& question, MTopi
 {
     using namespace motion_revisited_generator;
     const MTopicRecord& o = Options();
-    m_t = MExpression(CString("t"));
+    // Drawn again while a stationary time is irrational.
+    bool sound = DrawQuestionPosition(m_motion.s, [this] { return Derive(m_motion); });
     const MExpression& t = m_t;
-    m_degree = PickRandomEnabledKind3(o.Int(QuadraticField), o.Int(CubicField), o.Int(QuarticField));
-
-    // Drawn again, within the bound, while a stationary time is irrational.
-    bool drawn = false;
-    for (int draw = 0; draw < RedrawBound() && !drawn; ++draw) {
-        m_motion.s = DrawPosition(1);
-        drawn = Derive(m_motion);
-    }
-    if (!drawn)
-        WarnExhausted("the position function");
-    bool sound = drawn;
 
     Motion& m = m_motion;
-    const MExpression zero(0), horizon(16);
-    MSolutionSet accelerationStationary, inflections;
-    const MExpression j = Derivative(m.a);
-    if (j.CountVariables(true, true) > 0)
-        FindCriticalPoints(m.a, j, accelerationStationary, 0);
-    KeepFinite(accelerationStationary);
-    FindInflectionPoints(m.s, m.a, inflections, 1);
-    KeepFinite(inflections);
-    accelerationStationary.RestrictBetween(zero, 0, horizon, 0);
-    inflections.RestrictBetween(zero, 0, horizon, 0);
+    const MExpression zero(0);
+    const MSolutionSet accelerationStationary = AccelerationStationary(m.a);
+    const MSolutionSet inflections = InflectionTimes(m.s, m.a, 0);
 
     const int32_t Es = MotionPositionExtent(m.s, m.stationary);
     const int32_t Ev = MotionPositionExtent(m.v, inflections);
@@ -553,46 +312,14 @@ bool MIntegrationMotionLineGenerator::MakeQuestion(MExpQuestion& question, MTopi
     row.Add(MMathObject(velocityGiven ? ValueEquation('v', t, m.v) : ValueEquation('a', t, m.a)));
     if (needS) {
         row.Add(MMathObject(";  "));
-        row.Add(MMathObject(ValueEquation('s', zero, At(m.s, zero))));
+        row.Add(MMathObject(ValueEquation('s', zero, ValueAt(m.s, zero))));
     }
     if (!velocityGiven) {
         row.Add(MMathObject(";  "));
-        row.Add(MMathObject(ValueEquation('v', zero, At(m.v, zero))));
+        row.Add(MMathObject(ValueEquation('v', zero, ValueAt(m.v, zero))));
     }
-    m_start = 0;
-    m_end = 0;
-    if (find == AtTime) {
-        row.Add(MMathObject(";  at "));
-        row.Add(MMathObject(t));
-        row.Add(MMathObject(" = "));
-        row.Add(MMathObject(m_time));
-    } else if (find == OverInterval) {
-        MExpression first;
-        double c = 0.0;
-        if (m.stationary.GetCount() == 0 || !m.stationary.GetValue(0, first) || !NumberOf(first, c)) {
-            m_start = RandomInt(0, 2, false);
-            m_end = RandomInt(7, 9, false);
-        } else {
-            // The interval holds the earliest stationary time.
-            const int32_t n = int32_t(std::trunc(c));
-            bool startFits = false, endFits = false;
-            for (int draw = 0; draw < RedrawBound() && !startFits; ++draw) {
-                m_start = n - RandomInt(0, 6, false);
-                startFits = m_start >= 0;
-            }
-            for (int draw = 0; draw < RedrawBound() && !endFits; ++draw) {
-                m_end = n + RandomInt(1, 6, false);
-                endFits = m_end <= 16;
-            }
-            if (!startFits || !endFits) {
-                WarnExhausted("the interval");
-                sound = false;
-            }
-        }
-        row.Add(MMathObject(";  "));
-        row.Add(MMathObject(MCompoundInequality(MExpression(m_start), RelationLessOrEqual, t, RelationLessOrEqual,
-                                                MExpression(m_end))));
-    }
+    if (!AppendTimeOrInterval(m.stationary, row))
+        sound = false;
     MVerticalList rows;
     rows.AddRow(row);
     draft.question.Add(MMathObject(rows));
@@ -602,23 +329,9 @@ bool MIntegrationMotionLineGenerator::MakeQuestion(MExpQuestion& question, MTopi
 
     BuildAnswer(m, m_time, m_start, m_end, draft.answer);
     // Nothing asked for the find choice leaves no answer to give: the set reports the question.
-    const MMathObject* answer = draft.answer.GetAt(0);
-    if (!AnyItemOfFind(o) || !answer || static_cast<const MVerticalList*>(answer->GetPrintable())->GetRowCount() == 0)
+    if (!AnyItemOfFind(o) || !HasAnswerRows(draft.answer))
         sound = false;
-
-    draft.signature[0] = m.s.HashCode();
-    draft.signature[1] = SampleValueFingerprint(m.s);
-    if (find == AtTime) {
-        draft.signature[2] = m_time.HashCode();
-    } else if (find == OverInterval) {
-        draft.signature[2] = m_start;
-        draft.signature[3] = m_end;
-    }
-    draft.answerTest = MChoiceTest::Hash;
-    draft.wrongTest = MChoiceTest::Form;
-    m_attempt = kFirstAttempt;
-    m_statedNumbers.clear();
-    CollectNumbers(draft.answer, m_statedNumbers);
+    SealDraft(draft, m.s);
     m_rowNumbers.clear();
     if (find == OverInterval) {
         for (double x : RowNumbers(draft.answer))
@@ -629,8 +342,8 @@ bool MIntegrationMotionLineGenerator::MakeQuestion(MExpQuestion& question, MTopi
 
 bool MIntegrationMotionLineGenerator::NextWrongChoice(int, MMathList& candidate)
 {
-    using namespace motion_revisited_generator;
     const MTopicRecord& o = Options();
+    const MExpression& t = m_t;
     const int32_t find = o.Int(FindField);
     const bool accelerationOnly = find == AtTime && o.Int(AccelerationAtField) && !o.Int(PositionAtField)
                                   && !o.Int(VelocityAtField) && !o.Int(SpeedAtField);
@@ -638,24 +351,16 @@ bool MIntegrationMotionLineGenerator::NextWrongChoice(int, MMathList& candidate)
     // A quadratic's a is ±2 whatever its zeros: a factor makes the wrong accelerations differ.
     const int32_t k = m_degree == 0 && (accelerationOnly || generalWithoutVelocity) ? RandomInt(2, 4, false) : 1;
     Motion w;
-    w.s = DrawPosition(k);
+    w.s = DrawPosition([&](const MExpression& B, const MExpression& A) {
+        const MExpression quadratic = (t - B) * (t - A);
+        return k != 1 ? MExpression(k) * quadratic : quadratic;
+    });
     // An irrational stationary time is no candidate; the attempts do not count it.
     if (!Derive(w))
         return true;
     BuildAnswer(w, m_time, m_start, m_end, candidate);
-    // The 81st to the 98th attempts offer a bare integer instead.
-    if (m_attempt >= 0 && m_attempt <= 17) {
-        candidate.RemoveAll();
-        const int32_t n = RandomInt(-10, 10, false);
-        ++m_attempt;
-        // "5" beside "Displacement: 5" would be a second right answer: no candidate.
-        if (Stated(m_statedNumbers, double(n)))
-            return true;
-        candidate.Add(MMathObject(MExpression(n)));
-        m_statedNumbers.push_back(double(n));
+    if (OfferBareInteger(candidate))
         return true;
-    }
-    ++m_attempt;
     // With displacement and distance both asked, a wrong choice differs from every other in each: -s
     // has the distance of s, and two choices would state one value.
     if (m_rowNumbers.size() > 1) {

@@ -3,7 +3,7 @@
 // or the displacement and distance traveled over an interval of time.
 #pragma once
 
-#include "MTopicGenerator.h"
+#include "MMotionLineGenerator.h"
 
 #include "CRuntimeClass.h"
 #include "MExpression.h"
@@ -12,13 +12,12 @@
 #include <vector>
 
 struct MTopicFieldTable;
-class MGeometryGraph;
 
 // The question row gives v(t) (or a(t)), s(0) when the position is asked and v(0) with a given
 // acceleration, then the time or the interval; with blank graphs the figure holds a plane for each
 // needed function and the given one (its curve drawn on it when asked), the answer overlay the curves
 // to sketch. Wrong choices answer the same items for another position function of the same degree.
-class MIntegrationMotionLineGenerator : public MTopicGenerator
+class MIntegrationMotionLineGenerator : public MMotionLineGenerator
 {
     DECLARE_SERIAL(MIntegrationMotionLineGenerator)
 
@@ -41,9 +40,6 @@ public:
         DisplacementField,
         DistanceField
     };
-    // The find choices as held (the record stores other codes).
-    enum Find { InGeneral = 0, AtTime = 1, OverInterval = 2 };
-
     // One position function with its derivatives and its stationary times in (0, 16).
     struct Motion
     {
@@ -67,35 +63,22 @@ public:
     // Appends the answer rows, as one vertical list, to the answer list.
     void BuildAnswer(const Motion& m, const MExpression& t0, int32_t p, int32_t q, MMathList& answer) const;
 
-    // The question made last (a test hook): its motion, time and interval.
+    // The question made last (a test hook): its motion.
     const Motion& LastMotion() const { return m_motion; }
-    const MExpression& LastTime() const { return m_time; }
-    int32_t LastStart() const { return m_start; }
-    int32_t LastEnd() const { return m_end; }
-    int LastDegree() const { return m_degree; }
 
 protected:
     bool MakeQuestion(MExpQuestion& question, MTopicDraft& draft) override;
     bool NextWrongChoice(int counter, MMathList& candidate) override;
 
 private:
-    // s(t) of the degree: quadratic (t - B)(t - A) times k, cubic t(t - B)(t - A), quartic t^3 (t - A);
-    // the sign at 50 %.
-    MExpression DrawPosition(int32_t k) const;
-    // v, a and the stationary times of s; false when one is irrational (the caller draws again).
+    // v, a and the stationary times of s in (0, 16), sorted; false when one is irrational (the caller
+    // draws again).
     bool Derive(Motion& m) const;
     void AttachGraphs(MExpQuestion& question, int32_t Es, int32_t Ev, int32_t Ea) const;
-    MGeometryGraph* NewPlane(char letter, int32_t E, bool axes) const;
+    // The number each row of an answer's vertical list states first (NaN for a row without one).
+    static std::vector<double> RowNumbers(const MMathList& answer);
 
-    MExpression m_t;
     Motion m_motion;
-    MExpression m_time;
-    int32_t m_start = 0;
-    int32_t m_end = 0;
-    int m_degree = 0;
-    int m_attempt = 0;  // the wrong-choice attempts of the question, from -80
-    // The numbers the answer and the candidates so far state; a bare fallback integer must be none of them.
-    std::vector<double> m_statedNumbers;
     // Over an interval, the number each answer row states, for the answer and the candidates so far.
     std::vector<std::vector<double>> m_rowNumbers;
 };

@@ -3,12 +3,10 @@
 
 #include "MIntegrationMotionLineGenerator.h"
 
-#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QVBoxLayout>
 
@@ -16,15 +14,10 @@ namespace motion_revisited_options {
 
 using G = MIntegrationMotionLineGenerator;
 
-QSpacerItem* Gap()
-{
-    return new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Fixed);
-}
-
 } // namespace motion_revisited_options
 
 MIntegrationMotionLineOptions::MIntegrationMotionLineOptions(QWidget* parent)
-    : MTopicOptions(motion_revisited_options::G::Fields(), "MIntegrationMotionLineOptions", parent)
+    : MMotionLineOptions(motion_revisited_options::G::Fields(), "MIntegrationMotionLineOptions", parent)
 {
     using namespace motion_revisited_options;
     SetFormSize(QSize(997, 617));
@@ -32,15 +25,7 @@ MIntegrationMotionLineOptions::MIntegrationMotionLineOptions(QWidget* parent)
     setWindowTitle(Translated(G::TitleText()));
 
     QGroupBox* options = BeginOptionsGroup();
-    OptionsLayout()->setSpacing(0);
-    OptionsLayout()->addWidget(
-        NewCheckBox("IDC_CHECK_GRAPH", Translated("Provide blank graphs to sketch relevant functions"), options));
-    auto* functionRow = new QHBoxLayout;
-    functionRow->addItem(new QSpacerItem(15, 10, QSizePolicy::Fixed, QSizePolicy::Fixed));
-    functionRow->addWidget(
-        NewCheckBox("IDC_CHECK_GRAPH_FUNCTION", Translated("With the graph of the given function"), options));
-    functionRow->addStretch();
-    OptionsLayout()->addLayout(functionRow);
+    AddGraphRows(options);
 
     QVBoxLayout* column = nullptr;
     QGroupBox* box = NewGroup("groupBox_Complexity", "Complexity", column);
@@ -55,55 +40,12 @@ MIntegrationMotionLineOptions::MIntegrationMotionLineOptions(QWidget* parent)
     givenRow->addStretch();
     column->addLayout(givenRow);
 
-    column->addItem(Gap());
-    AddLabel(column, box, "Where s(t) can be:");
-    AddCheckGrid(column, box,
-                 {{"IDC_CHECK_QUADRATIC", "Quadratic", 0, 0},
-                  {"IDC_CHECK_CUBIC", "Cubic", 0, 1},
-                  {"IDC_CHECK_QUARTIC", "Quartic", 0, 2}});
-
-    column->addItem(Gap());
-    AddLabel(column, box, "Find:");
-    auto* general = NewRadio("IDC_RADIO_ALL_TIME", Translated("In general:"), box);
-    auto* atTime = NewRadio("IDC_RADIO_POINT_TIME", Translated("At a given point in time:"), box);
-    auto* overInterval = NewRadio("IDC_RADIO_INTERVAL_TIME", Translated("Over a given interval of time:"), box);
-    // The order of addition is the field's value.
-    auto* findGroup = new QButtonGroup(this);
-    findGroup->setObjectName("buttonGroup10");
-    for (QRadioButton* radio : {general, atTime, overInterval})
-        findGroup->addButton(radio);
-    atTime->setChecked(true);
-    column->addWidget(general);
-    AddCheckGrid(column, box,
-                 {{"IDC_CHECK_POSITION_FUNCTION", "Position function", 0, 0},
-                  {"IDC_CHECK_VELOCITY_FUNCTION", "Velocity function", 0, 1}});
-    column->addItem(Gap());
-    column->addWidget(atTime);
-    AddCheckGrid(column, box,
-                 {{"IDC_CHECK_S", "Position", 0, 0},
-                  {"IDC_CHECK_V", "Velocity", 0, 1},
-                  {"IDC_CHECK_SPEED", "Speed", 0, 2},
-                  {"IDC_CHECK_A", "Acceleration", 0, 3}});
-    column->addItem(Gap());
-    column->addWidget(overInterval);
-    AddCheckGrid(column, box,
-                 {{"IDC_CHECK_DISPLACEMENT", "Displacement", 0, 0},
-                  {"IDC_CHECK_DISTANCE", "Distance traveled", 0, 1}});
+    AddDegreeRows(column, box);
+    AddFindRows(column, box, nullptr, "buttonGroup10",
+                {{"IDC_CHECK_POSITION_FUNCTION", "Position function", 0, 0},
+                 {"IDC_CHECK_VELOCITY_FUNCTION", "Velocity function", 0, 1}},
+                {{"IDC_CHECK_DISPLACEMENT", "Displacement", 0, 0}, {"IDC_CHECK_DISTANCE", "Distance traveled", 0, 1}});
     FinishForm();
-}
-
-void MIntegrationMotionLineOptions::EnableBoxes(std::initializer_list<int> fields, bool enabled)
-{
-    for (int f : fields) {
-        if (QCheckBox* box = CheckBox(f))
-            box->setEnabled(enabled);
-    }
-}
-
-void MIntegrationMotionLineOptions::CheckBoxOf(int field, bool checked)
-{
-    if (QCheckBox* box = CheckBox(field))
-        box->setChecked(checked);
 }
 
 void MIntegrationMotionLineOptions::UpdateControls()

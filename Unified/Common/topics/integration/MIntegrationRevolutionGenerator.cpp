@@ -168,6 +168,47 @@ void MIntegrationRevolutionGenerator::AttachRegionGraph(MExpQuestion& question, 
     });
 }
 
+CString MIntegrationRevolutionGenerator::SolidDirections(const char* opening, int axisField, const char* title)
+{
+    const int32_t axis = Options().Int(axisField);
+    CString directions = opening;
+    directions += axis == 0 ? "[x]-axis." : axis == 1 ? "[y]-axis." : "given axis.";
+    return FindDirections(directions,
+                          "  You may use the provided graph to sketch the curves and shade the enclosed region.", title);
+}
+
+bool MIntegrationRevolutionGenerator::DrawRegionWithin(MRevolutionWork& w, MTopicDraft& draft,
+                                                       const std::function<bool(MRevolutionWork&)>& draw)
+{
+    bool sound = false;
+    for (int tries = 0; tries < RedrawBound() && !sound; ++tries)
+        sound = draw(w);
+    m_work = w;
+    if (!sound) {
+        WarnExhausted("the region");
+        draft.question = MMathList(MMathObject(CString("")));
+    }
+    return sound;
+}
+
+void MIntegrationRevolutionGenerator::OfferWrongSetup(const MRevolutionWork& w, MExpression h, double factor,
+                                                      const MExpression& constant, MMathList& candidate)
+{
+    h.Simplify(MSimplifyMode::Normalize);
+    h.Simplify(MSimplifyMode::Signs);
+    if (w.trig)
+        h.SetDisplayOption(AngleRadians);
+    // A set-up of the answer's volume would be a second right choice.
+    double value = 0;
+    if (!HoldsVariable(h) || !IntegralNumber(w, h, value) || !TakeChoiceValue(factor * PiValue * value))
+        return;
+    MVerticalList rows;
+    MMathList row{MMathObject(constant)};
+    row.Append(IntegralItem(w, h));
+    rows.AddRow(row);
+    candidate = MMathList(MMathObject(rows));
+}
+
 void MIntegrationRevolutionGenerator::FinishDraft(MExpQuestion& question, MTopicDraft& draft, const MRevolutionWork& w,
                                                   int32_t axis)
 {

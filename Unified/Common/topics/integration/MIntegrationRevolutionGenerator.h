@@ -10,6 +10,8 @@
 #include "MExpression.h"
 #include "MMathList.h"
 
+#include <functional>
+
 // One region and what the latest question made of it.
 struct MRevolutionWork
 {
@@ -71,6 +73,16 @@ protected:
     void FinishDraft(MExpQuestion& question, MTopicDraft& draft, const MRevolutionWork& w, int32_t axis);
     // A wrong set-up is attempted again when its integrand holds no variable.
     static bool HoldsVariable(const MExpression& h) { return h.CountVariables(true, true) > 0; }
+    // The opening, then the axis (the axis field's 0 "[x]-axis.", 1 "[y]-axis.", else "given axis."), the
+    // set-up sentence when the integral is not evaluated and the sketch sentence with a blank graph alone.
+    CString SolidDirections(const char* opening, int axisField, const char* title);
+    // Draws the region again, within the bound, until draw accepts it, and keeps it as the work of the
+    // question; false (logged, the question row empty) when the bound ran out.
+    bool DrawRegionWithin(MRevolutionWork& w, MTopicDraft& draft, const std::function<bool(MRevolutionWork&)>& draw);
+    // The wrong set-up constant times the integral of h, h normalized (in radians for trigonometric
+    // curves); no candidate when h holds no variable or factor·π times its value is refused.
+    void OfferWrongSetup(const MRevolutionWork& w, MExpression h, double factor, const MExpression& constant,
+                         MMathList& candidate);
 
     MRevolutionWork m_work;
 };

@@ -89,16 +89,9 @@ MIntegrationVolumeCylindersGenerator::MIntegrationVolumeCylindersGenerator()
 
 CString MIntegrationVolumeCylindersGenerator::BuildDirections()
 {
-    const MTopicRecord& o = Options();
-    const int32_t axis = o.Int(AxisField);
-    CString directions = "For each problem, use the method of cylindrical shells to find the volume of the solid "
-                         "that results when the region enclosed by the curves is revolved about the ";
-    directions += axis == 0 ? "[x]-axis." : axis == 1 ? "[y]-axis." : "given axis.";
-    if (o.Int(FindField) == 0)
-        directions += "  Set up, but do not evaluate the integral.";
-    if (o.Int(BlankGraphField) && !o.Int(FunctionGraphField))
-        directions += "  You may use the provided graph to sketch the curves and shade the enclosed region.";
-    return ApplyDirections(directions, "Applications of Integration - Volume by Cylinders");
+    return SolidDirections("For each problem, use the method of cylindrical shells to find the volume of the solid "
+                           "that results when the region enclosed by the curves is revolved about the ",
+                           AxisField, Title());
 }
 
 bool MIntegrationVolumeCylindersGenerator::DrawRegion(MRevolutionWork& w, bool shifted) const
@@ -201,15 +194,8 @@ bool MIntegrationVolumeCylindersGenerator::MakeQuestion(MExpQuestion& question, 
         w.kind = solve;
     w.horizontalAxis = w.kind == 2 || w.kind == 3;
 
-    bool sound = false;
-    for (int tries = 0; tries < RedrawBound() && !sound; ++tries)
-        sound = DrawRegion(w, shifted);
-    m_work = w;
-    if (!sound) {
-        WarnExhausted("the region");
-        draft.question = MMathList(MMathObject(CString("")));
+    if (!DrawRegionWithin(w, draft, [&](MRevolutionWork& work) { return DrawRegion(work, shifted); }))
         return false;
-    }
 
     m_setupRow = MMathList(MMathObject(MExpression(2)));
     m_setupRow.Add(MMathObject(Pi()));
@@ -246,17 +232,7 @@ bool MIntegrationVolumeCylindersGenerator::NextWrongChoice(int counter, MMathLis
             h = MExpression(RandomInt(2, 3, true)) * v * O;
         else
             h = MExpression(RandomInt(2, 3, true)) * v * I;
-        h.Simplify(MSimplifyMode::Normalize);
-        h.Simplify(MSimplifyMode::Signs);
-        // Another set-up of the answer's volume would be a second right choice.
-        double value = 0;
-        if (!HoldsVariable(h) || !IntegralNumber(w, h, value) || !TakeChoiceValue(2 * PiValue * value))
-            return true;
-        MVerticalList rows;
-        MMathList row(MMathObject(Divided(MExpression(2) * Pi())));
-        row.Append(IntegralItem(w, h));
-        rows.AddRow(row);
-        candidate = MMathList(MMathObject(rows));
+        OfferWrongSetup(w, h, 2, Divided(MExpression(2) * Pi()), candidate);
         return true;
     }
     MExpression D = Divided(w.volume / Pi());

@@ -99,16 +99,9 @@ MIntegrationVolumeWashersGenerator::MIntegrationVolumeWashersGenerator()
 
 CString MIntegrationVolumeWashersGenerator::BuildDirections()
 {
-    const MTopicRecord& o = Options();
-    const int32_t axis = o.Int(AxisField);
-    CString directions = "For each problem, find the volume of the solid that results when the region enclosed by "
-                         "the curves is revolved about the ";
-    directions += axis == 0 ? "[x]-axis." : axis == 1 ? "[y]-axis." : "given axis.";
-    if (o.Int(FindField) == 0)
-        directions += "  Set up, but do not evaluate the integral.";
-    if (o.Int(BlankGraphField) && !o.Int(FunctionGraphField))
-        directions += "  You may use the provided graph to sketch the curves and shade the enclosed region.";
-    return ApplyDirections(directions, Title());
+    return SolidDirections("For each problem, find the volume of the solid that results when the region enclosed by "
+                           "the curves is revolved about the ",
+                           AxisField, Title());
 }
 
 bool MIntegrationVolumeWashersGenerator::DrawRegion(MRevolutionWork& w) const
@@ -208,15 +201,8 @@ bool MIntegrationVolumeWashersGenerator::MakeQuestion(MExpQuestion& question, MT
         w.kind = 2 + solve;
     w.horizontalAxis = w.kind == 0 || w.kind == 1;
 
-    bool sound = false;
-    for (int tries = 0; tries < RedrawBound() && !sound; ++tries)
-        sound = DrawRegion(w);
-    m_work = w;
-    if (!sound) {
-        WarnExhausted("the region");
-        draft.question = MMathList(MMathObject(CString("")));
+    if (!DrawRegionWithin(w, draft, [this](MRevolutionWork& work) { return DrawRegion(work); }))
         return false;
-    }
 
     MVerticalList setup;
     MMathList setupRow{MMathObject(Pi())};
@@ -254,19 +240,7 @@ bool MIntegrationVolumeWashersGenerator::NextWrongChoice(int counter, MMathList&
             h = MExpression(RandomInt(-3, 3, true)) * O;
         else
             h = MExpression(RandomInt(-3, 3, true)) * I;
-        h.Simplify(MSimplifyMode::Normalize);
-        h.Simplify(MSimplifyMode::Signs);
-        if (w.trig)
-            h.SetDisplayOption(AngleRadians);
-        // A set-up of the answer's volume would be a second right choice.
-        double value = 0;
-        if (!HoldsVariable(h) || !IntegralNumber(w, h, value) || !TakeChoiceValue(PiValue * value))
-            return true;
-        MVerticalList rows;
-        MMathList row{MMathObject(Pi())};
-        row.Append(IntegralItem(w, h));
-        rows.AddRow(row);
-        candidate = MMathList(MMathObject(rows));
+        OfferWrongSetup(w, h, 1, Pi(), candidate);
         return true;
     }
     MExpression D = Simplified(w.volume / Pi());
