@@ -4,9 +4,11 @@
 #pragma once
 
 #include "ModalDialogDriver.h"
+#include "PropertyScale.h"
 #include "PrintToPdf.h"
 #include "ShellFixtures.h"
 
+#include "MQueryOptions.h"
 #include "MTopicCatalogue.h"
 #include "MainWindow.h"
 #include "TopicClasses.h"
@@ -17,6 +19,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace real_topic_main_path {
@@ -55,12 +58,12 @@ inline void AddMainPathColumns()
 }
 
 // A row per preset for one topic, tagged "<tag> <preset>" (the tag alone for the defaults). The first
-// row asks for ten questions; the others take their preset's record down the same road with three,
-// since generating under the sanitizers is most of a row's time.
+// row asks for five distinct questions (ten in a long run); the others take their preset's record down
+// the same road with three, since generating under the sanitizers is most of a row's time.
 inline void AddMainPathRows(const char* tag, const char* words, const char* line, const char* dialog,
                             const char* className, std::initializer_list<const char*> presets = {"easy", "medium", "hard"})
 {
-    int quantity = 10;
+    int quantity = std::min(10, PropertyCount(5));
     for (const char* preset : presets) {
         if (*preset)
             QTest::addRow("%s %s", tag, preset) << words << line << dialog << className << preset << quantity;
@@ -96,8 +99,14 @@ inline void RunMainPath(MainPathFixture& fixture)
 
     ModalDialogDriver driver;
     driver.Expect(dialog);
-    if (!preset.isEmpty())
+    if (!preset.isEmpty()) {
+        // The form opened with its four samples; the preset's refresh needs only one to show it ran.
+        driver.Inspect([](QWidget* form) {
+            if (auto* options = qobject_cast<MQueryOptions*>(form))
+                options->SetSampleCount(1);
+        });
         driver.Click(preset);
+    }
     driver.Type("quantity", QString::number(quantity)).Click("ok");
     QTest::keyClick(filter, Qt::Key_Return);
     QCOMPARE(driver.Pending(), 0);

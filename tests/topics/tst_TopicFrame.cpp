@@ -301,6 +301,8 @@ void TestTopicFrame::formatChange()
     QCOMPARE(set->m_settings.Int(0), 1);
     QCOMPARE(set->GetQuestionFormat(), 8);
     MTopicOptions* d = set->TopicOptions();
+    // The shown form is checked, not its samples: one refreshes as well as four.
+    d->SetSampleCount(1);
     d->show();
     QVERIFY(d->findChild<QRadioButton*>("multipleChoice")->isChecked());
     d->hide();

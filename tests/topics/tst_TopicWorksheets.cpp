@@ -34,6 +34,8 @@ struct WorksheetRow
     int graphs;  // 0 none, 1 a blank graph, 2 a graph of the function
     // Field values after the preset, by field name.
     std::vector<std::pair<const char*, int>> expected;
+    // Questions a set in CI; WS_PROPERTY_SCALE raises it up to quantity.
+    int ciQuantity = 4;
 };
 
 const std::vector<WorksheetRow>& WorksheetRows()
@@ -255,14 +257,14 @@ const std::vector<WorksheetRow>& WorksheetRows()
          {{"quadratic", 0}, {"cubic", 1}, {"rationalEasy", 1}, {"rationalExpEasy", 1}, {"findConcavity", 1}}},
         {"concavity hard, function graphs", "MDiffAppConcavityGenerator", "hard", 10, 2,
          {{"quartic", 1}, {"quintic", 1}, {"rationalExpHard", 1}, {"rationalHard", 1}, {"findConcavity", 1}}},
-        // Curve sketching keeps its blank graph on; its answer figure comes with it. Four questions: each
-        // draws five analysed graphs, and every sample refresh draws four more questions.
+        // Curve sketching keeps its blank graph on; its answer figure comes with it. Four questions, two in
+        // CI: each draws five analysed graphs, and so does every sample.
         {"curve sketching easy", "MDiffAppCurveSketchingGenerator", "easy", 4, 1,
-         {{"quadratic", 1}, {"findAsymptotes", 0}, {"findExtrema", 1}, {"graphSize", 0}}},
+         {{"quadratic", 1}, {"findAsymptotes", 0}, {"findExtrema", 1}, {"graphSize", 0}}, 2},
         {"curve sketching medium", "MDiffAppCurveSketchingGenerator", "medium", 4, 1,
-         {{"cubic", 1}, {"rationalEasy", 1}, {"rationalExpEasy", 1}, {"findAsymptotes", 1}}},
+         {{"cubic", 1}, {"rationalEasy", 1}, {"rationalExpEasy", 1}, {"findAsymptotes", 1}}, 2},
         {"curve sketching hard", "MDiffAppCurveSketchingGenerator", "hard", 4, 1,
-         {{"quartic", 1}, {"rationalHard", 1}, {"rationalExpHard", 1}, {"findAsymptotes", 1}}},
+         {{"quartic", 1}, {"rationalHard", 1}, {"rationalExpHard", 1}, {"findAsymptotes", 1}}, 2},
         {"differentials easy", "MDifferentialsGenerator", "easy", 10, 0, {{"problemKind", 0}}},
         {"differentials medium, sketch", "MDifferentialsGenerator", "medium", 10, 1, {{"problemKind", 2}, {"sketch", 1}}},
         {"differentials hard, setup", "MDifferentialsGenerator", "hard", 10, 0, {{"problemKind", 3}, {"setup", 1}}},
@@ -420,8 +422,9 @@ void RunWorksheetRow()
     TopicWorksheetChecks::WorksheetRun run;
     run.className = w.className;
     run.preset = w.preset;
-    // Four questions a set take a row down the whole road; a long run asks for the row's own number.
-    run.quantity = std::min(w.quantity, PropertyCount(4));
+    // Four questions a set (fewer for the slowest topics) take a row down the whole road; a long run asks
+    // for the row's own number.
+    run.quantity = std::min(w.quantity, PropertyCount(w.ciQuantity));
     run.fileName = QString("%1.qz-tb").arg(QString(w.tag).replace(' ', '-').remove(','));
     run.adjustDialog = [&](QDialog* dialog) {
         // The differentials form has no blank graph box: its sketch box is its graph.

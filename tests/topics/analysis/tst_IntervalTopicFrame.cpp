@@ -382,6 +382,8 @@ void TestIntervalTopicFrame::sketchingReadsLowerVersionsAsOneAndKeepsItsSpare()
     // Through the dialog and back, the spare value is written where it was.
     MTopicOptions* d = loaded->TopicOptions();
     QCOMPARE(int(d->m_settings.Int(C::SpareField)), 7);
+    // One sample is enough for the refresh that rewrites the common part.
+    d->SetSampleCount(1);
     d->show();
     d->findChild<QCheckBox*>("IDC_CHECK_EXTREMA")->click();
     d->hide();
@@ -478,7 +480,10 @@ void TestIntervalTopicFrame::intervalPresets()
     s.SetInt(I::FindPointsField, 1);
     s.SetInt(I::FindDiscontinuitiesField, 1);
     d->m_quantity = 7;
+    // The four samples are checked after the preset: the show's refresh before it makes none.
+    d->SetSampleCount(0);
     d->show();
+    d->SetSampleCount(MQueryOptions::kMaxSamples);
     d->findChild<QPushButton*>(button)->click();
     QCOMPARE(int(s.Int(I::QuestionTypeField)), 1);
     QCOMPARE(int(s.Int(I::NotationField)), 2);
@@ -527,7 +532,10 @@ void TestIntervalTopicFrame::sketchingPresets()
             s.SetInt(f, 0);
     }
     d->m_quantity = 7;
+    // The four samples are checked after the preset: the show's refresh before it makes none.
+    d->SetSampleCount(0);
     d->show();
+    d->SetSampleCount(MQueryOptions::kMaxSamples);
     d->findChild<QPushButton*>(button)->click();
     QCOMPARE(int(s.Int(C::QuestionTypeField)), 1);
     QCOMPARE(int(s.Int(C::SketchBlankGraphField)), 1);
@@ -557,6 +565,8 @@ void TestIntervalTopicFrame::intervalRules()
     QFETCH(int, topic);
     std::unique_ptr<MAnalysisGenerator> set = NewSet(Topics()[size_t(topic)]);
     MTopicOptions* d = set->TopicOptions();
+    // Every click refreshes the samples; one shows the refresh ran, the rules are the boxes'.
+    d->SetSampleCount(1);
     d->show();
     QCheckBox* quadratic = d->CheckBox(I::QuadraticField);
     QCheckBox* quintic = d->CheckBox(I::QuinticField);
@@ -600,6 +610,8 @@ void TestIntervalTopicFrame::sketchingRules()
 {
     C set;
     MTopicOptions* d = set.TopicOptions();
+    // Every click refreshes the samples; one shows the refresh ran, the rules are the boxes'.
+    d->SetSampleCount(1);
     d->show();
     QRadioButton* small = d->RadioButton(C::GraphSizeField, 0);
     QRadioButton* large = d->RadioButton(C::GraphSizeField, 1);
@@ -626,6 +638,8 @@ void TestIntervalTopicFrame::selectAndDeselectAllKeepTheCount()
     C set;
     MTopicOptions* d = set.TopicOptions();
     d->m_quantity = 5;
+    // The buttons' fields and the count are checked, not the samples: one refreshes as well as four.
+    d->SetSampleCount(1);
     d->show();
     auto* quantity = d->findChild<QLineEdit*>("quantity");
     quantity->setText("12");

@@ -289,7 +289,10 @@ void TestMeanValueTopicFrame::presets()
     s.SetInt(M::FunctionGraphField, 1);
     s.SetInt(M::FourthKindField, 1);
     d->m_quantity = 6;
+    // The four samples are checked after the preset: the show's refresh before it makes none.
+    d->SetSampleCount(0);
     d->show();
+    d->SetSampleCount(MQueryOptions::kMaxSamples);
     d->findChild<QPushButton*>(button)->click();
     QCOMPARE(int(s.Int(M::QuestionTypeField)), 1);
     QCOMPARE(int(s.Int(M::NotationField)), 2);
@@ -310,6 +313,8 @@ void TestMeanValueTopicFrame::kindAndGraphRules()
     const FrameTopic& t = Topics()[size_t(topic)];
     std::unique_ptr<M> set = NewSet(t);
     MTopicOptions* d = set->TopicOptions();
+    // Every click refreshes the samples; one shows the refresh ran, the rules are the boxes'.
+    d->SetSampleCount(1);
     d->show();
     QCheckBox* quadratic = d->CheckBox(M::QuadraticField);
     QCheckBox* cubic = d->CheckBox(M::CubicField);

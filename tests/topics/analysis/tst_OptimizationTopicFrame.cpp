@@ -371,7 +371,10 @@ void TestOptimizationTopicFrame::presetsChangeOnlyTheComplexity()
     MTopicRecord& s = d->m_settings;
     SetFields(s, {1, 1, 1, 1, 1, 1, 3});
     d->m_quantity = 7;
+    // The four samples are checked after the preset: the show's refresh before it makes none.
+    d->SetSampleCount(0);
     d->show();
+    d->SetSampleCount(MQueryOptions::kMaxSamples);
     d->findChild<QPushButton*>(button)->click();
     for (int f = G::TypeField; f < G::ComplexityField; ++f)
         QCOMPARE(int(s.Int(f)), 1);

@@ -340,6 +340,8 @@ void TestRelatedRatesTopicFrame::enableRules()
     d->m_settings.SetInt(G::SolveEquationField, start[0]);
     for (int f = G::SquaresField; f <= G::RightTrianglesField; ++f)
         d->m_settings.SetInt(f, start[1 + f - G::SquaresField]);
+    // Every click refreshes the samples; one shows the refresh ran, the rules are the boxes'.
+    d->SetSampleCount(1);
     d->show();
     for (const QString& name : clicks) {
         auto* button = d->findChild<QAbstractButton*>(name);
@@ -376,7 +378,10 @@ void TestRelatedRatesTopicFrame::presets()
     // What a preset leaves: the question type, the answer form, the same-structure box and the count.
     SetFields(s, {1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
     d->m_quantity = 7;
+    // The four samples are checked after the preset: the show's refresh before it makes none.
+    d->SetSampleCount(0);
     d->show();
+    d->SetSampleCount(MQueryOptions::kMaxSamples);
     d->findChild<QPushButton*>(button)->click();
     QCOMPARE(int(s.Int(G::QuestionTypeField)), 1);
     QCOMPARE(int(s.Int(G::AnswerTypeField)), 0);

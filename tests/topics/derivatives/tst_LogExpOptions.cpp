@@ -305,6 +305,8 @@ void TestLogExpOptions::functionAndRuleBoxesComeBack()
     QFETCH(bool, otherBase);
     auto set = NewSet(otherBase);
     MTopicOptions* d = set->TopicOptions();
+    // Every click refreshes the samples; one shows the refresh ran, the rules are the boxes'.
+    d->SetSampleCount(1);
     d->show();
     QCheckBox* logs = d->CheckBox(L::LogarithmsField);
     QCheckBox* exps = d->CheckBox(L::ExponentialsField);
@@ -335,6 +337,8 @@ void TestLogExpOptions::strategiesGateTheBoxes()
     auto set = NewSet(otherBase);
     MTopicOptions* d = set->TopicOptions();
     const MTopicRecord& s = d->m_settings;
+    // Every click refreshes the samples; one shows the refresh ran, the rules are the boxes'.
+    d->SetSampleCount(1);
     d->show();
     auto box = [&](int f) { return d->CheckBox(f); };
     // Twice: everything enabled, nothing checked by the rule.
@@ -423,6 +427,8 @@ void TestLogExpOptions::presetsFollowedByTheRules()
     s.SetText(L::ExponentSizeField, "10");
     if (otherBase)
         s.SetText(L::BaseSizeField, "10");
+    // Every click refreshes the samples; one shows the refresh ran, the rules are the boxes'.
+    d->SetSampleCount(1);
     d->show();
     for (const QString& button : buttons)
         d->findChild<QPushButton*>(button)->click();
@@ -451,6 +457,8 @@ void TestLogExpOptions::logarithmicFormsAndKindsExcludeEachOther()
     G set;
     MTopicOptions* d = set.TopicOptions();
     const MTopicRecord& s = d->m_settings;
+    // Every click refreshes the samples; one shows the refresh ran, the rules are the boxes'.
+    d->SetSampleCount(1);
     d->show();
     auto form = [&](int i) { return d->RadioButton(G::AnswersField, i); };
     auto kind = [&](int i) { return d->RadioButton(G::ComplexityField, i); };
@@ -499,6 +507,8 @@ void TestLogExpOptions::logarithmicPresets()
     s.SetInt(G::ComplexityField, 4);
     s.SetText(G::CoefficientSizeField, "10");
     s.SetText(G::ExponentSizeField, "10");
+    // Every click refreshes the samples; one shows the refresh ran, the rules are the boxes'.
+    d->SetSampleCount(1);
     d->show();
     d->findChild<QPushButton*>(button)->click();
     QCOMPARE(s.Int(G::ComplexityField), complexity);

@@ -177,6 +177,8 @@ void CheckEitherNotationStays(const QList<int32_t>& defaults, int box)
 inline void CheckStatesAfterClicks(MTopicOptions* d, const QString& clicks, const QStringList& names,
                                    const QStringList& states)
 {
+    // Every click refreshes the samples; one shows the refresh ran, the rules are the controls'.
+    d->SetSampleCount(1);
     d->show();
     Click(d, clicks);
     QStringList shown;
@@ -203,6 +205,8 @@ void CheckPreset(const QString& button, const QList<int>& fields, const QList<in
     s.SetInt(G::SolutionKindField, 2);
     const MTopicRecord before = s;
     d->m_quantity = 7;
+    // The preset is the record's; one sample is enough for the refreshes of the show and the click.
+    d->SetSampleCount(1);
     d->show();
     d->findChild<QPushButton*>(button)->click();
     for (int f : {G::QuestionTypeField, G::NotationField, G::VaryLettersField, G::BlankGraphField,

@@ -304,6 +304,8 @@ void TestSeparationOptions::presets()
     MTopicRecord& s = set.TopicOptions()->m_settings;
     s.SetInt(G::IncludeImplicitField, 0);
     s.SetInt(G::AllowSimilarField, 1);
+    // One sample is enough for the refreshes of the show and the click.
+    set.TopicOptions()->SetSampleCount(1);
     set.TopicOptions()->show();
     set.TopicOptions()->findChild<QPushButton*>(button)->click();
     QCOMPARE(s.Int(G::IncludeImplicitField), 0);

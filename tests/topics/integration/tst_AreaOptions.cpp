@@ -242,6 +242,8 @@ void TestAreaOptions::rules()
     std::unique_ptr<MTopicGenerator> set = NewSet(topic);
     MTopicOptions* d = set->TopicOptions();
     ApplySettings(*set, d->m_settings, settings);
+    // Every click refreshes the samples; one sample shows the refresh ran, the rules are the buttons'.
+    d->SetSampleCount(1);
     d->show();
     for (const QString& name : clicks) {
         auto* button = d->findChild<QAbstractButton*>(name);
@@ -307,6 +309,8 @@ void TestAreaOptions::presets()
     ApplySettings(*set, d->m_settings, topic == "under" ? "questionType=1 find=1 functionKind=2 blankGraph=1 functionGraph=1"
                                                         : "questionType=1 find=1 functionsOf=1 curvesIntersect=2 symmetry=1 "
                                                           "blankGraph=1 functionGraph=1");
+    // The preset is the record's; one sample is enough for the refreshes of the show and the click.
+    d->SetSampleCount(1);
     d->show();
     d->findChild<QAbstractButton*>(preset)->click();
     CheckStates(*set, d, d->m_settings, expected + " #questionType=1 #blankGraph=1 #functionGraph=1");

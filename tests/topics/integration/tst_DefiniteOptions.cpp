@@ -348,6 +348,8 @@ void TestDefiniteOptions::rules()
     std::unique_ptr<MTopicGenerator> set = NewSet(Named(topic));
     MTopicOptions* d = set->TopicOptions();
     ApplySettings(*set, d->m_settings, settings);
+    // Every click refreshes the samples; one shows the refresh ran, the rules are the buttons'.
+    d->SetSampleCount(1);
     d->show();
     for (const QString& name : clicks) {
         auto* button = d->findChild<QAbstractButton*>(name);
@@ -395,6 +397,8 @@ void TestDefiniteOptions::presets()
     MTopicOptions* d = set->TopicOptions();
     MoveOffDefaults(d->m_settings);
     const MTopicRecord before = d->m_settings;
+    // The preset is the record's; one sample is enough for the refreshes of the show and the click.
+    d->SetSampleCount(1);
     d->show();
     d->findChild<QAbstractButton*>(preset)->click();
     CheckStates(*set, d, d->m_settings, expected);

@@ -337,6 +337,8 @@ void TestKindsOptions::rules()
     std::unique_ptr<MTopicGenerator> set = NewSet(generator);
     MTopicOptions* d = set->TopicOptions();
     ApplySettings(*set, d->m_settings, settings);
+    // Every click refreshes the samples; one shows the refresh ran, the rules are the buttons'.
+    d->SetSampleCount(1);
     d->show();
     for (const QString& name : clicks) {
         auto* button = d->findChild<QAbstractButton*>(name);
@@ -380,6 +382,8 @@ void TestKindsOptions::presets()
     std::unique_ptr<MTopicGenerator> set = NewSet(generator);
     MTopicOptions* d = set->TopicOptions();
     ApplySettings(*set, d->m_settings, "questionType=1 varyLetters=1 blankGraph=1 functionGraph=1 trig=1");
+    // The preset is the record's; one sample is enough for the refreshes of the show and the click.
+    d->SetSampleCount(1);
     d->show();
     d->findChild<QAbstractButton*>(preset)->click();
     const MTopicRecord& r = d->m_settings;

@@ -196,6 +196,8 @@ void TestSubstitutionDialogs::radioGroupsInFormOrder()
     for (QAbstractButton* b : g->buttons())
         names << b->objectName();
     QCOMPARE(names, buttons);
+    // Each click refreshes the samples; the field is what is checked, and one sample refreshes as well.
+    d->SetSampleCount(1);
     d->show();
     const QByteArray name = field.toLatin1();
     const int f = Field(*set, name.constData());
@@ -281,6 +283,8 @@ void TestSubstitutionDialogs::rules()
     std::unique_ptr<MTopicGenerator> set = NewSet(*Named(topic));
     MTopicOptions* d = set->TopicOptions();
     ApplySettings(*set, d->m_settings, settings);
+    // Every click refreshes the samples; one shows the refresh ran, the rules are the controls'.
+    d->SetSampleCount(1);
     d->show();
     for (const QString& name : clicks) {
         auto* button = d->findChild<QAbstractButton*>(name);
@@ -364,6 +368,8 @@ void TestSubstitutionDialogs::presets()
         s.SetInt(Field(*set, group.back()), 1);
     }
     d->m_quantity = 7;
+    // The preset is the record's; one sample is enough for the refreshes of the show and the click.
+    d->SetSampleCount(1);
     d->show();
     d->findChild<QPushButton*>(button)->click();
     CheckStates(*set, d, s, expected + kept);

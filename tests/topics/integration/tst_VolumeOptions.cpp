@@ -267,6 +267,8 @@ void TestVolumeOptions::rules()
     std::unique_ptr<MTopicGenerator> set = NewSet(topic);
     MTopicOptions* d = set->TopicOptions();
     ApplySettings(*set, d->m_settings, settings);
+    // Every click refreshes the samples; one shows the refresh ran, the rules are the buttons'.
+    d->SetSampleCount(1);
     d->show();
     for (const QString& name : clicks) {
         auto* button = d->findChild<QAbstractButton*>(name);
@@ -340,6 +342,8 @@ void TestVolumeOptions::presets()
                   topic == "washers" ? "questionType=1 find=0 solid=2 functionKind=2 axis=4 solve=2 blankGraph=1 "
                                        "functionGraph=1"
                                      : "questionType=1 find=0 axis=4 solve=2 blankGraph=1 functionGraph=1");
+    // The preset is the record's; one sample is enough for the refreshes of the show and the click.
+    d->SetSampleCount(1);
     d->show();
     d->findChild<QAbstractButton*>(preset)->click();
     CheckStates(*set, d, d->m_settings, expected + " #questionType=1 #blankGraph=1 #functionGraph=1");
