@@ -148,50 +148,18 @@ void TestAccumulationOptions::everyFieldThroughTheDialog()
 {
     QFETCH(QString, topic);
     std::unique_ptr<MTopicGenerator> set = NewSet(topic);
-    MTopicOptions* d = set->TopicOptions();
-    MTopicRecord& r = d->m_settings;
-    const MTopicFieldTable& table = r.Table();
-    for (size_t i = 0; i < table.fields.size(); ++i) {
-        const MTopicField& f = table.fields[i];
-        r.SetInt(int(i), f.kind == MTopicField::Flag ? 1 - f.defaultValue : (f.defaultValue + 1) % f.radioCount);
-    }
-    // Graphs go with an area skill only: an upper sum keeps every other value off its default.
-    if (topic == "sums")
-        r.SetInt(Field(*set, "skill"), 2);
-    const MTopicRecord expected = r;
-    d->UpdateData(false);
-    for (size_t i = 0; i < table.fields.size(); ++i) {
-        const int k = int(i);
-        if (table.fields[i].kind == MTopicField::Flag)
-            QVERIFY2(d->CheckBox(k) && d->CheckBox(k)->isChecked() == (r.Int(k) != 0), table.fields[i].name);
-        else
-            QVERIFY2(d->RadioButton(k, r.Int(k)) && d->RadioButton(k, r.Int(k))->isChecked(), table.fields[i].name);
-    }
-    r.SetDefaults();
-    d->UpdateData(true);
-    QVERIFY(r == expected);
-    set->DialogToSettings();
-    const QByteArray bytes = StoredSet(*set);
-    std::unique_ptr<MTopicGenerator> loaded = LoadedSetNamed<MTopicGenerator>(Named(topic).generator, bytes);
-    QVERIFY(loaded->m_settings == expected);
-    QVERIFY(loaded->TopicOptions()->m_settings == expected);
+    DefiniteTopics::CheckEveryFieldThroughTheDialog(*set, Named(topic).generator, [&](MTopicRecord& r) {
+        // Graphs go with an area skill only: an upper sum keeps every other value off its default.
+        if (topic == "sums")
+            r.SetInt(Field(*set, "skill"), 2);
+    });
 }
 
 void TestAccumulationOptions::newerVersionIsRefused()
 {
     QFETCH(QString, topic);
     std::unique_ptr<MTopicGenerator> set = NewSet(topic);
-    QByteArray bytes = StoredSet(*set);
-    const int fields = int(set->m_settings.Table().fields.size());
-    bytes[bytes.size() - 4 * (fields + 1)] = 2;
-    bool refused = false;
-    try {
-        LoadedSetNamed<MTopicGenerator>(Named(topic).generator, bytes);
-    } catch (MLoadingFutureVersionException& e) {
-        refused = true;
-        QCOMPARE(QString(e.what()), QString("Loading an assignment saved with a more recent version"));
-    }
-    QVERIFY(refused);
+    DefiniteTopics::CheckNewerVersionIsRefused(*set, Named(topic).generator, "Loading an assignment saved with a more recent version");
 }
 
 void TestAccumulationOptions::damagedRecordIsRepaired_data()
