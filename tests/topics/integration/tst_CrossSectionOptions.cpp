@@ -89,29 +89,7 @@ void TestCrossSectionOptions::defaultRecord()
 void TestCrossSectionOptions::everyFieldThroughTheDialog()
 {
     std::unique_ptr<MTopicGenerator> set = NewSet();
-    MTopicOptions* d = set->TopicOptions();
-    MTopicRecord& r = d->m_settings;
-    const MTopicFieldTable& table = r.Table();
-    for (size_t i = 0; i < table.fields.size(); ++i) {
-        const MTopicField& f = table.fields[i];
-        r.SetInt(int(i), f.kind == MTopicField::Flag ? 1 - f.defaultValue : (f.defaultValue + 1) % f.radioCount);
-    }
-    const MTopicRecord expected = r;
-    d->UpdateData(false);
-    for (size_t i = 0; i < table.fields.size(); ++i) {
-        const int k = int(i);
-        if (table.fields[i].kind == MTopicField::Flag)
-            QVERIFY2(d->CheckBox(k) && d->CheckBox(k)->isChecked() == (r.Int(k) != 0), table.fields[i].name);
-        else
-            QVERIFY2(d->RadioButton(k, r.Int(k)) && d->RadioButton(k, r.Int(k))->isChecked(), table.fields[i].name);
-    }
-    r.SetDefaults();
-    d->UpdateData(true);
-    QVERIFY(r == expected);
-    set->DialogToSettings();
-    std::unique_ptr<MTopicGenerator> loaded = LoadedSetNamed<MTopicGenerator>(kGenerator, StoredSet(*set));
-    QVERIFY(loaded->m_settings == expected);
-    QVERIFY(loaded->TopicOptions()->m_settings == expected);
+    DefiniteTopics::CheckEveryFieldThroughTheDialog(*set, kGenerator);
 }
 
 void TestCrossSectionOptions::recordVersions_data()
