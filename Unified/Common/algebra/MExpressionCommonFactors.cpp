@@ -344,6 +344,19 @@ void MExpression::CombineLikeFunctionTermsOnce()
             form.reset(new CoefficientFreeForm(*m_children.At(i)));
         return *form;
     };
+    // Each term's value, which settles most pairs before their forms are made.
+    enum class Value : char { Unknown, Defined, Undefined };
+    std::vector<Value> valueStates(size_t(m_children.GetCount()), Value::Unknown);
+    std::vector<double> values(size_t(m_children.GetCount()));
+    auto valuesApart = [&](int32_t a, int32_t b) {
+        for (const int32_t i : {a, b}) {
+            if (valueStates[size_t(i)] == Value::Unknown)
+                valueStates[size_t(i)] = CoefficientFreeForm::ValueOf(*m_children.At(i), values[size_t(i)])
+                    ? Value::Defined : Value::Undefined;
+        }
+        return valueStates[size_t(a)] == Value::Defined && valueStates[size_t(b)] == Value::Defined
+            && ApartInValue(values[size_t(a)], values[size_t(b)]);
+    };
     // Likewise each term's function nodes, with the copies their comparisons simplify.
     FunctionNodeList::Classes nodeClasses;
     std::vector<std::unique_ptr<FunctionNodeList>> nodeLists(size_t(m_children.GetCount()));
@@ -363,8 +376,8 @@ void MExpression::CombineLikeFunctionTermsOnce()
         bool qGone = false;
         for (int32_t k = j + 1; k < m_children.GetCount() && !qGone;) {
             MExpression* p = m_children.At(k);
-            if (!qualified[size_t(k)] || FunctionNodeList::HaveDifferent(nodesOf(j), nodesOf(k))
-                || !formOf(j).Matches(formOf(k))) {
+            if (!qualified[size_t(k)] || valuesApart(j, k)
+                || FunctionNodeList::HaveDifferent(nodesOf(j), nodesOf(k)) || !formOf(j).Matches(formOf(k))) {
                 ++k;
                 continue;
             }
@@ -397,6 +410,10 @@ void MExpression::CombineLikeFunctionTermsOnce()
                 qualified.erase(qualified.begin() + j);
                 forms.erase(forms.begin() + k);
                 forms.erase(forms.begin() + j);
+                valueStates.erase(valueStates.begin() + k);
+                valueStates.erase(valueStates.begin() + j);
+                values.erase(values.begin() + k);
+                values.erase(values.begin() + j);
                 nodeLists.erase(nodeLists.begin() + k);
                 nodeLists.erase(nodeLists.begin() + j);
                 qGone = true;
@@ -408,6 +425,9 @@ void MExpression::CombineLikeFunctionTermsOnce()
             qualified[size_t(j)] = qualifies(q);
             forms.erase(forms.begin() + k);
             forms[size_t(j)].reset();
+            valueStates.erase(valueStates.begin() + k);
+            valueStates[size_t(j)] = Value::Unknown;
+            values.erase(values.begin() + k);
             nodeLists.erase(nodeLists.begin() + k);
             nodeLists[size_t(j)].reset();
             combined = true;

@@ -119,6 +119,21 @@ private:
 
 thread_local int CommonTermNesting::t_depth = 0;
 
+// A sum that holds a root or absolute value of a non-constant argument is taken for no polynomial: its
+// degree would be found by expanding it only to learn that.
+bool HoldsRootOrAbsOfVariable(const MExpression& e)
+{
+    const int32_t type = e.GetNodeType();
+    if ((type == NodeRoot || type == NodeAbs) && e.IsNonConstant(false))
+        return true;
+    for (int32_t i = 0; i < e.GetChildCount(); ++i) {
+        const MExpression* child = e.GetChild(i);
+        if (child && HoldsRootOrAbsOfVariable(*child))
+            return true;
+    }
+    return false;
+}
+
 // Nodes by which the factored form may outgrow the sum it came from (a(b + c) against ab + ac).
 constexpr int MaxExtractionGrowth = 4;
 
@@ -169,7 +184,7 @@ bool MExpression::Factor(MSimplifyOptions* options)
     double magnitude = 0;
     if (!NumericMagnitude(magnitude) || !(magnitude < SmallNumberBound))
         return true;
-    const int degree = Degree(false, false);
+    const int degree = HoldsRootOrAbsOfVariable(*this) ? -1 : Degree(false, false);
     if (degree > 1) {
         if (m_type == NodeSum)
             FactorTwoTermSquares(options);

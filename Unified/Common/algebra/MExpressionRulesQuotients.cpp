@@ -6,6 +6,7 @@
 #include "NumberHelpers.h"
 #include "NodeShapes.h"
 #include "PassMemo.h"
+#include "SimplificationSteps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,14 +104,6 @@ void WorkingCopies(const std::vector<MExpression*>& factors, std::vector<std::un
             return;
         copies.push_back(std::move(copy));
     }
-}
-
-// Where factors are compared by value: positive points, where the rules that join roots and powers hold.
-constexpr double ValuePoints[] = {0.3712, 1.4183, 2.2917};
-
-bool ApartInValue(double a, double b)
-{
-    return std::fabs(a - b) > 1e-6 * std::max({1.0, std::fabs(a), std::fabs(b)});
 }
 
 // Whether a working copy of some factor of top could be used against the bottom copies: equal or opposite

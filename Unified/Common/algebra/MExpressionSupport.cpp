@@ -7,6 +7,9 @@
 #include "NodeShapes.h"
 #include "PassMemo.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // A leaf without variables whose coefficient is real.
@@ -331,6 +334,44 @@ bool CoefficientFreeForm::Matches(const CoefficientFreeForm& other) const
     if (a.GetState() != SimplifyStateStandard || b.GetState() != SimplifyStateStandard)
         return x.IsEqual(y);
     return a.IsEqual(b);
+}
+
+bool CoefficientFreeForm::ValueOf(const MExpression& term, double& value)
+{
+    // DropCoefficients reaches the leaves through products and quotients only.
+    double a = 0;
+    double b = 0;
+    switch (term.GetNodeType()) {
+    case NodeTerm: {
+        MTerm unit(term.GetTerm());
+        unit.MakeCoefficientUnit();
+        return unit.Evaluate(value, 'x', ValuePoints[0]) && std::isfinite(value);
+    }
+    case NodeProduct:
+        value = 1;
+        for (int32_t i = 0; i < term.GetChildCount(); ++i) {
+            const MExpression* child = term.GetChild(i);
+            if (!child || !ValueOf(*child, a))
+                return false;
+            value *= a;
+        }
+        return std::isfinite(value);
+    case NodeQuotient:
+        if (term.GetChildCount() != 2 || !term.GetChild(0) || !term.GetChild(1) || !ValueOf(*term.GetChild(0), a)
+            || !ValueOf(*term.GetChild(1), b) || b == 0)
+            return false;
+        value = a / b;
+        return std::isfinite(value);
+    default:
+        return term.Evaluate(value, 'x', ValuePoints[0]);
+    }
+}
+
+const double ValuePoints[3] = {0.3712, 1.4183, 2.2917};
+
+bool ApartInValue(double a, double b)
+{
+    return std::fabs(a - b) > 1e-6 * std::max({1.0, std::fabs(a), std::fabs(b)});
 }
 
 void SwapChildArrays(MExpressionArray& a, MExpressionArray& b)

@@ -237,7 +237,8 @@ PassMemo::PassMemo(const MExpression& node, const MSimplifyOptions* options, int
         SimplifyNesting::SetHighWater(m_entryDepth + kept.depthUsed);
         return;
     }
-    if (keepable) {
+    // Keep would turn the result away once the bound is reached: the copy of the input is not made.
+    if (keepable && t_keptNodes + 2 * m_size <= MaxKeptNodes) {
         m_compound = compound;
         m_input.reset(new MExpression(node));
     }

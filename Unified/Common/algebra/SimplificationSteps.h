@@ -38,6 +38,10 @@ public:
 
     // EqualUpToCoefficients of the two terms.
     bool Matches(const CoefficientFreeForm& other) const;
+    // The value of the term's form at the first of ValuePoints, found without making the form; false when
+    // it has none. The passes keep values, so two terms whose values are apart cannot match: one evaluation
+    // per term settles most pairs of a long sum.
+    static bool ValueOf(const MExpression& term, double& value);
 
 private:
     const MExpression& Standard() const;
@@ -47,6 +51,11 @@ private:
     // m_standard, or the pass memo's result for the same form.
     mutable const MExpression* m_standardForm = nullptr;
 };
+
+// Positive points where trees are compared by value: the rules that join roots and powers hold there.
+extern const double ValuePoints[3];
+// Whether two values differ by more than rounding: the relative gap is over 1e-6.
+bool ApartInValue(double a, double b);
 void SwapChildArrays(MExpressionArray& a, MExpressionArray& b);
 void ExpandSumPairsInTree(MExpression& node, MSimplifyMode mode);
 void ExpandSumPairsAndFlatten(MExpression& node, MSimplifyMode mode);
