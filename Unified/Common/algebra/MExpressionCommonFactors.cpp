@@ -332,43 +332,48 @@ void MExpression::CombineLikeFunctionTermsOnce()
     auto qualifies = [](const MExpression* t) {
         return t && t->GetNodeType() != NodeQuotient && t->ContainsFunctionNode();
     };
-    // Whether each term qualifies, found once: long sums of leaves would search every pair's nodes.
-    std::vector<char> qualified(size_t(m_children.GetCount()));
+    // What the pairs ask of each term, found once per term and not again for every pair it is compared
+    // in: whether it qualifies (long sums of leaves would search every pair's nodes), its value, its form
+    // without coefficients, and its function nodes with the copies their comparisons simplify.
+    enum class Value : char { Unknown, Defined, Undefined };
+    struct Facts
+    {
+        bool qualified = false;
+        Value valueState = Value::Unknown;
+        double value = 0;
+        std::unique_ptr<CoefficientFreeForm> form;
+        std::unique_ptr<FunctionNodeList> nodes;
+    };
+    std::vector<Facts> facts(size_t(m_children.GetCount()));
     for (int32_t i = 0; i < m_children.GetCount(); ++i)
-        qualified[size_t(i)] = qualifies(m_children.At(i));
-    // Each term's form without coefficients is made once, not again for every pair it is compared in.
-    std::vector<std::unique_ptr<CoefficientFreeForm>> forms(size_t(m_children.GetCount()));
+        facts[size_t(i)].qualified = qualifies(m_children.At(i));
     auto formOf = [&](int32_t i) -> const CoefficientFreeForm& {
-        std::unique_ptr<CoefficientFreeForm>& form = forms[size_t(i)];
+        std::unique_ptr<CoefficientFreeForm>& form = facts[size_t(i)].form;
         if (!form)
             form.reset(new CoefficientFreeForm(*m_children.At(i)));
         return *form;
     };
-    // Each term's value, which settles most pairs before their forms are made.
-    enum class Value : char { Unknown, Defined, Undefined };
-    std::vector<Value> valueStates(size_t(m_children.GetCount()), Value::Unknown);
-    std::vector<double> values(size_t(m_children.GetCount()));
+    // The values settle most pairs before their forms are made.
     auto valuesApart = [&](int32_t a, int32_t b) {
         for (const int32_t i : {a, b}) {
-            if (valueStates[size_t(i)] == Value::Unknown)
-                valueStates[size_t(i)] = CoefficientFreeForm::ValueOf(*m_children.At(i), values[size_t(i)])
-                    ? Value::Defined : Value::Undefined;
+            Facts& f = facts[size_t(i)];
+            if (f.valueState == Value::Unknown)
+                f.valueState = CoefficientFreeForm::ValueOf(*m_children.At(i), f.value) ? Value::Defined : Value::Undefined;
         }
-        return valueStates[size_t(a)] == Value::Defined && valueStates[size_t(b)] == Value::Defined
-            && ApartInValue(values[size_t(a)], values[size_t(b)]);
+        const Facts& x = facts[size_t(a)];
+        const Facts& y = facts[size_t(b)];
+        return x.valueState == Value::Defined && y.valueState == Value::Defined && ApartInValue(x.value, y.value);
     };
-    // Likewise each term's function nodes, with the copies their comparisons simplify.
     FunctionNodeList::Classes nodeClasses;
-    std::vector<std::unique_ptr<FunctionNodeList>> nodeLists(size_t(m_children.GetCount()));
     auto nodesOf = [&](int32_t i) -> FunctionNodeList& {
-        std::unique_ptr<FunctionNodeList>& list = nodeLists[size_t(i)];
+        std::unique_ptr<FunctionNodeList>& list = facts[size_t(i)].nodes;
         if (!list)
             list.reset(new FunctionNodeList(*m_children.At(i), &nodeClasses));
         return *list;
     };
     for (int32_t j = 0; j < m_children.GetCount();) {
         MExpression* q = m_children.At(j);
-        if (!qualified[size_t(j)]) {
+        if (!facts[size_t(j)].qualified) {
             ++j;
             continue;
         }
@@ -376,7 +381,7 @@ void MExpression::CombineLikeFunctionTermsOnce()
         bool qGone = false;
         for (int32_t k = j + 1; k < m_children.GetCount() && !qGone;) {
             MExpression* p = m_children.At(k);
-            if (!qualified[size_t(k)] || valuesApart(j, k)
+            if (!facts[size_t(k)].qualified || valuesApart(j, k)
                 || FunctionNodeList::HaveDifferent(nodesOf(j), nodesOf(k)) || !formOf(j).Matches(formOf(k))) {
                 ++k;
                 continue;
@@ -406,30 +411,16 @@ void MExpression::CombineLikeFunctionTermsOnce()
                 }
                 m_children.DeleteAt(k);
                 m_children.DeleteAt(j);
-                qualified.erase(qualified.begin() + k);
-                qualified.erase(qualified.begin() + j);
-                forms.erase(forms.begin() + k);
-                forms.erase(forms.begin() + j);
-                valueStates.erase(valueStates.begin() + k);
-                valueStates.erase(valueStates.begin() + j);
-                values.erase(values.begin() + k);
-                values.erase(values.begin() + j);
-                nodeLists.erase(nodeLists.begin() + k);
-                nodeLists.erase(nodeLists.begin() + j);
+                facts.erase(facts.begin() + k);
+                facts.erase(facts.begin() + j);
                 qGone = true;
                 continue;
             }
             *q = t * g;
             m_children.DeleteAt(k);
-            qualified.erase(qualified.begin() + k);
-            qualified[size_t(j)] = qualifies(q);
-            forms.erase(forms.begin() + k);
-            forms[size_t(j)].reset();
-            valueStates.erase(valueStates.begin() + k);
-            valueStates[size_t(j)] = Value::Unknown;
-            values.erase(values.begin() + k);
-            nodeLists.erase(nodeLists.begin() + k);
-            nodeLists[size_t(j)].reset();
+            facts.erase(facts.begin() + k);
+            facts[size_t(j)] = Facts();
+            facts[size_t(j)].qualified = qualifies(q);
             combined = true;
         }
         if (qGone)
