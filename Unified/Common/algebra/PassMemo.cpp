@@ -33,6 +33,7 @@ struct KeptResult
 {
     Context context;
     std::unique_ptr<MExpression> input;
+    // Null when the result is the input itself.
     std::unique_ptr<MExpression> result;
     // Levels of nesting the pass opened below its own entry.
     int depthUsed = 0;
@@ -233,7 +234,7 @@ PassMemo::PassMemo(const MExpression& node, const MSimplifyOptions* options, int
         // bound, and then the pass runs, and trips, as it would have.
         if (m_entryDepth + kept.depthUsed > SimplifyNesting::MaxDepth)
             return;
-        m_kept = kept.result.get();
+        m_kept = kept.result ? kept.result.get() : kept.input.get();
         SimplifyNesting::SetHighWater(m_entryDepth + kept.depthUsed);
         return;
     }
@@ -263,8 +264,10 @@ void PassMemo::Keep(const MExpression& node, const MSimplifyOptions* options)
     kept.context.derivativeDepth = m_derivativeDepth;
     kept.context.hasOptions = m_hasOptions;
     kept.context.options = m_options;
+    // A pass that changed nothing (a sum without like terms, mostly) keeps one tree for both.
+    if (!SameTree(node, *m_input))
+        kept.result.reset(new MExpression(node));
     kept.input = std::move(m_input);
-    kept.result.reset(new MExpression(node));
     kept.depthUsed = SimplifyNesting::HighWater() - m_entryDepth;
     t_kept.emplace(m_hash, std::move(kept));
     t_keptNodes += 2 * m_size;
