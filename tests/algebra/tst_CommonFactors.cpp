@@ -119,6 +119,13 @@ void TestCommonFactors::combineLikeFunctionTerms_data()
     QTest::newRow("one function node in several terms")
         << "2x*tan(3x - 1) + tan(3x - 1)*cos(x) + 3x*tan(3x - 1)" << "5x*tan(3x - 1) + tan(3x - 1)*cos(x)";
     QTest::newRow("decimal argument") << "2 sin(0.5x) + 3 sin(0.5x)" << "5*sin(0.5x)";
+    // Pairs are first told apart by the value of their forms without coefficients; these check that the
+    // like ones still meet: among other powers, in letters the value leaves out, where it is undefined.
+    QTest::newRow("like roots among other powers")
+        << "2x^2*sqrt(x + 1) + x^3*sqrt(x + 1) + 3x^2*sqrt(x + 1)" << "5xx*sqrt(x + 1) + x^3*sqrt(x + 1)";
+    QTest::newRow("another letter") << "2t*sin(t) + 3t*sin(t)" << "5t*sin(t)";
+    QTest::newRow("undefined at the sample point") << "2 ln(x - 1) + 3 ln(x - 1)" << "5*ln(x - 1)";
+    QTest::newRow("decimal coefficients") << "0.5x*abs(x - 2) + 1.5x*abs(x - 2)" << "2x*abs(x - 2)";
 }
 
 void TestCommonFactors::combineLikeFunctionTerms()
