@@ -10,6 +10,8 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
+#include <utility>
+
 namespace MMathObjectLines {
 
 // Characters; a text longer than this is first measured by its beginning.
@@ -56,13 +58,13 @@ bool MMathObject::SplitToWidth(int maxWidth, MMathObject*& head, MMathObject*& t
     QPainter painter(&scratch);
     PreparePainter(&painter, 0, 1.0);
 
-    CString text;
+    // A plain text is read where it is: the rest of a long text comes back here once per line.
+    CString runText;
     QFont font = *DefaultMathFont();
     const bool plain = m_type == MathObjectText && m_object;
-    const bool run = !plain && TextOfRun(text);
-    if (plain)
-        text = *GetText();
-    else if (run)
+    const bool run = !plain && TextOfRun(runText);
+    const CString& text = plain ? *GetText() : runText;
+    if (run)
         font = Kind()->TextFont(m_object, font);
 
     // A long text whose beginning alone is too wide cannot fit whole: measuring all of it for every
@@ -73,13 +75,18 @@ bool MMathObject::SplitToWidth(int maxWidth, MMathObject*& head, MMathObject*& t
         int length = MMathObjectLines::LongText;
         while (length > 0 && (static_cast<unsigned char>(text.GetAt(length)) & 0xC0) == 0x80)
             --length;
-        const CString start = text.Left(length);
-        // A plain text keeps the holder's font attributes; a run prints in its own font anyway.
-        MMathObject prefix = plain ? MMathObject(*this) : TextPiece(start);
-        if (plain)
-            *static_cast<CString*>(prefix.m_object) = start;
+        CString start = text.Left(length);
         MPenPosition prefixOrigin(0, 0);
-        mayFit = prefix.print(&painter, &prefixOrigin, 1).Width() < maxWidth;
+        if (plain) {
+            // Measured in the holder itself, with its font attributes, the whole text set aside meanwhile.
+            CString& own = *static_cast<CString*>(m_object);
+            std::swap(own, start);
+            mayFit = print(&painter, &prefixOrigin, 1).Width() < maxWidth;
+            std::swap(own, start);
+        } else {
+            // A run prints in its own font anyway.
+            mayFit = TextPiece(start).print(&painter, &prefixOrigin, 1).Width() < maxWidth;
+        }
     }
     MPenPosition origin(0, 0);
     if (mayFit && print(&painter, &origin, 1).Width() < maxWidth) {
@@ -93,9 +100,8 @@ bool MMathObject::SplitToWidth(int maxWidth, MMathObject*& head, MMathObject*& t
     if (c <= 0)
         return false;
     head = new MMathObject(TextPiece(text.Left(c)));
-    const CString rest = text.Mid(c + 1);
-    if (!rest.IsEmpty())
-        tail = new MMathObject(TextPiece(rest));
+    if (c + 1 < text.GetLength())
+        tail = new MMathObject(TextPiece(text.Mid(c + 1)));
     return true;
 }
 
