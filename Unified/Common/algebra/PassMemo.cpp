@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -32,8 +33,8 @@ struct Context
 struct KeptResult
 {
     Context context;
-    std::unique_ptr<MExpression> input;
-    // Null when the result is the input itself.
+    // The input's fields as EncodeTree writes them: cheaper to make, keep and free than a copy of it.
+    std::vector<uint64_t> input;
     std::unique_ptr<MExpression> result;
     // Levels of nesting the pass opened below its own entry.
     int depthUsed = 0;
@@ -62,7 +63,7 @@ inline uint64_t DoubleBits(double value)
     return bits;
 }
 
-// Fields are folded into few words before mixing; two trees only meet when SameTree finds them equal,
+// Fields are folded into few words before mixing; two trees only meet when their encodings are equal,
 // so a fold that collides costs a comparison, never a wrong result.
 inline uint64_t Fold(int32_t low, int32_t high)
 {
@@ -134,43 +135,71 @@ bool IsLargeCompound(const MExpression& node)
         && node.NodeCountUpTo(LargeCompoundNodes) >= LargeCompoundNodes;
 }
 
-bool SameTerm(const MTerm& a, const MTerm& b)
+// Every field that a pass reads and HashNode mixes, node by node in order, each field whole: two trees
+// that hashed have equal encodings exactly when they are equal field for field.
+void EncodeTree(const MExpression& node, std::vector<uint64_t>& out)
 {
-    const MNumber& x = a.Coefficient();
-    const MNumber& y = b.Coefficient();
-    if (a.GetState() != b.GetState() || x.GetKind() != y.GetKind() || DoubleBits(x.RawValue()) != DoubleBits(y.RawValue())
-        || x.RawNumerator() != y.RawNumerator() || x.RawDenominator() != y.RawDenominator()
-        || x.RawInteger() != y.RawInteger() || x.IsImaginary() != y.IsImaginary())
+    out.push_back(Fold(node.GetNodeType(), node.GetState()));
+    out.push_back(Fold(node.GetFractionStyle(), node.GetProductStyle()));
+    out.push_back(Fold(node.GetTermStyle(), node.GetJuxtaposeStyle()));
+    out.push_back(Fold(node.GetAngleUnit(), node.GetChildCount()));
+    const MTerm& term = node.GetTerm();
+    const MNumber& c = term.Coefficient();
+    const MVariableList& variables = term.GetVariables();
+    out.push_back(Fold(term.GetState(), c.GetKind()));
+    out.push_back(DoubleBits(c.RawValue()));
+    out.push_back(Fold(c.RawNumerator(), c.RawDenominator()));
+    out.push_back(Fold(c.RawInteger(), c.IsImaginary() ? 1 : 0));
+    out.push_back(Fold(variables.GetCount(), variables.IsNormalised() ? 1 : 0));
+    for (int i = 0; i < variables.GetCount(); ++i) {
+        const MVariableEntry& entry = variables.EntryAt(i);
+        out.push_back(Fold(entry.GetCode(), entry.GetExponent()));
+    }
+    for (int32_t i = 0; i < node.GetChildCount(); ++i) {
+        const MExpression* child = node.GetChild(i);
+        out.push_back(child ? 1 : 0);
+        if (child)
+            EncodeTree(*child, out);
+    }
+}
+
+// Whether the tree is the one encoded from at, word for word as EncodeTree would write it, without
+// writing it; at moves past the tree's words.
+bool MatchesEncoding(const MExpression& node, const uint64_t*& at, const uint64_t* end)
+{
+    const MTerm& term = node.GetTerm();
+    const MNumber& c = term.Coefficient();
+    const MVariableList& variables = term.GetVariables();
+    const int count = variables.GetCount();
+    if (end - at < 9 + count)
         return false;
-    const MVariableList& u = a.GetVariables();
-    const MVariableList& v = b.GetVariables();
-    if (u.GetCount() != v.GetCount() || u.IsNormalised() != v.IsNormalised())
+    if (at[0] != Fold(node.GetNodeType(), node.GetState()) || at[1] != Fold(node.GetFractionStyle(), node.GetProductStyle())
+        || at[2] != Fold(node.GetTermStyle(), node.GetJuxtaposeStyle())
+        || at[3] != Fold(node.GetAngleUnit(), node.GetChildCount()) || at[4] != Fold(term.GetState(), c.GetKind())
+        || at[5] != DoubleBits(c.RawValue()) || at[6] != Fold(c.RawNumerator(), c.RawDenominator())
+        || at[7] != Fold(c.RawInteger(), c.IsImaginary() ? 1 : 0) || at[8] != Fold(count, variables.IsNormalised() ? 1 : 0))
         return false;
-    for (int i = 0; i < u.GetCount(); ++i) {
-        const MVariableEntry& e = u.EntryAt(i);
-        const MVariableEntry& f = v.EntryAt(i);
-        if (e.GetCode() != f.GetCode() || e.GetExponent() != f.GetExponent())
+    at += 9;
+    for (int i = 0; i < count; ++i, ++at) {
+        const MVariableEntry& entry = variables.EntryAt(i);
+        if (*at != Fold(entry.GetCode(), entry.GetExponent()))
+            return false;
+    }
+    for (int32_t i = 0; i < node.GetChildCount(); ++i) {
+        const MExpression* child = node.GetChild(i);
+        if (at == end || *at++ != (child ? 1u : 0u))
+            return false;
+        if (child && !MatchesEncoding(*child, at, end))
             return false;
     }
     return true;
 }
 
-// Field for field, over trees that both hashed (so neither has payloads, subscripts or cached layouts).
-bool SameTree(const MExpression& a, const MExpression& b)
+bool IsEncodingOf(const std::vector<uint64_t>& code, const MExpression& node)
 {
-    if (a.GetNodeType() != b.GetNodeType() || a.GetState() != b.GetState()
-        || a.GetFractionStyle() != b.GetFractionStyle() || a.GetProductStyle() != b.GetProductStyle()
-        || a.GetTermStyle() != b.GetTermStyle() || a.GetJuxtaposeStyle() != b.GetJuxtaposeStyle()
-        || a.GetAngleUnit() != b.GetAngleUnit() || a.GetChildCount() != b.GetChildCount()
-        || !SameTerm(a.GetTerm(), b.GetTerm()))
-        return false;
-    for (int32_t i = 0; i < a.GetChildCount(); ++i) {
-        const MExpression* x = a.GetChild(i);
-        const MExpression* y = b.GetChild(i);
-        if (!x || !y ? x != y : !SameTree(*x, *y))
-            return false;
-    }
-    return true;
+    const uint64_t* at = code.data();
+    const uint64_t* end = at + code.size();
+    return MatchesEncoding(node, at, end) && at == end;
 }
 
 } // namespace
@@ -228,20 +257,21 @@ PassMemo::PassMemo(const MExpression& node, const MSimplifyOptions* options, int
     const auto range = t_kept.equal_range(h);
     for (auto it = range.first; it != range.second; ++it) {
         const KeptResult& kept = it->second;
-        if (!(kept.context == context) || !SameTree(*kept.input, node))
+        if (!(kept.context == context) || !IsEncodingOf(kept.input, node))
             continue;
         // The kept result came from a pass that nested depthUsed levels; from here that may pass the
         // bound, and then the pass runs, and trips, as it would have.
         if (m_entryDepth + kept.depthUsed > SimplifyNesting::MaxDepth)
             return;
-        m_kept = kept.result ? kept.result.get() : kept.input.get();
+        m_kept = kept.result.get();
         SimplifyNesting::SetHighWater(m_entryDepth + kept.depthUsed);
         return;
     }
     // Keep would turn the result away once the bound is reached: the copy of the input is not made.
     if (keepable && t_keptNodes + 2 * m_size <= MaxKeptNodes) {
         m_compound = compound;
-        m_input.reset(new MExpression(node));
+        m_keepable = true;
+        EncodeTree(node, m_input);
     }
 }
 
@@ -253,7 +283,7 @@ PassMemo::~PassMemo()
 
 void PassMemo::Keep(const MExpression& node, const MSimplifyOptions* options)
 {
-    if (!m_eligible || m_kept || !m_input || SimplifyNesting::Tripped()
+    if (!m_eligible || m_kept || !m_keepable || SimplifyNesting::Tripped()
         || (options ? *options : MSimplifyOptions()) != m_options)
         return;
     if (t_keptNodes + 2 * m_size > MaxKeptNodes)
@@ -264,10 +294,8 @@ void PassMemo::Keep(const MExpression& node, const MSimplifyOptions* options)
     kept.context.derivativeDepth = m_derivativeDepth;
     kept.context.hasOptions = m_hasOptions;
     kept.context.options = m_options;
-    // A pass that changed nothing (a sum without like terms, mostly) keeps one tree for both.
-    if (!SameTree(node, *m_input))
-        kept.result.reset(new MExpression(node));
     kept.input = std::move(m_input);
+    kept.result.reset(new MExpression(node));
     kept.depthUsed = SimplifyNesting::HighWater() - m_entryDepth;
     t_kept.emplace(m_hash, std::move(kept));
     t_keptNodes += 2 * m_size;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class MExpression;
 
@@ -62,7 +63,8 @@ private:
     MSimplifyOptions m_options;
     int m_entryDepth = 0;
     int m_outerHighWater = 0;
-    // A copy of the node as it entered, kept with the result.
-    std::unique_ptr<MExpression> m_input;
+    // The node as it entered, encoded for comparing with later inputs; kept with the result.
+    bool m_keepable = false;
+    std::vector<uint64_t> m_input;
     const MExpression* m_kept = nullptr;
 };
