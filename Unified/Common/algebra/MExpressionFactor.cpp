@@ -119,16 +119,18 @@ private:
 
 thread_local int CommonTermNesting::t_depth = 0;
 
-// A sum that holds a root or absolute value of a non-constant argument is taken for no polynomial: its
-// degree would be found by expanding it only to learn that.
-bool HoldsRootOrAbsOfVariable(const MExpression& e)
+// A sum that still holds a root, absolute value, logarithm or trigonometric function of a non-constant
+// argument once its like terms are combined is taken for no polynomial: its degree would be found by
+// expanding it only to learn that.
+bool HoldsFunctionOfVariable(const MExpression& e)
 {
     const int32_t type = e.GetNodeType();
-    if ((type == NodeRoot || type == NodeAbs) && e.IsNonConstant(false))
+    const bool function = type == NodeRoot || type == NodeAbs || type == NodeLog || IsTrigOrInverseTrigNodeType(type);
+    if (function && e.IsNonConstant(false))
         return true;
     for (int32_t i = 0; i < e.GetChildCount(); ++i) {
         const MExpression* child = e.GetChild(i);
-        if (child && HoldsRootOrAbsOfVariable(*child))
+        if (child && HoldsFunctionOfVariable(*child))
             return true;
     }
     return false;
@@ -184,7 +186,7 @@ bool MExpression::Factor(MSimplifyOptions* options)
     double magnitude = 0;
     if (!NumericMagnitude(magnitude) || !(magnitude < SmallNumberBound))
         return true;
-    const int degree = HoldsRootOrAbsOfVariable(*this) ? -1 : Degree(false, false);
+    const int degree = HoldsFunctionOfVariable(*this) ? -1 : Degree(false, false);
     if (degree > 1) {
         if (m_type == NodeSum)
             FactorTwoTermSquares(options);
