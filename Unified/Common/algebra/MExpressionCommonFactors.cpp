@@ -7,17 +7,11 @@
 #include "MSimplifyOptions.h"
 #include "SimplificationSteps.h"
 #include "NodeShapes.h"
-#include "PassMemo.h"
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace {
-
-// Sums this long are looked up before their terms are combined; shorter ones cost less to combine.
-const int KeptCombinationTerms = 8;
-const int KeptCombinationNodes = 200;
 
 // x^n splits into n copies of x up to this n; a larger power is kept whole so that a typed exponent
 // cannot size the list.
@@ -313,22 +307,6 @@ void MExpression::CombineLikeFunctionTerms()
 {
     if (m_type != NodeSum || !ContainsFunctionNode())
         return;
-    // Several rules expand the same long sum and bring it here unchanged; its outcome is kept.
-    std::optional<PassMemo> memo;
-    if (m_children.GetCount() >= KeptCombinationTerms && NodeCount() >= KeptCombinationNodes) {
-        memo.emplace(*this, nullptr, PassMemo::CombineLikeFunctionTermsStep, true);
-        if (const MExpression* kept = memo->Kept()) {
-            BecomeKeptResult(*kept);
-            return;
-        }
-    }
-    CombineLikeFunctionTermsOnce();
-    if (memo)
-        memo->Keep(*this, nullptr);
-}
-
-void MExpression::CombineLikeFunctionTermsOnce()
-{
     auto qualifies = [](const MExpression* t) {
         return t && t->GetNodeType() != NodeQuotient && t->ContainsFunctionNode();
     };

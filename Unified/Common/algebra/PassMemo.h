@@ -12,16 +12,13 @@ class MExpression;
 
 // Rewrites mark whole trees dirty, so one unchanged subtree (the argument of a function that appears in
 // every term of an expanded sum, say) goes through the same pass hundreds of times. The pass is a function
-// of the node's fields, the options record and the nesting counters it reads, so a result is kept with a
-// copy of its input and all of these, and handed out again for a node identical field for field. Trees whose nodes carry payload
+// of the node's fields, the options record and the nesting counters it reads, so a result is kept with an
+// encoding of its input and all of these, and handed out again for a node identical field for field. Trees whose nodes carry payload
 // objects, subscripts or cached layouts are never kept. Everything kept is dropped when the outermost
 // simplification level closes.
 class PassMemo
 {
 public:
-    // A step that is not a pass but is kept like one, under a number of its own.
-    static constexpr int CombineLikeFunctionTermsStep = 900;
-
     // Looks the node up; Kept() then gives the earlier result, or null. always: the node is looked up and
     // kept whatever its shape.
     PassMemo(const MExpression& node, const MSimplifyOptions* options, int pass, bool always = false);

@@ -511,8 +511,6 @@ public:
     // New factor expressions owned by the caller are appended to the list.
     MExpressionArray& MultiplicativeFactors(MExpressionArray& list) const;
     void CombineLikeFunctionTerms();
-    // One run of the combining, not looked up.
-    void CombineLikeFunctionTermsOnce();
     bool SortTermsByDegree();
     bool SplitQuotientOverTerms(MSimplifyOptions* options);
     void KeepNumericCoefficients();
