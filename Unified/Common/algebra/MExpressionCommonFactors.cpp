@@ -332,11 +332,12 @@ void MExpression::CombineLikeFunctionTerms()
         return *form;
     };
     // The values settle most pairs before their forms are made.
+    std::vector<CoefficientFreeForm::KnownValue> known;
     auto valuesApart = [&](int32_t a, int32_t b) {
         for (const int32_t i : {a, b}) {
             Facts& f = facts[size_t(i)];
             if (f.valueState == Value::Unknown)
-                f.valueState = CoefficientFreeForm::ValueOf(*m_children.At(i), f.value) ? Value::Defined : Value::Undefined;
+                f.valueState = CoefficientFreeForm::ValueOf(*m_children.At(i), f.value, &known) ? Value::Defined : Value::Undefined;
         }
         const Facts& x = facts[size_t(a)];
         const Facts& y = facts[size_t(b)];

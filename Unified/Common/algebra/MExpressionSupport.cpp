@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -336,7 +337,7 @@ bool CoefficientFreeForm::Matches(const CoefficientFreeForm& other) const
     return a.IsEqual(b);
 }
 
-bool CoefficientFreeForm::ValueOf(const MExpression& term, double& value)
+bool CoefficientFreeForm::ValueOf(const MExpression& term, double& value, std::vector<KnownValue>* known)
 {
     // DropCoefficients reaches the leaves through products and quotients only.
     double a = 0;
@@ -351,20 +352,32 @@ bool CoefficientFreeForm::ValueOf(const MExpression& term, double& value)
         value = 1;
         for (int32_t i = 0; i < term.GetChildCount(); ++i) {
             const MExpression* child = term.GetChild(i);
-            if (!child || !ValueOf(*child, a))
+            if (!child || !ValueOf(*child, a, known))
                 return false;
             value *= a;
         }
         return std::isfinite(value);
     case NodeQuotient:
-        if (term.GetChildCount() != 2 || !term.GetChild(0) || !term.GetChild(1) || !ValueOf(*term.GetChild(0), a)
-            || !ValueOf(*term.GetChild(1), b) || b == 0)
+        if (term.GetChildCount() != 2 || !term.GetChild(0) || !term.GetChild(1)
+            || !ValueOf(*term.GetChild(0), a, known) || !ValueOf(*term.GetChild(1), b, known) || b == 0)
             return false;
         value = a / b;
         return std::isfinite(value);
     default:
-        return term.Evaluate(value, 'x', ValuePoints[0]);
+        break;
     }
+    if (!known)
+        return term.Evaluate(value, 'x', ValuePoints[0]);
+    // Identical trees evaluate alike.
+    for (const KnownValue& k : *known) {
+        if (k.node->GetNodeType() == term.GetNodeType() && k.node->IsIdentical(term)) {
+            value = k.value;
+            return k.defined;
+        }
+    }
+    const bool defined = term.Evaluate(value, 'x', ValuePoints[0]);
+    known->push_back({std::unique_ptr<MExpression>(new MExpression(term)), defined, value});
+    return defined;
 }
 
 const double ValuePoints[3] = {0.3712, 1.4183, 2.2917};

@@ -4,6 +4,7 @@
 #include "MSimplifyMode.h"
 
 #include <memory>
+#include <vector>
 
 class MExpression;
 class MExpressionArray;
@@ -41,7 +42,15 @@ public:
     // The value of the term's form at the first of ValuePoints, found without making the form; false when
     // it has none. The passes keep values, so two terms whose values are apart cannot match: one evaluation
     // per term settles most pairs of a long sum.
-    static bool ValueOf(const MExpression& term, double& value);
+    // known holds the values of function nodes already evaluated, each with a copy of its node: the terms
+    // of an expanded sum carry identical copies of the same few.
+    struct KnownValue
+    {
+        std::unique_ptr<MExpression> node;
+        bool defined;
+        double value;
+    };
+    static bool ValueOf(const MExpression& term, double& value, std::vector<KnownValue>* known = nullptr);
 
 private:
     const MExpression& Standard() const;
