@@ -463,11 +463,12 @@ void MMathObject::SetAnswerColors()
 
 bool MMathObject::TextEquals(const CString& text, bool exact) const
 {
-    CString own;
-    if (m_type == MathObjectText && m_object)
-        own = *GetText();
-    else if (!TextOfRun(own))
+    // A plain text is compared where it is: wrapping asks this of every line's long rest.
+    CString run;
+    const bool plain = m_type == MathObjectText && m_object;
+    if (!plain && !TextOfRun(run))
         return false;
+    const CString& own = plain ? *GetText() : run;
     return exact ? own == text : own.CompareNoCase(text.GetString()) == 0;
 }
 

@@ -100,8 +100,11 @@ bool MMathObject::SplitToWidth(int maxWidth, MMathObject*& head, MMathObject*& t
     if (c <= 0)
         return false;
     head = new MMathObject(TextPiece(text.Left(c)));
-    if (c + 1 < text.GetLength())
-        tail = new MMathObject(TextPiece(text.Mid(c + 1)));
+    if (c + 1 < text.GetLength()) {
+        const CString rest = text.Mid(c + 1);
+        // A plain text's piece is a plain text, made in place rather than copied from a temporary.
+        tail = plain ? new MMathObject(rest) : new MMathObject(TextPiece(rest));
+    }
     return true;
 }
 
