@@ -192,9 +192,9 @@ void TestMarkupReader::userTextNeverHangs()
 }
 
 // 100 KB of words took seconds when every line measured the whole rest of the text: the time grew with
-// the square of the length. Four times the words must take well under sixteen times as long (each line
-// still copies the rest of the text, so about six and a half today); a ratio of processor times holds on a
-// slow or busy machine as a fixed bound does not.
+// the square of the length. Four times the words must take well under sixteen times as long (the rest of
+// the text is now cut in place, not copied, for each line); a ratio of processor times holds on a slow or
+// busy machine as a fixed bound does not.
 void TestMarkupReader::longTextWrapsWithoutMeasuringItAllPerLine()
 {
     const auto wrapTime = [](MMathList& row, int count) {

@@ -287,6 +287,7 @@ private slots:
     void damagedRecordsNeverCrash();
     void printTakesThePenColourOnlyFromBlack();
     void splitToWidth();
+    void splitOffToWidth();
     void appendLines();
 };
 
@@ -842,6 +843,47 @@ void TestMMathObject::splitToWidth()
     MMathObject expression(MExpression("x"));
     QVERIFY(!expression.SplitToWidth(-1, head, tail, true));
     QVERIFY(!head && !tail);
+}
+
+// The holder itself becomes the rest: in place for a plain text of default attributes, otherwise as the
+// new holder SplitToWidth makes; the head is the same either way.
+void TestMMathObject::splitOffToWidth()
+{
+    MMathObject* head = nullptr;
+    bool rest = false;
+
+    MMathObject words(CString("aaa bbb ccc"));
+    QVERIFY(words.SplitOffToWidth(TextWidth("aaa bbb") + 1, head, rest, false));
+    QVERIFY(rest);
+    QCOMPARE(Text(*head->GetText()), QString("aaa bbb"));
+    QCOMPARE(Text(*words.GetText()), QString("ccc"));
+    delete head;
+    QVERIFY(words.SplitOffToWidth(TextWidth("ccc") + 1, head, rest, false));
+    QVERIFY(!rest);
+    QVERIFY(head->IsEqual(words));
+    delete head;
+
+    MMathObject coloured(CString("aaa bbb ccc"));
+    coloured.SetColor(0xFF);
+    QVERIFY(coloured.SplitOffToWidth(TextWidth("aaa bbb") + 1, head, rest, false));
+    QVERIFY(rest);
+    QCOMPARE(Text(*coloured.GetText()), QString("ccc"));
+    QCOMPARE(coloured.GetColor(), 0u);
+    QCOMPARE(head->GetColor(), 0u);
+    delete head;
+
+    MMathObject oneWord(CString("abcdefghij"));
+    QVERIFY(!oneWord.SplitOffToWidth(TextWidth("abc"), head, rest, false));
+    QVERIFY(!head && !rest);
+    QCOMPARE(Text(*oneWord.GetText()), QString("abcdefghij"));
+
+    MMathObject run = Parsed("aaa | bbb |");
+    QVERIFY(run.SplitOffToWidth(TextWidth("aaa |") + 1, head, rest, false));
+    QVERIFY(rest);
+    QCOMPARE(Text(head->ToPlainText()), QString("aaa |"));
+    QCOMPARE(run.GetType(), int(MathObjectFancyText));
+    QCOMPARE(Text(run.ToPlainText()), QString("bbb |"));
+    delete head;
 }
 
 void TestMMathObject::appendLines()

@@ -51,17 +51,17 @@ void MMathList::WrapToWidth(int width, QPainter* painter)
                 break;
             }
             MMathObject* head = nullptr;
-            MMathObject* tail = nullptr;
-            if (!piece->SplitToWidth(space, head, tail, firstOnLine)) {
+            bool rest = false;
+            if (!piece->SplitOffToWidth(space, head, rest, firstOnLine)) {
                 // Nothing of it fits: alone on a fresh line whatever its width, else on the next line.
                 if (firstOnLine)
                     line.AddOwned(piece.release());
                 else
                     carried = std::move(piece);
                 ended = true;
-            } else if (tail) {
+            } else if (rest) {
                 line.AddOwned(head);
-                carried.reset(tail);
+                carried = std::move(piece);
                 ended = true;
             } else {
                 line.AddOwned(head);

@@ -122,6 +122,10 @@ public:
     // ---- Wrapping in rows (MMathObjectLines.cpp)
     // New holders for what fits in maxWidth and the rest (either may be null); false when nothing fits.
     bool SplitToWidth(int maxWidth, MMathObject*& head, MMathObject*& tail, bool keepFirstWord);
+    // The same split of a holder its owner gives up: what fits goes to head and this holder becomes the
+    // rest (rest false when nothing is left, and the holder is to be dropped). A plain text is cut in
+    // place, so that wrapping a long text does not copy what is left of it for every line.
+    bool SplitOffToWidth(int maxWidth, MMathObject*& head, bool& rest, bool keepFirstWord);
     // The pieces AppendLinesTo appends: each line of a text, with a plain-text "\n" item per newline;
     // one copy of the holder for other types.
     std::vector<MMathObject> LinePieces() const;
@@ -149,6 +153,9 @@ private:
     const MExpression& SimplifiedExpression() const;
     bool TextOfRun(CString& text) const;
     MMathObject TextPiece(const CString& text) const;
+    // Where the holder is cut to fit in maxWidth (SplitToWidth): -1 when it fits whole, 0 when nothing
+    // fits or it holds no text, else the number of characters before the last break that fits.
+    int CutToWidth(int maxWidth, bool keepFirstWord);
 
     int32_t m_type;
     void* m_object;

@@ -10,6 +10,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
+#include <algorithm>
 #include <utility>
 
 namespace MMathObjectLines {
@@ -49,10 +50,8 @@ MMathObject MMathObject::TextPiece(const CString& text) const
     return MMathObject(text);
 }
 
-bool MMathObject::SplitToWidth(int maxWidth, MMathObject*& head, MMathObject*& tail, bool keepFirstWord)
+int MMathObject::CutToWidth(int maxWidth, bool keepFirstWord)
 {
-    head = nullptr;
-    tail = nullptr;
     QImage scratch(5, 5, QImage::Format_ARGB32_Premultiplied);
     scratch.fill(Qt::transparent);
     QPainter painter(&scratch);
@@ -89,21 +88,72 @@ bool MMathObject::SplitToWidth(int maxWidth, MMathObject*& head, MMathObject*& t
         }
     }
     MPenPosition origin(0, 0);
-    if (mayFit && print(&painter, &origin, 1).Width() < maxWidth) {
+    if (mayFit && print(&painter, &origin, 1).Width() < maxWidth)
+        return -1;
+    if (!plain && !run)
+        return 0;
+    return std::max(FittingLength(text, font, &painter, maxWidth, keepFirstWord), 0);
+}
+
+bool MMathObject::SplitToWidth(int maxWidth, MMathObject*& head, MMathObject*& tail, bool keepFirstWord)
+{
+    head = nullptr;
+    tail = nullptr;
+    const int c = CutToWidth(maxWidth, keepFirstWord);
+    if (c < 0) {
         head = new MMathObject(*this);
         return true;
     }
-    if (!plain && !run)
+    if (c == 0)
         return false;
-
-    const int c = FittingLength(text, font, &painter, maxWidth, keepFirstWord);
-    if (c <= 0)
-        return false;
+    CString runText;
+    const bool plain = m_type == MathObjectText && m_object;
+    if (!plain)
+        TextOfRun(runText);
+    const CString& text = plain ? *GetText() : runText;
     head = new MMathObject(TextPiece(text.Left(c)));
     if (c + 1 < text.GetLength()) {
         const CString rest = text.Mid(c + 1);
         // A plain text's piece is a plain text, made in place rather than copied from a temporary.
         tail = plain ? new MMathObject(rest) : new MMathObject(TextPiece(rest));
+    }
+    return true;
+}
+
+bool MMathObject::SplitOffToWidth(int maxWidth, MMathObject*& head, bool& rest, bool keepFirstWord)
+{
+    head = nullptr;
+    rest = false;
+    // The rest of a plain text is a new holder with the default attributes: a holder that has them can
+    // become it in place.
+    const MMathObject defaults;
+    const bool plainDefault = m_type == MathObjectText && m_object && m_fontSize == defaults.m_fontSize
+        && m_color == defaults.m_color && m_weight == defaults.m_weight && m_italic == defaults.m_italic
+        && m_underline == defaults.m_underline;
+    if (!plainDefault) {
+        MMathObject* tail = nullptr;
+        if (!SplitToWidth(maxWidth, head, tail, keepFirstWord))
+            return false;
+        if (tail) {
+            *this = *tail;
+            delete tail;
+            rest = true;
+        }
+        return true;
+    }
+    const int c = CutToWidth(maxWidth, keepFirstWord);
+    if (c < 0) {
+        head = new MMathObject(*this);
+        return true;
+    }
+    if (c == 0)
+        return false;
+    CString& own = *static_cast<CString*>(m_object);
+    head = new MMathObject(own.Left(c));
+    if (c + 1 < own.GetLength()) {
+        // The break character goes with the head's line.
+        own.Delete(0, c + 1);
+        rest = true;
     }
     return true;
 }
