@@ -136,70 +136,49 @@ bool IsLargeCompound(const MExpression& node)
 }
 
 // Every field that a pass reads and HashNode mixes, node by node in order, each field whole: two trees
-// that hashed have equal encodings exactly when they are equal field for field.
-void EncodeTree(const MExpression& node, std::vector<uint64_t>& out)
+// that hashed have equal words exactly when they are equal field for field. Each word goes to word(),
+// which may stop the walk by returning false; the walk then returns false.
+template <typename Word>
+bool TreeWords(const MExpression& node, Word& word)
 {
-    out.push_back(Fold(node.GetNodeType(), node.GetState()));
-    out.push_back(Fold(node.GetFractionStyle(), node.GetProductStyle()));
-    out.push_back(Fold(node.GetTermStyle(), node.GetJuxtaposeStyle()));
-    out.push_back(Fold(node.GetAngleUnit(), node.GetChildCount()));
     const MTerm& term = node.GetTerm();
     const MNumber& c = term.Coefficient();
     const MVariableList& variables = term.GetVariables();
-    out.push_back(Fold(term.GetState(), c.GetKind()));
-    out.push_back(DoubleBits(c.RawValue()));
-    out.push_back(Fold(c.RawNumerator(), c.RawDenominator()));
-    out.push_back(Fold(c.RawInteger(), c.IsImaginary() ? 1 : 0));
-    out.push_back(Fold(variables.GetCount(), variables.IsNormalised() ? 1 : 0));
+    if (!word(Fold(node.GetNodeType(), node.GetState())) || !word(Fold(node.GetFractionStyle(), node.GetProductStyle()))
+        || !word(Fold(node.GetTermStyle(), node.GetJuxtaposeStyle()))
+        || !word(Fold(node.GetAngleUnit(), node.GetChildCount())) || !word(Fold(term.GetState(), c.GetKind()))
+        || !word(DoubleBits(c.RawValue())) || !word(Fold(c.RawNumerator(), c.RawDenominator()))
+        || !word(Fold(c.RawInteger(), c.IsImaginary() ? 1 : 0))
+        || !word(Fold(variables.GetCount(), variables.IsNormalised() ? 1 : 0)))
+        return false;
     for (int i = 0; i < variables.GetCount(); ++i) {
         const MVariableEntry& entry = variables.EntryAt(i);
-        out.push_back(Fold(entry.GetCode(), entry.GetExponent()));
-    }
-    for (int32_t i = 0; i < node.GetChildCount(); ++i) {
-        const MExpression* child = node.GetChild(i);
-        out.push_back(child ? 1 : 0);
-        if (child)
-            EncodeTree(*child, out);
-    }
-}
-
-// Whether the tree is the one encoded from at, word for word as EncodeTree would write it, without
-// writing it; at moves past the tree's words.
-bool MatchesEncoding(const MExpression& node, const uint64_t*& at, const uint64_t* end)
-{
-    const MTerm& term = node.GetTerm();
-    const MNumber& c = term.Coefficient();
-    const MVariableList& variables = term.GetVariables();
-    const int count = variables.GetCount();
-    if (end - at < 9 + count)
-        return false;
-    if (at[0] != Fold(node.GetNodeType(), node.GetState()) || at[1] != Fold(node.GetFractionStyle(), node.GetProductStyle())
-        || at[2] != Fold(node.GetTermStyle(), node.GetJuxtaposeStyle())
-        || at[3] != Fold(node.GetAngleUnit(), node.GetChildCount()) || at[4] != Fold(term.GetState(), c.GetKind())
-        || at[5] != DoubleBits(c.RawValue()) || at[6] != Fold(c.RawNumerator(), c.RawDenominator())
-        || at[7] != Fold(c.RawInteger(), c.IsImaginary() ? 1 : 0) || at[8] != Fold(count, variables.IsNormalised() ? 1 : 0))
-        return false;
-    at += 9;
-    for (int i = 0; i < count; ++i, ++at) {
-        const MVariableEntry& entry = variables.EntryAt(i);
-        if (*at != Fold(entry.GetCode(), entry.GetExponent()))
+        if (!word(Fold(entry.GetCode(), entry.GetExponent())))
             return false;
     }
     for (int32_t i = 0; i < node.GetChildCount(); ++i) {
         const MExpression* child = node.GetChild(i);
-        if (at == end || *at++ != (child ? 1u : 0u))
-            return false;
-        if (child && !MatchesEncoding(*child, at, end))
+        if (!word(child ? 1u : 0u) || (child && !TreeWords(*child, word)))
             return false;
     }
     return true;
 }
 
+void EncodeTree(const MExpression& node, std::vector<uint64_t>& out)
+{
+    auto append = [&out](uint64_t w) {
+        out.push_back(w);
+        return true;
+    };
+    TreeWords(node, append);
+}
+
 bool IsEncodingOf(const std::vector<uint64_t>& code, const MExpression& node)
 {
-    const uint64_t* at = code.data();
-    const uint64_t* end = at + code.size();
-    return MatchesEncoding(node, at, end) && at == end;
+    // Compared word by word as the walk goes, without writing the node's words.
+    size_t at = 0;
+    auto same = [&](uint64_t w) { return at < code.size() && code[at++] == w; };
+    return TreeWords(node, same) && at == code.size();
 }
 
 } // namespace
@@ -267,7 +246,7 @@ PassMemo::PassMemo(const MExpression& node, const MSimplifyOptions* options, int
         SimplifyNesting::SetHighWater(m_entryDepth + kept.depthUsed);
         return;
     }
-    // Keep would turn the result away once the bound is reached: the copy of the input is not made.
+    // Keep would turn the result away once the bound is reached: the input is not encoded.
     if (keepable && t_keptNodes + 2 * m_size <= MaxKeptNodes) {
         m_compound = compound;
         m_keepable = true;
