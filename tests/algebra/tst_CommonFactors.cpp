@@ -126,6 +126,19 @@ void TestCommonFactors::combineLikeFunctionTerms_data()
     QTest::newRow("another letter") << "2t*sin(t) + 3t*sin(t)" << "5t*sin(t)";
     QTest::newRow("undefined at the sample point") << "2 ln(x - 1) + 3 ln(x - 1)" << "5*ln(x - 1)";
     QTest::newRow("decimal coefficients") << "0.5x*abs(x - 2) + 1.5x*abs(x - 2)" << "2x*abs(x - 2)";
+    // Terms of an expanded product's shape (leaves, xx rather than x^2, and function nodes) are combined
+    // from their parts; the results are those of the general steps, with their factored copies of the
+    // function nodes.
+    QTest::newRow("a root and an absolute value")
+        << "3xx*abs(x - 2)*sqrt(x + 1) - 5xx*abs(x - 2)*sqrt(x + 1)" << "-2xx*abs(x - 2)*sqrt(x + 1)";
+    QTest::newRow("parts that cancel") << "4x*abs(x - 2)*sqrt(x + 1) - 4x*abs(x - 2)*sqrt(x + 1) + x" << "x";
+    QTest::newRow("coefficients that add to one") << "3x*sqrt(x + 1) - 2x*sqrt(x + 1)" << "x*sqrt(x + 1)";
+    QTest::newRow("three like terms, one combined twice")
+        << "2xxx*sin(x)*sqrt(x + 1) + xxx*sin(x)*sqrt(x + 1) + 4xxx*sin(x)*sqrt(x + 1)" << "7xxx*sin(x)*sqrt(x + 1)";
+    QTest::newRow("factored copy of the function node")
+        << "2x*abs(xx - 1) + 3x*abs(xx - 1)" << "5x*abs((x - 1)(x + 1))";
+    QTest::newRow("root without value, unlike leaves")
+        << "xx*sqrt(-xx - 1) + 3*sqrt(-xx - 1) + 2xx*sqrt(-xx - 1)" << "3xx*sqrt(-xx - 1) + 3*sqrt(-xx - 1)";
 }
 
 void TestCommonFactors::combineLikeFunctionTerms()

@@ -5,6 +5,7 @@
 #include "FunctionNodeList.h"
 #include "LikeTermSums.h"
 #include "MSimplifyOptions.h"
+#include "PassMemo.h"
 #include "SimplificationSteps.h"
 #include "NodeShapes.h"
 
@@ -112,6 +113,243 @@ bool ReduceByMinimum(MExpression& power, const MExpression& minimum)
 void DeleteFrom(MExpressionArray& list, int32_t i)
 {
     list.DeleteAt(i);
+}
+
+// A term of a sum whose like-term combination can be read off its parts: leaves with exact real
+// coefficients in at most one letter, at most two of them, and function nodes of which no two are roots
+// or absolute values (which a product's pass would join), through nested products. The factored pass
+// lists such a term's factors as its leaves multiplied together followed by the factored copies of its
+// function nodes, each of the type it had, ordered as products are.
+struct TermParts
+{
+    std::vector<const MExpression*> leaves;
+    std::vector<const MExpression*> nodes;
+};
+
+bool ListTermParts(const MExpression& e, TermParts& parts, uint8_t& letter)
+{
+    const int32_t type = e.GetNodeType();
+    if (type == NodeTerm) {
+        const MTerm& term = e.GetTerm();
+        const MNumber& c = term.GetCoefficient();
+        if (c.IsImaginary() || c.IsZero() || (c.GetKind() != NumberInteger && c.GetKind() != NumberFraction))
+            return false;
+        const MVariableList& variables = term.GetVariables();
+        for (int i = 0; i < variables.GetCount(); ++i) {
+            const MVariableEntry& entry = variables.EntryAt(i);
+            if (entry.HasSubscript() || (letter != 0 && entry.GetCode() != letter))
+                return false;
+            letter = entry.GetCode();
+        }
+        parts.leaves.push_back(&e);
+        return parts.leaves.size() <= 2;
+    }
+    if (type == NodeProduct) {
+        for (int32_t i = 0; i < e.GetChildCount(); ++i) {
+            if (!e.GetChild(i) || !ListTermParts(*e.GetChild(i), parts, letter))
+                return false;
+        }
+        return e.GetChildCount() > 0;
+    }
+    if (type != NodeAbs && type != NodeRoot && type != NodeLog && !IsTrigOrInverseTrigNodeType(type))
+        return false;
+    parts.nodes.push_back(&e);
+    return true;
+}
+
+bool ReadTermParts(const MExpression& e, TermParts& parts)
+{
+    uint8_t letter = 0;
+    if (e.GetNodeType() != NodeProduct || !ListTermParts(e, parts, letter) || parts.leaves.empty() || parts.nodes.empty())
+        return false;
+    int roots = 0;
+    int absolutes = 0;
+    for (const MExpression* node : parts.nodes) {
+        roots += node->GetNodeType() == NodeRoot ? 1 : 0;
+        absolutes += node->GetNodeType() == NodeAbs ? 1 : 0;
+    }
+    return roots <= 1 && absolutes <= 1;
+}
+
+// The factored copies of the function nodes met in one combination of like terms: the terms of an
+// expanded sum carry the same few.
+class FactoredNodes
+{
+public:
+    // The factored copy of the node, or null when its pass changes its type.
+    const MExpression* Of(const MExpression& node)
+    {
+        for (const Entry& entry : m_entries) {
+            if (PassMemo::IsEncodingOf(entry.original, node))
+                return entry.factored.get();
+        }
+        Entry entry;
+        PassMemo::Encode(node, entry.original);
+        std::unique_ptr<MExpression> copy(new MExpression(node));
+        copy->SimplifyNodeFactored(nullptr);
+        if (copy->GetNodeType() == node.GetNodeType())
+            entry.factored = std::move(copy);
+        m_entries.push_back(std::move(entry));
+        return m_entries.back().factored.get();
+    }
+
+private:
+    struct Entry
+    {
+        std::vector<uint64_t> original;
+        std::unique_ptr<MExpression> factored;
+    };
+    std::vector<Entry> m_entries;
+};
+
+// The factors the factored pass lists for a term read by ReadTermParts: its leaves multiplied into one,
+// then the factored copies of its function nodes, other nodes first, then roots, then logarithms. False
+// when a copy changes its type or the leaves multiply to 1.
+bool ListFactoredParts(const TermParts& parts, FactoredNodes& factored, MTerm& leaf, std::vector<const MExpression*>& nodes)
+{
+    leaf = parts.leaves[0]->GetTerm();
+    leaf.Normalize(MSimplifyMode::Standard);
+    for (size_t i = 1; i < parts.leaves.size(); ++i) {
+        MTerm other = parts.leaves[i]->GetTerm();
+        other.Normalize(MSimplifyMode::Standard);
+        leaf.MultiplyBy(other);
+    }
+    const MNumber& c = leaf.GetCoefficient();
+    if (leaf.IsEqual(MTerm::One) || c.IsZero() || (c.GetKind() != NumberInteger && c.GetKind() != NumberFraction))
+        return false;
+    std::vector<const MExpression*> roots;
+    std::vector<const MExpression*> logs;
+    for (const MExpression* node : parts.nodes) {
+        const MExpression* copy = factored.Of(*node);
+        if (!copy)
+            return false;
+        if (copy->GetNodeType() == NodeRoot)
+            roots.push_back(copy);
+        else if (copy->GetNodeType() == NodeLog)
+            logs.push_back(copy);
+        else
+            nodes.push_back(copy);
+    }
+    nodes.insert(nodes.end(), roots.begin(), roots.end());
+    nodes.insert(nodes.end(), logs.begin(), logs.end());
+    return true;
+}
+
+// The leaves of a term over the common leaf, in the standard pass.
+MExpression LeafRatio(const TermParts& parts, const MTerm* common)
+{
+    MExpression leaves;
+    if (parts.leaves.size() == 1) {
+        leaves = *parts.leaves[0];
+    } else {
+        leaves.SetNodeType(NodeProduct);
+        for (const MExpression* leaf : parts.leaves)
+            leaves *= *leaf;
+    }
+    MExpression ratio = common ? leaves / MExpression(*common) : leaves;
+    ratio.SimplifyNode(nullptr);
+    return ratio;
+}
+
+// What combining two like terms with function nodes gives: the sum of their coefficients times their
+// greatest common factor, as CommonFactor finds it.
+enum class Combination { Apart, Combined, Cancelled };
+
+// A term's parts and the factors the factored pass lists for it, found once per term.
+struct FactoredTerm
+{
+    bool read = false;
+    bool readable = false;
+    TermParts parts;
+    MTerm leaf;
+    std::vector<const MExpression*> nodes;
+};
+
+const FactoredTerm& ReadFactoredTerm(FactoredTerm& term, const MExpression& e, FactoredNodes& factored)
+{
+    if (!term.read) {
+        term.read = true;
+        term.readable = ReadTermParts(e, term.parts) && ListFactoredParts(term.parts, factored, term.leaf, term.nodes);
+    }
+    return term;
+}
+
+// The combination of q and p read off their parts, as the general steps would make it; false when the
+// terms are not both of that shape or not like, and the general steps decide.
+bool CombineByParts(const MExpression& q, const FactoredTerm& a, const MExpression& p, const FactoredTerm& b,
+                    Combination& outcome, MExpression& combined)
+{
+    if (!a.readable || !b.readable || a.nodes.size() != b.nodes.size())
+        return false;
+    const MTerm& leafA = a.leaf;
+    const MTerm& leafB = b.leaf;
+    const std::vector<const MExpression*>& nodesA = a.nodes;
+    for (size_t i = 0; i < nodesA.size(); ++i) {
+        if (nodesA[i] != b.nodes[i] && !nodesA[i]->IsIdentical(*b.nodes[i]))
+            return false;
+    }
+    // With the same function nodes, leaves that are not like leave a ratio with a letter in it, which no
+    // coefficient sum covers. (This settles the pairs whose function nodes have no value where the values
+    // are compared.)
+    if (!LikeTerms(leafA, leafB)) {
+        outcome = Combination::Apart;
+        return true;
+    }
+    // Identical terms have themselves as their common factor.
+    if (q.IsIdentical(p))
+        return false;
+    MTerm common;
+    GreatestCommonTerm(common, leafA, leafB);
+    const bool hasCommonLeaf = !common.IsEqual(MTerm::One);
+    MExpression g;
+    if (!hasCommonLeaf && nodesA.size() == 1) {
+        g = *nodesA[0];
+    } else {
+        g.SetNodeType(NodeProduct);
+        if (hasCommonLeaf)
+            g *= MExpression(common);
+        for (const MExpression* node : nodesA)
+            g *= *node;
+    }
+    MExpression r = LeafRatio(a.parts, hasCommonLeaf ? &common : nullptr);
+    MExpression s = LeafRatio(b.parts, hasCommonLeaf ? &common : nullptr);
+    if (!r.IsRealConstant() || !s.IsRealConstant())
+        return false;
+    MExpression t = r + s;
+    t.SimplifyNode(nullptr);
+    if (t.IsEqual(MExpression::Zero)) {
+        outcome = Combination::Cancelled;
+        return true;
+    }
+    combined = t * g;
+    outcome = Combination::Combined;
+    return true;
+}
+
+// The general steps: the greatest common factor of the two terms, which must hold a function node, and
+// the two terms over it, which must be real constants.
+void CombineGenerally(const MExpression& q, const MExpression& p, Combination& outcome, MExpression& combined)
+{
+    outcome = Combination::Apart;
+    MExpression g;
+    CommonFactor(g, q, p);
+    if (!g.ContainsFunctionNode())
+        return;
+    MExpression r = q / g;
+    r.SimplifyNode(nullptr);
+    MExpression s = p / g;
+    s.SimplifyNode(nullptr);
+    if (!r.IsRealConstant() || !s.IsRealConstant())
+        return;
+    // 2 sin x + 3 sin x -> 5·sin x; 2 sin x - 2 sin x -> 0
+    MExpression t = r + s;
+    t.SimplifyNode(nullptr);
+    if (t.IsEqual(MExpression::Zero)) {
+        outcome = Combination::Cancelled;
+        return;
+    }
+    combined = t * g;
+    outcome = Combination::Combined;
 }
 
 } // namespace
@@ -321,12 +559,17 @@ void MExpression::CombineLikeFunctionTerms()
         double value = 0;
         std::unique_ptr<CoefficientFreeForm> form;
         std::unique_ptr<FunctionNodeList> nodes;
+        FactoredTerm parts;
     };
-    std::vector<Facts> facts(size_t(m_children.GetCount()));
-    for (int32_t i = 0; i < m_children.GetCount(); ++i)
-        facts[size_t(i)].qualified = qualifies(m_children.At(i));
+    FactoredNodes factored;
+    // Held by pointer: erasing a term from a long sum moves pointers, not records.
+    std::vector<std::unique_ptr<Facts>> facts(size_t(m_children.GetCount()));
+    for (int32_t i = 0; i < m_children.GetCount(); ++i) {
+        facts[size_t(i)].reset(new Facts);
+        facts[size_t(i)]->qualified = qualifies(m_children.At(i));
+    }
     auto formOf = [&](int32_t i) -> const CoefficientFreeForm& {
-        std::unique_ptr<CoefficientFreeForm>& form = facts[size_t(i)].form;
+        std::unique_ptr<CoefficientFreeForm>& form = facts[size_t(i)]->form;
         if (!form)
             form.reset(new CoefficientFreeForm(*m_children.At(i)));
         return *form;
@@ -335,24 +578,24 @@ void MExpression::CombineLikeFunctionTerms()
     std::vector<CoefficientFreeForm::KnownValue> known;
     auto valuesApart = [&](int32_t a, int32_t b) {
         for (const int32_t i : {a, b}) {
-            Facts& f = facts[size_t(i)];
+            Facts& f = *facts[size_t(i)];
             if (f.valueState == Value::Unknown)
                 f.valueState = CoefficientFreeForm::ValueOf(*m_children.At(i), f.value, &known) ? Value::Defined : Value::Undefined;
         }
-        const Facts& x = facts[size_t(a)];
-        const Facts& y = facts[size_t(b)];
+        const Facts& x = *facts[size_t(a)];
+        const Facts& y = *facts[size_t(b)];
         return x.valueState == Value::Defined && y.valueState == Value::Defined && ApartInValue(x.value, y.value);
     };
     FunctionNodeList::Classes nodeClasses;
     auto nodesOf = [&](int32_t i) -> FunctionNodeList& {
-        std::unique_ptr<FunctionNodeList>& list = facts[size_t(i)].nodes;
+        std::unique_ptr<FunctionNodeList>& list = facts[size_t(i)]->nodes;
         if (!list)
             list.reset(new FunctionNodeList(*m_children.At(i), &nodeClasses));
         return *list;
     };
     for (int32_t j = 0; j < m_children.GetCount();) {
         MExpression* q = m_children.At(j);
-        if (!facts[size_t(j)].qualified) {
+        if (!facts[size_t(j)]->qualified) {
             ++j;
             continue;
         }
@@ -360,30 +603,32 @@ void MExpression::CombineLikeFunctionTerms()
         bool qGone = false;
         for (int32_t k = j + 1; k < m_children.GetCount() && !qGone;) {
             MExpression* p = m_children.At(k);
-            if (!facts[size_t(k)].qualified || valuesApart(j, k)
-                || FunctionNodeList::HaveDifferent(nodesOf(j), nodesOf(k)) || !formOf(j).Matches(formOf(k))) {
+            if (!facts[size_t(k)]->qualified) {
                 ++k;
                 continue;
             }
-            MExpression g;
-            CommonFactor(g, *q, *p);
-            if (!g.ContainsFunctionNode()) {
+            if (valuesApart(j, k)) {
                 ++k;
                 continue;
             }
-            MExpression r = *q / g;
-            r.SimplifyNode(nullptr);
-            MExpression s = *p / g;
-            s.SimplifyNode(nullptr);
-            if (!r.IsRealConstant() || !s.IsRealConstant()) {
+            // Terms of an expanded product's shape are combined from their parts; the general steps give
+            // the same for them at many times the cost.
+            Combination outcome = Combination::Apart;
+            MExpression sum;
+            if (!CombineByParts(*q, ReadFactoredTerm(facts[size_t(j)]->parts, *q, factored), *p,
+                                ReadFactoredTerm(facts[size_t(k)]->parts, *p, factored), outcome, sum)) {
+                if (FunctionNodeList::HaveDifferent(nodesOf(j), nodesOf(k)) || !formOf(j).Matches(formOf(k))) {
+                    ++k;
+                    continue;
+                }
+                CombineGenerally(*q, *p, outcome, sum);
+            }
+            if (outcome == Combination::Apart) {
                 ++k;
                 continue;
             }
-            // 2 sin x + 3 sin x -> 5·sin x; 2 sin x - 2 sin x -> 0
-            MExpression t = r + s;
-            t.SimplifyNode(nullptr);
             MarkDirty();
-            if (t.IsEqual(Zero)) {
+            if (outcome == Combination::Cancelled) {
                 if (m_children.GetCount() == 2) {
                     BecomeLeaf(MTerm());
                     return;
@@ -395,11 +640,11 @@ void MExpression::CombineLikeFunctionTerms()
                 qGone = true;
                 continue;
             }
-            *q = t * g;
+            *q = std::move(sum);
             m_children.DeleteAt(k);
             facts.erase(facts.begin() + k);
-            facts[size_t(j)] = Facts();
-            facts[size_t(j)].qualified = qualifies(q);
+            facts[size_t(j)].reset(new Facts);
+            facts[size_t(j)]->qualified = qualifies(q);
             combined = true;
         }
         if (qGone)

@@ -282,6 +282,17 @@ void PassMemo::Keep(const MExpression& node, const MSimplifyOptions* options)
         ++t_keptCompounds;
 }
 
+void PassMemo::Encode(const MExpression& node, std::vector<uint64_t>& code)
+{
+    code.clear();
+    EncodeTree(node, code);
+}
+
+bool PassMemo::IsEncodingOf(const std::vector<uint64_t>& code, const MExpression& node)
+{
+    return ::IsEncodingOf(code, node);
+}
+
 void PassMemo::Forget()
 {
     if (t_kept.empty())
