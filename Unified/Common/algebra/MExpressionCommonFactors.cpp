@@ -251,6 +251,22 @@ MExpression LeafRatio(const TermParts& parts, const MTerm* common)
     return ratio;
 }
 
+// A leaf over the common leaf, as the standard pass of their quotient leaves it; false when the common
+// leaf does not divide it exactly.
+bool LeafRatioTerm(const TermParts& parts, const MTerm& common, MTerm& ratio)
+{
+    ratio = parts.leaves[0]->GetTerm();
+    for (size_t i = 1; i < parts.leaves.size(); ++i)
+        ratio.MultiplyBy(parts.leaves[i]->GetTerm());
+    MTerm rest(common);
+    CancelCommonFactors(ratio, rest);
+    if (!rest.IsEqual(MTerm::One))
+        return false;
+    ratio.Normalize(MSimplifyMode::Standard);
+    ratio.Normalize(MSimplifyMode::Shortest);
+    return true;
+}
+
 // What combining two like terms with function nodes gives: the sum of their coefficients times their
 // greatest common factor, as CommonFactor finds it.
 enum class Combination { Apart, Combined, Cancelled };
@@ -311,12 +327,22 @@ bool CombineByParts(const MExpression& q, const FactoredTerm& a, const MExpressi
         for (const MExpression* node : nodesA)
             g *= *node;
     }
-    MExpression r = LeafRatio(a.parts, hasCommonLeaf ? &common : nullptr);
-    MExpression s = LeafRatio(b.parts, hasCommonLeaf ? &common : nullptr);
-    if (!r.IsRealConstant() || !s.IsRealConstant())
-        return false;
-    MExpression t = r + s;
-    t.SimplifyNode(nullptr);
+    // The two ratios and their sum as leaves, when the common leaf divides both to constants.
+    MTerm termR;
+    MTerm termS;
+    MExpression t;
+    if (hasCommonLeaf && LeafRatioTerm(a.parts, common, termR) && LeafRatioTerm(b.parts, common, termS)
+        && termR.CountVariables(false, false) == 0 && termS.CountVariables(false, false) == 0 && AddLikeTerm(termR, termS)) {
+        t = MExpression(termR);
+        t.SetState(SimplifyStateStandard);
+    } else {
+        MExpression r = LeafRatio(a.parts, hasCommonLeaf ? &common : nullptr);
+        MExpression s = LeafRatio(b.parts, hasCommonLeaf ? &common : nullptr);
+        if (!r.IsRealConstant() || !s.IsRealConstant())
+            return false;
+        t = r + s;
+        t.SimplifyNode(nullptr);
+    }
     if (t.IsEqual(MExpression::Zero)) {
         outcome = Combination::Cancelled;
         return true;
