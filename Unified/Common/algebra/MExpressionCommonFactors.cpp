@@ -271,6 +271,18 @@ bool LeafRatioTerm(const TermParts& parts, const MTerm& common, MTerm& ratio)
 // greatest common factor, as CommonFactor finds it.
 enum class Combination { Apart, Combined, Cancelled };
 
+// The sum t of the coefficients over the common factor g: 2 sin x + 3 sin x -> 5·sin x, and
+// 2 sin x - 2 sin x cancels.
+void TakeSum(const MExpression& t, const MExpression& g, Combination& outcome, MExpression& combined)
+{
+    if (t.IsEqual(MExpression::Zero)) {
+        outcome = Combination::Cancelled;
+        return;
+    }
+    combined = t * g;
+    outcome = Combination::Combined;
+}
+
 // A term's parts and the factors the factored pass lists for it, found once per term.
 struct FactoredTerm
 {
@@ -343,12 +355,7 @@ bool CombineByParts(const MExpression& q, const FactoredTerm& a, const MExpressi
         t = r + s;
         t.SimplifyNode(nullptr);
     }
-    if (t.IsEqual(MExpression::Zero)) {
-        outcome = Combination::Cancelled;
-        return true;
-    }
-    combined = t * g;
-    outcome = Combination::Combined;
+    TakeSum(t, g, outcome, combined);
     return true;
 }
 
@@ -367,15 +374,9 @@ void CombineGenerally(const MExpression& q, const MExpression& p, Combination& o
     s.SimplifyNode(nullptr);
     if (!r.IsRealConstant() || !s.IsRealConstant())
         return;
-    // 2 sin x + 3 sin x -> 5·sin x; 2 sin x - 2 sin x -> 0
     MExpression t = r + s;
     t.SimplifyNode(nullptr);
-    if (t.IsEqual(MExpression::Zero)) {
-        outcome = Combination::Cancelled;
-        return;
-    }
-    combined = t * g;
-    outcome = Combination::Combined;
+    TakeSum(t, g, outcome, combined);
 }
 
 } // namespace
@@ -629,11 +630,7 @@ void MExpression::CombineLikeFunctionTerms()
         bool qGone = false;
         for (int32_t k = j + 1; k < m_children.GetCount() && !qGone;) {
             MExpression* p = m_children.At(k);
-            if (!facts[size_t(k)]->qualified) {
-                ++k;
-                continue;
-            }
-            if (valuesApart(j, k)) {
+            if (!facts[size_t(k)]->qualified || valuesApart(j, k)) {
                 ++k;
                 continue;
             }
