@@ -139,6 +139,18 @@ void TestCommonFactors::combineLikeFunctionTerms_data()
         << "2x*abs(xx - 1) + 3x*abs(xx - 1)" << "5x*abs((x - 1)(x + 1))";
     QTest::newRow("root without value, unlike leaves")
         << "xx*sqrt(-xx - 1) + 3*sqrt(-xx - 1) + 2xx*sqrt(-xx - 1)" << "3xx*sqrt(-xx - 1) + 3*sqrt(-xx - 1)";
+    // Without values (x^a), the forms of a pair are compared after a hash of what equality compares: like
+    // forms must hash alike however their factors, terms and coefficients are written, and unlike ones
+    // that differ only in a coefficient or an exponent must stay apart.
+    QTest::newRow("no value, factors in another order") << "2 sin(x)*x^a + 3 x^a*sin(x)" << "5*sin(x)*x^a";
+    QTest::newRow("no value, a decimal coefficient inside")
+        << "2 ln(x + a)*sin(0.5x) + 3 sin(0.5x)*ln(x + a)" << "5*sin(0.5x)*ln(x + a)";
+    QTest::newRow("no value, arguments in another order")
+        << "2 sin(x + a)*cos(a + x) + 3 cos(x + a)*sin(a + x)" << "5*sin(x + a)*cos(a + x)";
+    QTest::newRow("no value, arguments apart by a coefficient")
+        << "2 sin(x)*x^a + 3 x^a*sin(2x) + x^a*sin(x)" << "3x^a*sin(x) + 3x^a*sin(2x)";
+    QTest::newRow("no value, powers apart by an exponent")
+        << "x^(2a)*sin(x) + x^(3a)*sin(x) + 4x^(2a)*sin(x)" << "5x^(2a)*sin(x) + x^(3a)*sin(x)";
 }
 
 void TestCommonFactors::combineLikeFunctionTerms()

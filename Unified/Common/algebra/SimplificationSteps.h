@@ -54,11 +54,21 @@ public:
 
 private:
     const MExpression& Standard() const;
+    // The hash of the raw form's types and counts, which identical forms share.
+    uint64_t RawHash() const;
+    // The standard forms' hashes of what equality compares differ, so they are not equal.
+    bool ShapesApart(const CoefficientFreeForm& other) const;
 
     std::unique_ptr<MExpression> m_raw;
     mutable std::unique_ptr<MExpression> m_standard;
     // m_standard, or the pass memo's result for the same form.
     mutable const MExpression* m_standardForm = nullptr;
+    mutable bool m_rawHashed = false;
+    mutable uint64_t m_rawHash = 0;
+    // 0 not yet found, 1 none, 2 coarse only, 3 fine too.
+    mutable int m_shapeState = 0;
+    mutable uint64_t m_coarseShape = 0;
+    mutable uint64_t m_fineShape = 0;
 };
 
 // Positive points where trees are compared by value: the rules that join roots and powers hold there.
