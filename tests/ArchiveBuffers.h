@@ -18,6 +18,13 @@ inline QByteArray Store(const std::function<void(CArchive&)>& write)
     return buffer.data();
 }
 
+// The record an object stores.
+template <typename T>
+QByteArray StoredRecord(T& object)
+{
+    return Store([&](CArchive& ar) { object.Serialize(ar); });
+}
+
 inline void Load(const QByteArray& bytes, const std::function<void(CArchive&)>& read)
 {
     QByteArray copy(bytes);

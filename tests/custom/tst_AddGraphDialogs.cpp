@@ -2,6 +2,7 @@
 // set the record, what the previews show, loading and collecting a record, the length unit and help,
 // and opening them from the custom question editor.
 #include "TestMain.h"
+#include "ArchiveBuffers.h"
 #include "LookAt.h"
 #include "ModalDialogDriver.h"
 #include "ScriptedBrowser.h"
@@ -348,11 +349,14 @@ void TestAddGraphDialogs::editorOpensTheDialogs()
     driver.Expect("MAddGraphToChoiceDlg")
         .Inspect([](QWidget* d) { Type(static_cast<MAddGraphToChoiceDlg*>(d)->form()->graphElements, 0, "y = 1"); })
         .Click(QDialogButtonBox::Ok);
-    const MQuestion* before = editor->GetSample(0);
+    // The preview is remade with the new graph: its record changes (a new sample may take the freed
+    // one's address, so the address tells nothing).
+    QVERIFY(editor->GetSample(0));
+    const QByteArray before = StoredRecord(*editor->GetSample(0));
     ui->configGraph->click();
     QCOMPARE(editor->record.questionGraph.partOfQuestion, 0);
     QCOMPARE(editor->record.questionGraph.questionElements.GetAt(0)->GetCommand(), CString("x"));
-    QVERIFY(editor->GetSample(0) != before);
+    QVERIFY(editor->GetSample(0) && StoredRecord(*editor->GetSample(0)) != before);
     ui->choiceBConfigGraph->click();
     QCOMPARE(editor->record.choiceBGraph.belowText, 1);
     ui->choiceBConfigGraph->click();

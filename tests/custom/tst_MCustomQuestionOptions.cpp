@@ -1,6 +1,7 @@
 // Tests of the custom question editor: its form, the data exchange and the graph buttons, when the
 // preview is remade, the examples, editing another set's question, and the note on unreadable markup.
 #include "TestMain.h"
+#include "ArchiveBuffers.h"
 #include "LookAt.h"
 #include "ModalDialogDriver.h"
 #include "PropertyScale.h"
@@ -228,9 +229,11 @@ void TestMCustomQuestionOptions::previewFollowsTheTextsAfterTheFirstShow()
     QCOMPARE(s.Sample(), before);
     QCOMPARE(s.editor->m_customDirections, CString("Answer."));
 
-    // A graph button remakes the preview at once.
+    // A graph button remakes the preview at once: its record changes (a new sample may take the freed
+    // one's address, so the address tells nothing).
+    const QByteArray record = StoredRecord(*s.Sample());
     s.ui->answerHasGraph->click();
-    QVERIFY(s.Sample() != before);
+    QVERIFY(s.Sample() && StoredRecord(*s.Sample()) != record);
     QCOMPARE(s.editor->record.answerHasGraph, 1);
     s.editor->hide();
 }

@@ -19,6 +19,7 @@
 #include <QtGui/QPainter>
 #include <QtTest/QtTest>
 
+#include <deque>
 #include <memory>
 
 namespace QuestionDrawingTest {
@@ -84,14 +85,17 @@ QByteArray WithFigures(MExpQuestion& q, MShape* figure, int32_t alwaysShown, MSh
             shape->MShape::Serialize(ar);
     };
     return Store([&](CArchive& ar) {
+        // The archive knows the objects it wrote by address: every row stays alive until the record is
+        // written, or the next row's items could take a freed one's address and be written as references.
+        std::deque<MMathList> rows;
         q.MQuestion::Serialize(ar);
         ar.WriteInt32(4);
-        MMathList question = q.GetQuestionList();
-        question.Serialize(ar);
+        rows.push_back(q.GetQuestionList());
+        rows.back().Serialize(ar);
         for (int k = 0; k < 5; ++k) {
-            MMathList choice;
-            q.GetChoice(k, choice);
-            choice.Serialize(ar);
+            rows.emplace_back();
+            q.GetChoice(k, rows.back());
+            rows.back().Serialize(ar);
         }
         ar.WriteInt32(q.GetCorrectChoice());
         graphSlot(ar, graph);
@@ -102,8 +106,8 @@ QByteArray WithFigures(MExpQuestion& q, MShape* figure, int32_t alwaysShown, MSh
             ar.WriteInt32(alwaysShown);
         slot(ar, answer);
         slot(ar, mc);
-        MMathList alt(alternative);
-        alt.Serialize(ar);
+        rows.push_back(alternative);
+        rows.back().Serialize(ar);
         ar.WriteInt32(textWithShape);
     });
 }

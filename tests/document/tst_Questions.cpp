@@ -19,6 +19,7 @@
 #include <QtTest/QtTest>
 
 #include <cstdlib>
+#include <deque>
 #include <memory>
 
 namespace QuestionsTest {
@@ -103,20 +104,22 @@ void WriteBase(CArchive& ar, int32_t schema, const BaseFields& f)
 // The math question's own part, up to the schema.
 void WriteExp(CArchive& ar, int32_t schema, int32_t correct, bool numberLine)
 {
+    // The archive knows the objects it wrote by address: every row stays alive until the record is
+    // written, or the next row's items could take a freed one's address and be written as references.
+    std::deque<MMathList> rows;
     ar.WriteInt32(schema);
-    MMathList question = TextRow("Find it.");
-    question.Serialize(ar);
+    rows.push_back(TextRow("Find it."));
+    rows.back().Serialize(ar);
     for (int k = 0; k < 5; ++k) {
-        MMathList choice = Row(10 + k);
-        choice.Serialize(ar);
+        rows.push_back(Row(10 + k));
+        rows.back().Serialize(ar);
     }
     ar.WriteInt32(correct);
     ar.WriteInt32(0);
     ar.WriteInt32(numberLine ? 1 : 0);
-    if (numberLine) {
-        MLineGraph line(-5, 5, 3.0);
+    MLineGraph line(-5, 5, 3.0);
+    if (numberLine)
         line.Serialize(ar);
-    }
     ar.WriteInt32(0);
     if (schema >= 2) {
         ar.WriteInt32(0);
@@ -124,8 +127,8 @@ void WriteExp(CArchive& ar, int32_t schema, int32_t correct, bool numberLine)
     }
     if (schema >= 3) {
         ar.WriteInt32(0);
-        MMathList alternative = TextRow("other");
-        alternative.Serialize(ar);
+        rows.push_back(TextRow("other"));
+        rows.back().Serialize(ar);
     }
     if (schema >= 4)
         ar.WriteInt32(1);
