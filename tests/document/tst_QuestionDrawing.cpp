@@ -58,11 +58,6 @@ public:
     }
 };
 
-QByteArray StoreOf(MExpQuestion& q)
-{
-    return Store([&](CArchive& ar) { q.Serialize(ar); });
-}
-
 void LoadInto(const QByteArray& bytes, MExpQuestion& q)
 {
     Load(bytes, [&](CArchive& ar) { q.Serialize(ar); });
@@ -233,7 +228,7 @@ void TestQuestionDrawing::figuresRoundTrip()
     q->SetShapeAlwaysShown(true);
     q->SetAnswerShape(Segment(-200, 0, 0, 900, "answer"));
     q->SetAnswerTextWithShape(true);
-    const QByteArray bytes = StoreOf(*q);
+    const QByteArray bytes = StoredRecord(*q);
 
     MExpQuestion back;
     LoadInto(bytes, back);
@@ -244,7 +239,7 @@ void TestQuestionDrawing::figuresRoundTrip()
     QVERIFY(back.GetAnswerShape()->IsEqual(*q->GetAnswerShape()));
     QVERIFY(back.IsShapeAlwaysShown());
     QVERIFY(back.IsAnswerTextWithShape());
-    QCOMPARE(StoreOf(back), bytes);
+    QCOMPARE(StoredRecord(back), bytes);
 
     // Replacing a figure with itself keeps it; null removes it.
     MShape* same = const_cast<MShape*>(back.GetShape());
@@ -263,7 +258,7 @@ void TestQuestionDrawing::figureClassWritesShapeForm()
     q->SetAnswerShape(new WideFigure);
     q->SetAnswerTextWithShape(true);
     MExpQuestion back;
-    LoadInto(StoreOf(*q), back);
+    LoadInto(StoredRecord(*q), back);
     QVERIFY(back.GetShape() && back.GetAnswerShape());
     QCOMPARE(back.GetShape()->GetCount(), 1);
     QCOMPARE(back.GetShape()->GetName(), CString("wide"));
@@ -278,7 +273,7 @@ void TestQuestionDrawing::loadedFigureSlots()
 {
     std::unique_ptr<MExpQuestion> q = FreeQuestion();
     // The hand-made record without figures is the question's own.
-    QCOMPARE(WithFigures(*q, nullptr, 0, nullptr, nullptr, MMathList(), 0), StoreOf(*q));
+    QCOMPARE(WithFigures(*q, nullptr, 0, nullptr, nullptr, MMathList(), 0), StoredRecord(*q));
     std::unique_ptr<MShape> figure(Segment(0, 0, 900, 0));
     std::unique_ptr<MShape> mc(Segment(0, 0, 0, 700, "choices"));
     MExpQuestion back;
@@ -289,7 +284,7 @@ void TestQuestionDrawing::loadedFigureSlots()
     QVERIFY(back.GetAlternativeAnswer().IsEqual(TextRow("other")));
 
     // Reloading a record without figures leaves none from before, and the flags at 0.
-    LoadInto(StoreOf(*q), back);
+    LoadInto(StoredRecord(*q), back);
     QVERIFY(!back.GetShape() && !back.GetMultipleChoiceShape() && !back.GetAnswerShape());
     QVERIFY(!back.IsShapeAlwaysShown());
     QCOMPARE(back.GetAlternativeAnswer().GetCount(), 0);
@@ -305,7 +300,7 @@ void TestQuestionDrawing::loadedFigureSlots()
             threw = true;
         }
         Q_UNUSED(threw);
-        LoadInto(StoreOf(*q), broken);
+        LoadInto(StoredRecord(*q), broken);
         QVERIFY(!broken.GetShape());
     }
 }
@@ -320,7 +315,7 @@ void TestQuestionDrawing::copyingFigures()
     LoadInto(WithFigures(*q, figure.get(), 1, answer.get(), mc.get(), TextRow("other"), 1), source);
 
     MExpQuestion copy(source);
-    QCOMPARE(StoreOf(copy), StoreOf(source));
+    QCOMPARE(StoredRecord(copy), StoredRecord(source));
     QVERIFY(copy.GetShape() != source.GetShape());
     QVERIFY(copy.GetAnswerShape() != source.GetAnswerShape());
     QVERIFY(copy.GetMultipleChoiceShape() != source.GetMultipleChoiceShape());
@@ -337,7 +332,7 @@ void TestQuestionDrawing::copyingFigures()
     std::unique_ptr<MExpQuestion> wide = FreeQuestion();
     wide->SetShape(new WideFigure);
     MExpQuestion wideCopy(*wide);
-    QCOMPARE(StoreOf(wideCopy), StoreOf(*wide));
+    QCOMPARE(StoredRecord(wideCopy), StoredRecord(*wide));
 }
 
 void TestQuestionDrawing::answerList_data()
@@ -410,12 +405,12 @@ void TestQuestionDrawing::graphsRoundTrip()
     QVERIFY(back.GetGraph() && back.GetAnswerGraph());
     QVERIFY(back.GetGraph()->IsEqual(*graph));
     QVERIFY(back.GetAnswerGraph()->IsEqual(*answer));
-    QCOMPARE(StoreOf(back), bytes);
+    QCOMPARE(StoredRecord(back), bytes);
     QVERIFY(!back.IsEditableAsText());
 
     MExpQuestion copy(back);
     QVERIFY(copy.GetGraph() != back.GetGraph() && copy.GetAnswerGraph() != back.GetAnswerGraph());
-    QCOMPARE(StoreOf(copy), bytes);
+    QCOMPARE(StoredRecord(copy), bytes);
 
     // With a graph the choices are not fitted to the page.
     copy.SetFormat(QuestionMultipleChoice);
@@ -430,7 +425,7 @@ void TestQuestionDrawing::graphsRoundTrip()
     QCOMPARE(copy.GetAvailableChoices(), 5);
 
     // Reloading a record without graphs drops them.
-    LoadInto(StoreOf(*q), back);
+    LoadInto(StoredRecord(*q), back);
     QVERIFY(!back.GetGraph() && !back.GetAnswerGraph());
 }
 

@@ -140,12 +140,6 @@ void LoadInto(const QByteArray& bytes, Q& q)
     Load(bytes, [&](CArchive& ar) { q.Serialize(ar); });
 }
 
-template <typename Q>
-QByteArray StoreOf(Q& q)
-{
-    return Store([&](CArchive& ar) { q.Serialize(ar); });
-}
-
 // The content of the correct choice.
 MMathList CorrectContent(const MExpQuestion& q)
 {
@@ -420,7 +414,7 @@ void TestQuestions::baseRecordBytes()
     QCOMPARE(q.GetNoneOfThesePosition(), 2);
     QCOMPARE(q.GetLastModified(), f.date);
     QVERIFY(!q.AllowsNoneOfThese());
-    QCOMPARE(StoreOf(q), expected);
+    QCOMPARE(StoredRecord(q), expected);
 
     // A fresh question writes the defaults, with a null date.
     BareQuestion fresh;
@@ -439,7 +433,7 @@ void TestQuestions::baseRecordBytes()
     d.noneOfThese = -1;
     d.date = QDateTime();
     d.allow = 1;
-    QCOMPARE(StoreOf(fresh), Store([&](CArchive& ar) { WriteBase(ar, 4, d); }));
+    QCOMPARE(StoredRecord(fresh), Store([&](CArchive& ar) { WriteBase(ar, 4, d); }));
 }
 
 void TestQuestions::baseRecordSchemas_data()
@@ -673,7 +667,7 @@ void TestQuestions::recordRoundTripsEveryPart()
     QCOMPARE(q.GetCorrectChoice(), 1);
     QCOMPARE(q.GetNoneOfThesePosition(), 2);
     QVERIFY(q.GetQuestionList().IsEqual(TextRow("Find it.")));
-    QCOMPARE(StoreOf(q), bytes);
+    QCOMPARE(StoredRecord(q), bytes);
 
     // And through the archive's class tags, as a question set stores its questions.
     std::unique_ptr<MExpQuestion> copy(new MExpQuestion(q));
@@ -683,7 +677,7 @@ void TestQuestions::recordRoundTripsEveryPart()
     std::unique_ptr<CObject> owned(read);
     auto* back = dynamic_cast<MExpQuestion*>(read);
     QVERIFY(back);
-    QCOMPARE(StoreOf(*back), bytes);
+    QCOMPARE(StoredRecord(*back), bytes);
 }
 
 void TestQuestions::recordSchemas_data()
@@ -835,12 +829,12 @@ void TestQuestions::copyingContent()
              }),
              source);
     MExpQuestion copy(source);
-    QCOMPARE(StoreOf(copy), StoreOf(source));
+    QCOMPARE(StoredRecord(copy), StoredRecord(source));
     QVERIFY(copy.GetNumberLine() != source.GetNumberLine());
     MExpQuestion target;
     target.CopyFrom(source);
     target.CopyFrom(target);
-    QCOMPARE(StoreOf(target), StoreOf(source));
+    QCOMPARE(StoredRecord(target), StoredRecord(source));
 }
 
 void TestQuestions::layoutArrangements()

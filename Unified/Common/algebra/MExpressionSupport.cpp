@@ -320,136 +320,17 @@ const MExpression& CoefficientFreeForm::Standard() const
 
 namespace {
 
-inline void MixWord(uint64_t& h, uint64_t value)
-{
-    h ^= value + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-}
-
 // Types and child counts only, which IsIdentical compares exactly (leaves it compares by normal forms):
 // identical trees hash alike.
 void MixRawTree(uint64_t& h, const MExpression& node)
 {
-    MixWord(h, uint64_t(uint32_t(node.GetNodeType())) << 32 | uint32_t(node.GetChildCount()));
+    MixHashWord(h, uint64_t(uint32_t(node.GetNodeType())) << 32 | uint32_t(node.GetChildCount()));
     for (int32_t i = 0; i < node.GetChildCount(); ++i) {
         if (const MExpression* child = node.GetChild(i))
             MixRawTree(h, *child);
         else
-            MixWord(h, 0x5A5A5A5Aull);
+            MixHashWord(h, 0x5A5A5A5Aull);
     }
-}
-
-bool IsConstantPowerNode(const MExpression& e)
-{
-    return e.GetNodeType() == NodePower && e.CountVariables(true, true) == 0;
-}
-
-// Hashes that equality keeps on trees whose inner nodes are all in the standard state: there IsEqual is
-// leaves by their normal forms, identical trees, constant powers by value, or one type and child count
-// with children equal in order (sums and products: matched one to one), and for the types that compare
-// more than their children, the type and count alone. Leaves hash as their variables, constant powers as
-// one, sums and products as the multiset of their children. Coefficients compare within a tolerance
-// unless both are integers, so only trees whose leaves all have integer coefficients (integral) hash them
-// too (fine); coarse leaves them out. False for a tree the hashes do not follow.
-struct EqualityShape
-{
-    uint64_t coarse = 0;
-    uint64_t fine = 0;
-    bool integral = true;
-
-    bool Of(const MExpression& node);
-};
-
-bool EqualityShape::Of(const MExpression& node)
-{
-    const int32_t type = node.GetNodeType();
-    if (type == NodeTerm) {
-        const MTerm& term = node.GetTerm();
-        MTerm normal;
-        if (term.GetState() != TermStateNormal) {
-            normal = term;
-            normal.Normalize(MSimplifyMode::Shortest);
-        }
-        const MTerm& t = term.GetState() != TermStateNormal ? normal : term;
-        MVariableList variables(t.GetVariables());
-        variables.Normalize(MSimplifyMode::Shortest);
-        // Entries are summed: equal lists in any order.
-        uint64_t sum = 0x7E57;
-        for (int i = 0; i < variables.GetCount(); ++i) {
-            uint64_t entry = 0;
-            MixWord(entry, uint64_t(variables.EntryAt(i).GetCode()) << 32 | uint32_t(variables.EntryAt(i).GetExponent()));
-            sum += entry;
-        }
-        coarse = sum;
-        const MNumber& c = t.Coefficient();
-        integral = c.GetKind() == NumberInteger;
-        fine = sum;
-        MixWord(fine, uint64_t(uint32_t(c.RawInteger())) << 1 | (c.IsImaginary() ? 1u : 0u));
-        return true;
-    }
-    if (node.GetState() != SimplifyStateStandard || type < NodeSum || type > NodeNorm)
-        return false;
-    if (IsConstantPowerNode(node)) {
-        coarse = fine = 0xC0457;
-        integral = true;
-        return true;
-    }
-    int32_t followed = 0;
-    bool countsChildren = true;
-    switch (type) {
-    case NodeSum:
-    case NodeProduct:
-        followed = node.GetChildCount();
-        break;
-    case NodeAbs:
-        followed = std::min<int32_t>(1, node.GetChildCount());
-        break;
-    case NodeQuotient:
-    case NodePower:
-    case NodeRoot:
-    case NodeLog:
-        followed = std::min<int32_t>(2, node.GetChildCount());
-        break;
-    case NodeLagrange:
-        // Equal with or without a point.
-        countsChildren = false;
-        break;
-    default:
-        // Trigonometric and the other one-argument functions compare their children in order, but the
-        // types with payloads or special rules do not: the count and type serve for all of them.
-        break;
-    }
-    std::vector<std::pair<uint64_t, uint64_t>> children;
-    children.reserve(size_t(followed));
-    integral = true;
-    for (int32_t i = 0; i < followed; ++i) {
-        const MExpression* child = node.GetChild(i);
-        EqualityShape part;
-        if (!child || !part.Of(*child))
-            return false;
-        children.emplace_back(part.coarse, part.fine);
-        integral = integral && part.integral;
-    }
-    const uint64_t head = uint64_t(uint32_t(type)) << 32 | (countsChildren ? uint32_t(node.GetChildCount()) : 0u);
-    coarse = fine = head;
-    if (type == NodeSum || type == NodeProduct) {
-        // The multiset of the children: sorted, and summed for the fine hash, whose order the coarse
-        // sort does not fix.
-        std::sort(children.begin(), children.end());
-        uint64_t fineSum = 0;
-        for (const auto& c : children) {
-            MixWord(coarse, c.first);
-            uint64_t one = 0;
-            MixWord(one, c.second);
-            fineSum += one;
-        }
-        MixWord(fine, fineSum);
-    } else {
-        for (const auto& c : children) {
-            MixWord(coarse, c.first);
-            MixWord(fine, c.second);
-        }
-    }
-    return true;
 }
 
 } // namespace
@@ -469,8 +350,8 @@ bool CoefficientFreeForm::ShapesApart(const CoefficientFreeForm& other) const
     for (const CoefficientFreeForm* form : {this, &other}) {
         if (form->m_shapeState != 0)
             continue;
-        EqualityShape shape;
-        form->m_shapeState = shape.Of(form->Standard()) ? (shape.integral ? 3 : 2) : 1;
+        EqualityHashes shape;
+        form->m_shapeState = HashForEquality(form->Standard(), shape) ? (shape.integral ? 3 : 2) : 1;
         form->m_coarseShape = shape.coarse;
         form->m_fineShape = shape.fine;
     }
@@ -490,7 +371,7 @@ bool CoefficientFreeForm::Matches(const CoefficientFreeForm& other) const
     // left to IsEqual itself. Identical forms pass alike, so skipping the identity test for two forms
     // whose hashes differ gives the same answer.
     if ((x.GetNodeType() == NodeTerm && y.GetNodeType() == NodeTerm)
-        || (RawHash() == other.RawHash() && x.IsIdentical(y)) || (IsConstantPowerNode(x) && IsConstantPowerNode(y)))
+        || (RawHash() == other.RawHash() && x.IsIdentical(y)) || (IsConstantPower(x) && IsConstantPower(y)))
         return x.IsEqual(y);
     const MExpression& a = Standard();
     const MExpression& b = other.Standard();

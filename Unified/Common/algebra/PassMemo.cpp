@@ -51,11 +51,6 @@ thread_local size_t t_keptNodes = 0;
 thread_local size_t t_keptCompounds = 0;
 thread_local int t_trialDepth = -1;
 
-inline void Mix(uint64_t& h, uint64_t value)
-{
-    h ^= value + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-}
-
 inline uint64_t DoubleBits(double value)
 {
     uint64_t bits = 0;
@@ -76,15 +71,15 @@ bool HashTerm(uint64_t& h, const MTerm& term)
         return false;
     const MVariableList& variables = term.GetVariables();
     const MNumber& c = term.Coefficient();
-    Mix(h, Fold(c.GetKind(), term.GetState()) ^ uint64_t(c.IsImaginary()) << 63 ^ uint64_t(variables.IsNormalised()) << 62
+    MixHashWord(h, Fold(c.GetKind(), term.GetState()) ^ uint64_t(c.IsImaginary()) << 63 ^ uint64_t(variables.IsNormalised()) << 62
                ^ uint64_t(uint32_t(variables.GetCount())) << 48);
-    Mix(h, DoubleBits(c.RawValue()) ^ Fold(c.RawNumerator(), c.RawDenominator()) * 0x9E3779B97F4A7C15ull
+    MixHashWord(h, DoubleBits(c.RawValue()) ^ Fold(c.RawNumerator(), c.RawDenominator()) * 0x9E3779B97F4A7C15ull
                ^ uint64_t(uint32_t(c.RawInteger())) << 17);
     for (int i = 0; i < variables.GetCount(); ++i) {
         const MVariableEntry& entry = variables.EntryAt(i);
         if (entry.HasSubscript())
             return false;
-        Mix(h, Fold(entry.GetCode(), entry.GetExponent()));
+        MixHashWord(h, Fold(entry.GetCode(), entry.GetExponent()));
     }
     return true;
 }
@@ -97,8 +92,8 @@ bool HashNode(uint64_t& h, const MExpression& node, size_t& size)
         return false;
     ++size;
     const int32_t children = node.GetChildCount();
-    Mix(h, Fold(node.GetNodeType(), node.GetState()) ^ uint64_t(uint32_t(children)) << 20);
-    Mix(h, Fold(node.GetFractionStyle(), node.GetProductStyle())
+    MixHashWord(h, Fold(node.GetNodeType(), node.GetState()) ^ uint64_t(uint32_t(children)) << 20);
+    MixHashWord(h, Fold(node.GetFractionStyle(), node.GetProductStyle())
                ^ Fold(node.GetTermStyle(), node.GetJuxtaposeStyle()) << 8 ^ uint64_t(uint32_t(node.GetAngleUnit())) << 16);
     // Nodes other than leaves carry a term too, which some rewrites turn back into a leaf.
     if (!HashTerm(h, node.GetTerm()))
@@ -106,7 +101,7 @@ bool HashNode(uint64_t& h, const MExpression& node, size_t& size)
     for (int32_t i = 0; i < children; ++i) {
         const MExpression* child = node.GetChild(i);
         if (!child)
-            Mix(h, 0x5A5A5A5Aull);
+            MixHashWord(h, 0x5A5A5A5Aull);
         else if (!HashNode(h, *child, size))
             return false;
     }
@@ -215,12 +210,12 @@ PassMemo::PassMemo(const MExpression& node, const MSimplifyOptions* options, int
     m_hasOptions = true;
     m_options = options ? *options : MSimplifyOptions();
     uint64_t h = uint64_t(uint32_t(pass));
-    Mix(h, uint64_t(uint32_t(m_extractionDepth)) | uint64_t(uint32_t(m_derivativeDepth)) << 32);
+    MixHashWord(h, uint64_t(uint32_t(m_extractionDepth)) | uint64_t(uint32_t(m_derivativeDepth)) << 32);
     for (int32_t field : {m_options.rationalExponentsToRoots, m_options.distributePowers, m_options.powersIntoTerms,
                           m_options.expandPowersOfSums, m_options.exponentMode, m_options.depthBudget,
                           m_options.alternateQuotientRules, m_options.rationalizeDenominators,
                           m_options.absForEvenRoots, m_options.factoringFlag})
-        Mix(h, uint64_t(uint32_t(field)));
+        MixHashWord(h, uint64_t(uint32_t(field)));
     size_t size = 0;
     if (!HashNode(h, node, size))
         return;

@@ -742,6 +742,30 @@ bool CancelPowersAcrossQuotient(MExpression& part, MExpression& denominator);
 void RootsToPowers(MExpression& node);
 bool LogRatio(const MExpression& x, const MExpression& base, MExpression& result);
 
+// ---- Equality (MExpressionEquality.cpp).
+// A power without variables (e and pi are constants), which equality compares by value.
+bool IsConstantPower(const MExpression& e);
+// Hashes that IsEqual keeps on trees whose inner nodes are all in the standard state: trees it calls equal
+// hash alike, so trees whose hashes differ are not equal. There IsEqual is leaves by their normal forms,
+// identical trees, constant powers by value, or one type and child count with children equal in order
+// (sums and products: matched one to one), and for the types that compare more than their children, the
+// type and count alone. Leaves hash as their variables, constant powers as one, sums and products as the
+// multiset of their children. Coefficients compare within a tolerance unless both are integers, so only
+// trees whose leaves all have integer coefficients (integral) hash them too (fine); coarse leaves them
+// out. False for a tree the hashes do not follow.
+struct EqualityHashes
+{
+    uint64_t coarse = 0;
+    uint64_t fine = 0;
+    bool integral = true;
+};
+bool HashForEquality(const MExpression& node, EqualityHashes& hashes);
+// Folds a word into a running 64-bit hash; the equality hashes and the pass memo share it.
+inline void MixHashWord(uint64_t& h, uint64_t value)
+{
+    h ^= value + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+}
+
 // ---- Archive record of a whole tree (the node and, through its payload, everything below it).
 CArchive& WriteExpression(CArchive& ar, const MExpression& expression);
 CArchive& ReadExpression(CArchive& ar, MExpression& expression);

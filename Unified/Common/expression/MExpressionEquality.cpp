@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -48,11 +50,6 @@ bool ChildrenEqualAt(const MExpression& a, const MExpression& b, int32_t i)
     return x && y && x->IsEqual(*y);
 }
 
-bool IsConstantPower(const MExpression& e)
-{
-    return e.GetNodeType() == NodePower && e.CountVariables(true, true) == 0;
-}
-
 // Both powers without variables (e and pi are constants): compared by value, each with its own options.
 bool ConstantPowersEqual(const MExpression& a, const MExpression& b)
 {
@@ -77,7 +74,8 @@ bool EqualByFirstRules(const MExpression& a, const MExpression& b, bool& equal)
     return true;
 }
 
-// The comparison of two trees taken to be in the standard state, node type by node type.
+// The comparison of two trees taken to be in the standard state, node type by node type. HashForEquality
+// follows these rules.
 bool StructurallyEqual(const MExpression& a, const MExpression& b)
 {
     const int32_t type = a.GetNodeType();
@@ -276,6 +274,105 @@ int32_t NodeHash(const MExpression& a, bool ordered)
 }
 
 } // namespace
+
+bool IsConstantPower(const MExpression& e)
+{
+    return e.GetNodeType() == NodePower && e.CountVariables(true, true) == 0;
+}
+
+// Follows EqualByFirstRules and StructurallyEqual above rule by rule: a change to either must change this.
+bool HashForEquality(const MExpression& node, EqualityHashes& out)
+{
+    const int32_t type = node.GetNodeType();
+    if (type == NodeTerm) {
+        const MTerm& term = node.GetTerm();
+        MTerm normal;
+        if (term.GetState() != TermStateNormal) {
+            normal = term;
+            normal.Normalize(MSimplifyMode::Shortest);
+        }
+        const MTerm& t = term.GetState() != TermStateNormal ? normal : term;
+        MVariableList variables(t.GetVariables());
+        variables.Normalize(MSimplifyMode::Shortest);
+        // Entries are summed: equal lists in any order.
+        uint64_t sum = 0x7E57;
+        for (int i = 0; i < variables.GetCount(); ++i) {
+            uint64_t entry = 0;
+            MixHashWord(entry, uint64_t(variables.EntryAt(i).GetCode()) << 32 | uint32_t(variables.EntryAt(i).GetExponent()));
+            sum += entry;
+        }
+        out.coarse = sum;
+        const MNumber& c = t.Coefficient();
+        out.integral = c.GetKind() == NumberInteger;
+        out.fine = sum;
+        MixHashWord(out.fine, uint64_t(uint32_t(c.RawInteger())) << 1 | (c.IsImaginary() ? 1u : 0u));
+        return true;
+    }
+    if (node.GetState() != SimplifyStateStandard || type < NodeSum || type > NodeNorm)
+        return false;
+    if (IsConstantPower(node)) {
+        out.coarse = out.fine = 0xC0457;
+        out.integral = true;
+        return true;
+    }
+    int32_t followed = 0;
+    bool countsChildren = true;
+    switch (type) {
+    case NodeSum:
+    case NodeProduct:
+        followed = node.GetChildCount();
+        break;
+    case NodeAbs:
+        followed = std::min<int32_t>(1, node.GetChildCount());
+        break;
+    case NodeQuotient:
+    case NodePower:
+    case NodeRoot:
+    case NodeLog:
+        followed = std::min<int32_t>(2, node.GetChildCount());
+        break;
+    case NodeLagrange:
+        // Equal with or without a point.
+        countsChildren = false;
+        break;
+    default:
+        // Trigonometric and the other one-argument functions compare their children in order, but the
+        // types with payloads or special rules do not: the count and type serve for all of them.
+        break;
+    }
+    std::vector<std::pair<uint64_t, uint64_t>> children;
+    children.reserve(size_t(followed));
+    out.integral = true;
+    for (int32_t i = 0; i < followed; ++i) {
+        const MExpression* child = node.GetChild(i);
+        EqualityHashes part;
+        if (!child || !HashForEquality(*child, part))
+            return false;
+        children.emplace_back(part.coarse, part.fine);
+        out.integral = out.integral && part.integral;
+    }
+    const uint64_t head = uint64_t(uint32_t(type)) << 32 | (countsChildren ? uint32_t(node.GetChildCount()) : 0u);
+    out.coarse = out.fine = head;
+    if (type == NodeSum || type == NodeProduct) {
+        // The multiset of the children: sorted, and summed for the fine hash, whose order the coarse
+        // sort does not fix.
+        std::sort(children.begin(), children.end());
+        uint64_t fineSum = 0;
+        for (const auto& c : children) {
+            MixHashWord(out.coarse, c.first);
+            uint64_t one = 0;
+            MixHashWord(one, c.second);
+            fineSum += one;
+        }
+        MixHashWord(out.fine, fineSum);
+    } else {
+        for (const auto& c : children) {
+            MixHashWord(out.coarse, c.first);
+            MixHashWord(out.fine, c.second);
+        }
+    }
+    return true;
+}
 
 // First rule that applies: leaves by their terms, identical trees, constant powers by value, then the
 // structural comparison of two trees in the standard state; other operands through simplified copies.
