@@ -1,6 +1,8 @@
 // MExpression::ExpandProducts: products of sums multiplied out pair by pair.
 #include "MExpression.h"
 
+#include "SimplifyNesting.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -34,7 +36,7 @@ bool MultiplyOut(const MExpression& a, const MExpression& b, MSimplifyMode mode,
             terms.push_back(p);
             p->Simplify(mode);
             nodes += p->NodeCountUpTo(MExpression::MaxNodes + 1);
-            sound = nodes <= MExpression::MaxNodes;
+            sound = nodes <= MExpression::MaxNodes && SimplifyNesting::HasRoomFor(0);
         }
     }
     if (!sound || terms.empty()) {

@@ -3,6 +3,7 @@
 
 #include "MSimplifyOptions.h"
 #include "SimplificationSteps.h"
+#include "SimplifyNesting.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -308,7 +309,8 @@ bool MExpression::ExpandPowerOfSum(MSimplifyOptions* options)
     for (int64_t i = 1; i <= n; ++i)
         count = count * (k - 1 + i) / i;
     // Each term of the expansion: a product of its coefficient and at most min(n, k) powers of the terms.
-    if (count * (2 + int64_t(std::min(n, k)) * (largestTerm + 2)) > MaxNodes)
+    const int64_t expanded = count * (2 + int64_t(std::min(n, k)) * (largestTerm + 2));
+    if (expanded > MaxNodes || !SimplifyNesting::HasRoomFor(expanded))
         return false;
     // The sum leaves the node; the powers t_j^1 ... t_j^n of each term are prepared from it.
     std::unique_ptr<MExpression> sum(base);
@@ -381,7 +383,8 @@ bool MExpression::ExpandPowerToProduct(int pass, MSimplifyOptions* options)
         return false;
     }
     // n copies of the base past the size bound: the power stays.
-    if (int64_t(n) * base->NodeCountUpTo(MaxNodes + 1) + 1 > MaxNodes)
+    const int64_t copies = int64_t(n) * base->NodeCountUpTo(MaxNodes + 1) + 1;
+    if (copies > MaxNodes || !SimplifyNesting::HasRoomFor(copies))
         return false;
     // a^n -> a·a·...·a
     m_children.DeleteAt(1);
@@ -406,8 +409,9 @@ bool MExpression::DistributePowerOverProduct(int pass, MSimplifyOptions* options
             return false;
     }
     // Every factor takes a copy of the exponent: past the size bound the power stays.
-    if (base->NodeCountUpTo(MaxNodes + 1) + int64_t(base->m_children.GetCount()) * (e->NodeCountUpTo(MaxNodes + 1) + 1)
-        > MaxNodes)
+    const int64_t distributed
+        = base->NodeCountUpTo(MaxNodes + 1) + int64_t(base->m_children.GetCount()) * (e->NodeCountUpTo(MaxNodes + 1) + 1);
+    if (distributed > MaxNodes || !SimplifyNesting::HasRoomFor(distributed))
         return false;
     // (a·b·...)^e -> a^e·b^e·...
     for (int32_t i = 0; i < base->m_children.GetCount(); ++i) {

@@ -6,6 +6,7 @@
 
 #include "MSimplifyOptions.h"
 #include "NodeShapes.h"
+#include "SimplifyNesting.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -265,7 +266,8 @@ bool MExpression::DistributeOverSum(int pass, MSimplifyOptions* options, bool si
         return false;
     // Distributing one sum goes on to the others through the passes: a product whose sums, all multiplied
     // out, would pass the size bound is left as it is from the start.
-    if (MultipliedOutSize(*this) > MaxNodes)
+    const int64_t multipliedOut = MultipliedOutSize(*this);
+    if (multipliedOut > MaxNodes || !SimplifyNesting::HasRoomFor(multipliedOut))
         return false;
     std::unique_ptr<MExpression> sum(m_children.At(index));
     m_children.RemoveAt(index);
@@ -277,7 +279,7 @@ bool MExpression::DistributeOverSum(int pass, MSimplifyOptions* options, bool si
     // R·(t1 + ... + tk) holds a copy of R in every term: past the size bound the sum stays a factor.
     const int64_t k = sum->m_children.GetCount();
     const int64_t grown = int64_t(NodeCountUpTo(MaxNodes + 1)) * k + sum->NodeCountUpTo(MaxNodes + 1) + k;
-    if (grown > MaxNodes) {
+    if (grown > MaxNodes || !SimplifyNesting::HasRoomFor(grown)) {
         PutFactorBack(*this, sum.release(), index);
         return false;
     }

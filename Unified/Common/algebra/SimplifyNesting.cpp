@@ -9,15 +9,23 @@ namespace {
 thread_local int t_depth = 0;
 thread_local bool t_tripped = false;
 thread_local int t_highWater = 0;
-// The thread's block count when the outermost level opened.
+// The thread's block count, and the blocks it held, when the outermost level opened.
 thread_local int64_t t_blocksAtStart = 0;
+thread_local int64_t t_heldAtStart = 0;
+
+int64_t HeldBlocks()
+{
+    return MBlockCache::Allocated() - MBlockCache::Released();
+}
 
 } // namespace
 
 SimplifyNesting::SimplifyNesting()
 {
-    if (++t_depth == 1)
+    if (++t_depth == 1) {
         t_blocksAtStart = MBlockCache::Allocated();
+        t_heldAtStart = HeldBlocks();
+    }
     if (t_depth > t_highWater)
         t_highWater = t_depth;
     if (t_depth > MaxDepth || MBlockCache::Allocated() - t_blocksAtStart > MaxBlocks)
@@ -37,6 +45,12 @@ SimplifyNesting::~SimplifyNesting()
 int SimplifyNesting::Depth()
 {
     return t_depth;
+}
+
+bool SimplifyNesting::HasRoomFor(int64_t nodes)
+{
+    // A node takes about two blocks: itself and its child slots or variable entries.
+    return t_depth == 0 || HeldBlocks() - t_heldAtStart + 2 * nodes <= MaxHeldBlocks;
 }
 
 bool SimplifyNesting::Tripped()

@@ -23,8 +23,16 @@ public:
     static int HighWater();
     static void SetHighWater(int depth);
 
+    // Whether the outermost call may hold this many more nodes at once: every expansion checks its own
+    // result against the size bound, but many small ones (a power written out in each term of a long sum)
+    // can add up past it. Outside a simplification there is always room.
+    static bool HasRoomFor(int64_t nodes);
+
     static constexpr int MaxDepth = 1000;
     // About half a second of passes in an optimised build; the slowest formulas of the bench corpus make
     // a tenth of it.
     static constexpr int64_t MaxBlocks = 5000000;
+    // Blocks the outermost call may hold at once, kept results included: some 40 MB. The bench corpus
+    // holds at most ten thousand.
+    static constexpr int64_t MaxHeldBlocks = 150000;
 };

@@ -68,6 +68,8 @@ public:
     static void Release(void* block, std::size_t size) noexcept;
     // Blocks handed out on this thread so far: the simplifier measures the work of a call by them.
     static int64_t Allocated() { return t_allocated; }
+    // Blocks given back on this thread so far; with Allocated, the blocks a call holds at once.
+    static int64_t Released() { return t_released; }
 
 private:
     struct FreeBlock
@@ -91,9 +93,11 @@ private:
 
     static thread_local MBlockCache t_thread;
     static thread_local int64_t t_allocated;
+    static thread_local int64_t t_released;
 };
 
 inline thread_local int64_t MBlockCache::t_allocated = 0;
+inline thread_local int64_t MBlockCache::t_released = 0;
 
 #ifndef WS_PLAIN_BLOCKS
 inline thread_local MBlockCache MBlockCache::t_thread;
@@ -111,6 +115,7 @@ inline void* MBlockCache::Allocate(std::size_t size)
 
 inline void MBlockCache::Release(void* block, std::size_t size) noexcept
 {
+    ++t_released;
 #ifdef WS_PLAIN_BLOCKS
     (void)size;
     ::operator delete(block);
