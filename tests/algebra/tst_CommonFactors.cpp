@@ -139,6 +139,10 @@ void TestCommonFactors::combineLikeFunctionTerms_data()
         << "2x*abs(xx - 1) + 3x*abs(xx - 1)" << "5x*abs((x - 1)(x + 1))";
     QTest::newRow("root without value, unlike leaves")
         << "xx*sqrt(-xx - 1) + 3*sqrt(-xx - 1) + 2xx*sqrt(-xx - 1)" << "3xx*sqrt(-xx - 1) + 3*sqrt(-xx - 1)";
+    // Subscripts tell variables apart inside the function nodes too.
+    QTest::newRow("roots of other subscripted variables")
+        << "2x*sqrt(x_1 + 1) + 3x*sqrt(x_2 + 1)" << "2x*sqrt(x_1 + 1) + 3x*sqrt(x_2 + 1)";
+    QTest::newRow("roots of one subscripted variable") << "2x*sqrt(x_1 + 1) + 3x*sqrt(x_1 + 1)" << "5x*sqrt(x_1 + 1)";
     // Without values (x^a), the forms of a pair are compared after a hash of what equality compares: like
     // forms must hash alike however their factors, terms and coefficients are written, and unlike ones
     // that differ only in a coefficient or an exponent must stay apart.

@@ -171,41 +171,116 @@ bool ReadTermParts(const MExpression& e, TermParts& parts)
     return roots <= 1 && absolutes <= 1;
 }
 
-// The factored copies of the function nodes met in one combination of like terms: the terms of an
-// expanded sum carry the same few.
-class FactoredNodes
+// The nodes other than leaves, products and quotients met in one combination of like terms, in classes
+// of equal encodings: the terms of an expanded sum carry copies of the same few function nodes, and a
+// node's class is found once per term for its value, its factored copy and the comparisons of copies.
+// A node's pass and its look-up among the known values depend only on what its encoding holds, so each
+// is found once per class, from the first node of the class that asks.
+class NodeClasses
 {
 public:
-    // The factored copy of the node, or null when its pass changes its type.
-    const MExpression* Of(const MExpression& node)
+    int32_t ClassOf(const MExpression& node)
     {
-        for (const Entry& entry : m_entries) {
-            if (PassMemo::IsEncodingOf(entry.original, node))
-                return entry.factored.get();
+        for (size_t i = 0; i < m_entries.size(); ++i) {
+            const Entry& entry = *m_entries[i];
+            if (entry.encoded && PassMemo::IsEncodingOf(entry.original, node))
+                return int32_t(i);
         }
-        Entry entry;
-        PassMemo::Encode(node, entry.original);
-        std::unique_ptr<MExpression> copy(new MExpression(node));
-        copy->SimplifyNodeFactored(nullptr);
-        if (copy->GetNodeType() == node.GetNodeType())
-            entry.factored = std::move(copy);
+        std::unique_ptr<Entry> entry(new Entry);
+        // A node with subscripts has no encoding and joins no class.
+        entry->encoded = PassMemo::Encode(node, entry->original);
         m_entries.push_back(std::move(entry));
-        return m_entries.back().factored.get();
+        return int32_t(m_entries.size() - 1);
+    }
+
+    bool ValueOf(int32_t c, const MExpression& node, double& value)
+    {
+        Entry& entry = *m_entries[size_t(c)];
+        if (!entry.valued) {
+            entry.defined = m_known.ValueOf(node, entry.value);
+            entry.valued = true;
+        }
+        value = entry.value;
+        return entry.defined;
+    }
+
+    // The factored copy of the node, or null when its pass changes its type.
+    const MExpression* Factored(int32_t c, const MExpression& node)
+    {
+        Entry& entry = *m_entries[size_t(c)];
+        if (!entry.factoredMade) {
+            std::unique_ptr<MExpression> copy(new MExpression(node));
+            copy->SimplifyNodeFactored(nullptr);
+            if (copy->GetNodeType() == node.GetNodeType())
+                entry.factored = std::move(copy);
+            entry.factoredMade = true;
+        }
+        return entry.factored.get();
+    }
+
+    // IsIdentical of two factored copies, which live as long as the classes.
+    bool Identical(const MExpression* a, const MExpression* b)
+    {
+        if (a == b)
+            return true;
+        for (const Comparison& c : m_comparisons) {
+            if (c.a == a && c.b == b)
+                return c.identical;
+        }
+        m_comparisons.push_back({a, b, a->IsIdentical(*b)});
+        return m_comparisons.back().identical;
     }
 
 private:
     struct Entry
     {
+        bool encoded = false;
         std::vector<uint64_t> original;
+        bool valued = false;
+        bool defined = false;
+        double value = 0;
+        bool factoredMade = false;
         std::unique_ptr<MExpression> factored;
     };
-    std::vector<Entry> m_entries;
+    struct Comparison
+    {
+        const MExpression* a;
+        const MExpression* b;
+        bool identical;
+    };
+    std::vector<std::unique_ptr<Entry>> m_entries;
+    CoefficientFreeForm::KnownValues m_known;
+    std::vector<Comparison> m_comparisons;
+};
+
+// The classes of one term's nodes, found once for as long as the term stands unchanged.
+class TermNodes : public CoefficientFreeForm::NodeValues
+{
+public:
+    explicit TermNodes(NodeClasses& classes) : m_classes(classes) {}
+
+    int32_t ClassOf(const MExpression& node)
+    {
+        for (const auto& known : m_known) {
+            if (known.first == &node)
+                return known.second;
+        }
+        const int32_t c = m_classes.ClassOf(node);
+        m_known.emplace_back(&node, c);
+        return c;
+    }
+    bool ValueOf(const MExpression& node, double& value) override { return m_classes.ValueOf(ClassOf(node), node, value); }
+    const MExpression* Factored(const MExpression& node) { return m_classes.Factored(ClassOf(node), node); }
+
+private:
+    NodeClasses& m_classes;
+    std::vector<std::pair<const MExpression*, int32_t>> m_known;
 };
 
 // The factors the factored pass lists for a term read by ReadTermParts: its leaves multiplied into one,
 // then the factored copies of its function nodes, other nodes first, then roots, then logarithms. False
 // when a copy changes its type or the leaves multiply to 1.
-bool ListFactoredParts(const TermParts& parts, FactoredNodes& factored, MTerm& leaf, std::vector<const MExpression*>& nodes)
+bool ListFactoredParts(const TermParts& parts, TermNodes& factored, MTerm& leaf, std::vector<const MExpression*>& nodes)
 {
     leaf = parts.leaves[0]->GetTerm();
     leaf.Normalize(MSimplifyMode::Standard);
@@ -220,7 +295,7 @@ bool ListFactoredParts(const TermParts& parts, FactoredNodes& factored, MTerm& l
     std::vector<const MExpression*> roots;
     std::vector<const MExpression*> logs;
     for (const MExpression* node : parts.nodes) {
-        const MExpression* copy = factored.Of(*node);
+        const MExpression* copy = factored.Factored(*node);
         if (!copy)
             return false;
         if (copy->GetNodeType() == NodeRoot)
@@ -293,7 +368,7 @@ struct FactoredTerm
     std::vector<const MExpression*> nodes;
 };
 
-const FactoredTerm& ReadFactoredTerm(FactoredTerm& term, const MExpression& e, FactoredNodes& factored)
+const FactoredTerm& ReadFactoredTerm(FactoredTerm& term, const MExpression& e, TermNodes& factored)
 {
     if (!term.read) {
         term.read = true;
@@ -305,7 +380,7 @@ const FactoredTerm& ReadFactoredTerm(FactoredTerm& term, const MExpression& e, F
 // The combination of q and p read off their parts, as the general steps would make it; false when the
 // terms are not both of that shape or not like, and the general steps decide.
 bool CombineByParts(const MExpression& q, const FactoredTerm& a, const MExpression& p, const FactoredTerm& b,
-                    Combination& outcome, MExpression& combined)
+                    NodeClasses& classes, Combination& outcome, MExpression& combined)
 {
     if (!a.readable || !b.readable || a.nodes.size() != b.nodes.size())
         return false;
@@ -313,7 +388,7 @@ bool CombineByParts(const MExpression& q, const FactoredTerm& a, const MExpressi
     const MTerm& leafB = b.leaf;
     const std::vector<const MExpression*>& nodesA = a.nodes;
     for (size_t i = 0; i < nodesA.size(); ++i) {
-        if (nodesA[i] != b.nodes[i] && !nodesA[i]->IsIdentical(*b.nodes[i]))
+        if (!classes.Identical(nodesA[i], b.nodes[i]))
             return false;
     }
     // With the same function nodes, leaves that are not like leave a ratio with a letter in it, which no
@@ -579,20 +654,22 @@ void MExpression::CombineLikeFunctionTerms()
     // in: whether it qualifies (long sums of leaves would search every pair's nodes), its value, its form
     // without coefficients, and its function nodes with the copies their comparisons simplify.
     enum class Value : char { Unknown, Defined, Undefined };
+    NodeClasses classes;
     struct Facts
     {
+        explicit Facts(NodeClasses& classes) : nodeClasses(classes) {}
         bool qualified = false;
         Value valueState = Value::Unknown;
         double value = 0;
         std::unique_ptr<CoefficientFreeForm> form;
         std::unique_ptr<FunctionNodeList> nodes;
+        TermNodes nodeClasses;
         FactoredTerm parts;
     };
-    FactoredNodes factored;
     // Held by pointer: erasing a term from a long sum moves pointers, not records.
     std::vector<std::unique_ptr<Facts>> facts(size_t(m_children.GetCount()));
     for (int32_t i = 0; i < m_children.GetCount(); ++i) {
-        facts[size_t(i)].reset(new Facts);
+        facts[size_t(i)].reset(new Facts(classes));
         facts[size_t(i)]->qualified = qualifies(m_children.At(i));
     }
     auto formOf = [&](int32_t i) -> const CoefficientFreeForm& {
@@ -602,12 +679,12 @@ void MExpression::CombineLikeFunctionTerms()
         return *form;
     };
     // The values settle most pairs before their forms are made.
-    std::vector<CoefficientFreeForm::KnownValue> known;
     auto valuesApart = [&](int32_t a, int32_t b) {
         for (const int32_t i : {a, b}) {
             Facts& f = *facts[size_t(i)];
             if (f.valueState == Value::Unknown)
-                f.valueState = CoefficientFreeForm::ValueOf(*m_children.At(i), f.value, &known) ? Value::Defined : Value::Undefined;
+                f.valueState = CoefficientFreeForm::ValueOf(*m_children.At(i), f.value, &f.nodeClasses) ? Value::Defined
+                                                                                                      : Value::Undefined;
         }
         const Facts& x = *facts[size_t(a)];
         const Facts& y = *facts[size_t(b)];
@@ -638,8 +715,10 @@ void MExpression::CombineLikeFunctionTerms()
             // the same for them at many times the cost.
             Combination outcome = Combination::Apart;
             MExpression sum;
-            if (!CombineByParts(*q, ReadFactoredTerm(facts[size_t(j)]->parts, *q, factored), *p,
-                                ReadFactoredTerm(facts[size_t(k)]->parts, *p, factored), outcome, sum)) {
+            Facts& x = *facts[size_t(j)];
+            Facts& y = *facts[size_t(k)];
+            if (!CombineByParts(*q, ReadFactoredTerm(x.parts, *q, x.nodeClasses), *p,
+                                ReadFactoredTerm(y.parts, *p, y.nodeClasses), classes, outcome, sum)) {
                 if (FunctionNodeList::HaveDifferent(nodesOf(j), nodesOf(k)) || !formOf(j).Matches(formOf(k))) {
                     ++k;
                     continue;
@@ -666,7 +745,7 @@ void MExpression::CombineLikeFunctionTerms()
             *q = std::move(sum);
             m_children.DeleteAt(k);
             facts.erase(facts.begin() + k);
-            facts[size_t(j)].reset(new Facts);
+            facts[size_t(j)].reset(new Facts(classes));
             facts[size_t(j)]->qualified = qualifies(q);
             combined = true;
         }

@@ -383,7 +383,7 @@ bool CoefficientFreeForm::Matches(const CoefficientFreeForm& other) const
     return a.IsEqual(b);
 }
 
-bool CoefficientFreeForm::ValueOf(const MExpression& term, double& value, std::vector<KnownValue>* known)
+bool CoefficientFreeForm::ValueOf(const MExpression& term, double& value, NodeValues* nodes)
 {
     // DropCoefficients reaches the leaves through products and quotients only.
     double a = 0;
@@ -398,31 +398,39 @@ bool CoefficientFreeForm::ValueOf(const MExpression& term, double& value, std::v
         value = 1;
         for (int32_t i = 0; i < term.GetChildCount(); ++i) {
             const MExpression* child = term.GetChild(i);
-            if (!child || !ValueOf(*child, a, known))
+            if (!child || !ValueOf(*child, a, nodes))
                 return false;
             value *= a;
         }
         return std::isfinite(value);
     case NodeQuotient:
         if (term.GetChildCount() != 2 || !term.GetChild(0) || !term.GetChild(1)
-            || !ValueOf(*term.GetChild(0), a, known) || !ValueOf(*term.GetChild(1), b, known) || b == 0)
+            || !ValueOf(*term.GetChild(0), a, nodes) || !ValueOf(*term.GetChild(1), b, nodes) || b == 0)
             return false;
         value = a / b;
         return std::isfinite(value);
     default:
         break;
     }
-    if (!known)
-        return term.Evaluate(value, 'x', ValuePoints[0]);
+    return nodes ? nodes->ValueOf(term, value) : NodeValue(term, value);
+}
+
+bool CoefficientFreeForm::NodeValue(const MExpression& node, double& value)
+{
+    return node.Evaluate(value, 'x', ValuePoints[0]);
+}
+
+bool CoefficientFreeForm::KnownValues::ValueOf(const MExpression& node, double& value)
+{
     // Identical trees evaluate alike.
-    for (const KnownValue& k : *known) {
-        if (k.node->GetNodeType() == term.GetNodeType() && k.node->IsIdentical(term)) {
+    for (const Known& k : m_known) {
+        if (k.node->GetNodeType() == node.GetNodeType() && k.node->IsIdentical(node)) {
             value = k.value;
             return k.defined;
         }
     }
-    const bool defined = term.Evaluate(value, 'x', ValuePoints[0]);
-    known->push_back({std::unique_ptr<MExpression>(new MExpression(term)), defined, value});
+    const bool defined = NodeValue(node, value);
+    m_known.push_back({std::unique_ptr<MExpression>(new MExpression(node)), defined, value});
     return defined;
 }
 

@@ -132,13 +132,18 @@ bool IsLargeCompound(const MExpression& node)
 
 // Every field that a pass reads and HashNode mixes, node by node in order, each field whole: two trees
 // that hashed have equal words exactly when they are equal field for field. Each word goes to word(),
-// which may stop the walk by returning false; the walk then returns false.
+// which may stop the walk by returning false; the walk then returns false. The trees HashNode turns
+// away stop the walk too: their subscripts, payload objects and layouts are not in the words, so no
+// encoding may stand for them (x_1 and x_2 would have one).
 template <typename Word>
 bool TreeWords(const MExpression& node, Word& word)
 {
     const MTerm& term = node.GetTerm();
     const MNumber& c = term.Coefficient();
     const MVariableList& variables = term.GetVariables();
+    if (node.IsLayoutCached() || term.IsLayoutValid() || node.GetMatrix() || node.GetSummation() || node.GetEvaluation()
+        || node.GetIntegral() || node.GetVectorVar() || node.GetVector2D() || node.GetVector3D())
+        return false;
     if (!word(Fold(node.GetNodeType(), node.GetState())) || !word(Fold(node.GetFractionStyle(), node.GetProductStyle()))
         || !word(Fold(node.GetTermStyle(), node.GetJuxtaposeStyle()))
         || !word(Fold(node.GetAngleUnit(), node.GetChildCount())) || !word(Fold(term.GetState(), c.GetKind()))
@@ -148,7 +153,7 @@ bool TreeWords(const MExpression& node, Word& word)
         return false;
     for (int i = 0; i < variables.GetCount(); ++i) {
         const MVariableEntry& entry = variables.EntryAt(i);
-        if (!word(Fold(entry.GetCode(), entry.GetExponent())))
+        if (entry.HasSubscript() || !word(Fold(entry.GetCode(), entry.GetExponent())))
             return false;
     }
     for (int32_t i = 0; i < node.GetChildCount(); ++i) {
@@ -159,21 +164,31 @@ bool TreeWords(const MExpression& node, Word& word)
     return true;
 }
 
-void EncodeTree(const MExpression& node, std::vector<uint64_t>& out)
+bool EncodeTree(const MExpression& node, std::vector<uint64_t>& out)
 {
     auto append = [&out](uint64_t w) {
         out.push_back(w);
         return true;
     };
-    TreeWords(node, append);
+    return TreeWords(node, append);
 }
+
+// Compares the walk's words with a code as they come, without writing them; inlined into the walk, which
+// the memo and the like-term classes run at every look-up.
+struct SameWords
+{
+    const uint64_t* at;
+    const uint64_t* end;
+    __attribute__((always_inline)) bool operator()(uint64_t w)
+    {
+        return at != end && *at++ == w;
+    }
+};
 
 bool IsEncodingOf(const std::vector<uint64_t>& code, const MExpression& node)
 {
-    // Compared word by word as the walk goes, without writing the node's words.
-    size_t at = 0;
-    auto same = [&](uint64_t w) { return at < code.size() && code[at++] == w; };
-    return TreeWords(node, same) && at == code.size();
+    SameWords same{code.data(), code.data() + code.size()};
+    return TreeWords(node, same) && same.at == same.end;
 }
 
 } // namespace
@@ -277,10 +292,10 @@ void PassMemo::Keep(const MExpression& node, const MSimplifyOptions* options)
         ++t_keptCompounds;
 }
 
-void PassMemo::Encode(const MExpression& node, std::vector<uint64_t>& code)
+bool PassMemo::Encode(const MExpression& node, std::vector<uint64_t>& code)
 {
     code.clear();
-    EncodeTree(node, code);
+    return EncodeTree(node, code);
 }
 
 bool PassMemo::IsEncodingOf(const std::vector<uint64_t>& code, const MExpression& node)

@@ -35,8 +35,9 @@ public:
     static void Forget();
 
     // Every field of a tree that a pass reads, as words; a tree whose words are equal to a code is equal
-    // to the encoded tree in all of them, so that a pass gives the two equal results.
-    static void Encode(const MExpression& node, std::vector<uint64_t>& code);
+    // to the encoded tree in all of them, so that a pass gives the two equal results. False, and no tree
+    // is ever the code's, for a tree that is never kept (subscripts, payload objects, layouts).
+    static bool Encode(const MExpression& node, std::vector<uint64_t>& code);
     static bool IsEncodingOf(const std::vector<uint64_t>& code, const MExpression& node);
 
     // For its lifetime, a pass entered at the current depth is kept even when its root is a large sum,

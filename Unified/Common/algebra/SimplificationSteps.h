@@ -42,15 +42,35 @@ public:
     // The value of the term's form at the first of ValuePoints, found without making the form; false when
     // it has none. The passes keep values, so two terms whose values are apart cannot match: one evaluation
     // per term settles most pairs of a long sum.
-    // known holds the values of function nodes already evaluated, each with a copy of its node: the terms
-    // of an expanded sum carry identical copies of the same few.
-    struct KnownValue
+    // nodes gives the values of the nodes other than leaves, products and quotients: the terms of an
+    // expanded sum carry identical copies of the same few function nodes.
+    class NodeValues
     {
-        std::unique_ptr<MExpression> node;
-        bool defined;
-        double value;
+    public:
+        virtual bool ValueOf(const MExpression& node, double& value) = 0;
+
+    protected:
+        ~NodeValues() = default;
     };
-    static bool ValueOf(const MExpression& term, double& value, std::vector<KnownValue>* known = nullptr);
+    static bool ValueOf(const MExpression& term, double& value, NodeValues* nodes = nullptr);
+    // A node's value at the first of ValuePoints.
+    static bool NodeValue(const MExpression& node, double& value);
+    // The values of the nodes met so far, each with a copy of its node; an identical node takes the value
+    // of the first.
+    class KnownValues : public NodeValues
+    {
+    public:
+        bool ValueOf(const MExpression& node, double& value) override;
+
+    private:
+        struct Known
+        {
+            std::unique_ptr<MExpression> node;
+            bool defined;
+            double value;
+        };
+        std::vector<Known> m_known;
+    };
 
 private:
     const MExpression& Standard() const;

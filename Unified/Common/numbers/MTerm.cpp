@@ -192,15 +192,6 @@ void MTerm::Normalize(MSimplifyMode mode)
     m_layoutValid = 0;
 }
 
-bool MTerm::IsEqual(const MTerm& other) const
-{
-    MTerm left;
-    MTerm right;
-    const MTerm& a = NormalForm(left);
-    const MTerm& b = other.NormalForm(right);
-    return a.m_coefficient == b.m_coefficient && a.m_variables.IsEqual(b.m_variables);
-}
-
 namespace {
 
 const MTerm& NormalizedCopy(const MTerm& term, std::optional<MTerm>& copy)
@@ -211,6 +202,16 @@ const MTerm& NormalizedCopy(const MTerm& term, std::optional<MTerm>& copy)
 }
 
 } // namespace
+
+bool MTerm::IsEqual(const MTerm& other) const
+{
+    // Leaves are compared by the hundred thousand, nearly all already normal: no scratch terms for them.
+    std::optional<MTerm> left;
+    std::optional<MTerm> right;
+    const MTerm& a = m_state == TermStateNormal ? *this : NormalizedCopy(*this, left);
+    const MTerm& b = other.m_state == TermStateNormal ? other : NormalizedCopy(other, right);
+    return a.m_coefficient == b.m_coefficient && a.m_variables.IsEqual(b.m_variables);
+}
 
 bool LikeTerms(const MTerm& a, const MTerm& b)
 {
