@@ -2,9 +2,11 @@
 // derivatives past it are not made, the answers keep their values, and powers of sums inside exponents end
 // quickly with the answers they always had.
 #include "TestMain.h"
+#include "MBlockCache.h"
 #include "MExpression.h"
 #include "MSimplifyOptions.h"
 #include "PropertyScale.h"
+#include "SimplifyNesting.h"
 
 #include "CString.h"
 
@@ -25,6 +27,10 @@ constexpr qint64 TextBudgetMs = 1000;
 #else
 constexpr qint64 TextBudgetMs = 15000;
 #endif
+
+// Past the work bound a simplification gives its input back at once: what it makes after the bound trips
+// is a small part of the bound, on any machine.
+constexpr int64_t BlockAllowance = SimplifyNesting::MaxBlocks + SimplifyNesting::MaxBlocks / 4;
 
 // Above 1 the towers and powers of sums have no sign changes to lose digits to.
 const double Points[] = {1.1, 1.35, 1.7};
@@ -102,6 +108,19 @@ struct PipelineOutcome
     QByteArray factoredDerivativeText;
 };
 
+// Simplifies in the mode; false, with the failure, when the call made more blocks than the work bound allows.
+bool SimplifyWithinWork(MExpression& e, MSimplifyMode mode, const QString& text, const std::string& step,
+                        QByteArray& failure)
+{
+    const int64_t before = MBlockCache::Allocated();
+    e.Simplify(mode);
+    const int64_t made = MBlockCache::Allocated() - before;
+    if (made <= BlockAllowance)
+        return true;
+    failure = (text + " | " + QString::fromStdString(step) + " made " + QString::number(made) + " blocks").toUtf8();
+    return false;
+}
+
 // Parse; simplify in 600, 601 and 672, each checked against the parsed tree; differentiate each result,
 // checked against a central difference; simplify the derivative in 600, checked against it. Only the
 // engine's steps are timed, not the checks.
@@ -120,7 +139,8 @@ PipelineOutcome RunPipeline(const QString& text)
         const std::string name = std::to_string(int(mode));
         step.restart();
         MExpression simplified(parsed);
-        simplified.Simplify(mode);
+        if (!SimplifyWithinWork(simplified, mode, text, name, outcome.failure))
+            return outcome;
         qint64 engine = parsing + step.elapsed();
         MExpression derivative(simplified);
         MExpression tidy;
@@ -129,7 +149,8 @@ PipelineOutcome RunPipeline(const QString& text)
         const bool differentiated = simplified.IsLegal() && derivative.Differentiate('x', 0) != 0;
         if (differentiated) {
             tidy = derivative;
-            tidy.Simplify(MSimplifyMode::Standard);
+            if (!SimplifyWithinWork(tidy, MSimplifyMode::Standard, text, name + " d/dx 600", outcome.failure))
+                return outcome;
         }
         engine += step.elapsed();
         outcome.elapsedMs = std::max(outcome.elapsedMs, engine);
@@ -227,6 +248,8 @@ private slots:
     void expansionPastTheBoundIsNotMade();
     void derivativePastTheBoundIsRefused();
     void answerPastTheBoundGivesTheInputBack();
+    void workStopsSoonAfterTheBound_data();
+    void workStopsSoonAfterTheBound();
 };
 
 // A sum of n copies of x (n + 1 nodes); groups of terms in brackets when groups > 1.
@@ -408,6 +431,34 @@ void TestSizeBounds::answerPastTheBoundGivesTheInputBack()
     s.Simplify(MSimplifyMode::Standard);
     QVERIFY(s.GetNodeType() == NodeSum && s.GetChildCount() == 19978 + 4);
     QVERIFY(s.NodeCount() != before);
+}
+
+void TestSizeBounds::workStopsSoonAfterTheBound_data()
+{
+    QTest::addColumn<QString>("text");
+    // Texts whose 672 answer has a derivative whose simplification reaches the work bound; the passes above the
+    // one that tripped used to go on factoring and cancelling for several times the bound before the input was
+    // given back.
+    QTest::newRow("a product of sums plus a tower")
+        << "(2*x^1 + 5*e^x - 0)(4*x^1 + 4*x + 1)(5*x^2 + 3*e^x - 0) + (5*(x^a)^1 + 4*e^x - 0)^(x^((1*(x^a)^1 + "
+           "2*e^x + 1)^(9)))";
+    QTest::newRow("powers of sums plus a power with a sum as exponent")
+        << "(2*(x^a)^2 + 2*e^x - 1)((5*(x^a)^1 + 2*e^x - 1)^16)((4*x^2 + 3*e^x + 1)^13)(5*x^3 + 1*x + 0) + "
+           "(5*x^3 + 5*e^x + 1)^((1*x^1 + 2*x + 0))";
+}
+
+void TestSizeBounds::workStopsSoonAfterTheBound()
+{
+    QFETCH(QString, text);
+    const QByteArray latin = text.toLatin1();
+    MExpression e{CString(latin.constData())};
+    QVERIFY(e.IsLegal());
+    e.Simplify(MSimplifyMode::UntilStable);
+    QCOMPARE(e.Differentiate('x', 0), 1);
+    const MExpression derivative(e);
+    QByteArray failure;
+    QVERIFY2(SimplifyWithinWork(e, MSimplifyMode::Standard, text, "672 d/dx 600", failure), failure.constData());
+    QVERIFY2(SameValues(derivative, e, text, "672 d/dx 600", failure), failure.constData());
 }
 
 } // namespace SizeBoundsTest

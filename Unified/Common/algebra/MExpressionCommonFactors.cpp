@@ -6,7 +6,9 @@
 #include "LikeTermSums.h"
 #include "MSimplifyOptions.h"
 #include "PassMemo.h"
+#include "PassedNode.h"
 #include "SimplificationSteps.h"
+#include "SimplifyNesting.h"
 #include "NodeShapes.h"
 
 #include <memory>
@@ -604,18 +606,34 @@ bool MinimumExponent(MExpression x, MExpression y, MExpression& result)
     std::vector<const MExpression*> termsY;
     ListTerms(x, termsX);
     ListTerms(y, termsY);
+    // Each term without its coefficients, and the standard-pass copy equality compares it by, is made once
+    // for all its pairs: long exponents meet every term of the other one.
+    const auto coefficientFree = [](const std::vector<const MExpression*>& terms, std::vector<MExpression>& forms,
+                                    std::vector<PassedNode>& passed) {
+        forms.reserve(terms.size());
+        for (const MExpression* t : terms) {
+            forms.push_back(*t);
+            forms.back().DropCoefficients();
+            forms.back().MarkDirty();
+        }
+        passed.reserve(forms.size());
+        for (const MExpression& form : forms)
+            passed.emplace_back(form);
+    };
+    std::vector<MExpression> formsX;
+    std::vector<MExpression> formsY;
+    std::vector<PassedNode> passedX;
+    std::vector<PassedNode> passedY;
+    coefficientFree(termsX, formsX, passedX);
+    coefficientFree(termsY, formsY, passedY);
     bool matched = false;
     bool any = false;
     MExpression minimum;
-    for (const MExpression* tx : termsX) {
-        for (const MExpression* ty : termsY) {
-            MExpression ux(*tx);
-            MExpression uy(*ty);
-            ux.DropCoefficients();
-            uy.DropCoefficients();
-            ux.MarkDirty();
-            uy.MarkDirty();
-            if (!ux.IsEqual(uy))
+    for (size_t i = 0; i < termsX.size(); ++i) {
+        const MExpression* tx = termsX[i];
+        for (size_t j = 0; j < termsY.size(); ++j) {
+            const MExpression* ty = termsY[j];
+            if (!IsEqualPassed(passedX[i], passedY[j]))
                 continue;
             matched = true;
             MExpression cx(*tx);
@@ -697,7 +715,8 @@ void MExpression::CombineLikeFunctionTerms()
             list.reset(new FunctionNodeList(*m_children.At(i), &nodeClasses));
         return *list;
     };
-    for (int32_t j = 0; j < m_children.GetCount();) {
+    // Past the work bound the outermost call gives its input back: the pairs left would be compared for nothing.
+    for (int32_t j = 0; j < m_children.GetCount() && !SimplifyNesting::Tripped();) {
         MExpression* q = m_children.At(j);
         if (!facts[size_t(j)]->qualified) {
             ++j;
@@ -705,7 +724,7 @@ void MExpression::CombineLikeFunctionTerms()
         }
         bool combined = false;
         bool qGone = false;
-        for (int32_t k = j + 1; k < m_children.GetCount() && !qGone;) {
+        for (int32_t k = j + 1; k < m_children.GetCount() && !qGone && !SimplifyNesting::Tripped();) {
             MExpression* p = m_children.At(k);
             if (!facts[size_t(k)]->qualified || valuesApart(j, k)) {
                 ++k;

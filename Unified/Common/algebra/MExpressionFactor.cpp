@@ -8,6 +8,7 @@
 #include "MSimplifyOptions.h"
 #include "MVariableList.h"
 #include "SimplificationSteps.h"
+#include "SimplifyNesting.h"
 
 #include "CPtrList.h"
 #include "NodeShapes.h"
@@ -251,7 +252,7 @@ bool MExpression::ExtractCommonTermFactor(MSimplifyOptions* options)
         return false;
     // The factored pass of the product below extracts again from its sums; past the bound the sum stays.
     const CommonTermNesting nesting;
-    if (nesting.Exceeded())
+    if (nesting.Exceeded() || SimplifyNesting::Tripped())
         return false;
     for (int32_t i = 0; i < m_children.GetCount(); ++i) {
         if (!m_children.At(i) || m_children.At(i)->IsIdentical(MExpression::One))
@@ -262,7 +263,8 @@ bool MExpression::ExtractCommonTermFactor(MSimplifyOptions* options)
         MExpression next;
         CommonFactor(next, g, *m_children.At(i));
         g = std::move(next);
-        if (g.IsIdentical(MExpression::One))
+        // Past the work bound the outermost call gives its input back.
+        if (g.IsIdentical(MExpression::One) || SimplifyNesting::Tripped())
             return false;
     }
     if (g.IsEqual(MExpression::One))
@@ -271,6 +273,8 @@ bool MExpression::ExtractCommonTermFactor(MSimplifyOptions* options)
     MExpression reduced;
     reduced.SetNodeType(NodeSum);
     for (int32_t i = 0; i < m_children.GetCount(); ++i) {
+        if (SimplifyNesting::Tripped())
+            return false;
         MExpression* term = new MExpression(*m_children.At(i) / g);
         term->ReduceLeafCoefficients();
         term->CancelQuotientFactors(MSimplifyMode::Standard, 1, nullptr);

@@ -8,6 +8,7 @@
 #include "MSimplifyOptions.h"
 #include "NotationRows.h"
 #include "SimplificationSteps.h"
+#include "SimplifyNesting.h"
 #include "NodeShapes.h"
 
 #include <algorithm>
@@ -208,6 +209,9 @@ MExpression NegatedCopy(const MExpression& e)
 
 void MExpression::CollectPowers(MSimplifyOptions* options)
 {
+    // Past the work bound the outermost call gives its input back.
+    if (SimplifyNesting::Tripped())
+        return;
     for (int32_t i = 0; i < m_children.GetCount(); ++i) {
         if (MExpression* child = m_children.At(i))
             child->CollectPowers(options);

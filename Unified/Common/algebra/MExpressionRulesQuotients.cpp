@@ -7,6 +7,7 @@
 #include "NodeShapes.h"
 #include "PassMemo.h"
 #include "SimplificationSteps.h"
+#include "SimplifyNesting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -190,7 +191,8 @@ bool MExpression::CancelCommonFactors(MSimplifyOptions* options)
 {
     if (m_type != NodeQuotient || m_children.GetCount() != 2 || !m_children.At(0) || !m_children.At(1))
         return false;
-    if (options && options->alternateQuotientRules)
+    // Past the work bound the outermost call gives its input back: its copies and comparisons are wasted.
+    if ((options && options->alternateQuotientRules) || SimplifyNesting::Tripped())
         return false;
     MExpression* numerator = m_children.At(0);
     MExpression* denominator = m_children.At(1);

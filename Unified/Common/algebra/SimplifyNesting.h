@@ -29,9 +29,9 @@ public:
     static bool HasRoomFor(int64_t nodes);
 
     static constexpr int MaxDepth = 1000;
-    // About half a second of passes in an optimised build; the slowest formulas of the bench corpus make
-    // a tenth of it.
-    static constexpr int64_t MaxBlocks = 5000000;
+    // Half a second to a second of passes in an optimised build, by the machine; the bench corpus makes
+    // at most a tenth of it (185,000 for the slowest call).
+    static constexpr int64_t MaxBlocks = 2000000;
     // Blocks the outermost call may hold at once, kept results included: some 40 MB. The bench corpus
     // holds at most ten thousand.
     static constexpr int64_t MaxHeldBlocks = 150000;
