@@ -21,6 +21,8 @@ namespace {
 const int MaxRepeatedFactors = 256;
 // Factor lists recurse into simplified copies of powers and numerators; deeper than this is not a worksheet.
 const int MaxFactorDepth = 64;
+// From this many terms a sum finds its terms' values through the classes of their nodes.
+const int LongSumTerms = 16;
 
 void CollectFactors(const MExpression& e, MExpressionArray& list, int depth)
 {
@@ -175,7 +177,8 @@ bool ReadTermParts(const MExpression& e, TermParts& parts)
 
 // The nodes other than leaves, products and quotients met in one combination of like terms, in classes
 // of equal encodings: the terms of an expanded sum carry copies of the same few function nodes, and a
-// node's class is found once per term for its value, its factored copy and the comparisons of copies.
+// node's class is found once per term for its factored copy, the comparisons of copies and, in long sums,
+// its value.
 // A node's pass and its look-up among the known values depend only on what its encoding holds, so each
 // is found once per class, from the first node of the class that asks.
 class NodeClasses
@@ -195,6 +198,12 @@ public:
         return int32_t(m_entries.size() - 1);
     }
 
+    // In long sums (expanded products) by class: the same nodes recur in many terms, whose pairs then need
+    // the classes anyway. In short ones by identity, without encoding the node: their terms are mostly told
+    // apart by value alone.
+    explicit NodeClasses(bool valuesByClass) : m_valuesByClass(valuesByClass) {}
+    bool ValuesByClass() const { return m_valuesByClass; }
+    bool ValueOf(const MExpression& node, double& value) { return m_known.ValueOf(node, value); }
     bool ValueOf(int32_t c, const MExpression& node, double& value)
     {
         Entry& entry = *m_entries[size_t(c)];
@@ -253,6 +262,7 @@ private:
     std::vector<std::unique_ptr<Entry>> m_entries;
     CoefficientFreeForm::KnownValues m_known;
     std::vector<Comparison> m_comparisons;
+    bool m_valuesByClass;
 };
 
 // The classes of one term's nodes, found once for as long as the term stands unchanged.
@@ -271,7 +281,10 @@ public:
         m_known.emplace_back(&node, c);
         return c;
     }
-    bool ValueOf(const MExpression& node, double& value) override { return m_classes.ValueOf(ClassOf(node), node, value); }
+    bool ValueOf(const MExpression& node, double& value) override
+    {
+        return m_classes.ValuesByClass() ? m_classes.ValueOf(ClassOf(node), node, value) : m_classes.ValueOf(node, value);
+    }
     const MExpression* Factored(const MExpression& node) { return m_classes.Factored(ClassOf(node), node); }
 
 private:
@@ -672,7 +685,7 @@ void MExpression::CombineLikeFunctionTerms()
     // in: whether it qualifies (long sums of leaves would search every pair's nodes), its value, its form
     // without coefficients, and its function nodes with the copies their comparisons simplify.
     enum class Value : char { Unknown, Defined, Undefined };
-    NodeClasses classes;
+    NodeClasses classes(m_children.GetCount() >= LongSumTerms);
     struct Facts
     {
         explicit Facts(NodeClasses& classes) : nodeClasses(classes) {}

@@ -141,15 +141,16 @@ bool TreeWords(const MExpression& node, Word& word)
     const MTerm& term = node.GetTerm();
     const MNumber& c = term.Coefficient();
     const MVariableList& variables = term.GetVariables();
-    if (node.IsLayoutCached() || term.IsLayoutValid() || node.GetMatrix() || node.GetSummation() || node.GetEvaluation()
-        || node.GetIntegral() || node.GetVectorVar() || node.GetVector2D() || node.GetVector3D())
-        return false;
     if (!word(Fold(node.GetNodeType(), node.GetState())) || !word(Fold(node.GetFractionStyle(), node.GetProductStyle()))
         || !word(Fold(node.GetTermStyle(), node.GetJuxtaposeStyle()))
         || !word(Fold(node.GetAngleUnit(), node.GetChildCount())) || !word(Fold(term.GetState(), c.GetKind()))
         || !word(DoubleBits(c.RawValue())) || !word(Fold(c.RawNumerator(), c.RawDenominator()))
         || !word(Fold(c.RawInteger(), c.IsImaginary() ? 1 : 0))
         || !word(Fold(variables.GetCount(), variables.IsNormalised() ? 1 : 0)))
+        return false;
+    // Refused after the node's words: a comparison that already differs needs no look at the rest.
+    if (node.IsLayoutCached() || term.IsLayoutValid() || node.GetMatrix() || node.GetSummation() || node.GetEvaluation()
+        || node.GetIntegral() || node.GetVectorVar() || node.GetVector2D() || node.GetVector3D())
         return false;
     for (int i = 0; i < variables.GetCount(); ++i) {
         const MVariableEntry& entry = variables.EntryAt(i);
