@@ -18,6 +18,7 @@
 #include <cmath>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace SizeBoundsTest {
 
@@ -250,6 +251,7 @@ private slots:
     void answerPastTheBoundGivesTheInputBack();
     void workStopsSoonAfterTheBound_data();
     void workStopsSoonAfterTheBound();
+    void heldBlocksCountFromTheOutermostCall();
 };
 
 // A sum of n copies of x (n + 1 nodes); groups of terms in brackets when groups > 1.
@@ -459,6 +461,27 @@ void TestSizeBounds::workStopsSoonAfterTheBound()
     QByteArray failure;
     QVERIFY2(SimplifyWithinWork(e, MSimplifyMode::Standard, text, "672 d/dx 600", failure), failure.constData());
     QVERIFY2(SameValues(derivative, e, text, "672 d/dx 600", failure), failure.constData());
+}
+
+void TestSizeBounds::heldBlocksCountFromTheOutermostCall()
+{
+    // Six copies of a sum of 19,000 leaves hold some 228,000 blocks, past the bound on what one call may
+    // hold; the sum parsed before the call began does not count against it.
+    const MExpression sum{CString(SumOfX(19000, 20).constData())};
+    QVERIFY(sum.IsLegal());
+    std::vector<MExpression> copies(6, sum);
+    QVERIFY(SimplifyNesting::HasRoomFor(10 * SimplifyNesting::MaxHeldBlocks));
+    copies.clear();
+    {
+        const SimplifyNesting outermost;
+        QVERIFY(SimplifyNesting::HasRoomFor(1000));
+        copies.assign(6, sum);
+        QVERIFY(!SimplifyNesting::HasRoomFor(0));
+        // What the call gives back is room again.
+        copies.clear();
+        QVERIFY(SimplifyNesting::HasRoomFor(1000));
+    }
+    QVERIFY(SimplifyNesting::HasRoomFor(10 * SimplifyNesting::MaxHeldBlocks));
 }
 
 } // namespace SizeBoundsTest
