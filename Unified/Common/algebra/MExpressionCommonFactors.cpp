@@ -184,6 +184,8 @@ bool ReadTermParts(const MExpression& e, TermParts& parts)
 class NodeClasses
 {
 public:
+    explicit NodeClasses(bool valuesByClass) : m_valuesByClass(valuesByClass) {}
+
     int32_t ClassOf(const MExpression& node)
     {
         for (size_t i = 0; i < m_entries.size(); ++i) {
@@ -198,10 +200,9 @@ public:
         return int32_t(m_entries.size() - 1);
     }
 
-    // In long sums (expanded products) by class: the same nodes recur in many terms, whose pairs then need
-    // the classes anyway. In short ones by identity, without encoding the node: their terms are mostly told
-    // apart by value alone.
-    explicit NodeClasses(bool valuesByClass) : m_valuesByClass(valuesByClass) {}
+    // Values are found by class in long sums (expanded products): the same nodes recur in many terms, whose
+    // pairs then need the classes anyway. In short ones by identity, without encoding the node: their terms
+    // are mostly told apart by value alone.
     bool ValuesByClass() const { return m_valuesByClass; }
     bool ValueOf(const MExpression& node, double& value) { return m_known.ValueOf(node, value); }
     bool ValueOf(int32_t c, const MExpression& node, double& value)

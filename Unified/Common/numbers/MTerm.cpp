@@ -144,13 +144,13 @@ void MTerm::SetCachedExtent(const MPrintExtent& extent)
     m_layoutValid = 1;
 }
 
-const MTerm& MTerm::NormalForm(MTerm& scratch) const
+const MTerm& MTerm::NormalForm(std::optional<MTerm>& scratch) const
 {
     if (m_state == TermStateNormal)
         return *this;
-    scratch = *this;
-    scratch.Normalize(MSimplifyMode::Shortest);
-    return scratch;
+    scratch.emplace(*this);
+    scratch->Normalize(MSimplifyMode::Shortest);
+    return *scratch;
 }
 
 // ---------------------------------------------------------------- normal form and comparison
@@ -205,11 +205,10 @@ const MTerm& NormalizedCopy(const MTerm& term, std::optional<MTerm>& copy)
 
 bool MTerm::IsEqual(const MTerm& other) const
 {
-    // Leaves are compared by the hundred thousand, nearly all already normal: no scratch terms for them.
     std::optional<MTerm> left;
     std::optional<MTerm> right;
-    const MTerm& a = m_state == TermStateNormal ? *this : NormalizedCopy(*this, left);
-    const MTerm& b = other.m_state == TermStateNormal ? other : NormalizedCopy(other, right);
+    const MTerm& a = NormalForm(left);
+    const MTerm& b = other.NormalForm(right);
     return a.m_coefficient == b.m_coefficient && a.m_variables.IsEqual(b.m_variables);
 }
 

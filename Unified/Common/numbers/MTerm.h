@@ -12,6 +12,7 @@
 #include "MPrintable.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class CArchive;
@@ -146,8 +147,9 @@ private:
 
     void MarkChanged();
     static MTerm Quotient(const MTerm& a, const MTerm& b);
-    // This term, or a normalised copy in scratch when it is not in state 40.
-    const MTerm& NormalForm(MTerm& scratch) const;
+    // This term, or a normalised copy made in scratch when it is not in state 40: leaves are compared by
+    // the hundred thousand, nearly all already normal, and make no scratch term then.
+    const MTerm& NormalForm(std::optional<MTerm>& scratch) const;
     void MakeZero();
 
     MNumber m_coefficient;

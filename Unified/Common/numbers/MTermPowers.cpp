@@ -74,7 +74,7 @@ void MTerm::SplitRoot(int n, MExpression& outside, MExpression& inside, const MS
         inside = MExpression(*this);
         return;
     }
-    MTerm normal;
+    std::optional<MTerm> normal;
     const MTerm& t = NormalForm(normal);
     MNumber c = t.m_coefficient;
     c.MakeReal();
@@ -294,8 +294,8 @@ int ExtractPower(MTerm& t, MTerm b)
 
 bool MTerm::IsPowerOf(const MTerm& base, MExpression& out) const
 {
-    MTerm thisNormal;
-    MTerm baseNormal;
+    std::optional<MTerm> thisNormal;
+    std::optional<MTerm> baseNormal;
     const MTerm& t = NormalForm(thisNormal);
     const MTerm& b = base.NormalForm(baseNormal);
     if (t.IsImaginary() || b.IsImaginary())
@@ -413,7 +413,7 @@ void MTerm::Substitute(MExpression& out, char letter, const MExpression& express
 
 bool MTerm::Evaluate(double& out, char letter, double x) const
 {
-    MTerm normal;
+    std::optional<MTerm> normal;
     const MTerm& t = NormalForm(normal);
     if (t.m_coefficient.IsImaginary())
         return false;

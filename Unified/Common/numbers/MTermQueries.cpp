@@ -130,13 +130,13 @@ bool MTerm::HasVariables(bool countImaginary) const
 
 bool MTerm::IsImaginary() const
 {
-    MTerm scratch;
+    std::optional<MTerm> scratch;
     return NormalForm(scratch).m_coefficient.IsImaginary();
 }
 
 bool MTerm::IsPlainReal(bool allowPiAndE) const
 {
-    MTerm scratch;
+    std::optional<MTerm> scratch;
     const MTerm& term = NormalForm(scratch);
     if (term.m_coefficient.IsImaginary())
         return false;
