@@ -14,7 +14,7 @@
 namespace DerivativePropertiesTest {
 
 // Blocks of 250 seeded expressions, one data row each; six keep the CI run near 20 s under the
-// sanitizers, WS_PROPERTY_SCALE runs more (block 9 needs a scale of 2).
+// sanitizers, WS_PROPERTY_SCALE runs more.
 const int BlockCount = 6;
 const int BlockSize = 250;
 const double Points[] = {-2.3, -1.1, -0.45, 0.35, 0.8, 1.55, 2.7};
@@ -179,6 +179,24 @@ QString Text(const MExpression& e)
     return QString::fromUtf8(e.ToText().GetString());
 }
 
+// Whether the evaluator refuses e at x only for a denominator below its tolerance (1e-13) that is truly that
+// small, as 4^(2x^3) is at x = -2.3 (2e-30): a value that a change of x by a part in 10^9 moves smoothly,
+// unlike the rounding left by terms that cancel.
+bool RefusedForTinyDenominator(const MExpression& e, double x)
+{
+    const MExpression* denominator = e.GetNodeType() == NodeQuotient ? e.GetChild(1) : nullptr;
+    double b = 0;
+    double nearby = 0;
+    if (denominator && denominator->Evaluate(b, 'x', x) && b != 0 && std::fabs(b) < 1e-13
+        && denominator->Evaluate(nearby, 'x', x * (1 + 1e-9)) && std::fabs(nearby - b) <= 1e-6 * std::fabs(b))
+        return true;
+    for (int32_t i = 0; i < e.GetChildCount(); ++i) {
+        if (e.GetChild(i) && RefusedForTinyDenominator(*e.GetChild(i), x))
+            return true;
+    }
+    return false;
+}
+
 // One block of seeded expressions: the derivative against the numeric one at every point where f is
 // smooth, and with simplified set, the derivative after Simplify(MSimplifyMode::Standard) against it where the derivative agreed.
 struct BlockResult
@@ -186,6 +204,7 @@ struct BlockResult
     QStringList wrong;
     QStringList undefined;
     int refused = 0;
+    int tinyDenominators = 0;
     int checkedExpressions = 0;
     int checkedPoints = 0;
 };
@@ -241,6 +260,11 @@ BlockResult CheckBlock(int seed, bool simplified)
                 continue;
             }
             double after = 0;
+            if (simplified && !s.Evaluate(after, 'x', x) && RefusedForTinyDenominator(s, x)) {
+                // 5^(-5x^3) simplifies to 1/5^(5x^3), whose denominator at x = -2.3 the evaluator takes for 0.
+                ++r.tinyDenominators;
+                continue;
+            }
             if (simplified && (!s.Evaluate(after, 'x', x) || !Agrees(after, numeric, scale))) {
                 r.wrong << QString("%1 at %2: %3 against %4, derivative %5 simplified to %6")
                                .arg(Text(f)).arg(x)
@@ -256,8 +280,9 @@ BlockResult CheckBlock(int seed, bool simplified)
 
 void Report(const BlockResult& r)
 {
-    qInfo("%d of %d expressions checked at %d points; %d refused, %d points without a derivative value",
-          r.checkedExpressions, BlockSize, r.checkedPoints, r.refused, int(r.undefined.size()));
+    qInfo("%d of %d expressions checked at %d points; %d refused, %d points without a derivative value, %d "
+          "simplified ones over a denominator too small to evaluate",
+          r.checkedExpressions, BlockSize, r.checkedPoints, r.refused, int(r.undefined.size()), r.tinyDenominators);
     for (int i = 0; i < std::min<int>(r.wrong.size(), 10); ++i)
         qWarning("%s", qPrintable(r.wrong.at(i)));
 }
@@ -296,8 +321,6 @@ void TestDerivativeProperties::simplifiedDerivativeKeepsValue()
     QFETCH(int, seed);
     const BlockResult r = CheckBlock(seed, true);
     Report(r);
-    // 5^(-5x^3) simplifies to 1/5^(5x^3), whose denominator at x = -2.3 (3e-43) the evaluator takes for 0.
-    QEXPECT_FAIL("block 9", "the evaluator refuses a denominator this small", Continue);
     QCOMPARE(r.wrong.size(), 0);
 }
 

@@ -5,6 +5,8 @@
 
 #include "MSimplifyOptions.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 class TestRulesRoots : public QObject
@@ -21,6 +23,8 @@ private slots:
     void splitPerfectPower_data();
     void splitPerfectPower();
     void rootOfAFractionNumber();
+    void evenRootsKeepRealValues_data();
+    void evenRootsKeepRealValues();
 };
 
 void TestRulesRoots::simplified_data()
@@ -178,6 +182,49 @@ void TestRulesRoots::rootOfAFractionNumber()
     Root(root, MExpression(2), Frac(9, 4));
     root.Simplify(MSimplifyMode::Standard);
     VERIFY_IDENTICAL(root, "3/2");
+}
+
+void TestRulesRoots::evenRootsKeepRealValues_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("derivative");
+    QTest::addColumn<double>("x");
+
+    // Each is real at x; a form with i taken out of the root, or with the root split into roots of
+    // negative parts, has no value there.
+    QTest::newRow("negative number times a function") << "sqrt(-4*sin(x))" << false << -1.0;
+    QTest::newRow("negative square times a function") << "sqrt(-4x^2*sin(-x-3))" << false << -1.1;
+    QTest::newRow("negative number times a cube root") << "sqrt(-root(3,x))" << false << -1.1;
+    QTest::newRow("negative number over a function") << "sqrt(-3x^2/cos(x))" << false << 2.0;
+    QTest::newRow("negative quotient with a cube root") << "sqrt(-1/root(3,x))" << false << -1.1;
+    QTest::newRow("power of a negative cube root") << "(-root(3,x))^(-1/2)" << false << -1.1;
+    QTest::newRow("power of a cube root") << "(root(3,2x^2))^(-1/2)" << false << -1.1;
+    QTest::newRow("cube root over x") << "sqrt(root(3,4x)/(2x))" << false << -1.1;
+    QTest::newRow("derivative: root of a cube root") << "sqrt(root(3,-x))" << true << -1.1;
+    QTest::newRow("derivative: root of a cube root of a cube") << "sqrt(root(3,-3x^3))" << true << -2.3;
+    QTest::newRow("derivative: root of a quotient") << "sqrt(cos(5x+3x^2)/(3x^3*(-4x^3)))" << true << 0.35;
+    QTest::newRow("derivative: root of a product with a cube root") << "sqrt(cos(2x^3)*root(3,2x^2))" << true << -0.45;
+}
+
+void TestRulesRoots::evenRootsKeepRealValues()
+{
+    QFETCH(QString, input);
+    QFETCH(bool, derivative);
+    QFETCH(double, x);
+    MExpression original(input.toUtf8().constData());
+    original.SetDisplayOption(AngleRadians);
+    if (derivative)
+        QVERIFY(original.Differentiate('x', 0));
+    double before = 0;
+    QVERIFY(original.Evaluate(before, 'x', x));
+    for (const MSimplifyMode mode : {MSimplifyMode::Standard, MSimplifyMode::Factored}) {
+        MExpression simplified(original);
+        simplified.Simplify(mode);
+        simplified.SetDisplayOption(AngleRadians);
+        double after = 0;
+        QVERIFY2(simplified.Evaluate(after, 'x', x), simplified.ToText());
+        QVERIFY2(std::fabs(after - before) <= 1e-9 * std::max(1.0, std::fabs(before)), simplified.ToText());
+    }
 }
 
 WS_TEST_GUILESS_MAIN(TestRulesRoots)

@@ -20,6 +20,21 @@ bool Close(double a, double b)
     return std::fabs(a - b) <= 1e-7 * std::max(1.0, std::max(std::fabs(a), std::fabs(b)));
 }
 
+// The value at x, when x settles it: a value that moves by more than Close allows when x changes by a part
+// in 10^9 comes from terms that cancel (sin(-5x^2 + 4x^2 + x^2), a denominator -x - 5x + 6x) or from a
+// nearby pole, where an expanded form loses its digits too, and it says nothing of the rewrite.
+bool SettledValue(const MExpression& e, double x, double& value)
+{
+    if (!e.Evaluate(value, 'x', x) || !std::isfinite(value))
+        return false;
+    for (const double h : {1e-9, -1e-9}) {
+        double nearby = 0;
+        if (!e.Evaluate(nearby, 'x', x * (1 + h)) || !std::isfinite(nearby) || !Close(value, nearby))
+            return false;
+    }
+    return true;
+}
+
 // Random expression texts in x, built from a fixed seed so that every run sees the same cases.
 class Generator
 {
@@ -213,6 +228,7 @@ void TestSimplifyValues::valuesStay()
     QStringList failures;
     int compared = 0;
     int rewritten = 0;
+    int unsettled = 0;
     for (int n = 0; n < PropertyCount(2500); ++n) {
         const std::string text = generator.Expression();
         const MExpression original(text.c_str());
@@ -224,8 +240,10 @@ void TestSimplifyValues::valuesStay()
             ++rewritten;
         for (const double x : Points) {
             double before = 0;
-            if (!original.Evaluate(before, 'x', x) || !std::isfinite(before))
+            if (!SettledValue(original, x, before)) {
+                ++unsettled;
                 continue;
+            }
             if (!simplified.IsLegal()) {
                 failures << QString::fromStdString(text) + " became illegal";
                 break;
@@ -244,7 +262,8 @@ void TestSimplifyValues::valuesStay()
     }
     for (const QString& failure : failures)
         qWarning("%s", qPrintable(failure));
-    qDebug("%d values compared, %d expressions rewritten", compared, rewritten);
+    qDebug("%d values compared, %d expressions rewritten, %d points without a settled value", compared, rewritten,
+           unsettled);
     QVERIFY2(compared > 1000, qPrintable(QString::number(compared)));
     QVERIFY2(failures.isEmpty(), qPrintable(QString::number(failures.size()) + " expressions changed value"));
 }

@@ -273,6 +273,14 @@ bool MExpression::CancelCommonFactors(MSimplifyOptions* options)
                 if (ratio.m_type == NodeQuotient && ratio.m_children.GetCount() == 2) {
                     MExpression p(*ratio.m_children.At(0));
                     MExpression q(*ratio.m_children.At(1));
+                    // Under an even root the sign stays in the denominator: root(2, 3)/root(2, -cos x) is
+                    // real wherever cos x < 0, root(2, -3)/root(2, cos x) nowhere.
+                    int n = 0;
+                    if (up->m_children.At(0)->GetIntegerConstant(n) && n % 2 == 0 && IsKnownNonPositive(p)
+                        && !IsKnownNonNegative(q)) {
+                        p = NegatedCopy(p);
+                        q = NegatedCopy(q);
+                    }
                     *up->m_children.At(1) = std::move(p);
                     *down->m_children.At(1) = std::move(q);
                 } else {

@@ -10,6 +10,16 @@
 
 namespace {
 
+// Every factor of the product other than the one at skip is known to be 0 or more.
+bool OtherFactorsNonNegative(const MExpression& product, int32_t skip)
+{
+    for (int32_t i = 0; i < product.GetChildCount(); ++i) {
+        if (i != skip && (!product.GetChild(i) || !IsKnownNonNegative(*product.GetChild(i))))
+            return false;
+    }
+    return true;
+}
+
 // Pass 601 for the factored selector, pass 600 for any other.
 bool WantAbsoluteValues(const MSimplifyOptions* options)
 {
@@ -129,6 +139,13 @@ bool MExpression::ExtractPerfectPowers(int pass, MSimplifyOptions* options)
             MExpression o;
             MExpression in;
             factor->SplitPerfectPower(n, o, in, options);
+            // i leaves an even root only when the rest of the radicand cannot be negative: sqrt(-4·sin x) is
+            // 2·sqrt(-sin x), which is real wherever sin x < 0, not 2i·sqrt(sin x).
+            if (n % 2 == 0 && o.ContainsImaginary() && !factor->ContainsImaginary()
+                && !OtherFactorsNonNegative(*radicand, i)) {
+                NegatedCopy(*factor).SplitPerfectPower(n, o, in, options);
+                in *= MExpression::MinusOne;
+            }
             outsideParts.push_back(std::move(o));
             insideParts.push_back(std::move(in));
         }
@@ -198,11 +215,30 @@ bool MExpression::RootOfQuotient(int pass, MSimplifyOptions* options)
     MExpression* a = radicand.m_children.At(0);
     MExpression* b = radicand.m_children.At(1);
     int n = 0;
-    if (index->GetIntegerConstant(n) && n % 2 == 0 && a->IsNegativeConstant() && b->IsNonConstant(false)) {
-        // An even root of -c/b is real only where b < 0, so the sign goes with b: root(2,-1)/root(2,x)
-        // would bring in an i that the value does not have there.
+    if (index->GetIntegerConstant(n) && n % 2 == 0 && b->IsNonConstant(false)
+        && (a->IsNegativeConstant() || IsKnownNonPositive(*a))) {
+        // An even root of a/b with a <= 0 (-c, -x^2, -root(3, x^2)) is real only where b < 0, so the sign
+        // goes with b: root(2,-1)/root(2,x) would bring in an i that the value does not have there.
         *a = NegatedCopy(*a);
         *b = NegatedCopy(*b);
+    }
+    if (n % 2 == 0 && n > 0 && !IsKnownNonNegative(*a) && !IsKnownNonNegative(*b)
+        && (a->ContainsNodeType(NodeRoot) || b->ContainsNodeType(NodeRoot))) {
+        // root(n, a/b) = root(n, a·b^(n-1))/|b| wherever it is defined. Split into root(n, a)/root(n, b) it
+        // is wrong wherever a and b are both negative, and a root inside either keeps the later steps from
+        // joining the two roots again: root(2, root(3, 4x)/(2x)) is real for x < 0 too.
+        MExpression bars;
+        Abs(bars, *b);
+        MExpression joined = *a * PowerOrBase(*b, n - 1);
+        MExpression* top = new MExpression(NodeRoot, new MExpression(*index), new MExpression(std::move(joined)));
+        top->MarkDirty();
+        m_children.DeleteAll();
+        m_children.Add(top);
+        m_children.Add(new MExpression(std::move(bars)));
+        m_type = NodeQuotient;
+        MarkDirty();
+        RunRulePass(pass, options);
+        return true;
     }
     radicand.m_children.RemoveAll();
     MExpression* numerator = new MExpression(NodeRoot, new MExpression(*index), a);

@@ -4,6 +4,7 @@
 #include "MExpVectorBase.h"
 #include "FractionHelpers.h"
 #include "NumberHelpers.h"
+#include "SimplificationSteps.h"
 
 #include <cmath>
 
@@ -92,6 +93,11 @@ bool IsKnownNonNegative(const MExpression& node)
     default:
         return false;
     }
+}
+
+bool IsKnownNonPositive(const MExpression& e)
+{
+    return !IsKnownNonNegative(e) && IsKnownNonNegative(NegatedCopy(e));
 }
 
 bool MExpression::RemoveAbsoluteValues()

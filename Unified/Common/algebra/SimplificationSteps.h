@@ -108,3 +108,5 @@ bool HasZeroFactor(const MExpression& product);
 
 // -e written as the standard pass would leave it for leaves, sums and products with a leaf factor.
 MExpression NegatedCopy(const MExpression& e);
+// Not known to be 0 or more while its negation is (-3, -x^2, -3·|x|): an even root of it is real only at 0.
+bool IsKnownNonPositive(const MExpression& e);
