@@ -204,6 +204,9 @@ void TestRulesRoots::evenRootsKeepRealValues_data()
     QTest::newRow("derivative: root of a cube root of a cube") << "sqrt(root(3,-3x^3))" << true << -2.3;
     QTest::newRow("derivative: root of a quotient") << "sqrt(cos(5x+3x^2)/(3x^3*(-4x^3)))" << true << 0.35;
     QTest::newRow("derivative: root of a product with a cube root") << "sqrt(cos(2x^3)*root(3,2x^2))" << true << -0.45;
+    // cos(-4) < 0 in radians: a step that read it in degrees took x >= 0 under the root.
+    QTest::newRow("power of a product with a constant cosine") << "(x^3*cos(-4))^(-1/2)" << false << -1.1;
+    QTest::newRow("derivative: root of a product with a constant cosine") << "sqrt(2x^3*cos(-4))" << true << -1.1;
 }
 
 void TestRulesRoots::evenRootsKeepRealValues()

@@ -2,6 +2,7 @@
 #include "MExpression.h"
 
 #include "MSimplifyOptions.h"
+#include "NodeShapes.h"
 #include "PassMemo.h"
 #include "SimplifyNesting.h"
 
@@ -26,6 +27,20 @@ bool IsExponentFamily(MSimplifyMode mode)
     default:
         return false;
     }
+}
+
+// The unit of the first trigonometric node, which every one of them carries; false for a tree without one.
+bool TrigAngleUnit(const MExpression& e, int32_t& unit)
+{
+    if (IsTrigOrInverseTrigNodeType(e.GetNodeType())) {
+        unit = e.GetAngleUnit();
+        return true;
+    }
+    for (int32_t i = 0; i < e.GetChildCount(); ++i) {
+        if (e.GetChild(i) && TrigAngleUnit(*e.GetChild(i), unit))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -56,7 +71,13 @@ void MExpression::SimplifyImpl(MSimplifyMode mode, MSimplifyOptions* options)
 
 void MExpression::DispatchMode(MSimplifyMode mode, MSimplifyOptions* options)
 {
-    const int32_t angleUnit = m_angleUnit;
+    // The caller's tree takes the unit of its root. A rule's own call often starts from a node the rule
+    // has just made, which carries the default unit: there the unit the trigonometric nodes carry is the
+    // one to restore, or cos(-4) in radians would be read as cos(-4°) by the later steps, and its sign
+    // taken as positive.
+    int32_t angleUnit = m_angleUnit;
+    if (SimplifyNesting::Depth() > 1)
+        TrigAngleUnit(*this, angleUnit);
     // The factor arrangements and the sign clean-up neither split coefficients, nor read options, nor
     // restore the angle unit.
     switch (mode) {

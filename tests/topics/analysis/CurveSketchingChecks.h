@@ -101,8 +101,16 @@ inline QString AnalysisFault(const C& set)
     }
     if (o.Int(C::FindAsymptotesField)) {
         for (double v : vertical) {
+            // The nearest offset with a value on either side decides: at 1e-6 from a pole of x^3 the
+            // denominator, 1e-18, is below what the evaluator divides by.
             double l = 0, r = 0;
-            const bool left = f.At(v - 1e-6, l), right = f.At(v + 1e-6, r);
+            bool left = false, right = false;
+            for (const double offset : {1e-6, 1e-4, 1e-3}) {
+                left = f.At(v - offset, l);
+                right = f.At(v + offset, r);
+                if (left || right)
+                    break;
+            }
             if (!UndefinedAt(f, v) || !((left && std::fabs(l) > 1e4) || (right && std::fabs(r) > 1e4)))
                 return QString("|f| stays below 10^4 near the vertical asymptote %1").arg(v);
         }
