@@ -122,7 +122,9 @@ void TestRulesRoots::rules_data()
     QTest::newRow("radicand 0") << trivial << "root(n,0)" << "0" << true;
     QTest::newRow("radicand 1") << trivial << "root(n,1)" << "1" << true;
     QTest::newRow("no trivial case") << trivial << "root(n,2)" << "root(n,2)" << false;
-    QTest::newRow("root of a quotient") << quotient << "sqrt(x/y)" << "sqrt(x)/sqrt(y)" << true;
+    // sqrt(x)/sqrt(y) would have no value where x and y are both negative.
+    QTest::newRow("root of a quotient") << quotient << "sqrt(x/y)" << "sqrt(x*y)/abs(y)" << true;
+    QTest::newRow("root of a quotient over a positive number") << quotient << "sqrt(x/4)" << "sqrt(x)/sqrt(4)" << true;
     QTest::newRow("root of a quotient, factored pass") << quotientPass << "root(3,x/8)" << "root(3,x)/2" << true;
     QTest::newRow("root of a product") << quotient << "sqrt(xy)" << "sqrt(xy)" << false;
 }

@@ -222,11 +222,10 @@ bool MExpression::RootOfQuotient(int pass, MSimplifyOptions* options)
         *a = NegatedCopy(*a);
         *b = NegatedCopy(*b);
     }
-    if (n % 2 == 0 && n > 0 && !IsKnownNonNegative(*a) && !IsKnownNonNegative(*b)
-        && (a->ContainsNodeType(NodeRoot) || b->ContainsNodeType(NodeRoot))) {
+    if (n % 2 == 0 && n > 0 && !IsKnownNonNegative(*a) && !IsKnownNonNegative(*b)) {
         // root(n, a/b) = root(n, a·b^(n-1))/|b| wherever it is defined. Split into root(n, a)/root(n, b) it
-        // is wrong wherever a and b are both negative, and a root inside either keeps the later steps from
-        // joining the two roots again: root(2, root(3, 4x)/(2x)) is real for x < 0 too.
+        // would have no value wherever a and b are both negative: root(2, root(3, 4x)/(2x)) is real for
+        // x < 0 too.
         MExpression bars;
         Abs(bars, *b);
         MExpression joined = *a * PowerOrBase(*b, n - 1);
