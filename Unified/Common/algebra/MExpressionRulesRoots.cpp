@@ -222,28 +222,23 @@ bool MExpression::RootOfQuotient(int pass, MSimplifyOptions* options)
         *a = NegatedCopy(*a);
         *b = NegatedCopy(*b);
     }
+    MExpression* numerator = nullptr;
+    MExpression* denominator = nullptr;
     if (n % 2 == 0 && n > 0 && !IsKnownNonNegative(*a) && !IsKnownNonNegative(*b)) {
         // root(n, a/b) = root(n, a·b^(n-1))/|b| wherever it is defined. Split into root(n, a)/root(n, b) it
         // would have no value wherever a and b are both negative: root(2, root(3, 4x)/(2x)) is real for
         // x < 0 too.
         MExpression bars;
         Abs(bars, *b);
-        MExpression joined = *a * PowerOrBase(*b, n - 1);
-        MExpression* top = new MExpression(NodeRoot, new MExpression(*index), new MExpression(std::move(joined)));
-        top->MarkDirty();
-        m_children.DeleteAll();
-        m_children.Add(top);
-        m_children.Add(new MExpression(std::move(bars)));
-        m_type = NodeQuotient;
-        MarkDirty();
-        RunRulePass(pass, options);
-        return true;
+        numerator = new MExpression(NodeRoot, new MExpression(*index), new MExpression(*a * PowerOrBase(*b, n - 1)));
+        denominator = new MExpression(std::move(bars));
+    } else {
+        radicand.m_children.RemoveAll();
+        numerator = new MExpression(NodeRoot, new MExpression(*index), a);
+        denominator = new MExpression(NodeRoot, new MExpression(*index), b);
+        denominator->MarkDirty();
     }
-    radicand.m_children.RemoveAll();
-    MExpression* numerator = new MExpression(NodeRoot, new MExpression(*index), a);
-    MExpression* denominator = new MExpression(NodeRoot, new MExpression(*index), b);
     numerator->MarkDirty();
-    denominator->MarkDirty();
     m_children.DeleteAll();
     m_children.Add(numerator);
     m_children.Add(denominator);

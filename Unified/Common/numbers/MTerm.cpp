@@ -192,17 +192,6 @@ void MTerm::Normalize(MSimplifyMode mode)
     m_layoutValid = 0;
 }
 
-namespace {
-
-const MTerm& NormalizedCopy(const MTerm& term, std::optional<MTerm>& copy)
-{
-    copy.emplace(term);
-    copy->Normalize(MSimplifyMode::Shortest);
-    return *copy;
-}
-
-} // namespace
-
 bool MTerm::IsEqual(const MTerm& other) const
 {
     std::optional<MTerm> left;
@@ -218,8 +207,8 @@ bool LikeTerms(const MTerm& a, const MTerm& b)
     // already in that state is compared as it is (sums of many terms compare every pair).
     std::optional<MTerm> copyA;
     std::optional<MTerm> copyB;
-    const MTerm& x = a.GetState() == TermStateNormal ? a : NormalizedCopy(a, copyA);
-    const MTerm& y = b.GetState() == TermStateNormal ? b : NormalizedCopy(b, copyB);
+    const MTerm& x = a.NormalForm(copyA);
+    const MTerm& y = b.NormalForm(copyB);
     return x.GetVariables().IsEqual(y.GetVariables())
         && HaveSameImaginaryFlag(x.GetCoefficient(), y.GetCoefficient());
 }

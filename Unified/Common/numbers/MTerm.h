@@ -144,6 +144,7 @@ private:
     friend bool DivideIfUnitRatio(const MTerm& a, const MTerm& b, MTerm& out);
     friend MTerm& GreatestCommonTerm(MTerm& out, const MTerm& a, const MTerm& b);
     friend bool VariablesDivide(const MTerm& a, const MTerm& b);
+    friend bool LikeTerms(const MTerm& a, const MTerm& b);
 
     void MarkChanged();
     static MTerm Quotient(const MTerm& a, const MTerm& b);
