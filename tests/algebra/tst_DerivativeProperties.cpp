@@ -197,6 +197,15 @@ bool RefusedForTinyDenominator(const MExpression& e, double x)
     return false;
 }
 
+// Whether e's value at x holds, to a tenth of the agreement's tolerance, when x changes by a part in 10^9.
+// An expanded power whose terms near 1e12 cancel to 1e-3 (the exponent of 5^((-5x - 5x^2)^12) at x = -1.1)
+// rounds to a different value at each such x; a wrong form moves smoothly.
+bool HoldsNearby(const MExpression& e, double x, double value, double scale)
+{
+    double nearby = 0;
+    return e.Evaluate(nearby, 'x', x * (1 + 1e-9)) && std::fabs(nearby - value) <= 1e-7 * std::max(scale, std::fabs(value));
+}
+
 // One block of seeded expressions: the derivative against the numeric one at every point where f is
 // smooth, and with simplified set, the derivative after Simplify(MSimplifyMode::Standard) against it where the derivative agreed.
 struct BlockResult
@@ -205,6 +214,7 @@ struct BlockResult
     QStringList undefined;
     int refused = 0;
     int tinyDenominators = 0;
+    int unsettled = 0;
     int checkedExpressions = 0;
     int checkedPoints = 0;
 };
@@ -265,6 +275,10 @@ BlockResult CheckBlock(int seed, bool simplified)
                 ++r.tinyDenominators;
                 continue;
             }
+            if (simplified && s.Evaluate(after, 'x', x) && !Agrees(after, numeric, scale) && !HoldsNearby(s, x, after, scale)) {
+                ++r.unsettled;
+                continue;
+            }
             if (simplified && (!s.Evaluate(after, 'x', x) || !Agrees(after, numeric, scale))) {
                 r.wrong << QString("%1 at %2: %3 against %4, derivative %5 simplified to %6")
                                .arg(Text(f)).arg(x)
@@ -281,8 +295,9 @@ BlockResult CheckBlock(int seed, bool simplified)
 void Report(const BlockResult& r)
 {
     qInfo("%d of %d expressions checked at %d points; %d refused, %d points without a derivative value, %d "
-          "simplified ones over a denominator too small to evaluate",
-          r.checkedExpressions, BlockSize, r.checkedPoints, r.refused, int(r.undefined.size()), r.tinyDenominators);
+          "simplified ones over a denominator too small to evaluate, %d where their rounding does not settle",
+          r.checkedExpressions, BlockSize, r.checkedPoints, r.refused, int(r.undefined.size()), r.tinyDenominators,
+          r.unsettled);
     for (int i = 0; i < std::min<int>(r.wrong.size(), 10); ++i)
         qWarning("%s", qPrintable(r.wrong.at(i)));
 }

@@ -117,8 +117,11 @@ bool MayCancel(const std::vector<MExpression*>& top, const std::vector<std::uniq
         if (IsPowerNode(b.get()))
             return true;
     }
+    // Past the value points, points further out and below 0: a root of a quartic that is negative near the
+    // origin has values there.
+    static const double points[] = {ValuePoints[0], ValuePoints[1], ValuePoints[2], -0.6529, -1.7341, 3.4567, -2.8813};
     std::vector<double> down(bottomCopies.size());
-    for (const double x : ValuePoints) {
+    for (const double x : points) {
         bool defined = true;
         for (size_t j = 0; j < bottomCopies.size() && defined; ++j)
             defined = bottomCopies[j]->Evaluate(down[j], 'x', x);

@@ -69,17 +69,27 @@ inline bool ConvergedAtStep(const RealFunction& f, double x, double h, double& s
     double coarse = 0, fine = 0;
     if (!RichardsonDerivative(f, x, 1, coarse, h) || !RichardsonDerivative(f, x, 1, fine, h / 2))
         return false;
-    // Values equal to the last bit either side: rounded flat ((1 + 10x^8)^(1/5) - 1 near 0), no sample.
     double left = 0, right = 0;
-    if (!f(x - h, left) || !f(x + h, right) || left == right)
+    if (!f(x - h, left) || !f(x + h, right))
         return false;
     double largest = 0;
+    bool flat = true;
     for (int k = -2; k <= 2; ++k) {
         double y = 0;
         if (!f(x + k * h / 2, y))
             return false;
         largest = std::max(largest, std::fabs(y));
+        flat = flat && y == left;
     }
+    // Equal to the last bit across the step (ln(x^5)/ln(x^10) = 1/2): the slope is below what the rounding
+    // of the values lets through. Flat at 0 is cancellation ((1 + 10x^8)^(1/5) - 1 near 0), no sample.
+    if (flat && largest > 0) {
+        slope = 0;
+        noise = 256 * 2.3e-16 * largest / (h / 8);
+        return true;
+    }
+    if (left == right)
+        return false;
     const double delta = 1e-3 * h;
     double rounding = 2.3e-16 * largest;
     double y[5];
@@ -136,10 +146,12 @@ inline bool IsSlopeAt(const MExpression& row, const MExpression& f, char x, cons
         // (cot(cot(2x^5)) near 0, sin(u^2) with u large) is beyond what differences of doubles resolve.
         double at = 0;
         fx(p, at);
+        // Such a point still counts where the two agree: a wrong row meets a settled slope there only by chance.
         const double finest = 2e-6 * std::max(0.1, std::fabs(p));
-        if (std::max(std::fabs(value), std::fabs(numeric)) * finest > 0.01 * std::max(1.0, std::fabs(at)))
+        const bool agree = std::fabs(value - numeric) <= 1e-6 * std::max(1.0, std::fabs(numeric)) + 4 * noise;
+        if (!agree && std::max(std::fabs(value), std::fabs(numeric)) * finest > 0.01 * std::max(1.0, std::fabs(at)))
             continue;
-        if (std::fabs(value - numeric) > 1e-6 * std::max(1.0, std::fabs(numeric)) + 4 * noise) {
+        if (!agree) {
             if (why)
                 *why = QString("at %1 the row gives %2, the slope is %3").arg(p).arg(value, 0, 'g', 12).arg(numeric, 0, 'g', 12);
             return false;

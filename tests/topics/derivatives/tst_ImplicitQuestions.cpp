@@ -72,15 +72,22 @@ bool PartialsWithStep(const Curve& c, double x, double y, double h, Partials& p)
 
 double Expected(const Partials& p, int order);
 
-// The partials at a step and at half of it, when the derivative they give agrees (beside a pole or
-// where F is steep the differences do not settle: no sample there).
+double Tolerance(int order)
+{
+    return order == 1 ? 1e-6 : 1e-5;
+}
+
+// The partials at a step and at half of it, when the derivative they give agrees to a tenth of the
+// comparison's tolerance (beside a pole or where F is steep the differences do not settle: no sample
+// there). Second differences at these steps carry rounding near 1e-7 of F's size: 7x^3 + y^2 = 8 at
+// (-2, 8) settles only to 1.0e-7.
 bool PartialsAt(const Curve& c, double x, double y, Partials& p, int order = 1)
 {
     Partials fine{};
     if (!PartialsWithStep(c, x, y, 2e-3, p) || !PartialsWithStep(c, x, y, 1e-3, fine))
         return false;
     const double a = Expected(p, order), b = Expected(fine, order);
-    if (!std::isfinite(a) || !std::isfinite(b) || std::fabs(a - b) > 1e-7 * std::max(1.0, std::fabs(b)))
+    if (!std::isfinite(a) || !std::isfinite(b) || std::fabs(a - b) > 0.1 * Tolerance(order) * std::max(1.0, std::fabs(b)))
         return false;
     p = fine;
     return true;
@@ -96,8 +103,7 @@ double Expected(const Partials& p, int order)
 
 bool Close(double stated, double expected, int order)
 {
-    const double tolerance = order == 1 ? 1e-6 : 1e-5;
-    return std::fabs(stated - expected) <= tolerance * std::max(1.0, std::fabs(expected));
+    return std::fabs(stated - expected) <= Tolerance(order) * std::max(1.0, std::fabs(expected));
 }
 
 // The row states the derivative: in general at sample points where F_y is clear of 0 (three at least),

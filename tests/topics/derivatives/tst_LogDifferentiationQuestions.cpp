@@ -15,6 +15,7 @@
 #include "CArchive.h"
 #include "MExpQuestion.h"
 #include "MPreferences.h"
+#include "ValueEquality.h"
 
 #include <QtCore/QBuffer>
 #include <QtTest/QtTest>
@@ -112,6 +113,8 @@ private slots:
     void logarithmic();
 
     void storedRecordsOutOfRange();
+    void tinyFunctionsAreRedrawn_data();
+    void tinyFunctionsAreRedrawn();
     void redrawsRunOutAsInvalid();
     void directions();
     void spaceAfterAQuestion();
@@ -183,6 +186,38 @@ void TestLogDifferentiationQuestions::logarithmic()
             divided = divided || f.divisor;
         }
     }
+}
+
+void TestLogDifferentiationQuestions::tinyFunctionsAreRedrawn_data()
+{
+    QTest::addColumn<unsigned>("seed");
+    QTest::addColumn<int>("answers");
+    for (unsigned seed : {63u, 80u})
+        for (int a = 1; a < 3; ++a)
+            QTest::newRow(qPrintable(QString("seed %1, %2").arg(seed).arg(kForms[a]))) << seed << a;
+}
+
+void TestLogDifferentiationQuestions::tinyFunctionsAreRedrawn()
+{
+    // These seeds first draw a quotient of high powers below 1e-9 at every sample point, where y times
+    // any sum agrees in value with the answer: no wrong choice could be placed and the question was dropped.
+    QFETCH(unsigned, seed);
+    QFETCH(int, answers);
+    G set;
+    MTopicRecord& o = set.TopicOptions()->m_settings;
+    o.SetInt(G::ComplexityField, 4);
+    o.SetInt(G::AnswersField, answers);
+    o.SetInt(G::QuestionTypeField, 0);
+    o.SetText(G::CoefficientSizeField, "5");
+    o.SetText(G::ExponentSizeField, "10");
+    std::srand(seed);
+    std::unique_ptr<MQuestion> q;
+    MExpQuestion* question = nullptr;
+    ChoiceChecks::MakeQuestionWithin(set, seed, q, question, 3 * ChoiceChecks::kSlowSeconds);
+    QVERIFY(question);
+    const QString where = QString::fromUtf8(question->GetQuestionText().GetString());
+    QVERIFY2(!question->IsInvalid(), qPrintable(where));
+    QVERIFY2(!HaveEqualValues(set.LastFunction(), MExpression(0)), qPrintable(where));
 }
 
 void TestLogDifferentiationQuestions::storedRecordsOutOfRange()

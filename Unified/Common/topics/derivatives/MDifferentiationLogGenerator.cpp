@@ -182,6 +182,10 @@ bool MDifferentiationLogGenerator::MakeQuestion(MExpQuestion&, MTopicDraft& draf
         factored.Simplify(MSimplifyMode::Factored);
         if (factored.HashCode() != m_function.HashCode() || !HasRealStretch(m_function, x))
             continue;
+        // Choices are told apart by their values to within 1e-9 of 1: where the function is smaller than
+        // that at every sample point, y times any sum agrees with the answer and no wrong choice is found.
+        if (HaveEqualValues(m_function, MExpression(0)))
+            continue;
         p = m_function * m_sum;
         RootsToPowers(p);
         p.Simplify(MSimplifyMode::UntilStable);
