@@ -69,27 +69,17 @@ inline bool ConvergedAtStep(const RealFunction& f, double x, double h, double& s
     double coarse = 0, fine = 0;
     if (!RichardsonDerivative(f, x, 1, coarse, h) || !RichardsonDerivative(f, x, 1, fine, h / 2))
         return false;
+    // Values equal to the last bit either side: rounded flat ((1 + 10x^8)^(1/5) - 1 near 0), no sample.
     double left = 0, right = 0;
-    if (!f(x - h, left) || !f(x + h, right))
+    if (!f(x - h, left) || !f(x + h, right) || left == right)
         return false;
     double largest = 0;
-    bool flat = true;
     for (int k = -2; k <= 2; ++k) {
         double y = 0;
         if (!f(x + k * h / 2, y))
             return false;
         largest = std::max(largest, std::fabs(y));
-        flat = flat && y == left;
     }
-    // Equal to the last bit across the step (ln(x^5)/ln(x^10) = 1/2): the slope is below what the rounding
-    // of the values lets through. Flat at 0 is cancellation ((1 + 10x^8)^(1/5) - 1 near 0), no sample.
-    if (flat && largest > 0) {
-        slope = 0;
-        noise = 256 * 2.3e-16 * largest / (h / 8);
-        return true;
-    }
-    if (left == right)
-        return false;
     const double delta = 1e-3 * h;
     double rounding = 2.3e-16 * largest;
     double y[5];
@@ -137,10 +127,18 @@ inline bool IsSlopeAt(const MExpression& row, const MExpression& f, char x, cons
 {
     const RealFunction fx = FunctionIn(InRadians(f), x);
     const RealFunction gx = FunctionIn(InRadians(row), x);
+    // A function of one value at every point (ln(x^5)/ln(x^10) = 1/2) is flat to the last bit, where the
+    // differences give no sample: its slope is 0. Rounded flat near a point only, it is not constant.
+    double first = 0;
+    bool constant = points.size() >= 3 && fx(points[0], first);
+    for (size_t i = 1; i < points.size() && constant; ++i) {
+        double y = 0;
+        constant = fx(points[i], y) && std::fabs(y - first) <= 1e-12 * std::max(1.0, std::fabs(first));
+    }
     int compared = 0;
     for (double p : points) {
         double numeric = 0, noise = 0, value = 0;
-        if (!SettledSlope(fx, p, numeric, noise) || !gx(p, value))
+        if (!(constant || SettledSlope(fx, p, numeric, noise)) || !gx(p, value))
             continue;
         // A slope that turns the function by more than a hundredth of its size over the finest step
         // (cot(cot(2x^5)) near 0, sin(u^2) with u large) is beyond what differences of doubles resolve.
