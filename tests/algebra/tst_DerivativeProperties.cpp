@@ -269,22 +269,25 @@ BlockResult CheckBlock(int seed, bool simplified)
                                .arg(Text(f)).arg(x).arg(value, 0, 'g', 15).arg(numeric, 0, 'g', 15).arg(Text(d));
                 continue;
             }
+            if (!simplified)
+                continue;
             double after = 0;
-            if (simplified && !s.Evaluate(after, 'x', x) && RefusedForTinyDenominator(s, x)) {
+            const bool hasValue = s.Evaluate(after, 'x', x);
+            if (!hasValue && RefusedForTinyDenominator(s, x)) {
                 // 5^(-5x^3) simplifies to 1/5^(5x^3), whose denominator at x = -2.3 the evaluator takes for 0.
                 ++r.tinyDenominators;
                 continue;
             }
-            if (simplified && s.Evaluate(after, 'x', x) && !Agrees(after, numeric, scale) && !HoldsNearby(s, x, after, scale)) {
+            if (hasValue && Agrees(after, numeric, scale))
+                continue;
+            if (hasValue && !HoldsNearby(s, x, after, scale)) {
                 ++r.unsettled;
                 continue;
             }
-            if (simplified && (!s.Evaluate(after, 'x', x) || !Agrees(after, numeric, scale))) {
-                r.wrong << QString("%1 at %2: %3 against %4, derivative %5 simplified to %6")
-                               .arg(Text(f)).arg(x)
-                               .arg(s.Evaluate(after, 'x', x) ? QString::number(after, 'g', 15) : QString("no value"))
-                               .arg(numeric, 0, 'g', 15).arg(Text(d), Text(s));
-            }
+            r.wrong << QString("%1 at %2: %3 against %4, derivative %5 simplified to %6")
+                           .arg(Text(f)).arg(x)
+                           .arg(hasValue ? QString::number(after, 'g', 15) : QString("no value"))
+                           .arg(numeric, 0, 'g', 15).arg(Text(d), Text(s));
         }
         if (any)
             ++r.checkedExpressions;
