@@ -126,10 +126,11 @@ inline std::vector<SamplePoint> SmoothPoints(const MExpression& f, char variable
             continue;
         const double scale = 1e-2 * std::max(1.0, std::fabs(y));
         for (double h = std::min(1e-4, std::fabs(x) / 8); h >= 1e-7 * std::fabs(x); h /= 10) {
-            // Several offsets, not multiples of one another: a function oscillating far faster than the
-            // step (cos of a huge u) can come back near its value at two offsets by chance, not at all.
+            // Several offsets with no common measure: a function oscillating far faster than the step
+            // (cos of a huge u) can come back near its value at two offsets by chance, not at all. Offsets
+            // that are all multiples of one (0.1 h) are fooled by a period that divides it.
             bool flat = true;
-            for (double offset : {-2.0, -1.3, -0.7, 0.7, 1.3, 2.0}) {
+            for (double offset : {-1.9319, -1.4142, -0.7071, 0.6180, 1.2599, 1.7321}) {
                 double near = 0;
                 flat = flat && fx(x + offset * h, near) && std::fabs(near - y) <= scale;
             }
@@ -193,6 +194,13 @@ inline Agreement NumericAgreement(const MExpression& antiderivative, const MExpr
         double expected = 0, slope = 0, value = 0;
         if (!fx(p.x, expected) || !Fx(p.x, value) || !RichardsonDerivative(Fx, p.x, 1, slope, p.h / 2))
             continue;
+        // F one value to the last bit across the step, where a slope like f's would move it by many units
+        // of its last place: its formula rounds to steps wider than the differences here (the arc secant
+        // of a secant near 1), and its differences say nothing.
+        double before = 0, after = 0;
+        if (Fx(p.x - p.h, before) && Fx(p.x + p.h, after) && before == value && after == value
+            && std::fabs(expected) * p.h > 64 * DBL_EPSILON * std::fabs(value))
+            continue;
         double error = 0;
         bool estimated = true;
         for (const SamplePoint& other : {SamplePoint{p.x, p.h}, SamplePoint{p.x * (1 + 1e-9), p.h / 2},
@@ -210,7 +218,28 @@ inline Agreement NumericAgreement(const MExpression& antiderivative, const MExpr
         }
         // Rounding of the differences grows with the size of F's terms over h.
         const double rounding = 200 * DBL_EPSILON * AbsoluteScale(antiderivative, variable, p.x) / p.h;
-        Compare(a, p.x, slope, expected, allowed + 10 * error + rounding, "numeric");
+        double tolerance = allowed + 10 * error + rounding;
+        if (std::fabs(slope - expected) > tolerance) {
+            // Moves of 1e-9 can leave F rounded alike (a formula that rounds to steps wider than that);
+            // moves of 1e-6 and 1e-5 round it afresh, and change a true difference of slopes only by as
+            // much. Made only here: nearly every point agrees at once.
+            double spread = 0;
+            bool spreadKnown = true;
+            for (double move : {1e-6, -1e-6, 1e-5, -1e-5}) {
+                const double moved = p.x * (1 + move);
+                double s = 0, e = 0;
+                spreadKnown = spreadKnown && fx(moved, e) && RichardsonDerivative(Fx, moved, 1, s, p.h / 2);
+                spread = std::max(spread, std::fabs((s - e) - (slope - expected)));
+            }
+            if (spreadKnown && spread > 1e3 * allowed) {
+                if (std::fabs(slope - expected) > 1e3 * spread + allowed)
+                    Compare(a, p.x, slope, expected, 1e3 * spread + allowed, "numeric");
+                continue;
+            }
+            if (spreadKnown)
+                tolerance += 10 * spread;
+        }
+        Compare(a, p.x, slope, expected, tolerance, "numeric");
     }
     return a;
 }
