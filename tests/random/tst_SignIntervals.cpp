@@ -278,13 +278,20 @@ private slots:
         QTest::newRow("function undefined everywhere") << "sqrt(-1 - x^2)" << "x^2 - 1";
         QTest::newRow("solver failure") << "x^4" << "-8x^3 - 36x^2 + 112x + 432";
         QTest::newRow("critical values without numbers") << "sin(x)" << "cos(x)";
+        // (x^2 - 25)^3 multiplied out has numbers past the factoring searches: poles the solver cannot
+        // find, which once split the line at 0 alone.
+        QTest::newRow("unsolved poles") << "3x/((x - 5)(x + 5))" << "(6x^3 + 450x)/(x^6 - 75x^4 + 1875x^2 - 15625)";
+        QTest::newRow("unsolved poles, no zeros") << "3(x + 2)(x - 2)/((x + 5)(x - 5))"
+                                                  << "(378x^2 + 3150)/(x^6 - 75x^4 + 1875x^2 - 15625)";
+        QTest::newRow("unsolved pole of a power") << "x" << "(x^3 - 75x^2 + 1875x - 15625)^(-1)";
     }
     void badInputEndsWithoutIntervals()
     {
         QFETCH(QString, f);
         QFETCH(QString, g);
         MMathList pos, neg;
-        SignIntervals(Expr(qPrintable(f)), Expr(qPrintable(g)), &pos, &neg, MExpression(0), 0, 0);
+        QVERIFY(!SignIntervals(Expr(qPrintable(f)), Expr(qPrintable(g)), &pos, &neg, MExpression(0), 0, 0)
+                || QString(QTest::currentDataTag()) == "function undefined everywhere");
         QCOMPARE(pos.GetCount() + neg.GetCount(), 0);
         SignIntervals(Expr(qPrintable(f)), Expr(qPrintable(g)), nullptr, nullptr, MExpression(0), 1, 1);
     }

@@ -22,19 +22,21 @@ bool HoldsVariable(const MExpression& e)
     return e.CountVariables(true, true) > 0;
 }
 
-void ExcludedAt(const MExpression& node, MSolutionSet& set, const IntervalBounds* domain, int depth)
+// False when a denominator or the base of a power could not be solved: the set then misses values.
+bool ExcludedAt(const MExpression& node, MSolutionSet& set, const IntervalBounds* domain, int depth)
 {
     set.Clear();
     if (node.GetNodeType() == NodeTerm || !node.IsLegal() || depth > MaxAnalysisDepth) {
         // x^-1 as a leaf: the variable with a negative exponent excludes 0.
         if (node.GetNodeType() == NodeTerm && HoldsVariable(node) && node.Degree(true, false) < 0)
             set.AddSolution(MExpression(0), 1);
-        return;
+        return true;
     }
+    bool complete = true;
     MSolutionSet part;
     for (int32_t i = 0; i < node.GetChildCount(); ++i) {
         if (const MExpression* child = node.GetChild(i)) {
-            ExcludedAt(*child, part, domain, depth + 1);
+            complete = ExcludedAt(*child, part, domain, depth + 1) && complete;
             set.UnionWith(part);
         }
     }
@@ -45,21 +47,27 @@ void ExcludedAt(const MExpression& node, MSolutionSet& set, const IntervalBounds
         const MEquation zero(*second, MExpression(0));
         if (zero.Solve(part, domain, 1))
             set.UnionWith(part);
+        else if (HoldsVariable(*second))
+            complete = false;
     } else if (node.GetNodeType() == NodePower && first && second) {
-        MSolutionSet baseZeros;
-        if (!first->SolveEqualsZero(baseZeros, domain))
-            return;
         double exponent = 0;
-        if (!HoldsVariable(*second) && second->Evaluate(exponent, 0, 0.0)) {
+        const bool constantExponent = !HoldsVariable(*second) && second->Evaluate(exponent, 0, 0.0);
+        MSolutionSet baseZeros;
+        if (!first->SolveEqualsZero(baseZeros, domain)) {
+            // The zeros of a base under a negative exponent are poles.
+            return complete && !(constantExponent && exponent < 0 && HoldsVariable(*first));
+        }
+        if (constantExponent) {
             // A negative constant exponent divides by the base.
             if (exponent < 0)
                 set.UnionWith(baseZeros);
-            return;
+            return complete;
         }
         MSolutionSet exponentZeros;
         if (second->SolveEqualsZero(exponentZeros, domain))
             set.UnionWith(baseZeros.Intersection(exponentZeros));
     }
+    return complete;
 }
 
 // The leading coefficient of a polynomial of degree n: its n-th derivative divided by n!, which holds
@@ -113,13 +121,16 @@ bool MExpression::FindDiscontinuities(MSolutionSet& holes, MSolutionSet& asympto
     MExpression denominator;
     q.SplitFraction(numerator, denominator);
 
+    // A denominator the solver cannot solve has poles it does not know: no discontinuities rather than
+    // too few, which would read as a function continuous across them.
     MSolutionSet poles;
-    if (denominator.CountVariables(true, true) == 1)
-        denominator.SolveEqualsZero(poles, domain);
+    if (denominator.CountVariables(true, true) == 1 && !denominator.SolveEqualsZero(poles, domain))
+        return false;
     if (poles.GetKind() != SolutionFinite)
         return false;
     MSolutionSet excluded;
-    ExcludedValues(excluded, domain);
+    if (!ExcludedAt(*this, excluded, domain, 0))
+        return false;
     if (excluded.GetKind() != SolutionFinite)
         return false;
     if (poles.GetCount() == 0 && excluded.GetCount() == 0)

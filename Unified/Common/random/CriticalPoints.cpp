@@ -56,10 +56,10 @@ bool ChangesSign(const MExpression& normalized, double v)
 }
 
 // Appends the merged critical values of g at which f has a value and, with signTest, g changes sign.
-void AddPointsOf(const MExpression& f, const MExpression& g, MSolutionSet& result, bool signTest)
+bool AddPointsOf(const MExpression& f, const MExpression& g, MSolutionSet& result, bool signTest)
 {
     MSolutionSet merged, zeros, undefinedPoints, poles;
-    MergeCriticalValues(g, merged, zeros, undefinedPoints, poles);
+    const bool found = MergeCriticalValues(g, merged, zeros, undefinedPoints, poles);
     MExpression normalized(g);
     normalized.Normalize();
     for (int i = 0; i < merged.GetCount(); ++i) {
@@ -72,6 +72,7 @@ void AddPointsOf(const MExpression& f, const MExpression& g, MSolutionSet& resul
             continue;
         result.AddSolution(v, 1);
     }
+    return found;
 }
 
 } // namespace
@@ -84,7 +85,14 @@ bool MergeCriticalValues(const MExpression& f, MSolutionSet& merged, MSolutionSe
     // A constant has no critical value; the solver refuses it, which is no failure.
     const bool constant = copy.IsLegal() && copy.IsValid() && copy.CountVariables(true, true) == 0;
     const bool solved = constant || copy.SolveEqualsZero(zeros);
-    const bool found = copy.FindDiscontinuities(undefinedPoints, poles);
+    // Multiplied out, a power of a denominator can have numbers past the factoring searches
+    // ((x^2 + 25)^3 has 15625); f as it came keeps the factors for the discontinuity search.
+    bool found = copy.FindDiscontinuities(undefinedPoints, poles);
+    if (!found) {
+        undefinedPoints.Clear();
+        poles.Clear();
+        found = f.FindDiscontinuities(undefinedPoints, poles);
+    }
     undefinedPoints.RemoveNonReal();
     zeros.RemoveNonReal();
     poles.RemoveNonReal();
@@ -134,16 +142,16 @@ bool MergeSortedCriticalValues(const MSolutionSet& zeros, const MSolutionSet& po
     return !skipped;
 }
 
-void FindCriticalPoints(const MExpression& f, const MExpression& derivative, MSolutionSet& result,
+bool FindCriticalPoints(const MExpression& f, const MExpression& derivative, MSolutionSet& result,
                         int requireSignChange)
 {
-    AddPointsOf(f, derivative, result, requireSignChange != 0);
+    return AddPointsOf(f, derivative, result, requireSignChange != 0);
 }
 
-void FindInflectionPoints(const MExpression& f, const MExpression& secondDerivative, MSolutionSet& result,
+bool FindInflectionPoints(const MExpression& f, const MExpression& secondDerivative, MSolutionSet& result,
                           int acceptWithoutSignChange)
 {
-    AddPointsOf(f, secondDerivative, result, acceptWithoutSignChange == 0);
+    return AddPointsOf(f, secondDerivative, result, acceptWithoutSignChange == 0);
 }
 
 bool EvaluateNearPoint(const MExpression& f, const MExpression& x0, double& value, int side)

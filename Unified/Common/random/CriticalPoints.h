@@ -18,12 +18,13 @@ bool MergeSortedCriticalValues(const MSolutionSet& zeros, const MSolutionSet& po
                                const MSolutionSet& undefinedPoints, MSolutionSet& merged);
 
 // Appends each critical value of the derivative at which f has a value; with requireSignChange set,
-// only those across which the derivative changes sign.
-void FindCriticalPoints(const MExpression& f, const MExpression& derivative, MSolutionSet& result,
+// only those across which the derivative changes sign. False when the critical values could not all be
+// found (those found are still appended).
+bool FindCriticalPoints(const MExpression& f, const MExpression& derivative, MSolutionSet& result,
                         int requireSignChange);
 // Appends each critical value of the second derivative at which f has a value and, unless
-// acceptWithoutSignChange is set, across which the second derivative changes sign.
-void FindInflectionPoints(const MExpression& f, const MExpression& secondDerivative, MSolutionSet& result,
+// acceptWithoutSignChange is set, across which the second derivative changes sign. False as above.
+bool FindInflectionPoints(const MExpression& f, const MExpression& secondDerivative, MSolutionSet& result,
                           int acceptWithoutSignChange);
 
 // f at x0 (side 0), just left of it (side 1) or just right of it (any other side); false when f has

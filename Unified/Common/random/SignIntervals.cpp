@@ -57,13 +57,13 @@ bool Holds(const MSolutionSet& set, const MExpression& v, double number)
 
 } // namespace
 
-void SignIntervals(MExpression function, MExpression signFunction, MMathList* positiveIntervals,
+bool SignIntervals(MExpression function, MExpression signFunction, MMathList* positiveIntervals,
                    MMathList* negativeIntervals, MExpression testPoint, int splitAtUndefinedPoints,
                    int timeDomain)
 {
     MSolutionSet values, zeros, undefinedPoints, poles;
     if (!MergeCriticalValues(signFunction, values, zeros, undefinedPoints, poles))
-        return;
+        return false;
 
     // Only the sign tests use a decimal e; the interval ends stay exact.
     const MExpression e(CString("e"));
@@ -126,6 +126,7 @@ void SignIntervals(MExpression function, MExpression signFunction, MMathList* po
         AppendPair(positiveIntervals, left, Infinity());
     else if (end.defined && end.negative)
         AppendPair(negativeIntervals, left, Infinity());
+    return true;
 }
 
 void FindIntercepts(const MExpression& f, MSolutionSet& xIntercepts, MSolutionSet& yIntercept)

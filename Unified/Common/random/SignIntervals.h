@@ -10,8 +10,9 @@ class MSolutionSet;
 // critical values of signFunction and appends each open interval, as a (left, right) pair, to the list
 // of its sign. A critical value across which the sign holds splits only at a pole of signFunction, or,
 // with splitAtUndefinedPoints set, at every critical value that is not a zero. testPoint decides the
-// sign when there is no critical value. Nothing is reported when the critical values cannot be found.
-void SignIntervals(MExpression function, MExpression signFunction, MMathList* positiveIntervals,
+// sign when there is no critical value. Nothing is reported, and false returned, when the critical values
+// cannot be found: no intervals would read as a function of one sign, or without one.
+bool SignIntervals(MExpression function, MExpression signFunction, MMathList* positiveIntervals,
                    MMathList* negativeIntervals, MExpression testPoint, int splitAtUndefinedPoints,
                    int timeDomain);
 

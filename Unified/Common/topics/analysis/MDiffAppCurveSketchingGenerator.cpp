@@ -398,34 +398,34 @@ MVerticalList MDiffAppCurveSketchingGenerator::AnalysisRows(const Sketch& sketch
         }
     }
     if (o.Int(FindCriticalPointsField)) {
-        FindCriticalPoints(f, fp, a.critical, 0);
+        a.complete = FindCriticalPoints(f, fp, a.critical, 0) && a.complete;
         a.critical.Sort();
         rows.ValueLine(a.critical, "No critical points exist.", "Critical point at: ", "Critical points at: ", variable);
         rows.End();
     }
     if (o.Int(FindIncDecField)) {
-        SignIntervals(f, fp, &a.increasing, &a.decreasing, MExpression(0), 0, 0);
+        a.complete = SignIntervals(f, fp, &a.increasing, &a.decreasing, MExpression(0), 0, 0) && a.complete;
         rows.IntervalHalf("Increasing: ", a.increasing);
         rows.Separate();
         rows.IntervalHalf("Decreasing: ", a.decreasing);
         rows.End();
     }
     if (o.Int(FindInflectionPointsField)) {
-        FindInflectionPoints(f, fpp, a.inflection, 0);
+        a.complete = FindInflectionPoints(f, fpp, a.inflection, 0) && a.complete;
         a.inflection.Sort();
         rows.ValueLine(a.inflection, "No inflection points exist.", "Inflection point at: ", "Inflection points at: ",
                        variable);
         rows.End();
     }
     if (o.Int(FindConcavityField)) {
-        SignIntervals(f, fpp, &a.concaveUp, &a.concaveDown, MExpression(0), 1, 0);
+        a.complete = SignIntervals(f, fpp, &a.concaveUp, &a.concaveDown, MExpression(0), 1, 0) && a.complete;
         rows.IntervalHalf("Concave up: ", a.concaveUp);
         rows.Separate();
         rows.IntervalHalf("Concave down: ", a.concaveDown);
         rows.End();
     }
     if (o.Int(FindExtremaField)) {
-        FindCriticalPoints(f, fp, a.critical, 0);
+        a.complete = FindCriticalPoints(f, fp, a.critical, 0) && a.complete;
         for (int i = 0; i < a.critical.GetCount(); ++i) {
             MExpression c;
             a.critical.GetValue(i, c);
@@ -497,6 +497,7 @@ bool MDiffAppCurveSketchingGenerator::MakeQuestion(MExpQuestion& question, MTopi
     const double size = o.Int(GraphSizeField) == 1 ? kLargeSize : kSmallSize;
     m_analysis = Analysis();
     m_rows = AnalysisRows(m_sketch, m_analysis);
+    sound = sound && m_analysis.complete;
 
     std::unique_ptr<MGeometryGraph> choice(ChoiceGraph(m_sketch, m_rows));
     MGeometryGraph* figure = NewPlane(size);

@@ -65,6 +65,8 @@ public:
         MMathList concaveDown;
         MMathList minima;
         MMathList maxima;
+        // False when the solver could not find every critical value of f' or f'' that a row reads.
+        bool complete = true;
     };
 
     static const MTopicFieldTable& Fields();

@@ -352,12 +352,13 @@ bool MIntervalTopicGenerator::MakeQuestion(MExpQuestion& question, MTopicDraft& 
         sound = d.Differentiate(letter, 0) != 0 && sound;
         if (m_concavity) {
             sound = d.Differentiate(letter, 0) != 0 && sound;
-            FindInflectionPoints(f, d, m_points, 0);
-            SignIntervals(f, d, &m_positive, &m_negative, MExpression(0), 1, 0);
+            // Values the solver cannot find would leave points and intervals out of the answer.
+            sound = FindInflectionPoints(f, d, m_points, 0) && sound;
+            sound = SignIntervals(f, d, &m_positive, &m_negative, MExpression(0), 1, 0) && sound;
         } else {
             d.Simplify(MSimplifyMode::Standard);
-            FindCriticalPoints(f, d, m_points, 0);
-            SignIntervals(f, d, &m_positive, &m_negative, MExpression(0), 0, 0);
+            sound = FindCriticalPoints(f, d, m_points, 0) && sound;
+            sound = SignIntervals(f, d, &m_positive, &m_negative, MExpression(0), 0, 0) && sound;
         }
     }
     if (m_concavity) {
