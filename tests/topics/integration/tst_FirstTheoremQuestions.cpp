@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace first_theorem_questions {
 
@@ -42,6 +43,7 @@ private slots:
     void seededQuestions();
     void linearAloneUsesSmallCoefficients();
     void valueZeroTakesFallbackChoices();
+    void wrongValuesDifferInValue();
 };
 
 void TestFirstTheoremQuestions::init()
@@ -154,10 +156,13 @@ void TestFirstTheoremQuestions::seededQuestions()
             QVERIFY(question->IsShapeAlwaysShown());
         }
     }
+    // A narrow window (a steep parabola whose vertex sits near its edge, a cube root that leaves it
+    // fast) leaves few integer ends, and the second integrand can be as narrow: one question in some
+    // hundreds is given up, and the set draws again.
     if (steep)
         QVERIFY2(invalid < count, qPrintable(QString("%1 of %2 invalid").arg(invalid).arg(count)));
     else
-        QCOMPARE(invalid, 0);
+        QVERIFY2(invalid <= count / 100, qPrintable(QString("%1 of %2 invalid").arg(invalid).arg(count)));
 }
 
 void TestFirstTheoremQuestions::linearAloneUsesSmallCoefficients()
@@ -206,6 +211,30 @@ void TestFirstTheoremQuestions::valueZeroTakesFallbackChoices()
         QVERIFY(ChoiceChecks::ChoiceFault(*question).isEmpty());
     }
     QVERIFY(zeros > 0);
+}
+
+void TestFirstTheoremQuestions::wrongValuesDifferInValue()
+{
+    // Past the 25th draw the wrong values are small integers and halves, so they repeat; a value given
+    // once is not given again for the question, however it is written.
+    class Probe : public G
+    {
+    public:
+        using G::WrongValue;
+    };
+    Probe set;
+    std::srand(11);
+    std::vector<double> given;
+    for (int counter = 26; counter < 226; ++counter) {
+        MExpression wrong;
+        double value = 0;
+        if (!set.WrongValue(counter, MExpression(5), 5, 0, wrong, value))
+            continue;
+        for (double earlier : given)
+            QVERIFY2(std::fabs(earlier - value) > 1e-9, qPrintable(QString("%1 given twice").arg(value)));
+        given.push_back(value);
+    }
+    QVERIFY2(given.size() >= 6, qPrintable(QString::number(given.size())));
 }
 
 } // namespace first_theorem_questions

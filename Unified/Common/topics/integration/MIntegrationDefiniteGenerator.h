@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class MExpression;
 class MGeometryGraph;
@@ -62,11 +63,14 @@ protected:
                               const CString& letter);
     // A wrong value: from the 26th attempt, or beside a right value of 0, an integer in -3..3 but 0 or
     // (50 %) its half; else the right one with its constants perturbed (keepNonNegative as given);
-    // simplified. False when it has no finite value or the right one's.
-    static bool WrongValue(int counter, const MExpression& right, double rightValue, int keepNonNegative,
-                           MExpression& wrong, double& value);
+    // simplified. False when it has no finite value, the right one's, or that of a wrong value given
+    // before for this question (written another way, as ln 4 - 2 ln 2 beside 0).
+    bool WrongValue(int counter, const MExpression& right, double rightValue, int keepNonNegative,
+                    MExpression& wrong, double& value);
 
 private:
     int m_blankGraphField;
     int m_functionGraphField;
+    // The values WrongValue has given for the question FinishIntegrandDraft last finished.
+    std::vector<double> m_wrongValues;
 };
