@@ -214,7 +214,7 @@ QString QuestionFault(const G& set, const MExpQuestion& q, int provide, int dete
         }
         tenths.push_back(tenth);
         if (i != q.GetCorrectChoice() && std::fabs(v - wanted) < 0.05)
-            return QString("choice %1 is right too").arg(i);
+            return QString("choice %1 is right too: %2 shows %3, wanted %4, answer %5").arg(i).arg(ChoiceChecks::ChoiceText(q, i)).arg(v, 0, 'g', 10).arg(wanted, 0, 'g', 10).arg(answerText);
     }
     return ChoiceChecks::ChoiceFault(q);
 }
@@ -228,6 +228,7 @@ private slots:
 
     void answersFromTheData_data();
     void answersFromTheData();
+    void wrongFormulaNearTheAnswerIsRefused();
     void fixedDataThroughTheHook();
     void everyAttemptCountsTowardTheFallback();
     void fallbackNumbersDifferFromEveryShownValue();
@@ -253,6 +254,28 @@ void TestGrowthDecayQuestions::answersFromTheData_data()
         for (int t = 0; t < 3; ++t)
             QTest::addRow("(%d,%d) %s", pair[0], pair[1], kTypes[t]) << pair[0] << pair[1] << t;
     }
+}
+
+// Coffee cooling from 79.9 to 72.2 °C in 3 minutes, 27 minutes on: the answer is 35.13 °C, and a
+// wrong formula (the times and differences swapped) gives 35.17, which reads as right.
+void TestGrowthDecayQuestions::wrongFormulaNearTheAnswerIsRefused()
+{
+    G set;
+    MTopicRecord& o = set.TopicOptions()->m_settings;
+    o.SetInt(G::ProvideField, 2);
+    o.SetInt(G::DetermineField, 0);
+    o.SetInt(G::ProblemTypeField, 1);
+    o.SetInt(G::AnswersField, 2);
+    o.SetInt(G::QuestionTypeField, 0);
+    const unsigned seed = 2617553;
+    std::srand(seed);
+    std::unique_ptr<MQuestion> q;
+    MExpQuestion* question = nullptr;
+    ChoiceChecks::MakeQuestionWithin(set, seed, q, question);
+    QVERIFY(question && !question->IsInvalid());
+    QCOMPARE(set.LastScenario().scenario, 12);
+    const QString fault = QuestionFault(set, *question, 2, 0, 2);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestGrowthDecayQuestions::answersFromTheData()

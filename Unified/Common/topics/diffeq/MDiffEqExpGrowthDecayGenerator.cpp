@@ -270,6 +270,7 @@ bool MDiffEqExpGrowthDecayGenerator::MakeQuestion(MExpQuestion& question, MTopic
                                 &shown))
         return false;
     m_answerExpression = AnswerExpression(m_provide, m_determine, m_decay, m_leaves);
+    m_answerShown = shown;
     m_used.push_back(ReadingOf(shown));
 
     if (o.Int(BlankGraphField))
@@ -451,6 +452,10 @@ bool MDiffEqExpGrowthDecayGenerator::NextWrongChoice(int, MMathList& candidate)
     // differ at one decimal but both show 75.05 %).
     const Reading reading = ReadingOf(shown);
     if (value == 0 || Used(reading))
+        return true;
+    // Within half a tenth of the answer it reads as right to a student who rounds on the way (a formula
+    // worth 35.17 beside the answer's 35.13).
+    if (std::fabs(shown - m_answerShown) < 0.05)
         return true;
     m_used.push_back(reading);
     candidate = list;

@@ -90,6 +90,8 @@ private:
     int m_provide = 0;
     int m_determine = 0;
     double m_answerValue = 0;
+    // The answer's value in the units its choice shows, unrounded.
+    double m_answerShown = 0;
     MExpression m_answerExpression;
     std::vector<Reading> m_used;  // how the choices made so far read, the correct one first
     int m_attempts = 0;
