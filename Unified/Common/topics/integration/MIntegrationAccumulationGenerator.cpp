@@ -72,19 +72,3 @@ int32_t MIntegrationAccumulationGenerator::FreeResponseSpace(const MMathList& an
     return measured.Measure().Height() + (HasGraph() ? 600 : 1000);
 }
 
-void MIntegrationAccumulationGenerator::StartChoiceValues(double answer)
-{
-    m_choiceValues.assign(1, answer);
-}
-
-bool MIntegrationAccumulationGenerator::TakeChoiceValue(double value)
-{
-    if (!std::isfinite(value))
-        return false;
-    for (double earlier : m_choiceValues) {
-        if (SameNumber(value, earlier))
-            return false;
-    }
-    m_choiceValues.push_back(value);
-    return true;
-}

@@ -33,13 +33,6 @@ protected:
     CString FindDirections(const CString& opening, const char* sketch, const char* title);
     // The answer's height and 600 twips under a graph, else 1000.
     int32_t FreeResponseSpace(const MMathList& answer) const;
-    // The values of the choices so far, the answer's first: a wrong choice of the value of any of them
-    // would read as right, or as a repeat.
-    void StartChoiceValues(double answer);
-    // False when the value has none or equals an earlier choice's; otherwise it is kept.
-    bool TakeChoiceValue(double value);
-
 private:
     int m_findField;
-    std::vector<double> m_choiceValues;
 };

@@ -126,7 +126,7 @@ MGeometryGraph* MIntegrationDefiniteGenerator::AttachDrawing(MExpQuestion& quest
 void MIntegrationDefiniteGenerator::FinishIntegrandDraft(MExpQuestion& question, MTopicDraft& draft,
                                                          const MDefiniteIntegrand& w, const CString& letter)
 {
-    m_wrongValues.clear();
+    m_choiceValues.clear();
     draft.signature[0] = w.Piecewise() ? w.left.HashCode() : w.F.HashCode();
     draft.signature[1] = w.Piecewise() ? w.right.HashCode() : w.f.HashCode();
     draft.signature[2] = w.a.HashCode();
@@ -154,12 +154,24 @@ bool MIntegrationDefiniteGenerator::WrongValue(int counter, const MExpression& r
     }
     wrong.Simplify(MSimplifyMode::PositiveExponentsCombined);
     value = 0;
-    if (!wrong.IsValid() || !wrong.Evaluate(value, 0, 0) || !std::isfinite(value) || SameNumber(value, rightValue))
+    if (!wrong.IsValid() || !wrong.Evaluate(value, 0, 0) || SameNumber(value, rightValue))
         return false;
-    for (double given : m_wrongValues) {
-        if (SameNumber(value, given))
+    return TakeChoiceValue(value);
+}
+
+void MIntegrationDefiniteGenerator::StartChoiceValues(double answer)
+{
+    m_choiceValues.assign(1, answer);
+}
+
+bool MIntegrationDefiniteGenerator::TakeChoiceValue(double value)
+{
+    if (!std::isfinite(value))
+        return false;
+    for (double earlier : m_choiceValues) {
+        if (SameNumber(value, earlier))
             return false;
     }
-    m_wrongValues.push_back(value);
+    m_choiceValues.push_back(value);
     return true;
 }

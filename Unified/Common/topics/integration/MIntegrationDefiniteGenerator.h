@@ -67,10 +67,14 @@ protected:
     // before for this question (written another way, as ln 4 - 2 ln 2 beside 0).
     bool WrongValue(int counter, const MExpression& right, double rightValue, int keepNonNegative,
                     MExpression& wrong, double& value);
+    // The values of the choices so far, the answer's first: a wrong choice of the value of any of them
+    // would read as right, or as a repeat. FinishIntegrandDraft starts an empty list.
+    void StartChoiceValues(double answer);
+    // False when the value has none or equals an earlier choice's; otherwise it is kept.
+    bool TakeChoiceValue(double value);
 
 private:
     int m_blankGraphField;
     int m_functionGraphField;
-    // The values WrongValue has given for the question FinishIntegrandDraft last finished.
-    std::vector<double> m_wrongValues;
+    std::vector<double> m_choiceValues;
 };
