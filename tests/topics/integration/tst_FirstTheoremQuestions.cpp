@@ -215,20 +215,23 @@ void TestFirstTheoremQuestions::valueZeroTakesFallbackChoices()
 
 void TestFirstTheoremQuestions::wrongValuesDifferInValue()
 {
-    // Past the 25th draw the wrong values are small integers and halves, so they repeat; a value given
-    // once is not given again for the question, however it is written.
+    // Past the 25th draw, and beside a value of 0, the wrong values are small integers and halves, so
+    // they repeat; a value given once is not given again for the question, however it is written.
     class Probe : public G
     {
     public:
-        using G::WrongValue;
+        using G::NextWrongChoice;
+        using G::StartChoiceValues;
     };
     Probe set;
+    set.StartChoiceValues(0);
     std::srand(11);
     std::vector<double> given;
     for (int counter = 26; counter < 226; ++counter) {
-        MExpression wrong;
+        MMathList candidate;
+        QVERIFY(set.NextWrongChoice(counter, candidate));
         double value = 0;
-        if (!set.WrongValue(counter, MExpression(5), 5, 0, wrong, value))
+        if (candidate.GetCount() == 0 || !DefiniteChecks::StatedNumber(candidate, value))
             continue;
         for (double earlier : given)
             QVERIFY2(std::fabs(earlier - value) > 1e-9, qPrintable(QString("%1 given twice").arg(value)));

@@ -126,7 +126,6 @@ MGeometryGraph* MIntegrationDefiniteGenerator::AttachDrawing(MExpQuestion& quest
 void MIntegrationDefiniteGenerator::FinishIntegrandDraft(MExpQuestion& question, MTopicDraft& draft,
                                                          const MDefiniteIntegrand& w, const CString& letter)
 {
-    m_choiceValues.clear();
     draft.signature[0] = w.Piecewise() ? w.left.HashCode() : w.F.HashCode();
     draft.signature[1] = w.Piecewise() ? w.right.HashCode() : w.f.HashCode();
     draft.signature[2] = w.a.HashCode();
@@ -154,9 +153,7 @@ bool MIntegrationDefiniteGenerator::WrongValue(int counter, const MExpression& r
     }
     wrong.Simplify(MSimplifyMode::PositiveExponentsCombined);
     value = 0;
-    if (!wrong.IsValid() || !wrong.Evaluate(value, 0, 0) || SameNumber(value, rightValue))
-        return false;
-    return TakeChoiceValue(value);
+    return wrong.IsValid() && wrong.Evaluate(value, 0, 0) && std::isfinite(value) && !SameNumber(value, rightValue);
 }
 
 void MIntegrationDefiniteGenerator::StartChoiceValues(double answer)

@@ -63,12 +63,11 @@ protected:
                               const CString& letter);
     // A wrong value: from the 26th attempt, or beside a right value of 0, an integer in -3..3 but 0 or
     // (50 %) its half; else the right one with its constants perturbed (keepNonNegative as given);
-    // simplified. False when it has no finite value, the right one's, or that of a wrong value given
-    // before for this question (written another way, as ln 4 - 2 ln 2 beside 0).
-    bool WrongValue(int counter, const MExpression& right, double rightValue, int keepNonNegative,
-                    MExpression& wrong, double& value);
+    // simplified. False when it has no finite value or the right one's.
+    static bool WrongValue(int counter, const MExpression& right, double rightValue, int keepNonNegative,
+                           MExpression& wrong, double& value);
     // The values of the choices so far, the answer's first: a wrong choice of the value of any of them
-    // would read as right, or as a repeat. FinishIntegrandDraft starts an empty list.
+    // would read as right, or as a repeat (ln 4 - 2 ln 2 beside 0).
     void StartChoiceValues(double answer);
     // False when the value has none or equals an earlier choice's; otherwise it is kept.
     bool TakeChoiceValue(double value);

@@ -105,6 +105,7 @@ bool MIntegrationFirstTheoremGenerator::MakeQuestion(MExpQuestion& question, MTo
     }
     m_value = 0;
     w.V.Evaluate(m_value, 0, 0);
+    StartChoiceValues(m_value);
 
     draft.answer = ValueRow(w.V);
     FinishIntegrandDraft(question, draft, w, m_letter);
@@ -115,8 +116,9 @@ bool MIntegrationFirstTheoremGenerator::NextWrongChoice(int counter, MMathList& 
 {
     MExpression e;
     double value = 0;
-    // Not a number, or the answer's value again: no candidate; the frame counts the draw.
-    if (!WrongValue(counter, m_work.V, m_value, 0, e, value))
+    // Not a number, or the value of the answer or of an earlier choice again: no candidate; the frame
+    // counts the draw.
+    if (!WrongValue(counter, m_work.V, m_value, 0, e, value) || !TakeChoiceValue(value))
         return true;
     candidate = ValueRow(e);
     return true;
