@@ -25,6 +25,7 @@
 #include <cfloat>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -180,6 +181,23 @@ inline void Compare(Agreement& a, double x, double slope, double expected, doubl
         a.first = QString("at %1 the %2 slope is %3, the integrand %4").arg(x).arg(how).arg(slope).arg(expected);
 }
 
+// How far slope - f moves from difference (their difference at x) when x moves by each of the parts of
+// itself: a true difference of slopes moves only by as much as the move, rounding afresh by more. False
+// when a value is missing at a moved point.
+inline bool SpreadUnderMoves(const RealFunction& slopeAt, const RealFunction& fx, double x, double difference,
+                             std::initializer_list<double> moves, double& spread)
+{
+    spread = 0;
+    for (const double move : moves) {
+        const double moved = x * (1 + move);
+        double s = 0, e = 0;
+        if (!slopeAt(moved, s) || !fx(moved, e))
+            return false;
+        spread = std::max(spread, std::fabs((s - e) - difference));
+    }
+    return true;
+}
+
 // F' by central differences (two Richardson steps) against f, within the error the estimate shows:
 // how far it moves with the step halved or the point moved by 1e-9 of itself (which changes only the
 // rounding). A point where that error is large (F too noisy there, from cancellations in it) is passed
@@ -223,14 +241,12 @@ inline Agreement NumericAgreement(const MExpression& antiderivative, const MExpr
             // Moves of 1e-9 can leave F rounded alike (a formula that rounds to steps wider than that);
             // moves of 1e-6 and 1e-5 round it afresh, and change a true difference of slopes only by as
             // much. Made only here: nearly every point agrees at once.
+            const RealFunction numericSlope = [&](double at, double& s) {
+                return RichardsonDerivative(Fx, at, 1, s, p.h / 2);
+            };
             double spread = 0;
-            bool spreadKnown = true;
-            for (double move : {1e-6, -1e-6, 1e-5, -1e-5}) {
-                const double moved = p.x * (1 + move);
-                double s = 0, e = 0;
-                spreadKnown = spreadKnown && fx(moved, e) && RichardsonDerivative(Fx, moved, 1, s, p.h / 2);
-                spread = std::max(spread, std::fabs((s - e) - (slope - expected)));
-            }
+            const bool spreadKnown =
+                SpreadUnderMoves(numericSlope, fx, p.x, slope - expected, {1e-6, -1e-6, 1e-5, -1e-5}, spread);
             if (spreadKnown && spread > 1e3 * allowed) {
                 if (std::fabs(slope - expected) > 1e3 * spread + allowed)
                     Compare(a, p.x, slope, expected, 1e3 * spread + allowed, "numeric");
@@ -282,16 +298,11 @@ inline Agreement EngineAgreement(const MExpression& antiderivative, const MExpre
         if (!fx(p.x, expected) || !dx(p.x, slope))
             continue;
         // The rounding of an ill-conditioned formula shows as its spread under moves of 1e-9 of x.
-        double error = 0;
-        bool estimated = true;
         // Moves of 1e-9 can leave a cancelling difference (csc u − cot u for a tiny u) rounded alike;
         // moves of 1e-6 and 1e-5 round it afresh, and change a true difference of slopes only by as much.
-        for (double move : {1e-9, -1e-9, 1e-6, -1e-6, 1e-5, -1e-5}) {
-            const double moved = p.x * (1 + move);
-            double s = 0, e = 0;
-            estimated = estimated && dx(moved, s) && fx(moved, e);
-            error = std::max(error, std::fabs((s - e) - (slope - expected)));
-        }
+        double error = 0;
+        const bool estimated =
+            SpreadUnderMoves(dx, fx, p.x, slope - expected, {1e-9, -1e-9, 1e-6, -1e-6, 1e-5, -1e-5}, error);
         const double allowed = 1e-8 * std::max(1.0, std::fabs(expected));
         if (!estimated || error > 1e3 * allowed) {
             if (estimated && std::fabs(slope - expected) > 1e3 * error + allowed)

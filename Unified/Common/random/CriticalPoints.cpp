@@ -87,12 +87,9 @@ bool MergeCriticalValues(const MExpression& f, MSolutionSet& merged, MSolutionSe
     const bool solved = constant || copy.SolveEqualsZero(zeros);
     // Multiplied out, a power of a denominator can have numbers past the factoring searches
     // ((x^2 + 25)^3 has 15625); f as it came keeps the factors for the discontinuity search.
-    bool found = copy.FindDiscontinuities(undefinedPoints, poles);
-    if (!found) {
-        undefinedPoints.Clear();
-        poles.Clear();
-        found = f.FindDiscontinuities(undefinedPoints, poles);
-    }
+    // A search that fails leaves both sets as they were.
+    const bool found =
+        copy.FindDiscontinuities(undefinedPoints, poles) || f.FindDiscontinuities(undefinedPoints, poles);
     undefinedPoints.RemoveNonReal();
     zeros.RemoveNonReal();
     poles.RemoveNonReal();
