@@ -193,7 +193,9 @@ int CriticalPointsFitWindow(const MExpression& f, int windowMode, int noRoots)
     MExpression derivative(f);
     derivative.Differentiate(f.SoleVariable(), 0);
     MSolutionSet critical;
-    FindCriticalPoints(f, derivative, critical, 0);
+    // A point that could not be found could lie outside the window.
+    if (!FindCriticalPoints(f, derivative, critical, 0))
+        return 0;
     for (int i = 0; i < critical.GetCount(); ++i) {
         MExpression c;
         if (!critical.GetValue(i, c))

@@ -176,7 +176,8 @@ bool MMotionLineGenerator::DeriveMotion(MExpression& s, MExpression& v, MExpress
     v = Derivative(s);
     a = Derivative(v);
     stationary.Clear();
-    FindCriticalPoints(s, v, stationary, 0);
+    if (!FindCriticalPoints(s, v, stationary, 0))
+        return false;
     KeepFinite(stationary);
     for (int i = 0; i < stationary.GetCount(); ++i) {
         MExpression c;
@@ -186,21 +187,23 @@ bool MMotionLineGenerator::DeriveMotion(MExpression& s, MExpression& v, MExpress
     return true;
 }
 
-MSolutionSet MMotionLineGenerator::AccelerationStationary(const MExpression& a)
+MSolutionSet MMotionLineGenerator::AccelerationStationary(const MExpression& a, bool* complete)
 {
     MSolutionSet times;
     const MExpression j = Derivative(a);
-    if (j.CountVariables(true, true) > 0)
-        FindCriticalPoints(a, j, times, 0);
+    if (j.CountVariables(true, true) > 0 && !FindCriticalPoints(a, j, times, 0) && complete)
+        *complete = false;
     KeepFinite(times);
     times.RestrictBetween(MExpression(0), 0, MExpression(16), 0);
     return times;
 }
 
-MSolutionSet MMotionLineGenerator::InflectionTimes(const MExpression& s, const MExpression& a, int zeroIncluded)
+MSolutionSet MMotionLineGenerator::InflectionTimes(const MExpression& s, const MExpression& a, int zeroIncluded,
+                                                   bool* complete)
 {
     MSolutionSet times;
-    FindInflectionPoints(s, a, times, 1);
+    if (!FindInflectionPoints(s, a, times, 1) && complete)
+        *complete = false;
     KeepFinite(times);
     times.RestrictBetween(MExpression(0), zeroIncluded, MExpression(16), 0);
     return times;

@@ -83,12 +83,14 @@ protected:
     MExpression DrawPosition(const std::function<MExpression(const MExpression& B, const MExpression& A)>& quadratic =
                                  nullptr) const;
     // Simplifies s, then v = s' and a = v' and the stationary times of s; false when one of them is
-    // irrational (the caller draws again).
+    // irrational or they could not all be found (the caller draws again).
     static bool DeriveMotion(MExpression& s, MExpression& v, MExpression& a, MSolutionSet& stationary);
-    // The times in (0, 16) at which a is stationary.
-    static MSolutionSet AccelerationStationary(const MExpression& a);
-    // The inflection times of s in (0, 16), or [0, 16) when zeroIncluded.
-    static MSolutionSet InflectionTimes(const MExpression& s, const MExpression& a, int zeroIncluded);
+    // The times in (0, 16) at which a is stationary; *complete, when given, is cleared when they could
+    // not all be found.
+    static MSolutionSet AccelerationStationary(const MExpression& a, bool* complete = nullptr);
+    // The inflection times of s in (0, 16), or [0, 16) when zeroIncluded; *complete as above.
+    static MSolutionSet InflectionTimes(const MExpression& s, const MExpression& a, int zeroIncluded,
+                                        bool* complete = nullptr);
 
     // Draws the time and ends the question row with it, or with the interval of the find mode, which
     // holds the earliest of the stationary times; false when the interval ran out.

@@ -507,7 +507,9 @@ bool MDiffAppAbsoluteExtremaGenerator::MakeQuestion(MExpQuestion& question, MTop
         if (IsTrigonometric()) {
             sound = DrawTrigInterval(f);
         } else {
-            FindCriticalPoints(f, derivative, m_critical, 0);
+            // An extremum at a critical point not found would be missed.
+            if (!FindCriticalPoints(f, derivative, m_critical, 0))
+                continue;
             m_critical.Sort();
             if (m_intervalKind == 3 && HasFeatureBeyondInfiniteEnds())
                 continue;

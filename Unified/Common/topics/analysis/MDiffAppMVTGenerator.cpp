@@ -135,7 +135,8 @@ bool MDiffAppMVTGenerator::ChooseInterval(MeanValueProblem& p)
     const bool polynomial = p.family == QuadraticFamily || p.family == CubicFamily;
     int first = 0, last = 0;
     if (polynomial) {
-        FindCriticalPoints(p.f, LastDerivative(), p.criticalValues, 0);
+        if (!FindCriticalPoints(p.f, LastDerivative(), p.criticalValues, 0))
+            return false;
         p.criticalValues.Sort();
         MExpression c;
         if (p.criticalValues.GetValue(0, c) && !mvt_generator::TruncatedValue(c, first))

@@ -318,11 +318,11 @@ bool MDiffAppMotionLineGenerator::Derive(Motion& m) const
     const bool rational = DeriveMotion(m.s, m.v, m.a, m.turning);
     m.velocityTurning.Clear();
     m.accelerationZero.Clear();
-    FindInflectionPoints(m.s, m.a, m.velocityTurning, 0);
+    const bool found = FindInflectionPoints(m.s, m.a, m.velocityTurning, 0);
     KeepFinite(m.velocityTurning);
     m.vZeroAtZero = AnyEqualsZero(m.turning);
     m.aTurnAtZero = AnyEqualsZero(m.velocityTurning);
-    return rational;
+    return rational && found;
 }
 
 // ---------------------------------------------------------------- graphs
@@ -510,11 +510,12 @@ bool MDiffAppMotionLineGenerator::MakeQuestion(MExpQuestion& question, MTopicDra
     const MExpression& t = m_t;
 
     Motion& m = m_motion;
-    const MSolutionSet accelerationTurning = AccelerationStationary(m.a);
+    bool found = true;
+    const MSolutionSet accelerationTurning = AccelerationStationary(m.a, &found);
     const MExpression zero(0), horizon(16);
     m.turning.RestrictBetween(zero, 0, horizon, 0);
     m.velocityTurning.RestrictBetween(zero, 0, horizon, 0);
-    m.accelerationZero = InflectionTimes(m.s, m.a, 1);
+    m.accelerationZero = InflectionTimes(m.s, m.a, 1, &found);
 
     const int32_t Es = MotionPositionExtent(m.s, m.turning);
     const int32_t Ev = MotionPositionExtent(m.v, m.velocityTurning);
@@ -526,7 +527,7 @@ bool MDiffAppMotionLineGenerator::MakeQuestion(MExpQuestion& question, MTopicDra
     row.Add(MMathObject(given == 0   ? ValueEquation('s', t, m.s)
                         : given == 1 ? ValueEquation('v', t, m.v)
                                      : ValueEquation('a', t, m.a)));
-    bool sound = drawn;
+    bool sound = drawn && found;
     if (!AppendTimeOrInterval(m.turning, row))
         sound = false;
     MVerticalList rows;
@@ -568,7 +569,10 @@ bool MDiffAppMotionLineGenerator::NextWrongChoice(int, MMathList& candidate)
     const MExpression zero(0), horizon(16);
     w.turning.RestrictBetween(zero, 0, horizon, 0);
     w.velocityTurning.RestrictBetween(zero, 0, horizon, 0);
-    w.accelerationZero = InflectionTimes(w.s, w.a, 0);
+    bool found = true;
+    w.accelerationZero = InflectionTimes(w.s, w.a, 0, &found);
+    if (!found)
+        return true;
     BuildAnswer(w, m_time, m_start, m_end, candidate);
     if (OfferBareInteger(candidate))
         return true;

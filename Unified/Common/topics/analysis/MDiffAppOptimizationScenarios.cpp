@@ -183,7 +183,8 @@ bool MDiffAppOptimizationGenerator::BuildWordProblem(MOptimizationProblem& p)
     if (p.kind == OptimizationWindow) {
         critical.AddSolution(windowCritical, 1);
     } else {
-        FindCriticalPoints(working, derivative, critical, 0);
+        if (!FindCriticalPoints(working, derivative, critical, 0))
+            return false;
         critical.Sort();
     }
     ConsiderEndpoints(working, p.domainLow, p.excludeLow, p.domainHigh, p.excludeHigh);

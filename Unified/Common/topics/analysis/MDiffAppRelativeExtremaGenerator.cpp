@@ -161,7 +161,8 @@ bool MDiffAppRelativeExtremaGenerator::MakeQuestion(MExpQuestion& question, MTop
         MExpression derivative = f;
         sound = derivative.Differentiate(m_variable.SoleVariable(), 0) != 0 && sound;
         derivative.Simplify(MSimplifyMode::Standard);
-        FindCriticalPoints(f, derivative, m_critical, 0);
+        // Extrema at critical points not found would be missing from the answer.
+        sound = FindCriticalPoints(f, derivative, m_critical, 0) && sound;
         for (int i = 0; i < m_critical.GetCount(); ++i) {
             MExpression c;
             m_critical.GetValue(i, c);

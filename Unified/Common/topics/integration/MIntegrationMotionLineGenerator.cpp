@@ -296,8 +296,10 @@ bool MIntegrationMotionLineGenerator::MakeQuestion(MExpQuestion& question, MTopi
 
     Motion& m = m_motion;
     const MExpression zero(0);
-    const MSolutionSet accelerationStationary = AccelerationStationary(m.a);
-    const MSolutionSet inflections = InflectionTimes(m.s, m.a, 0);
+    bool found = true;
+    const MSolutionSet accelerationStationary = AccelerationStationary(m.a, &found);
+    const MSolutionSet inflections = InflectionTimes(m.s, m.a, 0, &found);
+    sound = found && sound;
 
     const int32_t Es = MotionPositionExtent(m.s, m.stationary);
     const int32_t Ev = MotionPositionExtent(m.v, inflections);
