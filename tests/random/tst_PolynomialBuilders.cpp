@@ -285,6 +285,8 @@ void TestPolynomialBuilders::windowTestExamples_data()
     QTest::newRow("no critical point") << "x^3 + x" << 1 << 1;
     QTest::newRow("extremum too low") << "x^2 - 8" << 0 << 0;
     QTest::newRow("extremum too far right") << "(x - 8)^2" << 0 << 0;
+    // 6x^5 - 6x - 6 has no zero the solver can write; a point it misses may lie anywhere.
+    QTest::newRow("critical points not found") << "x^6 - 3x^2 - 6x" << 0 << 0;
 }
 
 void TestPolynomialBuilders::windowTestExamples()
