@@ -299,7 +299,7 @@ private slots:
     void intercepts()
     {
         MSolutionSet xs, y;
-        FindIntercepts(Expr("x^2 - 4"), xs, y);
+        QVERIFY(FindIntercepts(Expr("x^2 - 4"), xs, y));
         QCOMPARE(ValuesText(y), QString("-4"));
         std::vector<double> zeros = ReadValues(xs);
         std::sort(zeros.begin(), zeros.end());
@@ -309,6 +309,14 @@ private slots:
         FindIntercepts(Expr("1/x"), xs2, y2);
         QCOMPARE(y2.GetCount(), 0);
         QCOMPARE(xs2.GetCount(), 0);
+
+        // A zero the solver cannot write is no proof that there is none; a constant has none to miss.
+        MSolutionSet xs3, y3;
+        QVERIFY(!FindIntercepts(Expr("x^5 - x - 1"), xs3, y3));
+        QCOMPARE(ValuesText(y3), QString("-1"));
+        MSolutionSet xs4, y4;
+        QVERIFY(FindIntercepts(Expr("3"), xs4, y4));
+        QCOMPARE(xs4.GetCount(), 0);
     }
 
     void classifyExtremum_data()

@@ -129,7 +129,7 @@ bool SignIntervals(MExpression function, MExpression signFunction, MMathList* po
     return true;
 }
 
-void FindIntercepts(const MExpression& f, MSolutionSet& xIntercepts, MSolutionSet& yIntercept)
+bool FindIntercepts(const MExpression& f, MSolutionSet& xIntercepts, MSolutionSet& yIntercept)
 {
     MExpression y(f);
     const char letter = f.SoleVariable();
@@ -139,8 +139,10 @@ void FindIntercepts(const MExpression& f, MSolutionSet& xIntercepts, MSolutionSe
     if (IsRealValue(y))
         yIntercept.AddSolution(y, 1);
 
-    f.SolveEqualsZero(xIntercepts);
+    // The solver refuses a constant, which has no zero to miss.
+    const bool solved = f.SolveEqualsZero(xIntercepts) || letter == 0;
     xIntercepts.RemoveNonReal();
+    return solved;
 }
 
 void ClassifyRelativeExtremum(const MExpression& f, const MExpression& x, MMathList* minima, MMathList* maxima,

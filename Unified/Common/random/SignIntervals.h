@@ -16,8 +16,9 @@ bool SignIntervals(MExpression function, MExpression signFunction, MMathList* po
                    MMathList* negativeIntervals, MExpression testPoint, int splitAtUndefinedPoints,
                    int timeDomain);
 
-// Adds f(0) to yIntercept when it is real; the solver fills xIntercepts with the real zeros of f.
-void FindIntercepts(const MExpression& f, MSolutionSet& xIntercepts, MSolutionSet& yIntercept);
+// Adds f(0) to yIntercept when it is real; the solver fills xIntercepts with the real zeros of f. False
+// when the solver failed on a function that is not constant: xIntercepts may then lack zeros.
+bool FindIntercepts(const MExpression& f, MSolutionSet& xIntercepts, MSolutionSet& yIntercept);
 
 // Appends (x, f(x)) to maxima or minima when f has a strict relative maximum or minimum at x; with
 // randomList set, appends it (or (x, 0) where f has no value) to one of the two lists at random.

@@ -344,12 +344,12 @@ bool MDiffAppCurveSketchingGenerator::BuildSketchFunction(int kind, bool wrongAn
 bool MDiffAppCurveSketchingGenerator::PassesWindowTest(const MExpression& f, bool cubic)
 {
     MSolutionSet zeros, yIntercept;
-    FindIntercepts(f, zeros, yIntercept);
+    const bool found = FindIntercepts(f, zeros, yIntercept);
     MExpression y0;
     // Without a y-intercept the test has no value to try: it fails.
     if (!yIntercept.GetValue(0, y0))
         return false;
-    return PointFitsWindow(f, y0, 0) && (!cubic || zeros.GetCount() > 0);
+    return PointFitsWindow(f, y0, 0) && (!cubic || (found && zeros.GetCount() > 0));
 }
 
 // ---------------------------------------------------------------- the answer
@@ -370,7 +370,7 @@ MVerticalList MDiffAppCurveSketchingGenerator::AnalysisRows(const Sketch& sketch
     curve_sketching_generator::Rows rows;
     rows.large = o.Int(GraphSizeField) == 1;
     if (o.Int(FindInterceptsField)) {
-        FindIntercepts(f, a.zeros, a.yIntercept);
+        a.complete = FindIntercepts(f, a.zeros, a.yIntercept) && a.complete;
         a.zeros.Sort();
         a.yIntercept.Sort();
         rows.ValueLine(a.zeros, "No " + v + "-intercepts.", v + "-intercept at ", v + "-intercepts at ", variable);

@@ -236,10 +236,10 @@ bool MDiffAppGraphicalComparisonGenerator::MakeQuestion(MExpQuestion& question, 
     for (int draw = 0; draw < RedrawBound() && !accepted; ++draw) {
         DrawFunction(m_f);
         MSolutionSet zeros, yIntercept;
-        FindIntercepts(m_f, zeros, yIntercept);
+        const bool found = FindIntercepts(m_f, zeros, yIntercept);
         MExpression c0;
         accepted = yIntercept.GetValue(0, c0) && PointFitsWindow(m_f, c0, 0)
-                   && (m_kind != CubicKind || zeros.GetCount() > 0);
+                   && (m_kind != CubicKind || (found && zeros.GetCount() > 0));
     }
     if (!accepted)
         WarnExhausted("the function");
