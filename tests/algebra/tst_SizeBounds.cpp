@@ -312,6 +312,9 @@ void TestSizeBounds::powerOfSumInExponent_data()
     for (int n = 1; n <= 40; ++n)
         QTest::addRow("n = %d", n) << QString("x^((x^a+1)^%1)").arg(n) << QByteArray(n <= 8 ? kept[n - 1] : "");
     QTest::newRow("towers of letters") << "xp^g^-e^-vxp^g^-v2oe" << QByteArray("ab576d3470b8d94f");
+    // Its derivative's standard pass reaches the work bound inside a factoring, whose later steps made
+    // copies of every term on the way out.
+    QTest::newRow("work bound reached in a factoring") << "((3*(x^a)^3 + 2*e^x + 1)^5)/(1*x^1 + 5*x - 0)" << QByteArray();
 }
 
 void TestSizeBounds::powerOfSumInExponent()

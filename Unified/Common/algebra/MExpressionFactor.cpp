@@ -151,6 +151,10 @@ int CommonTermExtractionDepth()
 
 bool MExpression::Factor(MSimplifyOptions* options)
 {
+    // Past the work bound the outermost call gives its input back: the copies the steps below make of
+    // long sums (a degree is found term by term) would be made for nothing.
+    if (SimplifyNesting::Tripped())
+        return true;
     Flatten();
     CollectLikeTerms();
     CombineLikeFunctionTerms();
@@ -185,7 +189,7 @@ bool MExpression::Factor(MSimplifyOptions* options)
         return true;
 
     double magnitude = 0;
-    if (!NumericMagnitude(magnitude) || !(magnitude < SmallNumberBound))
+    if (SimplifyNesting::Tripped() || !NumericMagnitude(magnitude) || !(magnitude < SmallNumberBound))
         return true;
     const int degree = HoldsFunctionOfVariable(*this) ? -1 : Degree(false, false);
     if (degree > 1) {
