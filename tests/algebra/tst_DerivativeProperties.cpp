@@ -8,6 +8,7 @@
 
 #include <QtTest/QtTest>
 
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 
@@ -197,6 +198,23 @@ bool RefusedForTinyDenominator(const MExpression& e, double x)
     return false;
 }
 
+// Whether a power in e passes the largest double at x, as 3^(80x^7) does at x = 1.55: where f's derivative
+// underflows to 0, a simplified form that divides by such a power has no value to compare.
+bool OverflowsAt(const MExpression& e, double x)
+{
+    const MExpression* base = e.GetNodeType() == NodePower ? e.GetChild(0) : nullptr;
+    const MExpression* exponent = base ? e.GetChild(1) : nullptr;
+    double b = 0, p = 0;
+    if (base && exponent && base->Evaluate(b, 'x', x) && exponent->Evaluate(p, 'x', x) && std::fabs(b) > 1
+        && p * std::log(std::fabs(b)) > std::log(DBL_MAX))
+        return true;
+    for (int32_t i = 0; i < e.GetChildCount(); ++i) {
+        if (e.GetChild(i) && OverflowsAt(*e.GetChild(i), x))
+            return true;
+    }
+    return false;
+}
+
 // Whether e's value at x holds, to a tenth of the agreement's tolerance, when x changes by a part in 10^9.
 // An expanded power whose terms near 1e12 cancel to 1e-3 (the exponent of 5^((-5x - 5x^2)^12) at x = -1.1)
 // rounds to a different value at each such x; a wrong form moves smoothly.
@@ -214,6 +232,7 @@ struct BlockResult
     QStringList undefined;
     int refused = 0;
     int tinyDenominators = 0;
+    int overflows = 0;
     int unsettled = 0;
     int checkedExpressions = 0;
     int checkedPoints = 0;
@@ -278,6 +297,10 @@ BlockResult CheckBlock(int seed, bool simplified)
                 ++r.tinyDenominators;
                 continue;
             }
+            if (!hasValue && std::fabs(numeric) < Tiny && OverflowsAt(s, x)) {
+                ++r.overflows;
+                continue;
+            }
             if (hasValue && Agrees(after, numeric, scale))
                 continue;
             if (hasValue && !HoldsNearby(s, x, after, scale)) {
@@ -298,9 +321,10 @@ BlockResult CheckBlock(int seed, bool simplified)
 void Report(const BlockResult& r)
 {
     qInfo("%d of %d expressions checked at %d points; %d refused, %d points without a derivative value, %d "
-          "simplified ones over a denominator too small to evaluate, %d where their rounding does not settle",
+          "simplified ones over a denominator too small to evaluate, %d over a power past the largest number, %d "
+          "where their rounding does not settle",
           r.checkedExpressions, BlockSize, r.checkedPoints, r.refused, int(r.undefined.size()), r.tinyDenominators,
-          r.unsettled);
+          r.overflows, r.unsettled);
     for (int i = 0; i < std::min<int>(r.wrong.size(), 10); ++i)
         qWarning("%s", qPrintable(r.wrong.at(i)));
 }

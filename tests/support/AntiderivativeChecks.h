@@ -26,6 +26,7 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -115,6 +116,17 @@ struct SamplePoint
 // two steps either side (so no pole or domain edge is near), in grid order; with alsoDefined, only
 // points where that has a value too (an antiderivative defined on part of f's domain). Near 0 the steps
 // start at |x| / 8: a difference across 0 (of |x|^(8/5), say) is no slope at x.
+// wanted of the points, spread evenly over them in order; all of them when there are no more.
+inline std::vector<SamplePoint> SpreadPoints(const std::vector<SamplePoint>& smooth, int wanted)
+{
+    if (int(smooth.size()) <= wanted)
+        return smooth;
+    std::vector<SamplePoint> spread;
+    for (int i = 0; i < wanted; ++i)
+        spread.push_back(smooth[size_t(i) * (smooth.size() - 1) / size_t(wanted - 1)]);
+    return spread;
+}
+
 inline std::vector<SamplePoint> SmoothPoints(const MExpression& f, char variable, int wanted = 16,
                                              const MExpression* alsoDefined = nullptr)
 {
@@ -141,12 +153,30 @@ inline std::vector<SamplePoint> SmoothPoints(const MExpression& f, char variable
             }
         }
     }
-    if (int(smooth.size()) <= wanted)
-        return smooth;
-    std::vector<SamplePoint> spread;
-    for (int i = 0; i < wanted; ++i)
-        spread.push_back(smooth[size_t(i) * (smooth.size() - 1) / size_t(wanted - 1)]);
-    return spread;
+    return SpreadPoints(smooth, wanted);
+}
+
+// The points where |f| is largest, count of them, that are not in points already, appended to it.
+inline void AddLargestPoints(const MExpression& f, char variable, const std::vector<SamplePoint>& from, size_t count,
+                             std::vector<SamplePoint>& points)
+{
+    const RealFunction fx = RadianFunction(f, variable);
+    std::vector<std::pair<double, SamplePoint>> sized;
+    for (const SamplePoint& p : from) {
+        double y = 0;
+        if (fx(p.x, y))
+            sized.push_back({std::fabs(y), p});
+    }
+    std::stable_sort(sized.begin(), sized.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    size_t added = 0;
+    for (const auto& s : sized) {
+        if (added == count)
+            break;
+        if (std::none_of(points.begin(), points.end(), [&](const SamplePoint& p) { return p.x == s.second.x; })) {
+            points.push_back(s.second);
+            ++added;
+        }
+    }
 }
 
 // The sum of the absolute values of the terms of e at x (terms of nested sums included): the size the
@@ -385,8 +415,12 @@ inline QString AntiderivativeFault(const MExpQuestion& q)
     if (n < 2 || correct < 0 || correct >= n)
         return QString("the correct choice %1 is not among the %2 available").arg(correct).arg(n);
     // Many points for the wrong choices: one may agree with f where both tend to the same slope (far
-    // out, say) and be told apart only elsewhere.
-    const std::vector<SamplePoint> points = SmoothPoints(f, x, 64);
+    // out, say) and be told apart only elsewhere. The points where f is largest too: a steep f
+    // (120x^9 10^(3x^10 - 10)) is negligible at all but a few points of the grid, and there only a
+    // wrong slope shows.
+    const std::vector<SamplePoint> smooth = SmoothPoints(f, x, std::numeric_limits<int>::max());
+    std::vector<SamplePoint> points = SpreadPoints(smooth, 64);
+    AddLargestPoints(f, x, smooth, 8, points);
     std::vector<MExpression> stated;
     for (int i = 0; i < n; ++i) {
         const QString text = ChoiceChecks::ChoiceText(q, i);

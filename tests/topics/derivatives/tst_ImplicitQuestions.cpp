@@ -133,7 +133,9 @@ bool StatesDerivative(const MMathList& row, const Curve& c, int order, bool atPo
     std::mt19937 random(41);
     std::uniform_real_distribution<double> pick(-1.6, 1.6);
     int compared = 0;
-    for (int k = 0; k < 24 && compared < 4; ++k) {
+    // Draws stop at four points compared. Some curves leave a thin band of points: sec(7x^7 y^9) settles
+    // only where 7x^7 y^9 is small, and F_y is clear of 0 only where it is not.
+    for (int k = 0; k < 400 && compared < 4; ++k) {
         const double x = pick(random), y = pick(random);
         Partials p{};
         double value = NAN;

@@ -148,7 +148,7 @@ void TestMVTQuestions::seededQuestions()
     o.SetInt(G::FunctionGraphField, graphs == 2);
     const bool cKind = G::HasValuesOfC(kind);
     // Cubics, quartics and quintics are steep beyond ±2: their intervals sometimes run out, and the
-    // set then draws again; every other kind finds one.
+    // set then draws again; every other kind almost always finds one.
     const bool steep = kind == IntegrandCubic || kind == IntegrandQuartic || kind == IntegrandQuintic;
     const int count = PropertyCount(cKind ? 4 : 2) * (steep ? 3 : 1);
     int invalid = 0;
@@ -279,10 +279,13 @@ void TestMVTQuestions::seededQuestions()
             QVERIFY2(ShadingCount(*drawn) == (w.Piecewise() ? 2 : 1), qPrintable(at));
         }
     }
+    // As for the first theorem, whose integrands these are: a steep parabola whose vertex sits near the
+    // window's edge leaves few integer ends, and the second integrand can be as narrow (-2x^2 - 12x - 20,
+    // seed 166708): one question in some hundreds is given up, and the set draws again.
     if (steep)
         QVERIFY2(invalid < count, qPrintable(QString("%1 of %2 invalid").arg(invalid).arg(count)));
     else
-        QVERIFY2(invalid == 0, qPrintable(log.Text()));
+        QVERIFY2(invalid <= count / 100, qPrintable(log.Text()));
 }
 
 void TestMVTQuestions::lineOnZeroToTwo()
