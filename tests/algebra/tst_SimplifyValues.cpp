@@ -1,6 +1,7 @@
 // Property test: modes 600 and 601 keep the value of seeded random expressions of the kinds topics build.
 #include "TestMain.h"
 #include "PropertyScale.h"
+#include "NumericChecks.h"
 #include "../expression/ExpressionShape.h"
 
 #include "MSimplifyOptions.h"
@@ -34,49 +35,6 @@ bool SettledValue(const MExpression& e, double x, double& value)
             return false;
     }
     return true;
-}
-
-// The sum of the absolute values of the terms of e at x, nested sums included: the size its rounding goes
-// with, however the terms cancel (5 e^(5x^3) ln(x^2) - 10 e^(5x^3) ln x loses every smaller term).
-double AbsoluteScale(const MExpression& e, double x)
-{
-    if (e.GetNodeType() == NodeSum || (e.GetNodeType() == NodeQuotient && e.GetChild(0))) {
-        const MExpression& sum = e.GetNodeType() == NodeSum ? e : *e.GetChild(0);
-        if (sum.GetNodeType() == NodeSum) {
-            double total = 0;
-            for (int i = 0; i < sum.GetChildCount(); ++i)
-                total += sum.GetChild(i) ? AbsoluteScale(*sum.GetChild(i), x) : 0.0;
-            double d = 1;
-            if (&sum != &e && !(e.GetChild(1) && e.GetChild(1)->Evaluate(d, 'x', x)))
-                return INFINITY;
-            return total / std::fabs(d);
-        }
-    }
-    double y = 0;
-    return e.Evaluate(y, 'x', x) ? std::fabs(y) : INFINITY;
-}
-
-// Whether rounding can make the two values disagree: a difference within the rounding of either form's
-// terms, or one that moves of 1e-6 and 1e-5 of x, which round the terms afresh, do not repeat (the cube
-// root of a sum that cancels to a last bit, 3x - 5x - 4x + 6x). A rewrite that changes the value changes
-// it the same way nearby.
-bool RoundingExplains(const MExpression& original, const MExpression& simplified, double x, double before,
-                      double after)
-{
-    const double difference = before - after;
-    const double scale = std::max(AbsoluteScale(original, x), AbsoluteScale(simplified, x));
-    if (!(std::fabs(difference) > 1e3 * DBL_EPSILON * scale))
-        return true;
-    for (const double move : {1e-6, -1e-6, 1e-5, -1e-5}) {
-        const double moved = x * (1 + move);
-        double b = 0, a = 0;
-        if (!original.Evaluate(b, 'x', moved) || !simplified.Evaluate(a, 'x', moved) || !std::isfinite(a)
-            || !std::isfinite(b))
-            return true;
-        if (std::fabs((b - a) - difference) > 0.1 * std::fabs(difference))
-            return true;
-    }
-    return false;
 }
 
 // Random expression texts in x, built from a fixed seed so that every run sees the same cases.

@@ -5,6 +5,7 @@
 #include "MBlockCache.h"
 #include "MExpression.h"
 #include "MSimplifyOptions.h"
+#include "NumericChecks.h"
 #include "PropertyScale.h"
 #include "SimplifyNesting.h"
 
@@ -33,7 +34,7 @@ constexpr qint64 TextBudgetMs = 15000;
 // is a small part of the bound, on any machine.
 constexpr int64_t BlockAllowance = SimplifyNesting::MaxBlocks + SimplifyNesting::MaxBlocks / 4;
 
-// Above 1 the towers and powers of sums have no sign changes to lose digits to.
+// Above 1 the towers and powers of sums have no sign changes to lose digits to; their expanded forms can.
 const double Points[] = {1.1, 1.35, 1.7};
 // The letter a of the texts that have one.
 constexpr double AValue = 0.5;
@@ -45,6 +46,20 @@ bool ValueAt(const MExpression& e, double x, double& y)
     if (c.ContainsVariable('a'))
         c.SubstituteVariable('a', MExpression(AValue), 0);
     return c.Evaluate(y, 'x', x) && std::isfinite(y) && std::fabs(y) < 1e250;
+}
+
+// Whether the rounding of either form's terms can make the two values disagree, a set to AValue: the
+// powers of sums with negative terms, (x^3 + 2x - 1)^24 (2x^3 + 2x - 1)^25 multiplied out, cancel
+// terms 10^10 times the size of their value.
+bool RoundingExplainsAt(const MExpression& before, const MExpression& after, double x, double b, double a)
+{
+    MExpression original(before);
+    MExpression simplified(after);
+    for (MExpression* e : {&original, &simplified}) {
+        if (e->ContainsVariable('a'))
+            e->SubstituteVariable('a', MExpression(AValue), 0);
+    }
+    return RoundingExplains(original, simplified, x, b, a);
 }
 
 bool Close(double a, double b, double tolerance)
@@ -66,7 +81,7 @@ bool SameValues(const MExpression& before, const MExpression& after, const QStri
         double a = 0;
         if (!ValueAt(before, x, b))
             continue;
-        if (!ValueAt(after, x, a) || !Close(a, b, 1e-7)) {
+        if (!ValueAt(after, x, a) || (!Close(a, b, 1e-7) && !RoundingExplainsAt(before, after, x, b, a))) {
             failure = Context(text, step, x) + ": " + QByteArray::number(b, 'g', 17) + " became "
                 + QByteArray::number(a, 'g', 17);
             return false;
