@@ -279,9 +279,9 @@ void TestMVTQuestions::seededQuestions()
             QVERIFY2(ShadingCount(*drawn) == (w.Piecewise() ? 2 : 1), qPrintable(at));
         }
     }
-    // As for the first theorem, whose integrands these are: a steep parabola whose vertex sits near the
-    // window's edge leaves few integer ends, and the second integrand can be as narrow (-2x^2 - 12x - 20,
-    // seed 166708): one question in some hundreds is given up, and the set draws again.
+    // As for the first theorem, whose integrands these are: a steep parabola leaves few integer ends in
+    // the window (-2x^2 - 12x - 20 stays in it only within 1.7 of x = -3, seed 166708), and the second
+    // integrand can be as narrow: one question in some hundreds is given up, and the set draws again.
     if (steep)
         QVERIFY2(invalid < count, qPrintable(QString("%1 of %2 invalid").arg(invalid).arg(count)));
     else
