@@ -192,6 +192,7 @@ private slots:
 
     void answersAreTheDerivative_data();
     void answersAreTheDerivative();
+    void constantQuotientIsDrawnAgain();
     void anyStructure();
     void constantNumerators();
     void secondRowOfBoth_data();
@@ -253,6 +254,27 @@ void TestProductQuotientQuestions::answersAreTheDerivative()
         QVERIFY2(fault.isEmpty(), qPrintable(where + ": " + fault));
         QCOMPARE(TrailingBlanks(question.GetQuestionList()), s != 5 ? 0 : quotient ? 73 : 43);
         fault = AnswerFault(question, h, x, 1, form == 2);
+        QVERIFY2(fault.isEmpty(), qPrintable(where + ": " + fault));
+    });
+}
+
+void TestProductQuotientQuestions::constantQuotientIsDrawnAgain()
+{
+    // Seed 13829979 drew (7x^8 + 7)/(6x^8 + 6), a constant, whose choice "the rule's numerator" read 0
+    // and so as right: the denominator is now drawn again. The seed is the middle one of the three here.
+    std::unique_ptr<P> set = NewRuleSet(true);
+    MTopicRecord& o = set->TopicOptions()->m_settings;
+    o.SetInt(P::TermsField, 3);
+    o.SetInt(P::DifferentTermTypesField, 0);
+    o.SetInt(P::AnswersField, 0);
+    const CaseFields fields{P::NotationField, P::QuestionTypeField, P::VaryLettersField,
+                            P::CoefficientSizeField, P::ExponentSizeField, {"5", "10"}, {"5", "10"}};
+    ForSeededQuestions(*set, fields, 13829979u - 7919u, 1, [&](MExpQuestion& question, const QString& where) {
+        MExpression h;
+        QVERIFY2(ShownFunction(question, h), qPrintable(where));
+        const char x = h.SoleVariable();
+        QVERIFY2(x != 0, qPrintable(where));
+        const QString fault = AnswerFault(question, h, x, 1, false);
         QVERIFY2(fault.isEmpty(), qPrintable(where + ": " + fault));
     });
 }

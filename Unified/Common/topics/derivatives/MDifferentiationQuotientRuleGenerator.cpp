@@ -11,6 +11,9 @@
 #include "MainWindowHook.h"
 #include "RandomNumbers.h"
 
+#include <algorithm>
+#include <cmath>
+
 IMPLEMENT_SERIAL(MDifferentiationQuotientRuleGenerator, CObject, 1)
 
 namespace quotient_rule_generator {
@@ -39,6 +42,25 @@ MExpression Quotient(const MExpression& a, const MExpression& b)
 MExpression Squared(const MExpression& e)
 {
     return e ^ MExpression(2);
+}
+
+// n/q takes one value at three points that no such quotient's zeros or poles reach: a constant.
+bool ConstantRatio(const MExpression& n, const MExpression& q)
+{
+    const char letter = n.SoleVariable() ? n.SoleVariable() : q.SoleVariable();
+    double first = 0;
+    int k = 0;
+    for (const double x : {1.3719, 2.1143, -0.7713}) {
+        double a = 0, b = 0;
+        if (!n.Evaluate(a, letter, x) || !q.Evaluate(b, letter, x) || b == 0)
+            return false;
+        const double ratio = a / b;
+        if (k++ == 0)
+            first = ratio;
+        else if (std::fabs(ratio - first) > 1e-12 * std::max(1.0, std::fabs(first)))
+            return false;
+    }
+    return true;
 }
 
 } // namespace quotient_rule_generator
@@ -89,18 +111,20 @@ bool MDifferentiationQuotientRuleGenerator::DrawDenominator(const MExpression* n
     }
     if (!found)
         return false;
-    // The constant stays; the other term is redrawn while it has the constant's degree.
+    // The constant stays; the other term is redrawn while it has the constant's degree, or while the
+    // denominator is a multiple of the numerator: (7x^8 + 7)/(6x^8 + 6) is a constant, and the rule's
+    // numerator without the square below it, a wrong choice, would be its derivative 0 too.
     const int kind = Options().Int(DifferentTermTypesField) ? m_spareKind : 1;
     found = false;
     for (int attempt = 0; attempt < RedrawBound() && !found; ++attempt) {
         terms[1] = DrawTerm(kind);
-        found = HaveSameDegrees(terms[1], terms[0], '0', '0') == 0;
+        if (HaveSameDegrees(terms[1], terms[0], '0', '0') != 0)
+            continue;
+        int two = 2;
+        SumTermsByDegree(terms, &m_part[1], &two, 1, 0, 0);
+        found = !quotient_rule_generator::ConstantRatio(m_part[0], m_part[1]);
     }
-    if (!found)
-        return false;
-    int two = 2;
-    SumTermsByDegree(terms, &m_part[1], &two, 1, 0, 0);
-    return true;
+    return found;
 }
 
 MExpression MDifferentiationQuotientRuleGenerator::RuleNumerator() const
