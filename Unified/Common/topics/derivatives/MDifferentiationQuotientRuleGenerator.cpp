@@ -120,8 +120,10 @@ bool MDifferentiationQuotientRuleGenerator::DrawDenominator(const MExpression* n
         terms[1] = DrawTerm(kind);
         if (HaveSameDegrees(terms[1], terms[0], '0', '0') != 0)
             continue;
+        // The sum sorts its terms in place: a copy keeps the constant at 0 for the next draw.
+        MExpression sorted[2] = {terms[0], terms[1]};
         int two = 2;
-        SumTermsByDegree(terms, &m_part[1], &two, 1, 0, 0);
+        SumTermsByDegree(sorted, &m_part[1], &two, 1, 0, 0);
         found = !quotient_rule_generator::ConstantRatio(m_part[0], m_part[1]);
     }
     return found;
