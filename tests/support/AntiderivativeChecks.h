@@ -111,11 +111,6 @@ struct SamplePoint
     double h;
 };
 
-// Up to `wanted` points of the grid, spread over those where f has a value, each with the largest step
-// of 1e-4, 1e-5, ... (down to 1e-7 |x|) within which f changes by less than 1 % (of 1 at least) up to
-// two steps either side (so no pole or domain edge is near), in grid order; with alsoDefined, only
-// points where that has a value too (an antiderivative defined on part of f's domain). Near 0 the steps
-// start at |x| / 8: a difference across 0 (of |x|^(8/5), say) is no slope at x.
 // wanted of the points, spread evenly over them in order; all of them when there are no more.
 inline std::vector<SamplePoint> SpreadPoints(const std::vector<SamplePoint>& smooth, int wanted)
 {
@@ -127,6 +122,11 @@ inline std::vector<SamplePoint> SpreadPoints(const std::vector<SamplePoint>& smo
     return spread;
 }
 
+// Up to `wanted` points of the grid, spread over those where f has a value, each with the largest step
+// of 1e-4, 1e-5, ... (down to 1e-7 |x|) within which f changes by less than 1 % (of 1 at least) up to
+// two steps either side (so no pole or domain edge is near), in grid order; with alsoDefined, only
+// points where that has a value too (an antiderivative defined on part of f's domain). Near 0 the steps
+// start at |x| / 8: a difference across 0 (of |x|^(8/5), say) is no slope at x.
 inline std::vector<SamplePoint> SmoothPoints(const MExpression& f, char variable, int wanted = 16,
                                              const MExpression* alsoDefined = nullptr)
 {

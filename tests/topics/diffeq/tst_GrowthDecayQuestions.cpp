@@ -214,7 +214,12 @@ QString QuestionFault(const G& set, const MExpQuestion& q, int provide, int dete
         }
         tenths.push_back(tenth);
         if (i != q.GetCorrectChoice() && std::fabs(v - wanted) < 0.05)
-            return QString("choice %1 is right too: %2 shows %3, wanted %4, answer %5").arg(i).arg(ChoiceChecks::ChoiceText(q, i)).arg(v, 0, 'g', 10).arg(wanted, 0, 'g', 10).arg(answerText);
+            return QString("choice %1 is right too: %2 shows %3, wanted %4, answer %5")
+                .arg(i)
+                .arg(ChoiceChecks::ChoiceText(q, i))
+                .arg(v, 0, 'g', 10)
+                .arg(wanted, 0, 'g', 10)
+                .arg(answerText);
     }
     return ChoiceChecks::ChoiceFault(q);
 }

@@ -65,7 +65,8 @@ public:
         MMathList concaveDown;
         MMathList minima;
         MMathList maxima;
-        // False when the solver could not find every critical value of f' or f'' that a row reads.
+        // False when the solver could not find every value a row reads: the zeros of f, the critical
+        // values of f' or f''.
         bool complete = true;
     };
 

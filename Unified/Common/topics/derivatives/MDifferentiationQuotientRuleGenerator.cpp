@@ -48,19 +48,16 @@ MExpression Squared(const MExpression& e)
 bool ConstantRatio(const MExpression& n, const MExpression& q)
 {
     const char letter = n.SoleVariable() ? n.SoleVariable() : q.SoleVariable();
-    double first = 0;
-    int k = 0;
-    for (const double x : {1.3719, 2.1143, -0.7713}) {
+    double ratios[3] = {};
+    const double points[3] = {1.3719, 2.1143, -0.7713};
+    for (int k = 0; k < 3; ++k) {
         double a = 0, b = 0;
-        if (!n.Evaluate(a, letter, x) || !q.Evaluate(b, letter, x) || b == 0)
+        if (!n.Evaluate(a, letter, points[k]) || !q.Evaluate(b, letter, points[k]) || b == 0)
             return false;
-        const double ratio = a / b;
-        if (k++ == 0)
-            first = ratio;
-        else if (std::fabs(ratio - first) > 1e-12 * std::max(1.0, std::fabs(first)))
-            return false;
+        ratios[k] = a / b;
     }
-    return true;
+    const double tolerance = 1e-12 * std::max(1.0, std::fabs(ratios[0]));
+    return std::fabs(ratios[1] - ratios[0]) <= tolerance && std::fabs(ratios[2] - ratios[0]) <= tolerance;
 }
 
 } // namespace quotient_rule_generator
