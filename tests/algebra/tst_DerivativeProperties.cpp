@@ -181,16 +181,20 @@ QString Text(const MExpression& e)
 }
 
 // Whether the evaluator refuses e at x only for a denominator below its tolerance (1e-13) that is truly that
-// small, as 4^(2x^3) is at x = -2.3 (2e-30): a value that a change of x by a part in 10^9 moves smoothly,
-// unlike the rounding left by terms that cancel.
+// small, as 4^(2x^3) is at x = -2.3 (2e-30): a value that changes of x by parts in 10^9 move smoothly (its
+// logarithm moves twice as far for twice the change), unlike the rounding left by terms that cancel. A steep
+// power moves far: 5^(6x^5) by 3e-6 of itself at x = -2.3.
 bool RefusedForTinyDenominator(const MExpression& e, double x)
 {
     const MExpression* denominator = e.GetNodeType() == NodeQuotient ? e.GetChild(1) : nullptr;
-    double b = 0;
-    double nearby = 0;
+    double b = 0, near1 = 0, near2 = 0;
     if (denominator && denominator->Evaluate(b, 'x', x) && b != 0 && std::fabs(b) < 1e-13
-        && denominator->Evaluate(nearby, 'x', x * (1 + 1e-9)) && std::fabs(nearby - b) <= 1e-6 * std::fabs(b))
-        return true;
+        && denominator->Evaluate(near1, 'x', x * (1 + 1e-9)) && denominator->Evaluate(near2, 'x', x * (1 + 2e-9))
+        && near1 / b > 0 && near2 / b > 0) {
+        const double once = std::log(near1 / b), twice = std::log(near2 / b);
+        if (std::fabs(once) <= 1e-3 && std::fabs(twice - 2 * once) <= 1e-2 * std::fabs(once) + 1e-12)
+            return true;
+    }
     for (int32_t i = 0; i < e.GetChildCount(); ++i) {
         if (e.GetChild(i) && RefusedForTinyDenominator(*e.GetChild(i), x))
             return true;

@@ -166,6 +166,11 @@ bool MIntegrationMVTGenerator::AsksForC() const
     return Options().Int(FindField) != FindAverage && HasValuesOfC(m_work.integrand.kind);
 }
 
+bool MIntegrationMVTGenerator::ShowsOnlyAverage() const
+{
+    return m_work.integrand.Split() || !AsksForC();
+}
+
 std::vector<MExpression> MIntegrationMVTGenerator::ValuesAtLevel(const MDefiniteIntegrand& w,
                                                                  const MExpression& level)
 {
@@ -191,10 +196,9 @@ MMathList MIntegrationMVTGenerator::AnswerRows(const MExpression& average, const
 {
     using namespace integration_mvt_generator;
     MVerticalList rows;
-    const int32_t find = Options().Int(FindField);
-    if (m_work.integrand.Split() || find == FindAverage || !HasValuesOfC(m_work.integrand.kind)) {
+    if (ShowsOnlyAverage()) {
         rows.AddRow(ValueRow(average));
-    } else if (find == FindValuesOfC) {
+    } else if (Options().Int(FindField) == FindValuesOfC) {
         rows.AddRow(ValuesRow(c));
     } else {
         MMathList first(MMathObject("Average value of function: "));
@@ -265,6 +269,7 @@ bool MIntegrationMVTGenerator::MakeQuestion(MExpQuestion& question, MTopicDraft&
 
     draft.answer = AnswerRows(m_work.average, m_work.c);
     m_offeredC.clear();
+    StartChoiceValues(m_average);
     FinishIntegrandDraft(question, draft, w, m_letter);
     return true;
 }
@@ -276,6 +281,10 @@ bool MIntegrationMVTGenerator::NextWrongChoice(int counter, MMathList& candidate
     double value = 0;
     // Not a number, or the answer's average again: no candidate; the frame counts the draw.
     if (!WrongValue(counter, m_work.average, m_average, 1, wrong, value))
+        return true;
+    // Two averages written apart may be one number ("ln 4 − 2 ln 2" and "0"). Where the choices show
+    // values of c, the check of those below refuses the repeat.
+    if (ShowsOnlyAverage() && !TakeChoiceValue(value))
         return true;
     std::vector<MExpression> c;
     if (AsksForC()) {

@@ -54,6 +54,8 @@ private:
     // The answer's rows for an average and its values of c, as the question asks.
     MMathList AnswerRows(const MExpression& average, const std::vector<MExpression>& c) const;
     bool AsksForC() const;
+    // Whether the answer and its wrong choices are the average alone.
+    bool ShowsOnlyAverage() const;
 
     MMeanValueWork m_work;
     CString m_letter;
