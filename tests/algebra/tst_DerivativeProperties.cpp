@@ -4,6 +4,7 @@
 #include "../expression/ExpressionShape.h"
 
 #include "MSimplifyOptions.h"
+#include "NumericChecks.h"
 #include "RandomNumbers.h"
 
 #include <QtTest/QtTest>
@@ -151,13 +152,14 @@ bool Extrapolated(const MExpression& f, double x, double h, double& out)
     return true;
 }
 
-// The numeric derivative where two extrapolations agree, so f is smooth there; false otherwise.
-bool NumericDerivative(const MExpression& f, double x, double& out, double& scale)
+// The numeric derivative with steps of step·max(1, |x|) where two extrapolations agree, so f is smooth
+// at that scale; false otherwise.
+bool NumericDerivative(const MExpression& f, double x, double& out, double& scale, double step = 1e-3)
 {
     double fx = 0;
     if (!ValueAt(f, x, fx))
         return false;
-    const double h = 1e-3 * std::max(1.0, std::fabs(x));
+    const double h = step * std::max(1.0, std::fabs(x));
     double coarse = 0, fine = 0;
     if (!Extrapolated(f, x, h, coarse) || !Extrapolated(f, x, h / 4, fine))
         return false;
@@ -202,8 +204,10 @@ bool RefusedForTinyDenominator(const MExpression& e, double x)
     return false;
 }
 
-// Whether a power in e passes the largest double at x, as 3^(80x^7) does at x = 1.55: where f's derivative
-// underflows to 0, a simplified form that divides by such a power has no value to compare.
+// Whether a power in e passes the largest double at x, as 3^(80x^7) does at x = 1.55: a simplified form
+// that divides by such a power has no value to compare there, where f's derivative underflows to 0 or
+// where a power that underflows in f (5^(-x^9) at x = 2.7) is a divisor in the simplified form. The other
+// points check that form.
 bool OverflowsAt(const MExpression& e, double x)
 {
     const MExpression* base = e.GetNodeType() == NodePower ? e.GetChild(0) : nullptr;
@@ -287,6 +291,15 @@ BlockResult CheckBlock(int seed, bool simplified)
                 continue;
             any = true;
             ++r.checkedPoints;
+            // A function that turns faster than the step looks settled and flat to it when it is tiny:
+            // sin(e^(-5x^2)) sin(1296x^8) is 3e-12 at x = -2.3 and turns every 2e-6. Finer steps resolve it.
+            for (const double step : {1e-5, 1e-7}) {
+                double finer = 0, finerScale = 1;
+                if (Agrees(value, numeric, scale) || !NumericDerivative(f, x, finer, finerScale, step))
+                    continue;
+                numeric = finer;
+                scale = finerScale;
+            }
             if (!Agrees(value, numeric, scale)) {
                 r.wrong << QString("%1 at %2: %3 against %4, derivative %5")
                                .arg(Text(f)).arg(x).arg(value, 0, 'g', 15).arg(numeric, 0, 'g', 15).arg(Text(d));
@@ -301,13 +314,13 @@ BlockResult CheckBlock(int seed, bool simplified)
                 ++r.tinyDenominators;
                 continue;
             }
-            if (!hasValue && std::fabs(numeric) < Tiny && OverflowsAt(s, x)) {
+            if (!hasValue && OverflowsAt(s, x)) {
                 ++r.overflows;
                 continue;
             }
             if (hasValue && Agrees(after, numeric, scale))
                 continue;
-            if (hasValue && !HoldsNearby(s, x, after, scale)) {
+            if (hasValue && (!HoldsNearby(s, x, after, scale) || RoundingExplains(d, s, x, value, after))) {
                 ++r.unsettled;
                 continue;
             }
@@ -326,7 +339,7 @@ void Report(const BlockResult& r)
 {
     qInfo("%d of %d expressions checked at %d points; %d refused, %d points without a derivative value, %d "
           "simplified ones over a denominator too small to evaluate, %d over a power past the largest number, %d "
-          "where their rounding does not settle",
+          "where rounding explains the difference",
           r.checkedExpressions, BlockSize, r.checkedPoints, r.refused, int(r.undefined.size()), r.tinyDenominators,
           r.overflows, r.unsettled);
     for (int i = 0; i < std::min<int>(r.wrong.size(), 10); ++i)

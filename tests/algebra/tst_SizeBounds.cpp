@@ -138,7 +138,7 @@ bool SimplifyWithinWork(MExpression& e, MSimplifyMode mode, const QString& text,
 }
 
 // Parse; simplify in 600, 601 and 672, each checked against the parsed tree; differentiate each result,
-// checked against a central difference; simplify the derivative in 600, checked against it. Only the
+// checked against a central difference of the parsed tree; simplify the derivative in 600, checked against it. Only the
 // engine's steps are timed, not the checks.
 PipelineOutcome RunPipeline(const QString& text)
 {
@@ -174,7 +174,10 @@ PipelineOutcome RunPipeline(const QString& text)
             return outcome;
         if (!differentiated)
             continue;
-        if (!IsDerivative(simplified, derivative, text, outcome.failure)
+        // The difference is taken of the parsed text, whose values the simplified form keeps: an expanded
+        // form's rounding (1.7e-7 of (x^3 + x - 1)^27 multiplied out, at x = 1.1), divided by a step of
+        // 1e-6, moved the difference by 2e-4 while the derivative was right to 1e-7.
+        if (!IsDerivative(parsed, derivative, text, outcome.failure)
             || !SameValues(derivative, tidy, text, (name + " d/dx 600").c_str(), outcome.failure))
             return outcome;
         if (mode == MSimplifyMode::Factored)
