@@ -6,6 +6,7 @@
 #include "SimplifyNesting.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -82,7 +83,11 @@ bool ExactPowerFits(const MNumber& c, int n)
 
 bool SumPowerWithinBounds(const MExpression& sum, int n)
 {
-    return n <= MaxSumExponent && ExpansionTermsWithin(sum.GetChildCount(), n, MaxExpandedTerms);
+    if (n > MaxSumExponent || !ExpansionTermsWithin(sum.GetChildCount(), n, MaxExpandedTerms))
+        return false;
+    // Exact coefficients that could pass what a decimal holds would be rounded.
+    const double bound = CoefficientBound(sum);
+    return bound < 0 || std::pow(bound, n) < ExactCoefficientLimit;
 }
 
 // Pass 601 for the factored selector, pass 600 for any other.
