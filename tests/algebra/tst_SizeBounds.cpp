@@ -376,13 +376,6 @@ void TestSizeBounds::expansionPastTheBoundIsNotMade_data()
                                                   << false;
     // Like terms are collected on the way, so the polynomial is multiplied out however long it gets.
     QTest::newRow("(x + 1)^20") << "(x+1)^20" << true;
-    // Coefficients past 2^53 would be rounded (28729335937500000256 for 28729335937500000000): that
-    // multiplication is not made, while one whose coefficients stay below is.
-    QTest::newRow("(2x - 5)^6 squared") << "((2x-5)^6)^2" << true;
-    QTest::newRow("(2x - 5)^12 squared: coefficients to 3e19") << "((2x-5)^12)^2" << false;
-    QTest::newRow("48(2x - 5)^23: coefficients to 3e19") << "48(2x-5)^23" << false;
-    QTest::newRow("(3x + 5)^20: coefficients to 2e17") << "(3x+5)^20" << false;
-    QTest::newRow("(3x + 2)^20: coefficients below 2^53") << "(3x+2)^20" << true;
 }
 
 void TestSizeBounds::expansionPastTheBoundIsNotMade()

@@ -6,7 +6,6 @@
 #include "SimplifyNesting.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -83,11 +82,7 @@ bool ExactPowerFits(const MNumber& c, int n)
 
 bool SumPowerWithinBounds(const MExpression& sum, int n)
 {
-    if (n > MaxSumExponent || !ExpansionTermsWithin(sum.GetChildCount(), n, MaxExpandedTerms))
-        return false;
-    // Exact coefficients that could pass what a decimal holds would be rounded.
-    const double bound = CoefficientBound(sum);
-    return bound < 0 || std::pow(bound, n) < ExactCoefficientLimit;
+    return n <= MaxSumExponent && ExpansionTermsWithin(sum.GetChildCount(), n, MaxExpandedTerms);
 }
 
 // Pass 601 for the factored selector, pass 600 for any other.

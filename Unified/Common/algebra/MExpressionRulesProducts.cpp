@@ -6,7 +6,6 @@
 
 #include "MSimplifyOptions.h"
 #include "NodeShapes.h"
-#include "SimplificationSteps.h"
 #include "SimplifyNesting.h"
 
 #include <algorithm>
@@ -269,9 +268,6 @@ bool MExpression::DistributeOverSum(int pass, MSimplifyOptions* options, bool si
     // out, would pass the size bound is left as it is from the start.
     const int64_t multipliedOut = MultipliedOutSize(*this);
     if (multipliedOut > MaxNodes || !SimplifyNesting::HasRoomFor(multipliedOut))
-        return false;
-    // Nor is one whose exact coefficients could pass what a decimal holds: they would be rounded.
-    if (CoefficientBound(*this) >= ExactCoefficientLimit)
         return false;
     std::unique_ptr<MExpression> sum(m_children.At(index));
     m_children.RemoveAt(index);

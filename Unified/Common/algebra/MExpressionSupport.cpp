@@ -465,32 +465,6 @@ void ExpandSumPairsAndFlatten(MExpression& node, MSimplifyMode mode)
     node.FlattenTree();
 }
 
-double CoefficientBound(const MExpression& e)
-{
-    double bound = e.GetNodeType() == NodeSum ? 0 : 1;
-    switch (e.GetNodeType()) {
-    case NodeTerm: {
-        // Whole numbers past 32 bits are kept as decimals, exact below the limit.
-        const MNumber& c = e.GetTerm().Coefficient();
-        const double v = std::fabs(c.GetValue());
-        return c.IsDecimal() && !(v == std::floor(v) && v < ExactCoefficientLimit) ? -1 : v;
-    }
-    case NodeSum:
-    case NodeProduct:
-        for (int32_t i = 0; i < e.GetChildCount(); ++i) {
-            const double part = e.GetChild(i) ? CoefficientBound(*e.GetChild(i)) : 1;
-            if (part < 0)
-                return -1;
-            bound = e.GetNodeType() == NodeSum ? bound + part : bound * part;
-        }
-        return bound;
-    case NodeQuotient:
-        return e.GetChildCount() == 2 && e.GetChild(0) ? CoefficientBound(*e.GetChild(0)) : 1;
-    default:
-        return 1;
-    }
-}
-
 bool HasZeroFactor(const MExpression& product)
 {
     if (product.GetChildCount() < 2)

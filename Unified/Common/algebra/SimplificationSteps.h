@@ -106,14 +106,6 @@ int DerivativeNestingDepth();
 // A product with two or more factors, one of them the integer 0.
 bool HasZeroFactor(const MExpression& product);
 
-// Past this a decimal no longer holds every integer, so a coefficient made there is rounded.
-constexpr double ExactCoefficientLimit = 9007199254740992.0; // 2^53
-// The largest a numeric coefficient of e multiplied out can be: the sum over a sum's terms, the product
-// over a product's factors, a quotient's numerator, anything else 1 (a power is multiplied out on its own).
-// Negative when e holds a decimal other than a whole number below the limit: its numbers are rounded
-// already, and multiplying out keeps them so.
-double CoefficientBound(const MExpression& e);
-
 // -e written as the standard pass would leave it for leaves, sums and products with a leaf factor.
 MExpression NegatedCopy(const MExpression& e);
 // Not known to be 0 or more while its negation is (-3, -x^2, -3·|x|): an even root of it is real only at 0.
