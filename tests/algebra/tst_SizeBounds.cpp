@@ -333,6 +333,11 @@ void TestSizeBounds::powerOfSumInExponent_data()
     // Its derivative's standard pass reaches the work bound inside a factoring, whose later steps made
     // copies of every term on the way out.
     QTest::newRow("work bound reached in a factoring") << "((3*(x^a)^3 + 2*e^x + 1)^5)/(1*x^1 + 5*x - 0)" << QByteArray();
+    // Its derivative's common exponents are summed pair by pair, each pair copying the sum so far, without
+    // opening a level that would see the bound: 148 million blocks in 15 s.
+    QTest::newRow("work bound reached comparing exponents")
+        << "(3*(x^a)^3 + 1*e^x - 1)((3*x^1 + 4*x + 0)^30) + (5*x^2 + 3*x + 1)^(x^((3*(x^a)^2 + 4*x + 0)^(12)))"
+        << QByteArray();
 }
 
 void TestSizeBounds::powerOfSumInExponent()

@@ -646,6 +646,10 @@ bool MinimumExponent(MExpression x, MExpression y, MExpression& result)
     for (size_t i = 0; i < termsX.size(); ++i) {
         const MExpression* tx = termsX[i];
         for (size_t j = 0; j < termsY.size(); ++j) {
+            // Each pair grows the sum by a copy of it; past the work bound the outermost call gives its
+            // input back, so the pairs left would be compared for nothing.
+            if (SimplifyNesting::PastWorkBound())
+                return false;
             const MExpression* ty = termsY[j];
             if (!IsEqualPassed(passedX[i], passedY[j]))
                 continue;

@@ -58,6 +58,13 @@ bool SimplifyNesting::Tripped()
     return t_tripped;
 }
 
+bool SimplifyNesting::PastWorkBound()
+{
+    if (t_depth > 0 && MBlockCache::Allocated() - t_blocksAtStart > MaxBlocks)
+        t_tripped = true;
+    return t_tripped;
+}
+
 int SimplifyNesting::HighWater()
 {
     return t_highWater;

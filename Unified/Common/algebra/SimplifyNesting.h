@@ -19,6 +19,9 @@ public:
     // Levels open on this thread, this one included once constructed.
     static int Depth();
     static bool Tripped();
+    // Trips the scope when the outermost call has made more blocks than the work bound, for loops that
+    // make many without opening a level; then whether it has tripped.
+    static bool PastWorkBound();
     // The deepest level opened on this thread since it was last set; PassMemo measures a pass with it.
     static int HighWater();
     static void SetHighWater(int depth);
