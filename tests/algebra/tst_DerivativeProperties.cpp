@@ -294,11 +294,13 @@ BlockResult CheckBlock(int seed, bool simplified)
             // A function that turns faster than the step looks settled and flat to it when it is tiny:
             // sin(e^(-5x^2)) sin(1296x^8) is 3e-12 at x = -2.3 and turns every 2e-6. Finer steps resolve it.
             for (const double step : {1e-5, 1e-7}) {
+                if (Agrees(value, numeric, scale))
+                    break;
                 double finer = 0, finerScale = 1;
-                if (Agrees(value, numeric, scale) || !NumericDerivative(f, x, finer, finerScale, step))
-                    continue;
-                numeric = finer;
-                scale = finerScale;
+                if (NumericDerivative(f, x, finer, finerScale, step)) {
+                    numeric = finer;
+                    scale = finerScale;
+                }
             }
             if (!Agrees(value, numeric, scale)) {
                 r.wrong << QString("%1 at %2: %3 against %4, derivative %5")

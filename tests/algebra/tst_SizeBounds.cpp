@@ -138,8 +138,8 @@ bool SimplifyWithinWork(MExpression& e, MSimplifyMode mode, const QString& text,
 }
 
 // Parse; simplify in 600, 601 and 672, each checked against the parsed tree; differentiate each result,
-// checked against a central difference of the parsed tree; simplify the derivative in 600, checked against it. Only the
-// engine's steps are timed, not the checks.
+// checked against a central difference of the parsed tree; simplify the derivative in 600, checked against
+// it. Only the engine's steps are timed, not the checks.
 PipelineOutcome RunPipeline(const QString& text)
 {
     PipelineOutcome outcome;
