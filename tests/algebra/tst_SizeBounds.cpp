@@ -338,6 +338,12 @@ void TestSizeBounds::powerOfSumInExponent_data()
     QTest::newRow("work bound reached comparing exponents")
         << "(3*(x^a)^3 + 1*e^x - 1)((3*x^1 + 4*x + 0)^30) + (5*x^2 + 3*x + 1)^(x^((3*(x^a)^2 + 4*x + 0)^(12)))"
         << QByteArray();
+    // Its derivative's common factors are sought among the powers' repeated bases, each comparison passing
+    // copies of both, in a loop that opens no level: 2.95 million blocks.
+    QTest::newRow("work bound reached seeking common factors")
+        << "((5*x^1 + 3*x + 1)^11)(2*x^3 + 3*e^x - 0)((5*(x^a)^1 + 5*e^x - 1)^11)((4*x^2 + 5*x - 1)^17)"
+           " + (2*(x^a)^2 + 1*x + 0)^((4*x^2 + 3*x - 1))"
+        << QByteArray();
 }
 
 void TestSizeBounds::powerOfSumInExponent()

@@ -68,9 +68,10 @@ void CollectFactors(const MExpression& e, MExpressionArray& list, int depth)
     list.Add(c.release());
 }
 
+// Past the work bound the copies stop: the lists then end early, and the matches of what is left are not sought.
 void SimplifyCopies(const MExpressionArray& from, MExpressionArray& to)
 {
-    for (int32_t i = 0; i < from.GetCount(); ++i) {
+    for (int32_t i = 0; i < from.GetCount() && !SimplifyNesting::PastWorkBound(); ++i) {
         MExpression* copy = new MExpression(*from.At(i));
         copy->SimplifyNode(nullptr);
         to.Add(copy);
@@ -529,12 +530,21 @@ MExpression& CommonFactor(MExpression& result, const MExpression& a, const MExpr
     MExpressionArray simpleB;
     SimplifyCopies(listA, simpleA);
     SimplifyCopies(listB, simpleB);
-    for (int32_t k = 0; k < simpleA.GetCount();) {
+    // Each factor of b meets every factor of a: its standard-pass copy is made once for all of them.
+    std::vector<PassedNode> passedB;
+    passedB.reserve(size_t(simpleB.GetCount()));
+    for (int32_t l = 0; l < simpleB.GetCount(); ++l)
+        passedB.emplace_back(*simpleB.At(l));
+    // Each comparison may pass a copy of its factors; past the work bound the outermost call gives its input
+    // back, and the factors found so far are common all the same.
+    for (int32_t k = 0; k < simpleA.GetCount() && !SimplifyNesting::PastWorkBound();) {
         MExpression negated = NegatedCopy(*simpleA.At(k));
         negated.SimplifyNode(nullptr);
+        PassedNode passedA(*simpleA.At(k));
+        PassedNode passedNegated(negated);
         int32_t match = -1;
         for (int32_t l = 0; l < simpleB.GetCount() && match < 0; ++l) {
-            if (simpleB.At(l)->IsEqual(*simpleA.At(k)) || simpleB.At(l)->IsEqual(negated))
+            if (IsEqualPassed(passedB[size_t(l)], passedA) || IsEqualPassed(passedB[size_t(l)], passedNegated))
                 match = l;
         }
         if (match < 0) {
@@ -545,12 +555,13 @@ MExpression& CommonFactor(MExpression& result, const MExpression& a, const MExpr
         DeleteFrom(listA, k);
         DeleteFrom(simpleA, k);
         DeleteFrom(listB, match);
+        passedB.erase(passedB.begin() + match);
         DeleteFrom(simpleB, match);
     }
 
     // Powers of equal bases with symbolic exponents: (x + 1)^(2n) and (x + 1)^(3n) share (x + 1)^(2n).
     bool symbolic = false;
-    for (int32_t k = 0; k < simpleA.GetCount() && !symbolic; ++k) {
+    for (int32_t k = 0; k < simpleA.GetCount() && !symbolic && !SimplifyNesting::PastWorkBound(); ++k) {
         for (int32_t l = 0; l < simpleB.GetCount() && !symbolic; ++l) {
             const MExpression* x = simpleA.At(k);
             const MExpression* y = simpleB.At(l);
@@ -560,7 +571,7 @@ MExpression& CommonFactor(MExpression& result, const MExpression& a, const MExpr
                 && MinimumExponent(*x->GetChild(1), *y->GetChild(1), minimum) && minimum.CountVariables(false, false) > 0;
         }
     }
-    for (int32_t k = 0; symbolic && k < simpleA.GetCount();) {
+    for (int32_t k = 0; symbolic && k < simpleA.GetCount() && !SimplifyNesting::PastWorkBound();) {
         bool leftA = false;
         for (int32_t l = 0; l < simpleB.GetCount() && !leftA;) {
             MExpression* x = simpleA.At(k);
