@@ -2,6 +2,7 @@
 // derivatives past it are not made, the answers keep their values, and powers of sums inside exponents end
 // quickly with the answers they always had.
 #include "TestMain.h"
+#include "CoefficientBounds.h"
 #include "MBlockCache.h"
 #include "MExpression.h"
 #include "MSimplifyOptions.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -387,6 +389,18 @@ void TestSizeBounds::expansionPastTheBoundIsNotMade_data()
                                                   << false;
     // Like terms are collected on the way, so the polynomial is multiplied out however long it gets.
     QTest::newRow("(x + 1)^20") << "(x+1)^20" << true;
+    // Coefficients past 2^53 would be rounded (28729335937500000256 for 28729335937500000000): that
+    // multiplication is not made, while one whose coefficients stay below is.
+    QTest::newRow("(2x - 5)^6 squared") << "((2x-5)^6)^2" << true;
+    QTest::newRow("(2x - 5)^12 squared: coefficients to 3e19") << "((2x-5)^12)^2" << false;
+    QTest::newRow("48(2x - 5)^23: coefficients to 3e19") << "48(2x-5)^23" << false;
+    QTest::newRow("(3x + 5)^20: coefficients to 2e17") << "(3x+5)^20" << false;
+    QTest::newRow("(3x + 2)^20: coefficients below 2^53") << "(3x+2)^20" << true;
+    QTest::newRow("(2x - 5)^12 (3x + 7)^12: coefficients to 1e20") << "(2x-5)^12(3x+7)^12" << false;
+    QTest::newRow("(3x + 2y)^25: coefficients to 5e16") << "(3x+2y)^25" << false;
+    // The sums of the coefficients, 4^27, pass 2^53; the coefficients, at most C(54, 27), do not.
+    QTest::newRow("(x^2 + 2x - 1)^27: coefficients below 2^53") << "(x^2+2x-1)^27" << true;
+    QTest::newRow("(x^2 + 2xy - y^2)^27: coefficients below 2^53") << "(x^2+2xy-y^2)^27" << true;
 }
 
 void TestSizeBounds::expansionPastTheBoundIsNotMade()
@@ -403,6 +417,16 @@ void TestSizeBounds::expansionPastTheBoundIsNotMade()
     const bool isExpanded = e.GetNodeType() == NodeSum && e.GetChildCount() > 2;
     QCOMPARE(isExpanded, expanded);
     QVERIFY(e.NodeCount() <= MExpression::MaxNodes);
+    // Every whole coefficient made is one a decimal holds exactly.
+    std::function<double(const MExpression&)> largest = [&](const MExpression& node) {
+        double most = node.GetNodeType() == NodeTerm ? std::fabs(node.GetTerm().Coefficient().GetValue()) : 0;
+        for (int32_t i = 0; i < node.GetChildCount(); ++i) {
+            if (node.GetChild(i))
+                most = std::max(most, largest(*node.GetChild(i)));
+        }
+        return most;
+    };
+    QVERIFY2(largest(e) < ExactCoefficientLimit, QByteArray::number(largest(e), 'g', 17).constData());
 }
 
 void TestSizeBounds::derivativePastTheBoundIsRefused()

@@ -1,6 +1,7 @@
 // MExpression: the rewriting rules for power nodes and the conversions between powers and roots.
 #include "MExpression.h"
 
+#include "CoefficientBounds.h"
 #include "MSimplifyOptions.h"
 #include "SimplificationSteps.h"
 #include "SimplifyNesting.h"
@@ -82,7 +83,9 @@ bool ExactPowerFits(const MNumber& c, int n)
 
 bool SumPowerWithinBounds(const MExpression& sum, int n)
 {
-    return n <= MaxSumExponent && ExpansionTermsWithin(sum.GetChildCount(), n, MaxExpandedTerms);
+    // Exact coefficients past what a decimal holds would be rounded.
+    return n <= MaxSumExponent && ExpansionTermsWithin(sum.GetChildCount(), n, MaxExpandedTerms)
+        && PowerStaysExact(sum, n);
 }
 
 // Pass 601 for the factored selector, pass 600 for any other.

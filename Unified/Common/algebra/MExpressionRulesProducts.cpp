@@ -4,6 +4,7 @@
 #include "MExpression.h"
 #include "MMatrix.h"
 
+#include "CoefficientBounds.h"
 #include "MSimplifyOptions.h"
 #include "NodeShapes.h"
 #include "SimplifyNesting.h"
@@ -268,6 +269,9 @@ bool MExpression::DistributeOverSum(int pass, MSimplifyOptions* options, bool si
     // out, would pass the size bound is left as it is from the start.
     const int64_t multipliedOut = MultipliedOutSize(*this);
     if (multipliedOut > MaxNodes || !SimplifyNesting::HasRoomFor(multipliedOut))
+        return false;
+    // Nor is one whose exact coefficients would pass what a decimal holds: they would be rounded.
+    if (!MultipliedOutStaysExact(*this))
         return false;
     std::unique_ptr<MExpression> sum(m_children.At(index));
     m_children.RemoveAt(index);
