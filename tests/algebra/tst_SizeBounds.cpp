@@ -346,6 +346,12 @@ void TestSizeBounds::powerOfSumInExponent_data()
         << "((5*x^1 + 3*x + 1)^11)(2*x^3 + 3*e^x - 0)((5*(x^a)^1 + 5*e^x - 1)^11)((4*x^2 + 5*x - 1)^17)"
            " + (2*(x^a)^2 + 1*x + 0)^((4*x^2 + 3*x - 1))"
         << QByteArray();
+    // Its 672 form's derivative cancels factors of each term's quotient after a common factor is taken
+    // out, pair by pair, each comparison passing copies: 2.69 million blocks.
+    QTest::newRow("work bound reached cancelling quotient factors")
+        << "(1*x^3 + 4*x + 0)((2*x^1 + 5*x - 0)^23)((2*(x^a)^3 + 4*e^x + 1)^13)(2*x^2 + 4*e^x + 0)"
+           " + (3*(x^a)^1 + 5*e^x - 1)^(x^((5*(x^a)^2 + 4*x + 1)^((1*x^1 + 1*x - 1))))"
+        << QByteArray();
 }
 
 void TestSizeBounds::powerOfSumInExponent()

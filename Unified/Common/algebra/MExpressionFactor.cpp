@@ -277,7 +277,7 @@ bool MExpression::ExtractCommonTermFactor(MSimplifyOptions* options)
     MExpression reduced;
     reduced.SetNodeType(NodeSum);
     for (int32_t i = 0; i < m_children.GetCount(); ++i) {
-        if (SimplifyNesting::Tripped())
+        if (SimplifyNesting::PastWorkBound())
             return false;
         MExpression* term = new MExpression(*m_children.At(i) / g);
         term->ReduceLeafCoefficients();

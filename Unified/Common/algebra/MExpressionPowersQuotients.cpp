@@ -680,8 +680,10 @@ bool MExpression::CancelQuotientFactors(MSimplifyMode mode, int flag, MSimplifyO
     SplitIntoFactorLists(top, bottom);
     bool here = false;
     bool oddSigns = false;
-    for (int32_t i = 0; i < top.GetCount(); ++i) {
-        for (int32_t j = 0; j < bottom.GetCount() && i < top.GetCount();) {
+    // Each comparison may pass copies of both factors; past the work bound the outermost call gives its
+    // input back, so the node is put back as it was.
+    for (int32_t i = 0; i < top.GetCount() && !SimplifyNesting::PastWorkBound(); ++i) {
+        for (int32_t j = 0; j < bottom.GetCount() && i < top.GetCount() && !SimplifyNesting::PastWorkBound();) {
             MExpression* n = top.At(i);
             MExpression* d = bottom.At(j);
             const bool nPower = IsPower(n);
@@ -790,7 +792,7 @@ bool MExpression::CancelQuotientFactors(MSimplifyMode mode, int flag, MSimplifyO
             ++j;
         }
     }
-    if (!here) {
+    if (!here || SimplifyNesting::Tripped()) {
         top.DeleteAll();
         bottom.DeleteAll();
         *this = std::move(original);
