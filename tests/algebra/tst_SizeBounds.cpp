@@ -352,6 +352,10 @@ void TestSizeBounds::powerOfSumInExponent_data()
         << "(1*x^3 + 4*x + 0)((2*x^1 + 5*x - 0)^23)((2*(x^a)^3 + 4*e^x + 1)^13)(2*x^2 + 4*e^x + 0)"
            " + (3*(x^a)^1 + 5*e^x - 1)^(x^((5*(x^a)^2 + 4*x + 1)^((1*x^1 + 1*x - 1))))"
         << QByteArray();
+    // Its derivative's fractions are added pair by pair, each pair copying the numerator so far: 6.47
+    // million blocks.
+    QTest::newRow("work bound reached adding fractions")
+        << "((2*(x^a)^1 + 1*e^x - 0)^9)/(1*(x^a)^1 + 5*e^x + 1)" << QByteArray();
 }
 
 void TestSizeBounds::powerOfSumInExponent()

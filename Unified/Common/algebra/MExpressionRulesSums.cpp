@@ -6,6 +6,7 @@
 
 #include "MSimplifyOptions.h"
 #include "SimplificationSteps.h"
+#include "SimplifyNesting.h"
 #include "NodeShapes.h"
 
 #include <algorithm>
@@ -219,6 +220,10 @@ bool MExpression::AddFractions(int pass, MSimplifyOptions* options)
     if (m_type != NodeSum || FindQuotientChild(*this, 0) < 0)
         return false;
     while (m_type == NodeSum) {
+        // Each pair copies the numerator made so far, without opening a level that would see the work
+        // bound; past it the outermost call gives its input back.
+        if (SimplifyNesting::PastWorkBound())
+            return true;
         const int32_t first = FindQuotientChild(*this, 0);
         const int32_t second = first >= 0 ? FindQuotientChild(*this, first + 1) : -1;
         if (first >= 0 && second >= 0) {
