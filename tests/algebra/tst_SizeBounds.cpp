@@ -356,6 +356,12 @@ void TestSizeBounds::powerOfSumInExponent_data()
     // million blocks.
     QTest::newRow("work bound reached adding fractions")
         << "((2*(x^a)^1 + 1*e^x - 0)^9)/(1*(x^a)^1 + 5*e^x + 1)" << QByteArray();
+    // Its 672 form's derivative reads the degree of each factor's copy, which copies and passes the
+    // subtree at every level, after the bound has tripped: 2.58 million blocks.
+    QTest::newRow("work bound reached reading degrees")
+        << "(2*x^3 + 5*x - 1)((5*x^3 + 1*x + 0)^15)((4*x^1 + 5*x + 0)^18)((2*x^3 + 5*x + 0)^18)"
+           " + x^(x^(x^((2*x^3 + 5*x - 1))))"
+        << QByteArray();
 }
 
 void TestSizeBounds::powerOfSumInExponent()

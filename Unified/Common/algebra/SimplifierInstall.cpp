@@ -2,6 +2,7 @@
 #include "MExpression.h"
 #include "MSimplifyOptions.h"
 #include "SimplifierServices.h"
+#include "SimplifyNesting.h"
 #include "StaticInitOrder.h"
 
 namespace {
@@ -21,6 +22,7 @@ struct SimplifierInstaller
         services.keptStandardPass = [](MExpression& node) { node.RunKeptPass(RulePassStandard, nullptr); };
         services.flattenTree = [](MExpression& node) { node.FlattenTree(); };
         services.cleanUpSigns = [](MExpression& node) { return node.CleanUpSigns(); };
+        services.pastWorkBound = [] { return SimplifyNesting::PastWorkBound(); };
     }
 };
 

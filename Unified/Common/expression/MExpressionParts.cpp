@@ -479,6 +479,10 @@ int MExpression::Degree(bool piAsOne, bool eAsOne) const
 {
     if (!IsNonConstant(false))
         return 0;
+    // Each level copies its subtree and passes it; past the work bound the outermost call gives its input
+    // back, so the copies would be made for nothing.
+    if (PassesPastWorkBound())
+        return -1;
     MExpression copy(*this);
     if (piAsOne)
         copy.ReplaceSubexpression(MExpression(MTerm(SymbolPi, 1, 1)), MExpression::One);

@@ -41,3 +41,8 @@ bool RunCleanUpSigns(MExpression& node)
 {
     return SimplifierServices().cleanUpSigns && SimplifierServices().cleanUpSigns(node);
 }
+
+bool PassesPastWorkBound()
+{
+    return SimplifierServices().pastWorkBound && SimplifierServices().pastWorkBound();
+}

@@ -21,6 +21,8 @@ struct MSimplifierServices
     void (*keptStandardPass)(MExpression& node) = nullptr;
     void (*flattenTree)(MExpression& node) = nullptr;
     bool (*cleanUpSigns)(MExpression& node) = nullptr;
+    // Whether the outermost call has passed its work bound, after which it gives its input back.
+    bool (*pastWorkBound)() = nullptr;
 };
 
 MSimplifierServices& SimplifierServices();
@@ -33,3 +35,5 @@ void RunFactoredPass(MExpression& node, MSimplifyOptions* options);
 void RunKeptStandardPass(MExpression& node);
 void RunFlattenTree(MExpression& node);
 bool RunCleanUpSigns(MExpression& node);
+// False while no simplifier has installed itself, and outside a simplification.
+bool PassesPastWorkBound();
