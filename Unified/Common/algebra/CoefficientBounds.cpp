@@ -81,6 +81,17 @@ bool MultiplyBy(Polynomial& p, const Polynomial& q)
     return true;
 }
 
+// p^n into p, for n of 1 or more.
+bool RaiseTo(Polynomial& p, int n)
+{
+    const Polynomial base = p;
+    for (int k = 1; k < n; ++k) {
+        if (!MultiplyBy(p, base))
+            return false;
+    }
+    return true;
+}
+
 class Model
 {
 public:
@@ -168,15 +179,7 @@ public:
                 out[Monomial()] = OtherNodeBound(e);
                 return Within(out);
             }
-            Polynomial base;
-            if (!Expand(*e.GetChild(0), base))
-                return false;
-            out = base;
-            for (int k = 1; k < n; ++k) {
-                if (!MultiplyBy(out, base))
-                    return false;
-            }
-            return true;
+            return Expand(*e.GetChild(0), out) && RaiseTo(out, n);
         }
         }
     }
@@ -217,15 +220,8 @@ bool StaysExact(const MExpression& e, int n)
     if (model.Rounded() || merged < ExactCoefficientLimit)
         return true;
     model.FindJoinedLetters(e, false);
-    Polynomial base;
-    if (!model.Expand(e, base))
-        return false;
-    Polynomial power = base;
-    for (int k = 1; k < n; ++k) {
-        if (!MultiplyBy(power, base))
-            return false;
-    }
-    return true;
+    Polynomial expanded;
+    return model.Expand(e, expanded) && RaiseTo(expanded, n);
 }
 
 } // namespace
