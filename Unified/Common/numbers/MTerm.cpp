@@ -75,16 +75,6 @@ MTerm::MTerm(int symbolCode, int exponent, int coefficient)
         m_state = TermStateDirty;
 }
 
-MTerm::MTerm(const MTerm& other)
-    : MPrintable(other)
-    , m_coefficient(other.m_coefficient)
-    , m_variables(other.m_variables)
-    , m_state(other.m_state)
-    , m_layoutValid(other.m_layoutValid)
-    , m_cachedExtent(other.m_cachedExtent)
-{
-}
-
 MTerm::MTerm(MTerm&& other) noexcept
     : MPrintable(other)
     , m_coefficient(other.m_coefficient)
@@ -93,18 +83,6 @@ MTerm::MTerm(MTerm&& other) noexcept
     , m_layoutValid(other.m_layoutValid)
     , m_cachedExtent(other.m_cachedExtent)
 {
-}
-
-MTerm& MTerm::operator=(const MTerm& other)
-{
-    if (this == &other)
-        return *this;
-    m_coefficient = other.m_coefficient;
-    m_variables = other.m_variables;
-    m_state = other.m_state;
-    m_layoutValid = other.m_layoutValid;
-    m_cachedExtent = other.m_cachedExtent;
-    return *this;
 }
 
 MTerm& MTerm::operator=(MTerm&& other) noexcept

@@ -41,9 +41,28 @@ public:
     MTerm(char letter, int exponent);
     // coefficient times the symbol to the exponent; the term 0 when the code is not a symbol code.
     MTerm(int symbolCode, int exponent, int coefficient);
-    MTerm(const MTerm& other);
+    // Inline: trees copy a term with every node.
+    MTerm(const MTerm& other)
+        : MPrintable(other)
+        , m_coefficient(other.m_coefficient)
+        , m_variables(other.m_variables)
+        , m_state(other.m_state)
+        , m_layoutValid(other.m_layoutValid)
+        , m_cachedExtent(other.m_cachedExtent)
+    {
+    }
     MTerm(MTerm&& other) noexcept;
-    MTerm& operator=(const MTerm& other);
+    MTerm& operator=(const MTerm& other)
+    {
+        if (this == &other)
+            return *this;
+        m_coefficient = other.m_coefficient;
+        m_variables = other.m_variables;
+        m_state = other.m_state;
+        m_layoutValid = other.m_layoutValid;
+        m_cachedExtent = other.m_cachedExtent;
+        return *this;
+    }
     MTerm& operator=(MTerm&& other) noexcept;
     ~MTerm() override = default;
 

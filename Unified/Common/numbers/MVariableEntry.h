@@ -1,8 +1,6 @@
 // MVariableEntry: one variable code with its integer exponent and an optional owned subscript.
 #pragma once
 
-#include "MBlockCache.h"
-
 #include "MSimplifyMode.h"
 #include "VariableCodes.h"
 
@@ -44,10 +42,6 @@ public:
         if (m_subscript)
             DeleteSubscript(m_subscript);
     }
-
-    // A list's entries come from the thread's block cache, as expression nodes do.
-    static void* operator new[](std::size_t size) { return MBlockCache::Allocate(size); }
-    static void operator delete[](void* entries, std::size_t size) noexcept { MBlockCache::Release(entries, size); }
 
     uint8_t GetCode() const { return m_code; }
     void SetCode(uint8_t code) { m_code = code; }

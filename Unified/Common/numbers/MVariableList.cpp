@@ -2,44 +2,44 @@
 #include "MVariableList.h"
 
 #include "ExactIntegers.h"
+#include "MBlockCache.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 // ---------------------------------------------------------------- construction and ownership
 
-MVariableList::MVariableList(const MVariableList& other)
-    : MPrintable(other)
-    , m_normalised(other.m_normalised)
+namespace {
+
+MVariableEntry* AllocateEntries(int n)
 {
-    if (other.m_count > 0) {
-        m_entries = new MVariableEntry[size_t(other.m_count)];
-        m_capacity = other.m_count;
-        for (int i = 0; i < other.m_count; ++i)
-            m_entries[i] = other.m_entries[i];
-        m_count = other.m_count;
-    }
+    return static_cast<MVariableEntry*>(MBlockCache::Allocate(sizeof(MVariableEntry) * size_t(n)));
 }
 
-MVariableList::MVariableList(MVariableList&& other) noexcept
-    : MPrintable(other)
-    , m_capacity(other.m_capacity)
-    , m_count(other.m_count)
-    , m_entries(other.m_entries)
-    , m_normalised(other.m_normalised)
+} // namespace
+
+void MVariableList::CopyEntriesFrom(const MVariableList& other)
 {
-    other.m_entries = nullptr;
-    other.m_capacity = 0;
-    other.m_count = 0;
+    const int n = other.m_count;
+    MVariableEntry* entries = AllocateEntries(n);
+    for (int i = 0; i < n; ++i)
+        new (entries + i) MVariableEntry(other.m_entries[i]);
+    m_entries = entries;
+    m_capacity = n;
+    m_count = n;
 }
 
-MVariableList& MVariableList::operator=(const MVariableList& other)
+MVariableList& MVariableList::AssignEntries(const MVariableList& other)
 {
     if (this == &other)
         return *this;
     if (m_capacity < other.m_count) {
-        MVariableEntry* grown = new MVariableEntry[size_t(other.m_count)];
-        delete[] m_entries;
+        MVariableEntry* grown = AllocateEntries(other.m_count);
+        for (int i = 0; i < other.m_count; ++i)
+            new (grown + i) MVariableEntry();
+        if (m_entries)
+            FreeEntries();
         m_entries = grown;
         m_capacity = other.m_count;
     }
@@ -54,7 +54,8 @@ MVariableList& MVariableList::operator=(MVariableList&& other) noexcept
 {
     if (this == &other)
         return *this;
-    delete[] m_entries;
+    if (m_entries)
+        FreeEntries();
     m_entries = other.m_entries;
     m_capacity = other.m_capacity;
     m_count = other.m_count;
@@ -65,9 +66,12 @@ MVariableList& MVariableList::operator=(MVariableList&& other) noexcept
     return *this;
 }
 
-MVariableList::~MVariableList()
+// Last slot first, as an array delete would.
+void MVariableList::FreeEntries() const
 {
-    delete[] m_entries;
+    for (int i = m_capacity - 1; i >= 0; --i)
+        m_entries[i].~MVariableEntry();
+    MBlockCache::Release(m_entries, sizeof(MVariableEntry) * size_t(m_capacity));
 }
 
 void MVariableList::Clear()
@@ -84,10 +88,13 @@ void MVariableList::Reserve(int n)
 
 void MVariableList::Grow(int capacity) const
 {
-    MVariableEntry* grown = new MVariableEntry[size_t(capacity)];
+    MVariableEntry* grown = AllocateEntries(capacity);
     for (int i = 0; i < m_count; ++i)
-        grown[i] = std::move(m_entries[i]);
-    delete[] m_entries;
+        new (grown + i) MVariableEntry(std::move(m_entries[i]));
+    for (int i = m_count; i < capacity; ++i)
+        new (grown + i) MVariableEntry();
+    if (m_entries)
+        FreeEntries();
     m_entries = grown;
     m_capacity = capacity;
 }

@@ -25,11 +25,40 @@ class MVariableList : public MPrintable
 public:
     // Empty and normalised.
     MVariableList() = default;
-    MVariableList(const MVariableList& other);
-    MVariableList(MVariableList&& other) noexcept;
-    MVariableList& operator=(const MVariableList& other);
+    // Nearly every list copied or freed is a leaf's single variable or a node's empty list: the empty
+    // ones make no call.
+    MVariableList(const MVariableList& other)
+        : MPrintable(other)
+        , m_normalised(other.m_normalised)
+    {
+        if (other.m_count > 0)
+            CopyEntriesFrom(other);
+    }
+    MVariableList(MVariableList&& other) noexcept
+        : MPrintable(other)
+        , m_capacity(other.m_capacity)
+        , m_count(other.m_count)
+        , m_entries(other.m_entries)
+        , m_normalised(other.m_normalised)
+    {
+        other.m_entries = nullptr;
+        other.m_capacity = 0;
+        other.m_count = 0;
+    }
+    MVariableList& operator=(const MVariableList& other)
+    {
+        if (other.m_count > 0)
+            return AssignEntries(other);
+        m_count = 0;
+        m_normalised = other.m_normalised;
+        return *this;
+    }
     MVariableList& operator=(MVariableList&& other) noexcept;
-    ~MVariableList() override;
+    ~MVariableList() override
+    {
+        if (m_entries)
+            FreeEntries();
+    }
 
     // Count 0 and normalised; the slots stay allocated.
     void Clear();
@@ -102,6 +131,12 @@ public:
 private:
     friend void CancelCommonVariables(MVariableList& a, MVariableList& b);
 
+    // The entry slots are one block of the thread's block cache, every slot up to the capacity constructed.
+    // CopyEntriesFrom fills a list that has no slots; AssignEntries is the copy assignment of a list with
+    // entries; FreeEntries destroys the slots and gives the block back.
+    void CopyEntriesFrom(const MVariableList& other);
+    MVariableList& AssignEntries(const MVariableList& other);
+    void FreeEntries() const;
     void Grow(int capacity) const;
     // Removes entry index; later entries move down in order.
     void RemoveAt(int index);
