@@ -67,9 +67,9 @@ public:
     static void* Allocate(std::size_t size);
     static void Release(void* block, std::size_t size) noexcept;
     // Blocks handed out on this thread so far: the simplifier measures the work of a call by them.
-    static int64_t Allocated() { return t_allocated; }
+    static int64_t Allocated() { return t_thread.m_allocated; }
     // Blocks given back on this thread so far; with Allocated, the blocks a call holds at once.
-    static int64_t Released() { return t_released; }
+    static int64_t Released() { return t_thread.m_released; }
 
 private:
     struct FreeBlock
@@ -90,37 +90,36 @@ private:
     int32_t m_counts[Classes] = {};
     // This thread's cache: 0 until the first release, 1 while it keeps blocks, 2 once drained at exit.
     int32_t m_state = 0;
+    // The counts of Allocated and Released, kept beside the lists so that one thread-local address
+    // serves both.
+    int64_t m_allocated = 0;
+    int64_t m_released = 0;
 
     static thread_local MBlockCache t_thread;
-    static thread_local int64_t t_allocated;
-    static thread_local int64_t t_released;
 };
 
-inline thread_local int64_t MBlockCache::t_allocated = 0;
-inline thread_local int64_t MBlockCache::t_released = 0;
-
-#ifndef WS_PLAIN_BLOCKS
+// Under AddressSanitizer only the counts are used.
 inline thread_local MBlockCache MBlockCache::t_thread;
-#endif
 
 inline void* MBlockCache::Allocate(std::size_t size)
 {
-    ++t_allocated;
+    MBlockCache& cache = t_thread;
+    ++cache.m_allocated;
 #ifdef WS_PLAIN_BLOCKS
     return ::operator new(size);
 #else
-    return t_thread.Take(size);
+    return cache.Take(size);
 #endif
 }
 
 inline void MBlockCache::Release(void* block, std::size_t size) noexcept
 {
-    ++t_released;
+    MBlockCache& cache = t_thread;
+    ++cache.m_released;
 #ifdef WS_PLAIN_BLOCKS
     (void)size;
     ::operator delete(block);
 #else
-    MBlockCache& cache = t_thread;
     if (cache.m_state != 1 || !cache.Keep(block, size))
         ReleaseSlow(block, size);
 #endif

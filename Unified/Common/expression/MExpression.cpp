@@ -200,7 +200,9 @@ MExpression::~MExpression()
     // Nearly every node holds no payload object.
     if (m_matrix || m_summation || m_evaluation || m_integral || m_vectorVar || m_vector2D || m_vector3D)
         DeleteSubObjects();
-    DeleteChildren();
+    // The children last first, as DeleteAll frees them; nothing reads the slots again.
+    for (int32_t i = m_children.GetCount() - 1; i >= 0; --i)
+        delete m_children.At(i);
 }
 
 MExpression& MExpression::operator=(const MExpression& other)

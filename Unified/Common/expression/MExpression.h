@@ -94,7 +94,7 @@ enum MDisplayOption : int32_t {
 };
 
 // One class serves every node kind: a leaf term, one owned notation or vector object, or owned children.
-class MExpression : public MPrintable
+class MExpression final : public MPrintable
 {
 public:
     // ---- Construction and copying
