@@ -162,13 +162,18 @@ MExpression::MExpression(const MExpression& other)
     , m_cachedExtent(other.m_cachedExtent)
 {
     other.CopyObjectInto(*this);
+    // Most nodes copied are leaves: they reach no loop and keep few registers.
+    if (other.m_children.GetCount() != 0)
+        CopyChildrenOf(other);
+}
+
+void MExpression::CopyChildrenOf(const MExpression& other)
+{
     const int32_t n = other.m_children.GetCount();
-    if (n == 0)
-        return;
     m_children.Reserve(n);
     for (int32_t i = 0; i < n; ++i) {
         const MExpression* child = other.m_children.At(i);
-        m_children.Add(child ? new MExpression(*child) : nullptr);
+        m_children.AddReserved(child ? new MExpression(*child) : nullptr);
     }
 }
 
@@ -197,8 +202,12 @@ MExpression::MExpression(MExpression&& other) noexcept
 
 MExpression::~MExpression()
 {
-    // Nearly every node holds no payload object.
-    if (m_matrix || m_summation || m_evaluation || m_integral || m_vectorVar || m_vector2D || m_vector3D)
+    // Nearly every node holds no payload object; one test of the seven pointers together.
+    const uintptr_t payload = reinterpret_cast<uintptr_t>(m_matrix) | reinterpret_cast<uintptr_t>(m_summation)
+        | reinterpret_cast<uintptr_t>(m_evaluation) | reinterpret_cast<uintptr_t>(m_integral)
+        | reinterpret_cast<uintptr_t>(m_vectorVar) | reinterpret_cast<uintptr_t>(m_vector2D)
+        | reinterpret_cast<uintptr_t>(m_vector3D);
+    if (payload != 0)
         DeleteSubObjects();
     // The children last first, as DeleteAll frees them; nothing reads the slots again.
     for (int32_t i = m_children.GetCount() - 1; i >= 0; --i)

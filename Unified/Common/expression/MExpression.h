@@ -635,6 +635,8 @@ private:
     bool IsNonConstantIgnoringConstants() const;
     void DeleteChildren();
     void CopyObjectInto(MExpression& target) const;
+    // The copy constructor's copies of the children, into the new node's empty array.
+    void CopyChildrenOf(const MExpression& other);
     bool EvaluateNode(double& out, char letter, double value) const;
     bool EvaluatePower(double& out, char letter, double value) const;
     bool EvaluateRoot(double& out, char letter, double value) const;

@@ -25,6 +25,8 @@ public:
     MExpression* Last() const { return At(m_count - 1); }
 
     int32_t Add(MExpression* p);
+    // Add after a Reserve that made room.
+    void AddReserved(MExpression* p) { m_data[m_count++] = p; }
     void Reserve(int32_t n);
     void Copy(const MExpressionArray& other);
     void AppendAll(const MExpressionArray& other);

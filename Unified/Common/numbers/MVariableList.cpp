@@ -19,17 +19,6 @@ MVariableEntry* AllocateEntries(int n)
 
 } // namespace
 
-void MVariableList::CopyEntriesFrom(const MVariableList& other)
-{
-    const int n = other.m_count;
-    MVariableEntry* entries = AllocateEntries(n);
-    for (int i = 0; i < n; ++i)
-        new (entries + i) MVariableEntry(other.m_entries[i]);
-    m_entries = entries;
-    m_capacity = n;
-    m_count = n;
-}
-
 MVariableList& MVariableList::AssignEntries(const MVariableList& other)
 {
     if (this == &other)
@@ -64,14 +53,6 @@ MVariableList& MVariableList::operator=(MVariableList&& other) noexcept
     other.m_capacity = 0;
     other.m_count = 0;
     return *this;
-}
-
-// Last slot first, as an array delete would.
-void MVariableList::FreeEntries() const
-{
-    for (int i = m_capacity - 1; i >= 0; --i)
-        m_entries[i].~MVariableEntry();
-    MBlockCache::Release(m_entries, sizeof(MVariableEntry) * size_t(m_capacity));
 }
 
 void MVariableList::Clear()

@@ -1,6 +1,7 @@
 // MVariableList: the product of variables of a monomial, each with its exponent and subscript.
 #pragma once
 
+#include "MBlockCache.h"
 #include "MSimplifyMode.h"
 #include "MSimplifyOptions.h"
 #include "MVariableEntry.h"
@@ -10,6 +11,7 @@
 #include "MPrintable.h"
 
 #include <cstdint>
+#include <new>
 #include <vector>
 
 class CArchive;
@@ -147,6 +149,26 @@ private:
     mutable MVariableEntry* m_entries = nullptr;
     mutable int32_t m_normalised = 1;
 };
+
+// Inline: a tree copies and frees a list with every leaf.
+inline void MVariableList::CopyEntriesFrom(const MVariableList& other)
+{
+    const int n = other.m_count;
+    MVariableEntry* entries = static_cast<MVariableEntry*>(MBlockCache::Allocate(sizeof(MVariableEntry) * size_t(n)));
+    for (int i = 0; i < n; ++i)
+        new (entries + i) MVariableEntry(other.m_entries[i]);
+    m_entries = entries;
+    m_capacity = n;
+    m_count = n;
+}
+
+// Last slot first, as an array delete would.
+inline void MVariableList::FreeEntries() const
+{
+    for (int i = m_capacity - 1; i >= 0; --i)
+        m_entries[i].~MVariableEntry();
+    MBlockCache::Release(m_entries, sizeof(MVariableEntry) * size_t(m_capacity));
+}
 
 // Removes the common part of the quotient a / b, so each common variable stays on one side only.
 void CancelCommonVariables(MVariableList& a, MVariableList& b);
