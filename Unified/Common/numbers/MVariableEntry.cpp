@@ -10,13 +10,6 @@ constexpr int32_t EntryRecordVersion = 1;
 
 } // namespace
 
-MVariableEntry::MVariableEntry(uint8_t code, int32_t exponent, MMathObject* subscript)
-    : m_code(code)
-    , m_exponent(exponent)
-    , m_subscript(subscript)
-{
-}
-
 MVariableEntry::MVariableEntry(MVariableEntry&& other) noexcept
     : m_code(other.m_code)
     , m_exponent(other.m_exponent)

@@ -19,7 +19,12 @@ public:
     // Code 0, exponent 0, no subscript.
     MVariableEntry() = default;
     // Takes ownership of subscript (null allowed).
-    MVariableEntry(uint8_t code, int32_t exponent, MMathObject* subscript = nullptr);
+    MVariableEntry(uint8_t code, int32_t exponent, MMathObject* subscript = nullptr)
+        : m_code(code)
+        , m_exponent(exponent)
+        , m_subscript(subscript)
+    {
+    }
     // Entries without a subscript, nearly all of them, are copied and freed without a call.
     MVariableEntry(const MVariableEntry& other)
         : m_code(other.m_code)

@@ -19,6 +19,33 @@ MVariableEntry* AllocateEntries(int n)
 
 } // namespace
 
+// A leaf's single variable without a subscript, nearly every list copied, takes no call.
+void MVariableList::CopyEntriesFrom(const MVariableList& other)
+{
+    const MVariableEntry& only = other.m_entries[0];
+    if (other.m_count == 1 && !only.HasSubscript()) {
+        if (void* block = MBlockCache::AllocateKept(sizeof(MVariableEntry))) {
+            m_entries = new (block) MVariableEntry(only.GetCode(), only.GetExponent());
+            m_capacity = 1;
+            m_count = 1;
+            return;
+        }
+    }
+    CopyEntriesSlow(other);
+}
+
+void MVariableList::CopyEntriesSlow(const MVariableList& other)
+{
+    const int n = other.m_count;
+    const MVariableEntry* from = other.m_entries;
+    MVariableEntry* entries = AllocateEntries(n);
+    for (int i = 0; i < n; ++i)
+        new (entries + i) MVariableEntry(from[i]);
+    m_entries = entries;
+    m_capacity = n;
+    m_count = n;
+}
+
 MVariableList& MVariableList::AssignEntries(const MVariableList& other)
 {
     if (this == &other)

@@ -134,9 +134,11 @@ private:
     friend void CancelCommonVariables(MVariableList& a, MVariableList& b);
 
     // The entry slots are one block of the thread's block cache, every slot up to the capacity constructed.
-    // CopyEntriesFrom fills a list that has no slots; AssignEntries is the copy assignment of a list with
-    // entries; FreeEntries destroys the slots and gives the block back.
+    // CopyEntriesFrom fills a list that has no slots from a list with entries (CopyEntriesSlow does the
+    // cases other than one plain entry and a kept block at hand); AssignEntries is the copy assignment of a
+    // list with entries; FreeEntries destroys the slots and gives the block back.
     void CopyEntriesFrom(const MVariableList& other);
+    __attribute__((noinline)) void CopyEntriesSlow(const MVariableList& other);
     MVariableList& AssignEntries(const MVariableList& other);
     void FreeEntries() const;
     void Grow(int capacity) const;
@@ -150,18 +152,7 @@ private:
     mutable int32_t m_normalised = 1;
 };
 
-// Inline: a tree copies and frees a list with every leaf.
-inline void MVariableList::CopyEntriesFrom(const MVariableList& other)
-{
-    const int n = other.m_count;
-    MVariableEntry* entries = static_cast<MVariableEntry*>(MBlockCache::Allocate(sizeof(MVariableEntry) * size_t(n)));
-    for (int i = 0; i < n; ++i)
-        new (entries + i) MVariableEntry(other.m_entries[i]);
-    m_entries = entries;
-    m_capacity = n;
-    m_count = n;
-}
-
+// Inline: a tree frees a list with every leaf.
 // Last slot first, as an array delete would.
 inline void MVariableList::FreeEntries() const
 {
