@@ -170,7 +170,15 @@ void MTerm::Normalize(MSimplifyMode mode)
     m_layoutValid = 0;
 }
 
+// Two terms in state 40, nearly every pair compared, make no scratch terms and no call to set them up.
 bool MTerm::IsEqual(const MTerm& other) const
+{
+    if (m_state == TermStateNormal && other.m_state == TermStateNormal)
+        return m_coefficient == other.m_coefficient && m_variables.IsEqual(other.m_variables);
+    return IsEqualNormalised(other);
+}
+
+bool MTerm::IsEqualNormalised(const MTerm& other) const
 {
     std::optional<MTerm> left;
     std::optional<MTerm> right;
@@ -183,6 +191,13 @@ bool LikeTerms(const MTerm& a, const MTerm& b)
 {
     // Normalising a term in state 40 changes nothing, so normalised copies serve every case; a term
     // already in that state is compared as it is (sums of many terms compare every pair).
+    if (a.m_state == TermStateNormal && b.m_state == TermStateNormal)
+        return a.m_variables.IsEqual(b.m_variables) && HaveSameImaginaryFlag(a.m_coefficient, b.m_coefficient);
+    return MTerm::LikeNormalised(a, b);
+}
+
+bool MTerm::LikeNormalised(const MTerm& a, const MTerm& b)
+{
     std::optional<MTerm> copyA;
     std::optional<MTerm> copyB;
     const MTerm& x = a.NormalForm(copyA);

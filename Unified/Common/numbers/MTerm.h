@@ -170,6 +170,9 @@ private:
     // This term, or a normalised copy made in scratch when it is not in state 40: leaves are compared by
     // the hundred thousand, nearly all already normal, and make no scratch term then.
     const MTerm& NormalForm(std::optional<MTerm>& scratch) const;
+    // IsEqual and LikeTerms through NormalForm, where a term is not in state 40.
+    __attribute__((noinline)) bool IsEqualNormalised(const MTerm& other) const;
+    __attribute__((noinline)) static bool LikeNormalised(const MTerm& a, const MTerm& b);
     void MakeZero();
 
     MNumber m_coefficient;

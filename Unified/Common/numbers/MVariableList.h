@@ -141,6 +141,8 @@ private:
     __attribute__((noinline)) void CopyEntriesSlow(const MVariableList& other);
     MVariableList& AssignEntries(const MVariableList& other);
     void FreeEntries() const;
+    // IsEqual on normalised copies: lists not normalised, or with subscripts.
+    __attribute__((noinline)) bool IsEqualNormalised(const MVariableList& other) const;
     void Grow(int capacity) const;
     // Removes entry index; later entries move down in order.
     void RemoveAt(int index);

@@ -137,24 +137,31 @@ bool MVariableList::HasSubscripts() const
     return false;
 }
 
-// y x equals x y: the entries are matched by variable, not by place.
+// y x equals x y: the entries are matched by variable, not by place. Sums compare every pair of their
+// leaves, so two normalised lists without subscripts are compared without a call.
 bool MVariableList::IsEqual(const MVariableList& other) const
 {
-    if (m_normalised && other.m_normalised) {
-        // Normalising a normalised list changes nothing, so its count decides first.
-        if (m_count != other.m_count)
-            return false;
-        if (!HasSubscripts() && !other.HasSubscripts()) {
-            for (int i = 0; i < m_count; ++i) {
-                int j = 0;
-                while (j < other.m_count && other.m_entries[j].GetCode() != m_entries[i].GetCode())
-                    ++j;
-                if (j == other.m_count || other.m_entries[j].GetExponent() != m_entries[i].GetExponent())
-                    return false;
-            }
-            return true;
-        }
+    if (!m_normalised || !other.m_normalised)
+        return IsEqualNormalised(other);
+    // Normalising a normalised list changes nothing, so its count decides first.
+    if (m_count != other.m_count)
+        return false;
+    for (int i = 0; i < m_count; ++i) {
+        if (m_entries[i].HasSubscript() || other.m_entries[i].HasSubscript())
+            return IsEqualNormalised(other);
     }
+    for (int i = 0; i < m_count; ++i) {
+        int j = 0;
+        while (j < other.m_count && other.m_entries[j].GetCode() != m_entries[i].GetCode())
+            ++j;
+        if (j == other.m_count || other.m_entries[j].GetExponent() != m_entries[i].GetExponent())
+            return false;
+    }
+    return true;
+}
+
+bool MVariableList::IsEqualNormalised(const MVariableList& other) const
+{
     MVariableList left(*this);
     MVariableList right(other);
     left.Normalize(MSimplifyMode::Shortest);
