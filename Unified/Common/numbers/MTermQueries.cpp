@@ -46,10 +46,18 @@ void MTerm::SetVariables(const MVariableList& variables)
     MarkChanged();
 }
 
+// The list's GetExponent for the variable without a subscript, with no entry made to look for it: values
+// and normal forms ask for e, pi and i of every leaf.
 int MTerm::GetExponent(uint8_t code) const
 {
-    MVariableEntry entry(code, 0);
-    return m_variables.GetExponent(entry);
+    m_variables.Normalize(MSimplifyMode::Shortest);
+    const int n = m_variables.GetCount();
+    for (int i = 0; i < n; ++i) {
+        const MVariableEntry& entry = m_variables.EntryAt(i);
+        if (entry.GetCode() == code && !entry.HasSubscript())
+            return entry.GetExponent();
+    }
+    return 0;
 }
 
 bool MTerm::SetExponent(uint8_t code, int32_t exponent)

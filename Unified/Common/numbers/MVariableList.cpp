@@ -141,10 +141,8 @@ int MVariableList::FindSameVariable(const MVariableEntry& entry) const
 // ---------------------------------------------------------------- normal form
 
 // x y x^2 becomes x^3 y, and x^2 y x^-2 becomes y: first appearances keep their places.
-void MVariableList::Normalize(MSimplifyMode mode) const
+void MVariableList::NormalizeEntries(MSimplifyMode mode) const
 {
-    if (m_normalised)
-        return;
     for (int i = 0; i < m_count; ++i)
         m_entries[i].SimplifySubscript(mode);
     for (int k = 0; k + 1 < m_count; ++k) {

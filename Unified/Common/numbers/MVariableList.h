@@ -73,7 +73,11 @@ public:
     bool IsNormalised() const { return m_normalised != 0; }
 
     // Merges repeated variables and drops zero exponents; does nothing when already normalised.
-    void Normalize(MSimplifyMode mode = MSimplifyMode::Shortest) const;
+    void Normalize(MSimplifyMode mode = MSimplifyMode::Shortest) const
+    {
+        if (!m_normalised)
+            NormalizeEntries(mode);
+    }
     void MultiplyBy(const MVariableList& other);
     // Normalises first. Present: a non-zero exponent replaces the exponent, 0 removes the entry.
     // Absent: 0 returns false, any other exponent appends the entry.
@@ -144,6 +148,8 @@ private:
     // IsEqual on normalised copies: lists not normalised, or with subscripts.
     __attribute__((noinline)) bool IsEqualNormalised(const MVariableList& other) const;
     void Grow(int capacity) const;
+    // Normalize on a list not normalised.
+    void NormalizeEntries(MSimplifyMode mode) const;
     // Removes entry index; later entries move down in order.
     void RemoveAt(int index);
     int FindSameVariable(const MVariableEntry& entry) const;
