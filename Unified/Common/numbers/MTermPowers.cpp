@@ -413,24 +413,52 @@ void MTerm::Substitute(MExpression& out, char letter, const MExpression& express
 
 bool MTerm::Evaluate(double& out, char letter, double x) const
 {
-    std::optional<MTerm> normal;
-    const MTerm& t = NormalForm(normal);
-    if (t.m_coefficient.IsImaginary())
-        return false;
-    const int eExponent = t.GetExponent(VariableE);
-    const int piExponent = t.GetExponent(SymbolPi);
-    int others = t.m_variables.CountVariables(true, true);
-    int letterExponent = 0;
-    if (letter != 0 && letter != char(VariableE) && letter != char(SymbolPi)
-        && t.m_variables.ContainsVariable(uint8_t(letter))) {
-        letterExponent = t.GetExponent(uint8_t(letter));
-        --others;
+    if (m_state != TermStateNormal) {
+        std::optional<MTerm> normal;
+        return NormalForm(normal).Evaluate(out, letter, x);
     }
+    if (m_coefficient.IsImaginary())
+        return false;
+    // One pass over the normalised list: the first entry of e, of pi and of the letter (all without a
+    // subscript) give the exponents; any other entry is a variable with no value here.
+    m_variables.Normalize(MSimplifyMode::Shortest);
+    const bool findLetter = letter != 0 && letter != char(VariableE) && letter != char(SymbolPi);
+    bool foundE = false;
+    bool foundPi = false;
+    bool foundLetter = false;
+    int eExponent = 0;
+    int piExponent = 0;
+    int letterExponent = 0;
+    int others = 0;
+    const int n = m_variables.GetCount();
+    for (int i = 0; i < n; ++i) {
+        const MVariableEntry& entry = m_variables.EntryAt(i);
+        const uint8_t code = entry.GetCode();
+        if (!entry.HasSubscript() && code == VariableE) {
+            if (!foundE)
+                eExponent = entry.GetExponent();
+            foundE = true;
+            continue;
+        }
+        if (!entry.HasSubscript() && code == SymbolPi) {
+            if (!foundPi)
+                piExponent = entry.GetExponent();
+            foundPi = true;
+            continue;
+        }
+        ++others;
+        if (findLetter && !foundLetter && !entry.HasSubscript() && code == uint8_t(letter)) {
+            letterExponent = entry.GetExponent();
+            foundLetter = true;
+        }
+    }
+    if (foundLetter)
+        --others;
     if (others > 0)
         return false;
     const double e = eExponent != 0 ? std::pow(2.718281828459045, eExponent) : 1.0;
     const double pi = piExponent != 0 ? std::pow(3.141592653589793, piExponent) : 1.0;
     const double power = letterExponent != 0 ? std::pow(x, letterExponent) : 1.0;
-    out = t.m_coefficient.GetValue() * e * pi * power;
+    out = m_coefficient.GetValue() * e * pi * power;
     return true;
 }
