@@ -291,28 +291,23 @@ void MExpression::BecomeCopyOf(const MExpression& other)
     // one; the outcome is the same field for field.
     struct InPlace
     {
-        static bool Plain(const MExpression& e)
+        // The tree holds no payload object and does not hold the node: one walk for both.
+        static bool PlainApart(const MExpression& tree, const MExpression* node)
         {
-            if (e.m_matrix || e.m_summation || e.m_evaluation || e.m_integral || e.m_vectorVar || e.m_vector2D
-                || e.m_vector3D)
+            if (&tree == node)
                 return false;
-            for (int32_t i = 0; i < e.m_children.GetCount(); ++i) {
-                const MExpression* child = e.m_children.At(i);
-                if (child && !Plain(*child))
+            const uintptr_t payload = reinterpret_cast<uintptr_t>(tree.m_matrix)
+                | reinterpret_cast<uintptr_t>(tree.m_summation) | reinterpret_cast<uintptr_t>(tree.m_evaluation)
+                | reinterpret_cast<uintptr_t>(tree.m_integral) | reinterpret_cast<uintptr_t>(tree.m_vectorVar)
+                | reinterpret_cast<uintptr_t>(tree.m_vector2D) | reinterpret_cast<uintptr_t>(tree.m_vector3D);
+            if (payload != 0)
+                return false;
+            for (int32_t i = 0; i < tree.m_children.GetCount(); ++i) {
+                const MExpression* child = tree.m_children.At(i);
+                if (child && !PlainApart(*child, node))
                     return false;
             }
             return true;
-        }
-        static bool Holds(const MExpression& tree, const MExpression* node)
-        {
-            if (&tree == node)
-                return true;
-            for (int32_t i = 0; i < tree.m_children.GetCount(); ++i) {
-                const MExpression* child = tree.m_children.At(i);
-                if (child && Holds(*child, node))
-                    return true;
-            }
-            return false;
         }
         // What the copy constructor gives, below the root.
         static void Assign(MExpression& to, const MExpression& from)
@@ -351,8 +346,7 @@ void MExpression::BecomeCopyOf(const MExpression& other)
             }
         }
     };
-    if (&other == this || !InPlace::Plain(*this) || !InPlace::Plain(other) || InPlace::Holds(*this, &other)
-        || InPlace::Holds(other, this)) {
+    if (!InPlace::PlainApart(*this, &other) || !InPlace::PlainApart(other, this)) {
         MExpression copy(other);
         *this = std::move(copy);
         return;
