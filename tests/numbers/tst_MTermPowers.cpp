@@ -2,6 +2,7 @@
 #include "TestMain.h"
 #include "../expression/ExpressionShape.h"
 
+#include "MMathObject.h"
 #include "MTerm.h"
 
 #include <QtTest/QtTest>
@@ -34,6 +35,15 @@ double ValueAt(const MExpression& e, double x, double y)
     return out;
 }
 
+// Code and exponent of each entry, in order.
+using Powers = QVector<QPair<int, int>>;
+
+} // namespace MTermPowersTest
+
+Q_DECLARE_METATYPE(MTermPowersTest::Powers)
+
+namespace MTermPowersTest {
+
 class TestMTermPowers : public QObject
 {
     Q_OBJECT
@@ -58,6 +68,8 @@ private slots:
     void substitute_data();
     void substitute();
     void evaluate();
+    void evaluateEntries_data();
+    void evaluateEntries();
 };
 
 void TestMTermPowers::power_data()
@@ -363,6 +375,61 @@ void TestMTermPowers::evaluate()
     QVERIFY(std::fabs(out - 3 * M_E) < 1e-12);
     QVERIFY(TermOf(4, 0).Evaluate(out, 'x', 9));
     QCOMPARE(out, 4.0);
+}
+
+// Values read in one pass over the entries: e, pi and the letter without a subscript, any other entry refused.
+void TestMTermPowers::evaluateEntries_data()
+{
+    QTest::addColumn<Powers>("powers");
+    QTest::addColumn<int>("subscripted");
+    QTest::addColumn<bool>("normalised");
+    QTest::addColumn<int>("letter");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("value");
+
+    const double x9piE = 2 * std::pow(M_E, 1) * std::pow(M_PI, 1) * std::pow(3.0, 2);
+    const Powers xPiE{{'x', 2}, {SymbolPi, 1}, {VariableE, 1}};
+    QTest::newRow("x^2 pi e") << xPiE << -1 << true << int('x') << true << x9piE;
+    QTest::newRow("x^2 pi e, not normalised") << xPiE << -1 << false << int('x') << true << x9piE;
+    QTest::newRow("x x^-1 y^0, not normalised")
+        << Powers{{'x', 1}, {'x', -1}, {'y', 0}} << -1 << false << int('x') << true << 2.0;
+    QTest::newRow("x with a subscript") << Powers{{'x', 1}} << 0 << true << int('x') << false << 0.0;
+    QTest::newRow("e with a subscript") << Powers{{VariableE, 1}} << 0 << true << int('x') << false << 0.0;
+    QTest::newRow("pi with a subscript after x")
+        << Powers{{'x', 1}, {SymbolPi, 1}} << 1 << true << int('x') << false << 0.0;
+    QTest::newRow("another letter") << Powers{{'y', 1}} << -1 << true << int('x') << false << 0.0;
+    QTest::newRow("no letter") << Powers{{'x', 1}} << -1 << true << 0 << false << 0.0;
+    QTest::newRow("letter e is the constant")
+        << Powers{{VariableE, 2}} << -1 << true << int(VariableE) << true << 2 * std::pow(M_E, 2);
+    QTest::newRow("pi^-1 x^-1")
+        << Powers{{SymbolPi, -1}, {'x', -1}} << -1 << true << int('x') << true
+        << 2 * std::pow(M_PI, -1) * std::pow(3.0, -1);
+}
+
+void TestMTermPowers::evaluateEntries()
+{
+    QFETCH(Powers, powers);
+    QFETCH(int, subscripted);
+    QFETCH(bool, normalised);
+    QFETCH(int, letter);
+    QFETCH(bool, ok);
+    QFETCH(double, value);
+    MVariableList list;
+    for (int i = 0; i < powers.size(); ++i) {
+        MMathObject* subscript = i == subscripted ? new MMathObject(MExpression("k")) : nullptr;
+        list.Append(MVariableEntry(uint8_t(powers[i].first), powers[i].second, subscript));
+    }
+    MTerm term(2);
+    term.SetVariables(list);
+    if (normalised)
+        term.Normalize();
+    QCOMPARE(term.GetState() == TermStateNormal, normalised);
+    double out = 42;
+    QCOMPARE(term.Evaluate(out, char(letter), 3), ok);
+    if (ok)
+        QVERIFY(std::fabs(out - value) <= 1e-12 * std::fabs(value));
+    else
+        QCOMPARE(out, 42.0);
 }
 
 } // namespace MTermPowersTest

@@ -1,5 +1,7 @@
 // Tests of variable lists: the normal form, products, cancellation, exponent edits, queries and records.
 #include "TestMain.h"
+#include "MExpression.h"
+#include "MMathObject.h"
 #include "MVariableList.h"
 
 #include "CArchive.h"
@@ -102,6 +104,8 @@ private slots:
     void copyEntries();
     void hashIgnoresCodes();
     void ownership();
+    void subscriptedCopies_data();
+    void subscriptedCopies();
     void recordBytesAndRoundTrip();
     void olderRecords();
     void damagedRecords();
@@ -481,6 +485,63 @@ void TestMVariableList::ownership()
     for (int i = 0; i < 5; ++i)
         grow.Append(grow.GetEntry(0));
     QCOMPARE(grow.GetCount(), 6);
+}
+
+// Lists with a subscript take the general paths of copying, assignment and comparison.
+void TestMVariableList::subscriptedCopies_data()
+{
+    QTest::addColumn<Powers>("a");
+    QTest::addColumn<int>("subscriptedA");
+    QTest::addColumn<Powers>("b");
+    QTest::addColumn<int>("subscriptedB");
+    QTest::addColumn<bool>("equal");
+
+    QTest::newRow("x_k and x") << Powers{{'x', 1}} << 0 << Powers{{'x', 1}} << -1 << false;
+    QTest::newRow("x_k and x_k") << Powers{{'x', 1}} << 0 << Powers{{'x', 1}} << 0 << true;
+    QTest::newRow("x_k y and y x_k") << Powers{{'x', 1}, {'y', 1}} << 0 << Powers{{'y', 1}, {'x', 1}} << 1 << true;
+    QTest::newRow("x_k y^2 and y x_k") << Powers{{'x', 1}, {'y', 2}} << 0 << Powers{{'y', 1}, {'x', 1}} << 1 << false;
+    QTest::newRow("x y and x y_k") << Powers{{'x', 1}, {'y', 1}} << -1 << Powers{{'x', 1}, {'y', 1}} << 1 << false;
+    QTest::newRow("x y and y x") << Powers{{'x', 1}, {'y', 1}} << -1 << Powers{{'y', 1}, {'x', 1}} << -1 << true;
+}
+
+void TestMVariableList::subscriptedCopies()
+{
+    QFETCH(Powers, a);
+    QFETCH(int, subscriptedA);
+    QFETCH(Powers, b);
+    QFETCH(int, subscriptedB);
+    QFETCH(bool, equal);
+    const auto make = [](const Powers& powers, int subscripted) {
+        MVariableList list;
+        for (int i = 0; i < powers.size(); ++i) {
+            MMathObject* subscript = i == subscripted ? new MMathObject(MExpression("k")) : nullptr;
+            list.Append(MVariableEntry(uint8_t(powers[i].first), powers[i].second, subscript));
+        }
+        list.Normalize();
+        return list;
+    };
+    const auto text = [](const MVariableList& list) {
+        QStringList parts;
+        for (int i = 0; i < list.GetCount(); ++i)
+            parts << QString(list.EntryAt(i).ToReadableText().GetString());
+        return parts.join(' ');
+    };
+    auto* source = new MVariableList(make(a, subscriptedA));
+    const QString expected = text(*source);
+    const MVariableList copy(*source);
+    MVariableList wide = List({{'p', 1}, {'q', 1}, {'r', 1}});
+    wide = *source;
+    MVariableList narrow;
+    narrow = *source;
+    delete source;
+    QCOMPARE(text(copy), expected);
+    QCOMPARE(text(wide), expected);
+    QCOMPARE(text(narrow), expected);
+    QCOMPARE(copy.HasSubscripts(), subscriptedA >= 0);
+    const MVariableList other = make(b, subscriptedB);
+    QCOMPARE(copy.IsEqual(other), equal);
+    QCOMPARE(other.IsEqual(copy), equal);
+    QCOMPARE(wide.IsEqual(other), equal);
 }
 
 // ---------------------------------------------------------------- archive record

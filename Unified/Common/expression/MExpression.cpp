@@ -162,7 +162,7 @@ MExpression::MExpression(const MExpression& other)
     , m_cachedExtent(other.m_cachedExtent)
 {
     other.CopyObjectInto(*this);
-    // Most nodes copied are leaves: they reach no loop and keep few registers.
+    // Most nodes copied are leaves, which reach no loop.
     if (other.m_children.GetCount() != 0)
         CopyChildrenOf(other);
 }

@@ -160,8 +160,7 @@ private:
     mutable int32_t m_normalised = 1;
 };
 
-// Inline: a tree frees a list with every leaf.
-// Last slot first, as an array delete would.
+// Inline, as a tree frees a list with every leaf; the last slot first, as an array delete would.
 inline void MVariableList::FreeEntries() const
 {
     for (int i = m_capacity - 1; i >= 0; --i)
