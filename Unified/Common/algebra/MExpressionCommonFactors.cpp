@@ -365,13 +365,15 @@ enum class Combination { Apart, Combined, Cancelled };
 
 // The sum t of the coefficients over the common factor g: 2 sin x + 3 sin x -> 5·sin x, and
 // 2 sin x - 2 sin x cancels.
-void TakeSum(const MExpression& t, const MExpression& g, Combination& outcome, MExpression& combined)
+void TakeSum(MExpression& t, MExpression& g, Combination& outcome, MExpression& combined)
 {
     if (t.IsEqual(MExpression::Zero)) {
         outcome = Combination::Cancelled;
         return;
     }
-    combined = t * g;
+    // t·g as the product operator builds it, from the two locals rather than copies of them.
+    combined = MExpression(NodeProduct, new MExpression(std::move(t)), new MExpression(std::move(g)));
+    combined.MarkDirty();
     outcome = Combination::Combined;
 }
 
