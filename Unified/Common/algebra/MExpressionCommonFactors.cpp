@@ -746,6 +746,8 @@ void MExpression::CombineLikeFunctionTerms()
             list.reset(new FunctionNodeList(*m_children.At(i), &nodeClasses));
         return *list;
     };
+    // What a pair combines to; one for all pairs, most of which combine to nothing.
+    MExpression sum;
     // Past the work bound the outermost call gives its input back: the pairs left would be compared for nothing.
     for (int32_t j = 0; j < m_children.GetCount() && !SimplifyNesting::Tripped();) {
         MExpression* q = m_children.At(j);
@@ -764,7 +766,6 @@ void MExpression::CombineLikeFunctionTerms()
             // Terms of an expanded product's shape are combined from their parts; the general steps give
             // the same for them at many times the cost.
             Combination outcome = Combination::Apart;
-            MExpression sum;
             Facts& x = *facts[size_t(j)];
             Facts& y = *facts[size_t(k)];
             if (!CombineByParts(*q, ReadFactoredTerm(x.parts, *q, x.nodeClasses), *p,
