@@ -381,6 +381,8 @@ void TakeSum(MExpression& t, MExpression& g, Combination& outcome, MExpression& 
 struct FactoredTerm
 {
     bool read = false;
+    // ReadTermParts listed the parts: the nodes are then the term's function nodes.
+    bool listed = false;
     bool readable = false;
     TermParts parts;
     MTerm leaf;
@@ -391,9 +393,29 @@ const FactoredTerm& ReadFactoredTerm(FactoredTerm& term, const MExpression& e, T
 {
     if (!term.read) {
         term.read = true;
-        term.readable = ReadTermParts(e, term.parts) && ListFactoredParts(term.parts, factored, term.leaf, term.nodes);
+        term.listed = ReadTermParts(e, term.parts);
+        term.readable = term.listed && ListFactoredParts(term.parts, factored, term.leaf, term.nodes);
     }
     return term;
+}
+
+// A function node of one term whose type the other lacks: HaveDifferentFunctionNodes of the two, which
+// compares nodes of one type only, without listing and classing their nodes again.
+bool NodeTypesApart(const FactoredTerm& a, const FactoredTerm& b)
+{
+    if (!a.listed || !b.listed)
+        return false;
+    const auto lacks = [](const TermParts& x, const TermParts& y) {
+        for (const MExpression* node : x.nodes) {
+            bool found = false;
+            for (size_t i = 0; i < y.nodes.size() && !found; ++i)
+                found = y.nodes[i]->GetNodeType() == node->GetNodeType();
+            if (!found)
+                return true;
+        }
+        return false;
+    };
+    return lacks(a.parts, b.parts) || lacks(b.parts, a.parts);
 }
 
 // The combination of q and p read off their parts, as the general steps would make it; false when the
@@ -770,7 +792,8 @@ void MExpression::CombineLikeFunctionTerms()
             Facts& y = *facts[size_t(k)];
             if (!CombineByParts(*q, ReadFactoredTerm(x.parts, *q, x.nodeClasses), *p,
                                 ReadFactoredTerm(y.parts, *p, y.nodeClasses), classes, outcome, sum)) {
-                if (FunctionNodeList::HaveDifferent(nodesOf(j), nodesOf(k)) || !formOf(j).Matches(formOf(k))) {
+                if (NodeTypesApart(x.parts, y.parts) || FunctionNodeList::HaveDifferent(nodesOf(j), nodesOf(k))
+                    || !formOf(j).Matches(formOf(k))) {
                     ++k;
                     continue;
                 }
