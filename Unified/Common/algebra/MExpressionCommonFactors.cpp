@@ -205,6 +205,8 @@ public:
     // pairs then need the classes anyway. In short ones by identity, without encoding the node: their terms
     // are mostly told apart by value alone.
     bool ValuesByClass() const { return m_valuesByClass; }
+    // A term without a value leaves its pairs to be read from their parts, which class its nodes anyway.
+    void ValueByClassFromNow() { m_valuesByClass = true; }
     bool ValueOf(const MExpression& node, double& value) { return m_known.ValueOf(node, value); }
     bool ValueOf(int32_t c, const MExpression& node, double& value)
     {
@@ -750,16 +752,24 @@ void MExpression::CombineLikeFunctionTerms()
         return *form;
     };
     // The values settle most pairs before their forms are made.
-    auto valuesApart = [&](int32_t a, int32_t b) {
-        for (const int32_t i : {a, b}) {
-            Facts& f = *facts[size_t(i)];
-            if (f.valueState == Value::Unknown)
-                f.valueState = CoefficientFreeForm::ValueOf(*m_children.At(i), f.value, &f.nodeClasses) ? Value::Defined
-                                                                                                      : Value::Undefined;
+    auto valueOf = [&](int32_t i) -> const Facts& {
+        Facts& f = *facts[size_t(i)];
+        if (f.valueState == Value::Unknown) {
+            f.valueState = CoefficientFreeForm::ValueOf(*m_children.At(i), f.value, &f.nodeClasses) ? Value::Defined
+                                                                                                  : Value::Undefined;
+            if (f.valueState == Value::Undefined)
+                classes.ValueByClassFromNow();
         }
-        const Facts& x = *facts[size_t(a)];
-        const Facts& y = *facts[size_t(b)];
-        return x.valueState == Value::Defined && y.valueState == Value::Defined && ApartInValue(x.value, y.value);
+        return f;
+    };
+    // The second term's value is not sought while the first has none: a term combined into the first
+    // and erased never needs it.
+    auto valuesApart = [&](int32_t a, int32_t b) {
+        const Facts& x = valueOf(a);
+        if (x.valueState != Value::Defined)
+            return false;
+        const Facts& y = valueOf(b);
+        return y.valueState == Value::Defined && ApartInValue(x.value, y.value);
     };
     FunctionNodeList::Classes nodeClasses;
     auto nodesOf = [&](int32_t i) -> FunctionNodeList& {
