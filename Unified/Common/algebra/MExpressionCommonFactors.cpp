@@ -165,6 +165,9 @@ bool ListTermParts(const MExpression& e, TermParts& parts, uint8_t& letter)
 bool ReadTermParts(const MExpression& e, TermParts& parts)
 {
     uint8_t letter = 0;
+    // Room for the most leaves a readable term has, and the nodes of most terms of an expanded product.
+    parts.leaves.reserve(3);
+    parts.nodes.reserve(4);
     if (e.GetNodeType() != NodeProduct || !ListTermParts(e, parts, letter) || parts.leaves.empty() || parts.nodes.empty())
         return false;
     int roots = 0;
@@ -282,6 +285,8 @@ public:
                 return known.second;
         }
         const int32_t c = m_classes.ClassOf(node);
+        if (m_known.empty())
+            m_known.reserve(4);
         m_known.emplace_back(&node, c);
         return c;
     }
@@ -311,20 +316,23 @@ bool ListFactoredParts(const TermParts& parts, TermNodes& factored, MTerm& leaf,
     const MNumber& c = leaf.GetCoefficient();
     if (leaf.IsEqual(MTerm::One) || c.IsZero() || (c.GetKind() != NumberInteger && c.GetKind() != NumberFraction))
         return false;
-    std::vector<const MExpression*> roots;
+    // ReadTermParts lets through one root at most.
+    const MExpression* root = nullptr;
     std::vector<const MExpression*> logs;
+    nodes.reserve(parts.nodes.size());
     for (const MExpression* node : parts.nodes) {
         const MExpression* copy = factored.Factored(*node);
         if (!copy)
             return false;
         if (copy->GetNodeType() == NodeRoot)
-            roots.push_back(copy);
+            root = copy;
         else if (copy->GetNodeType() == NodeLog)
             logs.push_back(copy);
         else
             nodes.push_back(copy);
     }
-    nodes.insert(nodes.end(), roots.begin(), roots.end());
+    if (root)
+        nodes.push_back(root);
     nodes.insert(nodes.end(), logs.begin(), logs.end());
     return true;
 }
