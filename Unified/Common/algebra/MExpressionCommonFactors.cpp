@@ -396,6 +396,9 @@ struct FactoredTerm
     bool readable = false;
     TermParts parts;
     MTerm leaf;
+    // LikeTermHash of the leaf, when it has one: most pairs with the same nodes have unlike leaves.
+    bool leafHashed = false;
+    uint64_t leafHash = 0;
     std::vector<const MExpression*> nodes;
 };
 
@@ -405,6 +408,7 @@ const FactoredTerm& ReadFactoredTerm(FactoredTerm& term, const MExpression& e, T
         term.read = true;
         term.listed = ReadTermParts(e, term.parts);
         term.readable = term.listed && ListFactoredParts(term.parts, factored, term.leaf, term.nodes);
+        term.leafHashed = term.readable && LikeTermHash(term.leaf, term.leafHash);
     }
     return term;
 }
@@ -445,7 +449,7 @@ bool CombineByParts(const MExpression& q, const FactoredTerm& a, const MExpressi
     // With the same function nodes, leaves that are not like leave a ratio with a letter in it, which no
     // coefficient sum covers. (This settles the pairs whose function nodes have no value where the values
     // are compared.)
-    if (!LikeTerms(leafA, leafB)) {
+    if ((a.leafHashed && b.leafHashed && a.leafHash != b.leafHash) || !LikeTerms(leafA, leafB)) {
         outcome = Combination::Apart;
         return true;
     }

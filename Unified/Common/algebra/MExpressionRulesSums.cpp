@@ -4,6 +4,7 @@
 #include "MExpression.h"
 #include "MMatrix.h"
 
+#include "LikeTermSums.h"
 #include "MSimplifyOptions.h"
 #include "SimplificationSteps.h"
 #include "SimplifyNesting.h"
@@ -39,69 +40,6 @@ constexpr int32_t ClassedLikeTerms = 32;
 
 // From this many terms the pairwise scan compares two leaves only where their classes' hashes agree.
 constexpr int32_t HashedLikeTerms = 4;
-
-// The normal form's variables, normalised, as LikeTerms compares them; copies are made only where needed.
-const MVariableList& ClassVariables(const MTerm& term, std::optional<MTerm>& copy,
-                                    std::optional<MVariableList>& normalised, bool& imaginary)
-{
-    if (term.GetState() != TermStateNormal) {
-        copy.emplace(term);
-        copy->Normalize(MSimplifyMode::Shortest);
-    }
-    const MTerm& normal = copy ? *copy : term;
-    if (!normal.GetVariables().IsNormalised()) {
-        normalised.emplace(normal.GetVariables());
-        normalised->Normalize(MSimplifyMode::Shortest);
-    }
-    imaginary = normal.GetCoefficient().IsImaginary();
-    return normalised ? *normalised : normal.GetVariables();
-}
-
-int64_t ClassWord(const MVariableEntry& entry)
-{
-    return int64_t(entry.GetCode()) << 32 | int64_t(uint32_t(entry.GetExponent()));
-}
-
-// A leaf's class as LikeTerms sees it: whether the coefficient is imaginary, then the code and exponent of
-// every variable of the normal form, in code order. False for a subscripted variable, which only LikeTerms
-// itself compares.
-bool LikeTermClass(const MTerm& term, std::vector<int64_t>& key)
-{
-    std::optional<MTerm> copy;
-    std::optional<MVariableList> normalised;
-    bool imaginary = false;
-    const MVariableList& variables = ClassVariables(term, copy, normalised, imaginary);
-    key.assign(1, imaginary ? 1 : 0);
-    for (int i = 0; i < variables.GetCount(); ++i) {
-        const MVariableEntry& entry = variables.EntryAt(i);
-        if (entry.HasSubscript())
-            return false;
-        key.push_back(ClassWord(entry));
-    }
-    std::sort(key.begin() + 1, key.end());
-    return true;
-}
-
-// A hash of the leaf's class, the same for the variables in any order: like leaves hash alike. False
-// where LikeTermClass is.
-bool LikeTermHash(const MTerm& term, uint64_t& hash)
-{
-    std::optional<MTerm> copy;
-    std::optional<MVariableList> normalised;
-    bool imaginary = false;
-    const MVariableList& variables = ClassVariables(term, copy, normalised, imaginary);
-    hash = imaginary ? 1 : 0;
-    for (int i = 0; i < variables.GetCount(); ++i) {
-        const MVariableEntry& entry = variables.EntryAt(i);
-        if (entry.HasSubscript())
-            return false;
-        uint64_t word = uint64_t(ClassWord(entry));
-        word = (word ^ (word >> 30)) * 0xBF58476D1CE4E5B9ull;
-        word = (word ^ (word >> 27)) * 0x94D049BB133111EBull;
-        hash += word ^ (word >> 31);
-    }
-    return true;
-}
 
 // The pairwise scan of CollectLikeTerms, with the like leaves after each target found in its class: the
 // same leaves are added into the same targets in the same order. False, with nothing changed, when some
