@@ -11,6 +11,7 @@
 #include "SimplifyNesting.h"
 #include "NodeShapes.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -125,10 +126,41 @@ void DeleteFrom(MExpressionArray& list, int32_t i)
 // or absolute values (which a product's pass would join), through nested products. The factored pass
 // lists such a term's factors as its leaves multiplied together followed by the factored copies of its
 // function nodes, each of the type it had, ordered as products are.
+// A short list kept in place, moved to the heap past N entries: every term of every sum combined lists
+// its few leaves and function nodes.
+template <typename T, size_t N>
+class ShortList
+{
+public:
+    void push_back(const T& value)
+    {
+        if (m_size < N) {
+            m_inline[m_size] = value;
+        } else {
+            if (m_size == N)
+                m_heap.assign(m_inline.begin(), m_inline.end());
+            m_heap.push_back(value);
+        }
+        ++m_size;
+    }
+    size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    const T* begin() const { return m_size <= N ? m_inline.data() : m_heap.data(); }
+    const T* end() const { return begin() + m_size; }
+    const T& operator[](size_t i) const { return begin()[i]; }
+
+private:
+    std::array<T, N> m_inline{};
+    std::vector<T> m_heap;
+    size_t m_size = 0;
+};
+
+using NodeList = ShortList<const MExpression*, 4>;
+
 struct TermParts
 {
-    std::vector<const MExpression*> leaves;
-    std::vector<const MExpression*> nodes;
+    NodeList leaves;
+    NodeList nodes;
 };
 
 bool ListTermParts(const MExpression& e, TermParts& parts, uint8_t& letter)
@@ -165,9 +197,6 @@ bool ListTermParts(const MExpression& e, TermParts& parts, uint8_t& letter)
 bool ReadTermParts(const MExpression& e, TermParts& parts)
 {
     uint8_t letter = 0;
-    // Room for the most leaves a readable term has, and the nodes of most terms of an expanded product.
-    parts.leaves.reserve(3);
-    parts.nodes.reserve(4);
     if (e.GetNodeType() != NodeProduct || !ListTermParts(e, parts, letter) || parts.leaves.empty() || parts.nodes.empty())
         return false;
     int roots = 0;
@@ -285,9 +314,7 @@ public:
                 return known.second;
         }
         const int32_t c = m_classes.ClassOf(node);
-        if (m_known.empty())
-            m_known.reserve(4);
-        m_known.emplace_back(&node, c);
+        m_known.push_back({&node, c});
         return c;
     }
     bool ValueOf(const MExpression& node, double& value) override
@@ -298,13 +325,13 @@ public:
 
 private:
     NodeClasses& m_classes;
-    std::vector<std::pair<const MExpression*, int32_t>> m_known;
+    ShortList<std::pair<const MExpression*, int32_t>, 4> m_known;
 };
 
 // The factors the factored pass lists for a term read by ReadTermParts: its leaves multiplied into one,
 // then the factored copies of its function nodes, other nodes first, then roots, then logarithms. False
 // when a copy changes its type or the leaves multiply to 1.
-bool ListFactoredParts(const TermParts& parts, TermNodes& factored, MTerm& leaf, std::vector<const MExpression*>& nodes)
+bool ListFactoredParts(const TermParts& parts, TermNodes& factored, MTerm& leaf, NodeList& nodes)
 {
     leaf = parts.leaves[0]->GetTerm();
     leaf.Normalize(MSimplifyMode::Standard);
@@ -318,8 +345,7 @@ bool ListFactoredParts(const TermParts& parts, TermNodes& factored, MTerm& leaf,
         return false;
     // ReadTermParts lets through one root at most.
     const MExpression* root = nullptr;
-    std::vector<const MExpression*> logs;
-    nodes.reserve(parts.nodes.size());
+    NodeList logs;
     for (const MExpression* node : parts.nodes) {
         const MExpression* copy = factored.Factored(*node);
         if (!copy)
@@ -333,7 +359,8 @@ bool ListFactoredParts(const TermParts& parts, TermNodes& factored, MTerm& leaf,
     }
     if (root)
         nodes.push_back(root);
-    nodes.insert(nodes.end(), logs.begin(), logs.end());
+    for (const MExpression* log : logs)
+        nodes.push_back(log);
     return true;
 }
 
@@ -399,7 +426,7 @@ struct FactoredTerm
     // LikeTermHash of the leaf, when it has one: most pairs with the same nodes have unlike leaves.
     bool leafHashed = false;
     uint64_t leafHash = 0;
-    std::vector<const MExpression*> nodes;
+    NodeList nodes;
 };
 
 const FactoredTerm& ReadFactoredTerm(FactoredTerm& term, const MExpression& e, TermNodes& factored)
@@ -441,7 +468,7 @@ bool CombineByParts(const MExpression& q, const FactoredTerm& a, const MExpressi
         return false;
     const MTerm& leafA = a.leaf;
     const MTerm& leafB = b.leaf;
-    const std::vector<const MExpression*>& nodesA = a.nodes;
+    const NodeList& nodesA = a.nodes;
     for (size_t i = 0; i < nodesA.size(); ++i) {
         if (!classes.Identical(nodesA[i], b.nodes[i]))
             return false;
