@@ -778,10 +778,20 @@ void MExpression::CombineLikeFunctionTerms()
         TermNodes nodeClasses;
         FactoredTerm parts;
     };
-    // Held by pointer: erasing a term from a long sum moves pointers, not records.
-    std::vector<std::unique_ptr<Facts>> facts(size_t(m_children.GetCount()));
+    // Held by pointer: erasing a term from a long sum moves pointers, not records. The records are made in
+    // one block with room for a term's and a combined term's each: every combination erases a term.
+    std::vector<Facts> records;
+    records.reserve(2 * size_t(m_children.GetCount()));
+    std::vector<std::unique_ptr<Facts>> overflow;
+    auto newFacts = [&]() -> Facts* {
+        if (records.size() < records.capacity())
+            return &records.emplace_back(classes);
+        overflow.emplace_back(new Facts(classes));
+        return overflow.back().get();
+    };
+    std::vector<Facts*> facts(size_t(m_children.GetCount()));
     for (int32_t i = 0; i < m_children.GetCount(); ++i) {
-        facts[size_t(i)].reset(new Facts(classes));
+        facts[size_t(i)] = newFacts();
         facts[size_t(i)]->qualified = qualifies(m_children.At(i));
     }
     auto formOf = [&](int32_t i) -> const CoefficientFreeForm& {
@@ -868,7 +878,7 @@ void MExpression::CombineLikeFunctionTerms()
             *q = std::move(sum);
             m_children.DeleteAt(k);
             facts.erase(facts.begin() + k);
-            facts[size_t(j)].reset(new Facts(classes));
+            facts[size_t(j)] = newFacts();
             facts[size_t(j)]->qualified = qualifies(q);
             combined = true;
         }
