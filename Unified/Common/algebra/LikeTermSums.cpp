@@ -70,6 +70,22 @@ int64_t ClassWord(const MVariableEntry& entry)
     return int64_t(entry.GetCode()) << 32 | int64_t(uint32_t(entry.GetExponent()));
 }
 
+// The hash of a class: each variable's word mixed on its own and added, so that the order does not count.
+bool HashVariables(const MVariableList& variables, bool imaginary, uint64_t& hash)
+{
+    hash = imaginary ? 1 : 0;
+    for (int i = 0; i < variables.GetCount(); ++i) {
+        const MVariableEntry& entry = variables.EntryAt(i);
+        if (entry.HasSubscript())
+            return false;
+        uint64_t word = uint64_t(ClassWord(entry));
+        word = (word ^ (word >> 30)) * 0xBF58476D1CE4E5B9ull;
+        word = (word ^ (word >> 27)) * 0x94D049BB133111EBull;
+        hash += word ^ (word >> 31);
+    }
+    return true;
+}
+
 } // namespace
 
 bool LikeTermClass(const MTerm& term, std::vector<int64_t>& key)
@@ -91,21 +107,14 @@ bool LikeTermClass(const MTerm& term, std::vector<int64_t>& key)
 
 bool LikeTermHash(const MTerm& term, uint64_t& hash)
 {
+    // Most leaves are normal already, and are read as they stand.
+    if (term.GetState() == TermStateNormal && term.GetVariables().IsNormalised())
+        return HashVariables(term.GetVariables(), term.GetCoefficient().IsImaginary(), hash);
     std::optional<MTerm> copy;
     std::optional<MVariableList> normalised;
     bool imaginary = false;
     const MVariableList& variables = ClassVariables(term, copy, normalised, imaginary);
-    hash = imaginary ? 1 : 0;
-    for (int i = 0; i < variables.GetCount(); ++i) {
-        const MVariableEntry& entry = variables.EntryAt(i);
-        if (entry.HasSubscript())
-            return false;
-        uint64_t word = uint64_t(ClassWord(entry));
-        word = (word ^ (word >> 30)) * 0xBF58476D1CE4E5B9ull;
-        word = (word ^ (word >> 27)) * 0x94D049BB133111EBull;
-        hash += word ^ (word >> 31);
-    }
-    return true;
+    return HashVariables(variables, imaginary, hash);
 }
 
 bool CollapseLikeTerms(MExpression& sum)
