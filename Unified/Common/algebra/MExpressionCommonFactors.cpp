@@ -121,11 +121,6 @@ void DeleteFrom(MExpressionArray& list, int32_t i)
     list.DeleteAt(i);
 }
 
-// A term of a sum whose like-term combination can be read off its parts: leaves with exact real
-// coefficients in at most one letter, at most two of them, and function nodes of which no two are roots
-// or absolute values (which a product's pass would join), through nested products. The factored pass
-// lists such a term's factors as its leaves multiplied together followed by the factored copies of its
-// function nodes, each of the type it had, ordered as products are.
 // A short list kept in place, moved to the heap past N entries: every term of every sum combined lists
 // its few leaves and function nodes.
 template <typename T, size_t N>
@@ -157,6 +152,11 @@ private:
 
 using NodeList = ShortList<const MExpression*, 4>;
 
+// A term of a sum whose like-term combination can be read off its parts: leaves with exact real
+// coefficients in at most one letter, at most two of them, and function nodes of which no two are roots
+// or absolute values (which a product's pass would join), through nested products. The factored pass
+// lists such a term's factors as its leaves multiplied together followed by the factored copies of its
+// function nodes, each of the type it had, ordered as products are.
 struct TermParts
 {
     NodeList leaves;
