@@ -7,6 +7,8 @@
 
 #include <QtCore/QStringList>
 
+#include <cmath>
+
 class TestCommonFactors : public QObject
 {
     Q_OBJECT
@@ -21,6 +23,8 @@ private slots:
     void minimumExponent();
     void combineLikeFunctionTerms_data();
     void combineLikeFunctionTerms();
+    void valueOfLeaf_data();
+    void valueOfLeaf();
 };
 
 void TestCommonFactors::multiplicativeFactors_data()
@@ -164,6 +168,39 @@ void TestCommonFactors::combineLikeFunctionTerms()
     MExpression e(input.toUtf8().constData());
     e.CombineLikeFunctionTerms();
     VERIFY_IDENTICAL(e, expected.toUtf8().constData());
+}
+
+// A leaf's value without its coefficient is found without copying the leaf; it must be the value of the
+// copy with its coefficient made 1, to the bit.
+void TestCommonFactors::valueOfLeaf_data()
+{
+    QTest::addColumn<int>("coefficient");
+    QTest::addColumn<int>("exponent");
+    QTest::addColumn<bool>("imaginary");
+    QTest::newRow("constant") << -7 << 0 << false;
+    QTest::newRow("power of x") << 3 << 5 << false;
+    QTest::newRow("negative power") << 2 << -3 << false;
+    QTest::newRow("large power") << 5 << 70 << false;
+    QTest::newRow("imaginary") << 4 << 2 << true;
+}
+
+void TestCommonFactors::valueOfLeaf()
+{
+    QFETCH(int, coefficient);
+    QFETCH(int, exponent);
+    QFETCH(bool, imaginary);
+    MTerm term = exponent != 0 ? MTerm('x', exponent) : MTerm(1);
+    term.SetCoefficient(MNumber(coefficient, imaginary ? 1 : 0));
+    term.Normalize(MSimplifyMode::Shortest);
+    QCOMPARE(term.GetState(), int32_t(TermStateNormal));
+    double value = 0;
+    const bool defined = CoefficientFreeForm::ValueOf(MExpression(term), value);
+    MTerm unit(term);
+    unit.MakeCoefficientUnit();
+    double expected = 0;
+    QCOMPARE(defined, unit.Evaluate(expected, 'x', ValuePoints[0]) && std::isfinite(expected));
+    if (defined)
+        QVERIFY(value == expected);
 }
 
 WS_TEST_GUILESS_MAIN(TestCommonFactors)

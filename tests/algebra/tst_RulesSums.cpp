@@ -66,6 +66,10 @@ void TestRulesSums::collectLikeTerms_data()
     QTest::newRow("2i + 3 untouched") << QByteArray("2i + 3") << QByteArray("sum(2i,3)");
     QTest::newRow("three like terms") << QByteArray("x + 1 + x + 2 + x") << QByteArray("sum(3x,3)");
     QTest::newRow("non-leaves are skipped") << QByteArray("sin(x) + x + sin(x) + x") << QByteArray("sum(sin(x),2x,sin(x))");
+    // From four terms leaves are compared only where the hashes of their classes agree.
+    QTest::newRow("a target that cancels meets a constant") << QByteArray("x + y - x + 3") << QByteArray("sum(3,y)");
+    QTest::newRow("imaginary and real leaves") << QByteArray("2i + 3 + 4i + x + 5") << QByteArray("sum(6i,8,x)");
+    QTest::newRow("letters in another order") << QByteArray("xyy + 1 + 2yxy + y") << QByteArray("sum(3xyy,1,y)");
 }
 
 void TestRulesSums::collectLikeTerms()

@@ -1,10 +1,12 @@
-// LikeTermSums: adding the like terms of a sum that are not leaves, as the power steps build them.
+// LikeTermSums: like terms of sums: the classes of like leaves, and adding the like terms that are not
+// leaves, as the power steps build them.
 #include "LikeTermSums.h"
 
 #include "MExpression.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -46,7 +48,74 @@ SplitTerm Split(const MExpression& term)
     return split;
 }
 
+// The normal form's variables, normalised, as LikeTerms compares them; copies are made only where needed.
+const MVariableList& ClassVariables(const MTerm& term, std::optional<MTerm>& copy,
+                                    std::optional<MVariableList>& normalised, bool& imaginary)
+{
+    if (term.GetState() != TermStateNormal) {
+        copy.emplace(term);
+        copy->Normalize(MSimplifyMode::Shortest);
+    }
+    const MTerm& normal = copy ? *copy : term;
+    if (!normal.GetVariables().IsNormalised()) {
+        normalised.emplace(normal.GetVariables());
+        normalised->Normalize(MSimplifyMode::Shortest);
+    }
+    imaginary = normal.GetCoefficient().IsImaginary();
+    return normalised ? *normalised : normal.GetVariables();
+}
+
+int64_t ClassWord(const MVariableEntry& entry)
+{
+    return int64_t(entry.GetCode()) << 32 | int64_t(uint32_t(entry.GetExponent()));
+}
+
+// The hash of a class: each variable's word mixed on its own and added, so that the order does not count.
+bool HashVariables(const MVariableList& variables, bool imaginary, uint64_t& hash)
+{
+    hash = imaginary ? 1 : 0;
+    for (int i = 0; i < variables.GetCount(); ++i) {
+        const MVariableEntry& entry = variables.EntryAt(i);
+        if (entry.HasSubscript())
+            return false;
+        uint64_t word = uint64_t(ClassWord(entry));
+        word = (word ^ (word >> 30)) * 0xBF58476D1CE4E5B9ull;
+        word = (word ^ (word >> 27)) * 0x94D049BB133111EBull;
+        hash += word ^ (word >> 31);
+    }
+    return true;
+}
+
 } // namespace
+
+bool LikeTermClass(const MTerm& term, std::vector<int64_t>& key)
+{
+    std::optional<MTerm> copy;
+    std::optional<MVariableList> normalised;
+    bool imaginary = false;
+    const MVariableList& variables = ClassVariables(term, copy, normalised, imaginary);
+    key.assign(1, imaginary ? 1 : 0);
+    for (int i = 0; i < variables.GetCount(); ++i) {
+        const MVariableEntry& entry = variables.EntryAt(i);
+        if (entry.HasSubscript())
+            return false;
+        key.push_back(ClassWord(entry));
+    }
+    std::sort(key.begin() + 1, key.end());
+    return true;
+}
+
+bool LikeTermHash(const MTerm& term, uint64_t& hash)
+{
+    // Most leaves are normal already, and are read as they stand.
+    if (term.GetState() == TermStateNormal && term.GetVariables().IsNormalised())
+        return HashVariables(term.GetVariables(), term.GetCoefficient().IsImaginary(), hash);
+    std::optional<MTerm> copy;
+    std::optional<MVariableList> normalised;
+    bool imaginary = false;
+    const MVariableList& variables = ClassVariables(term, copy, normalised, imaginary);
+    return HashVariables(variables, imaginary, hash);
+}
 
 bool CollapseLikeTerms(MExpression& sum)
 {

@@ -11,6 +11,7 @@
 #include "SimplifyNesting.h"
 #include "NodeShapes.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -120,6 +121,37 @@ void DeleteFrom(MExpressionArray& list, int32_t i)
     list.DeleteAt(i);
 }
 
+// A short list kept in place, moved to the heap past N entries: every term of every sum combined lists
+// its few leaves and function nodes.
+template <typename T, size_t N>
+class ShortList
+{
+public:
+    void push_back(const T& value)
+    {
+        if (m_size < N) {
+            m_inline[m_size] = value;
+        } else {
+            if (m_size == N)
+                m_heap.assign(m_inline.begin(), m_inline.end());
+            m_heap.push_back(value);
+        }
+        ++m_size;
+    }
+    size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    const T* begin() const { return m_size <= N ? m_inline.data() : m_heap.data(); }
+    const T* end() const { return begin() + m_size; }
+    const T& operator[](size_t i) const { return begin()[i]; }
+
+private:
+    std::array<T, N> m_inline{};
+    std::vector<T> m_heap;
+    size_t m_size = 0;
+};
+
+using NodeList = ShortList<const MExpression*, 4>;
+
 // A term of a sum whose like-term combination can be read off its parts: leaves with exact real
 // coefficients in at most one letter, at most two of them, and function nodes of which no two are roots
 // or absolute values (which a product's pass would join), through nested products. The factored pass
@@ -127,8 +159,8 @@ void DeleteFrom(MExpressionArray& list, int32_t i)
 // function nodes, each of the type it had, ordered as products are.
 struct TermParts
 {
-    std::vector<const MExpression*> leaves;
-    std::vector<const MExpression*> nodes;
+    NodeList leaves;
+    NodeList nodes;
 };
 
 bool ListTermParts(const MExpression& e, TermParts& parts, uint8_t& letter)
@@ -205,6 +237,8 @@ public:
     // pairs then need the classes anyway. In short ones by identity, without encoding the node: their terms
     // are mostly told apart by value alone.
     bool ValuesByClass() const { return m_valuesByClass; }
+    // A term without a value leaves its pairs to be read from their parts, which class its nodes anyway.
+    void ValueByClassFromNow() { m_valuesByClass = true; }
     bool ValueOf(const MExpression& node, double& value) { return m_known.ValueOf(node, value); }
     bool ValueOf(int32_t c, const MExpression& node, double& value)
     {
@@ -280,7 +314,7 @@ public:
                 return known.second;
         }
         const int32_t c = m_classes.ClassOf(node);
-        m_known.emplace_back(&node, c);
+        m_known.push_back({&node, c});
         return c;
     }
     bool ValueOf(const MExpression& node, double& value) override
@@ -291,13 +325,13 @@ public:
 
 private:
     NodeClasses& m_classes;
-    std::vector<std::pair<const MExpression*, int32_t>> m_known;
+    ShortList<std::pair<const MExpression*, int32_t>, 4> m_known;
 };
 
 // The factors the factored pass lists for a term read by ReadTermParts: its leaves multiplied into one,
 // then the factored copies of its function nodes, other nodes first, then roots, then logarithms. False
 // when a copy changes its type or the leaves multiply to 1.
-bool ListFactoredParts(const TermParts& parts, TermNodes& factored, MTerm& leaf, std::vector<const MExpression*>& nodes)
+bool ListFactoredParts(const TermParts& parts, TermNodes& factored, MTerm& leaf, NodeList& nodes)
 {
     leaf = parts.leaves[0]->GetTerm();
     leaf.Normalize(MSimplifyMode::Standard);
@@ -309,21 +343,24 @@ bool ListFactoredParts(const TermParts& parts, TermNodes& factored, MTerm& leaf,
     const MNumber& c = leaf.GetCoefficient();
     if (leaf.IsEqual(MTerm::One) || c.IsZero() || (c.GetKind() != NumberInteger && c.GetKind() != NumberFraction))
         return false;
-    std::vector<const MExpression*> roots;
-    std::vector<const MExpression*> logs;
+    // ReadTermParts lets through one root at most.
+    const MExpression* root = nullptr;
+    NodeList logs;
     for (const MExpression* node : parts.nodes) {
         const MExpression* copy = factored.Factored(*node);
         if (!copy)
             return false;
         if (copy->GetNodeType() == NodeRoot)
-            roots.push_back(copy);
+            root = copy;
         else if (copy->GetNodeType() == NodeLog)
             logs.push_back(copy);
         else
             nodes.push_back(copy);
     }
-    nodes.insert(nodes.end(), roots.begin(), roots.end());
-    nodes.insert(nodes.end(), logs.begin(), logs.end());
+    if (root)
+        nodes.push_back(root);
+    for (const MExpression* log : logs)
+        nodes.push_back(log);
     return true;
 }
 
@@ -365,13 +402,15 @@ enum class Combination { Apart, Combined, Cancelled };
 
 // The sum t of the coefficients over the common factor g: 2 sin x + 3 sin x -> 5·sin x, and
 // 2 sin x - 2 sin x cancels.
-void TakeSum(const MExpression& t, const MExpression& g, Combination& outcome, MExpression& combined)
+void TakeSum(MExpression& t, MExpression& g, Combination& outcome, MExpression& combined)
 {
     if (t.IsEqual(MExpression::Zero)) {
         outcome = Combination::Cancelled;
         return;
     }
-    combined = t * g;
+    // t·g as the product operator builds it, from the two locals rather than copies of them.
+    combined = MExpression(NodeProduct, new MExpression(std::move(t)), new MExpression(std::move(g)));
+    combined.MarkDirty();
     outcome = Combination::Combined;
 }
 
@@ -379,19 +418,45 @@ void TakeSum(const MExpression& t, const MExpression& g, Combination& outcome, M
 struct FactoredTerm
 {
     bool read = false;
+    // ReadTermParts listed the parts: the nodes are then the term's function nodes.
+    bool listed = false;
     bool readable = false;
     TermParts parts;
     MTerm leaf;
-    std::vector<const MExpression*> nodes;
+    // LikeTermHash of the leaf, when it has one: most pairs with the same nodes have unlike leaves.
+    bool leafHashed = false;
+    uint64_t leafHash = 0;
+    NodeList nodes;
 };
 
 const FactoredTerm& ReadFactoredTerm(FactoredTerm& term, const MExpression& e, TermNodes& factored)
 {
     if (!term.read) {
         term.read = true;
-        term.readable = ReadTermParts(e, term.parts) && ListFactoredParts(term.parts, factored, term.leaf, term.nodes);
+        term.listed = ReadTermParts(e, term.parts);
+        term.readable = term.listed && ListFactoredParts(term.parts, factored, term.leaf, term.nodes);
+        term.leafHashed = term.readable && LikeTermHash(term.leaf, term.leafHash);
     }
     return term;
+}
+
+// A function node of one term whose type the other lacks: HaveDifferentFunctionNodes of the two, which
+// compares nodes of one type only, without listing and classing their nodes again.
+bool NodeTypesApart(const FactoredTerm& a, const FactoredTerm& b)
+{
+    if (!a.listed || !b.listed)
+        return false;
+    const auto lacks = [](const TermParts& x, const TermParts& y) {
+        for (const MExpression* node : x.nodes) {
+            bool found = false;
+            for (size_t i = 0; i < y.nodes.size() && !found; ++i)
+                found = y.nodes[i]->GetNodeType() == node->GetNodeType();
+            if (!found)
+                return true;
+        }
+        return false;
+    };
+    return lacks(a.parts, b.parts) || lacks(b.parts, a.parts);
 }
 
 // The combination of q and p read off their parts, as the general steps would make it; false when the
@@ -403,7 +468,7 @@ bool CombineByParts(const MExpression& q, const FactoredTerm& a, const MExpressi
         return false;
     const MTerm& leafA = a.leaf;
     const MTerm& leafB = b.leaf;
-    const std::vector<const MExpression*>& nodesA = a.nodes;
+    const NodeList& nodesA = a.nodes;
     for (size_t i = 0; i < nodesA.size(); ++i) {
         if (!classes.Identical(nodesA[i], b.nodes[i]))
             return false;
@@ -411,7 +476,7 @@ bool CombineByParts(const MExpression& q, const FactoredTerm& a, const MExpressi
     // With the same function nodes, leaves that are not like leave a ratio with a letter in it, which no
     // coefficient sum covers. (This settles the pairs whose function nodes have no value where the values
     // are compared.)
-    if (!LikeTerms(leafA, leafB)) {
+    if ((a.leafHashed && b.leafHashed && a.leafHash != b.leafHash) || !LikeTerms(leafA, leafB)) {
         outcome = Combination::Apart;
         return true;
     }
@@ -713,10 +778,20 @@ void MExpression::CombineLikeFunctionTerms()
         TermNodes nodeClasses;
         FactoredTerm parts;
     };
-    // Held by pointer: erasing a term from a long sum moves pointers, not records.
-    std::vector<std::unique_ptr<Facts>> facts(size_t(m_children.GetCount()));
+    // Held by pointer: erasing a term from a long sum moves pointers, not records. The records are made in
+    // one block with room for a term's and a combined term's each: every combination erases a term.
+    std::vector<Facts> records;
+    records.reserve(2 * size_t(m_children.GetCount()));
+    std::vector<std::unique_ptr<Facts>> overflow;
+    auto newFacts = [&]() -> Facts* {
+        if (records.size() < records.capacity())
+            return &records.emplace_back(classes);
+        overflow.emplace_back(new Facts(classes));
+        return overflow.back().get();
+    };
+    std::vector<Facts*> facts(size_t(m_children.GetCount()));
     for (int32_t i = 0; i < m_children.GetCount(); ++i) {
-        facts[size_t(i)].reset(new Facts(classes));
+        facts[size_t(i)] = newFacts();
         facts[size_t(i)]->qualified = qualifies(m_children.At(i));
     }
     auto formOf = [&](int32_t i) -> const CoefficientFreeForm& {
@@ -726,16 +801,24 @@ void MExpression::CombineLikeFunctionTerms()
         return *form;
     };
     // The values settle most pairs before their forms are made.
-    auto valuesApart = [&](int32_t a, int32_t b) {
-        for (const int32_t i : {a, b}) {
-            Facts& f = *facts[size_t(i)];
-            if (f.valueState == Value::Unknown)
-                f.valueState = CoefficientFreeForm::ValueOf(*m_children.At(i), f.value, &f.nodeClasses) ? Value::Defined
-                                                                                                      : Value::Undefined;
+    auto valueOf = [&](int32_t i) -> const Facts& {
+        Facts& f = *facts[size_t(i)];
+        if (f.valueState == Value::Unknown) {
+            f.valueState = CoefficientFreeForm::ValueOf(*m_children.At(i), f.value, &f.nodeClasses) ? Value::Defined
+                                                                                                  : Value::Undefined;
+            if (f.valueState == Value::Undefined)
+                classes.ValueByClassFromNow();
         }
-        const Facts& x = *facts[size_t(a)];
-        const Facts& y = *facts[size_t(b)];
-        return x.valueState == Value::Defined && y.valueState == Value::Defined && ApartInValue(x.value, y.value);
+        return f;
+    };
+    // The second term's value is not sought while the first has none: a term combined into the first
+    // and erased never needs it.
+    auto valuesApart = [&](int32_t a, int32_t b) {
+        const Facts& x = valueOf(a);
+        if (x.valueState != Value::Defined)
+            return false;
+        const Facts& y = valueOf(b);
+        return y.valueState == Value::Defined && ApartInValue(x.value, y.value);
     };
     FunctionNodeList::Classes nodeClasses;
     auto nodesOf = [&](int32_t i) -> FunctionNodeList& {
@@ -744,6 +827,8 @@ void MExpression::CombineLikeFunctionTerms()
             list.reset(new FunctionNodeList(*m_children.At(i), &nodeClasses));
         return *list;
     };
+    // What a pair combines to; one for all pairs, most of which combine to nothing.
+    MExpression sum;
     // Past the work bound the outermost call gives its input back: the pairs left would be compared for nothing.
     for (int32_t j = 0; j < m_children.GetCount() && !SimplifyNesting::Tripped();) {
         MExpression* q = m_children.At(j);
@@ -762,12 +847,12 @@ void MExpression::CombineLikeFunctionTerms()
             // Terms of an expanded product's shape are combined from their parts; the general steps give
             // the same for them at many times the cost.
             Combination outcome = Combination::Apart;
-            MExpression sum;
             Facts& x = *facts[size_t(j)];
             Facts& y = *facts[size_t(k)];
             if (!CombineByParts(*q, ReadFactoredTerm(x.parts, *q, x.nodeClasses), *p,
                                 ReadFactoredTerm(y.parts, *p, y.nodeClasses), classes, outcome, sum)) {
-                if (FunctionNodeList::HaveDifferent(nodesOf(j), nodesOf(k)) || !formOf(j).Matches(formOf(k))) {
+                if (NodeTypesApart(x.parts, y.parts) || FunctionNodeList::HaveDifferent(nodesOf(j), nodesOf(k))
+                    || !formOf(j).Matches(formOf(k))) {
                     ++k;
                     continue;
                 }
@@ -793,7 +878,7 @@ void MExpression::CombineLikeFunctionTerms()
             *q = std::move(sum);
             m_children.DeleteAt(k);
             facts.erase(facts.begin() + k);
-            facts[size_t(j)].reset(new Facts(classes));
+            facts[size_t(j)] = newFacts();
             facts[size_t(j)]->qualified = qualifies(q);
             combined = true;
         }

@@ -4,6 +4,7 @@
 #include "MExpression.h"
 #include "MMatrix.h"
 
+#include "LikeTermSums.h"
 #include "MSimplifyOptions.h"
 #include "SimplificationSteps.h"
 #include "SimplifyNesting.h"
@@ -37,33 +38,8 @@ int32_t FindQuotientChild(const MExpression& sum, int32_t from)
 // Sums of this many terms find like leaves by their class instead of comparing every pair.
 constexpr int32_t ClassedLikeTerms = 32;
 
-// A leaf's class as LikeTerms sees it: whether the coefficient is imaginary, then the code and exponent of
-// every variable of the normal form, in code order. False for a subscripted variable, which only LikeTerms
-// itself compares.
-bool LikeTermClass(const MTerm& term, std::vector<int64_t>& key)
-{
-    std::optional<MTerm> copy;
-    if (term.GetState() != TermStateNormal) {
-        copy.emplace(term);
-        copy->Normalize(MSimplifyMode::Shortest);
-    }
-    const MTerm& normal = copy ? *copy : term;
-    std::optional<MVariableList> normalised;
-    if (!normal.GetVariables().IsNormalised()) {
-        normalised.emplace(normal.GetVariables());
-        normalised->Normalize(MSimplifyMode::Shortest);
-    }
-    const MVariableList& variables = normalised ? *normalised : normal.GetVariables();
-    key.assign(1, normal.GetCoefficient().IsImaginary() ? 1 : 0);
-    for (int i = 0; i < variables.GetCount(); ++i) {
-        const MVariableEntry& entry = variables.EntryAt(i);
-        if (entry.HasSubscript())
-            return false;
-        key.push_back(int64_t(entry.GetCode()) << 32 | int64_t(uint32_t(entry.GetExponent())));
-    }
-    std::sort(key.begin() + 1, key.end());
-    return true;
-}
+// From this many terms the pairwise scan compares two leaves only where their classes' hashes agree.
+constexpr int32_t HashedLikeTerms = 4;
 
 // The pairwise scan of CollectLikeTerms, with the like leaves after each target found in its class: the
 // same leaves are added into the same targets in the same order. False, with nothing changed, when some
@@ -127,13 +103,35 @@ bool MExpression::CollectLikeTerms()
     bool collected = false;
     const int32_t n = m_children.GetCount();
     const bool classed = n >= ClassedLikeTerms && CollectLikeLeavesByClass(m_children, collected);
+    // Leaves whose hashes differ are not like; a leaf without one is compared with every other.
+    struct Hash
+    {
+        uint64_t value = 0;
+        bool found = false;
+    };
+    std::vector<Hash> hashes;
+    if (!classed && n >= HashedLikeTerms) {
+        hashes.resize(size_t(n));
+        for (int32_t i = 0; i < n; ++i) {
+            const MExpression* term = m_children.At(i);
+            Hash& h = hashes[size_t(i)];
+            h.found = IsLeaf(term) && LikeTermHash(term->m_term, h.value);
+        }
+    }
+    const auto apart = [&](int32_t i, int32_t j) {
+        if (hashes.empty())
+            return false;
+        const Hash& a = hashes[size_t(i)];
+        const Hash& b = hashes[size_t(j)];
+        return a.found && b.found && a.value != b.value;
+    };
     for (int32_t i = 0; !classed && i + 1 < n; ++i) {
         MExpression* target = m_children.At(i);
         if (!IsLeaf(target))
             continue;
         for (int32_t j = i + 1; j < n; ++j) {
             MExpression* other = m_children.At(j);
-            if (!IsLeaf(other) || !LikeTerms(target->m_term, other->m_term))
+            if (!IsLeaf(other) || apart(i, j) || !LikeTerms(target->m_term, other->m_term))
                 continue;
             if (!AddLikeTerm(target->m_term, other->m_term))
                 continue;
@@ -141,6 +139,9 @@ bool MExpression::CollectLikeTerms()
             m_children.ClearAt(j);
             target->MarkDirty();
             collected = true;
+            // The sum may have left the target's class (a zero drops its variables).
+            if (!hashes.empty())
+                hashes[size_t(i)].found = LikeTermHash(target->m_term, hashes[size_t(i)].value);
         }
     }
     if (collected) {

@@ -383,6 +383,49 @@ bool CoefficientFreeForm::Matches(const CoefficientFreeForm& other) const
     return a.IsEqual(b);
 }
 
+namespace {
+
+// Powers of the first value point up to this exponent are kept, found once.
+constexpr int KeptPowers = 64;
+
+// std::pow(ValuePoints[0], k), as MTerm::Evaluate finds it.
+double PowerAtFirstPoint(int k)
+{
+    static const std::vector<double> kept = [] {
+        std::vector<double> powers(size_t(2 * KeptPowers + 1));
+        for (int i = -KeptPowers; i <= KeptPowers; ++i)
+            powers[size_t(i + KeptPowers)] = std::pow(ValuePoints[0], i);
+        return powers;
+    }();
+    return k >= -KeptPowers && k <= KeptPowers ? kept[size_t(k + KeptPowers)] : std::pow(ValuePoints[0], k);
+}
+
+// MTerm::Evaluate at the first value point of the leaf with its coefficient made 1, without the copy,
+// for a normal leaf in x alone (the leaves of an expanded product); false when it is not one.
+bool UnitPowerOfX(const MTerm& term, bool& defined, double& value)
+{
+    const MVariableList& variables = term.GetVariables();
+    if (term.GetState() != TermStateNormal || !variables.IsNormalised() || variables.GetCount() > 1)
+        return false;
+    int exponent = 0;
+    if (variables.GetCount() == 1) {
+        const MVariableEntry& entry = variables.EntryAt(0);
+        if (entry.GetCode() != uint8_t('x') || entry.HasSubscript())
+            return false;
+        exponent = entry.GetExponent();
+    }
+    // The unit coefficient keeps the imaginary flag, and an imaginary term has no value.
+    if (term.GetCoefficient().IsImaginary()) {
+        defined = false;
+        return true;
+    }
+    value = exponent != 0 ? PowerAtFirstPoint(exponent) : 1.0;
+    defined = std::isfinite(value);
+    return true;
+}
+
+} // namespace
+
 bool CoefficientFreeForm::ValueOf(const MExpression& term, double& value, NodeValues* nodes)
 {
     // DropCoefficients reaches the leaves through products and quotients only.
@@ -390,6 +433,9 @@ bool CoefficientFreeForm::ValueOf(const MExpression& term, double& value, NodeVa
     double b = 0;
     switch (term.GetNodeType()) {
     case NodeTerm: {
+        bool defined = false;
+        if (UnitPowerOfX(term.GetTerm(), defined, value))
+            return defined;
         MTerm unit(term.GetTerm());
         unit.MakeCoefficientUnit();
         return unit.Evaluate(value, 'x', ValuePoints[0]) && std::isfinite(value);
