@@ -120,6 +120,32 @@ void DeleteFrom(MExpressionArray& list, int32_t i)
     list.DeleteAt(i);
 }
 
+// Whether some node holds a payload object; a copy carries only the one its type names.
+bool HoldsPayload(const MExpression& e)
+{
+    if (e.GetMatrix() || e.GetSummation() || e.GetEvaluation() || e.GetIntegral() || e.GetVectorVar()
+        || e.GetVector2D() || e.GetVector3D())
+        return true;
+    for (int32_t i = 0; i < e.GetChildCount(); ++i) {
+        if (e.GetChild(i) && HoldsPayload(*e.GetChild(i)))
+            return true;
+    }
+    return false;
+}
+
+// Moves the factor at i to the end of another list, where a copy of it would go: a copy that the freed
+// factor left equal to it, unless it holds a payload object.
+void MoveFactor(MExpressionArray& from, int32_t i, MExpressionArray& to)
+{
+    if (HoldsPayload(*from.At(i))) {
+        to.Add(new MExpression(*from.At(i)));
+        from.DeleteAt(i);
+        return;
+    }
+    to.Add(from.At(i));
+    from.RemoveAt(i);
+}
+
 // A term of a sum whose like-term combination can be read off its parts: leaves with exact real
 // coefficients in at most one letter, at most two of them, and function nodes of which no two are roots
 // or absolute values (which a product's pass would join), through nested products. The factored pass
@@ -520,8 +546,7 @@ MExpression& CommonFactor(MExpression& result, const MExpression& a, const MExpr
             ++k;
             continue;
         }
-        common.Add(new MExpression(*listA.At(k)));
-        DeleteFrom(listA, k);
+        MoveFactor(listA, k, common);
         DeleteFrom(listB, match);
     }
 
@@ -551,8 +576,7 @@ MExpression& CommonFactor(MExpression& result, const MExpression& a, const MExpr
             ++k;
             continue;
         }
-        common.Add(new MExpression(*listA.At(k)));
-        DeleteFrom(listA, k);
+        MoveFactor(listA, k, common);
         DeleteFrom(simpleA, k);
         DeleteFrom(listB, match);
         passedB.erase(passedB.begin() + match);
@@ -607,10 +631,15 @@ MExpression& CommonFactor(MExpression& result, const MExpression& a, const MExpr
     } else if (common.GetCount() == 1) {
         result = std::move(*common.At(0));
     } else {
+        // The product takes the common factors themselves: no copy would differ from them, as none holds
+        // a payload object of another node type.
         MExpression product;
         product.SetNodeType(NodeProduct);
+        product.Children().Reserve(common.GetCount());
         for (int32_t i = 0; i < common.GetCount(); ++i)
-            product *= *common.At(i);
+            product.Children().Add(common.At(i));
+        common.RemoveAll();
+        product.MarkDirty();
         result = std::move(product);
     }
     common.DeleteAll();
