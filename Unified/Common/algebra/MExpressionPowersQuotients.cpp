@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -54,6 +56,19 @@ void AddTo(MExpression& e, const MExpression& addend)
         }
     }
     e = e + addend;
+}
+
+// Whether some node holds a payload object; a copy carries only the one its type names.
+bool HoldsPayload(const MExpression& e)
+{
+    if (e.GetMatrix() || e.GetSummation() || e.GetEvaluation() || e.GetIntegral() || e.GetVectorVar()
+        || e.GetVector2D() || e.GetVector3D())
+        return true;
+    for (int32_t i = 0; i < e.GetChildCount(); ++i) {
+        if (e.GetChild(i) && HoldsPayload(*e.GetChild(i)))
+            return true;
+    }
+    return false;
 }
 
 // One equals the other multiplied by -1.
@@ -673,11 +688,38 @@ bool MExpression::CancelQuotientFactors(MSimplifyMode mode, int flag, MSimplifyO
     }
     if (m_type != NodeQuotient || m_children.GetCount() != 2 || !m_children.At(0) || !m_children.At(1))
         return acted;
-    // Nothing may change unless a rule acts, so the node is kept to be put back.
-    MExpression original(*this);
+    // Nothing may change unless a rule acts. A tree with payload objects is copied to be put back; any
+    // other is taken apart keeping the products its factors came in, and the terms the power extraction
+    // normalises are kept, so that it is put together again as it was without a copy of it.
+    std::unique_ptr<MExpression> original(HoldsPayload(*this) ? new MExpression(*this) : nullptr);
+    const int32_t state = m_state;
+    const int32_t layoutCached = m_layoutCached;
+    std::unique_ptr<MExpression> products[2];
+    std::vector<std::pair<MExpression*, MTerm>> extracted;
     MExpressionArray top;
     MExpressionArray bottom;
-    SplitIntoFactorLists(top, bottom);
+    if (original) {
+        SplitIntoFactorLists(top, bottom);
+    } else {
+        MExpressionArray* lists[2] = {&top, &bottom};
+        for (int k = 0; k < 2; ++k) {
+            MExpression* child = m_children.At(k);
+            if (child->m_type == NodeProduct) {
+                lists[k]->AppendAll(child->m_children);
+                child->m_children.RemoveAll();
+                products[k].reset(child);
+            } else {
+                lists[k]->Add(child);
+            }
+        }
+        m_children.RemoveAll();
+        MarkDirty();
+    }
+    // ExtractPower normalises the term it divides even when it finds no power.
+    const auto keepTerm = [&](MExpression* leaf) {
+        if (!original)
+            extracted.emplace_back(leaf, leaf->m_term);
+    };
     bool here = false;
     bool oddSigns = false;
     // Each comparison may pass copies of both factors; past the work bound the outermost call gives its
@@ -721,6 +763,7 @@ bool MExpression::CancelQuotientFactors(MSimplifyMode mode, int flag, MSimplifyO
                 continue;
             }
             if (nPower && IsLeaf(n->m_children.At(0)) && IsLeaf(d)) {
+                keepTerm(d);
                 const int k = ExtractPower(d->m_term, n->m_children.At(0)->m_term);
                 if (k > 0) {
                     d->MarkDirty();
@@ -732,6 +775,7 @@ bool MExpression::CancelQuotientFactors(MSimplifyMode mode, int flag, MSimplifyO
                 }
             }
             if (IsLeaf(n) && dPower && IsLeaf(d->m_children.At(0))) {
+                keepTerm(n);
                 const int k = ExtractPower(n->m_term, d->m_children.At(0)->m_term);
                 if (k > 0) {
                     n->MarkDirty();
@@ -792,10 +836,29 @@ bool MExpression::CancelQuotientFactors(MSimplifyMode mode, int flag, MSimplifyO
             ++j;
         }
     }
-    if (!here || SimplifyNesting::Tripped()) {
+    if (original && (!here || SimplifyNesting::Tripped())) {
         top.DeleteAll();
         bottom.DeleteAll();
-        *this = std::move(original);
+        *this = std::move(*original);
+        return acted;
+    }
+    // Past the work bound the outermost call gives its input back, whatever is made of this node.
+    if (!here) {
+        // No rule acted: no factor left its list or changed but for the terms kept, the earliest last.
+        for (auto it = extracted.rbegin(); it != extracted.rend(); ++it)
+            it->first->m_term = it->second;
+        MExpressionArray* lists[2] = {&top, &bottom};
+        for (int k = 0; k < 2; ++k) {
+            if (products[k]) {
+                products[k]->m_children.AppendAll(*lists[k]);
+                m_children.Add(products[k].release());
+            } else {
+                m_children.Add(lists[k]->At(0));
+            }
+            lists[k]->RemoveAll();
+        }
+        m_state = state;
+        m_layoutCached = layoutCached;
         return acted;
     }
     top.UnwrapFirstPowers();
