@@ -7,6 +7,7 @@
 #include "MMatrix.h"
 #include "MSimplifyOptions.h"
 #include "NotationRows.h"
+#include "PassedNode.h"
 #include "SimplificationSteps.h"
 #include "SimplifyNesting.h"
 #include "NodeShapes.h"
@@ -715,12 +716,26 @@ bool MExpression::CancelQuotientFactors(MSimplifyMode mode, int flag, MSimplifyO
         m_children.RemoveAll();
         MarkDirty();
     }
+    bool here = false;
+    // Until a rule acts or a term is normalised no factor changes, so each denominator factor's standard-
+    // pass copy, which equality compares it by, is made once for all the numerator factors it meets.
+    bool normalised = false;
+    std::vector<std::pair<const MExpression*, std::unique_ptr<PassedNode>>> passedBottom;
+    const auto passedOf = [&](const MExpression* d) -> PassedNode& {
+        for (auto& entry : passedBottom) {
+            if (entry.first == d)
+                return *entry.second;
+        }
+        passedBottom.emplace_back(d, std::unique_ptr<PassedNode>(new PassedNode(*d)));
+        return *passedBottom.back().second;
+    };
     // ExtractPower normalises the term it divides even when it finds no power.
     const auto keepTerm = [&](MExpression* leaf) {
+        normalised = true;
+        passedBottom.clear();
         if (!original)
             extracted.emplace_back(leaf, leaf->m_term);
     };
-    bool here = false;
     bool oddSigns = false;
     // Each comparison may pass copies of both factors; past the work bound the outermost call gives its
     // input back, so the node is put back as it was.
@@ -823,9 +838,26 @@ bool MExpression::CancelQuotientFactors(MSimplifyMode mode, int flag, MSimplifyO
                 ++j;
                 continue;
             }
-            const bool equal = !IsZeroConstantLeaf(n) && n->IsEqual(*d);
-            const bool opposite = !equal && IsOpposite(*n, *d);
+            bool equal = false;
+            bool opposite = false;
+            if (here || normalised) {
+                equal = !IsZeroConstantLeaf(n) && n->IsEqual(*d);
+                opposite = !equal && IsOpposite(*n, *d);
+            } else {
+                // IsEqual and IsOpposite, over the kept copy of d.
+                PassedNode& passedD = passedOf(d);
+                if (!IsZeroConstantLeaf(n)) {
+                    PassedNode passedN(*n);
+                    equal = IsEqualPassed(passedN, passedD);
+                }
+                if (!equal && !IsZeroConstantLeaf(n) && !IsZeroConstantLeaf(d)) {
+                    const MExpression negated = NegatedCopy(*n);
+                    PassedNode passedNegated(negated);
+                    opposite = IsEqualPassed(passedD, passedNegated);
+                }
+            }
             if (equal || opposite) {
+                passedBottom.clear();
                 top.DeleteAt(i);
                 bottom.DeleteAt(j);
                 oddSigns = oddSigns != opposite;
