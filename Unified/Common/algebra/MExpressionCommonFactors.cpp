@@ -14,6 +14,10 @@
 #include <memory>
 #include <vector>
 
+// Whether some node of the tree holds a payload object (MExpressionStructural.cpp); a copy carries only the
+// one its node type names, so a tree with one is not taken over where a copy of it would go.
+bool HoldsPayloadObject(const MExpression& e);
+
 namespace {
 
 // x^n splits into n copies of x up to this n; a larger power is kept whole so that a typed exponent
@@ -120,24 +124,11 @@ void DeleteFrom(MExpressionArray& list, int32_t i)
     list.DeleteAt(i);
 }
 
-// Whether some node holds a payload object; a copy carries only the one its type names.
-bool HoldsPayload(const MExpression& e)
-{
-    if (e.GetMatrix() || e.GetSummation() || e.GetEvaluation() || e.GetIntegral() || e.GetVectorVar()
-        || e.GetVector2D() || e.GetVector3D())
-        return true;
-    for (int32_t i = 0; i < e.GetChildCount(); ++i) {
-        if (e.GetChild(i) && HoldsPayload(*e.GetChild(i)))
-            return true;
-    }
-    return false;
-}
-
 // Moves the factor at i to the end of another list, where a copy of it would go: a copy that the freed
 // factor left equal to it, unless it holds a payload object.
 void MoveFactor(MExpressionArray& from, int32_t i, MExpressionArray& to)
 {
-    if (HoldsPayload(*from.At(i))) {
+    if (HoldsPayloadObject(*from.At(i))) {
         to.Add(new MExpression(*from.At(i)));
         from.DeleteAt(i);
         return;

@@ -18,6 +18,10 @@
 #include <utility>
 #include <vector>
 
+// Whether some node of the tree holds a payload object (MExpressionStructural.cpp); a copy carries only the
+// one its node type names, so a tree with one is not taken over where a copy of it would go.
+bool HoldsPayloadObject(const MExpression& e);
+
 namespace {
 
 // Repetitions that the rules bound themselves in practice get a hard stop far beyond any worksheet.
@@ -57,19 +61,6 @@ void AddTo(MExpression& e, const MExpression& addend)
         }
     }
     e = e + addend;
-}
-
-// Whether some node holds a payload object; a copy carries only the one its type names.
-bool HoldsPayload(const MExpression& e)
-{
-    if (e.GetMatrix() || e.GetSummation() || e.GetEvaluation() || e.GetIntegral() || e.GetVectorVar()
-        || e.GetVector2D() || e.GetVector3D())
-        return true;
-    for (int32_t i = 0; i < e.GetChildCount(); ++i) {
-        if (e.GetChild(i) && HoldsPayload(*e.GetChild(i)))
-            return true;
-    }
-    return false;
 }
 
 // One equals the other multiplied by -1.
@@ -692,7 +683,7 @@ bool MExpression::CancelQuotientFactors(MSimplifyMode mode, int flag, MSimplifyO
     // Nothing may change unless a rule acts. A tree with payload objects is copied to be put back; any
     // other is taken apart keeping the products its factors came in, and the terms the power extraction
     // normalises are kept, so that it is put together again as it was without a copy of it.
-    std::unique_ptr<MExpression> original(HoldsPayload(*this) ? new MExpression(*this) : nullptr);
+    std::unique_ptr<MExpression> original(HoldsPayloadObject(*this) ? new MExpression(*this) : nullptr);
     const int32_t state = m_state;
     const int32_t layoutCached = m_layoutCached;
     std::unique_ptr<MExpression> products[2];

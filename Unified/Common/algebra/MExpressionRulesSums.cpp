@@ -215,21 +215,11 @@ bool MExpression::ApplyZeroRule()
     return true;
 }
 
-namespace {
+// Whether some node of the tree holds a payload object (MExpressionStructural.cpp); a copy carries only the
+// one its node type names, so a tree with one is not taken over where a copy of it would go.
+bool HoldsPayloadObject(const MExpression& e);
 
-// Whether some node holds a payload object: a copy carries only the one its type names, so such a tree is
-// copied as before instead of being taken over.
-bool HoldsPayload(const MExpression& e)
-{
-    if (e.GetMatrix() || e.GetSummation() || e.GetEvaluation() || e.GetIntegral() || e.GetVectorVar()
-        || e.GetVector2D() || e.GetVector3D())
-        return true;
-    for (int32_t i = 0; i < e.GetChildCount(); ++i) {
-        if (e.GetChild(i) && HoldsPayload(*e.GetChild(i)))
-            return true;
-    }
-    return false;
-}
+namespace {
 
 // A new product of the two factors, as operator* makes it of copies of them.
 MExpression* NewProduct(MExpression* a, MExpression* b)
@@ -265,7 +255,7 @@ bool MExpression::AddFractions(int pass, MSimplifyOptions* options)
             dOverG.SimplifyNodeFactored(options);
             ReduceDenominatorPair(bOverG, dOverG);
             MExpression* a = ab->m_children.At(0);
-            if (HoldsPayload(*a) || HoldsPayload(*cd->m_children.At(0)) || HoldsPayload(bOverG)) {
+            if (HoldsPayloadObject(*a) || HoldsPayloadObject(*cd->m_children.At(0)) || HoldsPayloadObject(bOverG)) {
                 MExpression numerator = *a * dOverG + *cd->m_children.At(0) * bOverG;
                 *a = std::move(numerator);
             } else {
@@ -296,7 +286,7 @@ bool MExpression::AddFractions(int pass, MSimplifyOptions* options)
             m_children.RemoveAt(first);
             UnwrapSingleChild();
             MExpression combined;
-            if (HoldsPayload(*this) || HoldsPayload(*quotient)) {
+            if (HoldsPayloadObject(*this) || HoldsPayloadObject(*quotient)) {
                 combined = (*this * *quotient->m_children.At(1) + *quotient->m_children.At(0))
                     / *quotient->m_children.At(1);
             } else {
