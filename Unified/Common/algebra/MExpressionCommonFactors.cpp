@@ -541,11 +541,14 @@ MExpression& CommonFactor(MExpression& result, const MExpression& a, const MExpr
         DeleteFrom(listB, match);
     }
 
-    // Factors equal up to simplification, or up to sign (the sign is not tracked).
+    // Factors equal up to simplification, or up to sign (the sign is not tracked). Once either list is
+    // empty no factor is left to meet one of the other, and the copies of the other would go unused.
     MExpressionArray simpleA;
     MExpressionArray simpleB;
-    SimplifyCopies(listA, simpleA);
-    SimplifyCopies(listB, simpleB);
+    if (!listA.IsEmpty() && !listB.IsEmpty()) {
+        SimplifyCopies(listA, simpleA);
+        SimplifyCopies(listB, simpleB);
+    }
     // Each factor of b meets every factor of a: its standard-pass copy is made once for all of them.
     std::vector<PassedNode> passedB;
     passedB.reserve(size_t(simpleB.GetCount()));
