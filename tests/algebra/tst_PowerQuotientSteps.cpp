@@ -5,10 +5,12 @@
 #include "RulesAndSteps.h"
 
 #include "MSimplifyOptions.h"
+#include "PassMemo.h"
 #include "SimplificationSteps.h"
 
 #include <climits>
 #include <functional>
+#include <vector>
 
 class TestPowerQuotientSteps : public QObject
 {
@@ -109,6 +111,10 @@ void TestPowerQuotientSteps::cancelReportsChanges_data()
     QTest::newRow("leaves") << "xxxxx/xx" << false;
     QTest::newRow("unit factors only") << "(1*x)/y" << false;
     QTest::newRow("not a quotient") << "x*y" << false;
+    QTest::newRow("leaves against a power they hold no part of") << "(3*y)/x^2" << false;
+    QTest::newRow("a power against leaves") << "x^2/(3*y)" << false;
+    QTest::newRow("products on both sides") << "(x*y)/((x+1)*z)" << false;
+    QTest::newRow("leaves against a power of a leaf") << "(2*xxx)/(y*x^2)" << true;
 }
 
 void TestPowerQuotientSteps::cancelReportsChanges()
@@ -116,10 +122,22 @@ void TestPowerQuotientSteps::cancelReportsChanges()
     QFETCH(QString, input);
     QFETCH(bool, changed);
     MExpression e(input.toUtf8().constData());
+    // Passed nodes over terms left to normalise: a node left as it was keeps both, as a copy put back would.
+    e.SetSimplifyState(SimplifyStateStandard, false);
+    const std::function<void(MExpression&)> markTerms = [&](MExpression& node) {
+        node.Term().SetNormalisedState(false);
+        for (int32_t i = 0; i < node.GetChildCount(); ++i)
+            markTerms(*node.GetChild(i));
+    };
+    markTerms(e);
     const MExpression before(e);
+    std::vector<uint64_t> fields;
+    QVERIFY(PassMemo::Encode(e, fields));
     QCOMPARE(e.CancelQuotientFactors(MSimplifyMode::Standard, 1, nullptr), changed);
-    if (!changed)
+    if (!changed) {
         QVERIFY(e.IsIdentical(before));
+        QVERIFY(PassMemo::IsEncodingOf(fields, e));
+    }
 }
 
 void TestPowerQuotientSteps::mergeRefusesZeroToTheZero()

@@ -15,6 +15,10 @@
 #include <memory>
 #include <vector>
 
+// Whether some node of the tree holds a payload object (MExpressionStructural.cpp); a copy carries only the
+// one its node type names, so a tree with one is not taken over where a copy of it would go.
+bool HoldsPayloadObject(const MExpression& e);
+
 namespace {
 
 // x^n splits into n copies of x up to this n; a larger power is kept whole so that a typed exponent
@@ -151,6 +155,19 @@ private:
 };
 
 using NodeList = ShortList<const MExpression*, 4>;
+
+// Moves the factor at i to the end of another list, where a copy of it would go: a copy that the freed
+// factor left equal to it, unless it holds a payload object.
+void MoveFactor(MExpressionArray& from, int32_t i, MExpressionArray& to)
+{
+    if (HoldsPayloadObject(*from.At(i))) {
+        to.Add(new MExpression(*from.At(i)));
+        from.DeleteAt(i);
+        return;
+    }
+    to.Add(from.At(i));
+    from.RemoveAt(i);
+}
 
 // A term of a sum whose like-term combination can be read off its parts: leaves with exact real
 // coefficients in at most one letter, at most two of them, and function nodes of which no two are roots
@@ -585,16 +602,18 @@ MExpression& CommonFactor(MExpression& result, const MExpression& a, const MExpr
             ++k;
             continue;
         }
-        common.Add(new MExpression(*listA.At(k)));
-        DeleteFrom(listA, k);
+        MoveFactor(listA, k, common);
         DeleteFrom(listB, match);
     }
 
-    // Factors equal up to simplification, or up to sign (the sign is not tracked).
+    // Factors equal up to simplification, or up to sign (the sign is not tracked). Once either list is
+    // empty no factor is left to meet one of the other, and the copies of the other would go unused.
     MExpressionArray simpleA;
     MExpressionArray simpleB;
-    SimplifyCopies(listA, simpleA);
-    SimplifyCopies(listB, simpleB);
+    if (!listA.IsEmpty() && !listB.IsEmpty()) {
+        SimplifyCopies(listA, simpleA);
+        SimplifyCopies(listB, simpleB);
+    }
     // Each factor of b meets every factor of a: its standard-pass copy is made once for all of them.
     std::vector<PassedNode> passedB;
     passedB.reserve(size_t(simpleB.GetCount()));
@@ -616,8 +635,7 @@ MExpression& CommonFactor(MExpression& result, const MExpression& a, const MExpr
             ++k;
             continue;
         }
-        common.Add(new MExpression(*listA.At(k)));
-        DeleteFrom(listA, k);
+        MoveFactor(listA, k, common);
         DeleteFrom(simpleA, k);
         DeleteFrom(listB, match);
         passedB.erase(passedB.begin() + match);
@@ -672,10 +690,15 @@ MExpression& CommonFactor(MExpression& result, const MExpression& a, const MExpr
     } else if (common.GetCount() == 1) {
         result = std::move(*common.At(0));
     } else {
+        // The product takes the common factors themselves: no copy would differ from them, as none holds
+        // a payload object of another node type.
         MExpression product;
         product.SetNodeType(NodeProduct);
+        product.Children().Reserve(common.GetCount());
         for (int32_t i = 0; i < common.GetCount(); ++i)
-            product *= *common.At(i);
+            product.Children().Add(common.At(i));
+        common.RemoveAll();
+        product.MarkDirty();
         result = std::move(product);
     }
     common.DeleteAll();

@@ -17,7 +17,23 @@
 #include <memory>
 #include <vector>
 
+// Whether some node of the tree holds a payload object (MExpressionStructural.cpp); a copy carries only the
+// one its node type names, so a tree with one is not taken over where a copy of it would go.
+bool HoldsPayloadObject(const MExpression& e);
+// Standard-pass copies of a denominator's factors kept for many quotients (MExpressionPowersQuotients.cpp).
+void KeepDenominatorPasses(const MExpression& denominator);
+void DropDenominatorPasses();
+
 namespace {
+
+class KeptDenominatorPasses
+{
+public:
+    explicit KeptDenominatorPasses(const MExpression& denominator) { KeepDenominatorPasses(denominator); }
+    ~KeptDenominatorPasses() { DropDenominatorPasses(); }
+    KeptDenominatorPasses(const KeptDenominatorPasses&) = delete;
+    KeptDenominatorPasses& operator=(const KeptDenominatorPasses&) = delete;
+};
 
 // Coefficients and exponents from this size on are left to the common factor: the searches over their
 // divisors and the special forms are for worksheet numbers.
@@ -262,10 +278,13 @@ bool MExpression::ExtractCommonTermFactor(MSimplifyOptions* options)
         if (!m_children.At(i) || m_children.At(i)->IsIdentical(MExpression::One))
             return false;
     }
-    MExpression g(*m_children.At(0));
+    // The first term is read where it stands instead of through a copy of it; of such a copy the
+    // assignments below would leave only the root's term, which a node other than a leaf keeps.
+    MExpression g;
+    g.m_term = m_children.At(0)->m_term;
     for (int32_t i = 1; i < m_children.GetCount(); ++i) {
         MExpression next;
-        CommonFactor(next, g, *m_children.At(i));
+        CommonFactor(next, i == 1 ? *m_children.At(0) : g, *m_children.At(i));
         g = std::move(next);
         // Past the work bound the outermost call gives its input back.
         if (g.IsIdentical(MExpression::One) || SimplifyNesting::Tripped())
@@ -276,19 +295,33 @@ bool MExpression::ExtractCommonTermFactor(MSimplifyOptions* options)
 
     MExpression reduced;
     reduced.SetNodeType(NodeSum);
-    for (int32_t i = 0; i < m_children.GetCount(); ++i) {
-        if (SimplifyNesting::PastWorkBound())
-            return false;
-        MExpression* term = new MExpression(*m_children.At(i) / g);
-        term->ReduceLeafCoefficients();
-        term->CancelQuotientFactors(MSimplifyMode::Standard, 1, nullptr);
-        term->CancelCommonFactors(options);
-        term->ReduceLeafCoefficients();
-        while (term->RemoveUnitFactors()) {
+    {
+        // Every term is divided by a copy of g: the cancellation passes each of g's factors once for all.
+        const KeptDenominatorPasses kept(g);
+        for (int32_t i = 0; i < m_children.GetCount(); ++i) {
+            if (SimplifyNesting::PastWorkBound())
+                return false;
+            MExpression* term = new MExpression(*m_children.At(i) / g);
+            term->ReduceLeafCoefficients();
+            term->CancelQuotientFactors(MSimplifyMode::Standard, 1, nullptr);
+            term->CancelCommonFactors(options);
+            term->ReduceLeafCoefficients();
+            while (term->RemoveUnitFactors()) {
+            }
+            reduced.Children().Add(term);
         }
-        reduced.Children().Add(term);
     }
-    MExpression product = g * reduced;
+    // The product takes g and the reduced sum themselves instead of copies of them, which would be equal
+    // to them unless they hold payload objects.
+    MExpression product;
+    if (HoldsPayloadObject(g) || HoldsPayloadObject(reduced)) {
+        product = g * reduced;
+    } else {
+        product.SetNodeType(NodeProduct);
+        product.Children().Add(new MExpression(std::move(g)));
+        product.Children().Add(new MExpression(std::move(reduced)));
+        product.MarkDirty();
+    }
     // Taking out a common factor makes a sum smaller; a result that grew is not taken.
     const int before = NodeCount();
     MExpression input(std::move(*this));

@@ -7,6 +7,8 @@
 #include "MMatrix.h"
 #include "MSimplifyOptions.h"
 #include "NotationRows.h"
+#include "PassMemo.h"
+#include "PassedNode.h"
 #include "SimplificationSteps.h"
 #include "SimplifyNesting.h"
 #include "NodeShapes.h"
@@ -14,8 +16,44 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
+
+// Whether some node of the tree holds a payload object (MExpressionStructural.cpp); a copy carries only the
+// one its node type names, so a tree with one is not taken over where a copy of it would go.
+bool HoldsPayloadObject(const MExpression& e);
+
+// The factors of a denominator that many quotients are cancelled over, each in a copy of its own (the
+// terms of a sum over their common factor): until the matching DropDenominatorPasses, each factor's
+// standard-pass copy is made once for all of them. The factors must stay unchanged meanwhile.
+void KeepDenominatorPasses(const MExpression& denominator);
+void DropDenominatorPasses();
 
 namespace {
+
+// A kept denominator factor stands in for a node equal to it in every field that a pass reads, as its
+// encoding tells: IsEqualPassed then compares and passes the two alike.
+struct KeptFactor
+{
+    explicit KeptFactor(const MExpression& factor) : passed(factor) { usable = PassMemo::Encode(factor, code); }
+    PassedNode passed;
+    std::vector<uint64_t> code;
+    bool usable = false;
+};
+
+// Innermost last: a pass run by a comparison may keep a denominator of its own.
+thread_local std::vector<std::vector<std::unique_ptr<KeptFactor>>> t_keptDenominators;
+
+PassedNode* KeptPassOf(const MExpression& d)
+{
+    if (t_keptDenominators.empty())
+        return nullptr;
+    for (const std::unique_ptr<KeptFactor>& factor : t_keptDenominators.back()) {
+        if (factor->usable && PassMemo::IsEncodingOf(factor->code, d))
+            return &factor->passed;
+    }
+    return nullptr;
+}
 
 // Repetitions that the rules bound themselves in practice get a hard stop far beyond any worksheet.
 const int MaxRuleRounds = 256;
@@ -664,6 +702,25 @@ bool MExpression::ExpandSumPairs(MSimplifyMode mode)
     return true;
 }
 
+void KeepDenominatorPasses(const MExpression& denominator)
+{
+    t_keptDenominators.emplace_back();
+    std::vector<std::unique_ptr<KeptFactor>>& factors = t_keptDenominators.back();
+    if (denominator.GetNodeType() != NodeProduct) {
+        factors.emplace_back(new KeptFactor(denominator));
+        return;
+    }
+    for (int32_t i = 0; i < denominator.GetChildCount(); ++i) {
+        if (const MExpression* factor = denominator.GetChild(i))
+            factors.emplace_back(new KeptFactor(*factor));
+    }
+}
+
+void DropDenominatorPasses()
+{
+    t_keptDenominators.pop_back();
+}
+
 bool MExpression::CancelQuotientFactors(MSimplifyMode mode, int flag, MSimplifyOptions* options)
 {
     bool acted = false;
@@ -673,12 +730,61 @@ bool MExpression::CancelQuotientFactors(MSimplifyMode mode, int flag, MSimplifyO
     }
     if (m_type != NodeQuotient || m_children.GetCount() != 2 || !m_children.At(0) || !m_children.At(1))
         return acted;
-    // Nothing may change unless a rule acts, so the node is kept to be put back.
-    MExpression original(*this);
+    // Nothing may change unless a rule acts. A tree with payload objects is copied to be put back; any
+    // other is taken apart keeping the products its factors came in, and the terms the power extraction
+    // normalises are kept, so that it is put together again as it was without a copy of it.
+    std::unique_ptr<MExpression> original(HoldsPayloadObject(*this) ? new MExpression(*this) : nullptr);
+    const int32_t state = m_state;
+    const int32_t layoutCached = m_layoutCached;
+    std::unique_ptr<MExpression> products[2];
+    std::vector<std::pair<MExpression*, MTerm>> extracted;
     MExpressionArray top;
     MExpressionArray bottom;
-    SplitIntoFactorLists(top, bottom);
+    if (original) {
+        SplitIntoFactorLists(top, bottom);
+    } else {
+        MExpressionArray* lists[2] = {&top, &bottom};
+        for (int k = 0; k < 2; ++k) {
+            MExpression* child = m_children.At(k);
+            if (child->m_type == NodeProduct) {
+                lists[k]->AppendAll(child->m_children);
+                child->m_children.RemoveAll();
+                products[k].reset(child);
+            } else {
+                lists[k]->Add(child);
+            }
+        }
+        m_children.RemoveAll();
+        MarkDirty();
+    }
     bool here = false;
+    // Until a rule acts or a term is normalised no factor changes, so each denominator factor's standard-
+    // pass copy, which equality compares it by, is made once for all the numerator factors it meets.
+    bool normalised = false;
+    // A factor of a denominator kept by the caller gives the copy made for all its quotients.
+    std::vector<std::pair<const MExpression*, PassedNode*>> passedBottom;
+    std::vector<std::unique_ptr<PassedNode>> ownPassed;
+    const auto passedOf = [&](const MExpression* d) -> PassedNode& {
+        for (auto& entry : passedBottom) {
+            if (entry.first == d)
+                return *entry.second;
+        }
+        PassedNode* passed = KeptPassOf(*d);
+        if (!passed) {
+            ownPassed.emplace_back(new PassedNode(*d));
+            passed = ownPassed.back().get();
+        }
+        passedBottom.emplace_back(d, passed);
+        return *passed;
+    };
+    // ExtractPower normalises the term it divides even when it finds no power.
+    const auto keepTerm = [&](MExpression* leaf) {
+        normalised = true;
+        passedBottom.clear();
+        ownPassed.clear();
+        if (!original)
+            extracted.emplace_back(leaf, leaf->m_term);
+    };
     bool oddSigns = false;
     // Each comparison may pass copies of both factors; past the work bound the outermost call gives its
     // input back, so the node is put back as it was.
@@ -721,6 +827,7 @@ bool MExpression::CancelQuotientFactors(MSimplifyMode mode, int flag, MSimplifyO
                 continue;
             }
             if (nPower && IsLeaf(n->m_children.At(0)) && IsLeaf(d)) {
+                keepTerm(d);
                 const int k = ExtractPower(d->m_term, n->m_children.At(0)->m_term);
                 if (k > 0) {
                     d->MarkDirty();
@@ -732,6 +839,7 @@ bool MExpression::CancelQuotientFactors(MSimplifyMode mode, int flag, MSimplifyO
                 }
             }
             if (IsLeaf(n) && dPower && IsLeaf(d->m_children.At(0))) {
+                keepTerm(n);
                 const int k = ExtractPower(n->m_term, d->m_children.At(0)->m_term);
                 if (k > 0) {
                     n->MarkDirty();
@@ -779,9 +887,27 @@ bool MExpression::CancelQuotientFactors(MSimplifyMode mode, int flag, MSimplifyO
                 ++j;
                 continue;
             }
-            const bool equal = !IsZeroConstantLeaf(n) && n->IsEqual(*d);
-            const bool opposite = !equal && IsOpposite(*n, *d);
+            bool equal = false;
+            bool opposite = false;
+            if (here || normalised) {
+                equal = !IsZeroConstantLeaf(n) && n->IsEqual(*d);
+                opposite = !equal && IsOpposite(*n, *d);
+            } else {
+                // IsEqual and IsOpposite, over the kept copy of d.
+                PassedNode& passedD = passedOf(d);
+                if (!IsZeroConstantLeaf(n)) {
+                    PassedNode passedN(*n);
+                    equal = IsEqualPassed(passedN, passedD);
+                }
+                if (!equal && !IsZeroConstantLeaf(n) && !IsZeroConstantLeaf(d)) {
+                    const MExpression negated = NegatedCopy(*n);
+                    PassedNode passedNegated(negated);
+                    opposite = IsEqualPassed(passedD, passedNegated);
+                }
+            }
             if (equal || opposite) {
+                passedBottom.clear();
+                ownPassed.clear();
                 top.DeleteAt(i);
                 bottom.DeleteAt(j);
                 oddSigns = oddSigns != opposite;
@@ -792,10 +918,29 @@ bool MExpression::CancelQuotientFactors(MSimplifyMode mode, int flag, MSimplifyO
             ++j;
         }
     }
-    if (!here || SimplifyNesting::Tripped()) {
+    if (original && (!here || SimplifyNesting::Tripped())) {
         top.DeleteAll();
         bottom.DeleteAll();
-        *this = std::move(original);
+        *this = std::move(*original);
+        return acted;
+    }
+    // Past the work bound the outermost call gives its input back, whatever is made of this node.
+    if (!here) {
+        // No rule acted: no factor left its list or changed but for the terms kept, the earliest last.
+        for (auto it = extracted.rbegin(); it != extracted.rend(); ++it)
+            it->first->m_term = it->second;
+        MExpressionArray* lists[2] = {&top, &bottom};
+        for (int k = 0; k < 2; ++k) {
+            if (products[k]) {
+                products[k]->m_children.AppendAll(*lists[k]);
+                m_children.Add(products[k].release());
+            } else {
+                m_children.Add(lists[k]->At(0));
+            }
+            lists[k]->RemoveAll();
+        }
+        m_state = state;
+        m_layoutCached = layoutCached;
         return acted;
     }
     top.UnwrapFirstPowers();

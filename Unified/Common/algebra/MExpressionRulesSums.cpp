@@ -216,6 +216,25 @@ bool MExpression::ApplyZeroRule()
     return true;
 }
 
+// Whether some node of the tree holds a payload object (MExpressionStructural.cpp); a copy carries only the
+// one its node type names, so a tree with one is not taken over where a copy of it would go.
+bool HoldsPayloadObject(const MExpression& e);
+
+namespace {
+
+// A new product of the two factors, as operator* makes it of copies of them.
+MExpression* NewProduct(MExpression* a, MExpression* b)
+{
+    MExpression* product = new MExpression();
+    product->SetNodeType(NodeProduct);
+    product->Children().Add(a);
+    product->Children().Add(b);
+    product->MarkDirty();
+    return product;
+}
+
+} // namespace
+
 bool MExpression::AddFractions(int pass, MSimplifyOptions* options)
 {
     if (m_type != NodeSum || FindQuotientChild(*this, 0) < 0)
@@ -236,8 +255,22 @@ bool MExpression::AddFractions(int pass, MSimplifyOptions* options)
             bOverG.SimplifyNodeFactored(options);
             dOverG.SimplifyNodeFactored(options);
             ReduceDenominatorPair(bOverG, dOverG);
-            MExpression numerator = *ab->m_children.At(0) * dOverG + *cd->m_children.At(0) * bOverG;
-            *ab->m_children.At(0) = std::move(numerator);
+            MExpression* a = ab->m_children.At(0);
+            if (HoldsPayloadObject(*a) || HoldsPayloadObject(*cd->m_children.At(0)) || HoldsPayloadObject(bOverG)) {
+                MExpression numerator = *a * dOverG + *cd->m_children.At(0) * bOverG;
+                *a = std::move(numerator);
+            } else {
+                // Made of a and c themselves instead of the copies the operators would make of them; the
+                // node that held a keeps its own term, as the assignment of the sum leaves it.
+                MExpression* c = cd->m_children.SetAt(0, nullptr);
+                MExpression* numerator = new MExpression();
+                numerator->SetNodeType(NodeSum);
+                numerator->m_children.Add(NewProduct(a, new MExpression(dOverG)));
+                numerator->m_children.Add(NewProduct(c, new MExpression(std::move(bOverG))));
+                numerator->MarkDirty();
+                numerator->m_term = a->m_term;
+                ab->m_children.SetAt(0, numerator);
+            }
             if (!dOverG.IsIdentical(One))
                 *ab->m_children.At(1) *= dOverG;
             ab->MarkDirty();
@@ -253,8 +286,28 @@ bool MExpression::AddFractions(int pass, MSimplifyOptions* options)
             std::unique_ptr<MExpression> quotient(m_children.At(first));
             m_children.RemoveAt(first);
             UnwrapSingleChild();
-            MExpression combined = (*this * *quotient->m_children.At(1) + *quotient->m_children.At(0))
-                / *quotient->m_children.At(1);
+            MExpression combined;
+            if (HoldsPayloadObject(*this) || HoldsPayloadObject(*quotient)) {
+                combined = (*this * *quotient->m_children.At(1) + *quotient->m_children.At(0))
+                    / *quotient->m_children.At(1);
+            } else {
+                // Made of the nodes of R, a and b themselves instead of the copies the operators would make
+                // of them: R's root is copied without the children it gives up, and b once.
+                MExpressionArray children;
+                children.TakeOver(m_children);
+                MExpression* rest = new MExpression(*this);
+                rest->m_children.TakeOver(children);
+                MExpression* b = quotient->m_children.SetAt(1, nullptr);
+                MExpression* top = new MExpression();
+                top->SetNodeType(NodeSum);
+                top->m_children.Add(NewProduct(rest, new MExpression(*b)));
+                top->m_children.Add(quotient->m_children.SetAt(0, nullptr));
+                top->MarkDirty();
+                combined.SetNodeType(NodeQuotient);
+                combined.m_children.Add(top);
+                combined.m_children.Add(b);
+                combined.MarkDirty();
+            }
             quotient.reset();
             TakeOver(combined);
             MarkDirty();

@@ -358,6 +358,18 @@ bool MExpression::FoldDecimalQuotient()
     return true;
 }
 
+bool HoldsPayloadObject(const MExpression& e)
+{
+    if (e.GetMatrix() || e.GetSummation() || e.GetEvaluation() || e.GetIntegral() || e.GetVectorVar()
+        || e.GetVector2D() || e.GetVector3D())
+        return true;
+    for (int32_t i = 0; i < e.GetChildCount(); ++i) {
+        if (e.GetChild(i) && HoldsPayloadObject(*e.GetChild(i)))
+            return true;
+    }
+    return false;
+}
+
 int MExpression::CountTerms() const
 {
     return CountTermsAt(*this, 0);

@@ -240,12 +240,32 @@ bool MoveToEnd(MExpressionArray& children, Test test)
     return moved.GetCount() > 0;
 }
 
+// Whether the children already stand in the order that moving each class of them to the end in turn
+// gives, their ranks not decreasing: the moves would then leave every child where it is.
+template <typename Rank>
+bool InRankOrder(const MExpressionArray& children, Rank rank)
+{
+    int last = 0;
+    for (int32_t i = 0; i < children.GetCount(); ++i) {
+        const MExpression* child = children.At(i);
+        const int r = child ? rank(child->GetNodeType()) : 0;
+        if (r < last)
+            return false;
+        last = r;
+    }
+    return true;
+}
+
 } // namespace
 
 bool MExpression::OrderProductFactors()
 {
     if (m_type != NodeProduct)
         return false;
+    // Roots, then sums, then logarithms go to the end.
+    const auto rank = [](int32_t t) { return t == NodeRoot ? 1 : t == NodeSum ? 2 : t == NodeLog ? 3 : 0; };
+    if (InRankOrder(m_children, rank))
+        return true;
     MExpressionArray before(m_children);
     MoveToEnd(m_children, [](int32_t t) { return t == NodeRoot; });
     MoveToEnd(m_children, [](int32_t t) { return t == NodeSum; });
@@ -263,8 +283,11 @@ bool MExpression::MoveVectorFactorsLast()
 {
     if (m_type != NodeProduct)
         return false;
+    const auto isVector = [](int32_t t) { return t >= NodeVectorVar && t <= NodeVector3D; };
+    if (InRankOrder(m_children, [&isVector](int32_t t) { return isVector(t) ? 1 : 0; }))
+        return true;
     MExpressionArray before(m_children);
-    MoveToEnd(m_children, [](int32_t t) { return t >= NodeVectorVar && t <= NodeVector3D; });
+    MoveToEnd(m_children, isVector);
     for (int32_t i = 0; i < m_children.GetCount(); ++i) {
         if (m_children.At(i) != before.At(i)) {
             MarkDirty();
