@@ -556,7 +556,7 @@ bool MExpression::IsIdentical(const MExpression& other) const
         return false;
     switch (m_type) {
     case NodeTerm:
-        return m_term.IsEqual(other.m_term);
+        return TermsEqual(m_term, other.m_term);
     case NodeMatrix:
         return m_matrix && other.m_matrix && m_matrix->IsEqual(*other.m_matrix);
     case NodeSummation:
