@@ -137,6 +137,31 @@ bool MVariableList::HasSubscripts() const
     return false;
 }
 
+namespace {
+
+// Normalised copies, their entries matched by variable and subscript. Kept out of line: the lists that
+// come here are few, and the common case then needs no frame for the copies.
+__attribute__((noinline)) bool NormalisedCopiesEqual(const MVariableList& a, const MVariableList& b)
+{
+    MVariableList left(a);
+    MVariableList right(b);
+    left.Normalize(MSimplifyMode::Shortest);
+    right.Normalize(MSimplifyMode::Shortest);
+    if (left.GetCount() != right.GetCount())
+        return false;
+    for (int i = 0; i < left.GetCount(); ++i) {
+        const MVariableEntry& entry = left.EntryAt(i);
+        int j = 0;
+        while (j < right.GetCount() && !right.EntryAt(j).IsSameVariable(entry))
+            ++j;
+        if (j == right.GetCount() || right.EntryAt(j).GetExponent() != entry.GetExponent())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 // y x equals x y: the entries are matched by variable, not by place.
 bool MVariableList::IsEqual(const MVariableList& other) const
 {
@@ -144,7 +169,10 @@ bool MVariableList::IsEqual(const MVariableList& other) const
         // Normalising a normalised list changes nothing, so its count decides first.
         if (m_count != other.m_count)
             return false;
-        if (!HasSubscripts() && !other.HasSubscripts()) {
+        bool subscripts = false;
+        for (int i = 0; i < m_count; ++i)
+            subscripts = subscripts || m_entries[i].HasSubscript() || other.m_entries[i].HasSubscript();
+        if (!subscripts) {
             for (int i = 0; i < m_count; ++i) {
                 int j = 0;
                 while (j < other.m_count && other.m_entries[j].GetCode() != m_entries[i].GetCode())
@@ -155,18 +183,7 @@ bool MVariableList::IsEqual(const MVariableList& other) const
             return true;
         }
     }
-    MVariableList left(*this);
-    MVariableList right(other);
-    left.Normalize(MSimplifyMode::Shortest);
-    right.Normalize(MSimplifyMode::Shortest);
-    if (left.m_count != right.m_count)
-        return false;
-    for (int i = 0; i < left.m_count; ++i) {
-        int j = right.FindSameVariable(left.m_entries[i]);
-        if (j < 0 || right.m_entries[j].GetExponent() != left.m_entries[i].GetExponent())
-            return false;
-    }
-    return true;
+    return NormalisedCopiesEqual(*this, other);
 }
 
 std::vector<MVariableEntry> MVariableList::CopyEntries(bool skipE, bool skipPi, bool skipZeroExponents) const
