@@ -4,6 +4,7 @@
 #include "MExpression.h"
 
 #include "NodeShapes.h"
+#include "PassedNode.h"
 #include "SimplificationSteps.h"
 #include "SimplifyNesting.h"
 
@@ -215,6 +216,25 @@ uint64_t HashWords(uint64_t h, const uint64_t* w, size_t n)
         h = (h ^ w[i]) * 0x9E3779B97F4A7C15ull + (h >> 29);
     return h ^ (h >> 32);
 }
+
+// PassedNode's form: what the kept standard pass gives on a copy of the node (a copy has the node's
+// words), without the copy when the memo keeps the result. Outside a simplification a kept result may be
+// dropped by the next pass that opens and closes the outermost level, so there the node takes the general
+// path.
+const MExpression* PassedForm(const MExpression& node, std::unique_ptr<MExpression>& copy)
+{
+    if (SimplifyNesting::Depth() == 0)
+        return nullptr;
+    PassMemo memo(node, nullptr, RulePassStandard, true);
+    if (const MExpression* kept = memo.Kept())
+        return kept;
+    copy.reset(new MExpression(node));
+    copy->RunRulePass(RulePassStandard, nullptr);
+    memo.Keep(*copy, nullptr);
+    return copy.get();
+}
+
+const bool g_passedFormInstalled = (SetPassedFormLookUp(&PassedForm), true);
 
 } // namespace
 
