@@ -169,6 +169,10 @@ bool MVariableList::IsEqual(const MVariableList& other) const
         // Normalising a normalised list changes nothing, so its count decides first.
         if (m_count != other.m_count)
             return false;
+        // One entry each (x^n against y^m) is the common case.
+        if (m_count == 1 && !m_entries[0].HasSubscript() && !other.m_entries[0].HasSubscript())
+            return m_entries[0].GetCode() == other.m_entries[0].GetCode()
+                && m_entries[0].GetExponent() == other.m_entries[0].GetExponent();
         bool subscripts = false;
         for (int i = 0; i < m_count; ++i)
             subscripts = subscripts || m_entries[i].HasSubscript() || other.m_entries[i].HasSubscript();
