@@ -98,8 +98,9 @@ bool IsLargeCompound(const MExpression& node)
 // have one).
 constexpr size_t NodeWords = 9;
 
+// A node's words without its children's.
 template <typename Words>
-bool TreeWords(const MExpression& node, Words& words)
+__attribute__((always_inline)) inline bool OwnWords(const MExpression& node, Words& words)
 {
     const MTerm& term = node.GetTerm();
     const MNumber& c = term.Coefficient();
@@ -127,9 +128,19 @@ bool TreeWords(const MExpression& node, Words& words)
         if (entry.HasSubscript() || !words(Fold(entry.GetCode(), entry.GetExponent())))
             return false;
     }
+    return true;
+}
+
+template <typename Words>
+bool TreeWords(const MExpression& node, Words& words)
+{
+    if (!OwnWords(node, words))
+        return false;
+    // Children without children of their own, the leaves above all, are read in place.
     for (int32_t i = 0; i < node.GetChildCount(); ++i) {
         const MExpression* child = node.GetChild(i);
-        if (!words(child ? 1u : 0u) || (child && !TreeWords(*child, words)))
+        if (!words(child ? 1u : 0u)
+            || (child && !(child->GetChildCount() == 0 ? OwnWords(*child, words) : TreeWords(*child, words))))
             return false;
     }
     return true;
