@@ -146,31 +146,47 @@ bool TreeWords(const MExpression& node, Words& words)
     return true;
 }
 
-// Writes the words into a buffer grown as needed; counts the nodes.
+// Writes the words into a buffer grown as needed; counts the nodes and hashes the words as they come.
+// Of a node's own words only those that tell most trees apart are mixed (type and state, child count,
+// coefficient): equal codes still hash alike, and a collision costs only a comparison.
 struct AppendWords
 {
     std::vector<uint64_t>& out;
-    size_t used = 0;
+    uint64_t* at;
+    uint64_t* end;
     size_t nodes = 0;
+    uint64_t hash = 0;
 
-    explicit AppendWords(std::vector<uint64_t>& buffer) : out(buffer) {}
+    explicit AppendWords(std::vector<uint64_t>& buffer)
+        : out(buffer), at(buffer.data()), end(buffer.data() + buffer.size())
+    {
+    }
+    size_t Used() const { return size_t(at - out.data()); }
     uint64_t* Room(size_t n)
     {
-        if (out.size() < used + n)
+        if (size_t(end - at) < n) {
+            const size_t used = Used();
             out.resize(std::max(2 * out.size(), used + n + 64));
-        uint64_t* at = out.data() + used;
-        used += n;
-        return at;
+            at = out.data() + used;
+            end = out.data() + out.size();
+        }
+        uint64_t* room = at;
+        at += n;
+        return room;
     }
     bool Own(const uint64_t (&w)[NodeWords])
     {
         ++nodes;
         std::memcpy(Room(NodeWords), w, sizeof w);
+        const uint64_t h = hash + w[0] * 0x9E3779B97F4A7C15ull + w[3] * 0xC2B2AE3D27D4EB4Full
+            + w[5] * 0x165667B19E3779F9ull + w[6] * 0xFF51AFD7ED558CCDull + w[7] * 0xD6E8FEB86659FD93ull;
+        hash = (h << 27 | h >> 37) * 0x94D049BB133111EBull;
         return true;
     }
     bool operator()(uint64_t w)
     {
         *Room(1) = w;
+        hash = (hash + w) * 0x9E3779B97F4A7C15ull;
         return true;
     }
 };
@@ -179,7 +195,7 @@ bool EncodeTree(const MExpression& node, std::vector<uint64_t>& out)
 {
     AppendWords append(out);
     const bool encoded = TreeWords(node, append);
-    out.resize(append.used);
+    out.resize(append.Used());
     return encoded;
 }
 
@@ -213,20 +229,6 @@ bool IsEncodingOf(const std::vector<uint64_t>& code, const MExpression& node)
 
 // The node looked up, encoded; only the constructor uses it, and no pass runs while it does.
 thread_local std::vector<uint64_t> t_lookedUp;
-
-// Words are mixed four at a time: equal codes hash alike, and a collision costs only a comparison.
-uint64_t HashWords(uint64_t h, const uint64_t* w, size_t n)
-{
-    size_t i = 0;
-    for (; i + 3 < n; i += 4) {
-        h += w[i] * 0x9E3779B97F4A7C15ull + w[i + 1] * 0xC2B2AE3D27D4EB4Full + w[i + 2] * 0x165667B19E3779F9ull
-            + w[i + 3] * 0xD6E8FEB86659FD93ull;
-        h = (h << 27 | h >> 37) * 0x94D049BB133111EBull;
-    }
-    for (; i < n; ++i)
-        h = (h ^ w[i]) * 0x9E3779B97F4A7C15ull + (h >> 29);
-    return h ^ (h >> 32);
-}
 
 // PassedNode's form: what the kept standard pass gives on a copy of the node (a copy has the node's
 // words), without the copy when the memo keeps the result. Outside a simplification a kept result may be
@@ -291,11 +293,12 @@ PassMemo::PassMemo(const MExpression& node, const MSimplifyOptions* options, int
     // what a new result is kept with.
     std::vector<uint64_t>& code = t_lookedUp;
     AppendWords append(code);
+    append.hash = h;
     if (!TreeWords(node, append))
         return;
     const uint64_t* words = code.data();
-    const size_t count = append.used;
-    m_hash = HashWords(h, words, count);
+    const size_t count = append.Used();
+    m_hash = append.hash ^ append.hash >> 29;
     m_size = append.nodes;
     m_eligible = true;
     Context context;
