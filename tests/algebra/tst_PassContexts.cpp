@@ -1,8 +1,11 @@
 // The per-node passes read a missing options record as the default one: the pass memo hands a result
-// made without a record to a pass with the default record and back, so the two must never differ.
+// made without a record to a pass with the default record and back, so the two must never differ. Inside
+// a simplification equality compares the standard-pass forms the memo keeps, which must decide as the
+// copies passed outside one do.
 #include "TestMain.h"
 #include "MExpression.h"
 #include "MSimplifyOptions.h"
+#include "SimplifyNesting.h"
 
 #include <QtTest/QtTest>
 
@@ -31,6 +34,8 @@ class TestPassContexts : public QObject
 private slots:
     void noRecordIsTheDefaultRecord_data();
     void noRecordIsTheDefaultRecord();
+    void keptFormsDecideEquality_data();
+    void keptFormsDecideEquality();
 };
 
 void TestPassContexts::noRecordIsTheDefaultRecord_data()
@@ -61,6 +66,33 @@ void TestPassContexts::noRecordIsTheDefaultRecord()
         QVERIFY2(without == with, (std::string(factored ? "factored: " : "standard: ") + without + " against "
                                    + with).c_str());
     }
+}
+
+void TestPassContexts::keptFormsDecideEquality_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::newRow("the same sum") << "x^2 + 3x + 2" << "x^2 + 3x + 2";
+    QTest::newRow("factors in another order") << "2x*(x + 3)" << "(x + 3)*2x";
+    QTest::newRow("root of a reordered sum") << "sqrt(x^2 + 1)/x" << "sqrt(1 + x^2)/x";
+    QTest::newRow("different roots") << "sqrt(x^2 + 1)/x" << "sqrt(x^2 + 2)/x";
+    QTest::newRow("power and its expansion") << "(x + 1)^2" << "x^2 + 2x + 1";
+    QTest::newRow("opposite sums") << "-(x^2 - 3x)" << "3x - x^2";
+}
+
+void TestPassContexts::keptFormsDecideEquality()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    const MExpression x(a.toStdString().c_str());
+    const MExpression y(b.toStdString().c_str());
+    const bool outside = x.IsEqual(y);
+    QCOMPARE(y.IsEqual(x), outside);
+    const SimplifyNesting level;
+    // The first comparison keeps the forms, the second is given them.
+    QCOMPARE(x.IsEqual(y), outside);
+    QCOMPARE(y.IsEqual(x), outside);
+    QVERIFY(x.IsEqual(MExpression(x)));
 }
 
 WS_TEST_GUILESS_MAIN(TestPassContexts)

@@ -103,6 +103,15 @@ void TestExpressionEquality::equality_data()
 
     QTest::newRow("leaves 2xy and 2yx") << TwoVariables(2, 'x', 1, 'y', 1) << TwoVariables(2, 'y', 1, 'x', 1) << true;
     QTest::newRow("leaves 2x and 3x") << Mono(2, 'x', 1) << Mono(3, 'x', 1) << false;
+    // Leaves of normalised terms with real integer coefficients are compared in place; the others not.
+    const MExpression twoIX(MTerm(MNumber(2, 1), MVariableEntry('x', 1)));
+    QTest::newRow("leaves 2x and 2ix") << Mono(2, 'x', 1) << twoIX << false;
+    QTest::newRow("leaves 2ix and 2ix") << twoIX << MExpression(twoIX) << true;
+    QTest::newRow("leaves 2x and (4/2)x")
+        << Mono(2, 'x', 1) << MExpression(MTerm(MNumber(4, 2, 0), MVariableEntry('x', 1))) << true;
+    QTest::newRow("leaves 2x and 2.0000001x")
+        << Mono(2, 'x', 1) << MExpression(MTerm(MNumber(2.0000001), MVariableEntry('x', 1))) << false;
+    QTest::newRow("leaves 2x and 2x^2") << Mono(2, 'x', 1) << Mono(2, 'x', 2) << false;
     QTest::newRow("simplified x + 1 and 1 + x") << Simplified(x + one) << Simplified(one + x) << true;
     QTest::newRow("simplified x + 1 and x + 2") << Simplified(x + one) << Simplified(x + MExpression(2)) << false;
     QTest::newRow("simplified products in any order")

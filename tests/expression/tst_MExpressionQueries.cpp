@@ -34,6 +34,8 @@ private slots:
     void variables();
     void comparisons();
     void functionNodes();
+    void functionTypes_data();
+    void functionTypes();
     void polynomialOrder();
     void sizes_data();
     void sizes();
@@ -274,6 +276,63 @@ void TestMExpressionQueries::functionNodes()
     MExpressionArray list;
     (SinOf(SinOf(Var('x'))) + Var('y')).CollectFunctionNodes(list);
     QCOMPARE(list.GetCount(), 1);
+}
+
+void TestMExpressionQueries::functionTypes_data()
+{
+    QTest::addColumn<int>("type");
+    // A function node itself, and a node that counts for ContainsFunctionNode (vectors too).
+    QTest::addColumn<bool>("function");
+    QTest::addColumn<bool>("contained");
+    QTest::newRow("sum") << int(NodeSum) << false << false;
+    QTest::newRow("power") << int(NodePower) << false << false;
+    QTest::newRow("leaf") << int(NodeTerm) << false << false;
+    QTest::newRow("abs") << int(NodeAbs) << true << true;
+    QTest::newRow("root") << int(NodeRoot) << true << true;
+    QTest::newRow("log") << int(NodeLog) << true << true;
+    QTest::newRow("summation") << int(NodeSummation) << false << false;
+    QTest::newRow("sin") << int(NodeSin) << true << true;
+    QTest::newRow("arctan") << int(NodeArcTan) << true << true;
+    QTest::newRow("limit") << int(NodeLimit) << false << false;
+    QTest::newRow("leibniz") << int(NodeLeibniz) << false << false;
+    QTest::newRow("arcsec") << int(NodeArcSec) << true << true;
+    QTest::newRow("arccot") << int(NodeArcCot) << true << true;
+    QTest::newRow("integral") << int(NodeIntegral) << false << false;
+    QTest::newRow("greatest integer") << int(NodeGreatestInteger) << true << true;
+    QTest::newRow("combinations") << int(NodeCombinations) << true << true;
+    QTest::newRow("vector variable") << int(NodeVectorVar) << false << true;
+    QTest::newRow("3-D vector") << int(NodeVector3D) << false << true;
+    QTest::newRow("norm") << int(NodeNorm) << true << true;
+    QTest::newRow("illegal") << int(NodeIllegal) << false << false;
+}
+
+void TestMExpressionQueries::functionTypes()
+{
+    QFETCH(int, type);
+    QFETCH(bool, function);
+    QFETCH(bool, contained);
+    MExpression node;
+    node.SetNodeType(type);
+    QCOMPARE(node.IsFunctionNode(), function);
+    QCOMPARE(node.ContainsFunctionNode(), contained);
+    // As a leaf-like child, which the walks read in place, and one level further down.
+    MExpression* child = new MExpression();
+    child->SetNodeType(type);
+    MExpression parent;
+    parent.SetNodeType(NodeProduct);
+    parent.Children().Add(new MExpression(Var('x')));
+    parent.Children().Add(child);
+    QCOMPARE(parent.ContainsFunctionNode(), contained);
+    QVERIFY(parent.ContainsNodeType(type));
+    QCOMPARE(parent.NodeCountUpTo(10), 3);
+    QCOMPARE(parent.NodeCountUpTo(2), 2);
+    MExpression grand;
+    grand.SetNodeType(NodeSum);
+    grand.Children().Add(new MExpression(Var('y')));
+    grand.Children().Add(new MExpression(parent));
+    QCOMPARE(grand.ContainsFunctionNode(), contained);
+    QVERIFY(grand.ContainsNodeType(type));
+    QCOMPARE(grand.NodeCountUpTo(10), 5);
 }
 
 void TestMExpressionQueries::polynomialOrder()

@@ -4,9 +4,12 @@
 #include "MExpression.h"
 
 #include "NodeShapes.h"
+#include "PassedNode.h"
 #include "SimplificationSteps.h"
 #include "SimplifyNesting.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <unordered_map>
@@ -65,49 +68,6 @@ inline uint64_t Fold(int32_t low, int32_t high)
     return uint64_t(uint32_t(low)) | uint64_t(uint32_t(high)) << 32;
 }
 
-bool HashTerm(uint64_t& h, const MTerm& term)
-{
-    if (term.IsLayoutValid())
-        return false;
-    const MVariableList& variables = term.GetVariables();
-    const MNumber& c = term.Coefficient();
-    MixHashWord(h, Fold(c.GetKind(), term.GetState()) ^ uint64_t(c.IsImaginary()) << 63 ^ uint64_t(variables.IsNormalised()) << 62
-               ^ uint64_t(uint32_t(variables.GetCount())) << 48);
-    MixHashWord(h, DoubleBits(c.RawValue()) ^ Fold(c.RawNumerator(), c.RawDenominator()) * 0x9E3779B97F4A7C15ull
-               ^ uint64_t(uint32_t(c.RawInteger())) << 17);
-    for (int i = 0; i < variables.GetCount(); ++i) {
-        const MVariableEntry& entry = variables.EntryAt(i);
-        if (entry.HasSubscript())
-            return false;
-        MixHashWord(h, Fold(entry.GetCode(), entry.GetExponent()));
-    }
-    return true;
-}
-
-// Every field a pass reads, node by node; false for a tree that is not kept. size counts the nodes.
-bool HashNode(uint64_t& h, const MExpression& node, size_t& size)
-{
-    if (node.IsLayoutCached() || node.GetMatrix() || node.GetSummation() || node.GetEvaluation()
-        || node.GetIntegral() || node.GetVectorVar() || node.GetVector2D() || node.GetVector3D())
-        return false;
-    ++size;
-    const int32_t children = node.GetChildCount();
-    MixHashWord(h, Fold(node.GetNodeType(), node.GetState()) ^ uint64_t(uint32_t(children)) << 20);
-    MixHashWord(h, Fold(node.GetFractionStyle(), node.GetProductStyle())
-               ^ Fold(node.GetTermStyle(), node.GetJuxtaposeStyle()) << 8 ^ uint64_t(uint32_t(node.GetAngleUnit())) << 16);
-    // Nodes other than leaves carry a term too, which some rewrites turn back into a leaf.
-    if (!HashTerm(h, node.GetTerm()))
-        return false;
-    for (int32_t i = 0; i < children; ++i) {
-        const MExpression* child = node.GetChild(i);
-        if (!child)
-            MixHashWord(h, 0x5A5A5A5Aull);
-        else if (!HashNode(h, *child, size))
-            return false;
-    }
-    return true;
-}
-
 bool IsFunctionOfArgument(const MExpression& node)
 {
     const int32_t type = node.GetNodeType();
@@ -130,56 +90,131 @@ bool IsLargeCompound(const MExpression& node)
         && node.NodeCountUpTo(LargeCompoundNodes) >= LargeCompoundNodes;
 }
 
-// Every field that a pass reads and HashNode mixes, node by node in order, each field whole: two trees
-// that hashed have equal words exactly when they are equal field for field. Each word goes to word(),
-// which may stop the walk by returning false; the walk then returns false. The trees HashNode turns
-// away stop the walk too: their subscripts, payload objects and layouts are not in the words, so no
-// encoding may stand for them (x_1 and x_2 would have one).
-template <typename Word>
-bool TreeWords(const MExpression& node, Word& word)
+// Every field that a pass reads, node by node in order, each field whole: two trees have equal words
+// exactly when they are equal field for field. The words go to the functor in runs: Own() for a
+// node's own fields, word(w) for each variable and child flag; either may stop the walk by returning false,
+// and the walk then returns false. The trees that are never kept stop the walk too: their subscripts,
+// payload objects and layouts are not in the words, so no encoding may stand for them (x_1 and x_2 would
+// have one).
+constexpr size_t NodeWords = 9;
+
+// A node's words without its children's.
+template <typename Words>
+__attribute__((always_inline)) inline bool OwnWords(const MExpression& node, Words& words)
 {
     const MTerm& term = node.GetTerm();
     const MNumber& c = term.Coefficient();
     const MVariableList& variables = term.GetVariables();
-    if (!word(Fold(node.GetNodeType(), node.GetState())) || !word(Fold(node.GetFractionStyle(), node.GetProductStyle()))
-        || !word(Fold(node.GetTermStyle(), node.GetJuxtaposeStyle()))
-        || !word(Fold(node.GetAngleUnit(), node.GetChildCount())) || !word(Fold(term.GetState(), c.GetKind()))
-        || !word(DoubleBits(c.RawValue())) || !word(Fold(c.RawNumerator(), c.RawDenominator()))
-        || !word(Fold(c.RawInteger(), c.IsImaginary() ? 1 : 0))
-        || !word(Fold(variables.GetCount(), variables.IsNormalised() ? 1 : 0)))
+    const uint64_t own[NodeWords] = {Fold(node.GetNodeType(), node.GetState()),
+                                     Fold(node.GetFractionStyle(), node.GetProductStyle()),
+                                     Fold(node.GetTermStyle(), node.GetJuxtaposeStyle()),
+                                     Fold(node.GetAngleUnit(), node.GetChildCount()),
+                                     Fold(term.GetState(), c.GetKind()),
+                                     DoubleBits(c.RawValue()),
+                                     Fold(c.RawNumerator(), c.RawDenominator()),
+                                     Fold(c.RawInteger(), c.IsImaginary() ? 1 : 0),
+                                     Fold(variables.GetCount(), variables.IsNormalised() ? 1 : 0)};
+    if (!words.Own(own))
         return false;
     // Refused after the node's words: a comparison that already differs needs no look at the rest.
-    if (node.IsLayoutCached() || term.IsLayoutValid() || node.GetMatrix() || node.GetSummation() || node.GetEvaluation()
-        || node.GetIntegral() || node.GetVectorVar() || node.GetVector2D() || node.GetVector3D())
+    // One test for all of them, in the common case that none holds.
+    const uintptr_t payloads = uintptr_t(node.GetMatrix()) | uintptr_t(node.GetSummation())
+        | uintptr_t(node.GetEvaluation()) | uintptr_t(node.GetIntegral()) | uintptr_t(node.GetVectorVar())
+        | uintptr_t(node.GetVector2D()) | uintptr_t(node.GetVector3D());
+    if ((payloads | uintptr_t(node.IsLayoutCached()) | uintptr_t(term.IsLayoutValid())) != 0)
         return false;
     for (int i = 0; i < variables.GetCount(); ++i) {
         const MVariableEntry& entry = variables.EntryAt(i);
-        if (entry.HasSubscript() || !word(Fold(entry.GetCode(), entry.GetExponent())))
-            return false;
-    }
-    for (int32_t i = 0; i < node.GetChildCount(); ++i) {
-        const MExpression* child = node.GetChild(i);
-        if (!word(child ? 1u : 0u) || (child && !TreeWords(*child, word)))
+        if (entry.HasSubscript() || !words(Fold(entry.GetCode(), entry.GetExponent())))
             return false;
     }
     return true;
 }
 
+template <typename Words>
+bool TreeWords(const MExpression& node, Words& words)
+{
+    if (!OwnWords(node, words))
+        return false;
+    // Children without children of their own, the leaves above all, are read in place.
+    for (int32_t i = 0; i < node.GetChildCount(); ++i) {
+        const MExpression* child = node.GetChild(i);
+        if (!words(child ? 1u : 0u)
+            || (child && !(child->GetChildCount() == 0 ? OwnWords(*child, words) : TreeWords(*child, words))))
+            return false;
+    }
+    return true;
+}
+
+// Writes the words into a buffer grown as needed; counts the nodes and hashes the words as they come.
+// Of a node's own words only those that tell most trees apart are mixed (type and state, child count,
+// coefficient): equal codes still hash alike, and a collision costs only a comparison.
+struct AppendWords
+{
+    std::vector<uint64_t>& out;
+    uint64_t* at;
+    uint64_t* end;
+    size_t nodes = 0;
+    uint64_t hash = 0;
+
+    explicit AppendWords(std::vector<uint64_t>& buffer)
+        : out(buffer), at(buffer.data()), end(buffer.data() + buffer.size())
+    {
+    }
+    size_t Used() const { return size_t(at - out.data()); }
+    uint64_t* Room(size_t n)
+    {
+        if (size_t(end - at) < n) {
+            const size_t used = Used();
+            out.resize(std::max(2 * out.size(), used + n + 64));
+            at = out.data() + used;
+            end = out.data() + out.size();
+        }
+        uint64_t* room = at;
+        at += n;
+        return room;
+    }
+    bool Own(const uint64_t (&w)[NodeWords])
+    {
+        ++nodes;
+        std::memcpy(Room(NodeWords), w, sizeof w);
+        const uint64_t h = hash + w[0] * 0x9E3779B97F4A7C15ull + w[3] * 0xC2B2AE3D27D4EB4Full
+            + w[5] * 0x165667B19E3779F9ull + w[6] * 0xFF51AFD7ED558CCDull + w[7] * 0xD6E8FEB86659FD93ull;
+        hash = (h << 27 | h >> 37) * 0x94D049BB133111EBull;
+        return true;
+    }
+    bool operator()(uint64_t w)
+    {
+        *Room(1) = w;
+        hash = (hash + w) * 0x9E3779B97F4A7C15ull;
+        return true;
+    }
+};
+
 bool EncodeTree(const MExpression& node, std::vector<uint64_t>& out)
 {
-    auto append = [&out](uint64_t w) {
-        out.push_back(w);
-        return true;
-    };
-    return TreeWords(node, append);
+    AppendWords append(out);
+    const bool encoded = TreeWords(node, append);
+    out.resize(append.Used());
+    return encoded;
 }
 
 // Compares the walk's words with a code as they come, without writing them; inlined into the walk, which
-// the memo and the like-term classes run at every look-up.
+// the like-term classes run at every look-up.
 struct SameWords
 {
     const uint64_t* at;
     const uint64_t* end;
+    __attribute__((always_inline)) bool Own(const uint64_t (&w)[NodeWords])
+    {
+        if (size_t(end - at) < NodeWords)
+            return false;
+        uint64_t differ = 0;
+        for (size_t i = 0; i < NodeWords; ++i)
+            differ |= at[i] ^ w[i];
+        at += NodeWords;
+        return differ == 0;
+    }
     __attribute__((always_inline)) bool operator()(uint64_t w)
     {
         return at != end && *at++ == w;
@@ -191,6 +226,28 @@ bool IsEncodingOf(const std::vector<uint64_t>& code, const MExpression& node)
     SameWords same{code.data(), code.data() + code.size()};
     return TreeWords(node, same) && same.at == same.end;
 }
+
+// The node looked up, encoded; only the constructor uses it, and no pass runs while it does.
+thread_local std::vector<uint64_t> t_lookedUp;
+
+// PassedNode's form: what the kept standard pass gives on a copy of the node (a copy has the node's
+// words), without the copy when the memo keeps the result. Outside a simplification a kept result may be
+// dropped by the next pass that opens and closes the outermost level, so there the node takes the general
+// path.
+const MExpression* PassedForm(const MExpression& node, std::unique_ptr<MExpression>& copy)
+{
+    if (SimplifyNesting::Depth() == 0)
+        return nullptr;
+    PassMemo memo(node, nullptr, RulePassStandard, true);
+    if (const MExpression* kept = memo.Kept())
+        return kept;
+    copy.reset(new MExpression(node));
+    copy->RunRulePass(RulePassStandard, nullptr);
+    memo.Keep(*copy, nullptr);
+    return copy.get();
+}
+
+const bool g_passedFormInstalled = (SetPassedFormLookUp(&PassedForm), true);
 
 } // namespace
 
@@ -232,11 +289,17 @@ PassMemo::PassMemo(const MExpression& node, const MSimplifyOptions* options, int
                           m_options.alternateQuotientRules, m_options.rationalizeDenominators,
                           m_options.absForEvenRoots, m_options.factoringFlag})
         MixHashWord(h, uint64_t(uint32_t(field)));
-    size_t size = 0;
-    if (!HashNode(h, node, size))
+    // One walk writes the node's words; they give the hash, are compared with the kept inputs, and are
+    // what a new result is kept with.
+    std::vector<uint64_t>& code = t_lookedUp;
+    AppendWords append(code);
+    append.hash = h;
+    if (!TreeWords(node, append))
         return;
-    m_hash = h;
-    m_size = size;
+    const uint64_t* words = code.data();
+    const size_t count = append.Used();
+    m_hash = append.hash ^ append.hash >> 29;
+    m_size = append.nodes;
     m_eligible = true;
     Context context;
     context.pass = pass;
@@ -244,10 +307,11 @@ PassMemo::PassMemo(const MExpression& node, const MSimplifyOptions* options, int
     context.derivativeDepth = m_derivativeDepth;
     context.hasOptions = m_hasOptions;
     context.options = m_options;
-    const auto range = t_kept.equal_range(h);
+    const auto range = t_kept.equal_range(m_hash);
     for (auto it = range.first; it != range.second; ++it) {
         const KeptResult& kept = it->second;
-        if (!(kept.context == context) || !IsEncodingOf(kept.input, node))
+        if (!(kept.context == context) || kept.input.size() != count
+            || std::memcmp(kept.input.data(), words, count * sizeof *words) != 0)
             continue;
         // The kept result came from a pass that nested depthUsed levels; from here that may pass the
         // bound, and then the pass runs, and trips, as it would have.
@@ -261,7 +325,7 @@ PassMemo::PassMemo(const MExpression& node, const MSimplifyOptions* options, int
     if (keepable && t_keptNodes + 2 * m_size <= MaxKeptNodes) {
         m_compound = compound;
         m_keepable = true;
-        EncodeTree(node, m_input);
+        m_input.assign(words, words + count);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "MMatrix.h"
 #include "MSummation.h"
 #include "MVectorVar.h"
+#include "NodeShapes.h"
 #include "NotationRows.h"
 #include "NumberHelpers.h"
 #include "PassedNode.h"
@@ -64,7 +65,7 @@ bool ConstantPowersEqual(const MExpression& a, const MExpression& b)
 bool EqualByFirstRules(const MExpression& a, const MExpression& b, bool& equal)
 {
     if (a.GetNodeType() == NodeTerm && b.GetNodeType() == NodeTerm)
-        equal = a.GetTerm().IsEqual(b.GetTerm());
+        equal = TermsEqual(a.GetTerm(), b.GetTerm());
     else if (a.IsIdentical(b))
         equal = true;
     else if (IsConstantPower(a) && IsConstantPower(b))
@@ -99,7 +100,7 @@ bool StructurallyEqual(const MExpression& a, const MExpression& b)
     case NodeLog:
         return ChildrenEqualAt(a, b, 0) && ChildrenEqualAt(a, b, 1);
     case NodeTerm:
-        return a.GetTerm().IsEqual(b.GetTerm());
+        return TermsEqual(a.GetTerm(), b.GetTerm());
     case NodeAbs:
         return ChildrenEqualAt(a, b, 0);
     case NodeMatrix:

@@ -22,16 +22,31 @@ namespace {
 const char PiCode = 1;
 const char ECode = 'e';
 
+constexpr uint64_t TypeBit(int32_t t)
+{
+    return uint64_t(1) << t;
+}
+
+constexpr uint64_t TypeBits(int32_t first, int32_t last)
+{
+    return first > last ? 0 : TypeBit(first) | TypeBits(first + 1, last);
+}
+
+// The types as bits of one word (every type code is below 64), tested in one step by the tree walks.
+constexpr uint64_t FunctionTypes = TypeBit(NodeAbs) | TypeBit(NodeRoot) | TypeBit(NodeLog)
+    | TypeBits(NodeSin, NodeArcTan) | TypeBits(NodeArcSec, NodeArcCot) | TypeBits(NodeGreatestInteger, NodeCombinations)
+    | TypeBit(NodeNorm);
+constexpr uint64_t ContainedFunctionTypes = FunctionTypes | TypeBits(NodeVectorVar, NodeVector3D);
+static_assert(NodeNorm < 64, "the type bits need every code below 64");
+
 bool IsFunctionType(int32_t t)
 {
-    return t == NodeAbs || t == NodeRoot || t == NodeLog || (t >= NodeSin && t <= NodeArcTan)
-        || (t >= NodeArcSec && t <= NodeArcCot) || (t >= NodeGreatestInteger && t <= NodeCombinations)
-        || t == NodeNorm;
+    return uint32_t(t) < 64 && (FunctionTypes >> t & 1) != 0;
 }
 
 bool IsContainedFunctionType(int32_t t)
 {
-    return IsFunctionType(t) || (t >= NodeVectorVar && t <= NodeVector3D);
+    return uint32_t(t) < 64 && (ContainedFunctionTypes >> t & 1) != 0;
 }
 
 bool IsIntegerKind(const MNumber& n)
@@ -79,9 +94,10 @@ bool MExpression::ContainsNodeType(int32_t type) const
 {
     if (m_type == type)
         return true;
+    // Children without children of their own, the leaves above all, are read in place.
     for (int32_t i = 0; i < m_children.GetCount(); ++i) {
         const MExpression* child = m_children.At(i);
-        if (child && child->ContainsNodeType(type))
+        if (child && (child->m_type == type || (child->m_children.GetCount() > 0 && child->ContainsNodeType(type))))
             return true;
     }
     return false;
@@ -108,7 +124,9 @@ bool MExpression::ContainsFunctionNode() const
         return true;
     for (int32_t i = 0; i < m_children.GetCount(); ++i) {
         const MExpression* child = m_children.At(i);
-        if (child && child->ContainsFunctionNode())
+        if (child
+            && (IsContainedFunctionType(child->m_type)
+                || (child->m_children.GetCount() > 0 && child->ContainsFunctionNode())))
             return true;
     }
     return false;
@@ -556,7 +574,7 @@ bool MExpression::IsIdentical(const MExpression& other) const
         return false;
     switch (m_type) {
     case NodeTerm:
-        return m_term.IsEqual(other.m_term);
+        return TermsEqual(m_term, other.m_term);
     case NodeMatrix:
         return m_matrix && other.m_matrix && m_matrix->IsEqual(*other.m_matrix);
     case NodeSummation:
@@ -579,8 +597,16 @@ bool MExpression::IsIdentical(const MExpression& other) const
     for (int32_t i = 0; i < m_children.GetCount(); ++i) {
         const MExpression* a = m_children.At(i);
         const MExpression* b = other.m_children.At(i);
-        if (!a || !b ? a != b : !a->IsIdentical(*b))
+        if (!a || !b) {
+            if (a != b)
+                return false;
+        } else if (a->m_type == NodeTerm && b->m_type == NodeTerm) {
+            // Two leaves, the commonest children, compared in place.
+            if (!TermsEqual(a->m_term, b->m_term))
+                return false;
+        } else if (!a->IsIdentical(*b)) {
             return false;
+        }
     }
     return true;
 }
@@ -699,8 +725,9 @@ int MExpression::NodeCountUpTo(int limit) const
 {
     int count = 1;
     for (int32_t i = 0; i < m_children.GetCount() && count < limit; ++i) {
+        // A child without children counts one, within the limit left.
         if (const MExpression* child = m_children.At(i))
-            count += child->NodeCountUpTo(limit - count);
+            count += child->m_children.GetCount() > 0 ? child->NodeCountUpTo(limit - count) : 1;
     }
     return count < limit ? count : limit;
 }

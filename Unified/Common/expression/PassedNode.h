@@ -19,13 +19,21 @@ public:
     PassedNode& operator=(const PassedNode&) = delete;
 
     const MExpression& Node() const { return *m_node; }
-    // The node's copy after one standard pass; the node itself when it is in the standard state.
+    // The node's copy after one standard pass; the node itself when it is in the standard state. Inside a
+    // simplification it may be the result the pass memo keeps, which lasts until the outermost call ends.
     const MExpression& Passed();
 
 private:
     const MExpression* m_node;
     std::unique_ptr<MExpression> m_passed;
+    const MExpression* m_form = nullptr;
 };
+
+// Installed by the algebra layer: the standard-pass form of a node for Passed(), either a result the pass
+// memo keeps or a copy passed into copy, with everything the kept pass on a copy does; null when the node
+// takes the general path.
+using PassedFormLookUp = const MExpression* (*)(const MExpression& node, std::unique_ptr<MExpression>& copy);
+void SetPassedFormLookUp(PassedFormLookUp lookUp);
 
 // MExpression::IsEqual of the two nodes, over the copies kept with them.
 bool IsEqualPassed(PassedNode& a, PassedNode& b);
