@@ -5,11 +5,14 @@
 #include "TestMain.h"
 #include "MExpression.h"
 #include "MSimplifyOptions.h"
+#include "PassMemo.h"
 #include "SimplifyNesting.h"
 
 #include <QtTest/QtTest>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -36,6 +39,9 @@ private slots:
     void noRecordIsTheDefaultRecord();
     void keptFormsDecideEquality_data();
     void keptFormsDecideEquality();
+    void encodingsTellShapesApart_data();
+    void encodingsTellShapesApart();
+    void missingChildIsNotEncoded();
 };
 
 void TestPassContexts::noRecordIsTheDefaultRecord_data()
@@ -93,6 +99,36 @@ void TestPassContexts::keptFormsDecideEquality()
     QCOMPARE(x.IsEqual(y), outside);
     QCOMPARE(y.IsEqual(x), outside);
     QVERIFY(x.IsEqual(MExpression(x)));
+}
+
+void TestPassContexts::encodingsTellShapesApart_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    // Trees that differ in how their nodes nest: the words hold no mark of where a child ends.
+    QTest::newRow("product in a sum") << "x*y + z" << "x*(y + z)";
+    QTest::newRow("power of a function") << "sin(x)^2" << "sin(x^2)";
+    QTest::newRow("quotient's parts") << "(x + 1)/(y + 2)" << "(x + 1 + y)/2";
+}
+
+void TestPassContexts::encodingsTellShapesApart()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    const MExpression x(a.toStdString().c_str());
+    const MExpression y(b.toStdString().c_str());
+    std::vector<uint64_t> code;
+    QVERIFY(PassMemo::Encode(x, code));
+    QVERIFY(PassMemo::IsEncodingOf(code, x));
+    QVERIFY(!PassMemo::IsEncodingOf(code, y));
+}
+
+void TestPassContexts::missingChildIsNotEncoded()
+{
+    const MExpression e(NodeSum, new MExpression(1), nullptr);
+    std::vector<uint64_t> code;
+    QVERIFY(!PassMemo::Encode(e, code));
+    QVERIFY(!PassMemo::IsEncodingOf(code, e));
 }
 
 WS_TEST_GUILESS_MAIN(TestPassContexts)

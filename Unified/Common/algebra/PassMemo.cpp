@@ -92,7 +92,7 @@ bool IsLargeCompound(const MExpression& node)
 
 // Every field that a pass reads, node by node in order, each field whole: two trees have equal words
 // exactly when they are equal field for field. The words go to the functor in runs: Own() for a
-// node's own fields, word(w) for each variable and child flag; either may stop the walk by returning false,
+// node's own fields, word(w) for each variable; either may stop the walk by returning false,
 // and the walk then returns false. The trees that are never kept stop the walk too: their subscripts,
 // payload objects and layouts are not in the words, so no encoding may stand for them (x_1 and x_2 would
 // have one).
@@ -136,11 +136,11 @@ bool TreeWords(const MExpression& node, Words& words)
 {
     if (!OwnWords(node, words))
         return false;
-    // Children without children of their own, the leaves above all, are read in place.
+    // Children without children of their own, the leaves above all, are read in place. A missing child
+    // stops the walk: with none missing, the child counts alone tell where each node's words end.
     for (int32_t i = 0; i < node.GetChildCount(); ++i) {
         const MExpression* child = node.GetChild(i);
-        if (!words(child ? 1u : 0u)
-            || (child && !(child->GetChildCount() == 0 ? OwnWords(*child, words) : TreeWords(*child, words))))
+        if (!child || !(child->GetChildCount() == 0 ? OwnWords(*child, words) : TreeWords(*child, words)))
             return false;
     }
     return true;

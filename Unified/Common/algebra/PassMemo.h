@@ -36,7 +36,7 @@ public:
 
     // Every field of a tree that a pass reads, as words; a tree whose words are equal to a code is equal
     // to the encoded tree in all of them, so that a pass gives the two equal results. False, and no tree
-    // is ever the code's, for a tree that is never kept (subscripts, payload objects, layouts).
+    // is ever the code's, for a tree that is never kept (subscripts, payload objects, layouts, missing children).
     static bool Encode(const MExpression& node, std::vector<uint64_t>& code);
     static bool IsEncodingOf(const std::vector<uint64_t>& code, const MExpression& node);
 

@@ -281,12 +281,41 @@ bool IsConstantPower(const MExpression& e)
     return e.GetNodeType() == NodePower && e.CountVariables(true, true) == 0;
 }
 
+namespace {
+
+// A leaf's hashes from its normal term and that term's normalised variables.
+void LeafHashes(const MTerm& t, const MVariableList& variables, EqualityHashes& out)
+{
+    // Entries are summed: equal lists in any order.
+    uint64_t sum = 0x7E57;
+    for (int i = 0; i < variables.GetCount(); ++i) {
+        uint64_t entry = 0;
+        MixHashWord(entry, uint64_t(variables.EntryAt(i).GetCode()) << 32 | uint32_t(variables.EntryAt(i).GetExponent()));
+        sum += entry;
+    }
+    out.coarse = sum;
+    const MNumber& c = t.Coefficient();
+    out.integral = c.GetKind() == NumberInteger;
+    out.fine = sum;
+    MixHashWord(out.fine, uint64_t(uint32_t(c.RawInteger())) << 1 | (c.IsImaginary() ? 1u : 0u));
+}
+
+// Children's hashes of a node with few children are sorted in place, without a vector.
+constexpr int32_t InPlaceChildren = 8;
+
+} // namespace
+
 // Follows EqualByFirstRules and StructurallyEqual above rule by rule: a change to either must change this.
 bool HashForEquality(const MExpression& node, EqualityHashes& out)
 {
     const int32_t type = node.GetNodeType();
     if (type == NodeTerm) {
         const MTerm& term = node.GetTerm();
+        // A normal term with a normalised list is its own normal form: no copies.
+        if (term.GetState() == TermStateNormal && term.GetVariables().IsNormalised()) {
+            LeafHashes(term, term.GetVariables(), out);
+            return true;
+        }
         MTerm normal;
         if (term.GetState() != TermStateNormal) {
             normal = term;
@@ -295,18 +324,7 @@ bool HashForEquality(const MExpression& node, EqualityHashes& out)
         const MTerm& t = term.GetState() != TermStateNormal ? normal : term;
         MVariableList variables(t.GetVariables());
         variables.Normalize(MSimplifyMode::Shortest);
-        // Entries are summed: equal lists in any order.
-        uint64_t sum = 0x7E57;
-        for (int i = 0; i < variables.GetCount(); ++i) {
-            uint64_t entry = 0;
-            MixHashWord(entry, uint64_t(variables.EntryAt(i).GetCode()) << 32 | uint32_t(variables.EntryAt(i).GetExponent()));
-            sum += entry;
-        }
-        out.coarse = sum;
-        const MNumber& c = t.Coefficient();
-        out.integral = c.GetKind() == NumberInteger;
-        out.fine = sum;
-        MixHashWord(out.fine, uint64_t(uint32_t(c.RawInteger())) << 1 | (c.IsImaginary() ? 1u : 0u));
+        LeafHashes(t, variables, out);
         return true;
     }
     if (node.GetState() != SimplifyStateStandard || type < NodeSum || type > NodeNorm)
@@ -341,15 +359,22 @@ bool HashForEquality(const MExpression& node, EqualityHashes& out)
         // types with payloads or special rules do not: the count and type serve for all of them.
         break;
     }
-    std::vector<std::pair<uint64_t, uint64_t>> children;
-    children.reserve(size_t(followed));
+    using ChildHashes = std::pair<uint64_t, uint64_t>;
+    ChildHashes inPlace[InPlaceChildren];
+    std::vector<ChildHashes> onHeap;
+    ChildHashes* first = inPlace;
+    if (followed > InPlaceChildren) {
+        onHeap.resize(size_t(followed));
+        first = onHeap.data();
+    }
+    ChildHashes* const last = first + followed;
     out.integral = true;
     for (int32_t i = 0; i < followed; ++i) {
         const MExpression* child = node.GetChild(i);
         EqualityHashes part;
         if (!child || !HashForEquality(*child, part))
             return false;
-        children.emplace_back(part.coarse, part.fine);
+        first[i] = ChildHashes(part.coarse, part.fine);
         out.integral = out.integral && part.integral;
     }
     const uint64_t head = uint64_t(uint32_t(type)) << 32 | (countsChildren ? uint32_t(node.GetChildCount()) : 0u);
@@ -357,19 +382,19 @@ bool HashForEquality(const MExpression& node, EqualityHashes& out)
     if (type == NodeSum || type == NodeProduct) {
         // The multiset of the children: sorted, and summed for the fine hash, whose order the coarse
         // sort does not fix.
-        std::sort(children.begin(), children.end());
+        std::sort(first, last);
         uint64_t fineSum = 0;
-        for (const auto& c : children) {
-            MixHashWord(out.coarse, c.first);
+        for (const ChildHashes* c = first; c != last; ++c) {
+            MixHashWord(out.coarse, c->first);
             uint64_t one = 0;
-            MixHashWord(one, c.second);
+            MixHashWord(one, c->second);
             fineSum += one;
         }
         MixHashWord(out.fine, fineSum);
     } else {
-        for (const auto& c : children) {
-            MixHashWord(out.coarse, c.first);
-            MixHashWord(out.fine, c.second);
+        for (const ChildHashes* c = first; c != last; ++c) {
+            MixHashWord(out.coarse, c->first);
+            MixHashWord(out.fine, c->second);
         }
     }
     return true;
