@@ -66,10 +66,15 @@ void TestRulesSums::collectLikeTerms_data()
     QTest::newRow("2i + 3 untouched") << QByteArray("2i + 3") << QByteArray("sum(2i,3)");
     QTest::newRow("three like terms") << QByteArray("x + 1 + x + 2 + x") << QByteArray("sum(3x,3)");
     QTest::newRow("non-leaves are skipped") << QByteArray("sin(x) + x + sin(x) + x") << QByteArray("sum(sin(x),2x,sin(x))");
-    // From four terms leaves are compared only where the hashes of their classes agree.
+    // From four leaves they are compared only where the hashes of their classes agree.
     QTest::newRow("a target that cancels meets a constant") << QByteArray("x + y - x + 3") << QByteArray("sum(3,y)");
     QTest::newRow("imaginary and real leaves") << QByteArray("2i + 3 + 4i + x + 5") << QByteArray("sum(6i,8,x)");
     QTest::newRow("letters in another order") << QByteArray("xyy + 1 + 2yxy + y") << QByteArray("sum(3xyy,1,y)");
+    // The leaves of a long sum are listed off the stack.
+    QTest::newRow("leaves among seventeen terms")
+        << QByteArray("x + sin(x) + 1 + cos(x) + tan(x) + sin(2x) + cos(2x) + tan(2x) + sin(3x) + cos(3x) + tan(3x) + sin(4x) + cos(4x) + tan(4x) + 2 + 3x + sin(5x)")
+        << QByteArray("sum(4x,sin(x),3,cos(x),tan(x),sin(2x),cos(2x),tan(2x),sin(3x),cos(3x),tan(3x),sin(4x),cos(4x),tan(4x),sin(5x))");
+    QTest::newRow("vectors among leaves") << QByteArray("vector(1, x) + x + vector(3, x) + 2x") << QByteArray("sum(vec2,3x)");
 }
 
 void TestRulesSums::collectLikeTerms()

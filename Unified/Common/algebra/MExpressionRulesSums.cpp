@@ -11,6 +11,7 @@
 #include "NodeShapes.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -37,9 +38,10 @@ int32_t FindQuotientChild(const MExpression& sum, int32_t from)
 
 // Sums of this many terms find like leaves by their class instead of comparing every pair.
 constexpr int32_t ClassedLikeTerms = 32;
-
-// From this many terms the pairwise scan compares two leaves only where their classes' hashes agree.
-constexpr int32_t HashedLikeTerms = 4;
+// From this many leaves the pairwise scan compares two leaves only where their classes' hashes agree.
+constexpr size_t HashedLeaves = 4;
+// The scan lists the leaves of a sum of up to this many terms in place.
+constexpr int32_t ShortLeafList = 16;
 
 // The pairwise scan of CollectLikeTerms, with the like leaves after each target found in its class: the
 // same leaves are added into the same targets in the same order. False, with nothing changed, when some
@@ -86,62 +88,93 @@ bool CollectLikeLeavesByClass(MExpressionArray& terms, bool& collected)
     return true;
 }
 
+// A leaf of the sum in the pairwise scan of CollectLikeTerms; null once added into an earlier one. Set
+// whole when listed: the list in place is not cleared first.
+struct LeafEntry
+{
+    MExpression* term;
+    int32_t index;
+    bool found;
+    uint64_t hash;
+};
+
+// The scan's list for long sums, kept for the thread: nothing the pairwise scan calls collects like terms.
+thread_local std::vector<LeafEntry> t_leaves;
+
 } // namespace
 
 bool MExpression::CollectLikeTerms()
 {
     if (m_type != NodeSum)
         return false;
-    const int32_t before = m_children.GetCount();
-    AddMatrixChildren(RulePassStandard);
-    bool changed = m_children.GetCount() != before;
-    if (AddVectorTerms(RulePassStandard))
-        changed = true;
-    if (m_type != NodeSum || m_children.GetCount() < 2)
-        return changed;
+    // One pass lists the leaves and looks for matrices and vectors, which are added first. The pairwise
+    // scan passes the leaves only: the other terms are never added.
+    std::array<LeafEntry, ShortLeafList> inPlace;
+    LeafEntry* leaves = inPlace.data();
+    size_t count = 0;
+    bool arrays = false;
+    const auto listLeaves = [&]() {
+        // Listed again after the matrix and vector steps, whose passes may have used the thread's list.
+        const int32_t n = m_children.GetCount();
+        leaves = inPlace.data();
+        if (n > ShortLeafList) {
+            t_leaves.resize(size_t(n));
+            leaves = t_leaves.data();
+        }
+        count = 0;
+        for (int32_t i = 0; i < n; ++i) {
+            MExpression* term = m_children.At(i);
+            if (!term)
+                continue;
+            if (term->m_type == NodeTerm)
+                leaves[count++] = {term, i, false, 0};
+            else if (term->m_type == NodeMatrix || term->IsVectorNode())
+                arrays = true;
+        }
+    };
+    listLeaves();
+    bool changed = false;
+    if (arrays) {
+        const int32_t before = m_children.GetCount();
+        AddMatrixChildren(RulePassStandard);
+        changed = m_children.GetCount() != before;
+        if (AddVectorTerms(RulePassStandard))
+            changed = true;
+        if (m_type != NodeSum || m_children.GetCount() < 2)
+            return changed;
+        listLeaves();
+    } else if (m_children.GetCount() < 2) {
+        return false;
+    }
     // Like leaves are added into the leftmost of them; emptied slots are closed once the scan is over.
     bool collected = false;
     const int32_t n = m_children.GetCount();
-    const bool classed = n >= ClassedLikeTerms && CollectLikeLeavesByClass(m_children, collected);
-    // Leaves whose hashes differ are not like; a leaf without one is compared with every other.
-    struct Hash
-    {
-        uint64_t value = 0;
-        bool found = false;
-    };
-    std::vector<Hash> hashes;
-    if (!classed && n >= HashedLikeTerms) {
-        hashes.resize(size_t(n));
-        for (int32_t i = 0; i < n; ++i) {
-            const MExpression* term = m_children.At(i);
-            Hash& h = hashes[size_t(i)];
-            h.found = IsLeaf(term) && LikeTermHash(term->m_term, h.value);
-        }
-    }
-    const auto apart = [&](int32_t i, int32_t j) {
-        if (hashes.empty())
-            return false;
-        const Hash& a = hashes[size_t(i)];
-        const Hash& b = hashes[size_t(j)];
-        return a.found && b.found && a.value != b.value;
-    };
-    for (int32_t i = 0; !classed && i + 1 < n; ++i) {
-        MExpression* target = m_children.At(i);
-        if (!IsLeaf(target))
+    if (n >= ClassedLikeTerms && CollectLikeLeavesByClass(m_children, collected))
+        count = 0;
+    // Leaves whose hashes differ are not like, and a leaf without one is compared with every other, so
+    // the hashes only spare comparisons: a few leaves are compared without them.
+    const bool hashed = count >= HashedLeaves;
+    for (size_t a = 0; hashed && a < count; ++a)
+        leaves[a].found = LikeTermHash(leaves[a].term->m_term, leaves[a].hash);
+    for (size_t a = 0; a + 1 < count; ++a) {
+        LeafEntry& target = leaves[a];
+        if (!target.term)
             continue;
-        for (int32_t j = i + 1; j < n; ++j) {
-            MExpression* other = m_children.At(j);
-            if (!IsLeaf(other) || apart(i, j) || !LikeTerms(target->m_term, other->m_term))
+        for (size_t b = a + 1; b < count; ++b) {
+            LeafEntry& other = leaves[b];
+            if (!other.term || (target.found && other.found && target.hash != other.hash)
+                || !LikeTerms(target.term->m_term, other.term->m_term))
                 continue;
-            if (!AddLikeTerm(target->m_term, other->m_term))
+            if (!AddLikeTerm(target.term->m_term, other.term->m_term))
                 continue;
-            delete other;
-            m_children.ClearAt(j);
-            target->MarkDirty();
+            delete other.term;
+            m_children.ClearAt(other.index);
+            other.term = nullptr;
+            target.term->MarkDirty();
             collected = true;
             // The sum may have left the target's class (a zero drops its variables).
-            if (!hashes.empty())
-                hashes[size_t(i)].found = LikeTermHash(target->m_term, hashes[size_t(i)].value);
+            if (hashed)
+                target.found = LikeTermHash(target.term->m_term, target.hash);
         }
     }
     if (collected) {
