@@ -284,7 +284,7 @@ void MExpression::LeavePass(MSimplifyOptions* options, bool counted, int32_t sta
         ++options->depthBudget;
 }
 
-void MExpression::BecomeCopyOf(const MExpression& other)
+void MExpression::BecomeCopyOf(const MExpression& other, bool plainApart)
 {
     // Plain trees apart from each other (the results the pass memo hands out, above all) are written over
     // the nodes already here where the shapes agree, instead of copying the other tree and freeing this
@@ -346,7 +346,7 @@ void MExpression::BecomeCopyOf(const MExpression& other)
             }
         }
     };
-    if (!InPlace::PlainApart(*this, &other) || !InPlace::PlainApart(other, this)) {
+    if (!plainApart && (!InPlace::PlainApart(*this, &other) || !InPlace::PlainApart(other, this))) {
         MExpression copy(other);
         *this = std::move(copy);
         return;
@@ -368,8 +368,10 @@ void MExpression::BecomeCopyOf(const MExpression& other)
 
 void MExpression::BecomeKeptResult(const MExpression& kept)
 {
+    // The look-up encoded the node, which it refuses for a tree with a payload object; the memo keeps
+    // none with one, and its results are trees of their own.
+    BecomeCopyOf(kept, true);
     // The root's term is not carried by an assignment unless the root is a leaf.
-    const MTerm term = kept.m_term;
-    BecomeCopyOf(kept);
-    m_term = term;
+    if (kept.m_type != NodeTerm)
+        m_term = kept.m_term;
 }

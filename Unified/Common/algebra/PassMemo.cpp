@@ -15,6 +15,9 @@
 #include <unordered_map>
 #include <vector>
 
+// Whether some node of the tree holds a payload object (MExpressionStructural.cpp).
+bool HoldsPayloadObject(const MExpression& e);
+
 namespace {
 
 // What a pass reads besides the node: which pass, the counters, the options record (or none).
@@ -340,7 +343,8 @@ void PassMemo::Keep(const MExpression& node, const MSimplifyOptions* options)
     if (!m_eligible || m_kept || !m_keepable || SimplifyNesting::Tripped()
         || (options ? *options : MSimplifyOptions()) != m_options)
         return;
-    if (t_keptNodes + 2 * m_size > MaxKeptNodes)
+    // A node handed a kept result is written over in place, which a payload object would not survive.
+    if (t_keptNodes + 2 * m_size > MaxKeptNodes || HoldsPayloadObject(node))
         return;
     KeptResult kept;
     kept.context.pass = m_pass;

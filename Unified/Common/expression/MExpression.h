@@ -669,9 +669,10 @@ private:
     void SimplifyUntilStableLoop(MSimplifyOptions* options, const MExpression& input);
     // a/(b/c) becomes a·(c/b), marked dirty; false when the node is not of that shape.
     bool InvertInnerDenominator();
-    // The node takes over a copy of the expression, keeping nothing of its own.
-    void BecomeCopyOf(const MExpression& other);
-    // BecomeCopyOf a result the pass memo kept, root term included.
+    // The node takes over a copy of the expression, keeping nothing of its own. plainApart: the caller
+    // knows that neither tree holds a payload object and neither holds the other.
+    void BecomeCopyOf(const MExpression& other, bool plainApart = false);
+    // BecomeCopyOf a result the pass memo kept, root term included; the node is the one looked up with it.
     void BecomeKeptResult(const MExpression& kept);
 
     int32_t m_type;
