@@ -238,12 +238,18 @@ public:
 
     int32_t ClassOf(const MExpression& node)
     {
+        // The encoding holds the node's type and child count: a class of another is passed without a walk.
+        const int32_t type = node.GetNodeType();
+        const int32_t children = node.GetChildCount();
         for (size_t i = 0; i < m_entries.size(); ++i) {
             const Entry& entry = *m_entries[i];
-            if (entry.encoded && PassMemo::IsEncodingOf(entry.original, node))
+            if (entry.encoded && entry.type == type && entry.children == children
+                && PassMemo::IsEncodingOf(entry.original, node))
                 return int32_t(i);
         }
         std::unique_ptr<Entry> entry(new Entry);
+        entry->type = type;
+        entry->children = children;
         // A node with subscripts has no encoding and joins no class.
         entry->encoded = PassMemo::Encode(node, entry->original);
         m_entries.push_back(std::move(entry));
@@ -299,6 +305,8 @@ private:
     struct Entry
     {
         bool encoded = false;
+        int32_t type = 0;
+        int32_t children = 0;
         std::vector<uint64_t> original;
         bool valued = false;
         bool defined = false;
