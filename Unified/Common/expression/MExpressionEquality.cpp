@@ -65,7 +65,7 @@ bool ConstantPowersEqual(const MExpression& a, const MExpression& b)
 bool EqualByFirstRules(const MExpression& a, const MExpression& b, bool& equal)
 {
     if (a.GetNodeType() == NodeTerm && b.GetNodeType() == NodeTerm)
-        equal = TermsEqual(a.GetTerm(), b.GetTerm());
+        equal = a.GetTerm().IsEqual(b.GetTerm());
     else if (a.IsIdentical(b))
         equal = true;
     else if (IsConstantPower(a) && IsConstantPower(b))
@@ -100,7 +100,7 @@ bool StructurallyEqual(const MExpression& a, const MExpression& b)
     case NodeLog:
         return ChildrenEqualAt(a, b, 0) && ChildrenEqualAt(a, b, 1);
     case NodeTerm:
-        return TermsEqual(a.GetTerm(), b.GetTerm());
+        return a.GetTerm().IsEqual(b.GetTerm());
     case NodeAbs:
         return ChildrenEqualAt(a, b, 0);
     case NodeMatrix:

@@ -574,7 +574,7 @@ bool MExpression::IsIdentical(const MExpression& other) const
         return false;
     switch (m_type) {
     case NodeTerm:
-        return TermsEqual(m_term, other.m_term);
+        return m_term.IsEqual(other.m_term);
     case NodeMatrix:
         return m_matrix && other.m_matrix && m_matrix->IsEqual(*other.m_matrix);
     case NodeSummation:
@@ -602,7 +602,7 @@ bool MExpression::IsIdentical(const MExpression& other) const
                 return false;
         } else if (a->m_type == NodeTerm && b->m_type == NodeTerm) {
             // Two leaves, the commonest children, compared in place.
-            if (!TermsEqual(a->m_term, b->m_term))
+            if (!a->m_term.IsEqual(b->m_term))
                 return false;
         } else if (!a->IsIdentical(*b)) {
             return false;

@@ -22,18 +22,6 @@ inline bool IsTrigOrInverseTrigNodeType(int32_t type)
     return IsTrigNodeType(type) || IsInverseTrigNodeType(type);
 }
 
-// MTerm::IsEqual, decided without its normal-form copies in the common case: both terms normalised, with
-// real integer coefficients, which it compares by their integers.
-inline bool TermsEqual(const MTerm& a, const MTerm& b)
-{
-    const MNumber& x = a.Coefficient();
-    const MNumber& y = b.Coefficient();
-    if (a.GetState() == TermStateNormal && b.GetState() == TermStateNormal && x.GetKind() == NumberInteger
-        && y.GetKind() == NumberInteger && x.IsReal() && y.IsReal())
-        return x.RawInteger() == y.RawInteger() && a.GetVariables().IsEqual(b.GetVariables());
-    return a.IsEqual(b);
-}
-
 inline bool IsLeaf(const MExpression* e)
 {
     return e && e->GetNodeType() == NodeTerm;

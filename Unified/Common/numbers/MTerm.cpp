@@ -171,13 +171,6 @@ void MTerm::Normalize(MSimplifyMode mode)
 }
 
 // Two terms in state 40, nearly every pair compared, make no scratch terms and no call to set them up.
-bool MTerm::IsEqual(const MTerm& other) const
-{
-    if (m_state == TermStateNormal && other.m_state == TermStateNormal)
-        return m_coefficient == other.m_coefficient && m_variables.IsEqual(other.m_variables);
-    return IsEqualNormalised(other);
-}
-
 bool MTerm::IsEqualNormalised(const MTerm& other) const
 {
     std::optional<MTerm> left;

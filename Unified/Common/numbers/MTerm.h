@@ -68,8 +68,18 @@ public:
 
     // ---- Normal form and comparison
     void Normalize(MSimplifyMode mode = MSimplifyMode::Shortest);
-    // On normalised copies unless both are in state 40.
-    bool IsEqual(const MTerm& other) const;
+    // On normalised copies unless both are in state 40. Inline: sums compare every pair of their leaves,
+    // nearly all normalised with integer coefficients.
+    bool IsEqual(const MTerm& other) const
+    {
+        if (m_state != TermStateNormal || other.m_state != TermStateNormal)
+            return IsEqualNormalised(other);
+        const MNumber& x = m_coefficient;
+        const MNumber& y = other.m_coefficient;
+        if (x.GetKind() == NumberInteger && y.GetKind() == NumberInteger && x.IsReal() && y.IsReal())
+            return x.RawInteger() == y.RawInteger() && m_variables.IsEqual(other.m_variables);
+        return x == y && m_variables.IsEqual(other.m_variables);
+    }
     bool operator==(const MTerm& other) const { return IsEqual(other); }
     bool operator!=(const MTerm& other) const { return !IsEqual(other); }
     void SetNormalisedState(bool normalised);
