@@ -29,11 +29,11 @@ const int MaxFactorDepth = 64;
 // From this many terms a sum finds its terms' values through the classes of their nodes.
 const int LongSumTerms = 16;
 
-void CollectFactors(const MExpression& e, MExpressionArray& list, int depth)
+void CollectFactors(const MExpression& e, MExpressionArray& list, int depth);
+
+// The factors of c, a copy of the expression that the list takes parts of.
+void CollectOwnFactors(std::unique_ptr<MExpression> c, MExpressionArray& list, int depth)
 {
-    if (depth > MaxFactorDepth)
-        return;
-    std::unique_ptr<MExpression> c(new MExpression(e));
     c->SimplifyNodeFactored(nullptr);
     switch (c->GetNodeType()) {
     case NodeIllegal:
@@ -71,6 +71,13 @@ void CollectFactors(const MExpression& e, MExpressionArray& list, int depth)
         break;
     }
     list.Add(c.release());
+}
+
+void CollectFactors(const MExpression& e, MExpressionArray& list, int depth)
+{
+    if (depth > MaxFactorDepth)
+        return;
+    CollectOwnFactors(std::unique_ptr<MExpression>(new MExpression(e)), list, depth);
 }
 
 // Past the work bound the copies stop: the lists then end early, and the matches of what is left are not sought.
@@ -569,7 +576,11 @@ MExpressionArray& MExpression::MultiplicativeFactors(MExpressionArray& list) con
     return list;
 }
 
-MExpression& CommonFactor(MExpression& result, const MExpression& a, const MExpression& b)
+namespace {
+
+// CommonFactor, listing the factors of taken, when given, from taken itself instead of a copy of it: taken is
+// a, which is then left moved from.
+MExpression& CommonFactorOf(MExpression& result, const MExpression& a, const MExpression& b, MExpression* taken)
 {
     if (a.IsIdentical(b)) {
         result = a;
@@ -583,7 +594,11 @@ MExpression& CommonFactor(MExpression& result, const MExpression& a, const MExpr
     }
     MExpressionArray listA;
     MExpressionArray listB;
-    a.MultiplicativeFactors(listA);
+    // A copy would drop payload objects that taking the tree keeps.
+    if (taken && !HoldsPayloadObject(*taken))
+        CollectOwnFactors(std::unique_ptr<MExpression>(new MExpression(std::move(*taken))), listA, 0);
+    else
+        a.MultiplicativeFactors(listA);
     b.MultiplicativeFactors(listB);
     if (listB.GetCount() < listA.GetCount())
         SwapChildArrays(listA, listB);
@@ -715,6 +730,18 @@ MExpression& CommonFactor(MExpression& result, const MExpression& a, const MExpr
     simpleA.DeleteAll();
     simpleB.DeleteAll();
     return result;
+}
+
+} // namespace
+
+MExpression& CommonFactor(MExpression& result, const MExpression& a, const MExpression& b)
+{
+    return CommonFactorOf(result, a, b, nullptr);
+}
+
+MExpression& CommonFactorTaking(MExpression& result, MExpression& a, const MExpression& b)
+{
+    return CommonFactorOf(result, a, b, &a);
 }
 
 bool MinimumExponent(MExpression x, MExpression y, MExpression& result)

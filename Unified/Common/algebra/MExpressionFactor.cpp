@@ -23,6 +23,8 @@ bool HoldsPayloadObject(const MExpression& e);
 // Standard-pass copies of a denominator's factors kept for many quotients (MExpressionPowersQuotients.cpp).
 void KeepDenominatorPasses(const MExpression& denominator);
 void DropDenominatorPasses();
+// CommonFactor that may take a's tree for its factors, leaving a moved from (MExpressionCommonFactors.cpp).
+MExpression& CommonFactorTaking(MExpression& result, MExpression& a, const MExpression& b);
 
 namespace {
 
@@ -284,7 +286,14 @@ bool MExpression::ExtractCommonTermFactor(MSimplifyOptions* options)
     g.m_term = m_children.At(0)->m_term;
     for (int32_t i = 1; i < m_children.GetCount(); ++i) {
         MExpression next;
-        CommonFactor(next, i == 1 ? *m_children.At(0) : g, *m_children.At(i));
+        if (i == 1 || g.m_type == NodeTerm) {
+            CommonFactor(next, i == 1 ? *m_children.At(0) : g, *m_children.At(i));
+        } else {
+            // g is replaced below, which keeps its term: the factors are listed from g itself, not a copy.
+            MTerm term(g.m_term);
+            CommonFactorTaking(next, g, *m_children.At(i));
+            g.m_term = std::move(term);
+        }
         g = std::move(next);
         // Past the work bound the outermost call gives its input back.
         if (g.IsIdentical(MExpression::One) || SimplifyNesting::Tripped())
