@@ -140,6 +140,8 @@ void TestMExpressionEdits::productOrderings_data()
     QTest::addColumn<QString>("after");
     QTest::addColumn<bool>("answer");
     QTest::newRow("order: roots, sums, logs last") << 0 << "log,root,3,sum" << "prod(3,root(2,x),sum(x,1),log(2,x))" << true;
+    QTest::newRow("order: a sum before a root") << 0 << "3,sum,root" << "prod(3,root(2,x),sum(x,1))" << true;
+    QTest::newRow("order: already in order") << 0 << "x,root,root,sum,log" << "prod(x,root(2,x),root(2,x),sum(x,1),log(2,x))" << true;
     QTest::newRow("quotients first") << 1 << "x,half,y" << "prod(quot(1,2),x,y)" << true;
     QTest::newRow("quotient already first") << 1 << "half,x" << "prod(quot(1,2),x)" << true;
     QTest::newRow("combine leaves") << 2 << "2,sin,3x" << "prod(6x,sin(x))" << true;

@@ -23,9 +23,10 @@
 // one its node type names, so a tree with one is not taken over where a copy of it would go.
 bool HoldsPayloadObject(const MExpression& e);
 
-// The factors of a denominator that many quotients are cancelled over, each in a copy of its own (the
-// terms of a sum over their common factor): until the matching DropDenominatorPasses, each factor's
-// standard-pass copy is made once for all of them. The factors must stay unchanged meanwhile.
+// The factors of a denominator that many quotients are cancelled over at the current nesting depth, each
+// in a copy of its own (the terms of a sum over their common factor): until the matching
+// DropDenominatorPasses, each factor's standard-pass copy is made once for all of them. The factors must
+// stay unchanged meanwhile.
 void KeepDenominatorPasses(const MExpression& denominator);
 void DropDenominatorPasses();
 
@@ -41,14 +42,22 @@ struct KeptFactor
     bool usable = false;
 };
 
+// The factors of one denominator, and the nesting depth at which its quotients are cancelled: a pass
+// that a comparison runs nests deeper, where the bound on depth could end it sooner.
+struct KeptDenominator
+{
+    int depth = 0;
+    std::vector<std::unique_ptr<KeptFactor>> factors;
+};
+
 // Innermost last: a pass run by a comparison may keep a denominator of its own.
-thread_local std::vector<std::vector<std::unique_ptr<KeptFactor>>> t_keptDenominators;
+thread_local std::vector<KeptDenominator> t_keptDenominators;
 
 PassedNode* KeptPassOf(const MExpression& d)
 {
-    if (t_keptDenominators.empty())
+    if (t_keptDenominators.empty() || t_keptDenominators.back().depth != SimplifyNesting::Depth())
         return nullptr;
-    for (const std::unique_ptr<KeptFactor>& factor : t_keptDenominators.back()) {
+    for (const std::unique_ptr<KeptFactor>& factor : t_keptDenominators.back().factors) {
         if (factor->usable && PassMemo::IsEncodingOf(factor->code, d))
             return &factor->passed;
     }
@@ -705,7 +714,8 @@ bool MExpression::ExpandSumPairs(MSimplifyMode mode)
 void KeepDenominatorPasses(const MExpression& denominator)
 {
     t_keptDenominators.emplace_back();
-    std::vector<std::unique_ptr<KeptFactor>>& factors = t_keptDenominators.back();
+    t_keptDenominators.back().depth = SimplifyNesting::Depth();
+    std::vector<std::unique_ptr<KeptFactor>>& factors = t_keptDenominators.back().factors;
     if (denominator.GetNodeType() != NodeProduct) {
         factors.emplace_back(new KeptFactor(denominator));
         return;
