@@ -12,10 +12,6 @@
 #include <functional>
 #include <vector>
 
-// Standard-pass copies of a denominator's factors kept for many quotients (MExpressionPowersQuotients.cpp).
-void KeepDenominatorPasses(const MExpression& denominator);
-void DropDenominatorPasses();
-
 class TestPowerQuotientSteps : public QObject
 {
     Q_OBJECT

@@ -15,10 +15,6 @@
 #include <memory>
 #include <vector>
 
-// Whether some node of the tree holds a payload object (MExpressionStructural.cpp); a copy carries only the
-// one its node type names, so a tree with one is not taken over where a copy of it would go.
-bool HoldsPayloadObject(const MExpression& e);
-
 namespace {
 
 // x^n splits into n copies of x up to this n; a larger power is kept whole so that a typed exponent

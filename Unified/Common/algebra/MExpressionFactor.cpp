@@ -17,15 +17,6 @@
 #include <memory>
 #include <vector>
 
-// Whether some node of the tree holds a payload object (MExpressionStructural.cpp); a copy carries only the
-// one its node type names, so a tree with one is not taken over where a copy of it would go.
-bool HoldsPayloadObject(const MExpression& e);
-// Standard-pass copies of a denominator's factors kept for many quotients (MExpressionPowersQuotients.cpp).
-void KeepDenominatorPasses(const MExpression& denominator);
-void DropDenominatorPasses();
-// CommonFactor that may take a's tree for its factors, leaving a moved from (MExpressionCommonFactors.cpp).
-MExpression& CommonFactorTaking(MExpression& result, MExpression& a, const MExpression& b);
-
 namespace {
 
 class KeptDenominatorPasses

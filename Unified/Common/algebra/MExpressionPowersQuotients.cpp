@@ -19,17 +19,6 @@
 #include <utility>
 #include <vector>
 
-// Whether some node of the tree holds a payload object (MExpressionStructural.cpp); a copy carries only the
-// one its node type names, so a tree with one is not taken over where a copy of it would go.
-bool HoldsPayloadObject(const MExpression& e);
-
-// The factors of a denominator that many quotients are cancelled over at the current nesting depth, each
-// in a copy of its own (the terms of a sum over their common factor): until the matching
-// DropDenominatorPasses, each factor's standard-pass copy is made once for all of them. The factors must
-// stay unchanged meanwhile.
-void KeepDenominatorPasses(const MExpression& denominator);
-void DropDenominatorPasses();
-
 namespace {
 
 // A kept denominator factor stands in for a node equal to it in every field that a pass reads, as its

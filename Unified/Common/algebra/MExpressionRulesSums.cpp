@@ -249,10 +249,6 @@ bool MExpression::ApplyZeroRule()
     return true;
 }
 
-// Whether some node of the tree holds a payload object (MExpressionStructural.cpp); a copy carries only the
-// one its node type names, so a tree with one is not taken over where a copy of it would go.
-bool HoldsPayloadObject(const MExpression& e);
-
 namespace {
 
 // A new product of the two factors, as operator* makes it of copies of them.

@@ -15,9 +15,6 @@
 #include <unordered_map>
 #include <vector>
 
-// Whether some node of the tree holds a payload object (MExpressionStructural.cpp).
-bool HoldsPayloadObject(const MExpression& e);
-
 namespace {
 
 // What a pass reads besides the node: which pass, the counters, the options record (or none).
