@@ -317,10 +317,7 @@ bool MExpression::ExtractCommonTermFactor(MSimplifyOptions* options)
     if (HoldsPayloadObject(g) || HoldsPayloadObject(reduced)) {
         product = g * reduced;
     } else {
-        product.SetNodeType(NodeProduct);
-        product.Children().Add(new MExpression(std::move(g)));
-        product.Children().Add(new MExpression(std::move(reduced)));
-        product.MarkDirty();
+        product = MExpression(NodeProduct, new MExpression(std::move(g)), new MExpression(std::move(reduced)));
     }
     // Taking out a common factor makes a sum smaller; a result that grew is not taken.
     const int before = NodeCount();

@@ -249,21 +249,6 @@ bool MExpression::ApplyZeroRule()
     return true;
 }
 
-namespace {
-
-// A new product of the two factors, as operator* makes it of copies of them.
-MExpression* NewProduct(MExpression* a, MExpression* b)
-{
-    MExpression* product = new MExpression();
-    product->SetNodeType(NodeProduct);
-    product->Children().Add(a);
-    product->Children().Add(b);
-    product->MarkDirty();
-    return product;
-}
-
-} // namespace
-
 bool MExpression::AddFractions(int pass, MSimplifyOptions* options)
 {
     if (m_type != NodeSum || FindQuotientChild(*this, 0) < 0)
@@ -292,11 +277,8 @@ bool MExpression::AddFractions(int pass, MSimplifyOptions* options)
                 // Made of a and c themselves instead of the copies the operators would make of them; the
                 // node that held a keeps its own term, as the assignment of the sum leaves it.
                 MExpression* c = cd->m_children.SetAt(0, nullptr);
-                MExpression* numerator = new MExpression();
-                numerator->SetNodeType(NodeSum);
-                numerator->m_children.Add(NewProduct(a, new MExpression(dOverG)));
-                numerator->m_children.Add(NewProduct(c, new MExpression(std::move(bOverG))));
-                numerator->MarkDirty();
+                MExpression* numerator = new MExpression(NodeSum, new MExpression(NodeProduct, a, new MExpression(dOverG)),
+                    new MExpression(NodeProduct, c, new MExpression(std::move(bOverG))));
                 numerator->m_term = a->m_term;
                 ab->m_children.SetAt(0, numerator);
             }
@@ -327,15 +309,9 @@ bool MExpression::AddFractions(int pass, MSimplifyOptions* options)
                 MExpression* rest = new MExpression(*this);
                 rest->m_children.TakeOver(children);
                 MExpression* b = quotient->m_children.SetAt(1, nullptr);
-                MExpression* top = new MExpression();
-                top->SetNodeType(NodeSum);
-                top->m_children.Add(NewProduct(rest, new MExpression(*b)));
-                top->m_children.Add(quotient->m_children.SetAt(0, nullptr));
-                top->MarkDirty();
-                combined.SetNodeType(NodeQuotient);
-                combined.m_children.Add(top);
-                combined.m_children.Add(b);
-                combined.MarkDirty();
+                MExpression* top = new MExpression(NodeSum, new MExpression(NodeProduct, rest, new MExpression(*b)),
+                    quotient->m_children.SetAt(0, nullptr));
+                combined = MExpression(NodeQuotient, top, b);
             }
             quotient.reset();
             TakeOver(combined);

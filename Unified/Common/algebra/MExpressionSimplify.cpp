@@ -296,11 +296,7 @@ void MExpression::BecomeCopyOf(const MExpression& other, bool plainApart)
         {
             if (&tree == node)
                 return false;
-            const uintptr_t payload = reinterpret_cast<uintptr_t>(tree.m_matrix)
-                | reinterpret_cast<uintptr_t>(tree.m_summation) | reinterpret_cast<uintptr_t>(tree.m_evaluation)
-                | reinterpret_cast<uintptr_t>(tree.m_integral) | reinterpret_cast<uintptr_t>(tree.m_vectorVar)
-                | reinterpret_cast<uintptr_t>(tree.m_vector2D) | reinterpret_cast<uintptr_t>(tree.m_vector3D);
-            if (payload != 0)
+            if (tree.HasPayloadObject())
                 return false;
             for (int32_t i = 0; i < tree.m_children.GetCount(); ++i) {
                 const MExpression* child = tree.m_children.At(i);

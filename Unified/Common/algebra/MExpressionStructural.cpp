@@ -360,8 +360,7 @@ bool MExpression::FoldDecimalQuotient()
 
 bool HoldsPayloadObject(const MExpression& e)
 {
-    if (e.GetMatrix() || e.GetSummation() || e.GetEvaluation() || e.GetIntegral() || e.GetVectorVar()
-        || e.GetVector2D() || e.GetVector3D())
+    if (e.HasPayloadObject())
         return true;
     for (int32_t i = 0; i < e.GetChildCount(); ++i) {
         if (e.GetChild(i) && HoldsPayloadObject(*e.GetChild(i)))

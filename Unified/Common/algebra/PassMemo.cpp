@@ -117,11 +117,7 @@ __attribute__((always_inline)) inline bool OwnWords(const MExpression& node, Wor
     if (!words.Own(own))
         return false;
     // Refused after the node's words: a comparison that already differs needs no look at the rest.
-    // One test for all of them, in the common case that none holds.
-    const uintptr_t payloads = uintptr_t(node.GetMatrix()) | uintptr_t(node.GetSummation())
-        | uintptr_t(node.GetEvaluation()) | uintptr_t(node.GetIntegral()) | uintptr_t(node.GetVectorVar())
-        | uintptr_t(node.GetVector2D()) | uintptr_t(node.GetVector3D());
-    if ((payloads | uintptr_t(node.IsLayoutCached()) | uintptr_t(term.IsLayoutValid())) != 0)
+    if (node.HasPayloadObject() || node.IsLayoutCached() || term.IsLayoutValid())
         return false;
     for (int i = 0; i < variables.GetCount(); ++i) {
         const MVariableEntry& entry = variables.EntryAt(i);

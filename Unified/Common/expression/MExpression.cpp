@@ -202,12 +202,7 @@ MExpression::MExpression(MExpression&& other) noexcept
 
 MExpression::~MExpression()
 {
-    // Nearly every node holds no payload object; one test of the seven pointers together.
-    const uintptr_t payload = reinterpret_cast<uintptr_t>(m_matrix) | reinterpret_cast<uintptr_t>(m_summation)
-        | reinterpret_cast<uintptr_t>(m_evaluation) | reinterpret_cast<uintptr_t>(m_integral)
-        | reinterpret_cast<uintptr_t>(m_vectorVar) | reinterpret_cast<uintptr_t>(m_vector2D)
-        | reinterpret_cast<uintptr_t>(m_vector3D);
-    if (payload != 0)
+    if (HasPayloadObject())
         DeleteSubObjects();
     // The children last first, as DeleteAll frees them; nothing reads the slots again.
     for (int32_t i = m_children.GetCount() - 1; i >= 0; --i)

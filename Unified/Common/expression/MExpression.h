@@ -165,6 +165,16 @@ public:
     MVectorVar* GetVectorVar() const { return m_vectorVar; }
     MExpVector2D* GetVector2D() const { return m_vector2D; }
     MExpVector3D* GetVector3D() const { return m_vector3D; }
+    // Whether this node itself holds a payload object: one test of the seven pointers together, since
+    // nearly every node holds none.
+    bool HasPayloadObject() const
+    {
+        return (reinterpret_cast<uintptr_t>(m_matrix) | reinterpret_cast<uintptr_t>(m_summation)
+                | reinterpret_cast<uintptr_t>(m_evaluation) | reinterpret_cast<uintptr_t>(m_integral)
+                | reinterpret_cast<uintptr_t>(m_vectorVar) | reinterpret_cast<uintptr_t>(m_vector2D)
+                | reinterpret_cast<uintptr_t>(m_vector3D))
+            != 0;
+    }
 
     // ---- Operators: copies, never simplified
     MExpression& operator+=(const MExpression& b);
