@@ -95,6 +95,15 @@ void TestRulesQuotients::cancelCommonFactors_data()
                                                                  << QByteArray("quot(1,pow(sum(x,1),3n))");
     QTest::newRow("unrelated single factors") << QByteArray("(x+1)/(x+2)") << QByteArray("quot(sum(x,1),sum(x,2))");
     QTest::newRow("equal zero factors") << QByteArray("(x-x)/(y-y)") << QByteArray("illegal");
+    // The root has values only for x in (-1.5, -1) and nowhere: the factors still meet.
+    QTest::newRow("equal beside a root on a short interval")
+        << QByteArray("((1+x)*sqrt(-4x^2-10x-6))/((x+1)(x+5))")
+        << QByteArray("quot(root(2,sum(prod(-4,pow(x,2)),-10x,-6)),sum(x,5))");
+    QTest::newRow("equal beside a root without values")
+        << QByteArray("((1+x)*sqrt(-x^2-1))/((x+1)(x+5))") << QByteArray("quot(root(2,sum(prod(-1,pow(x,2)),-1)),sum(x,5))");
+    QTest::newRow("unrelated beside a root on a short interval")
+        << QByteArray("((2+x)*sqrt(-4x^2-10x-6))/((x+1)(x+5))")
+        << QByteArray("quot(prod(sum(2,x),root(2,sum(prod(-4,pow(x,2)),-10x,-6))),prod(sum(x,1),sum(x,5)))");
 }
 
 void TestRulesQuotients::cancelCommonFactors()

@@ -107,6 +107,26 @@ void WorkingCopies(const std::vector<MExpression*>& factors, std::vector<std::un
     }
 }
 
+// The radicand of an even root that every evaluation of e evaluates (sums, products, quotients, powers,
+// roots and absolute values evaluate all their children), or null: where it is negative or has no value,
+// neither has e, which a long sum then shows without being evaluated to its last term.
+const MExpression* EvenRootRadicand(const MExpression& e)
+{
+    const int32_t type = e.GetNodeType();
+    int index = 0;
+    if (IsRootNode(&e) && e.GetChild(0)->GetIntegerConstant(index) && index > 0 && index % 2 == 0)
+        return e.GetChild(1);
+    if (type != NodeSum && type != NodeProduct && type != NodeQuotient && type != NodePower && type != NodeRoot
+        && type != NodeAbs)
+        return nullptr;
+    for (int32_t i = 0; i < e.GetChildCount(); ++i) {
+        const MExpression* child = e.GetChild(i);
+        if (const MExpression* radicand = child ? EvenRootRadicand(*child) : nullptr)
+            return radicand;
+    }
+    return nullptr;
+}
+
 // Whether a working copy of some factor of top could be used against the bottom copies: equal or opposite
 // to one of them, 0 (which ends the list), or a power over a power's base. The passes keep values, so a
 // factor that differs in value from 0 and from every bottom copy and its negation at one point, while no
@@ -118,11 +138,35 @@ bool MayCancel(const std::vector<MExpression*>& top, const std::vector<std::uniq
             return true;
     }
     // Past the value points, points further out and below 0: a root of a quartic that is negative near the
-    // origin has values there.
-    static const double points[] = {ValuePoints[0], ValuePoints[1], ValuePoints[2], -0.6529, -1.7341, 3.4567, -2.8813};
+    // origin has values there. Then a grid over [-4.9, 4.9], for a root whose radicand is positive only on
+    // a short interval: without a point where every factor has a value, each top factor is passed.
+    constexpr size_t FixedPoints = 7;
+    static const std::vector<double> points = [] {
+        std::vector<double> p = {ValuePoints[0], ValuePoints[1], ValuePoints[2], -0.6529, -1.7341, 3.4567, -2.8813};
+        for (int k = 0; k < 40; ++k)
+            p.push_back(-4.8713 + 0.2497 * k);
+        return p;
+    }();
+    // The point that last gave every factor a value is tried first: the quotients of one formula share
+    // their roots, and so their domain.
+    thread_local size_t lastDefined = 0;
+    std::vector<const MExpression*> radicands;
+    for (const MExpression* factor : top) {
+        if (const MExpression* radicand = EvenRootRadicand(*factor))
+            radicands.push_back(radicand);
+    }
+    // Only a root's radicand makes the short intervals the grid is for.
+    const size_t count = radicands.empty() ? FixedPoints : points.size();
+    const size_t first = lastDefined < count ? lastDefined : 0;
     std::vector<double> down(bottomCopies.size());
-    for (const double x : points) {
+    for (size_t k = 0; k < count; ++k) {
+        const size_t at = k == 0 ? first : k <= first ? k - 1 : k;
+        const double x = points[at];
         bool defined = true;
+        for (size_t r = 0; r < radicands.size() && defined; ++r) {
+            double value = 0;
+            defined = radicands[r]->Evaluate(value, 'x', x) && value >= 0;
+        }
         for (size_t j = 0; j < bottomCopies.size() && defined; ++j)
             defined = bottomCopies[j]->Evaluate(down[j], 'x', x);
         for (size_t i = 0; i < top.size() && defined; ++i) {
@@ -135,8 +179,10 @@ bool MayCancel(const std::vector<MExpression*>& top, const std::vector<std::uniq
                     return true;
             }
         }
-        if (defined)
+        if (defined) {
+            lastDefined = at;
             return false;
+        }
     }
     return true;
 }
