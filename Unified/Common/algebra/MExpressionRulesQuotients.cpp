@@ -131,10 +131,10 @@ const MExpression* EvenRootRadicand(const MExpression& e)
 // to one of them, 0 (which ends the list), or a power over a power's base. The passes keep values, so a
 // factor that differs in value from 0 and from every bottom copy and its negation at one point, while no
 // bottom copy is a power, cannot be used, and its pass is skipped: it costs far more than the rest.
-bool MayCancel(const std::vector<MExpression*>& top, const std::vector<std::unique_ptr<MExpression>>& bottomCopies)
+bool MayCancel(const std::vector<MExpression*>& top, const MExpression* const* bottomCopies, size_t bottoms)
 {
-    for (const std::unique_ptr<MExpression>& b : bottomCopies) {
-        if (IsPowerNode(b.get()))
+    for (size_t j = 0; j < bottoms; ++j) {
+        if (IsPowerNode(bottomCopies[j]))
             return true;
     }
     // Past the value points, points further out and below 0: a root of a quartic that is negative near the
@@ -150,31 +150,46 @@ bool MayCancel(const std::vector<MExpression*>& top, const std::vector<std::uniq
     // The point that last gave every factor a value is tried first: the quotients of one formula share
     // their roots, and so their domain.
     thread_local size_t lastDefined = 0;
-    std::vector<const MExpression*> radicands;
+    // Most quotients have a few factors: their lists stay on the stack.
+    constexpr size_t Short = 8;
+    const MExpression* radicandsShort[Short];
+    std::vector<const MExpression*> radicandsLong;
+    const MExpression** radicands = radicandsShort;
+    if (top.size() > Short) {
+        radicandsLong.resize(top.size());
+        radicands = radicandsLong.data();
+    }
+    size_t roots = 0;
     for (const MExpression* factor : top) {
         if (const MExpression* radicand = EvenRootRadicand(*factor))
-            radicands.push_back(radicand);
+            radicands[roots++] = radicand;
+    }
+    double downShort[Short];
+    std::vector<double> downLong;
+    double* down = downShort;
+    if (bottoms > Short) {
+        downLong.resize(bottoms);
+        down = downLong.data();
     }
     // Only a root's radicand makes the short intervals the grid is for.
-    const size_t count = radicands.empty() ? FixedPoints : points.size();
+    const size_t count = roots == 0 ? FixedPoints : points.size();
     const size_t first = lastDefined < count ? lastDefined : 0;
-    std::vector<double> down(bottomCopies.size());
     for (size_t k = 0; k < count; ++k) {
         const size_t at = k == 0 ? first : k <= first ? k - 1 : k;
         const double x = points[at];
         bool defined = true;
-        for (size_t r = 0; r < radicands.size() && defined; ++r) {
+        for (size_t r = 0; r < roots && defined; ++r) {
             double value = 0;
             defined = radicands[r]->Evaluate(value, 'x', x) && value >= 0;
         }
-        for (size_t j = 0; j < bottomCopies.size() && defined; ++j)
+        for (size_t j = 0; j < bottoms && defined; ++j)
             defined = bottomCopies[j]->Evaluate(down[j], 'x', x);
         for (size_t i = 0; i < top.size() && defined; ++i) {
             double up = 0;
             defined = top[i]->Evaluate(up, 'x', x);
             if (defined && !ApartInValue(up, 0))
                 return true;
-            for (size_t j = 0; j < down.size() && defined; ++j) {
+            for (size_t j = 0; j < bottoms && defined; ++j) {
                 if (!ApartInValue(up, down[j]) || !ApartInValue(up, -down[j]))
                     return true;
             }
@@ -255,8 +270,13 @@ bool MExpression::CancelCommonFactors(MSimplifyOptions* options)
     ListFactors(denominator, bottom);
 
     if (top.size() == 1 && bottom.size() == 1) {
-        const MExpression n = SimplifiedCopy(*numerator, nullptr);
+        // Unless d is a power, n is only compared with d and -d: a numerator apart from both in value
+        // needs no pass.
         const MExpression d = SimplifiedCopy(*denominator, nullptr);
+        const MExpression* copy = &d;
+        if (!MayCancel(top, &copy, 1))
+            return false;
+        const MExpression n = SimplifiedCopy(*numerator, nullptr);
         if (n.IsEqual(d)) {
             // a/a is 1 except where a is 0.
             if (d.IsEqual(Zero))
@@ -346,8 +366,19 @@ bool MExpression::CancelCommonFactors(MSimplifyOptions* options)
     std::vector<std::unique_ptr<MExpression>> topCopies;
     std::vector<std::unique_ptr<MExpression>> bottomCopies;
     WorkingCopies(bottom, bottomCopies);
-    if (!bottomCopies.empty() && MayCancel(top, bottomCopies))
-        WorkingCopies(top, topCopies);
+    if (!bottomCopies.empty()) {
+        const MExpression* copiesShort[8];
+        std::vector<const MExpression*> copiesLong;
+        const MExpression** copies = copiesShort;
+        if (bottomCopies.size() > 8) {
+            copiesLong.resize(bottomCopies.size());
+            copies = copiesLong.data();
+        }
+        for (size_t j = 0; j < bottomCopies.size(); ++j)
+            copies[j] = bottomCopies[j].get();
+        if (MayCancel(top, copies, bottomCopies.size()))
+            WorkingCopies(top, topCopies);
+    }
     if (!topCopies.empty() && !bottomCopies.empty()) {
         std::vector<bool> topUsed(topCopies.size(), false);
         std::vector<bool> bottomUsed(bottomCopies.size(), false);
