@@ -8,7 +8,9 @@
 #include <QtTest/QtTest>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace MTermPowersTest {
 
@@ -68,6 +70,7 @@ private slots:
     void substitute_data();
     void substitute();
     void evaluate();
+    void evaluateKeptPowers();
     void evaluateEntries_data();
     void evaluateEntries();
 };
@@ -375,6 +378,26 @@ void TestMTermPowers::evaluate()
     QVERIFY(std::fabs(out - 3 * M_E) < 1e-12);
     QVERIFY(TermOf(4, 0).Evaluate(out, 'x', 9));
     QCOMPARE(out, 4.0);
+}
+
+// Powers of the letter are kept for the last value: each must be the very double std::pow gives, whatever
+// came before (a new value, the same value again, -0 after 0, exponents past the kept range).
+void TestMTermPowers::evaluateKeptPowers()
+{
+    const double values[] = {0.3712, 0.3712, -1.3755, 0.3712, 0.0, -0.0, 2.2917, -2.2917};
+    const int exponents[] = {1, 2, 13, -1, -7, 32, 33, -31, -32, 40, -40, 13, 2};
+    for (const double x : values) {
+        for (const int k : exponents) {
+            double out = 0;
+            QVERIFY(TermOf(1, k).Evaluate(out, 'x', x));
+            const double expected = std::pow(x, k);
+            uint64_t a = 0;
+            uint64_t b = 0;
+            std::memcpy(&a, &out, sizeof a);
+            std::memcpy(&b, &expected, sizeof b);
+            QVERIFY2(a == b, qPrintable(QStringLiteral("x = %1, k = %2").arg(x).arg(k)));
+        }
+    }
 }
 
 // Values read in one pass over the entries: e, pi and the letter without a subscript, any other entry refused.

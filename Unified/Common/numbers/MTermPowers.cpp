@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -411,6 +412,39 @@ void MTerm::Substitute(MExpression& out, char letter, const MExpression& express
     out = std::move(result);
 }
 
+namespace {
+
+// std::pow(x, k), kept for the last x: the terms of a long sum evaluated at one point repeat the same few
+// powers. A kept value is the very one std::pow gave.
+double PowerOf(double x, int k)
+{
+    constexpr int Lowest = -31;
+    struct Kept
+    {
+        uint64_t bits = 0;
+        uint64_t known = 0;
+        double values[64];
+    };
+    thread_local Kept kept;
+    if (k < Lowest || k > Lowest + 63)
+        return std::pow(x, k);
+    uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    if (bits != kept.bits) {
+        kept.bits = bits;
+        kept.known = 0;
+    }
+    const int slot = k - Lowest;
+    const uint64_t mask = uint64_t(1) << slot;
+    if (!(kept.known & mask)) {
+        kept.values[slot] = std::pow(x, k);
+        kept.known |= mask;
+    }
+    return kept.values[slot];
+}
+
+} // namespace
+
 bool MTerm::Evaluate(double& out, char letter, double x) const
 {
     if (m_state != TermStateNormal) {
@@ -458,7 +492,7 @@ bool MTerm::Evaluate(double& out, char letter, double x) const
         return false;
     const double e = eExponent != 0 ? std::pow(2.718281828459045, eExponent) : 1.0;
     const double pi = piExponent != 0 ? std::pow(3.141592653589793, piExponent) : 1.0;
-    const double power = letterExponent != 0 ? std::pow(x, letterExponent) : 1.0;
+    const double power = letterExponent != 0 ? PowerOf(x, letterExponent) : 1.0;
     out = m_coefficient.GetValue() * e * pi * power;
     return true;
 }
