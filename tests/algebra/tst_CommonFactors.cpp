@@ -141,6 +141,12 @@ void TestCommonFactors::combineLikeFunctionTerms_data()
         << "2xxx*sin(x)*sqrt(x + 1) + xxx*sin(x)*sqrt(x + 1) + 4xxx*sin(x)*sqrt(x + 1)" << "7xxx*sin(x)*sqrt(x + 1)";
     QTest::newRow("factored copy of the function node")
         << "2x*abs(xx - 1) + 3x*abs(xx - 1)" << "5x*abs((x - 1)(x + 1))";
+    // The root has values only for x in (-1.5, -1): the values are taken there.
+    QTest::newRow("root on a short interval")
+        << "2xx*sqrt(-4xx - 10x - 6) + x^3*sqrt(-4xx - 10x - 6) + 3xx*sqrt(-4xx - 10x - 6)"
+        << "5xx*sqrt(2(x + 1)(-2x - 3)) + x^3*sqrt(-4xx - 10x - 6)";
+    QTest::newRow("root on a short interval, unlike arguments")
+        << "2x*sqrt(-4xx - 10x - 6) + 3x*sqrt(-4xx - 10x - 7)" << "2x*sqrt(-4xx - 10x - 6) + 3x*sqrt(-4xx - 10x - 7)";
     QTest::newRow("root without value, unlike leaves")
         << "xx*sqrt(-xx - 1) + 3*sqrt(-xx - 1) + 2xx*sqrt(-xx - 1)" << "3xx*sqrt(-xx - 1) + 3*sqrt(-xx - 1)";
     // Subscripts tell variables apart inside the function nodes too.
@@ -200,6 +206,13 @@ void TestCommonFactors::valueOfLeaf()
     double expected = 0;
     QCOMPARE(defined, unit.Evaluate(expected, 'x', ValuePoints[0]) && std::isfinite(expected));
     if (defined)
+        QVERIFY(value == expected);
+    // A sum may take its values at another point.
+    const double elsewhere = -1.3755;
+    const CoefficientFreeForm::AtPoint at(elsewhere);
+    const bool definedThere = CoefficientFreeForm::ValueOf(MExpression(term), value);
+    QCOMPARE(definedThere, unit.Evaluate(expected, 'x', elsewhere) && std::isfinite(expected));
+    if (definedThere)
         QVERIFY(value == expected);
 }
 

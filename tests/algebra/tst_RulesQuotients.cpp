@@ -4,10 +4,12 @@
 #include "StepCases.h"
 
 #include "MSimplifyOptions.h"
+#include "SimplificationSteps.h"
 
 #include <QtTest/QtTest>
 
 #include <memory>
+#include <vector>
 
 class TestRulesQuotients : public QObject
 {
@@ -27,6 +29,8 @@ private slots:
     void findPowerOfBase();
     void powersMayCombine_data();
     void powersMayCombine();
+    void searchPointOrder();
+    void negativeAtSearchPoints();
 };
 
 void TestRulesQuotients::standardPass_data()
@@ -205,6 +209,38 @@ void TestRulesQuotients::powersMayCombine()
     QFETCH(bool, allowed);
     QCOMPARE(MExpression::PowersMayCombine(MExpression(numerator.constData()), MExpression(denominator.constData())),
              allowed);
+}
+
+// Whatever point was found last, each search tries every point once, that one first.
+void TestRulesQuotients::searchPointOrder()
+{
+    const size_t all = SearchPoints().size();
+    for (const size_t count : {FixedSearchPoints, all}) {
+        for (const size_t found : {size_t(0), size_t(3), FixedSearchPoints - 1, FixedSearchPoints, all - 1}) {
+            FoundSearchPoint(found);
+            std::vector<bool> seen(count, false);
+            for (size_t k = 0; k < count; ++k) {
+                const size_t at = SearchPointIndex(k, count);
+                QVERIFY(at < count && !seen[at]);
+                seen[at] = true;
+            }
+            QCOMPARE(SearchPointIndex(0, count), found < count ? found : size_t(0));
+        }
+    }
+    FoundSearchPoint(0);
+}
+
+// The answers kept for recent radicands are those of the radicands asked about.
+void TestRulesQuotients::negativeAtSearchPoints()
+{
+    const char* negative[] = {"-x^2-1", "-7x^4-3x^3-6x^2-9x-3"};
+    const char* somewhere[] = {"-4x^2-10x-6", "x+1", "2"};
+    for (int round = 0; round < 2; ++round) {
+        for (const char* text : negative)
+            QVERIFY2(NegativeAtSearchPoints(MExpression(text)), text);
+        for (const char* text : somewhere)
+            QVERIFY2(!NegativeAtSearchPoints(MExpression(text)), text);
+    }
 }
 
 WS_TEST_GUILESS_MAIN(TestRulesQuotients)

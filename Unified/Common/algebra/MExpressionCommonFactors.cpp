@@ -848,6 +848,33 @@ void MExpression::CombineLikeFunctionTerms()
         facts[size_t(i)] = newFacts();
         facts[size_t(i)]->qualified = qualifies(m_children.At(i));
     }
+    // Values are taken where the first qualified term has one: the terms of a sum mostly share their
+    // function nodes, and so their domain. The first value point is passed over only for a root whose
+    // radicand is negative there; its radicand rules out most other points at little cost.
+    double point = ValuePoints[0];
+    for (int32_t i = 0; i < m_children.GetCount(); ++i) {
+        if (!facts[size_t(i)]->qualified)
+            continue;
+        const MExpression& term = *m_children.At(i);
+        const MExpression* radicand = EvenRootRadicand(term);
+        double value = 0;
+        if (!radicand || (radicand->Evaluate(value, 'x', point) && value >= 0) || NegativeAtSearchPoints(*radicand))
+            break;
+        const std::vector<double>& points = SearchPoints();
+        for (size_t k = 0; k < points.size(); ++k) {
+            const size_t at = SearchPointIndex(k, points.size());
+            if (!(radicand->Evaluate(value, 'x', points[at]) && value >= 0))
+                continue;
+            const CoefficientFreeForm::AtPoint there(points[at]);
+            if (CoefficientFreeForm::ValueOf(term, value)) {
+                point = points[at];
+                FoundSearchPoint(at);
+                break;
+            }
+        }
+        break;
+    }
+    const CoefficientFreeForm::AtPoint at(point);
     auto formOf = [&](int32_t i) -> const CoefficientFreeForm& {
         std::unique_ptr<CoefficientFreeForm>& form = facts[size_t(i)]->form;
         if (!form)

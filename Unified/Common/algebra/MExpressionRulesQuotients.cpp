@@ -107,26 +107,6 @@ void WorkingCopies(const std::vector<MExpression*>& factors, std::vector<std::un
     }
 }
 
-// The radicand of an even root that every evaluation of e evaluates (sums, products, quotients, powers,
-// roots and absolute values evaluate all their children), or null: where it is negative or has no value,
-// neither has e, which a long sum then shows without being evaluated to its last term.
-const MExpression* EvenRootRadicand(const MExpression& e)
-{
-    const int32_t type = e.GetNodeType();
-    int index = 0;
-    if (IsRootNode(&e) && e.GetChild(0)->GetIntegerConstant(index) && index > 0 && index % 2 == 0)
-        return e.GetChild(1);
-    if (type != NodeSum && type != NodeProduct && type != NodeQuotient && type != NodePower && type != NodeRoot
-        && type != NodeAbs)
-        return nullptr;
-    for (int32_t i = 0; i < e.GetChildCount(); ++i) {
-        const MExpression* child = e.GetChild(i);
-        if (const MExpression* radicand = child ? EvenRootRadicand(*child) : nullptr)
-            return radicand;
-    }
-    return nullptr;
-}
-
 // Whether a working copy of some factor of top could be used against the bottom copies: equal or opposite
 // to one of them, 0 (which ends the list), or a power over a power's base. The passes keep values, so a
 // factor that differs in value from 0 and from every bottom copy and its negation at one point, while no
@@ -137,19 +117,8 @@ bool MayCancel(const std::vector<MExpression*>& top, const MExpression* const* b
         if (IsPowerNode(bottomCopies[j]))
             return true;
     }
-    // Past the value points, points further out and below 0: a root of a quartic that is negative near the
-    // origin has values there. Then a grid over [-4.9, 4.9], for a root whose radicand is positive only on
-    // a short interval: without a point where every factor has a value, each top factor is passed.
-    constexpr size_t FixedPoints = 7;
-    static const std::vector<double> points = [] {
-        std::vector<double> p = {ValuePoints[0], ValuePoints[1], ValuePoints[2], -0.6529, -1.7341, 3.4567, -2.8813};
-        for (int k = 0; k < 40; ++k)
-            p.push_back(-4.8713 + 0.2497 * k);
-        return p;
-    }();
-    // The point that last gave every factor a value is tried first: the quotients of one formula share
-    // their roots, and so their domain.
-    thread_local size_t lastDefined = 0;
+    // Without a point where every factor has a value, each top factor is passed.
+    const std::vector<double>& points = SearchPoints();
     // Most quotients have a few factors: their lists stay on the stack.
     constexpr size_t Short = 8;
     const MExpression* radicandsShort[Short];
@@ -161,8 +130,12 @@ bool MayCancel(const std::vector<MExpression*>& top, const MExpression* const* b
     }
     size_t roots = 0;
     for (const MExpression* factor : top) {
-        if (const MExpression* radicand = EvenRootRadicand(*factor))
+        if (const MExpression* radicand = EvenRootRadicand(*factor)) {
+            // No point would give the factor a value.
+            if (NegativeAtSearchPoints(*radicand))
+                return true;
             radicands[roots++] = radicand;
+        }
     }
     double downShort[Short];
     std::vector<double> downLong;
@@ -172,10 +145,9 @@ bool MayCancel(const std::vector<MExpression*>& top, const MExpression* const* b
         down = downLong.data();
     }
     // Only a root's radicand makes the short intervals the grid is for.
-    const size_t count = roots == 0 ? FixedPoints : points.size();
-    const size_t first = lastDefined < count ? lastDefined : 0;
+    const size_t count = roots == 0 ? FixedSearchPoints : points.size();
     for (size_t k = 0; k < count; ++k) {
-        const size_t at = k == 0 ? first : k <= first ? k - 1 : k;
+        const size_t at = SearchPointIndex(k, count);
         const double x = points[at];
         bool defined = true;
         for (size_t r = 0; r < roots && defined; ++r) {
@@ -195,7 +167,7 @@ bool MayCancel(const std::vector<MExpression*>& top, const MExpression* const* b
             }
         }
         if (defined) {
-            lastDefined = at;
+            FoundSearchPoint(at);
             return false;
         }
     }

@@ -385,6 +385,9 @@ bool CoefficientFreeForm::Matches(const CoefficientFreeForm& other) const
 
 namespace {
 
+// Where CoefficientFreeForm takes its values: the first of ValuePoints unless a sum asks for another.
+thread_local double t_valuePoint = 0.3712;
+
 // Powers of the first value point up to this exponent are kept, found once.
 constexpr int KeptPowers = 64;
 
@@ -419,7 +422,8 @@ bool UnitPowerOfX(const MTerm& term, bool& defined, double& value)
         defined = false;
         return true;
     }
-    value = exponent != 0 ? PowerAtFirstPoint(exponent) : 1.0;
+    const double x = t_valuePoint;
+    value = exponent == 0 ? 1.0 : x == ValuePoints[0] ? PowerAtFirstPoint(exponent) : std::pow(x, exponent);
     defined = std::isfinite(value);
     return true;
 }
@@ -438,7 +442,7 @@ bool CoefficientFreeForm::ValueOf(const MExpression& term, double& value, NodeVa
             return defined;
         MTerm unit(term.GetTerm());
         unit.MakeCoefficientUnit();
-        return unit.Evaluate(value, 'x', ValuePoints[0]) && std::isfinite(value);
+        return unit.Evaluate(value, 'x', t_valuePoint) && std::isfinite(value);
     }
     case NodeProduct:
         value = 1;
@@ -463,7 +467,17 @@ bool CoefficientFreeForm::ValueOf(const MExpression& term, double& value, NodeVa
 
 bool CoefficientFreeForm::NodeValue(const MExpression& node, double& value)
 {
-    return node.Evaluate(value, 'x', ValuePoints[0]);
+    return node.Evaluate(value, 'x', t_valuePoint);
+}
+
+CoefficientFreeForm::AtPoint::AtPoint(double x) : m_saved(t_valuePoint)
+{
+    t_valuePoint = x;
+}
+
+CoefficientFreeForm::AtPoint::~AtPoint()
+{
+    t_valuePoint = m_saved;
 }
 
 bool CoefficientFreeForm::KnownValues::ValueOf(const MExpression& node, double& value)
@@ -481,6 +495,88 @@ bool CoefficientFreeForm::KnownValues::ValueOf(const MExpression& node, double& 
 }
 
 const double ValuePoints[3] = {0.3712, 1.4183, 2.2917};
+
+const std::vector<double>& SearchPoints()
+{
+    static const std::vector<double> points = [] {
+        std::vector<double> p = {ValuePoints[0], ValuePoints[1], ValuePoints[2], -0.6529, -1.7341, 3.4567, -2.8813};
+        for (int k = 0; k < 40; ++k)
+            p.push_back(-4.8713 + 0.2497 * k);
+        return p;
+    }();
+    return points;
+}
+
+namespace {
+
+thread_local size_t t_lastSearchPoint = 0;
+
+} // namespace
+
+size_t SearchPointIndex(size_t k, size_t count)
+{
+    const size_t first = t_lastSearchPoint < count ? t_lastSearchPoint : 0;
+    return k == 0 ? first : k <= first ? k - 1 : k;
+}
+
+void FoundSearchPoint(size_t index)
+{
+    t_lastSearchPoint = index;
+}
+
+bool NegativeAtSearchPoints(const MExpression& radicand)
+{
+    // Kept by encoding: a tree kept past the simplification would outlive the blocks it is made of, and
+    // equal encodings evaluate alike.
+    struct Answer
+    {
+        std::vector<uint64_t> radicand;
+        bool negative = false;
+    };
+    constexpr size_t Kept = 4;
+    thread_local Answer kept[Kept];
+    thread_local size_t next = 0;
+    for (const Answer& answer : kept) {
+        if (!answer.radicand.empty() && PassMemo::IsEncodingOf(answer.radicand, radicand))
+            return answer.negative;
+    }
+    bool negative = true;
+    for (const double x : SearchPoints()) {
+        double value = 0;
+        if (radicand.Evaluate(value, 'x', x) && value >= 0) {
+            negative = false;
+            break;
+        }
+    }
+    Answer& answer = kept[next];
+    if (PassMemo::Encode(radicand, answer.radicand)) {
+        next = (next + 1) % Kept;
+        answer.negative = negative;
+    } else {
+        answer.radicand.clear();
+    }
+    return negative;
+}
+
+// The radicand of an even root that every evaluation of e evaluates (sums, products, quotients, powers,
+// roots and absolute values evaluate all their children), or null: where it is negative or has no value,
+// neither has e, which a long sum then shows without being evaluated to its last term.
+const MExpression* EvenRootRadicand(const MExpression& e)
+{
+    const int32_t type = e.GetNodeType();
+    int index = 0;
+    if (IsRootNode(&e) && e.GetChild(0)->GetIntegerConstant(index) && index > 0 && index % 2 == 0)
+        return e.GetChild(1);
+    if (type != NodeSum && type != NodeProduct && type != NodeQuotient && type != NodePower && type != NodeRoot
+        && type != NodeAbs)
+        return nullptr;
+    for (int32_t i = 0; i < e.GetChildCount(); ++i) {
+        const MExpression* child = e.GetChild(i);
+        if (const MExpression* radicand = child ? EvenRootRadicand(*child) : nullptr)
+            return radicand;
+    }
+    return nullptr;
+}
 
 bool ApartInValue(double a, double b)
 {

@@ -68,6 +68,19 @@ public:
     static bool ValueOf(const MExpression& term, double& value, NodeValues* nodes = nullptr);
     // A node's value at the first of ValuePoints.
     static bool NodeValue(const MExpression& node, double& value);
+    // For its lifetime, the values above are taken at x instead of the first of ValuePoints: a sum whose
+    // terms have no value there settles none of its pairs by value.
+    class AtPoint
+    {
+    public:
+        explicit AtPoint(double x);
+        ~AtPoint();
+        AtPoint(const AtPoint&) = delete;
+        AtPoint& operator=(const AtPoint&) = delete;
+
+    private:
+        double m_saved;
+    };
     // The values of the nodes met so far, each with a copy of its node; an identical node takes the value
     // of the first.
     class KnownValues : public NodeValues
@@ -106,6 +119,22 @@ private:
 
 // Positive points where trees are compared by value: the rules that join roots and powers hold there.
 extern const double ValuePoints[3];
+// Where a value test looks for a point at which factors have values: the value points, points further out
+// and below 0 (a root of a quartic that is negative near the origin has values there), then a grid over
+// [-4.9, 4.9] for a radicand positive only on a short interval.
+constexpr size_t FixedSearchPoints = 7;
+const std::vector<double>& SearchPoints();
+// The index of the k-th of the first count search points to try: the one last found to give values comes
+// first, since the quotients and sums of one formula share their roots and so their domain.
+size_t SearchPointIndex(size_t k, size_t count);
+void FoundSearchPoint(size_t index);
+// The radicand of an even root that every evaluation of e evaluates (sums, products, quotients, powers,
+// roots and absolute values evaluate all their children), or null: where it is negative or has no value,
+// neither has e, which a long sum then shows without being evaluated to its last term.
+const MExpression* EvenRootRadicand(const MExpression& e);
+// Whether the radicand is negative or without a value at every search point. The roots of one formula
+// recur in call after call, so the last few answers are kept.
+bool NegativeAtSearchPoints(const MExpression& radicand);
 // Whether two values differ by more than rounding: the relative gap is over 1e-6.
 bool ApartInValue(double a, double b);
 void SwapChildArrays(MExpressionArray& a, MExpressionArray& b);
