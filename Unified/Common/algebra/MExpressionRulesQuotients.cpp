@@ -310,7 +310,8 @@ bool MExpression::CancelCommonFactors(MSimplifyOptions* options)
                 if (!IsRootNode(down) || !down->m_children.At(0)->IsEqual(*up->m_children.At(0)))
                     continue;
                 MExpression ratio = *up->m_children.At(1) / *down->m_children.At(1);
-                ratio.SimplifyNode(options);
+                // The same two radicands meet in quotient after quotient of one formula.
+                ratio.RunKeptPass(RulePassStandard, options);
                 if (ratio.m_type == NodeQuotient && ratio.m_children.GetCount() == 2) {
                     MExpression p(*ratio.m_children.At(0));
                     MExpression q(*ratio.m_children.At(1));
