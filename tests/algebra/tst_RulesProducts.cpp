@@ -7,6 +7,7 @@
 #include "MExpVectorBase.h"
 #include "MMatrix.h"
 #include "MSimplifyOptions.h"
+#include "SimplifyNesting.h"
 
 #include <QtTest/QtTest>
 
@@ -21,6 +22,8 @@ private slots:
     void leafPowersAreNotMerged();
     void absoluteValues_data();
     void absoluteValues();
+    void keptArgumentComparisons_data();
+    void keptArgumentComparisons();
     void rootFactors();
     void distributeOnlyTheFirstSum();
     void quotientFactors();
@@ -97,6 +100,47 @@ void TestRulesProducts::absoluteValues()
     MExpression e(input.constData());
     e.CombineAbsoluteValueFactors(0, nullptr);
     QCOMPARE(Describe(e), expected);
+}
+
+void TestRulesProducts::keptArgumentComparisons_data()
+{
+    // The first product's comparison is kept; the second's arguments match it in one of its two trees at
+    // most, or in both.
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<bool>("joined");
+    QTest::newRow("the same arguments apart") << QByteArray("abs(x + 1)*abs(x - 1)") << QByteArray("abs(x + 1)*abs(x - 1)")
+                                              << false;
+    QTest::newRow("the same arguments equal") << QByteArray("abs(x + 1)*abs(1 + x)") << QByteArray("abs(x + 1)*abs(1 + x)")
+                                              << true;
+    QTest::newRow("the second argument differs") << QByteArray("abs(x + 1)*abs(x - 1)")
+                                                 << QByteArray("abs(x - 1)*abs(x - 1)") << true;
+    QTest::newRow("the first argument differs") << QByteArray("abs(x + 1)*abs(x - 1)")
+                                                << QByteArray("abs(x + 1)*abs(1 + x)") << true;
+    QTest::newRow("an equality does not carry over") << QByteArray("abs(x + 1)*abs(1 + x)")
+                                                     << QByteArray("abs(x + 1)*abs(x + 2)") << false;
+    QTest::newRow("a coefficient differs") << QByteArray("abs(2x + 1)*abs(1 + 2x)")
+                                           << QByteArray("abs(3x + 1)*abs(1 + 2x)") << false;
+}
+
+void TestRulesProducts::keptArgumentComparisons()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, input);
+    QFETCH(bool, joined);
+    // Outside a simplification every comparison passes its copies.
+    MExpression general(input.constData());
+    general.CombineAbsoluteValueFactors(0, nullptr);
+    QCOMPARE(general.GetChildCount(), joined ? 1 : 2);
+    const SimplifyNesting level;
+    // Arguments of no row first: each row starts from the comparison of its own first product.
+    MExpression other("abs(y + 7)*abs(y + 5)");
+    other.CombineAbsoluteValueFactors(0, nullptr);
+    MExpression earlier(first.constData());
+    earlier.CombineAbsoluteValueFactors(0, nullptr);
+    MExpression kept(input.constData());
+    kept.CombineAbsoluteValueFactors(0, nullptr);
+    QCOMPARE(Describe(kept), Describe(general));
 }
 
 void TestRulesProducts::rootFactors()

@@ -7,11 +7,14 @@
 #include "CoefficientBounds.h"
 #include "MSimplifyOptions.h"
 #include "NodeShapes.h"
+#include "PassMemo.h"
+#include "SimplificationSteps.h"
 #include "SimplifyNesting.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -95,6 +98,58 @@ bool IsAbsNode(const MExpression* e)
     return IsNode(e, NodeAbs, 1);
 }
 
+// The last comparison of two arguments that equality made through standard-pass copies: the encodings
+// of the two, the nesting counters that passes read, the depth the passes nested and the outcome.
+struct ArgumentComparison
+{
+    bool held = false;
+    std::vector<uint64_t> a;
+    std::vector<uint64_t> b;
+    int extractionDepth = 0;
+    int derivativeDepth = 0;
+    int depthUsed = 0;
+    bool equal = false;
+};
+
+thread_local ArgumentComparison t_lastComparison;
+
+// a.IsEqual(b). The factored pass of every term of an expanded sum compares the same two arguments of
+// absolute values, and equality passes copies of them each time. Equality is a function of the two trees'
+// fields and of the counters a pass reads, as a kept pass is (PassMemo): inside a simplification the last
+// comparison is handed out again for two trees whose encodings are its own, under the same counters, and
+// where its passes stay within the depth bound; the high-water depth is raised as those passes would have
+// raised it. A comparison that tripped a bound is not kept, nor trees that have no encoding.
+bool ArgumentsEqual(const MExpression& a, const MExpression& b)
+{
+    const int entryDepth = SimplifyNesting::Depth();
+    // Trees in the standard state and pairs of leaves are compared in place, without passes.
+    if (entryDepth == 0 || (a.GetState() == SimplifyStateStandard && b.GetState() == SimplifyStateStandard)
+        || (a.GetNodeType() == NodeTerm && b.GetNodeType() == NodeTerm) || SimplifyNesting::Tripped())
+        return a.IsEqual(b);
+    ArgumentComparison& last = t_lastComparison;
+    const int extractionDepth = CommonTermExtractionDepth();
+    const int derivativeDepth = DerivativeNestingDepth();
+    if (last.held && last.extractionDepth == extractionDepth && last.derivativeDepth == derivativeDepth
+        && entryDepth + last.depthUsed <= SimplifyNesting::MaxDepth && PassMemo::IsEncodingOf(last.a, a)
+        && PassMemo::IsEncodingOf(last.b, b)) {
+        if (SimplifyNesting::HighWater() < entryDepth + last.depthUsed)
+            SimplifyNesting::SetHighWater(entryDepth + last.depthUsed);
+        return last.equal;
+    }
+    const int outerHighWater = SimplifyNesting::HighWater();
+    SimplifyNesting::SetHighWater(entryDepth);
+    const bool equal = a.IsEqual(b);
+    const int depthUsed = SimplifyNesting::HighWater() - entryDepth;
+    if (SimplifyNesting::HighWater() < outerHighWater)
+        SimplifyNesting::SetHighWater(outerHighWater);
+    last.held = !SimplifyNesting::Tripped() && PassMemo::Encode(a, last.a) && PassMemo::Encode(b, last.b);
+    last.extractionDepth = extractionDepth;
+    last.derivativeDepth = derivativeDepth;
+    last.depthUsed = depthUsed;
+    last.equal = equal;
+    return equal;
+}
+
 bool IsQuotientNode(const MExpression* e)
 {
     return IsNode(e, NodeQuotient, 2);
@@ -176,7 +231,7 @@ bool MExpression::CombineAbsoluteValueFactors(int pass, MSimplifyOptions* option
         int k = 1;
         for (int32_t j = i + 1; j < m_children.GetCount();) {
             MExpression* g = m_children.At(j);
-            if (IsAbsNode(g) && g->m_children.At(0)->IsEqual(*f->m_children.At(0))) {
+            if (IsAbsNode(g) && ArgumentsEqual(*g->m_children.At(0), *f->m_children.At(0))) {
                 m_children.DeleteAt(j);
                 ++k;
             } else {
