@@ -7,6 +7,7 @@
 #include "MNumber.h"
 #include "MSimplifyOptions.h"
 #include "RulesAndSteps.h"
+#include "SimplifyNesting.h"
 #include "StepCases.h"
 #include "VariableCodes.h"
 
@@ -104,6 +105,8 @@ private slots:
     void hugeInput();
     void factoredMode_data();
     void factoredMode();
+    void keptSumPasses_data();
+    void keptSumPasses();
 };
 
 // ---------------------------------------------------------------- integer polynomials
@@ -541,6 +544,42 @@ void TestFactoring::factoredMode()
     MExpression want(expected.toUtf8().constData());
     want.Simplify(MSimplifyMode::Factored);
     QVERIFY2(e.IsIdentical(want), (Describe(e) + " but expected " + Describe(want)).constData());
+}
+
+void TestFactoring::keptSumPasses_data()
+{
+    QTest::addColumn<QString>("input");
+    // Small sums whose factored pass is kept: one that factors only with middle terms, so that the
+    // factoring option decides, and ones that factor either way.
+    QTest::newRow("quadratic factors with middle terms") << "x^4 + 2x^3 + 4x^2 + 3x + 2";
+    QTest::newRow("biquadratic") << "x^4 - 5x^2 + 4";
+    QTest::newRow("common factor") << "2x^3 + 4x";
+    QTest::newRow("two letters") << "x^2 + 5xy + 6y^2";
+    QTest::newRow("common function factor") << "x*sin(x) + 2sin(x)";
+}
+
+void TestFactoring::keptSumPasses()
+{
+    QFETCH(QString, input);
+    const MExpression sum = Leafy(input.toUtf8().constData());
+    MSimplifyOptions withMiddle;
+    MSimplifyOptions withoutMiddle;
+    withoutMiddle.factoringFlag = 0;
+    MSimplifyOptions* const options[] = {&withMiddle, &withoutMiddle, &withMiddle, &withoutMiddle};
+    // Each pass alone, outside a simplification, where nothing is kept.
+    QByteArray fresh[2];
+    for (int k = 0; k < 2; ++k) {
+        MExpression e(sum);
+        e.SimplifyNodeFactored(options[k]);
+        fresh[k] = Describe(e);
+    }
+    // Inside one, the later passes on equal sums are handed the kept results.
+    const SimplifyNesting level;
+    for (int k = 0; k < 4; ++k) {
+        MExpression e(sum);
+        e.SimplifyNodeFactored(options[k]);
+        QCOMPARE(Describe(e), fresh[k % 2]);
+    }
 }
 
 } // namespace FactoringTest

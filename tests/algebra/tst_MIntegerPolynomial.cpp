@@ -10,6 +10,7 @@
 #include <QtTest/QtTest>
 
 #include <memory>
+#include <vector>
 
 namespace MIntegerPolynomialTest {
 
@@ -21,6 +22,45 @@ std::unique_ptr<MIntegerPolynomial> Make(const QList<int>& highestFirst)
         p->SetCoefficient(unsigned(highestFirst.size() - 1 - i), highestFirst[i]);
     // Leading zeros are not expected in the rows.
     return p;
+}
+
+// The quadratic search without the test modulo small primes that may end it first: the factors found
+// and the return value to compare with FindQuadraticFactors (whose budget these rows never reach).
+bool SearchQuadraticFactors(MIntegerPolynomial& p, CPtrList& factors, int allowMiddleTerm)
+{
+    if (p.GetDegree() < 3)
+        return true;
+    int atMinusOne = 0;
+    int atOne = 0;
+    if (!p.Evaluate(-1, atMinusOne) || !p.Evaluate(1, atOne))
+        return false;
+    const auto inRange = [](int64_t v) {
+        return v >= -MIntegerPolynomial::RangeLimit && v <= MIntegerPolynomial::RangeLimit;
+    };
+    const std::vector<int64_t> atMinusOneValues = MIntegerPolynomial::PositiveDivisors(atMinusOne);
+    const std::vector<int64_t> constants = MIntegerPolynomial::SignedDivisors(p.Coefficient(0));
+    const std::vector<int64_t> atOneValues = MIntegerPolynomial::SignedDivisors(atOne);
+    for (const int64_t w : atMinusOneValues) {
+        for (const int64_t c : constants) {
+            for (const int64_t v : atOneValues) {
+                if (allowMiddleTerm == 0 && w != v)
+                    continue;
+                const int64_t twiceMinusA = 2 * c - w - v;
+                if (twiceMinusA == 0 || twiceMinusA % 2 != 0 || (w - v) % 2 != 0)
+                    continue;
+                const int64_t a = -twiceMinusA / 2;
+                const int64_t b = (v - w) / 2;
+                if (p.Coefficient(unsigned(p.GetDegree())) % a != 0 || !inRange(a) || !inRange(b) || !inRange(c))
+                    continue;
+                while (MIntegerPolynomial* factor = p.DivideByQuadratic(int(a), int(b), int(c))) {
+                    factors.AddTail(factor);
+                    if (p.GetDegree() < 3)
+                        return true;
+                }
+            }
+        }
+    }
+    return true;
 }
 
 class TestMIntegerPolynomial : public QObject
@@ -44,6 +84,8 @@ private slots:
     void factor_data();
     void factor();
     void searchResults();
+    void quadraticSearchShortcut_data();
+    void quadraticSearchShortcut();
     void hugeSearchEnds();
     void highDegreeFactoring();
 };
@@ -351,6 +393,43 @@ void TestMIntegerPolynomial::searchResults()
     QVERIFY(content->FactorBiquadratic(list, 0, 1));
     QCOMPARE(Factors(list), (QStringList{"2", "x-1", "x+1", "x^2+1"}));
     QCOMPARE(Text(*content), QStringLiteral("1"));
+}
+
+void TestMIntegerPolynomial::quadraticSearchShortcut_data()
+{
+    QTest::addColumn<QList<int>>("coefficients");
+    QTest::addColumn<int>("allowMiddleTerm");
+    // Without a factor of degree 2 modulo some small prime the search is skipped; it must give what the
+    // search gives.
+    QTest::newRow("cubic without roots modulo 2") << QList<int>{1, 0, -1, 1} << 1;
+    QTest::newRow("negative cubic") << QList<int>{-1, 0, 1, -1} << 1;
+    QTest::newRow("quartic irreducible modulo 2") << QList<int>{1, 0, 0, 1, 1} << 1;
+    QTest::newRow("the same without middle terms") << QList<int>{1, 0, 0, 1, 1} << 0;
+    QTest::newRow("quartic with content") << QList<int>{-4, -4, 4, -2, -6} << 1;
+    QTest::newRow("quartic with a root modulo small primes") << QList<int>{2, 9, -2, -8, -5} << 1;
+    QTest::newRow("degree 16") << QList<int>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1} << 1;
+    QTest::newRow("P(1) beyond the range") << QList<int>{1073741823, 1073741823, 0, 1} << 1;
+    // With one, the search must run.
+    QTest::newRow("(x^2 + x + 1)(x^2 + x + 2)") << QList<int>{1, 2, 4, 3, 2} << 1;
+    QTest::newRow("(x^2 + x + 1)(x + 2)") << QList<int>{1, 3, 3, 2} << 1;
+    QTest::newRow("(x - 1)(x + 2)(x^2 + 1)") << QList<int>{1, 1, -1, 1, -2} << 1;
+    // Modulo 2 the factor x^2 + 1 is a double root; modulo 5 both factors are quadratics without a root.
+    QTest::newRow("(x^2 + 1)(x^2 + x + 1)") << QList<int>{1, 1, 2, 1, 1} << 1;
+    // Modulo 3 the factor 3x^2 + x + 1 loses its degree: the prime of the leading coefficient proves nothing.
+    QTest::newRow("(3x^2 + x + 1)(x^3 - x + 1)") << QList<int>{3, 1, -2, 2, 0, 1} << 1;
+}
+
+void TestMIntegerPolynomial::quadraticSearchShortcut()
+{
+    QFETCH(QList<int>, coefficients);
+    QFETCH(int, allowMiddleTerm);
+    const std::unique_ptr<MIntegerPolynomial> p = Make(coefficients);
+    const std::unique_ptr<MIntegerPolynomial> q = Make(coefficients);
+    CPtrList found;
+    CPtrList searched;
+    QCOMPARE(p->FindQuadraticFactors(found, allowMiddleTerm), SearchQuadraticFactors(*q, searched, allowMiddleTerm));
+    QCOMPARE(Factors(found), Factors(searched));
+    QCOMPARE(Text(*p), Text(*q));
 }
 
 void TestMIntegerPolynomial::hugeSearchEnds()

@@ -21,8 +21,6 @@ private slots:
     void steps();
     void cancelReportsChanges_data();
     void cancelReportsChanges();
-    void cancelOverKeptDenominator_data();
-    void cancelOverKeptDenominator();
     void mergeRefusesZeroToTheZero();
     void collectPowersUsesTheExponentMode();
     void cleanUpSignsReportsChanges();
@@ -140,37 +138,6 @@ void TestPowerQuotientSteps::cancelReportsChanges()
         QVERIFY(e.IsIdentical(before));
         QVERIFY(PassMemo::IsEncodingOf(fields, e));
     }
-}
-
-void TestPowerQuotientSteps::cancelOverKeptDenominator_data()
-{
-    QTest::addColumn<QString>("input");
-    QTest::addColumn<QString>("kept");
-    QTest::newRow("the kept factors") << "((x+1)*(x-1)*y)/((1+x)*z)" << "(1+x)*z";
-    QTest::newRow("factors equal up to order") << "((1+x)*y)/((x+1)*z)" << "(x+1)*z";
-    QTest::newRow("opposite factors") << "((1-x)*y)/((x-1)*z)" << "(x-1)*z";
-    QTest::newRow("other factors") << "((x+1)*y)/((x+2)*z)" << "(x+1)*z";
-    QTest::newRow("a lone kept factor") << "((x+1)*y)/(1+x)" << "1+x";
-}
-
-void TestPowerQuotientSteps::cancelOverKeptDenominator()
-{
-    QFETCH(QString, input);
-    QFETCH(QString, kept);
-    // A kept factor stands only for a denominator factor equal to it in every field: the cancellation
-    // gives what it gives without one.
-    MExpression plain(input.toUtf8().constData());
-    MExpression over(plain);
-    const MExpression denominator(kept.toUtf8().constData());
-    const bool plainChanged = plain.CancelQuotientFactors(MSimplifyMode::Standard, 1, nullptr);
-    KeepDenominatorPasses(denominator);
-    const bool overChanged = over.CancelQuotientFactors(MSimplifyMode::Standard, 1, nullptr);
-    DropDenominatorPasses();
-    QCOMPARE(overChanged, plainChanged);
-    QVERIFY(over.IsIdentical(plain));
-    std::vector<uint64_t> fields;
-    QVERIFY(PassMemo::Encode(plain, fields));
-    QVERIFY(PassMemo::IsEncodingOf(fields, over));
 }
 
 void TestPowerQuotientSteps::mergeRefusesZeroToTheZero()

@@ -19,15 +19,6 @@
 
 namespace {
 
-class KeptDenominatorPasses
-{
-public:
-    explicit KeptDenominatorPasses(const MExpression& denominator) { KeepDenominatorPasses(denominator); }
-    ~KeptDenominatorPasses() { DropDenominatorPasses(); }
-    KeptDenominatorPasses(const KeptDenominatorPasses&) = delete;
-    KeptDenominatorPasses& operator=(const KeptDenominatorPasses&) = delete;
-};
-
 // Coefficients and exponents from this size on are left to the common factor: the searches over their
 // divisors and the special forms are for worksheet numbers.
 const int SmallNumberBound = 10000;
@@ -295,21 +286,17 @@ bool MExpression::ExtractCommonTermFactor(MSimplifyOptions* options)
 
     MExpression reduced;
     reduced.SetNodeType(NodeSum);
-    {
-        // Every term is divided by a copy of g: the cancellation passes each of g's factors once for all.
-        const KeptDenominatorPasses kept(g);
-        for (int32_t i = 0; i < m_children.GetCount(); ++i) {
-            if (SimplifyNesting::PastWorkBound())
-                return false;
-            MExpression* term = new MExpression(*m_children.At(i) / g);
-            term->ReduceLeafCoefficients();
-            term->CancelQuotientFactors(MSimplifyMode::Standard, 1, nullptr);
-            term->CancelCommonFactors(options);
-            term->ReduceLeafCoefficients();
-            while (term->RemoveUnitFactors()) {
-            }
-            reduced.Children().Add(term);
+    for (int32_t i = 0; i < m_children.GetCount(); ++i) {
+        if (SimplifyNesting::PastWorkBound())
+            return false;
+        MExpression* term = new MExpression(*m_children.At(i) / g);
+        term->ReduceLeafCoefficients();
+        term->CancelQuotientFactors(MSimplifyMode::Standard, 1, nullptr);
+        term->CancelCommonFactors(options);
+        term->ReduceLeafCoefficients();
+        while (term->RemoveUnitFactors()) {
         }
+        reduced.Children().Add(term);
     }
     // The product takes g and the reduced sum themselves instead of copies of them, which would be equal
     // to them unless they hold payload objects.

@@ -7,7 +7,6 @@
 #include "MMatrix.h"
 #include "MSimplifyOptions.h"
 #include "NotationRows.h"
-#include "PassMemo.h"
 #include "PassedNode.h"
 #include "SimplificationSteps.h"
 #include "SimplifyNesting.h"
@@ -20,38 +19,6 @@
 #include <vector>
 
 namespace {
-
-// A kept denominator factor stands in for a node equal to it in every field that a pass reads, as its
-// encoding tells: IsEqualPassed then compares and passes the two alike.
-struct KeptFactor
-{
-    explicit KeptFactor(const MExpression& factor) : passed(factor) { usable = PassMemo::Encode(factor, code); }
-    PassedNode passed;
-    std::vector<uint64_t> code;
-    bool usable = false;
-};
-
-// The factors of one denominator, and the nesting depth at which its quotients are cancelled: a pass
-// that a comparison runs nests deeper, where the bound on depth could end it sooner.
-struct KeptDenominator
-{
-    int depth = 0;
-    std::vector<std::unique_ptr<KeptFactor>> factors;
-};
-
-// Innermost last: a pass run by a comparison may keep a denominator of its own.
-thread_local std::vector<KeptDenominator> t_keptDenominators;
-
-PassedNode* KeptPassOf(const MExpression& d)
-{
-    if (t_keptDenominators.empty() || t_keptDenominators.back().depth != SimplifyNesting::Depth())
-        return nullptr;
-    for (const std::unique_ptr<KeptFactor>& factor : t_keptDenominators.back().factors) {
-        if (factor->usable && PassMemo::IsEncodingOf(factor->code, d))
-            return &factor->passed;
-    }
-    return nullptr;
-}
 
 // Repetitions that the rules bound themselves in practice get a hard stop far beyond any worksheet.
 const int MaxRuleRounds = 256;
@@ -700,26 +667,6 @@ bool MExpression::ExpandSumPairs(MSimplifyMode mode)
     return true;
 }
 
-void KeepDenominatorPasses(const MExpression& denominator)
-{
-    t_keptDenominators.emplace_back();
-    t_keptDenominators.back().depth = SimplifyNesting::Depth();
-    std::vector<std::unique_ptr<KeptFactor>>& factors = t_keptDenominators.back().factors;
-    if (denominator.GetNodeType() != NodeProduct) {
-        factors.emplace_back(new KeptFactor(denominator));
-        return;
-    }
-    for (int32_t i = 0; i < denominator.GetChildCount(); ++i) {
-        if (const MExpression* factor = denominator.GetChild(i))
-            factors.emplace_back(new KeptFactor(*factor));
-    }
-}
-
-void DropDenominatorPasses()
-{
-    t_keptDenominators.pop_back();
-}
-
 bool MExpression::CancelQuotientFactors(MSimplifyMode mode, int flag, MSimplifyOptions* options)
 {
     bool acted = false;
@@ -760,27 +707,19 @@ bool MExpression::CancelQuotientFactors(MSimplifyMode mode, int flag, MSimplifyO
     // Until a rule acts or a term is normalised no factor changes, so each denominator factor's standard-
     // pass copy, which equality compares it by, is made once for all the numerator factors it meets.
     bool normalised = false;
-    // A factor of a denominator kept by the caller gives the copy made for all its quotients.
-    std::vector<std::pair<const MExpression*, PassedNode*>> passedBottom;
-    std::vector<std::unique_ptr<PassedNode>> ownPassed;
+    std::vector<std::pair<const MExpression*, std::unique_ptr<PassedNode>>> passedBottom;
     const auto passedOf = [&](const MExpression* d) -> PassedNode& {
         for (auto& entry : passedBottom) {
             if (entry.first == d)
                 return *entry.second;
         }
-        PassedNode* passed = KeptPassOf(*d);
-        if (!passed) {
-            ownPassed.emplace_back(new PassedNode(*d));
-            passed = ownPassed.back().get();
-        }
-        passedBottom.emplace_back(d, passed);
-        return *passed;
+        passedBottom.emplace_back(d, std::unique_ptr<PassedNode>(new PassedNode(*d)));
+        return *passedBottom.back().second;
     };
     // ExtractPower normalises the term it divides even when it finds no power.
     const auto keepTerm = [&](MExpression* leaf) {
         normalised = true;
         passedBottom.clear();
-        ownPassed.clear();
         if (!original)
             extracted.emplace_back(leaf, leaf->m_term);
     };
@@ -906,7 +845,6 @@ bool MExpression::CancelQuotientFactors(MSimplifyMode mode, int flag, MSimplifyO
             }
             if (equal || opposite) {
                 passedBottom.clear();
-                ownPassed.clear();
                 top.DeleteAt(i);
                 bottom.DeleteAt(j);
                 oddSigns = oddSigns != opposite;

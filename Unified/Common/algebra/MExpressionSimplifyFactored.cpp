@@ -11,11 +11,28 @@
 #include "SimplifyNesting.h"
 #include "NodeShapes.h"
 
+namespace {
+
+// Sums below this many nodes are looked up in the pass memo. Their pass expands a copy and runs the
+// factoring searches, and the same small sum comes back to it unchanged, above all the argument of a
+// root or absolute value from every term that carries it. Larger sums rarely come back whole, and their
+// look-ups and kept copies would cost more than they save.
+constexpr int KeptSumNodes = 32;
+
+// The pass memo looks such sums up by the same encoding and context as the function nodes, so what it
+// hands out is what the pass gives on them.
+bool IsKeptSum(const MExpression& e)
+{
+    return e.GetNodeType() == NodeSum && e.NodeCountUpTo(KeptSumNodes) < KeptSumNodes;
+}
+
+} // namespace
+
 void MExpression::SimplifyNodeFactored(MSimplifyOptions* options)
 {
     if (m_state == SimplifyStateFactored)
         return;
-    PassMemo memo(*this, options, RulePassFactored);
+    PassMemo memo(*this, options, RulePassFactored, IsKeptSum(*this));
     if (const MExpression* kept = memo.Kept()) {
         BecomeKeptResult(*kept);
         return;

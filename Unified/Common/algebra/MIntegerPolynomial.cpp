@@ -71,6 +71,111 @@ const DivisorRecord OddRecords[] = {
     {4583103525, 720}, {5019589575, 768}
 };
 
+// Degrees up to this are tested for quadratic factors modulo small primes before the divisor search.
+const int ModularTestDegree = 16;
+
+// The primes of that test, and for each the monic quadratics x^2 + s x + t without a root modulo it.
+constexpr int TestPrimes[] = {2, 3, 5, 7, 11, 13};
+constexpr int TestPrimeCount = int(sizeof(TestPrimes) / sizeof(TestPrimes[0]));
+constexpr int LargestTestPrime = 13;
+
+struct IrreducibleQuadratics
+{
+    int count[TestPrimeCount] = {};
+    unsigned char s[TestPrimeCount][LargestTestPrime * LargestTestPrime] = {};
+    unsigned char t[TestPrimeCount][LargestTestPrime * LargestTestPrime] = {};
+
+    constexpr IrreducibleQuadratics()
+    {
+        for (int k = 0; k < TestPrimeCount; ++k) {
+            const int p = TestPrimes[k];
+            for (int si = 0; si < p; ++si) {
+                for (int ti = 0; ti < p; ++ti) {
+                    bool root = false;
+                    for (int r = 0; r < p && !root; ++r)
+                        root = (r * r + si * r + ti) % p == 0;
+                    if (root)
+                        continue;
+                    s[k][count[k]] = static_cast<unsigned char>(si);
+                    t[k][count[k]] = static_cast<unsigned char>(ti);
+                    ++count[k];
+                }
+            }
+        }
+    }
+};
+
+constexpr IrreducibleQuadratics Irreducibles;
+
+// The value of the polynomial modulo p at x.
+int ValueModulo(const int* c, int degree, int x, int p)
+{
+    int v = c[degree];
+    for (int i = degree - 1; i >= 0; --i)
+        v = (v * x + c[i]) % p;
+    return v;
+}
+
+// Whether P has a factor of degree 2 modulo every test prime that does not divide its leading coefficient.
+// False proves that no a x^2 + b x + c with a != 0 divides P over the integers: modulo such a prime a is
+// not 0 (it divides the leading coefficient), so the factor keeps its degree and divides P there as well.
+// Modulo p a factor of degree 2 is two roots, a double root, or a quadratic without a root.
+bool HasQuadraticFactorModuloTestPrimes(const int32_t* coefficients, int degree)
+{
+    int reduced[ModularTestDegree + 1];
+    int rest[ModularTestDegree + 1];
+    for (int k = 0; k < TestPrimeCount; ++k) {
+        const int p = TestPrimes[k];
+        if (coefficients[degree] % p == 0)
+            continue;
+        for (int i = 0; i <= degree; ++i)
+            reduced[i] = (coefficients[i] % p + p) % p;
+        int roots = 0;
+        int root = 0;
+        for (int x = 0; x < p && roots < 2; ++x) {
+            if (ValueModulo(reduced, degree, x, p) == 0) {
+                ++roots;
+                root = x;
+            }
+        }
+        if (roots >= 2)
+            continue;
+        // What is left of P without its root: a root again is a double root.
+        const int* left = reduced;
+        int leftDegree = degree;
+        if (roots == 1) {
+            int carry = 0;
+            for (int i = degree; i >= 1; --i) {
+                carry = (carry * root + reduced[i]) % p;
+                rest[i - 1] = carry;
+            }
+            left = rest;
+            leftDegree = degree - 1;
+            if (leftDegree == 2 || ValueModulo(left, leftDegree, root, p) == 0)
+                continue;
+        }
+        // A cubic without a root has no factor of degree 2.
+        bool found = false;
+        if (leftDegree > 3) {
+            int r[ModularTestDegree + 1];
+            for (int j = 0; j < Irreducibles.count[k] && !found; ++j) {
+                const int s = Irreducibles.s[k][j];
+                const int t = Irreducibles.t[k][j];
+                std::memcpy(r, left, sizeof(int) * size_t(leftDegree + 1));
+                for (int i = leftDegree; i >= 2; --i) {
+                    const int q = r[i];
+                    r[i - 1] = (r[i - 1] + (p - s) * q) % p;
+                    r[i - 2] = (r[i - 2] + (p - t) * q) % p;
+                }
+                found = r[1] == 0 && r[0] == 0;
+            }
+        }
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
 // The quadratic search tries (value at -1, value at 0, value at 1) triples from three divisor lists; the
 // budget stops it on huge coefficients with many divisors long before it could hang.
 const int64_t QuadraticSearchBudget = 20000000;
@@ -463,6 +568,9 @@ bool MIntegerPolynomial::FindQuadraticFactors(CPtrList& factors, int allowMiddle
     int atOne = 0;
     if (!Evaluate(-1, atMinusOne) || !Evaluate(1, atOne))
         return false;
+    // Without a quadratic factor the search below would find none and change nothing.
+    if (m_degree <= ModularTestDegree && !HasQuadraticFactorModuloTestPrimes(m_coefficients, m_degree))
+        return true;
     // Q(-1) = w, Q(0) = c, Q(1) = v give Q = a x^2 + b x + c with a = (w + v)/2 - c, b = (v - w)/2.
     const std::vector<int64_t> atMinusOneValues = PositiveDivisors(atMinusOne);
     const std::vector<int64_t> constants = SignedDivisors(m_coefficients[0]);

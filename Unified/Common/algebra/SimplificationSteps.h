@@ -17,13 +17,6 @@ void RunFactoredOrStandard(MExpression& node, int pass, MSimplifyOptions* option
 // so a tree with one is not taken over where a copy of it would go.
 bool HoldsPayloadObject(const MExpression& e);
 
-// The factors of a denominator that many quotients are cancelled over at the current nesting depth, each
-// in a copy of its own (the terms of a sum over their common factor): until the matching
-// DropDenominatorPasses, each factor's standard-pass copy is made once for all of them. The factors must
-// stay unchanged meanwhile.
-void KeepDenominatorPasses(const MExpression& denominator);
-void DropDenominatorPasses();
-
 // Writes the greatest common factor of a and b into result (a new expression) and returns it.
 MExpression& CommonFactor(MExpression& result, const MExpression& a, const MExpression& b);
 // CommonFactor that may take a's tree for its factors, leaving a moved from.
