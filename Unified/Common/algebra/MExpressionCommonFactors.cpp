@@ -174,9 +174,9 @@ void MoveFactor(MExpressionArray& from, int32_t i, MExpressionArray& to)
 
 // A term of a sum whose like-term combination can be read off its parts: leaves with exact real
 // coefficients in at most one letter, at most two of them, and function nodes of which no two are roots
-// or absolute values (which a product's pass would join), through nested products. The factored pass
-// lists such a term's factors as its leaves multiplied together followed by the factored copies of its
-// function nodes, each of the type it had, ordered as products are.
+// or absolute values of equal arguments (which a product's pass would join), through nested products.
+// The factored pass lists such a term's factors as its leaves multiplied together followed by the
+// factored copies of its function nodes, each of the type it had, ordered as products are.
 struct TermParts
 {
     NodeList leaves;
@@ -220,12 +220,11 @@ bool ReadTermParts(const MExpression& e, TermParts& parts)
     if (e.GetNodeType() != NodeProduct || !ListTermParts(e, parts, letter) || parts.leaves.empty() || parts.nodes.empty())
         return false;
     int roots = 0;
-    int absolutes = 0;
-    for (const MExpression* node : parts.nodes) {
+    for (const MExpression* node : parts.nodes)
         roots += node->GetNodeType() == NodeRoot ? 1 : 0;
-        absolutes += node->GetNodeType() == NodeAbs ? 1 : 0;
-    }
-    return roots <= 1 && absolutes <= 1;
+    // Two roots are joined whatever their radicands; absolute values only when their arguments are equal,
+    // which ListFactoredParts rules out.
+    return roots <= 1;
 }
 
 // The nodes other than leaves, products and quotients met in one combination of like terms, in classes
@@ -291,6 +290,31 @@ public:
         return entry.factored.get();
     }
 
+    // Whether the passes of a product keep the absolute values a and b (of classes c and d) apart: they
+    // join two of equal arguments, compared in the factored copies by the term's factored pass, in the
+    // original nodes by the standard pass of the term over the common factor, and one of each where that
+    // quotient cancels. Found once per pair of classes, as equality depends only on the encodings.
+    bool AbsoluteValuesApart(int32_t c, const MExpression& a, int32_t d, const MExpression& b)
+    {
+        if (c == d)
+            return false;
+        for (const Separation& s : m_separations) {
+            if ((s.c == c && s.d == d) || (s.c == d && s.d == c))
+                return s.apart;
+        }
+        const MExpression* fa = Factored(c, a);
+        const MExpression* fb = Factored(d, b);
+        const std::array<const MExpression*, 2> x{{a.GetChild(0), fa ? fa->GetChild(0) : nullptr}};
+        const std::array<const MExpression*, 2> y{{b.GetChild(0), fb ? fb->GetChild(0) : nullptr}};
+        bool apart = true;
+        for (const MExpression* u : x) {
+            for (const MExpression* v : y)
+                apart = apart && u && v && !u->IsEqual(*v);
+        }
+        m_separations.push_back({c, d, apart});
+        return apart;
+    }
+
     // IsIdentical of two factored copies, which live as long as the classes.
     bool Identical(const MExpression* a, const MExpression* b)
     {
@@ -325,7 +349,14 @@ private:
     };
     std::vector<std::unique_ptr<Entry>> m_entries;
     CoefficientFreeForm::KnownValues m_known;
+    struct Separation
+    {
+        int32_t c;
+        int32_t d;
+        bool apart;
+    };
     std::vector<Comparison> m_comparisons;
+    std::vector<Separation> m_separations;
     bool m_valuesByClass;
 };
 
@@ -350,6 +381,10 @@ public:
         return m_classes.ValuesByClass() ? m_classes.ValueOf(ClassOf(node), node, value) : m_classes.ValueOf(node, value);
     }
     const MExpression* Factored(const MExpression& node) { return m_classes.Factored(ClassOf(node), node); }
+    bool AbsoluteValuesApart(const MExpression& a, const MExpression& b)
+    {
+        return m_classes.AbsoluteValuesApart(ClassOf(a), a, ClassOf(b), b);
+    }
 
 private:
     NodeClasses& m_classes;
@@ -384,6 +419,14 @@ bool ListFactoredParts(const TermParts& parts, TermNodes& factored, MTerm& leaf,
             logs.push_back(copy);
         else
             nodes.push_back(copy);
+    }
+    // The product's pass joins absolute values of equal arguments: such terms take the general steps.
+    for (size_t i = 0; i < parts.nodes.size(); ++i) {
+        for (size_t j = i + 1; j < parts.nodes.size(); ++j) {
+            if (parts.nodes[i]->GetNodeType() == NodeAbs && parts.nodes[j]->GetNodeType() == NodeAbs
+                && !factored.AbsoluteValuesApart(*parts.nodes[i], *parts.nodes[j]))
+                return false;
+        }
     }
     if (root)
         nodes.push_back(root);
