@@ -141,6 +141,10 @@ void TestCommonFactors::combineLikeFunctionTerms_data()
         << "2xxx*sin(x)*sqrt(x + 1) + xxx*sin(x)*sqrt(x + 1) + 4xxx*sin(x)*sqrt(x + 1)" << "7xxx*sin(x)*sqrt(x + 1)";
     QTest::newRow("factored copy of the function node")
         << "2x*abs(xx - 1) + 3x*abs(xx - 1)" << "5x*abs((x - 1)(x + 1))";
+    // A combined term holds factored copies already: combined again, it gives them over to the result.
+    QTest::newRow("factored copies, one term combined twice")
+        << "2x*abs(xx - 1)*sqrt(xx + 3x + 2) + 3x*abs(xx - 1)*sqrt(xx + 3x + 2) - 4x*abs(xx - 1)*sqrt(xx + 3x + 2)"
+        << "x*abs((x - 1)(x + 1))*sqrt((x + 2)(x + 1))";
     QTest::newRow("root without value, unlike leaves")
         << "xx*sqrt(-xx - 1) + 3*sqrt(-xx - 1) + 2xx*sqrt(-xx - 1)" << "3xx*sqrt(-xx - 1) + 3*sqrt(-xx - 1)";
     // Also with several absolute values, of unequal arguments.

@@ -290,6 +290,18 @@ public:
         return entry.factored.get();
     }
 
+    // Whether the factored copy of class c is equal to the class's nodes field for field: the factored
+    // pass leaves them as they stand (the nodes of a combined term are factored copies already).
+    bool FactoredAsItStands(int32_t c)
+    {
+        Entry& entry = *m_entries[size_t(c)];
+        if (!entry.standingFound) {
+            entry.standingFound = true;
+            entry.standing = entry.encoded && entry.factored && PassMemo::IsEncodingOf(entry.original, *entry.factored);
+        }
+        return entry.standing;
+    }
+
     // Whether the passes of a product keep the absolute values a and b (of classes c and d) apart: they
     // join two of equal arguments, compared in the factored copies by the term's factored pass, in the
     // original nodes by the standard pass of the term over the common factor, and one of each where that
@@ -340,6 +352,8 @@ private:
         double value = 0;
         bool factoredMade = false;
         std::unique_ptr<MExpression> factored;
+        bool standingFound = false;
+        bool standing = false;
     };
     struct Comparison
     {
@@ -394,7 +408,8 @@ private:
 // The factors the factored pass lists for a term read by ReadTermParts: its leaves multiplied into one,
 // then the factored copies of its function nodes, other nodes first, then roots, then logarithms. False
 // when a copy changes its type or the leaves multiply to 1.
-bool ListFactoredParts(const TermParts& parts, TermNodes& factored, MTerm& leaf, NodeList& nodes)
+bool ListFactoredParts(const TermParts& parts, TermNodes& factored, MTerm& leaf, NodeList& nodes,
+                       NodeList& sources)
 {
     leaf = parts.leaves[0]->GetTerm();
     leaf.Normalize(MSimplifyMode::Standard);
@@ -408,17 +423,23 @@ bool ListFactoredParts(const TermParts& parts, TermNodes& factored, MTerm& leaf,
         return false;
     // ReadTermParts lets through one root at most.
     const MExpression* root = nullptr;
+    const MExpression* rootSource = nullptr;
     NodeList logs;
+    NodeList logSources;
     for (const MExpression* node : parts.nodes) {
         const MExpression* copy = factored.Factored(*node);
         if (!copy)
             return false;
-        if (copy->GetNodeType() == NodeRoot)
+        if (copy->GetNodeType() == NodeRoot) {
             root = copy;
-        else if (copy->GetNodeType() == NodeLog)
+            rootSource = node;
+        } else if (copy->GetNodeType() == NodeLog) {
             logs.push_back(copy);
-        else
+            logSources.push_back(node);
+        } else {
             nodes.push_back(copy);
+            sources.push_back(node);
+        }
     }
     // The product's pass joins absolute values of equal arguments: such terms take the general steps.
     for (size_t i = 0; i < parts.nodes.size(); ++i) {
@@ -428,10 +449,14 @@ bool ListFactoredParts(const TermParts& parts, TermNodes& factored, MTerm& leaf,
                 return false;
         }
     }
-    if (root)
+    if (root) {
         nodes.push_back(root);
-    for (const MExpression* log : logs)
-        nodes.push_back(log);
+        sources.push_back(rootSource);
+    }
+    for (size_t i = 0; i < logs.size(); ++i) {
+        nodes.push_back(logs[i]);
+        sources.push_back(logSources[i]);
+    }
     return true;
 }
 
@@ -498,6 +523,8 @@ struct FactoredTerm
     bool leafHashed = false;
     uint64_t leafHash = 0;
     NodeList nodes;
+    // The term's nodes the copies in nodes were made from.
+    NodeList sources;
 };
 
 const FactoredTerm& ReadFactoredTerm(FactoredTerm& term, const MExpression& e, TermNodes& factored)
@@ -505,7 +532,7 @@ const FactoredTerm& ReadFactoredTerm(FactoredTerm& term, const MExpression& e, T
     if (!term.read) {
         term.read = true;
         term.listed = ReadTermParts(e, term.parts);
-        term.readable = term.listed && ListFactoredParts(term.parts, factored, term.leaf, term.nodes);
+        term.readable = term.listed && ListFactoredParts(term.parts, factored, term.leaf, term.nodes, term.sources);
         term.leafHashed = term.readable && LikeTermHash(term.leaf, term.leafHash);
     }
     return term;
@@ -530,10 +557,30 @@ bool NodeTypesApart(const FactoredTerm& a, const FactoredTerm& b)
     return lacks(a.parts, b.parts) || lacks(b.parts, a.parts);
 }
 
+// Takes node out of the products of e, leaving its place empty; null when it is not a factor there.
+MExpression* DetachFactor(MExpression& e, const MExpression* node)
+{
+    if (e.GetNodeType() != NodeProduct)
+        return nullptr;
+    for (int32_t i = 0; i < e.GetChildCount(); ++i) {
+        MExpression* child = e.GetChild(i);
+        if (child == node)
+            return e.Children().SetAt(i, nullptr);
+        if (child && child->GetNodeType() == NodeProduct) {
+            if (MExpression* found = DetachFactor(*child, node))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
 // The combination of q and p read off their parts, as the general steps would make it; false when the
 // terms are not both of that shape or not like, and the general steps decide.
-bool CombineByParts(const MExpression& q, const FactoredTerm& a, const MExpression& p, const FactoredTerm& b,
-                    NodeClasses& classes, Combination& outcome, MExpression& combined)
+// A combination is written over q: q's nodes that are equal to their factored copies field for field
+// (the nodes of a combined term are factored copies already) are taken into it in place of copies, and q
+// is left with their places empty.
+bool CombineByParts(MExpression& q, const FactoredTerm& a, TermNodes& nodeClasses, const MExpression& p,
+                    const FactoredTerm& b, NodeClasses& classes, Combination& outcome, MExpression& combined)
 {
     if (!a.readable || !b.readable || a.nodes.size() != b.nodes.size())
         return false;
@@ -557,16 +604,6 @@ bool CombineByParts(const MExpression& q, const FactoredTerm& a, const MExpressi
     MTerm common;
     GreatestCommonTerm(common, leafA, leafB);
     const bool hasCommonLeaf = !common.IsEqual(MTerm::One);
-    MExpression g;
-    if (!hasCommonLeaf && nodesA.size() == 1) {
-        g = *nodesA[0];
-    } else {
-        g.SetNodeType(NodeProduct);
-        if (hasCommonLeaf)
-            g *= MExpression(common);
-        for (const MExpression* node : nodesA)
-            g *= *node;
-    }
     // The two ratios and their sum as leaves, when the common leaf divides both to constants.
     MTerm termR;
     MTerm termS;
@@ -582,6 +619,30 @@ bool CombineByParts(const MExpression& q, const FactoredTerm& a, const MExpressi
             return false;
         t = r + s;
         t.SimplifyNode(nullptr);
+    }
+    // g is made once the terms are known to combine, as it may take nodes out of q.
+    if (t.IsEqual(MExpression::Zero)) {
+        outcome = Combination::Cancelled;
+        return true;
+    }
+    MExpression g;
+    if (!hasCommonLeaf && nodesA.size() == 1) {
+        g = *nodesA[0];
+    } else {
+        g.SetNodeType(NodeProduct);
+        if (hasCommonLeaf)
+            g *= MExpression(common);
+        for (size_t i = 0; i < nodesA.size(); ++i) {
+            MExpression* taken = nullptr;
+            if (a.sources.size() == nodesA.size() && classes.FactoredAsItStands(nodeClasses.ClassOf(*a.sources[i])))
+                taken = DetachFactor(q, a.sources[i]);
+            if (taken) {
+                g.Children().Add(taken);
+                g.MarkDirty();
+            } else {
+                g *= *nodesA[i];
+            }
+        }
     }
     TakeSum(t, g, outcome, combined);
     return true;
@@ -946,7 +1007,7 @@ void MExpression::CombineLikeFunctionTerms()
             Combination outcome = Combination::Apart;
             Facts& x = *facts[size_t(j)];
             Facts& y = *facts[size_t(k)];
-            if (!CombineByParts(*q, ReadFactoredTerm(x.parts, *q, x.nodeClasses), *p,
+            if (!CombineByParts(*q, ReadFactoredTerm(x.parts, *q, x.nodeClasses), x.nodeClasses, *p,
                                 ReadFactoredTerm(y.parts, *p, y.nodeClasses), classes, outcome, sum)) {
                 if (NodeTypesApart(x.parts, y.parts) || FunctionNodeList::HaveDifferent(nodesOf(j), nodesOf(k))
                     || !formOf(j).Matches(formOf(k))) {
