@@ -147,8 +147,37 @@ void TestCommonFactors::combineLikeFunctionTerms_data()
         << "5xx*sqrt(2(x + 1)(-2x - 3)) + x^3*sqrt(-4xx - 10x - 6)";
     QTest::newRow("root on a short interval, unlike arguments")
         << "2x*sqrt(-4xx - 10x - 6) + 3x*sqrt(-4xx - 10x - 7)" << "2x*sqrt(-4xx - 10x - 6) + 3x*sqrt(-4xx - 10x - 7)";
+    // A combined term holds factored copies already: combined again, it gives them over to the result.
+    QTest::newRow("factored copies, one term combined twice")
+        << "2x*abs(xx - 1)*sqrt(xx + 3x + 2) + 3x*abs(xx - 1)*sqrt(xx + 3x + 2) - 4x*abs(xx - 1)*sqrt(xx + 3x + 2)"
+        << "x*abs((x - 1)(x + 1))*sqrt((x + 2)(x + 1))";
     QTest::newRow("root without value, unlike leaves")
         << "xx*sqrt(-xx - 1) + 3*sqrt(-xx - 1) + 2xx*sqrt(-xx - 1)" << "3xx*sqrt(-xx - 1) + 3*sqrt(-xx - 1)";
+    // Also with several absolute values, of unequal arguments.
+    QTest::newRow("two absolute values and a root")
+        << "3xx*abs(x + 1)*abs(x - 2)*sqrt(x + 3) - 5xx*abs(x + 1)*abs(x - 2)*sqrt(x + 3)"
+        << "-2xx*abs(x + 1)*abs(x - 2)*sqrt(x + 3)";
+    QTest::newRow("factored copies of two absolute values")
+        << "2x*abs(xx - 1)*abs(x + 2)*sqrt(xx + 3x + 2) + 3x*abs(xx - 1)*abs(x + 2)*sqrt(xx + 3x + 2)"
+        << "5x*abs((x - 1)(x + 1))*abs(x + 2)*sqrt((x + 2)(x + 1))";
+    QTest::newRow("two absolute values that cancel")
+        << "4x*abs(x + 1)*abs(x - 2) - 4x*abs(x + 1)*abs(x - 2) + x" << "x";
+    QTest::newRow("two absolute values and a root without value, unlike leaves")
+        << "xx*abs(x + 1)*abs(x - 2)*sqrt(-xx - 1) + 3*abs(x + 1)*abs(x - 2)*sqrt(-xx - 1)"
+           " + 2xx*abs(x + 1)*abs(x - 2)*sqrt(-xx - 1)"
+        << "3xx*abs(x + 1)*abs(x - 2)*sqrt(-xx - 1) + 3*abs(x + 1)*abs(x - 2)*sqrt(-xx - 1)";
+    QTest::newRow("three absolute values, one term combined twice")
+        << "2xxx*abs(x + 1)*abs(x - 2)*abs(x + 3) + xxx*abs(x + 1)*abs(x - 2)*abs(x + 3)"
+           " - 4xxx*abs(x + 1)*abs(x - 2)*abs(x + 3)"
+        << "-xxx*abs(x + 1)*abs(x - 2)*abs(x + 3)";
+    // A product's pass joins absolute values of equal arguments, however they are written: such terms
+    // take the general steps.
+    QTest::newRow("absolute values of equal arguments")
+        << "2x*abs(x + 1)*abs(1 + x) + 3x*abs(x + 1)*abs(1 + x)"
+        << "2x*abs(x + 1)*abs(1 + x) + 3x*abs(x + 1)*abs(1 + x)";
+    QTest::newRow("absolute values equal once factored")
+        << "2x*abs(xx - 1)*abs((x - 1)(x + 1)) + 3x*abs(xx - 1)*abs((x - 1)(x + 1))"
+        << "2x*abs(xx - 1)*abs((x - 1)(x + 1)) + 3x*abs(xx - 1)*abs((x - 1)(x + 1))";
     // Subscripts tell variables apart inside the function nodes too.
     QTest::newRow("roots of other subscripted variables")
         << "2x*sqrt(x_1 + 1) + 3x*sqrt(x_2 + 1)" << "2x*sqrt(x_1 + 1) + 3x*sqrt(x_2 + 1)";

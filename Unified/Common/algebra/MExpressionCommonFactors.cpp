@@ -174,9 +174,9 @@ void MoveFactor(MExpressionArray& from, int32_t i, MExpressionArray& to)
 
 // A term of a sum whose like-term combination can be read off its parts: leaves with exact real
 // coefficients in at most one letter, at most two of them, and function nodes of which no two are roots
-// or absolute values (which a product's pass would join), through nested products. The factored pass
-// lists such a term's factors as its leaves multiplied together followed by the factored copies of its
-// function nodes, each of the type it had, ordered as products are.
+// or absolute values of equal arguments (which a product's pass would join), through nested products.
+// The factored pass lists such a term's factors as its leaves multiplied together followed by the
+// factored copies of its function nodes, each of the type it had, ordered as products are.
 struct TermParts
 {
     NodeList leaves;
@@ -220,12 +220,11 @@ bool ReadTermParts(const MExpression& e, TermParts& parts)
     if (e.GetNodeType() != NodeProduct || !ListTermParts(e, parts, letter) || parts.leaves.empty() || parts.nodes.empty())
         return false;
     int roots = 0;
-    int absolutes = 0;
-    for (const MExpression* node : parts.nodes) {
+    for (const MExpression* node : parts.nodes)
         roots += node->GetNodeType() == NodeRoot ? 1 : 0;
-        absolutes += node->GetNodeType() == NodeAbs ? 1 : 0;
-    }
-    return roots <= 1 && absolutes <= 1;
+    // Two roots are joined whatever their radicands; absolute values only when their arguments are equal,
+    // which ListFactoredParts rules out.
+    return roots <= 1;
 }
 
 // The nodes other than leaves, products and quotients met in one combination of like terms, in classes
@@ -291,6 +290,43 @@ public:
         return entry.factored.get();
     }
 
+    // Whether the factored copy of class c is equal to the class's nodes field for field: the factored
+    // pass leaves them as they stand (the nodes of a combined term are factored copies already).
+    bool FactoredAsItStands(int32_t c)
+    {
+        Entry& entry = *m_entries[size_t(c)];
+        if (!entry.standingFound) {
+            entry.standingFound = true;
+            entry.standing = entry.encoded && entry.factored && PassMemo::IsEncodingOf(entry.original, *entry.factored);
+        }
+        return entry.standing;
+    }
+
+    // Whether the passes of a product keep the absolute values a and b (of classes c and d) apart: they
+    // join two of equal arguments, compared in the factored copies by the term's factored pass, in the
+    // original nodes by the standard pass of the term over the common factor, and one of each where that
+    // quotient cancels. Found once per pair of classes, as equality depends only on the encodings.
+    bool AbsoluteValuesApart(int32_t c, const MExpression& a, int32_t d, const MExpression& b)
+    {
+        if (c == d)
+            return false;
+        for (const Separation& s : m_separations) {
+            if ((s.c == c && s.d == d) || (s.c == d && s.d == c))
+                return s.apart;
+        }
+        const MExpression* fa = Factored(c, a);
+        const MExpression* fb = Factored(d, b);
+        const std::array<const MExpression*, 2> x{{a.GetChild(0), fa ? fa->GetChild(0) : nullptr}};
+        const std::array<const MExpression*, 2> y{{b.GetChild(0), fb ? fb->GetChild(0) : nullptr}};
+        bool apart = true;
+        for (const MExpression* u : x) {
+            for (const MExpression* v : y)
+                apart = apart && u && v && !u->IsEqual(*v);
+        }
+        m_separations.push_back({c, d, apart});
+        return apart;
+    }
+
     // IsIdentical of two factored copies, which live as long as the classes.
     bool Identical(const MExpression* a, const MExpression* b)
     {
@@ -316,6 +352,8 @@ private:
         double value = 0;
         bool factoredMade = false;
         std::unique_ptr<MExpression> factored;
+        bool standingFound = false;
+        bool standing = false;
     };
     struct Comparison
     {
@@ -325,7 +363,14 @@ private:
     };
     std::vector<std::unique_ptr<Entry>> m_entries;
     CoefficientFreeForm::KnownValues m_known;
+    struct Separation
+    {
+        int32_t c;
+        int32_t d;
+        bool apart;
+    };
     std::vector<Comparison> m_comparisons;
+    std::vector<Separation> m_separations;
     bool m_valuesByClass;
 };
 
@@ -350,6 +395,10 @@ public:
         return m_classes.ValuesByClass() ? m_classes.ValueOf(ClassOf(node), node, value) : m_classes.ValueOf(node, value);
     }
     const MExpression* Factored(const MExpression& node) { return m_classes.Factored(ClassOf(node), node); }
+    bool AbsoluteValuesApart(const MExpression& a, const MExpression& b)
+    {
+        return m_classes.AbsoluteValuesApart(ClassOf(a), a, ClassOf(b), b);
+    }
 
 private:
     NodeClasses& m_classes;
@@ -359,7 +408,8 @@ private:
 // The factors the factored pass lists for a term read by ReadTermParts: its leaves multiplied into one,
 // then the factored copies of its function nodes, other nodes first, then roots, then logarithms. False
 // when a copy changes its type or the leaves multiply to 1.
-bool ListFactoredParts(const TermParts& parts, TermNodes& factored, MTerm& leaf, NodeList& nodes)
+bool ListFactoredParts(const TermParts& parts, TermNodes& factored, MTerm& leaf, NodeList& nodes,
+                       NodeList& sources)
 {
     leaf = parts.leaves[0]->GetTerm();
     leaf.Normalize(MSimplifyMode::Standard);
@@ -373,22 +423,40 @@ bool ListFactoredParts(const TermParts& parts, TermNodes& factored, MTerm& leaf,
         return false;
     // ReadTermParts lets through one root at most.
     const MExpression* root = nullptr;
+    const MExpression* rootSource = nullptr;
     NodeList logs;
+    NodeList logSources;
     for (const MExpression* node : parts.nodes) {
         const MExpression* copy = factored.Factored(*node);
         if (!copy)
             return false;
-        if (copy->GetNodeType() == NodeRoot)
+        if (copy->GetNodeType() == NodeRoot) {
             root = copy;
-        else if (copy->GetNodeType() == NodeLog)
+            rootSource = node;
+        } else if (copy->GetNodeType() == NodeLog) {
             logs.push_back(copy);
-        else
+            logSources.push_back(node);
+        } else {
             nodes.push_back(copy);
+            sources.push_back(node);
+        }
     }
-    if (root)
+    // The product's pass joins absolute values of equal arguments: such terms take the general steps.
+    for (size_t i = 0; i < parts.nodes.size(); ++i) {
+        for (size_t j = i + 1; j < parts.nodes.size(); ++j) {
+            if (parts.nodes[i]->GetNodeType() == NodeAbs && parts.nodes[j]->GetNodeType() == NodeAbs
+                && !factored.AbsoluteValuesApart(*parts.nodes[i], *parts.nodes[j]))
+                return false;
+        }
+    }
+    if (root) {
         nodes.push_back(root);
-    for (const MExpression* log : logs)
-        nodes.push_back(log);
+        sources.push_back(rootSource);
+    }
+    for (size_t i = 0; i < logs.size(); ++i) {
+        nodes.push_back(logs[i]);
+        sources.push_back(logSources[i]);
+    }
     return true;
 }
 
@@ -455,6 +523,8 @@ struct FactoredTerm
     bool leafHashed = false;
     uint64_t leafHash = 0;
     NodeList nodes;
+    // The term's nodes the copies in nodes were made from.
+    NodeList sources;
 };
 
 const FactoredTerm& ReadFactoredTerm(FactoredTerm& term, const MExpression& e, TermNodes& factored)
@@ -462,7 +532,7 @@ const FactoredTerm& ReadFactoredTerm(FactoredTerm& term, const MExpression& e, T
     if (!term.read) {
         term.read = true;
         term.listed = ReadTermParts(e, term.parts);
-        term.readable = term.listed && ListFactoredParts(term.parts, factored, term.leaf, term.nodes);
+        term.readable = term.listed && ListFactoredParts(term.parts, factored, term.leaf, term.nodes, term.sources);
         term.leafHashed = term.readable && LikeTermHash(term.leaf, term.leafHash);
     }
     return term;
@@ -487,10 +557,30 @@ bool NodeTypesApart(const FactoredTerm& a, const FactoredTerm& b)
     return lacks(a.parts, b.parts) || lacks(b.parts, a.parts);
 }
 
+// Takes node out of the products of e, leaving its place empty; null when it is not a factor there.
+MExpression* DetachFactor(MExpression& e, const MExpression* node)
+{
+    if (e.GetNodeType() != NodeProduct)
+        return nullptr;
+    for (int32_t i = 0; i < e.GetChildCount(); ++i) {
+        MExpression* child = e.GetChild(i);
+        if (child == node)
+            return e.Children().SetAt(i, nullptr);
+        if (child && child->GetNodeType() == NodeProduct) {
+            if (MExpression* found = DetachFactor(*child, node))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
 // The combination of q and p read off their parts, as the general steps would make it; false when the
 // terms are not both of that shape or not like, and the general steps decide.
-bool CombineByParts(const MExpression& q, const FactoredTerm& a, const MExpression& p, const FactoredTerm& b,
-                    NodeClasses& classes, Combination& outcome, MExpression& combined)
+// A combination is written over q: q's nodes that are equal to their factored copies field for field
+// (the nodes of a combined term are factored copies already) are taken into it in place of copies, and q
+// is left with their places empty.
+bool CombineByParts(MExpression& q, const FactoredTerm& a, TermNodes& nodeClasses, const MExpression& p,
+                    const FactoredTerm& b, NodeClasses& classes, Combination& outcome, MExpression& combined)
 {
     if (!a.readable || !b.readable || a.nodes.size() != b.nodes.size())
         return false;
@@ -514,16 +604,6 @@ bool CombineByParts(const MExpression& q, const FactoredTerm& a, const MExpressi
     MTerm common;
     GreatestCommonTerm(common, leafA, leafB);
     const bool hasCommonLeaf = !common.IsEqual(MTerm::One);
-    MExpression g;
-    if (!hasCommonLeaf && nodesA.size() == 1) {
-        g = *nodesA[0];
-    } else {
-        g.SetNodeType(NodeProduct);
-        if (hasCommonLeaf)
-            g *= MExpression(common);
-        for (const MExpression* node : nodesA)
-            g *= *node;
-    }
     // The two ratios and their sum as leaves, when the common leaf divides both to constants.
     MTerm termR;
     MTerm termS;
@@ -539,6 +619,30 @@ bool CombineByParts(const MExpression& q, const FactoredTerm& a, const MExpressi
             return false;
         t = r + s;
         t.SimplifyNode(nullptr);
+    }
+    // g is made once the terms are known to combine, as it may take nodes out of q.
+    if (t.IsEqual(MExpression::Zero)) {
+        outcome = Combination::Cancelled;
+        return true;
+    }
+    MExpression g;
+    if (!hasCommonLeaf && nodesA.size() == 1) {
+        g = *nodesA[0];
+    } else {
+        g.SetNodeType(NodeProduct);
+        if (hasCommonLeaf)
+            g *= MExpression(common);
+        for (size_t i = 0; i < nodesA.size(); ++i) {
+            MExpression* taken = nullptr;
+            if (a.sources.size() == nodesA.size() && classes.FactoredAsItStands(nodeClasses.ClassOf(*a.sources[i])))
+                taken = DetachFactor(q, a.sources[i]);
+            if (taken) {
+                g.Children().Add(taken);
+                g.MarkDirty();
+            } else {
+                g *= *nodesA[i];
+            }
+        }
     }
     TakeSum(t, g, outcome, combined);
     return true;
@@ -930,7 +1034,7 @@ void MExpression::CombineLikeFunctionTerms()
             Combination outcome = Combination::Apart;
             Facts& x = *facts[size_t(j)];
             Facts& y = *facts[size_t(k)];
-            if (!CombineByParts(*q, ReadFactoredTerm(x.parts, *q, x.nodeClasses), *p,
+            if (!CombineByParts(*q, ReadFactoredTerm(x.parts, *q, x.nodeClasses), x.nodeClasses, *p,
                                 ReadFactoredTerm(y.parts, *p, y.nodeClasses), classes, outcome, sum)) {
                 if (NodeTypesApart(x.parts, y.parts) || FunctionNodeList::HaveDifferent(nodesOf(j), nodesOf(k))
                     || !formOf(j).Matches(formOf(k))) {
