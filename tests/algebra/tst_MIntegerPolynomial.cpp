@@ -24,45 +24,6 @@ std::unique_ptr<MIntegerPolynomial> Make(const QList<int>& highestFirst)
     return p;
 }
 
-// The quadratic search without the test modulo small primes that may end it first: the factors found
-// and the return value to compare with FindQuadraticFactors (whose budget these rows never reach).
-bool SearchQuadraticFactors(MIntegerPolynomial& p, CPtrList& factors, int allowMiddleTerm)
-{
-    if (p.GetDegree() < 3)
-        return true;
-    int atMinusOne = 0;
-    int atOne = 0;
-    if (!p.Evaluate(-1, atMinusOne) || !p.Evaluate(1, atOne))
-        return false;
-    const auto inRange = [](int64_t v) {
-        return v >= -MIntegerPolynomial::RangeLimit && v <= MIntegerPolynomial::RangeLimit;
-    };
-    const std::vector<int64_t> atMinusOneValues = MIntegerPolynomial::PositiveDivisors(atMinusOne);
-    const std::vector<int64_t> constants = MIntegerPolynomial::SignedDivisors(p.Coefficient(0));
-    const std::vector<int64_t> atOneValues = MIntegerPolynomial::SignedDivisors(atOne);
-    for (const int64_t w : atMinusOneValues) {
-        for (const int64_t c : constants) {
-            for (const int64_t v : atOneValues) {
-                if (allowMiddleTerm == 0 && w != v)
-                    continue;
-                const int64_t twiceMinusA = 2 * c - w - v;
-                if (twiceMinusA == 0 || twiceMinusA % 2 != 0 || (w - v) % 2 != 0)
-                    continue;
-                const int64_t a = -twiceMinusA / 2;
-                const int64_t b = (v - w) / 2;
-                if (p.Coefficient(unsigned(p.GetDegree())) % a != 0 || !inRange(a) || !inRange(b) || !inRange(c))
-                    continue;
-                while (MIntegerPolynomial* factor = p.DivideByQuadratic(int(a), int(b), int(c))) {
-                    factors.AddTail(factor);
-                    if (p.GetDegree() < 3)
-                        return true;
-                }
-            }
-        }
-    }
-    return true;
-}
-
 class TestMIntegerPolynomial : public QObject
 {
     Q_OBJECT
@@ -427,7 +388,7 @@ void TestMIntegerPolynomial::quadraticSearchShortcut()
     const std::unique_ptr<MIntegerPolynomial> q = Make(coefficients);
     CPtrList found;
     CPtrList searched;
-    QCOMPARE(p->FindQuadraticFactors(found, allowMiddleTerm), SearchQuadraticFactors(*q, searched, allowMiddleTerm));
+    QCOMPARE(p->FindQuadraticFactors(found, allowMiddleTerm), q->FindQuadraticFactors(searched, allowMiddleTerm, false));
     QCOMPARE(Factors(found), Factors(searched));
     QCOMPARE(Text(*p), Text(*q));
 }

@@ -560,7 +560,7 @@ bool MIntegerPolynomial::FindLinearFactors(CPtrList& factors)
     return true;
 }
 
-bool MIntegerPolynomial::FindQuadraticFactors(CPtrList& factors, int allowMiddleTerm)
+bool MIntegerPolynomial::FindQuadraticFactors(CPtrList& factors, int allowMiddleTerm, bool modularTest)
 {
     if (m_degree < 3)
         return true;
@@ -569,7 +569,7 @@ bool MIntegerPolynomial::FindQuadraticFactors(CPtrList& factors, int allowMiddle
     if (!Evaluate(-1, atMinusOne) || !Evaluate(1, atOne))
         return false;
     // Without a quadratic factor the search below would find none and change nothing.
-    if (m_degree <= ModularTestDegree && !HasQuadraticFactorModuloTestPrimes(m_coefficients, m_degree))
+    if (modularTest && m_degree <= ModularTestDegree && !HasQuadraticFactorModuloTestPrimes(m_coefficients, m_degree))
         return true;
     // Q(-1) = w, Q(0) = c, Q(1) = v give Q = a x^2 + b x + c with a = (w + v)/2 - c, b = (v - w)/2.
     const std::vector<int64_t> atMinusOneValues = PositiveDivisors(atMinusOne);

@@ -58,7 +58,8 @@ public:
     // Rational roots as factors k x - d; false only for a quadratic with a negative discriminant.
     bool FindLinearFactors(CPtrList& factors);
     // Quadratic factors by their values at -1, 0 and 1; false when P(-1) or P(1) is out of range.
-    bool FindQuadraticFactors(CPtrList& factors, int allowMiddleTerm);
+    // modularTest false: the search runs even where small primes show there is no quadratic factor.
+    bool FindQuadraticFactors(CPtrList& factors, int allowMiddleTerm, bool modularTest = true);
     // Splits a polynomial in x^m with only the powers 0, m and 2m; true when it split.
     bool FactorBiquadratic(CPtrList& factors, int bound, int allowMiddleTerm);
     // Common factor, then (coefficients within the bound, or bound <= 0) the searches; always true.
