@@ -148,6 +148,14 @@ bool TreeWords(const MExpression& node, Words& words)
     return true;
 }
 
+// Whether a code can be the node's by its first node's type, state, angle unit and child count (the
+// words OwnWords gives them); a cheap test before the walk that would find the difference.
+bool RootMayMatch(const std::vector<uint64_t>& code, const MExpression& node)
+{
+    return code.size() >= NodeWords && code[0] == Fold(node.GetNodeType(), node.GetState())
+        && code[3] == Fold(node.GetAngleUnit(), node.GetChildCount());
+}
+
 // Writes the words into a buffer grown as needed; counts the nodes and hashes the words as they come.
 // Of a node's own words only those that tell most trees apart are mixed (type and state, child count,
 // coefficient): equal codes still hash alike, and a collision costs only a comparison.
@@ -270,10 +278,11 @@ PassMemo::PassMemo(const MExpression& node, const MSimplifyOptions* options, int
     if (!always) {
         const bool function = IsFunctionOfArgument(node);
         const bool trialRoot = !function && t_trialDepth == m_entryDepth;
-        if (!function && !trialRoot && t_keptCompounds == 0)
+        if (!function && !trialRoot && (t_keptCompounds == 0 || !IsCompoundType(node.GetNodeType())))
             return;
-        compound = !function && IsLargeCompound(node);
-        if (!function && !compound)
+        // Outside a trial the size is not counted: a node below it equals no large input.
+        compound = trialRoot && IsLargeCompound(node);
+        if (trialRoot && !compound)
             return;
         keepable = function || trialRoot;
     }
@@ -292,11 +301,11 @@ PassMemo::PassMemo(const MExpression& node, const MSimplifyOptions* options, int
     context.options = m_options;
     if (!keepable) {
         // Nothing is kept from here, so the node is not encoded: it is compared, word by word as the walk
-        // comes, with the few kept inputs it can equal. An input equal to the node has its type and node
-        // count, so it is large too. Two kept for one input and context (a pass that met a copy of its own
+        // comes, with the few kept inputs it can equal: an input equal to the node has its type and node
+        // count, so only large ones, and only when the node is large too. Two kept for one input and context (a pass that met a copy of its own
         // input) came from the same pass on equal fields, so either may be handed out.
         for (const KeptResult* kept : t_largeInputs) {
-            if (kept->context == context && ::IsEncodingOf(kept->input, node)) {
+            if (RootMayMatch(kept->input, node) && kept->context == context && ::IsEncodingOf(kept->input, node)) {
                 if (m_entryDepth + kept->depthUsed > SimplifyNesting::MaxDepth)
                     return;
                 m_kept = kept->result.get();
