@@ -302,8 +302,9 @@ PassMemo::PassMemo(const MExpression& node, const MSimplifyOptions* options, int
     if (!keepable) {
         // Nothing is kept from here, so the node is not encoded: it is compared, word by word as the walk
         // comes, with the few kept inputs it can equal: an input equal to the node has its type and node
-        // count, so only large ones, and only when the node is large too. Two kept for one input and context (a pass that met a copy of its own
-        // input) came from the same pass on equal fields, so either may be handed out.
+        // count, so only large ones, and only when the node is large too. Two kept for one input and
+        // context (a pass that met a copy of its own input) came from the same pass on equal fields, so
+        // either may be handed out.
         for (const KeptResult* kept : t_largeInputs) {
             if (RootMayMatch(kept->input, node) && kept->context == context && ::IsEncodingOf(kept->input, node)) {
                 if (m_entryDepth + kept->depthUsed > SimplifyNesting::MaxDepth)
