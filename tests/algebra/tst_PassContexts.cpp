@@ -42,6 +42,8 @@ private slots:
     void encodingsTellShapesApart_data();
     void encodingsTellShapesApart();
     void missingChildIsNotEncoded();
+    void keptLargeSumOnlyForItsEqual_data();
+    void keptLargeSumOnlyForItsEqual();
 };
 
 void TestPassContexts::noRecordIsTheDefaultRecord_data()
@@ -129,6 +131,47 @@ void TestPassContexts::missingChildIsNotEncoded()
     std::vector<uint64_t> code;
     QVERIFY(!PassMemo::Encode(e, code));
     QVERIFY(!PassMemo::IsEncodingOf(code, e));
+}
+
+namespace {
+
+// Twelve sines of x + k, k = first, ...: more nodes than a large sum needs.
+std::string SumOfSines(int first, int last)
+{
+    std::string text;
+    for (int k = first; k < first + 11; ++k)
+        text += "sin(x + " + std::to_string(k) + ") + ";
+    return text + "sin(x + " + std::to_string(last) + ")";
+}
+
+} // namespace
+
+void TestPassContexts::keptLargeSumOnlyForItsEqual_data()
+{
+    QTest::addColumn<QString>("other");
+    // The look-ups outside a trial compare with the kept large inputs without encoding: the one equal
+    // is handed its result, those that differ only below the first node are not.
+    QTest::newRow("equal") << QString::fromStdString(SumOfSines(1, 12));
+    QTest::newRow("last term differs") << QString::fromStdString(SumOfSines(1, 13));
+    QTest::newRow("first term differs") << QString::fromStdString(SumOfSines(2, 12));
+}
+
+void TestPassContexts::keptLargeSumOnlyForItsEqual()
+{
+    QFETCH(QString, other);
+    const std::string kept = SumOfSines(1, 12);
+    const std::string input = other.toStdString();
+    MExpression alone(input.c_str());
+    alone.SimplifyNode(nullptr);
+    const SimplifyNesting level;
+    {
+        const PassMemo::Trial trial;
+        MExpression e(kept.c_str());
+        e.SimplifyNode(nullptr);
+    }
+    MExpression e(input.c_str());
+    e.SimplifyNode(nullptr);
+    QCOMPARE(std::string(static_cast<const char*>(e.ToText())), std::string(static_cast<const char*>(alone.ToText())));
 }
 
 WS_TEST_GUILESS_MAIN(TestPassContexts)

@@ -52,6 +52,9 @@ thread_local std::unordered_multimap<uint64_t, KeptResult> t_kept;
 thread_local size_t t_keptNodes = 0;
 // Large compound results kept, and the nesting depth at which a trial pass was asked for (-1: none).
 thread_local size_t t_keptCompounds = 0;
+// The kept results whose inputs are large sums, products or quotients, in the order kept: the only ones
+// a look-up that keeps nothing can hit. The map's nodes stay where they are until Forget.
+thread_local std::vector<const KeptResult*> t_largeInputs;
 thread_local int t_trialDepth = -1;
 
 inline uint64_t DoubleBits(double value)
@@ -83,11 +86,14 @@ bool IsFunctionOfArgument(const MExpression& node)
 // Sums, products and quotients of many nodes, whose passes expand and collect at length.
 constexpr int LargeCompoundNodes = 48;
 
+bool IsCompoundType(int32_t type)
+{
+    return type == NodeSum || type == NodeProduct || type == NodeQuotient;
+}
+
 bool IsLargeCompound(const MExpression& node)
 {
-    const int32_t type = node.GetNodeType();
-    return (type == NodeSum || type == NodeProduct || type == NodeQuotient)
-        && node.NodeCountUpTo(LargeCompoundNodes) >= LargeCompoundNodes;
+    return IsCompoundType(node.GetNodeType()) && node.NodeCountUpTo(LargeCompoundNodes) >= LargeCompoundNodes;
 }
 
 // Every field that a pass reads, node by node in order, each field whole: two trees have equal words
@@ -140,6 +146,14 @@ bool TreeWords(const MExpression& node, Words& words)
             return false;
     }
     return true;
+}
+
+// Whether a code can be the node's by its first node's type, state, angle unit and child count (the
+// words OwnWords gives them); a cheap test before the walk that would find the difference.
+bool RootMayMatch(const std::vector<uint64_t>& code, const MExpression& node)
+{
+    return code.size() >= NodeWords && code[0] == Fold(node.GetNodeType(), node.GetState())
+        && code[3] == Fold(node.GetAngleUnit(), node.GetChildCount());
 }
 
 // Writes the words into a buffer grown as needed; counts the nodes and hashes the words as they come.
@@ -264,10 +278,11 @@ PassMemo::PassMemo(const MExpression& node, const MSimplifyOptions* options, int
     if (!always) {
         const bool function = IsFunctionOfArgument(node);
         const bool trialRoot = !function && t_trialDepth == m_entryDepth;
-        if (!function && !trialRoot && t_keptCompounds == 0)
+        if (!function && !trialRoot && (t_keptCompounds == 0 || !IsCompoundType(node.GetNodeType())))
             return;
-        compound = !function && IsLargeCompound(node);
-        if (!function && !compound)
+        // Outside a trial the size is not counted: a node below it equals no large input.
+        compound = trialRoot && IsLargeCompound(node);
+        if (trialRoot && !compound)
             return;
         keepable = function || trialRoot;
     }
@@ -278,6 +293,29 @@ PassMemo::PassMemo(const MExpression& node, const MSimplifyOptions* options, int
     // the quotient rules (no record) and the passes of the caller (a default record) meet here.
     m_hasOptions = true;
     m_options = options ? *options : MSimplifyOptions();
+    Context context;
+    context.pass = pass;
+    context.extractionDepth = m_extractionDepth;
+    context.derivativeDepth = m_derivativeDepth;
+    context.hasOptions = m_hasOptions;
+    context.options = m_options;
+    if (!keepable) {
+        // Nothing is kept from here, so the node is not encoded: it is compared, word by word as the walk
+        // comes, with the few kept inputs it can equal: an input equal to the node has its type and node
+        // count, so only large ones, and only when the node is large too. Two kept for one input and
+        // context (a pass that met a copy of its own input) came from the same pass on equal fields, so
+        // either may be handed out.
+        for (const KeptResult* kept : t_largeInputs) {
+            if (RootMayMatch(kept->input, node) && kept->context == context && ::IsEncodingOf(kept->input, node)) {
+                if (m_entryDepth + kept->depthUsed > SimplifyNesting::MaxDepth)
+                    return;
+                m_kept = kept->result.get();
+                SimplifyNesting::SetHighWater(m_entryDepth + kept->depthUsed);
+                return;
+            }
+        }
+        return;
+    }
     uint64_t h = uint64_t(uint32_t(pass));
     MixHashWord(h, uint64_t(uint32_t(m_extractionDepth)) | uint64_t(uint32_t(m_derivativeDepth)) << 32);
     for (int32_t field : {m_options.rationalExponentsToRoots, m_options.distributePowers, m_options.powersIntoTerms,
@@ -297,12 +335,6 @@ PassMemo::PassMemo(const MExpression& node, const MSimplifyOptions* options, int
     m_hash = append.hash ^ append.hash >> 29;
     m_size = append.nodes;
     m_eligible = true;
-    Context context;
-    context.pass = pass;
-    context.extractionDepth = m_extractionDepth;
-    context.derivativeDepth = m_derivativeDepth;
-    context.hasOptions = m_hasOptions;
-    context.options = m_options;
     const auto range = t_kept.equal_range(m_hash);
     for (auto it = range.first; it != range.second; ++it) {
         const KeptResult& kept = it->second;
@@ -318,8 +350,9 @@ PassMemo::PassMemo(const MExpression& node, const MSimplifyOptions* options, int
         return;
     }
     // Keep would turn the result away once the bound is reached: the input is not encoded.
-    if (keepable && t_keptNodes + 2 * m_size <= MaxKeptNodes) {
+    if (t_keptNodes + 2 * m_size <= MaxKeptNodes) {
         m_compound = compound;
+        m_largeInput = IsCompoundType(node.GetNodeType()) && m_size >= size_t(LargeCompoundNodes);
         m_keepable = true;
         m_input.assign(words, words + count);
     }
@@ -348,7 +381,9 @@ void PassMemo::Keep(const MExpression& node, const MSimplifyOptions* options)
     kept.input = std::move(m_input);
     kept.result.reset(new MExpression(node));
     kept.depthUsed = SimplifyNesting::HighWater() - m_entryDepth;
-    t_kept.emplace(m_hash, std::move(kept));
+    const auto at = t_kept.emplace(m_hash, std::move(kept));
+    if (m_largeInput)
+        t_largeInputs.push_back(&at->second);
     t_keptNodes += 2 * m_size;
     if (m_compound)
         ++t_keptCompounds;
@@ -370,6 +405,7 @@ void PassMemo::Forget()
     if (t_kept.empty())
         return;
     t_kept.clear();
+    t_largeInputs.clear();
     t_keptNodes = 0;
     t_keptCompounds = 0;
 }

@@ -63,6 +63,7 @@ private:
     int32_t m_derivativeDepth = 0;
     bool m_hasOptions = false;
     bool m_compound = false;
+    bool m_largeInput = false;
     MSimplifyOptions m_options;
     int m_entryDepth = 0;
     int m_outerHighWater = 0;
