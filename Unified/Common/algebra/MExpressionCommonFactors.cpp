@@ -525,6 +525,9 @@ struct FactoredTerm
     NodeList nodes;
     // The term's nodes the copies in nodes were made from.
     NodeList sources;
+    // The types of the parts' nodes as a set, when they all fit in it.
+    bool typesKnown = false;
+    uint64_t types = 0;
 };
 
 const FactoredTerm& ReadFactoredTerm(FactoredTerm& term, const MExpression& e, TermNodes& factored)
@@ -534,6 +537,12 @@ const FactoredTerm& ReadFactoredTerm(FactoredTerm& term, const MExpression& e, T
         term.listed = ReadTermParts(e, term.parts);
         term.readable = term.listed && ListFactoredParts(term.parts, factored, term.leaf, term.nodes, term.sources);
         term.leafHashed = term.readable && LikeTermHash(term.leaf, term.leafHash);
+        term.typesKnown = term.listed;
+        for (size_t i = 0; i < term.parts.nodes.size() && term.typesKnown; ++i) {
+            const int32_t type = term.parts.nodes[i]->GetNodeType();
+            term.typesKnown = type >= 0 && type < 64;
+            term.types |= term.typesKnown ? uint64_t(1) << type : 0;
+        }
     }
     return term;
 }
@@ -544,6 +553,9 @@ bool NodeTypesApart(const FactoredTerm& a, const FactoredTerm& b)
 {
     if (!a.listed || !b.listed)
         return false;
+    // One lacks a type of the other exactly when their sets of types differ.
+    if (a.typesKnown && b.typesKnown)
+        return a.types != b.types;
     const auto lacks = [](const TermParts& x, const TermParts& y) {
         for (const MExpression* node : x.nodes) {
             bool found = false;
@@ -645,6 +657,26 @@ bool CombineByParts(MExpression& q, const FactoredTerm& a, TermNodes& nodeClasse
         }
     }
     TakeSum(t, g, outcome, combined);
+    return true;
+}
+
+// Whether the pair's steps below find the two terms, read already, apart at once: CombineByParts for the
+// same factored copies (which Identical passes without a comparison) and leaves of different classes, the
+// general steps for node types that differ where CombineByParts does not apply. Most pairs of an expanded
+// product's terms are such, and each term meets every other.
+bool ApartByParts(const FactoredTerm& a, const FactoredTerm& b)
+{
+    if (!a.read || !b.read)
+        return false;
+    // CombineByParts leaves such a pair to the general steps, which begin by comparing the node types.
+    if (!a.readable || !b.readable || a.nodes.size() != b.nodes.size())
+        return NodeTypesApart(a, b);
+    if (!a.leafHashed || !b.leafHashed || a.leafHash == b.leafHash)
+        return false;
+    for (size_t i = 0; i < a.nodes.size(); ++i) {
+        if (a.nodes[i] != b.nodes[i])
+            return false;
+    }
     return true;
 }
 
@@ -1034,6 +1066,10 @@ void MExpression::CombineLikeFunctionTerms()
             Combination outcome = Combination::Apart;
             Facts& x = *facts[size_t(j)];
             Facts& y = *facts[size_t(k)];
+            if (ApartByParts(x.parts, y.parts)) {
+                ++k;
+                continue;
+            }
             if (!CombineByParts(*q, ReadFactoredTerm(x.parts, *q, x.nodeClasses), x.nodeClasses, *p,
                                 ReadFactoredTerm(y.parts, *p, y.nodeClasses), classes, outcome, sum)) {
                 if (NodeTypesApart(x.parts, y.parts) || FunctionNodeList::HaveDifferent(nodesOf(j), nodesOf(k))
