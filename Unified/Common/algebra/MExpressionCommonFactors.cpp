@@ -145,6 +145,11 @@ public:
         }
         ++m_size;
     }
+    void clear()
+    {
+        m_heap.clear();
+        m_size = 0;
+    }
     size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
     const T* begin() const { return m_size <= N ? m_inline.data() : m_heap.data(); }
@@ -290,6 +295,21 @@ public:
         return entry.factored.get();
     }
 
+    // The class of class c's factored copy, and so of every copy of that (a copy has its fields), or -1
+    // when the copy has no encoding and so no class of its own.
+    int32_t FactoredClass(int32_t c)
+    {
+        Entry& entry = *m_entries[size_t(c)];
+        if (!entry.factoredClassFound && entry.factoredMade) {
+            entry.factoredClassFound = true;
+            if (entry.factored) {
+                const int32_t f = ClassOf(*entry.factored);
+                entry.factoredClass = m_entries[size_t(f)]->encoded ? f : -1;
+            }
+        }
+        return entry.factoredClassFound ? entry.factoredClass : -1;
+    }
+
     // Whether the factored copy of class c is equal to the class's nodes field for field: the factored
     // pass leaves them as they stand (the nodes of a combined term are factored copies already).
     bool FactoredAsItStands(int32_t c)
@@ -354,6 +374,8 @@ private:
         std::unique_ptr<MExpression> factored;
         bool standingFound = false;
         bool standing = false;
+        bool factoredClassFound = false;
+        int32_t factoredClass = -1;
     };
     struct Comparison
     {
@@ -394,6 +416,9 @@ public:
     {
         return m_classes.ValuesByClass() ? m_classes.ValueOf(ClassOf(node), node, value) : m_classes.ValueOf(node, value);
     }
+    // The class of a node known without a look-up: one another term gave over as it stood, or a copy of a
+    // class's factored copy.
+    void Know(const MExpression& node, int32_t c) { m_known.push_back({&node, c}); }
     const MExpression* Factored(const MExpression& node) { return m_classes.Factored(ClassOf(node), node); }
     bool AbsoluteValuesApart(const MExpression& a, const MExpression& b)
     {
@@ -590,9 +615,14 @@ MExpression* DetachFactor(MExpression& e, const MExpression* node)
 // terms are not both of that shape or not like, and the general steps decide.
 // A combination is written over q: q's nodes that are equal to their factored copies field for field
 // (the nodes of a combined term are factored copies already) are taken into it in place of copies, and q
-// is left with their places empty.
+// is left with their places empty. The combined term's nodes are those or copies of factored copies,
+// whose classes are known: they are listed in carried, and the combined term is read without looking
+// them up.
+using CarriedClasses = ShortList<std::pair<const MExpression*, int32_t>, 4>;
+
 bool CombineByParts(MExpression& q, const FactoredTerm& a, TermNodes& nodeClasses, const MExpression& p,
-                    const FactoredTerm& b, NodeClasses& classes, Combination& outcome, MExpression& combined)
+                    const FactoredTerm& b, NodeClasses& classes, Combination& outcome, MExpression& combined,
+                    CarriedClasses& carried)
 {
     if (!a.readable || !b.readable || a.nodes.size() != b.nodes.size())
         return false;
@@ -638,7 +668,8 @@ bool CombineByParts(MExpression& q, const FactoredTerm& a, TermNodes& nodeClasse
         return true;
     }
     MExpression g;
-    if (!hasCommonLeaf && nodesA.size() == 1) {
+    const bool single = !hasCommonLeaf && nodesA.size() == 1;
+    if (single) {
         g = *nodesA[0];
     } else {
         g.SetNodeType(NodeProduct);
@@ -646,17 +677,31 @@ bool CombineByParts(MExpression& q, const FactoredTerm& a, TermNodes& nodeClasse
             g *= MExpression(common);
         for (size_t i = 0; i < nodesA.size(); ++i) {
             MExpression* taken = nullptr;
-            if (a.sources.size() == nodesA.size() && classes.FactoredAsItStands(nodeClasses.ClassOf(*a.sources[i])))
-                taken = DetachFactor(q, a.sources[i]);
+            int32_t c = -1;
+            if (a.sources.size() == nodesA.size()) {
+                c = nodeClasses.ClassOf(*a.sources[i]);
+                if (classes.FactoredAsItStands(c))
+                    taken = DetachFactor(q, a.sources[i]);
+            }
             if (taken) {
+                carried.push_back({taken, c});
                 g.Children().Add(taken);
                 g.MarkDirty();
             } else {
                 g *= *nodesA[i];
+                const int32_t f = c >= 0 ? classes.FactoredClass(c) : -1;
+                if (f >= 0)
+                    carried.push_back({g.GetChild(g.GetChildCount() - 1), f});
             }
         }
     }
     TakeSum(t, g, outcome, combined);
+    // The copy in g moved into the product with its fields.
+    if (single && a.sources.size() == 1) {
+        const int32_t f = classes.FactoredClass(nodeClasses.ClassOf(*a.sources[0]));
+        if (f >= 0)
+            carried.push_back({combined.GetChild(1), f});
+    }
     return true;
 }
 
@@ -1046,6 +1091,7 @@ void MExpression::CombineLikeFunctionTerms()
     };
     // What a pair combines to; one for all pairs, most of which combine to nothing.
     MExpression sum;
+    CarriedClasses carried;
     // Past the work bound the outermost call gives its input back: the pairs left would be compared for nothing.
     for (int32_t j = 0; j < m_children.GetCount() && !SimplifyNesting::Tripped();) {
         MExpression* q = m_children.At(j);
@@ -1070,8 +1116,9 @@ void MExpression::CombineLikeFunctionTerms()
                 ++k;
                 continue;
             }
+            carried.clear();
             if (!CombineByParts(*q, ReadFactoredTerm(x.parts, *q, x.nodeClasses), x.nodeClasses, *p,
-                                ReadFactoredTerm(y.parts, *p, y.nodeClasses), classes, outcome, sum)) {
+                                ReadFactoredTerm(y.parts, *p, y.nodeClasses), classes, outcome, sum, carried)) {
                 if (NodeTypesApart(x.parts, y.parts) || FunctionNodeList::HaveDifferent(nodesOf(j), nodesOf(k))
                     || !formOf(j).Matches(formOf(k))) {
                     ++k;
@@ -1101,6 +1148,10 @@ void MExpression::CombineLikeFunctionTerms()
             facts.erase(facts.begin() + k);
             facts[size_t(j)] = newFacts();
             facts[size_t(j)]->qualified = qualifies(q);
+            // The nodes q's combination took over stand unchanged, and its copies have the fields of the
+            // factored copies they were made from.
+            for (const auto& known : carried)
+                facts[size_t(j)]->nodeClasses.Know(*known.first, known.second);
             combined = true;
         }
         if (qGone)
