@@ -151,6 +151,20 @@ void TestCommonFactors::combineLikeFunctionTerms_data()
     QTest::newRow("factored copies, one term combined twice")
         << "2x*abs(xx - 1)*sqrt(xx + 3x + 2) + 3x*abs(xx - 1)*sqrt(xx + 3x + 2) - 4x*abs(xx - 1)*sqrt(xx + 3x + 2)"
         << "x*abs((x - 1)(x + 1))*sqrt((x + 2)(x + 1))";
+    // A combined term is read with the classes its nodes came with: combined again, and met by a node
+    // written as their factored copy, it gives what reading it afresh would.
+    QTest::newRow("combined term meets a factored copy as written")
+        << "2x*abs(xx - 1) + 3x*abs(xx - 1) + 4x*abs((x - 1)(x + 1))" << "9x*abs((x - 1)(x + 1))";
+    QTest::newRow("no common leaf, one term combined twice")
+        << "2*abs(xx - 1) + 3*abs(xx - 1) + 4*abs(xx - 1) + x*abs(xx - 1)"
+        << "9*abs((x - 1)(x + 1)) + x*abs(xx - 1)";
+    QTest::newRow("root without value, one term combined twice")
+        << "2*sqrt(-xx - 1) + 3*sqrt(-xx - 1) + 4*sqrt(-xx - 1) + 2*sqrt((-1)(xx + 1))"
+        << "9*sqrt(-xx - 1) + 2*sqrt((-1)(xx + 1))";
+    QTest::newRow("two chains of like terms")
+        << "2x*abs(xx - 1)*sqrt(xx + 3x + 2) + 3*abs(xx - 1)*sqrt(xx + 3x + 2) + 4x*abs(xx - 1)*sqrt(xx + 3x + 2)"
+           " + 5*abs(xx - 1)*sqrt(xx + 3x + 2) + x*abs((x - 1)(x + 1))*sqrt(xx + 3x + 2)"
+        << "7x*abs((x - 1)(x + 1))*sqrt((x + 2)(x + 1)) + 8*abs((x - 1)(x + 1))*sqrt((x + 2)(x + 1))";
     QTest::newRow("root without value, unlike leaves")
         << "xx*sqrt(-xx - 1) + 3*sqrt(-xx - 1) + 2xx*sqrt(-xx - 1)" << "3xx*sqrt(-xx - 1) + 3*sqrt(-xx - 1)";
     // Also with several absolute values, of unequal arguments.

@@ -145,6 +145,11 @@ public:
         }
         ++m_size;
     }
+    void clear()
+    {
+        m_heap.clear();
+        m_size = 0;
+    }
     size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
     const T* begin() const { return m_size <= N ? m_inline.data() : m_heap.data(); }
@@ -290,6 +295,21 @@ public:
         return entry.factored.get();
     }
 
+    // The class of class c's factored copy, and so of every copy of that (a copy has its fields), or -1
+    // when the copy has no encoding and so no class of its own.
+    int32_t FactoredClass(int32_t c)
+    {
+        Entry& entry = *m_entries[size_t(c)];
+        if (!entry.factoredClassFound && entry.factoredMade) {
+            entry.factoredClassFound = true;
+            if (entry.factored) {
+                const int32_t f = ClassOf(*entry.factored);
+                entry.factoredClass = m_entries[size_t(f)]->encoded ? f : -1;
+            }
+        }
+        return entry.factoredClassFound ? entry.factoredClass : -1;
+    }
+
     // Whether the factored copy of class c is equal to the class's nodes field for field: the factored
     // pass leaves them as they stand (the nodes of a combined term are factored copies already).
     bool FactoredAsItStands(int32_t c)
@@ -354,6 +374,8 @@ private:
         std::unique_ptr<MExpression> factored;
         bool standingFound = false;
         bool standing = false;
+        bool factoredClassFound = false;
+        int32_t factoredClass = -1;
     };
     struct Comparison
     {
@@ -394,6 +416,9 @@ public:
     {
         return m_classes.ValuesByClass() ? m_classes.ValueOf(ClassOf(node), node, value) : m_classes.ValueOf(node, value);
     }
+    // The class of a node known without a look-up: one another term gave over as it stood, or a copy of a
+    // class's factored copy.
+    void Know(const MExpression& node, int32_t c) { m_known.push_back({&node, c}); }
     const MExpression* Factored(const MExpression& node) { return m_classes.Factored(ClassOf(node), node); }
     bool AbsoluteValuesApart(const MExpression& a, const MExpression& b)
     {
@@ -525,6 +550,9 @@ struct FactoredTerm
     NodeList nodes;
     // The term's nodes the copies in nodes were made from.
     NodeList sources;
+    // The types of the parts' nodes as a set, when they all fit in it.
+    bool typesKnown = false;
+    uint64_t types = 0;
 };
 
 const FactoredTerm& ReadFactoredTerm(FactoredTerm& term, const MExpression& e, TermNodes& factored)
@@ -534,6 +562,12 @@ const FactoredTerm& ReadFactoredTerm(FactoredTerm& term, const MExpression& e, T
         term.listed = ReadTermParts(e, term.parts);
         term.readable = term.listed && ListFactoredParts(term.parts, factored, term.leaf, term.nodes, term.sources);
         term.leafHashed = term.readable && LikeTermHash(term.leaf, term.leafHash);
+        term.typesKnown = term.listed;
+        for (size_t i = 0; i < term.parts.nodes.size() && term.typesKnown; ++i) {
+            const int32_t type = term.parts.nodes[i]->GetNodeType();
+            term.typesKnown = type >= 0 && type < 64;
+            term.types |= term.typesKnown ? uint64_t(1) << type : 0;
+        }
     }
     return term;
 }
@@ -544,6 +578,9 @@ bool NodeTypesApart(const FactoredTerm& a, const FactoredTerm& b)
 {
     if (!a.listed || !b.listed)
         return false;
+    // One lacks a type of the other exactly when their sets of types differ.
+    if (a.typesKnown && b.typesKnown)
+        return a.types != b.types;
     const auto lacks = [](const TermParts& x, const TermParts& y) {
         for (const MExpression* node : x.nodes) {
             bool found = false;
@@ -578,9 +615,14 @@ MExpression* DetachFactor(MExpression& e, const MExpression* node)
 // terms are not both of that shape or not like, and the general steps decide.
 // A combination is written over q: q's nodes that are equal to their factored copies field for field
 // (the nodes of a combined term are factored copies already) are taken into it in place of copies, and q
-// is left with their places empty.
+// is left with their places empty. The combined term's nodes are those or copies of factored copies,
+// whose classes are known: they are listed in carried, and the combined term is read without looking
+// them up.
+using CarriedClasses = ShortList<std::pair<const MExpression*, int32_t>, 4>;
+
 bool CombineByParts(MExpression& q, const FactoredTerm& a, TermNodes& nodeClasses, const MExpression& p,
-                    const FactoredTerm& b, NodeClasses& classes, Combination& outcome, MExpression& combined)
+                    const FactoredTerm& b, NodeClasses& classes, Combination& outcome, MExpression& combined,
+                    CarriedClasses& carried)
 {
     if (!a.readable || !b.readable || a.nodes.size() != b.nodes.size())
         return false;
@@ -626,7 +668,8 @@ bool CombineByParts(MExpression& q, const FactoredTerm& a, TermNodes& nodeClasse
         return true;
     }
     MExpression g;
-    if (!hasCommonLeaf && nodesA.size() == 1) {
+    const bool single = !hasCommonLeaf && nodesA.size() == 1;
+    if (single) {
         g = *nodesA[0];
     } else {
         g.SetNodeType(NodeProduct);
@@ -634,17 +677,51 @@ bool CombineByParts(MExpression& q, const FactoredTerm& a, TermNodes& nodeClasse
             g *= MExpression(common);
         for (size_t i = 0; i < nodesA.size(); ++i) {
             MExpression* taken = nullptr;
-            if (a.sources.size() == nodesA.size() && classes.FactoredAsItStands(nodeClasses.ClassOf(*a.sources[i])))
-                taken = DetachFactor(q, a.sources[i]);
+            int32_t c = -1;
+            if (a.sources.size() == nodesA.size()) {
+                c = nodeClasses.ClassOf(*a.sources[i]);
+                if (classes.FactoredAsItStands(c))
+                    taken = DetachFactor(q, a.sources[i]);
+            }
             if (taken) {
+                carried.push_back({taken, c});
                 g.Children().Add(taken);
                 g.MarkDirty();
             } else {
                 g *= *nodesA[i];
+                const int32_t f = c >= 0 ? classes.FactoredClass(c) : -1;
+                if (f >= 0)
+                    carried.push_back({g.GetChild(g.GetChildCount() - 1), f});
             }
         }
     }
     TakeSum(t, g, outcome, combined);
+    // The copy in g moved into the product with its fields.
+    if (single && a.sources.size() == 1) {
+        const int32_t f = classes.FactoredClass(nodeClasses.ClassOf(*a.sources[0]));
+        if (f >= 0)
+            carried.push_back({combined.GetChild(1), f});
+    }
+    return true;
+}
+
+// Whether the pair's steps below find the two terms, read already, apart at once: CombineByParts for the
+// same factored copies (which Identical passes without a comparison) and leaves of different classes, the
+// general steps for node types that differ where CombineByParts does not apply. Most pairs of an expanded
+// product's terms are such, and each term meets every other.
+bool ApartByParts(const FactoredTerm& a, const FactoredTerm& b)
+{
+    if (!a.read || !b.read)
+        return false;
+    // CombineByParts leaves such a pair to the general steps, which begin by comparing the node types.
+    if (!a.readable || !b.readable || a.nodes.size() != b.nodes.size())
+        return NodeTypesApart(a, b);
+    if (!a.leafHashed || !b.leafHashed || a.leafHash == b.leafHash)
+        return false;
+    for (size_t i = 0; i < a.nodes.size(); ++i) {
+        if (a.nodes[i] != b.nodes[i])
+            return false;
+    }
     return true;
 }
 
@@ -1014,6 +1091,7 @@ void MExpression::CombineLikeFunctionTerms()
     };
     // What a pair combines to; one for all pairs, most of which combine to nothing.
     MExpression sum;
+    CarriedClasses carried;
     // Past the work bound the outermost call gives its input back: the pairs left would be compared for nothing.
     for (int32_t j = 0; j < m_children.GetCount() && !SimplifyNesting::Tripped();) {
         MExpression* q = m_children.At(j);
@@ -1034,8 +1112,13 @@ void MExpression::CombineLikeFunctionTerms()
             Combination outcome = Combination::Apart;
             Facts& x = *facts[size_t(j)];
             Facts& y = *facts[size_t(k)];
+            if (ApartByParts(x.parts, y.parts)) {
+                ++k;
+                continue;
+            }
+            carried.clear();
             if (!CombineByParts(*q, ReadFactoredTerm(x.parts, *q, x.nodeClasses), x.nodeClasses, *p,
-                                ReadFactoredTerm(y.parts, *p, y.nodeClasses), classes, outcome, sum)) {
+                                ReadFactoredTerm(y.parts, *p, y.nodeClasses), classes, outcome, sum, carried)) {
                 if (NodeTypesApart(x.parts, y.parts) || FunctionNodeList::HaveDifferent(nodesOf(j), nodesOf(k))
                     || !formOf(j).Matches(formOf(k))) {
                     ++k;
@@ -1065,6 +1148,10 @@ void MExpression::CombineLikeFunctionTerms()
             facts.erase(facts.begin() + k);
             facts[size_t(j)] = newFacts();
             facts[size_t(j)]->qualified = qualifies(q);
+            // The nodes q's combination took over stand unchanged, and its copies have the fields of the
+            // factored copies they were made from.
+            for (const auto& known : carried)
+                facts[size_t(j)]->nodeClasses.Know(*known.first, known.second);
             combined = true;
         }
         if (qGone)
