@@ -91,14 +91,27 @@ bool MayBeOpposite(const MExpression& a, const MExpression& b)
     return b.GetNodeType() == NodeSum && b.GetChildCount() == a.GetChildCount();
 }
 
+// Whether a later pass of the part may start from this same tree. The factored pass of a sum flattens it
+// and unwraps a lone term before it passes the sum in the standard one, so that pass never meets a sum
+// holding a sum as it stands. A kept trial result no pass looks up is only copied and held, and while the
+// memo holds one it looks every large sum up.
+bool MayRepeatTrial(const MExpression& factor)
+{
+    if (factor.GetNodeType() != NodeSum || factor.GetState() == SimplifyStateFactored)
+        return true;
+    return factor.GetChildCount() > 1 && !factor.HasChildOfType(NodeSum);
+}
+
 // Working copies of the factors, each through the standard pass; a copy equal to 0 ends the list.
 void WorkingCopies(const std::vector<MExpression*>& factors, std::vector<std::unique_ptr<MExpression>>& copies)
 {
     for (MExpression* factor : factors) {
         std::unique_ptr<MExpression> copy(new MExpression(*factor));
-        {
+        if (MayRepeatTrial(*factor)) {
             // The part's own pass, later, often starts from this same tree.
             const PassMemo::Trial trial;
+            copy->SimplifyNode(nullptr);
+        } else {
             copy->SimplifyNode(nullptr);
         }
         if (copy->IsEqual(MExpression::Zero))
