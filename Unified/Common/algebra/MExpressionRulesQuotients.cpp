@@ -91,15 +91,18 @@ bool MayBeOpposite(const MExpression& a, const MExpression& b)
     return b.GetNodeType() == NodeSum && b.GetChildCount() == a.GetChildCount();
 }
 
-// Whether a later pass of the part may start from this same tree. The factored pass of a sum flattens it
-// and unwraps a lone term before it passes the sum in the standard one, so that pass never meets a sum
-// holding a sum as it stands. A kept trial result no pass looks up is only copied and held, and while the
-// memo holds one it looks every large sum up.
-bool MayRepeatTrial(const MExpression& factor)
+// Whether a factor's trial result is worth keeping for a later pass of the part. The factored pass of a sum
+// not yet passed flattens it and unwraps a lone term before it passes the sum in the standard one, so that
+// pass never meets a sum holding a sum as it stands. A sum in the factored form is met again by the
+// standard pass of the quotient's children, but passing it twice costs less than keeping it: while the memo
+// holds a large result it looks every large sum, product and quotient up, and a result no pass looks up
+// is only copied and held.
+bool KeepTrial(const MExpression& factor)
 {
-    if (factor.GetNodeType() != NodeSum || factor.GetState() == SimplifyStateFactored)
+    if (factor.GetNodeType() != NodeSum)
         return true;
-    return factor.GetChildCount() > 1 && !factor.HasChildOfType(NodeSum);
+    return factor.GetState() != SimplifyStateFactored && factor.GetChildCount() > 1
+        && !factor.HasChildOfType(NodeSum);
 }
 
 // Working copies of the factors, each through the standard pass; a copy equal to 0 ends the list.
@@ -107,7 +110,7 @@ void WorkingCopies(const std::vector<MExpression*>& factors, std::vector<std::un
 {
     for (MExpression* factor : factors) {
         std::unique_ptr<MExpression> copy(new MExpression(*factor));
-        if (MayRepeatTrial(*factor)) {
+        if (KeepTrial(*factor)) {
             // The part's own pass, later, often starts from this same tree.
             const PassMemo::Trial trial;
             copy->SimplifyNode(nullptr);
