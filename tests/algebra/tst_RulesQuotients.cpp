@@ -23,6 +23,7 @@ private slots:
     void cancelCommonFactors_data();
     void cancelCommonFactors();
     void cancelLeavesLeavesAndAlternateRules();
+    void sumHoldingASum();
     void rootRadicandsDivide();
     void zeroFactorEndsTheList();
     void powersAcrossTheBar();
@@ -128,6 +129,16 @@ void TestRulesQuotients::cancelLeavesLeavesAndAlternateRules()
     MExpression e("((x+1)(x-2))/((x-2)(x+3))");
     QVERIFY(!e.CancelCommonFactors(&alternate));
     VERIFY_IDENTICAL(e, "((x+1)(x-2))/((x-2)(x+3))");
+}
+
+void TestRulesQuotients::sumHoldingASum()
+{
+    // The trial pass of a sum holding a sum is not kept; its copy still meets the denominator's.
+    const MExpression inner = MExpression("x") + MExpression("y+1");
+    QCOMPARE(Describe(inner), QByteArray("sum(x,sum(y,1))"));
+    MExpression e = (inner * MExpression("x-2")) / MExpression("(1+y+x)(x+3)");
+    QVERIFY(e.CancelCommonFactors(nullptr));
+    QCOMPARE(Describe(e), QByteArray("quot(sum(x,-2),sum(x,3))"));
 }
 
 void TestRulesQuotients::rootRadicandsDivide()

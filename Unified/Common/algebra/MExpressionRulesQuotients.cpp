@@ -67,11 +67,15 @@ void DropUnitFactors(MExpression& side)
     side.UnwrapSingleChild();
 }
 
-MExpression SimplifiedCopy(const MExpression& e, MSimplifyOptions* options)
+// e through the standard pass: e itself when it is through it already, which the pass would leave as it
+// is, else a copy held by store.
+const MExpression& StandardForm(const MExpression& e, std::unique_ptr<MExpression>& store)
 {
-    MExpression copy(e);
-    copy.SimplifyNode(options);
-    return copy;
+    if (e.GetState() == SimplifyStateStandard)
+        return e;
+    store.reset(new MExpression(e));
+    store->SimplifyNode(nullptr);
+    return *store;
 }
 
 // (-1)·e through the standard pass.
@@ -91,19 +95,45 @@ bool MayBeOpposite(const MExpression& a, const MExpression& b)
     return b.GetNodeType() == NodeSum && b.GetChildCount() == a.GetChildCount();
 }
 
-// Working copies of the factors, each through the standard pass; a copy equal to 0 ends the list.
-void WorkingCopies(const std::vector<MExpression*>& factors, std::vector<std::unique_ptr<MExpression>>& copies)
+// Whether a factor's trial result is worth keeping for a later pass of the part. The factored pass of a sum
+// not yet passed flattens it and unwraps a lone term before it passes the sum in the standard one, so that
+// pass never meets a sum holding a sum as it stands. A sum in the factored form is met again by the
+// standard pass of the quotient's children, but passing it twice costs less than keeping it: while the memo
+// holds a large result it looks every large sum, product and quotient up, and a result no pass looks up
+// is only copied and held.
+bool KeepTrial(const MExpression& factor)
+{
+    if (factor.GetNodeType() != NodeSum)
+        return true;
+    return factor.GetState() != SimplifyStateFactored && factor.GetChildCount() > 1
+        && !factor.HasChildOfType(NodeSum);
+}
+
+// Working copies of the factors, each through the standard pass; a copy equal to 0 ends the list. A factor
+// already through the pass stands for its own copy, which the pass would leave as it is: the comparisons
+// read it before they rewrite it, and never after.
+void WorkingCopies(const std::vector<MExpression*>& factors, std::vector<const MExpression*>& copies,
+                   std::vector<std::unique_ptr<MExpression>>& owned)
 {
     for (MExpression* factor : factors) {
+        if (factor->GetState() == SimplifyStateStandard) {
+            if (factor->IsEqual(MExpression::Zero))
+                return;
+            copies.push_back(factor);
+            continue;
+        }
         std::unique_ptr<MExpression> copy(new MExpression(*factor));
-        {
+        if (KeepTrial(*factor)) {
             // The part's own pass, later, often starts from this same tree.
             const PassMemo::Trial trial;
+            copy->SimplifyNode(nullptr);
+        } else {
             copy->SimplifyNode(nullptr);
         }
         if (copy->IsEqual(MExpression::Zero))
             return;
-        copies.push_back(std::move(copy));
+        copies.push_back(copy.get());
+        owned.push_back(std::move(copy));
     }
 }
 
@@ -244,11 +274,14 @@ bool MExpression::CancelCommonFactors(MSimplifyOptions* options)
     if (top.size() == 1 && bottom.size() == 1) {
         // Unless d is a power, n is only compared with d and -d: a numerator apart from both in value
         // needs no pass.
-        const MExpression d = SimplifiedCopy(*denominator, nullptr);
+        // Both are read before the quotient changes, and never after.
+        std::unique_ptr<MExpression> heldDown;
+        std::unique_ptr<MExpression> heldUp;
+        const MExpression& d = StandardForm(*denominator, heldDown);
         const MExpression* copy = &d;
         if (!MayCancel(top, &copy, 1))
             return false;
-        const MExpression n = SimplifiedCopy(*numerator, nullptr);
+        const MExpression& n = StandardForm(*numerator, heldUp);
         if (n.IsEqual(d)) {
             // a/a is 1 except where a is 0.
             if (d.IsEqual(Zero))
@@ -336,22 +369,12 @@ bool MExpression::CancelCommonFactors(MSimplifyOptions* options)
         }
     }
 
-    std::vector<std::unique_ptr<MExpression>> topCopies;
-    std::vector<std::unique_ptr<MExpression>> bottomCopies;
-    WorkingCopies(bottom, bottomCopies);
-    if (!bottomCopies.empty()) {
-        const MExpression* copiesShort[8];
-        std::vector<const MExpression*> copiesLong;
-        const MExpression** copies = copiesShort;
-        if (bottomCopies.size() > 8) {
-            copiesLong.resize(bottomCopies.size());
-            copies = copiesLong.data();
-        }
-        for (size_t j = 0; j < bottomCopies.size(); ++j)
-            copies[j] = bottomCopies[j].get();
-        if (MayCancel(top, copies, bottomCopies.size()))
-            WorkingCopies(top, topCopies);
-    }
+    std::vector<const MExpression*> topCopies;
+    std::vector<const MExpression*> bottomCopies;
+    std::vector<std::unique_ptr<MExpression>> owned;
+    WorkingCopies(bottom, bottomCopies, owned);
+    if (!bottomCopies.empty() && MayCancel(top, bottomCopies.data(), bottomCopies.size()))
+        WorkingCopies(top, topCopies, owned);
     if (!topCopies.empty() && !bottomCopies.empty()) {
         std::vector<bool> topUsed(topCopies.size(), false);
         std::vector<bool> bottomUsed(bottomCopies.size(), false);
@@ -385,12 +408,12 @@ bool MExpression::CancelCommonFactors(MSimplifyOptions* options)
         // Powers of equal bases: b^m/b^n keeps the difference of the exponents on the side where it does
         // not lead negatively.
         for (size_t i = 0; i < topCopies.size(); ++i) {
-            if (topUsed[i] || !IsPowerNode(topCopies[i].get()))
+            if (topUsed[i] || !IsPowerNode(topCopies[i]))
                 continue;
             const MExpression* base = topCopies[i]->m_children.At(0);
             const MExpression* m = topCopies[i]->m_children.At(1);
             for (size_t j = 0; j < bottomCopies.size(); ++j) {
-                const MExpression* other = bottomCopies[j].get();
+                const MExpression* other = bottomCopies[j];
                 if (bottomUsed[j] || !IsPowerNode(other) || !other->m_children.At(0)->IsEqual(*base))
                     continue;
                 const MExpression* n = other->m_children.At(1);
