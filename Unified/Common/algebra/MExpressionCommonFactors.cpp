@@ -990,6 +990,32 @@ bool MinimumExponent(MExpression x, MExpression y, MExpression& result)
     return matched;
 }
 
+namespace {
+
+// The first value point, unless the term holds a root whose radicand is negative there: then the first
+// search point where the term has a value, if any. The radicand rules out most points at little cost.
+double ValuePointOf(const MExpression& term)
+{
+    const MExpression* radicand = EvenRootRadicand(term);
+    if (!radicand || RadicandHasValueAt(*radicand, ValuePoints[0]) || NegativeAtSearchPoints(*radicand))
+        return ValuePoints[0];
+    const std::vector<double>& points = SearchPoints();
+    for (size_t k = 0; k < points.size(); ++k) {
+        const size_t at = SearchPointIndex(k, points.size());
+        if (!RadicandHasValueAt(*radicand, points[at]))
+            continue;
+        const CoefficientFreeForm::AtPoint there(points[at]);
+        double value = 0;
+        if (CoefficientFreeForm::ValueOf(term, value)) {
+            FoundSearchPoint(at);
+            return points[at];
+        }
+    }
+    return ValuePoints[0];
+}
+
+} // namespace
+
 void MExpression::CombineLikeFunctionTerms()
 {
     if (m_type != NodeSum || !ContainsFunctionNode())
@@ -1030,30 +1056,13 @@ void MExpression::CombineLikeFunctionTerms()
         facts[size_t(i)]->qualified = qualifies(m_children.At(i));
     }
     // Values are taken where the first qualified term has one: the terms of a sum mostly share their
-    // function nodes, and so their domain. The first value point is passed over only for a root whose
-    // radicand is negative there; its radicand rules out most other points at little cost.
+    // function nodes, and so their domain.
     double point = ValuePoints[0];
     for (int32_t i = 0; i < m_children.GetCount(); ++i) {
-        if (!facts[size_t(i)]->qualified)
-            continue;
-        const MExpression& term = *m_children.At(i);
-        const MExpression* radicand = EvenRootRadicand(term);
-        double value = 0;
-        if (!radicand || (radicand->Evaluate(value, 'x', point) && value >= 0) || NegativeAtSearchPoints(*radicand))
+        if (facts[size_t(i)]->qualified) {
+            point = ValuePointOf(*m_children.At(i));
             break;
-        const std::vector<double>& points = SearchPoints();
-        for (size_t k = 0; k < points.size(); ++k) {
-            const size_t at = SearchPointIndex(k, points.size());
-            if (!(radicand->Evaluate(value, 'x', points[at]) && value >= 0))
-                continue;
-            const CoefficientFreeForm::AtPoint there(points[at]);
-            if (CoefficientFreeForm::ValueOf(term, value)) {
-                point = points[at];
-                FoundSearchPoint(at);
-                break;
-            }
         }
-        break;
     }
     const CoefficientFreeForm::AtPoint at(point);
     auto formOf = [&](int32_t i) -> const CoefficientFreeForm& {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -123,11 +124,11 @@ void WorkingCopies(const std::vector<MExpression*>& factors, std::vector<const M
             continue;
         }
         std::unique_ptr<MExpression> copy(new MExpression(*factor));
-        if (KeepTrial(*factor)) {
+        {
             // The part's own pass, later, often starts from this same tree.
-            const PassMemo::Trial trial;
-            copy->SimplifyNode(nullptr);
-        } else {
+            std::optional<PassMemo::Trial> trial;
+            if (KeepTrial(*factor))
+                trial.emplace();
             copy->SimplifyNode(nullptr);
         }
         if (copy->IsEqual(MExpression::Zero))
@@ -180,10 +181,8 @@ bool MayCancel(const std::vector<MExpression*>& top, const MExpression* const* b
         const size_t at = SearchPointIndex(k, count);
         const double x = points[at];
         bool defined = true;
-        for (size_t r = 0; r < roots && defined; ++r) {
-            double value = 0;
-            defined = radicands[r]->Evaluate(value, 'x', x) && value >= 0;
-        }
+        for (size_t r = 0; r < roots && defined; ++r)
+            defined = RadicandHasValueAt(*radicands[r], x);
         for (size_t j = 0; j < bottoms && defined; ++j)
             defined = bottomCopies[j]->Evaluate(down[j], 'x', x);
         for (size_t i = 0; i < top.size() && defined; ++i) {

@@ -385,8 +385,10 @@ bool CoefficientFreeForm::Matches(const CoefficientFreeForm& other) const
 
 namespace {
 
+constexpr double FirstValuePoint = 0.3712;
+
 // Where CoefficientFreeForm takes its values: the first of ValuePoints unless a sum asks for another.
-thread_local double t_valuePoint = 0.3712;
+thread_local double t_valuePoint = FirstValuePoint;
 
 // Powers of the first value point up to this exponent are kept, found once.
 constexpr int KeptPowers = 64;
@@ -494,7 +496,7 @@ bool CoefficientFreeForm::KnownValues::ValueOf(const MExpression& node, double& 
     return defined;
 }
 
-const double ValuePoints[3] = {0.3712, 1.4183, 2.2917};
+const double ValuePoints[3] = {FirstValuePoint, 1.4183, 2.2917};
 
 const std::vector<double>& SearchPoints()
 {
@@ -524,6 +526,12 @@ void FoundSearchPoint(size_t index)
     t_lastSearchPoint = index;
 }
 
+bool RadicandHasValueAt(const MExpression& radicand, double x)
+{
+    double value = 0;
+    return radicand.Evaluate(value, 'x', x) && value >= 0;
+}
+
 bool NegativeAtSearchPoints(const MExpression& radicand)
 {
     // Kept by encoding: a tree kept past the simplification would outlive the blocks it is made of, and
@@ -542,8 +550,7 @@ bool NegativeAtSearchPoints(const MExpression& radicand)
     }
     bool negative = true;
     for (const double x : SearchPoints()) {
-        double value = 0;
-        if (radicand.Evaluate(value, 'x', x) && value >= 0) {
+        if (RadicandHasValueAt(radicand, x)) {
             negative = false;
             break;
         }

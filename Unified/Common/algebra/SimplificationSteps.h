@@ -125,6 +125,8 @@ void FoundSearchPoint(size_t index);
 // roots and absolute values evaluate all their children), or null: where it is negative or has no value,
 // neither has e, which a long sum then shows without being evaluated to its last term.
 const MExpression* EvenRootRadicand(const MExpression& e);
+// Whether an even root of the radicand has a value at x: the radicand has one there, and it is not negative.
+bool RadicandHasValueAt(const MExpression& radicand, double x);
 // Whether the radicand is negative or without a value at every search point. The roots of one formula
 // recur in call after call, so the last few answers are kept.
 bool NegativeAtSearchPoints(const MExpression& radicand);
