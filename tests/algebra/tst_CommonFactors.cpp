@@ -3,6 +3,8 @@
 #include "TestMain.h"
 #include "StepCases.h"
 
+#include "LikeTermSums.h"
+#include "PassMemo.h"
 #include "SimplificationSteps.h"
 
 #include <QtCore/QStringList>
@@ -25,6 +27,8 @@ private slots:
     void combineLikeFunctionTerms();
     void valueOfLeaf_data();
     void valueOfLeaf();
+    void sumOverCommonTerm_data();
+    void sumOverCommonTerm();
 };
 
 void TestCommonFactors::multiplicativeFactors_data()
@@ -257,6 +261,101 @@ void TestCommonFactors::valueOfLeaf()
     QCOMPARE(definedThere, unit.Evaluate(expected, 'x', elsewhere) && std::isfinite(expected));
     if (definedThere)
         QVERIFY(value == expected);
+}
+
+namespace {
+
+// "c" or "c x^e", c an integer or n/d: a normal leaf.
+MTerm Leaf(const QString& text)
+{
+    const QStringList parts = text.split(' ');
+    const QStringList ratio = parts[0].split('/');
+    MTerm term(1);
+    if (parts.size() > 1)
+        term = MTerm(MVariableEntry(uint8_t(parts[1][0].toLatin1()), parts[1].mid(2).toInt()));
+    term.SetCoefficient(ratio.size() > 1 ? MNumber(ratio[0].toInt(), ratio[1].toInt(), 0) : MNumber(ratio[0].toInt()));
+    term.Normalize(MSimplifyMode::Standard);
+    return term;
+}
+
+bool SameFields(const MTerm& a, const MTerm& b)
+{
+    std::vector<uint64_t> x;
+    std::vector<uint64_t> y;
+    return PassMemo::Encode(MExpression(a), x) && PassMemo::Encode(MExpression(b), y) && x == y;
+}
+
+} // namespace
+
+// Like leaves with integer coefficients are combined by integer arithmetic; where it applies, the common
+// term and the sum must be those of the term arithmetic, field for field. The first term's leaves are
+// multiplied, as a combined term's coefficient and common leaf are.
+void TestCommonFactors::sumOverCommonTerm_data()
+{
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("applies");
+    QTest::newRow("common coefficient") << QStringList{"6 x^2"} << "-4 x^2" << true;
+    QTest::newRow("coprime coefficients") << QStringList{"3 x^1"} << "5 x^1" << true;
+    QTest::newRow("both negative") << QStringList{"-28 x^6"} << "-36 x^6" << true;
+    QTest::newRow("negative power") << QStringList{"2 x^-3"} << "7 x^-3" << true;
+    QTest::newRow("sum of zero") << QStringList{"5 x^1"} << "-5 x^1" << true;
+    QTest::newRow("constants with a common factor") << QStringList{"6"} << "-4" << true;
+    QTest::newRow("coprime constants") << QStringList{"3"} << "5" << false;
+    QTest::newRow("another letter") << QStringList{"4 e^1"} << "10 e^1" << true;
+    QTest::newRow("two leaves") << QStringList{"2", "3 x^2"} << "4 x^2" << true;
+    QTest::newRow("two leaves, sum of zero") << QStringList{"-2", "7 x^4"} << "14 x^4" << true;
+    QTest::newRow("largest coefficients") << QStringList{"1073741823 x^1"} << "1073741823 x^1" << true;
+    QTest::newRow("largest coefficients apart") << QStringList{"-1073741823 x^1"} << "1073741822 x^1" << true;
+    QTest::newRow("coefficient past the bound") << QStringList{"1073741824 x^1"} << "3 x^1" << false;
+    // Only the integer counts in an integer coefficient; the ratio keeps the first leaf's other fields.
+    QTest::newRow("integer written as a fraction") << QStringList{"8/2 x^1"} << "6 x^1" << true;
+    QTest::newRow("fraction") << QStringList{"1/2 x^1"} << "3 x^1" << false;
+    QTest::newRow("powers of i") << QStringList{"3 i^-1"} << "6 i^-1" << false;
+}
+
+void TestCommonFactors::sumOverCommonTerm()
+{
+    QFETCH(QStringList, first);
+    QFETCH(QString, second);
+    QFETCH(bool, applies);
+    std::vector<MTerm> leaves;
+    for (const QString& text : first)
+        leaves.push_back(Leaf(text));
+    MTerm a = leaves[0];
+    for (size_t i = 1; i < leaves.size(); ++i)
+        a.MultiplyBy(leaves[i]);
+    const MTerm b = Leaf(second);
+    QVERIFY(LikeTerms(a, b));
+    QCOMPARE(a.CountVariables(false, false), int(first.last().contains(' ')));
+    MTerm common;
+    MTerm sum;
+    QCOMPARE(SumOverCommonTerm(a, b, leaves.size() == 1 ? leaves[0].Coefficient() : MNumber(), common, sum), applies);
+    if (!applies)
+        return;
+    // The term arithmetic: the greatest common term, the ratios over it and their sum.
+    MTerm expectedCommon;
+    GreatestCommonTerm(expectedCommon, a, b);
+    QVERIFY(!expectedCommon.IsEqual(MTerm::One));
+    QVERIFY(SameFields(common, expectedCommon));
+    MTerm ratio = leaves[0];
+    for (size_t i = 1; i < leaves.size(); ++i)
+        ratio.MultiplyBy(leaves[i]);
+    MTerm rest(expectedCommon);
+    CancelCommonFactors(ratio, rest);
+    QVERIFY(rest.IsEqual(MTerm::One));
+    ratio.Normalize(MSimplifyMode::Standard);
+    MTerm other(b);
+    MTerm otherRest(expectedCommon);
+    CancelCommonFactors(other, otherRest);
+    QVERIFY(otherRest.IsEqual(MTerm::One));
+    QCOMPARE(ratio.CountVariables(false, false), 0);
+    QCOMPARE(other.CountVariables(false, false), 0);
+    QVERIFY(AddLikeTerm(ratio, other));
+    if (ratio.Coefficient().IsZero())
+        QVERIFY(sum.Coefficient().IsZero() && MExpression(sum).IsEqual(MExpression::Zero));
+    else
+        QVERIFY(SameFields(sum, ratio));
 }
 
 WS_TEST_GUILESS_MAIN(TestCommonFactors)

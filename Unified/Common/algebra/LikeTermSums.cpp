@@ -2,7 +2,9 @@
 // leaves, as the power steps build them.
 #include "LikeTermSums.h"
 
+#include "ExactIntegers.h"
 #include "MExpression.h"
+#include "VariableCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -115,6 +117,44 @@ bool LikeTermHash(const MTerm& term, uint64_t& hash)
     bool imaginary = false;
     const MVariableList& variables = ClassVariables(term, copy, normalised, imaginary);
     return HashVariables(variables, imaginary, hash);
+}
+
+bool SumOverCommonTerm(const MTerm& a, const MTerm& b, const MNumber& ratioBase, MTerm& common, MTerm& sum)
+{
+    constexpr int64_t Bound = int64_t(1) << 30;
+    const MNumber& x = a.Coefficient();
+    const MNumber& y = b.Coefficient();
+    if (a.GetState() != TermStateNormal || b.GetState() != TermStateNormal || x.GetKind() != NumberInteger
+        || y.GetKind() != NumberInteger || x.IsImaginary() || y.IsImaginary())
+        return false;
+    const int64_t ca = x.RawInteger();
+    const int64_t cb = y.RawInteger();
+    const MVariableList& variables = a.GetVariables();
+    if (ca == 0 || cb == 0 || ca <= -Bound || ca >= Bound || cb <= -Bound || cb >= Bound
+        || variables.GetCount() > 1 || !LikeTerms(a, b))
+        return false;
+    // Without i no normalisation moves anything into a coefficient, so each step below acts on the
+    // coefficients and the variables apart: the variables cancel in the ratios and stay in common.
+    if (variables.GetCount() == 1
+        && (variables.EntryAt(0).HasSubscript() || variables.EntryAt(0).GetCode() == uint8_t(VariableI)))
+        return false;
+    // GreatestCommonTerm: CancelCommonFactors leaves a the coefficient r = ca / g with the sign of cb,
+    // which IsUnitRatio finds a unit ratio of a; the quotient ca / r is g or -g, made positive, times
+    // a's variables; the numbers along the way are integers from MNumber(), all but the last discarded.
+    const int64_t g = Gcd64(ca, cb);
+    if (variables.GetCount() == 0 && g == 1)
+        return false;
+    MNumber gcd;
+    gcd.SetInteger(int(g));
+    common = MTerm(gcd);
+    common.SetVariables(variables);
+    common.Normalize(MSimplifyMode::Shortest);
+    // The ratios ca / g and cb / g (ReduceRatio sets the integer alone) and their sum (SetExactQuotient
+    // over 1 likewise), below 2^31 in magnitude; the variables cancel to the empty normal list.
+    MNumber total(ratioBase);
+    total.SetInteger(int((ca + cb) / g));
+    sum = MTerm(total);
+    return true;
 }
 
 bool CollapseLikeTerms(MExpression& sum)

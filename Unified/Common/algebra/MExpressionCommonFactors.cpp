@@ -517,6 +517,17 @@ bool LeafRatioTerm(const TermParts& parts, const MTerm& common, MTerm& ratio)
     return true;
 }
 
+// Whether the leaves are normal: the ratios LeafRatioTerm makes from them then start from the leaf that
+// ListFactoredParts made, by the same steps, and a single leaf's coefficient is its ratio's start.
+bool LeavesAsTheyStand(const TermParts& parts)
+{
+    for (const MExpression* leaf : parts.leaves) {
+        if (leaf->GetTerm().GetState() != TermStateNormal)
+            return false;
+    }
+    return true;
+}
+
 // What combining two like terms with function nodes gives: the sum of their coefficients times their
 // greatest common factor, as CommonFactor finds it.
 enum class Combination { Apart, Combined, Cancelled };
@@ -643,15 +654,25 @@ bool CombineByParts(MExpression& q, const FactoredTerm& a, TermNodes& nodeClasse
     // Identical terms have themselves as their common factor.
     if (q.IsIdentical(p))
         return false;
+    // The two ratios over the common leaf and their sum as leaves, when the common leaf divides both to
+    // constants; for integer coefficients found without the term arithmetic.
     MTerm common;
-    GreatestCommonTerm(common, leafA, leafB);
-    const bool hasCommonLeaf = !common.IsEqual(MTerm::One);
-    // The two ratios and their sum as leaves, when the common leaf divides both to constants.
     MTerm termR;
-    MTerm termS;
+    bool hasCommonLeaf = true;
+    bool summed = LeavesAsTheyStand(a.parts) && LeavesAsTheyStand(b.parts)
+        && SumOverCommonTerm(leafA, leafB,
+                             a.parts.leaves.size() == 1 ? a.parts.leaves[0]->GetTerm().Coefficient() : MNumber(),
+                             common, termR);
+    if (!summed) {
+        GreatestCommonTerm(common, leafA, leafB);
+        hasCommonLeaf = !common.IsEqual(MTerm::One);
+        MTerm termS;
+        summed = hasCommonLeaf && LeafRatioTerm(a.parts, common, termR) && LeafRatioTerm(b.parts, common, termS)
+            && termR.CountVariables(false, false) == 0 && termS.CountVariables(false, false) == 0
+            && AddLikeTerm(termR, termS);
+    }
     MExpression t;
-    if (hasCommonLeaf && LeafRatioTerm(a.parts, common, termR) && LeafRatioTerm(b.parts, common, termS)
-        && termR.CountVariables(false, false) == 0 && termS.CountVariables(false, false) == 0 && AddLikeTerm(termR, termS)) {
+    if (summed) {
         t = MExpression(termR);
         t.SetState(SimplifyStateStandard);
     } else {
