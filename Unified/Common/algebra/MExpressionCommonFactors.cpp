@@ -694,8 +694,11 @@ bool CombineByParts(MExpression& q, const FactoredTerm& a, TermNodes& nodeClasse
         g = *nodesA[0];
     } else {
         g.SetNodeType(NodeProduct);
-        if (hasCommonLeaf)
-            g *= MExpression(common);
+        // As g *= MExpression(common) adds it, without the copy of a copy.
+        if (hasCommonLeaf) {
+            g.Children().Add(new MExpression(common));
+            g.MarkDirty();
+        }
         for (size_t i = 0; i < nodesA.size(); ++i) {
             MExpression* taken = nullptr;
             int32_t c = -1;
@@ -1052,9 +1055,6 @@ void MExpression::CombineLikeFunctionTerms()
     struct Facts
     {
         explicit Facts(NodeClasses& classes) : nodeClasses(classes) {}
-        bool qualified = false;
-        Value valueState = Value::Unknown;
-        double value = 0;
         std::unique_ptr<CoefficientFreeForm> form;
         std::unique_ptr<FunctionNodeList> nodes;
         TermNodes nodeClasses;
@@ -1071,50 +1071,86 @@ void MExpression::CombineLikeFunctionTerms()
         overflow.emplace_back(new Facts(classes));
         return overflow.back().get();
     };
-    std::vector<Facts*> facts(size_t(m_children.GetCount()));
+    // What every pair asks first, side by side: a term meets every later one, and most pairs are settled
+    // by these alone.
+    struct Slot
+    {
+        Facts* facts = nullptr;
+        bool qualified = false;
+        Value valueState = Value::Unknown;
+        double value = 0;
+    };
+    std::vector<Slot> termSlots(size_t(m_children.GetCount()));
     for (int32_t i = 0; i < m_children.GetCount(); ++i) {
-        facts[size_t(i)] = newFacts();
-        facts[size_t(i)]->qualified = qualifies(m_children.At(i));
+        termSlots[size_t(i)].facts = newFacts();
+        termSlots[size_t(i)].qualified = qualifies(m_children.At(i));
     }
     // Values are taken where the first qualified term has one: the terms of a sum mostly share their
     // function nodes, and so their domain.
     double point = ValuePoints[0];
     for (int32_t i = 0; i < m_children.GetCount(); ++i) {
-        if (facts[size_t(i)]->qualified) {
+        if (termSlots[size_t(i)].qualified) {
             point = ValuePointOf(*m_children.At(i));
             break;
         }
     }
     const CoefficientFreeForm::AtPoint at(point);
     auto formOf = [&](int32_t i) -> const CoefficientFreeForm& {
-        std::unique_ptr<CoefficientFreeForm>& form = facts[size_t(i)]->form;
+        std::unique_ptr<CoefficientFreeForm>& form = termSlots[size_t(i)].facts->form;
         if (!form)
             form.reset(new CoefficientFreeForm(*m_children.At(i)));
         return *form;
     };
     // The values settle most pairs before their forms are made.
-    auto valueOf = [&](int32_t i) -> const Facts& {
-        Facts& f = *facts[size_t(i)];
-        if (f.valueState == Value::Unknown) {
-            f.valueState = CoefficientFreeForm::ValueOf(*m_children.At(i), f.value, &f.nodeClasses) ? Value::Defined
-                                                                                                  : Value::Undefined;
-            if (f.valueState == Value::Undefined)
+    auto valueOf = [&](int32_t i) -> const Slot& {
+        Slot& s = termSlots[size_t(i)];
+        if (s.valueState == Value::Unknown) {
+            s.valueState = CoefficientFreeForm::ValueOf(*m_children.At(i), s.value, &s.facts->nodeClasses)
+                               ? Value::Defined
+                               : Value::Undefined;
+            if (s.valueState == Value::Undefined)
                 classes.ValueByClassFromNow();
         }
-        return f;
+        return s;
     };
     // The second term's value is not sought while the first has none: a term combined into the first
     // and erased never needs it.
     auto valuesApart = [&](int32_t a, int32_t b) {
-        const Facts& x = valueOf(a);
+        const Slot& x = valueOf(a);
         if (x.valueState != Value::Defined)
             return false;
-        const Facts& y = valueOf(b);
+        const Slot& y = valueOf(b);
         return y.valueState == Value::Defined && ApartInValue(x.value, y.value);
+    };
+    // The first term from k on whose pair with j the steps below do not pass at once. The pairs passed
+    // here are those they pass without finding a value or reading a term: unqualified terms, values
+    // known and apart, or terms read already and apart by their parts. Nothing here changes a fact, so
+    // the steps below meet the same pairs in the same state.
+    auto firstOpenPair = [&](int32_t j, int32_t k) {
+        const Slot& x = termSlots[size_t(j)];
+        const int32_t count = m_children.GetCount();
+        if (x.valueState == Value::Unknown) {
+            while (k < count && !termSlots[size_t(k)].qualified)
+                ++k;
+            return k;
+        }
+        for (; k < count; ++k) {
+            const Slot& y = termSlots[size_t(k)];
+            if (!y.qualified)
+                continue;
+            if (x.valueState == Value::Defined && y.valueState == Value::Unknown)
+                break;
+            const bool apart = (x.valueState == Value::Defined && y.valueState == Value::Defined
+                                && ApartInValue(x.value, y.value))
+                || ApartByParts(x.facts->parts, y.facts->parts);
+            if (!apart)
+                break;
+        }
+        return k;
     };
     FunctionNodeList::Classes nodeClasses;
     auto nodesOf = [&](int32_t i) -> FunctionNodeList& {
-        std::unique_ptr<FunctionNodeList>& list = facts[size_t(i)]->nodes;
+        std::unique_ptr<FunctionNodeList>& list = termSlots[size_t(i)].facts->nodes;
         if (!list)
             list.reset(new FunctionNodeList(*m_children.At(i), &nodeClasses));
         return *list;
@@ -1125,23 +1161,26 @@ void MExpression::CombineLikeFunctionTerms()
     // Past the work bound the outermost call gives its input back: the pairs left would be compared for nothing.
     for (int32_t j = 0; j < m_children.GetCount() && !SimplifyNesting::Tripped();) {
         MExpression* q = m_children.At(j);
-        if (!facts[size_t(j)]->qualified) {
+        if (!termSlots[size_t(j)].qualified) {
             ++j;
             continue;
         }
         bool combined = false;
         bool qGone = false;
         for (int32_t k = j + 1; k < m_children.GetCount() && !qGone && !SimplifyNesting::Tripped();) {
+            k = firstOpenPair(j, k);
+            if (k >= m_children.GetCount())
+                break;
             MExpression* p = m_children.At(k);
-            if (!facts[size_t(k)]->qualified || valuesApart(j, k)) {
+            if (valuesApart(j, k)) {
                 ++k;
                 continue;
             }
             // Terms of an expanded product's shape are combined from their parts; the general steps give
             // the same for them at many times the cost.
             Combination outcome = Combination::Apart;
-            Facts& x = *facts[size_t(j)];
-            Facts& y = *facts[size_t(k)];
+            Facts& x = *termSlots[size_t(j)].facts;
+            Facts& y = *termSlots[size_t(k)].facts;
             if (ApartByParts(x.parts, y.parts)) {
                 ++k;
                 continue;
@@ -1168,20 +1207,21 @@ void MExpression::CombineLikeFunctionTerms()
                 }
                 m_children.DeleteAt(k);
                 m_children.DeleteAt(j);
-                facts.erase(facts.begin() + k);
-                facts.erase(facts.begin() + j);
+                termSlots.erase(termSlots.begin() + k);
+                termSlots.erase(termSlots.begin() + j);
                 qGone = true;
                 continue;
             }
             *q = std::move(sum);
             m_children.DeleteAt(k);
-            facts.erase(facts.begin() + k);
-            facts[size_t(j)] = newFacts();
-            facts[size_t(j)]->qualified = qualifies(q);
+            termSlots.erase(termSlots.begin() + k);
+            termSlots[size_t(j)] = Slot();
+            termSlots[size_t(j)].facts = newFacts();
+            termSlots[size_t(j)].qualified = qualifies(q);
             // The nodes q's combination took over stand unchanged, and its copies have the fields of the
             // factored copies they were made from.
             for (const auto& known : carried)
-                facts[size_t(j)]->nodeClasses.Know(*known.first, known.second);
+                termSlots[size_t(j)].facts->nodeClasses.Know(*known.first, known.second);
             combined = true;
         }
         if (qGone)
