@@ -27,6 +27,8 @@ private slots:
     void combineLikeFunctionTerms();
     void valueOfLeaf_data();
     void valueOfLeaf();
+    void greatestCommonLeaf_data();
+    void greatestCommonLeaf();
     void sumOverCommonTerm_data();
     void sumOverCommonTerm();
 };
@@ -286,6 +288,44 @@ bool SameFields(const MTerm& a, const MTerm& b)
 }
 
 } // namespace
+
+// The greatest common term of leaves with integer coefficients is found by integer arithmetic; where it
+// applies, it must be GreatestCommonTerm's, field for field.
+void TestCommonFactors::greatestCommonLeaf_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("applies");
+    QTest::newRow("lower power first") << "6 x^2" << "-4 x^5" << true;
+    QTest::newRow("lower power second") << "-6 x^5" << "4 x^2" << true;
+    QTest::newRow("equal powers") << "-6 x^3" << "-9 x^3" << true;
+    QTest::newRow("a letter on the first side only") << "12 x^3" << "18" << true;
+    QTest::newRow("a letter on the second side only") << "12" << "-18 x^3" << true;
+    QTest::newRow("coprime constants") << "7" << "5" << true;
+    QTest::newRow("integer written as a fraction") << "8/2 x^3" << "6 x^1" << true;
+    QTest::newRow("largest coefficients") << "1073741823 x^2" << "-1073741822 x^7" << true;
+    QTest::newRow("other letters") << "3 x^2" << "6 y^2" << false;
+    QTest::newRow("negative power") << "2 x^-1" << "4 x^2" << false;
+    QTest::newRow("fraction") << "1/2 x^1" << "3 x^1" << false;
+    QTest::newRow("coefficient past the bound") << "1073741824 x^1" << "2 x^1" << false;
+    QTest::newRow("powers of i") << "3 i^-1" << "6 i^-1" << false;
+}
+
+void TestCommonFactors::greatestCommonLeaf()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, applies);
+    const MTerm x = Leaf(a);
+    const MTerm y = Leaf(b);
+    MTerm common;
+    QCOMPARE(GreatestCommonLeaf(x, y, common), applies);
+    if (!applies)
+        return;
+    MTerm expected;
+    GreatestCommonTerm(expected, x, y);
+    QVERIFY(SameFields(common, expected));
+}
 
 // Like leaves with integer coefficients are combined by integer arithmetic; where it applies, the common
 // term and the sum must be those of the term arithmetic, field for field. The first term's leaves are

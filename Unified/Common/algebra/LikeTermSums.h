@@ -17,6 +17,11 @@ bool LikeTermClass(const MTerm& term, std::vector<int64_t>& key);
 // hash alike. False where LikeTermClass is.
 bool LikeTermHash(const MTerm& term, uint64_t& hash);
 
+// GreatestCommonTerm(common, a, b) by integer arithmetic, for normal real leaves with integer coefficients
+// of magnitude below 2^30, each a positive power of a letter other than i or a constant, the letters the
+// same: g x^min(p, q), with g the gcd of the coefficients. False, with nothing made, outside that case.
+bool GreatestCommonLeaf(const MTerm& a, const MTerm& b, MTerm& common);
+
 // For like leaves a and b with integer coefficients ca and cb, what GreatestCommonTerm(a, b), the
 // ratios of a and b over it (CancelCommonFactors) and their sum (AddLikeTerm) make, by integer
 // arithmetic: common is g times the variables of a, sum is (ca + cb) / g, with g the gcd of ca and cb.

@@ -789,7 +789,8 @@ MExpression& CommonFactorOf(MExpression& result, const MExpression& a, const MEx
     }
     if (a.GetNodeType() == NodeTerm && b.GetNodeType() == NodeTerm) {
         MTerm common;
-        GreatestCommonTerm(common, a.GetTerm(), b.GetTerm());
+        if (!GreatestCommonLeaf(a.GetTerm(), b.GetTerm(), common))
+            GreatestCommonTerm(common, a.GetTerm(), b.GetTerm());
         result = MExpression(common);
         return result;
     }
@@ -809,7 +810,10 @@ MExpression& CommonFactorOf(MExpression& result, const MExpression& a, const MEx
     const int32_t leafB = FirstLeaf(listB);
     if (leafA >= 0 && leafB >= 0) {
         MTerm term;
-        GreatestCommonTerm(term, listA.At(leafA)->GetTerm(), listB.At(leafB)->GetTerm());
+        const MTerm& x = listA.At(leafA)->GetTerm();
+        const MTerm& y = listB.At(leafB)->GetTerm();
+        if (!GreatestCommonLeaf(x, y, term))
+            GreatestCommonTerm(term, x, y);
         if (!term.IsEqual(MTerm::One))
             common.Add(new MExpression(term));
         DeleteFrom(listA, leafA);
