@@ -25,6 +25,8 @@ private slots:
     void minimumExponent();
     void combineLikeFunctionTerms_data();
     void combineLikeFunctionTerms();
+    void combineNormalLeaves_data() { combineLikeFunctionTerms_data(); }
+    void combineNormalLeaves();
     void valueOfLeaf_data();
     void valueOfLeaf();
     void greatestCommonLeaf_data();
@@ -167,6 +169,21 @@ void TestCommonFactors::combineLikeFunctionTerms_data()
     QTest::newRow("root without value, one term combined twice")
         << "2*sqrt(-xx - 1) + 3*sqrt(-xx - 1) + 4*sqrt(-xx - 1) + 2*sqrt((-1)(xx + 1))"
         << "9*sqrt(-xx - 1) + 2*sqrt((-1)(xx + 1))";
+    // A term combined again with the same nodes has its two leaves rewritten in place: the results, with
+    // a cancellation after a rewrite, unlike terms between and values undefined, are those of a rebuild.
+    QTest::newRow("four like terms, one combined three times")
+        << "2x*abs(x + 1)*sqrt(x + 3) + 3x*abs(x + 1)*sqrt(x + 3) + 4x*abs(x + 1)*sqrt(x + 3) + 5x*abs(x + 1)*sqrt(x + 3)"
+        << "14x*abs(x + 1)*sqrt(x + 3)";
+    QTest::newRow("a chain that cancels after a combination")
+        << "2x*abs(x + 1)*sqrt(x + 3) + 3x*abs(x + 1)*sqrt(x + 3) - 5x*abs(x + 1)*sqrt(x + 3) + x*abs(x + 1)*sqrt(x + 3)"
+        << "x*abs(x + 1)*sqrt(x + 3)";
+    QTest::newRow("a chain among other powers")
+        << "2x*abs(x + 1)*sqrt(x + 3) + xx*abs(x + 1)*sqrt(x + 3) + 3x*abs(x + 1)*sqrt(x + 3)"
+           " + 4x*abs(x + 1)*sqrt(x + 3) + xx*abs(x + 1)*sqrt(x + 3)"
+        << "9x*abs(x + 1)*sqrt(x + 3) + 2xx*abs(x + 1)*sqrt(x + 3)";
+    QTest::newRow("a chain without values")
+        << "2x*sqrt(-xx - 1) + 3x*sqrt(-xx - 1) + 4x*sqrt(-xx - 1) + xx*sqrt(-xx - 1) - 6x*sqrt(-xx - 1)"
+        << "3x*sqrt(-xx - 1) + xx*sqrt(-xx - 1)";
     QTest::newRow("two chains of like terms")
         << "2x*abs(xx - 1)*sqrt(xx + 3x + 2) + 3*abs(xx - 1)*sqrt(xx + 3x + 2) + 4x*abs(xx - 1)*sqrt(xx + 3x + 2)"
            " + 5*abs(xx - 1)*sqrt(xx + 3x + 2) + x*abs((x - 1)(x + 1))*sqrt(xx + 3x + 2)"
@@ -221,6 +238,18 @@ void TestCommonFactors::combineLikeFunctionTerms()
     QFETCH(QString, input);
     QFETCH(QString, expected);
     MExpression e(input.toUtf8().constData());
+    e.CombineLikeFunctionTerms();
+    VERIFY_IDENTICAL(e, expected.toUtf8().constData());
+}
+
+// The terms of a sum that a pass made have normal leaves, whose combinations take integer arithmetic and
+// rewrite a term combined again in place: the results are those of the term arithmetic and a rebuild.
+void TestCommonFactors::combineNormalLeaves()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    MExpression e(input.toUtf8().constData());
+    e.NormalizeTerms();
     e.CombineLikeFunctionTerms();
     VERIFY_IDENTICAL(e, expected.toUtf8().constData());
 }

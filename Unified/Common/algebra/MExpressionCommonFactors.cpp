@@ -430,11 +430,9 @@ private:
     ShortList<std::pair<const MExpression*, int32_t>, 4> m_known;
 };
 
-// The factors the factored pass lists for a term read by ReadTermParts: its leaves multiplied into one,
-// then the factored copies of its function nodes, other nodes first, then roots, then logarithms. False
-// when a copy changes its type or the leaves multiply to 1.
-bool ListFactoredParts(const TermParts& parts, TermNodes& factored, MTerm& leaf, NodeList& nodes,
-                       NodeList& sources)
+// The term's leaves multiplied into one, as the factored pass lists them; false when they multiply to 1
+// or to a coefficient that is not an exact real.
+bool MultiplyLeaves(const TermParts& parts, MTerm& leaf)
 {
     leaf = parts.leaves[0]->GetTerm();
     leaf.Normalize(MSimplifyMode::Standard);
@@ -444,7 +442,16 @@ bool ListFactoredParts(const TermParts& parts, TermNodes& factored, MTerm& leaf,
         leaf.MultiplyBy(other);
     }
     const MNumber& c = leaf.GetCoefficient();
-    if (leaf.IsEqual(MTerm::One) || c.IsZero() || (c.GetKind() != NumberInteger && c.GetKind() != NumberFraction))
+    return !leaf.IsEqual(MTerm::One) && !c.IsZero() && (c.GetKind() == NumberInteger || c.GetKind() == NumberFraction);
+}
+
+// The factors the factored pass lists for a term read by ReadTermParts: its leaves multiplied into one,
+// then the factored copies of its function nodes, other nodes first, then roots, then logarithms. False
+// when a copy changes its type or the leaves multiply to 1.
+bool ListFactoredParts(const TermParts& parts, TermNodes& factored, MTerm& leaf, NodeList& nodes,
+                       NodeList& sources)
+{
+    if (!MultiplyLeaves(parts, leaf))
         return false;
     // ReadTermParts lets through one root at most.
     const MExpression* root = nullptr;
@@ -605,6 +612,21 @@ bool NodeTypesApart(const FactoredTerm& a, const FactoredTerm& b)
     return lacks(a.parts, b.parts) || lacks(b.parts, a.parts);
 }
 
+// A term rewritten in place (see Rewrite) read again as ReadFactoredTerm would read it: its leaves and
+// their product are new; its nodes, their classes and factored copies stand.
+void RereadLeaves(FactoredTerm& term, const MExpression& q)
+{
+    term.parts.leaves.clear();
+    term.parts.leaves.push_back(q.GetChild(0));
+    term.parts.leaves.push_back(q.GetChild(1)->GetChild(0));
+    term.readable = MultiplyLeaves(term.parts, term.leaf);
+    if (!term.readable) {
+        term.nodes.clear();
+        term.sources.clear();
+    }
+    term.leafHashed = term.readable && LikeTermHash(term.leaf, term.leafHash);
+}
+
 // Takes node out of the products of e, leaving its place empty; null when it is not a factor there.
 MExpression* DetachFactor(MExpression& e, const MExpression* node)
 {
@@ -631,9 +653,52 @@ MExpression* DetachFactor(MExpression& e, const MExpression* node)
 // them up.
 using CarriedClasses = ShortList<std::pair<const MExpression*, int32_t>, 4>;
 
+// A term combined again: the last combination built it as t·(c·nodes) with every node taken as it stands,
+// and the next, from a sum of integers, would build the same tree with two other leaves.
+struct Rewrite
+{
+    // In: q is a term the last combination built as t·(c·nodes), unchanged since.
+    bool rewritable = false;
+    // Out: the combination's two leaves were written over q's.
+    bool inPlace = false;
+    // Out: the combined term was built as t·(c·nodes).
+    bool built = false;
+};
+
+// Whether q, built as t·(c·nodes), holds its nodes where the combination would take them from, each
+// equal to its factored copy. The classes are asked in the order the combination asks them and no
+// further than the first node it would copy, so the classes found are those it finds.
+bool RewritesInPlace(const MExpression& q, const FactoredTerm& a, TermNodes& nodeClasses, NodeClasses& classes)
+{
+    const MExpression* t = q.GetChild(0);
+    const MExpression* g = q.GetChild(1);
+    if (q.GetNodeType() != NodeProduct || q.GetChildCount() != 2 || !t || t->GetNodeType() != NodeTerm || !g
+        || g->GetNodeType() != NodeProduct || g->GetChildCount() != int32_t(a.nodes.size()) + 1 || !g->GetChild(0)
+        || g->GetChild(0)->GetNodeType() != NodeTerm || a.sources.size() != a.nodes.size()
+        || a.parts.leaves.size() != 2 || a.parts.leaves[0] != t || a.parts.leaves[1] != g->GetChild(0))
+        return false;
+    for (size_t i = 0; i < a.sources.size(); ++i) {
+        if (g->GetChild(int32_t(i) + 1) != a.sources[i])
+            return false;
+    }
+    // The value of the form without coefficients stands too: a constant normal first leaf has the value
+    // 1 without its coefficient, and a normal common leaf with the variables of the new one the value
+    // the new one has, both read as they stand.
+    const MTerm& first = t->GetTerm();
+    const MTerm& common = g->GetChild(0)->GetTerm();
+    if (first.GetState() != TermStateNormal || first.GetVariables().GetCount() != 0 || common.GetState() != TermStateNormal
+        || !common.GetVariables().IsNormalised() || !common.GetVariables().IsEqual(a.leaf.GetVariables()))
+        return false;
+    for (size_t i = 0; i < a.sources.size(); ++i) {
+        if (!classes.FactoredAsItStands(nodeClasses.ClassOf(*a.sources[i])))
+            return false;
+    }
+    return true;
+}
+
 bool CombineByParts(MExpression& q, const FactoredTerm& a, TermNodes& nodeClasses, const MExpression& p,
                     const FactoredTerm& b, NodeClasses& classes, Combination& outcome, MExpression& combined,
-                    CarriedClasses& carried)
+                    CarriedClasses& carried, Rewrite& rewrite)
 {
     if (!a.readable || !b.readable || a.nodes.size() != b.nodes.size())
         return false;
@@ -659,10 +724,11 @@ bool CombineByParts(MExpression& q, const FactoredTerm& a, TermNodes& nodeClasse
     MTerm common;
     MTerm termR;
     bool hasCommonLeaf = true;
-    bool summed = LeavesAsTheyStand(a.parts) && LeavesAsTheyStand(b.parts)
+    const bool integers = LeavesAsTheyStand(a.parts) && LeavesAsTheyStand(b.parts)
         && SumOverCommonTerm(leafA, leafB,
                              a.parts.leaves.size() == 1 ? a.parts.leaves[0]->GetTerm().Coefficient() : MNumber(),
                              common, termR);
+    bool summed = integers;
     if (!summed) {
         GreatestCommonTerm(common, leafA, leafB);
         hasCommonLeaf = !common.IsEqual(MTerm::One);
@@ -688,8 +754,19 @@ bool CombineByParts(MExpression& q, const FactoredTerm& a, TermNodes& nodeClasse
         outcome = Combination::Cancelled;
         return true;
     }
+    // The combination below would take every node of q where it stands into a product built as q's
+    // was, whose fields are those their construction gives: q with the two new leaves. The leaf has a
+    // letter, so that the combined term reads as q did.
+    if (rewrite.rewritable && integers && leafA.GetVariables().GetCount() == 1 && RewritesInPlace(q, a, nodeClasses, classes)) {
+        delete q.Children().SetAt(0, new MExpression(std::move(t)));
+        delete q.GetChild(1)->Children().SetAt(0, new MExpression(common));
+        outcome = Combination::Combined;
+        rewrite.inPlace = true;
+        return true;
+    }
     MExpression g;
     const bool single = !hasCommonLeaf && nodesA.size() == 1;
+    rewrite.built = hasCommonLeaf;
     if (single) {
         g = *nodesA[0];
     } else {
@@ -1171,6 +1248,7 @@ void MExpression::CombineLikeFunctionTerms()
         }
         bool combined = false;
         bool qGone = false;
+        bool rewritable = false;
         for (int32_t k = j + 1; k < m_children.GetCount() && !qGone && !SimplifyNesting::Tripped();) {
             k = firstOpenPair(j, k);
             if (k >= m_children.GetCount())
@@ -1190,8 +1268,10 @@ void MExpression::CombineLikeFunctionTerms()
                 continue;
             }
             carried.clear();
+            Rewrite rewrite;
+            rewrite.rewritable = rewritable;
             if (!CombineByParts(*q, ReadFactoredTerm(x.parts, *q, x.nodeClasses), x.nodeClasses, *p,
-                                ReadFactoredTerm(y.parts, *p, y.nodeClasses), classes, outcome, sum, carried)) {
+                                ReadFactoredTerm(y.parts, *p, y.nodeClasses), classes, outcome, sum, carried, rewrite)) {
                 if (NodeTypesApart(x.parts, y.parts) || FunctionNodeList::HaveDifferent(nodesOf(j), nodesOf(k))
                     || !formOf(j).Matches(formOf(k))) {
                     ++k;
@@ -1216,6 +1296,18 @@ void MExpression::CombineLikeFunctionTerms()
                 qGone = true;
                 continue;
             }
+            if (rewrite.inPlace) {
+                // The term keeps its nodes, and with them their classes, factored copies and value; it
+                // is read again where its leaves changed.
+                m_children.DeleteAt(k);
+                termSlots.erase(termSlots.begin() + k);
+                RereadLeaves(x.parts, *q);
+                x.form.reset();
+                x.nodes.reset();
+                combined = true;
+                continue;
+            }
+            rewritable = rewrite.built;
             *q = std::move(sum);
             m_children.DeleteAt(k);
             termSlots.erase(termSlots.begin() + k);
