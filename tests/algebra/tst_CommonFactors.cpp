@@ -3,6 +3,8 @@
 #include "TestMain.h"
 #include "StepCases.h"
 
+#include "LikeTermSums.h"
+#include "PassMemo.h"
 #include "SimplificationSteps.h"
 
 #include <QtCore/QStringList>
@@ -23,8 +25,14 @@ private slots:
     void minimumExponent();
     void combineLikeFunctionTerms_data();
     void combineLikeFunctionTerms();
+    void combineNormalLeaves_data() { combineLikeFunctionTerms_data(); }
+    void combineNormalLeaves();
     void valueOfLeaf_data();
     void valueOfLeaf();
+    void greatestCommonLeaf_data();
+    void greatestCommonLeaf();
+    void sumOverCommonTerm_data();
+    void sumOverCommonTerm();
 };
 
 void TestCommonFactors::multiplicativeFactors_data()
@@ -161,6 +169,21 @@ void TestCommonFactors::combineLikeFunctionTerms_data()
     QTest::newRow("root without value, one term combined twice")
         << "2*sqrt(-xx - 1) + 3*sqrt(-xx - 1) + 4*sqrt(-xx - 1) + 2*sqrt((-1)(xx + 1))"
         << "9*sqrt(-xx - 1) + 2*sqrt((-1)(xx + 1))";
+    // A term combined again with the same nodes has its two leaves rewritten in place: the results, with
+    // a cancellation after a rewrite, unlike terms between and values undefined, are those of a rebuild.
+    QTest::newRow("four like terms, one combined three times")
+        << "2x*abs(x + 1)*sqrt(x + 3) + 3x*abs(x + 1)*sqrt(x + 3) + 4x*abs(x + 1)*sqrt(x + 3) + 5x*abs(x + 1)*sqrt(x + 3)"
+        << "14x*abs(x + 1)*sqrt(x + 3)";
+    QTest::newRow("a chain that cancels after a combination")
+        << "2x*abs(x + 1)*sqrt(x + 3) + 3x*abs(x + 1)*sqrt(x + 3) - 5x*abs(x + 1)*sqrt(x + 3) + x*abs(x + 1)*sqrt(x + 3)"
+        << "x*abs(x + 1)*sqrt(x + 3)";
+    QTest::newRow("a chain among other powers")
+        << "2x*abs(x + 1)*sqrt(x + 3) + xx*abs(x + 1)*sqrt(x + 3) + 3x*abs(x + 1)*sqrt(x + 3)"
+           " + 4x*abs(x + 1)*sqrt(x + 3) + xx*abs(x + 1)*sqrt(x + 3)"
+        << "9x*abs(x + 1)*sqrt(x + 3) + 2xx*abs(x + 1)*sqrt(x + 3)";
+    QTest::newRow("a chain without values")
+        << "2x*sqrt(-xx - 1) + 3x*sqrt(-xx - 1) + 4x*sqrt(-xx - 1) + xx*sqrt(-xx - 1) - 6x*sqrt(-xx - 1)"
+        << "3x*sqrt(-xx - 1) + xx*sqrt(-xx - 1)";
     QTest::newRow("two chains of like terms")
         << "2x*abs(xx - 1)*sqrt(xx + 3x + 2) + 3*abs(xx - 1)*sqrt(xx + 3x + 2) + 4x*abs(xx - 1)*sqrt(xx + 3x + 2)"
            " + 5*abs(xx - 1)*sqrt(xx + 3x + 2) + x*abs((x - 1)(x + 1))*sqrt(xx + 3x + 2)"
@@ -219,6 +242,18 @@ void TestCommonFactors::combineLikeFunctionTerms()
     VERIFY_IDENTICAL(e, expected.toUtf8().constData());
 }
 
+// The terms of a sum that a pass made have normal leaves, whose combinations take integer arithmetic and
+// rewrite a term combined again in place: the results are those of the term arithmetic and a rebuild.
+void TestCommonFactors::combineNormalLeaves()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    MExpression e(input.toUtf8().constData());
+    e.NormalizeTerms();
+    e.CombineLikeFunctionTerms();
+    VERIFY_IDENTICAL(e, expected.toUtf8().constData());
+}
+
 // A leaf's value without its coefficient is found without copying the leaf; it must be the value of the
 // copy with its coefficient made 1, to the bit.
 void TestCommonFactors::valueOfLeaf_data()
@@ -257,6 +292,139 @@ void TestCommonFactors::valueOfLeaf()
     QCOMPARE(definedThere, unit.Evaluate(expected, 'x', elsewhere) && std::isfinite(expected));
     if (definedThere)
         QVERIFY(value == expected);
+}
+
+namespace {
+
+// "c" or "c x^e", c an integer or n/d: a normal leaf.
+MTerm Leaf(const QString& text)
+{
+    const QStringList parts = text.split(' ');
+    const QStringList ratio = parts[0].split('/');
+    MTerm term(1);
+    if (parts.size() > 1)
+        term = MTerm(MVariableEntry(uint8_t(parts[1][0].toLatin1()), parts[1].mid(2).toInt()));
+    term.SetCoefficient(ratio.size() > 1 ? MNumber(ratio[0].toInt(), ratio[1].toInt(), 0) : MNumber(ratio[0].toInt()));
+    term.Normalize(MSimplifyMode::Standard);
+    return term;
+}
+
+bool SameFields(const MTerm& a, const MTerm& b)
+{
+    std::vector<uint64_t> x;
+    std::vector<uint64_t> y;
+    return PassMemo::Encode(MExpression(a), x) && PassMemo::Encode(MExpression(b), y) && x == y;
+}
+
+} // namespace
+
+// The greatest common term of leaves with integer coefficients is found by integer arithmetic; where it
+// applies, it must be GreatestCommonTerm's, field for field.
+void TestCommonFactors::greatestCommonLeaf_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("applies");
+    QTest::newRow("lower power first") << "6 x^2" << "-4 x^5" << true;
+    QTest::newRow("lower power second") << "-6 x^5" << "4 x^2" << true;
+    QTest::newRow("equal powers") << "-6 x^3" << "-9 x^3" << true;
+    QTest::newRow("a letter on the first side only") << "12 x^3" << "18" << true;
+    QTest::newRow("a letter on the second side only") << "12" << "-18 x^3" << true;
+    QTest::newRow("coprime constants") << "7" << "5" << true;
+    QTest::newRow("integer written as a fraction") << "8/2 x^3" << "6 x^1" << true;
+    QTest::newRow("largest coefficients") << "1073741823 x^2" << "-1073741822 x^7" << true;
+    QTest::newRow("other letters") << "3 x^2" << "6 y^2" << false;
+    QTest::newRow("negative power") << "2 x^-1" << "4 x^2" << false;
+    QTest::newRow("fraction") << "1/2 x^1" << "3 x^1" << false;
+    QTest::newRow("coefficient past the bound") << "1073741824 x^1" << "2 x^1" << false;
+    QTest::newRow("powers of i") << "3 i^-1" << "6 i^-1" << false;
+}
+
+void TestCommonFactors::greatestCommonLeaf()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, applies);
+    const MTerm x = Leaf(a);
+    const MTerm y = Leaf(b);
+    MTerm common;
+    QCOMPARE(GreatestCommonLeaf(x, y, common), applies);
+    if (!applies)
+        return;
+    MTerm expected;
+    GreatestCommonTerm(expected, x, y);
+    QVERIFY(SameFields(common, expected));
+}
+
+// Like leaves with integer coefficients are combined by integer arithmetic; where it applies, the common
+// term and the sum must be those of the term arithmetic, field for field. The first term's leaves are
+// multiplied, as a combined term's coefficient and common leaf are.
+void TestCommonFactors::sumOverCommonTerm_data()
+{
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("applies");
+    QTest::newRow("common coefficient") << QStringList{"6 x^2"} << "-4 x^2" << true;
+    QTest::newRow("coprime coefficients") << QStringList{"3 x^1"} << "5 x^1" << true;
+    QTest::newRow("both negative") << QStringList{"-28 x^6"} << "-36 x^6" << true;
+    QTest::newRow("negative power") << QStringList{"2 x^-3"} << "7 x^-3" << true;
+    QTest::newRow("sum of zero") << QStringList{"5 x^1"} << "-5 x^1" << true;
+    QTest::newRow("constants with a common factor") << QStringList{"6"} << "-4" << true;
+    QTest::newRow("coprime constants") << QStringList{"3"} << "5" << false;
+    QTest::newRow("another letter") << QStringList{"4 e^1"} << "10 e^1" << true;
+    QTest::newRow("two leaves") << QStringList{"2", "3 x^2"} << "4 x^2" << true;
+    QTest::newRow("two leaves, sum of zero") << QStringList{"-2", "7 x^4"} << "14 x^4" << true;
+    QTest::newRow("largest coefficients") << QStringList{"1073741823 x^1"} << "1073741823 x^1" << true;
+    QTest::newRow("largest coefficients apart") << QStringList{"-1073741823 x^1"} << "1073741822 x^1" << true;
+    QTest::newRow("coefficient past the bound") << QStringList{"1073741824 x^1"} << "3 x^1" << false;
+    // Only the integer counts in an integer coefficient; the ratio keeps the first leaf's other fields.
+    QTest::newRow("integer written as a fraction") << QStringList{"8/2 x^1"} << "6 x^1" << true;
+    QTest::newRow("fraction") << QStringList{"1/2 x^1"} << "3 x^1" << false;
+    QTest::newRow("powers of i") << QStringList{"3 i^-1"} << "6 i^-1" << false;
+}
+
+void TestCommonFactors::sumOverCommonTerm()
+{
+    QFETCH(QStringList, first);
+    QFETCH(QString, second);
+    QFETCH(bool, applies);
+    std::vector<MTerm> leaves;
+    for (const QString& text : first)
+        leaves.push_back(Leaf(text));
+    MTerm a = leaves[0];
+    for (size_t i = 1; i < leaves.size(); ++i)
+        a.MultiplyBy(leaves[i]);
+    const MTerm b = Leaf(second);
+    QVERIFY(LikeTerms(a, b));
+    QCOMPARE(a.CountVariables(false, false), int(first.last().contains(' ')));
+    MTerm common;
+    MTerm sum;
+    QCOMPARE(SumOverCommonTerm(a, b, leaves.size() == 1 ? leaves[0].Coefficient() : MNumber(), common, sum), applies);
+    if (!applies)
+        return;
+    // The term arithmetic: the greatest common term, the ratios over it and their sum.
+    MTerm expectedCommon;
+    GreatestCommonTerm(expectedCommon, a, b);
+    QVERIFY(!expectedCommon.IsEqual(MTerm::One));
+    QVERIFY(SameFields(common, expectedCommon));
+    MTerm ratio = leaves[0];
+    for (size_t i = 1; i < leaves.size(); ++i)
+        ratio.MultiplyBy(leaves[i]);
+    MTerm rest(expectedCommon);
+    CancelCommonFactors(ratio, rest);
+    QVERIFY(rest.IsEqual(MTerm::One));
+    ratio.Normalize(MSimplifyMode::Standard);
+    MTerm other(b);
+    MTerm otherRest(expectedCommon);
+    CancelCommonFactors(other, otherRest);
+    QVERIFY(otherRest.IsEqual(MTerm::One));
+    QCOMPARE(ratio.CountVariables(false, false), 0);
+    QCOMPARE(other.CountVariables(false, false), 0);
+    QVERIFY(AddLikeTerm(ratio, other));
+    if (ratio.Coefficient().IsZero())
+        QVERIFY(sum.Coefficient().IsZero() && MExpression(sum).IsEqual(MExpression::Zero));
+    else
+        QVERIFY(SameFields(sum, ratio));
 }
 
 WS_TEST_GUILESS_MAIN(TestCommonFactors)

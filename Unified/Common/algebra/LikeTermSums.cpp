@@ -2,7 +2,9 @@
 // leaves, as the power steps build them.
 #include "LikeTermSums.h"
 
+#include "ExactIntegers.h"
 #include "MExpression.h"
+#include "VariableCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -115,6 +117,80 @@ bool LikeTermHash(const MTerm& term, uint64_t& hash)
     bool imaginary = false;
     const MVariableList& variables = ClassVariables(term, copy, normalised, imaginary);
     return HashVariables(variables, imaginary, hash);
+}
+
+namespace {
+
+constexpr int64_t IntegerBound = int64_t(1) << 30;
+
+// A normal real leaf with an integer coefficient of magnitude below the bound, in at most one letter other
+// than i, without a subscript.
+bool IsIntegerLeaf(const MTerm& term)
+{
+    const MNumber& c = term.Coefficient();
+    const MVariableList& variables = term.GetVariables();
+    if (term.GetState() != TermStateNormal || c.GetKind() != NumberInteger || c.IsImaginary()
+        || c.RawInteger() == 0 || c.RawInteger() <= -IntegerBound || c.RawInteger() >= IntegerBound
+        || variables.GetCount() > 1)
+        return false;
+    return variables.GetCount() == 0
+        || (!variables.EntryAt(0).HasSubscript() && variables.EntryAt(0).GetCode() != uint8_t(VariableI));
+}
+
+} // namespace
+
+bool GreatestCommonLeaf(const MTerm& a, const MTerm& b, MTerm& common)
+{
+    if (!IsIntegerLeaf(a) || !IsIntegerLeaf(b))
+        return false;
+    const MVariableList& x = a.GetVariables();
+    const MVariableList& y = b.GetVariables();
+    if ((x.GetCount() == 1 && x.EntryAt(0).GetExponent() <= 0) || (y.GetCount() == 1 && y.EntryAt(0).GetExponent() <= 0))
+        return false;
+    const bool both = x.GetCount() == 1 && y.GetCount() == 1;
+    if (both && x.EntryAt(0).GetCode() != y.EntryAt(0).GetCode())
+        return false;
+    // GreatestCommonTerm: CancelCommonFactors leaves a the coefficient r = ca / g with the sign of cb and
+    // x^(p - q) where p > q, of which IsUnitRatio finds a a unit ratio; the quotient ca / r is g or -g,
+    // made positive, an integer from MNumber() as every step's, times x^min(p, q) (a's list where p <= q,
+    // one equal to b's otherwise) or, with a letter on one side only, nothing. Without i no normalisation
+    // moves anything into a coefficient.
+    MNumber gcd;
+    gcd.SetInteger(int(Gcd64(a.Coefficient().RawInteger(), b.Coefficient().RawInteger())));
+    common = MTerm(gcd);
+    if (both) {
+        common.SetVariables(x.EntryAt(0).GetExponent() <= y.EntryAt(0).GetExponent() ? x : y);
+        common.Normalize(MSimplifyMode::Shortest);
+    }
+    return true;
+}
+
+bool SumOverCommonTerm(const MTerm& a, const MTerm& b, const MNumber& ratioBase, MTerm& common, MTerm& sum)
+{
+    if (!IsIntegerLeaf(a) || !IsIntegerLeaf(b) || !LikeTerms(a, b))
+        return false;
+    // Without i no normalisation moves anything into a coefficient, so each step below acts on the
+    // coefficients and the variables apart: the variables cancel in the ratios and stay in common.
+    // GreatestCommonTerm: CancelCommonFactors leaves a the coefficient r = ca / g with the sign of cb,
+    // which IsUnitRatio finds a unit ratio of a; the quotient ca / r is g or -g, made positive, times
+    // a's variables; the numbers along the way are integers from MNumber(), all but the last discarded.
+    const int64_t ca = a.Coefficient().RawInteger();
+    const int64_t cb = b.Coefficient().RawInteger();
+    const int64_t g = Gcd64(ca, cb);
+    const MVariableList& variables = a.GetVariables();
+    if (variables.GetCount() == 0 && g == 1)
+        return false;
+    MNumber gcd;
+    gcd.SetInteger(int(g));
+    common = MTerm(gcd);
+    common.SetVariables(variables);
+    common.Normalize(MSimplifyMode::Shortest);
+    // The ratios ca / g and cb / g (ReduceRatio sets the integer alone) and their sum (SetExactQuotient
+    // over 1 likewise), below 2^31 in magnitude; the variables cancel to the empty normal list.
+    MNumber total(ratioBase);
+    total.SetInteger(int((ca + cb) / g));
+    sum = MTerm(total);
+    return true;
 }
 
 bool CollapseLikeTerms(MExpression& sum)

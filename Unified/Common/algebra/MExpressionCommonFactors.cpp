@@ -430,11 +430,9 @@ private:
     ShortList<std::pair<const MExpression*, int32_t>, 4> m_known;
 };
 
-// The factors the factored pass lists for a term read by ReadTermParts: its leaves multiplied into one,
-// then the factored copies of its function nodes, other nodes first, then roots, then logarithms. False
-// when a copy changes its type or the leaves multiply to 1.
-bool ListFactoredParts(const TermParts& parts, TermNodes& factored, MTerm& leaf, NodeList& nodes,
-                       NodeList& sources)
+// The term's leaves multiplied into one, as the factored pass lists them; false when they multiply to 1
+// or to a coefficient that is not an exact real.
+bool MultiplyLeaves(const TermParts& parts, MTerm& leaf)
 {
     leaf = parts.leaves[0]->GetTerm();
     leaf.Normalize(MSimplifyMode::Standard);
@@ -444,7 +442,16 @@ bool ListFactoredParts(const TermParts& parts, TermNodes& factored, MTerm& leaf,
         leaf.MultiplyBy(other);
     }
     const MNumber& c = leaf.GetCoefficient();
-    if (leaf.IsEqual(MTerm::One) || c.IsZero() || (c.GetKind() != NumberInteger && c.GetKind() != NumberFraction))
+    return !leaf.IsEqual(MTerm::One) && !c.IsZero() && (c.GetKind() == NumberInteger || c.GetKind() == NumberFraction);
+}
+
+// The factors the factored pass lists for a term read by ReadTermParts: its leaves multiplied into one,
+// then the factored copies of its function nodes, other nodes first, then roots, then logarithms. False
+// when a copy changes its type or the leaves multiply to 1.
+bool ListFactoredParts(const TermParts& parts, TermNodes& factored, MTerm& leaf, NodeList& nodes,
+                       NodeList& sources)
+{
+    if (!MultiplyLeaves(parts, leaf))
         return false;
     // ReadTermParts lets through one root at most.
     const MExpression* root = nullptr;
@@ -514,6 +521,17 @@ bool LeafRatioTerm(const TermParts& parts, const MTerm& common, MTerm& ratio)
         return false;
     ratio.Normalize(MSimplifyMode::Standard);
     ratio.Normalize(MSimplifyMode::Shortest);
+    return true;
+}
+
+// Whether the leaves are normal: the ratios LeafRatioTerm makes from them then start from the leaf that
+// ListFactoredParts made, by the same steps, and a single leaf's coefficient is its ratio's start.
+bool LeavesAsTheyStand(const TermParts& parts)
+{
+    for (const MExpression* leaf : parts.leaves) {
+        if (leaf->GetTerm().GetState() != TermStateNormal)
+            return false;
+    }
     return true;
 }
 
@@ -594,6 +612,21 @@ bool NodeTypesApart(const FactoredTerm& a, const FactoredTerm& b)
     return lacks(a.parts, b.parts) || lacks(b.parts, a.parts);
 }
 
+// A term rewritten in place (see Rewrite) read again as ReadFactoredTerm would read it: its leaves and
+// their product are new; its nodes, their classes and factored copies stand.
+void RereadLeaves(FactoredTerm& term, const MExpression& q)
+{
+    term.parts.leaves.clear();
+    term.parts.leaves.push_back(q.GetChild(0));
+    term.parts.leaves.push_back(q.GetChild(1)->GetChild(0));
+    term.readable = MultiplyLeaves(term.parts, term.leaf);
+    if (!term.readable) {
+        term.nodes.clear();
+        term.sources.clear();
+    }
+    term.leafHashed = term.readable && LikeTermHash(term.leaf, term.leafHash);
+}
+
 // Takes node out of the products of e, leaving its place empty; null when it is not a factor there.
 MExpression* DetachFactor(MExpression& e, const MExpression* node)
 {
@@ -620,9 +653,52 @@ MExpression* DetachFactor(MExpression& e, const MExpression* node)
 // them up.
 using CarriedClasses = ShortList<std::pair<const MExpression*, int32_t>, 4>;
 
+// A term combined again: the last combination built it as t·(c·nodes) with every node taken as it stands,
+// and the next, from a sum of integers, would build the same tree with two other leaves.
+struct Rewrite
+{
+    // In: q is a term the last combination built as t·(c·nodes), unchanged since.
+    bool rewritable = false;
+    // Out: the combination's two leaves were written over q's.
+    bool inPlace = false;
+    // Out: the combined term was built as t·(c·nodes).
+    bool built = false;
+};
+
+// Whether q, built as t·(c·nodes), holds its nodes where the combination would take them from, each
+// equal to its factored copy. The classes are asked in the order the combination asks them and no
+// further than the first node it would copy, so the classes found are those it finds.
+bool RewritesInPlace(const MExpression& q, const FactoredTerm& a, TermNodes& nodeClasses, NodeClasses& classes)
+{
+    const MExpression* t = q.GetChild(0);
+    const MExpression* g = q.GetChild(1);
+    if (q.GetNodeType() != NodeProduct || q.GetChildCount() != 2 || !t || t->GetNodeType() != NodeTerm || !g
+        || g->GetNodeType() != NodeProduct || g->GetChildCount() != int32_t(a.nodes.size()) + 1 || !g->GetChild(0)
+        || g->GetChild(0)->GetNodeType() != NodeTerm || a.sources.size() != a.nodes.size()
+        || a.parts.leaves.size() != 2 || a.parts.leaves[0] != t || a.parts.leaves[1] != g->GetChild(0))
+        return false;
+    for (size_t i = 0; i < a.sources.size(); ++i) {
+        if (g->GetChild(int32_t(i) + 1) != a.sources[i])
+            return false;
+    }
+    // The value of the form without coefficients stands too: a constant normal first leaf has the value
+    // 1 without its coefficient, and a normal common leaf with the variables of the new one the value
+    // the new one has, both read as they stand.
+    const MTerm& first = t->GetTerm();
+    const MTerm& common = g->GetChild(0)->GetTerm();
+    if (first.GetState() != TermStateNormal || first.GetVariables().GetCount() != 0 || common.GetState() != TermStateNormal
+        || !common.GetVariables().IsNormalised() || !common.GetVariables().IsEqual(a.leaf.GetVariables()))
+        return false;
+    for (size_t i = 0; i < a.sources.size(); ++i) {
+        if (!classes.FactoredAsItStands(nodeClasses.ClassOf(*a.sources[i])))
+            return false;
+    }
+    return true;
+}
+
 bool CombineByParts(MExpression& q, const FactoredTerm& a, TermNodes& nodeClasses, const MExpression& p,
                     const FactoredTerm& b, NodeClasses& classes, Combination& outcome, MExpression& combined,
-                    CarriedClasses& carried)
+                    CarriedClasses& carried, Rewrite& rewrite)
 {
     if (!a.readable || !b.readable || a.nodes.size() != b.nodes.size())
         return false;
@@ -643,15 +719,26 @@ bool CombineByParts(MExpression& q, const FactoredTerm& a, TermNodes& nodeClasse
     // Identical terms have themselves as their common factor.
     if (q.IsIdentical(p))
         return false;
+    // The two ratios over the common leaf and their sum as leaves, when the common leaf divides both to
+    // constants; for integer coefficients found without the term arithmetic.
     MTerm common;
-    GreatestCommonTerm(common, leafA, leafB);
-    const bool hasCommonLeaf = !common.IsEqual(MTerm::One);
-    // The two ratios and their sum as leaves, when the common leaf divides both to constants.
     MTerm termR;
-    MTerm termS;
+    bool hasCommonLeaf = true;
+    const bool integers = LeavesAsTheyStand(a.parts) && LeavesAsTheyStand(b.parts)
+        && SumOverCommonTerm(leafA, leafB,
+                             a.parts.leaves.size() == 1 ? a.parts.leaves[0]->GetTerm().Coefficient() : MNumber(),
+                             common, termR);
+    bool summed = integers;
+    if (!summed) {
+        GreatestCommonTerm(common, leafA, leafB);
+        hasCommonLeaf = !common.IsEqual(MTerm::One);
+        MTerm termS;
+        summed = hasCommonLeaf && LeafRatioTerm(a.parts, common, termR) && LeafRatioTerm(b.parts, common, termS)
+            && termR.CountVariables(false, false) == 0 && termS.CountVariables(false, false) == 0
+            && AddLikeTerm(termR, termS);
+    }
     MExpression t;
-    if (hasCommonLeaf && LeafRatioTerm(a.parts, common, termR) && LeafRatioTerm(b.parts, common, termS)
-        && termR.CountVariables(false, false) == 0 && termS.CountVariables(false, false) == 0 && AddLikeTerm(termR, termS)) {
+    if (summed) {
         t = MExpression(termR);
         t.SetState(SimplifyStateStandard);
     } else {
@@ -667,14 +754,28 @@ bool CombineByParts(MExpression& q, const FactoredTerm& a, TermNodes& nodeClasse
         outcome = Combination::Cancelled;
         return true;
     }
+    // The combination below would take every node of q where it stands into a product built as q's
+    // was, whose fields are those their construction gives: q with the two new leaves. The leaf has a
+    // letter, so that the combined term reads as q did.
+    if (rewrite.rewritable && integers && leafA.GetVariables().GetCount() == 1 && RewritesInPlace(q, a, nodeClasses, classes)) {
+        delete q.Children().SetAt(0, new MExpression(std::move(t)));
+        delete q.GetChild(1)->Children().SetAt(0, new MExpression(common));
+        outcome = Combination::Combined;
+        rewrite.inPlace = true;
+        return true;
+    }
     MExpression g;
     const bool single = !hasCommonLeaf && nodesA.size() == 1;
+    rewrite.built = hasCommonLeaf;
     if (single) {
         g = *nodesA[0];
     } else {
         g.SetNodeType(NodeProduct);
-        if (hasCommonLeaf)
-            g *= MExpression(common);
+        // As g *= MExpression(common) adds it, without the copy of a copy.
+        if (hasCommonLeaf) {
+            g.Children().Add(new MExpression(common));
+            g.MarkDirty();
+        }
         for (size_t i = 0; i < nodesA.size(); ++i) {
             MExpression* taken = nullptr;
             int32_t c = -1;
@@ -765,7 +866,8 @@ MExpression& CommonFactorOf(MExpression& result, const MExpression& a, const MEx
     }
     if (a.GetNodeType() == NodeTerm && b.GetNodeType() == NodeTerm) {
         MTerm common;
-        GreatestCommonTerm(common, a.GetTerm(), b.GetTerm());
+        if (!GreatestCommonLeaf(a.GetTerm(), b.GetTerm(), common))
+            GreatestCommonTerm(common, a.GetTerm(), b.GetTerm());
         result = MExpression(common);
         return result;
     }
@@ -785,7 +887,10 @@ MExpression& CommonFactorOf(MExpression& result, const MExpression& a, const MEx
     const int32_t leafB = FirstLeaf(listB);
     if (leafA >= 0 && leafB >= 0) {
         MTerm term;
-        GreatestCommonTerm(term, listA.At(leafA)->GetTerm(), listB.At(leafB)->GetTerm());
+        const MTerm& x = listA.At(leafA)->GetTerm();
+        const MTerm& y = listB.At(leafB)->GetTerm();
+        if (!GreatestCommonLeaf(x, y, term))
+            GreatestCommonTerm(term, x, y);
         if (!term.IsEqual(MTerm::One))
             common.Add(new MExpression(term));
         DeleteFrom(listA, leafA);
@@ -1031,9 +1136,6 @@ void MExpression::CombineLikeFunctionTerms()
     struct Facts
     {
         explicit Facts(NodeClasses& classes) : nodeClasses(classes) {}
-        bool qualified = false;
-        Value valueState = Value::Unknown;
-        double value = 0;
         std::unique_ptr<CoefficientFreeForm> form;
         std::unique_ptr<FunctionNodeList> nodes;
         TermNodes nodeClasses;
@@ -1050,50 +1152,86 @@ void MExpression::CombineLikeFunctionTerms()
         overflow.emplace_back(new Facts(classes));
         return overflow.back().get();
     };
-    std::vector<Facts*> facts(size_t(m_children.GetCount()));
+    // What every pair asks first, side by side: a term meets every later one, and most pairs are settled
+    // by these alone.
+    struct Slot
+    {
+        Facts* facts = nullptr;
+        bool qualified = false;
+        Value valueState = Value::Unknown;
+        double value = 0;
+    };
+    std::vector<Slot> termSlots(size_t(m_children.GetCount()));
     for (int32_t i = 0; i < m_children.GetCount(); ++i) {
-        facts[size_t(i)] = newFacts();
-        facts[size_t(i)]->qualified = qualifies(m_children.At(i));
+        termSlots[size_t(i)].facts = newFacts();
+        termSlots[size_t(i)].qualified = qualifies(m_children.At(i));
     }
     // Values are taken where the first qualified term has one: the terms of a sum mostly share their
     // function nodes, and so their domain.
     double point = ValuePoints[0];
     for (int32_t i = 0; i < m_children.GetCount(); ++i) {
-        if (facts[size_t(i)]->qualified) {
+        if (termSlots[size_t(i)].qualified) {
             point = ValuePointOf(*m_children.At(i));
             break;
         }
     }
     const CoefficientFreeForm::AtPoint at(point);
     auto formOf = [&](int32_t i) -> const CoefficientFreeForm& {
-        std::unique_ptr<CoefficientFreeForm>& form = facts[size_t(i)]->form;
+        std::unique_ptr<CoefficientFreeForm>& form = termSlots[size_t(i)].facts->form;
         if (!form)
             form.reset(new CoefficientFreeForm(*m_children.At(i)));
         return *form;
     };
     // The values settle most pairs before their forms are made.
-    auto valueOf = [&](int32_t i) -> const Facts& {
-        Facts& f = *facts[size_t(i)];
-        if (f.valueState == Value::Unknown) {
-            f.valueState = CoefficientFreeForm::ValueOf(*m_children.At(i), f.value, &f.nodeClasses) ? Value::Defined
-                                                                                                  : Value::Undefined;
-            if (f.valueState == Value::Undefined)
+    auto valueOf = [&](int32_t i) -> const Slot& {
+        Slot& s = termSlots[size_t(i)];
+        if (s.valueState == Value::Unknown) {
+            s.valueState = CoefficientFreeForm::ValueOf(*m_children.At(i), s.value, &s.facts->nodeClasses)
+                               ? Value::Defined
+                               : Value::Undefined;
+            if (s.valueState == Value::Undefined)
                 classes.ValueByClassFromNow();
         }
-        return f;
+        return s;
     };
     // The second term's value is not sought while the first has none: a term combined into the first
     // and erased never needs it.
     auto valuesApart = [&](int32_t a, int32_t b) {
-        const Facts& x = valueOf(a);
+        const Slot& x = valueOf(a);
         if (x.valueState != Value::Defined)
             return false;
-        const Facts& y = valueOf(b);
+        const Slot& y = valueOf(b);
         return y.valueState == Value::Defined && ApartInValue(x.value, y.value);
+    };
+    // The first term from k on whose pair with j the steps below do not pass at once. The pairs passed
+    // here are those they pass without finding a value or reading a term: unqualified terms, values
+    // known and apart, or terms read already and apart by their parts. Nothing here changes a fact, so
+    // the steps below meet the same pairs in the same state.
+    auto firstOpenPair = [&](int32_t j, int32_t k) {
+        const Slot& x = termSlots[size_t(j)];
+        const int32_t count = m_children.GetCount();
+        if (x.valueState == Value::Unknown) {
+            while (k < count && !termSlots[size_t(k)].qualified)
+                ++k;
+            return k;
+        }
+        for (; k < count; ++k) {
+            const Slot& y = termSlots[size_t(k)];
+            if (!y.qualified)
+                continue;
+            if (x.valueState == Value::Defined && y.valueState == Value::Unknown)
+                break;
+            const bool apart = (x.valueState == Value::Defined && y.valueState == Value::Defined
+                                && ApartInValue(x.value, y.value))
+                || ApartByParts(x.facts->parts, y.facts->parts);
+            if (!apart)
+                break;
+        }
+        return k;
     };
     FunctionNodeList::Classes nodeClasses;
     auto nodesOf = [&](int32_t i) -> FunctionNodeList& {
-        std::unique_ptr<FunctionNodeList>& list = facts[size_t(i)]->nodes;
+        std::unique_ptr<FunctionNodeList>& list = termSlots[size_t(i)].facts->nodes;
         if (!list)
             list.reset(new FunctionNodeList(*m_children.At(i), &nodeClasses));
         return *list;
@@ -1104,30 +1242,36 @@ void MExpression::CombineLikeFunctionTerms()
     // Past the work bound the outermost call gives its input back: the pairs left would be compared for nothing.
     for (int32_t j = 0; j < m_children.GetCount() && !SimplifyNesting::Tripped();) {
         MExpression* q = m_children.At(j);
-        if (!facts[size_t(j)]->qualified) {
+        if (!termSlots[size_t(j)].qualified) {
             ++j;
             continue;
         }
         bool combined = false;
         bool qGone = false;
+        bool rewritable = false;
         for (int32_t k = j + 1; k < m_children.GetCount() && !qGone && !SimplifyNesting::Tripped();) {
+            k = firstOpenPair(j, k);
+            if (k >= m_children.GetCount())
+                break;
             MExpression* p = m_children.At(k);
-            if (!facts[size_t(k)]->qualified || valuesApart(j, k)) {
+            if (valuesApart(j, k)) {
                 ++k;
                 continue;
             }
             // Terms of an expanded product's shape are combined from their parts; the general steps give
             // the same for them at many times the cost.
             Combination outcome = Combination::Apart;
-            Facts& x = *facts[size_t(j)];
-            Facts& y = *facts[size_t(k)];
+            Facts& x = *termSlots[size_t(j)].facts;
+            Facts& y = *termSlots[size_t(k)].facts;
             if (ApartByParts(x.parts, y.parts)) {
                 ++k;
                 continue;
             }
             carried.clear();
+            Rewrite rewrite;
+            rewrite.rewritable = rewritable;
             if (!CombineByParts(*q, ReadFactoredTerm(x.parts, *q, x.nodeClasses), x.nodeClasses, *p,
-                                ReadFactoredTerm(y.parts, *p, y.nodeClasses), classes, outcome, sum, carried)) {
+                                ReadFactoredTerm(y.parts, *p, y.nodeClasses), classes, outcome, sum, carried, rewrite)) {
                 if (NodeTypesApart(x.parts, y.parts) || FunctionNodeList::HaveDifferent(nodesOf(j), nodesOf(k))
                     || !formOf(j).Matches(formOf(k))) {
                     ++k;
@@ -1147,20 +1291,33 @@ void MExpression::CombineLikeFunctionTerms()
                 }
                 m_children.DeleteAt(k);
                 m_children.DeleteAt(j);
-                facts.erase(facts.begin() + k);
-                facts.erase(facts.begin() + j);
+                termSlots.erase(termSlots.begin() + k);
+                termSlots.erase(termSlots.begin() + j);
                 qGone = true;
                 continue;
             }
+            if (rewrite.inPlace) {
+                // The term keeps its nodes, and with them their classes, factored copies and value; it
+                // is read again where its leaves changed.
+                m_children.DeleteAt(k);
+                termSlots.erase(termSlots.begin() + k);
+                RereadLeaves(x.parts, *q);
+                x.form.reset();
+                x.nodes.reset();
+                combined = true;
+                continue;
+            }
+            rewritable = rewrite.built;
             *q = std::move(sum);
             m_children.DeleteAt(k);
-            facts.erase(facts.begin() + k);
-            facts[size_t(j)] = newFacts();
-            facts[size_t(j)]->qualified = qualifies(q);
+            termSlots.erase(termSlots.begin() + k);
+            termSlots[size_t(j)] = Slot();
+            termSlots[size_t(j)].facts = newFacts();
+            termSlots[size_t(j)].qualified = qualifies(q);
             // The nodes q's combination took over stand unchanged, and its copies have the fields of the
             // factored copies they were made from.
             for (const auto& known : carried)
-                facts[size_t(j)]->nodeClasses.Know(*known.first, known.second);
+                termSlots[size_t(j)].facts->nodeClasses.Know(*known.first, known.second);
             combined = true;
         }
         if (qGone)
