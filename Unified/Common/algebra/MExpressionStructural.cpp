@@ -362,8 +362,10 @@ bool HoldsPayloadObject(const MExpression& e)
 {
     if (e.HasPayloadObject())
         return true;
+    // Children without children of their own, the leaves above all, are read in place.
     for (int32_t i = 0; i < e.GetChildCount(); ++i) {
-        if (e.GetChild(i) && HoldsPayloadObject(*e.GetChild(i)))
+        const MExpression* child = e.GetChild(i);
+        if (child && (child->GetChildCount() == 0 ? child->HasPayloadObject() : HoldsPayloadObject(*child)))
             return true;
     }
     return false;
