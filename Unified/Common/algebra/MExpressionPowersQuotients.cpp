@@ -669,6 +669,14 @@ bool MExpression::ExpandSumPairs(MSimplifyMode mode)
 
 namespace {
 
+// Whether IsEqual and IsOpposite of a leaf n and a node d other than a leaf are false without passing n or
+// -n: both are leaves through the pass, the pass of d gives no leaf, and IsEqualPassed finds a leaf equal
+// to nothing but a leaf, whatever the states of the two nodes.
+bool LeafApart(const MExpression& n, const MExpression& d, PassedNode& passedD)
+{
+    return n.GetNodeType() == NodeTerm && d.GetNodeType() != NodeTerm && passedD.Passed().GetNodeType() != NodeTerm;
+}
+
 // CancelQuotientFactors of the quotients below node, each after those below it and in the order the
 // children come, as each node's own call runs them; payload is set when a node below node holds a payload
 // object once they are done. A node without children has nothing below it to cancel, and a node other
@@ -853,9 +861,12 @@ bool MExpression::CancelQuotientFactors(MSimplifyMode mode, int flag, MSimplifyO
             bool equal = false;
             bool opposite = false;
             if (here || normalised) {
-                equal = !IsZeroConstantLeaf(n) && n->IsEqual(*d);
-                opposite = !equal && IsOpposite(*n, *d);
-            } else {
+                PassedNode passedD(*d);
+                if (!LeafApart(*n, *d, passedD)) {
+                    equal = !IsZeroConstantLeaf(n) && n->IsEqual(*d);
+                    opposite = !equal && IsOpposite(*n, *d);
+                }
+            } else if (!LeafApart(*n, *d, passedOf(d))) {
                 // IsEqual and IsOpposite, over the kept copy of d.
                 PassedNode& passedD = passedOf(d);
                 if (!IsZeroConstantLeaf(n)) {
