@@ -577,6 +577,8 @@ void TestFactoring::factoredMode_data()
     QTest::newRow("8x^3 - 27y^3") << "8x^3 - 27y^3" << "(2x - 3y)(4x^2 + 6xy + 9y^2)";
     QTest::newRow("2xy + 4x") << "2xy + 4x" << "2x(y + 2)";
     QTest::newRow("ax + ay + bx + by") << "ax + ay + bx + by" << "(x + y)(a + b)";
+    QTest::newRow("an absolute value keeps the sum") << "abs(x) + x^2 - 1" << "abs(x) + x^2 - 1";
+    QTest::newRow("a function factor, then a polynomial") << "x^2*sin(x) - sin(x)" << "sin(x)(x - 1)(x + 1)";
 }
 
 void TestFactoring::factoredMode()

@@ -212,10 +212,15 @@ bool MExpression::Factor(MSimplifyOptions* options)
     if (m_type != NodeSum)
         return true;
 
+    // A sum holding a function of the variable is given no degree, so of the steps below only grouping
+    // is tried, which refuses a sum with a term other than a leaf: its magnitude is not needed.
+    const bool functions = HoldsFunctionOfVariable(*this);
+    if (functions && !AllChildrenLeaves(*this))
+        return true;
     double magnitude = 0;
     if (SimplifyNesting::Tripped() || !NumericMagnitude(magnitude) || !(magnitude < SmallNumberBound))
         return true;
-    const int degree = HoldsFunctionOfVariable(*this) ? -1 : Degree(false, false);
+    const int degree = functions ? -1 : Degree(false, false);
     if (degree > 1) {
         if (m_type == NodeSum)
             FactorTwoTermSquares(options);
