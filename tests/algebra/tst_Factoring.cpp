@@ -6,7 +6,9 @@
 #include "MExpression.h"
 #include "MNumber.h"
 #include "MSimplifyOptions.h"
+#include "PassMemo.h"
 #include "RulesAndSteps.h"
+#include "SimplificationSteps.h"
 #include "SimplifyNesting.h"
 #include "StepCases.h"
 #include "VariableCodes.h"
@@ -95,6 +97,8 @@ private slots:
     void cubicThreeRationalRoots();
     void commonTermFactor_data();
     void commonTermFactor();
+    void commonFactorKeptAsItStands_data();
+    void commonFactorKeptAsItStands();
     void grouping_data();
     void grouping();
     void rationalRoots();
@@ -387,6 +391,50 @@ void TestFactoring::commonTermFactor()
     QVERIFY(one.IsIdentical(Leafy("2x + 1")));
 }
 
+void TestFactoring::commonFactorKeptAsItStands_data()
+{
+    QTest::addColumn<QString>("factor");
+    QTest::addColumn<QString>("term");
+    QTest::newRow("root") << "sqrt(x^2 + 1)" << "3x*sqrt(x^2 + 1)";
+    QTest::newRow("root after an absolute value") << "sqrt(x^2 + 1)" << "-2x^2*abs(x - 1)*sqrt(x^2 + 1)";
+    QTest::newRow("absolute value before a root") << "abs(x - 1)" << "5*abs(x - 1)*sqrt(x)";
+    QTest::newRow("sine among functions") << "sin(x)" << "x*cos(x)*sin(x)*ln(x)";
+    QTest::newRow("root of a product") << "sqrt((x + 1)(2 - x))" << "7*sqrt((x + 1)(2 - x))*abs(x)";
+}
+
+void TestFactoring::commonFactorKeptAsItStands()
+{
+    // A factor through the factored pass and a product through it that holds the factor as it stands:
+    // their common factor is the factor, field for field, which taking out a common factor relies on
+    // when it leaves the factor as it is for such a term.
+    QFETCH(QString, factor);
+    QFETCH(QString, term);
+    MExpression g(factor.toUtf8().constData());
+    g.SimplifyNodeFactored(nullptr);
+    MExpression t(term.toUtf8().constData());
+    t.SimplifyNodeFactored(nullptr);
+    QCOMPARE(g.GetState(), int(SimplifyStateFactored));
+    QVERIFY(g.GetNodeType() != NodeProduct && g.GetNodeType() != NodeTerm && g.GetNodeType() != NodePower);
+    QCOMPARE(t.GetNodeType(), int(NodeProduct));
+    QCOMPARE(t.GetState(), int(SimplifyStateFactored));
+    bool holds = false;
+    for (int32_t i = 0; i < t.GetChildCount(); ++i) {
+        QVERIFY(t.GetChild(i)->GetNodeType() != NodePower);
+        holds = holds || t.GetChild(i)->IsIdentical(g);
+    }
+    QVERIFY2(holds, Describe(t).constData());
+    std::vector<uint64_t> fields;
+    QVERIFY(PassMemo::Encode(g, fields));
+    // As the extraction calls it: the factor's term is kept aside and put back before the result moves in.
+    MExpression taken(g);
+    const MTerm kept(taken.GetTerm());
+    MExpression next;
+    CommonFactorTaking(next, taken, t);
+    taken.Term() = kept;
+    taken = std::move(next);
+    QVERIFY2(PassMemo::IsEncodingOf(fields, taken), (Describe(taken) + " from " + Describe(g)).constData());
+}
+
 void TestFactoring::grouping_data()
 {
     QTest::addColumn<QString>("input");
@@ -529,6 +577,8 @@ void TestFactoring::factoredMode_data()
     QTest::newRow("8x^3 - 27y^3") << "8x^3 - 27y^3" << "(2x - 3y)(4x^2 + 6xy + 9y^2)";
     QTest::newRow("2xy + 4x") << "2xy + 4x" << "2x(y + 2)";
     QTest::newRow("ax + ay + bx + by") << "ax + ay + bx + by" << "(x + y)(a + b)";
+    QTest::newRow("an absolute value keeps the sum") << "abs(x) + x^2 - 1" << "abs(x) + x^2 - 1";
+    QTest::newRow("a function factor, then a polynomial") << "x^2*sin(x) - sin(x)" << "sin(x)(x - 1)(x + 1)";
 }
 
 void TestFactoring::factoredMode()

@@ -81,6 +81,17 @@ void TestPowerQuotientSteps::steps_data()
     QTest::newRow("cancel opposite factors") << cancel << "(x-1)/(1-x)" << "-1";
     QTest::newRow("cancel keeps 0/0") << cancel << "0/0" << "0/0";
     QTest::newRow("cancel in a child") << cancel << "y + (x+1)^3/(x+1)" << "y + (x+1)^2";
+    QTest::newRow("cancel below a function") << cancel << "sin((x+1)^3/(x+1))*y" << "sin((x+1)^2)*y";
+    QTest::newRow("cancel below a sum in a product") << cancel << "2*(y + x^5/x^n)" << "2*(y + x^(5-n))";
+    QTest::newRow("cancel inside, then outside") << cancel << "((x+1)^3/(x+1))/(x+1)" << "(x+1)";
+    QTest::newRow("cancel with a matrix factor") << cancel << "((x+1)^3*[[1, 2], [3, 4]])/(x+1)" << "(x+1)^2*[[1, 2], [3, 4]]";
+    QTest::newRow("cancel leaves a matrix over a sum") << cancel << "(y*[[1, x], [3, 4]])/(x+1)" << "(y*[[1, x], [3, 4]])/(x+1)";
+    QTest::newRow("cancel below, a matrix above") << cancel << "([[1, 2], [3, 4]]*(x^5/x^n))/y" << "([[1, 2], [3, 4]]*x^(5-n))/y";
+    QTest::newRow("cancel a leaf against a root that passes to it") << cancel << "(2*y)/sqrt(4)" << "y";
+    QTest::newRow("cancel a leaf against the opposite of a root") << cancel << "(-2*y)/sqrt(4)" << "-y";
+    QTest::newRow("cancel keeps a leaf over a root") << cancel << "(2*y)/sqrt(x)" << "(2*y)/sqrt(x)";
+    QTest::newRow("cancel a leaf against a root after a power") << cancel << "((x+1)^3*2)/((x+1)*sqrt(4))" << "(x+1)^2";
+    QTest::newRow("cancel in two children in order") << cancel << "(x+1)^3/(x+1) + (x-1)/(1-x)" << "(x+1)^2 + -1";
     QTest::newRow("separate a monomial") << separate << "3x/4" << "(3/4)*x";
     QTest::newRow("separate a product") << separate << "(2*x*y)/3" << "(2/3)*x*y";
     QTest::newRow("separate without the product rule") << separateLeaves << "(2*x*y)/3" << "(2*x*y)/3";

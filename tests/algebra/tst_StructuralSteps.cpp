@@ -17,6 +17,8 @@ private slots:
     void steps_data();
     void steps();
     void flattenSplicesInOrder();
+    void flattenKeepsMatrixGrouping_data();
+    void flattenKeepsMatrixGrouping();
     void liftReportsProducts();
     void countTerms_data();
     void countTerms();
@@ -109,6 +111,62 @@ void TestStructuralSteps::flattenSplicesInOrder()
     MExpression splices = (m * m) * m;
     splices.Flatten();
     QCOMPARE(splices.GetChildCount(), 3);
+}
+
+namespace {
+
+// A product tree from a shape: a letter for a leaf, M for a 2 x 2 matrix, parentheses for a product.
+MExpression ProductOfShape(const char*& at)
+{
+    MExpression product;
+    product.SetNodeType(NodeProduct);
+    for (++at; *at && *at != ')'; ++at) {
+        if (*at == '(')
+            product.Children().Add(new MExpression(ProductOfShape(at)));
+        else if (*at == 'M')
+            product.Children().Add(new MExpression(MMatrix(2, 2)));
+        else if (*at != ' ')
+            product.Children().Add(new MExpression(Var(*at)));
+    }
+    return product;
+}
+
+QString ShapeOf(const MExpression& e)
+{
+    if (e.GetNodeType() == NodeMatrix)
+        return QStringLiteral("M");
+    if (e.GetNodeType() != NodeProduct)
+        return QString(QChar(e.GetTerm().HighestPowerCode(true)));
+    QStringList factors;
+    for (int32_t i = 0; i < e.GetChildCount(); ++i)
+        factors << ShapeOf(*e.GetChild(i));
+    return "(" + factors.join(' ') + ")";
+}
+
+} // namespace
+
+void TestStructuralSteps::flattenKeepsMatrixGrouping_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("a product after a matrix") << "(M x (M y))" << "(M x (M y))";
+    QTest::newRow("the first matrix product") << "(x (M y) (M z))" << "(x M y (M z))";
+    QTest::newRow("a product without a matrix after one") << "(M (x y) z)" << "(M x y z)";
+    QTest::newRow("nested products in turn") << "(x ((y M) z) (M w))" << "(x y M z (M w))";
+    QTest::newRow("a matrix only inside") << "(x (y (z M)))" << "(x y z M)";
+    QTest::newRow("two products before a matrix") << "((x y) (z w) M (M x))" << "(x y z w M (M x))";
+}
+
+void TestStructuralSteps::flattenKeepsMatrixGrouping()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    const QByteArray text = input.toUtf8();
+    const char* at = text.constData();
+    MExpression e = ProductOfShape(at);
+    QCOMPARE(ShapeOf(e), input);
+    QVERIFY(e.Flatten());
+    QCOMPARE(ShapeOf(e), expected);
 }
 
 void TestStructuralSteps::liftReportsProducts()

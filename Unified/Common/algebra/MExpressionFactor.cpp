@@ -137,6 +137,30 @@ bool HoldsFunctionOfVariable(const MExpression& e)
     return false;
 }
 
+// Whether CommonFactorTaking(next, g, term) gives g back as it was, field for field, and does nothing
+// else: g is one factor through the factored pass, which that pass leaves as it is and which lists as
+// itself, and term is a product through that pass, none of whose factors is a power, with one identical
+// to g. The lists are then g alone and term's own factors as they stand; g meets its identical copy, no
+// factor of g is left for the later steps, and g is moved out and back with the term the caller keeps.
+bool KeepsCommonFactor(const MExpression& g, const MExpression& term)
+{
+    const int32_t type = g.GetNodeType();
+    if (type == NodeTerm || type == NodeProduct || type == NodeQuotient || type == NodePower || type == NodeIllegal
+        || g.GetState() != SimplifyStateFactored || term.GetNodeType() != NodeProduct
+        || term.GetState() != SimplifyStateFactored)
+        return false;
+    bool found = false;
+    for (int32_t i = 0; i < term.GetChildCount(); ++i) {
+        const MExpression* factor = term.GetChild(i);
+        if (!factor)
+            continue;
+        if (factor->GetNodeType() == NodePower)
+            return false;
+        found = found || factor->IsIdentical(g);
+    }
+    return found && !HoldsPayloadObject(g);
+}
+
 // Nodes by which the factored form may outgrow the sum it came from (a(b + c) against ab + ac).
 constexpr int MaxExtractionGrowth = 4;
 
@@ -188,10 +212,15 @@ bool MExpression::Factor(MSimplifyOptions* options)
     if (m_type != NodeSum)
         return true;
 
+    // A sum holding a function of the variable is given no degree, so of the steps below only grouping
+    // is tried, which refuses a sum with a term other than a leaf: its magnitude is not needed.
+    const bool functions = HoldsFunctionOfVariable(*this);
+    if (functions && !AllChildrenLeaves(*this))
+        return true;
     double magnitude = 0;
     if (SimplifyNesting::Tripped() || !NumericMagnitude(magnitude) || !(magnitude < SmallNumberBound))
         return true;
-    const int degree = HoldsFunctionOfVariable(*this) ? -1 : Degree(false, false);
+    const int degree = functions ? -1 : Degree(false, false);
     if (degree > 1) {
         if (m_type == NodeSum)
             FactorTwoTermSquares(options);
@@ -267,6 +296,9 @@ bool MExpression::ExtractCommonTermFactor(MSimplifyOptions* options)
     MExpression g;
     g.m_term = m_children.At(0)->m_term;
     for (int32_t i = 1; i < m_children.GetCount(); ++i) {
+        // The term holds g as it stands: g is its common factor with g.
+        if (i > 1 && KeepsCommonFactor(g, *m_children.At(i)))
+            continue;
         MExpression next;
         if (i == 1 || g.m_type == NodeTerm) {
             CommonFactor(next, i == 1 ? *m_children.At(0) : g, *m_children.At(i));

@@ -667,19 +667,52 @@ bool MExpression::ExpandSumPairs(MSimplifyMode mode)
     return true;
 }
 
-bool MExpression::CancelQuotientFactors(MSimplifyMode mode, int flag, MSimplifyOptions* options)
+namespace {
+
+// Whether IsEqual and IsOpposite of a leaf n and a node d other than a leaf are false without passing n or
+// -n: both are leaves through the pass, the pass of d gives no leaf, and IsEqualPassed finds a leaf equal
+// to nothing but a leaf, whatever the states of the two nodes.
+bool LeafApart(const MExpression& n, const MExpression& d, PassedNode& passedD)
+{
+    return n.GetNodeType() == NodeTerm && d.GetNodeType() != NodeTerm && passedD.Passed().GetNodeType() != NodeTerm;
+}
+
+// CancelQuotientFactors of the quotients below node, each after those below it and in the order the
+// children come, as each node's own call runs them; payload is set when a node below node holds a payload
+// object once they are done. A node without children has nothing below it to cancel, and a node other
+// than a quotient nothing of its own, so neither is called: the walk is the one that finds the payload.
+bool CancelQuotientsBelow(MExpression& node, MSimplifyMode mode, int flag, bool& payload)
 {
     bool acted = false;
-    for (int32_t i = 0; i < m_children.GetCount(); ++i) {
-        if (MExpression* child = m_children.At(i))
-            acted = child->CancelQuotientFactors(mode, flag, nullptr) || acted;
+    for (int32_t i = 0; i < node.GetChildCount(); ++i) {
+        MExpression* child = node.GetChild(i);
+        if (!child)
+            continue;
+        if (child->GetChildCount() > 0) {
+            if (child->GetNodeType() == NodeQuotient) {
+                acted = child->CancelQuotientFactors(mode, flag, nullptr) || acted;
+                payload = payload || HoldsPayloadObject(*child);
+                continue;
+            }
+            acted = CancelQuotientsBelow(*child, mode, flag, payload) || acted;
+        }
+        payload = payload || child->HasPayloadObject();
     }
+    return acted;
+}
+
+} // namespace
+
+bool MExpression::CancelQuotientFactors(MSimplifyMode mode, int flag, MSimplifyOptions* options)
+{
+    bool payload = false;
+    const bool acted = CancelQuotientsBelow(*this, mode, flag, payload);
     if (m_type != NodeQuotient || m_children.GetCount() != 2 || !m_children.At(0) || !m_children.At(1))
         return acted;
     // Nothing may change unless a rule acts. A tree with payload objects is copied to be put back; any
     // other is taken apart keeping the products its factors came in, and the terms the power extraction
     // normalises are kept, so that it is put together again as it was without a copy of it.
-    std::unique_ptr<MExpression> original(HoldsPayloadObject(*this) ? new MExpression(*this) : nullptr);
+    std::unique_ptr<MExpression> original(payload || HasPayloadObject() ? new MExpression(*this) : nullptr);
     const int32_t state = m_state;
     const int32_t layoutCached = m_layoutCached;
     std::unique_ptr<MExpression> products[2];
@@ -828,9 +861,12 @@ bool MExpression::CancelQuotientFactors(MSimplifyMode mode, int flag, MSimplifyO
             bool equal = false;
             bool opposite = false;
             if (here || normalised) {
-                equal = !IsZeroConstantLeaf(n) && n->IsEqual(*d);
-                opposite = !equal && IsOpposite(*n, *d);
-            } else {
+                PassedNode passedD(*d);
+                if (!LeafApart(*n, *d, passedD)) {
+                    equal = !IsZeroConstantLeaf(n) && n->IsEqual(*d);
+                    opposite = !equal && IsOpposite(*n, *d);
+                }
+            } else if (!LeafApart(*n, *d, passedOf(d))) {
                 // IsEqual and IsOpposite, over the kept copy of d.
                 PassedNode& passedD = passedOf(d);
                 if (!IsZeroConstantLeaf(n)) {

@@ -83,20 +83,27 @@ bool MExpression::Flatten()
     if (!HasChildOfType(m_type))
         return false;
     MarkDirty();
+    // Matrix products keep their grouping: only the first matrix-holding factor is spliced. The children
+    // before the one at i are the ones left in place, so whether one of them holds a matrix is read off
+    // them as far as a factor of the node's type needs it, each child once; the factor itself is read
+    // only when one does.
     bool matrixSeen = false;
+    int32_t matrixRead = 0;
     for (int32_t i = 0; i < m_children.GetCount();) {
         MExpression* child = m_children.At(i);
-        if (!child) {
+        if (!child || child->m_type != m_type) {
             ++i;
             continue;
         }
-        const bool holdsMatrix = m_type == NodeProduct && child->ContainsNodeType(NodeMatrix);
-        // Matrix products keep their grouping: only the first matrix-holding factor is spliced.
-        const bool splice = child->m_type == m_type && !(holdsMatrix && matrixSeen);
-        if (!splice) {
-            matrixSeen = matrixSeen || holdsMatrix;
-            ++i;
-            continue;
+        if (m_type == NodeProduct) {
+            for (; matrixRead < i && !matrixSeen; ++matrixRead) {
+                const MExpression* before = m_children.At(matrixRead);
+                matrixSeen = before && before->ContainsNodeType(NodeMatrix);
+            }
+            if (matrixSeen && child->ContainsNodeType(NodeMatrix)) {
+                ++i;
+                continue;
+            }
         }
         // The spliced children are scanned in their turn, so (a + (b + c)) + d gives a + b + c + d.
         m_children.SpliceChildrenAt(i);
@@ -299,6 +306,12 @@ bool MExpression::LiftQuotientFactor(int passCode, MSimplifyOptions* options)
 {
     if (m_type != NodeProduct)
         return false;
+    // Without a quotient among the factors neither step below finds one.
+    bool hasQuotient = false;
+    for (int32_t i = 0; i < m_children.GetCount() && !hasQuotient; ++i)
+        hasQuotient = m_children.At(i) && m_children.At(i)->m_type == NodeQuotient;
+    if (!hasQuotient)
+        return true;
     // Each merge takes one quotient factor away, so the factor count bounds the repetition.
     for (int32_t guard = m_children.GetCount(); guard > 0 && m_type == NodeProduct && MergeQuotientFactors();
          --guard) {
@@ -362,8 +375,10 @@ bool HoldsPayloadObject(const MExpression& e)
 {
     if (e.HasPayloadObject())
         return true;
+    // Children without children of their own, the leaves above all, are read in place.
     for (int32_t i = 0; i < e.GetChildCount(); ++i) {
-        if (e.GetChild(i) && HoldsPayloadObject(*e.GetChild(i)))
+        const MExpression* child = e.GetChild(i);
+        if (child && (child->GetChildCount() == 0 ? child->HasPayloadObject() : HoldsPayloadObject(*child)))
             return true;
     }
     return false;
