@@ -328,13 +328,15 @@ void PassMemo::LookUp(const MExpression& node, const MSimplifyOptions* options, 
         }
         return;
     }
-    uint64_t h = uint64_t(uint32_t(pass));
-    MixHashWord(h, uint64_t(uint32_t(m_extractionDepth)) | uint64_t(uint32_t(m_derivativeDepth)) << 32);
+    // The context's fields in pairs, each pair by its own odd multiplier: equal contexts start alike.
     const MSimplifyOptions& o = *m_options;
-    for (int32_t field : {o.rationalExponentsToRoots, o.distributePowers, o.powersIntoTerms, o.expandPowersOfSums,
-                          o.exponentMode, o.depthBudget, o.alternateQuotientRules, o.rationalizeDenominators,
-                          o.absForEvenRoots, o.factoringFlag})
-        MixHashWord(h, uint64_t(uint32_t(field)));
+    uint64_t h = Fold(pass, m_extractionDepth) * 0x9E3779B97F4A7C15ull
+        ^ Fold(m_derivativeDepth, o.rationalExponentsToRoots) * 0xC2B2AE3D27D4EB4Full
+        ^ Fold(o.distributePowers, o.powersIntoTerms) * 0x165667B19E3779F9ull
+        ^ Fold(o.expandPowersOfSums, o.exponentMode) * 0xFF51AFD7ED558CCDull
+        ^ Fold(o.depthBudget, o.alternateQuotientRules) * 0xD6E8FEB86659FD93ull
+        ^ Fold(o.rationalizeDenominators, o.absForEvenRoots) * 0x94D049BB133111EBull
+        ^ uint64_t(uint32_t(o.factoringFlag)) * 0xBF58476D1CE4E5B9ull;
     // One walk writes the node's words; they give the hash, are compared with the kept inputs, and are
     // what a new result is kept with.
     std::vector<uint64_t>& code = t_lookedUp;
