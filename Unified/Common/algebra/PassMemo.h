@@ -1,6 +1,7 @@
 // PassMemo: results of the per-node simplification passes, kept for the rest of the outermost call.
 #pragma once
 
+#include "MExpression.h"
 #include "MSimplifyOptions.h"
 
 #include <cstddef>
@@ -8,8 +9,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-class MExpression;
 
 // Rewrites mark whole trees dirty, so one unchanged subtree (the argument of a function that appears in
 // every term of an expanded sum, say) goes through the same pass hundreds of times. The pass is a function
@@ -24,8 +23,9 @@ public:
     // kept whatever its shape.
     PassMemo(const MExpression& node, const MSimplifyOptions* options, int pass, bool always = false)
     {
-        // Most passes are of nodes never looked up, which take only this test.
-        if (always || MayLookUp(node))
+        // Most passes are of nodes never looked up, which take only this test; a leaf is never looked up
+        // unless asked to be.
+        if (always || (node.GetNodeType() != NodeTerm && MayLookUp(node)))
             LookUp(node, options, pass, always);
     }
     ~PassMemo()
