@@ -76,7 +76,8 @@ private:
     void CloseMeasure() const;
     void KeepResult(const MExpression& node, const MSimplifyOptions* options);
 
-    // The fields below m_eligible are set by the look-up before anything reads them.
+    // The fields without an initializer are set by the look-up before anything reads them: a memo whose
+    // node is not looked up reads none of them.
     bool m_eligible = false;
     uint64_t m_hash;
     size_t m_size;
