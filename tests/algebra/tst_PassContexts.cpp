@@ -11,6 +11,7 @@
 #include <QtTest/QtTest>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ private slots:
     void missingChildIsNotEncoded();
     void keptLargeSumOnlyForItsEqual_data();
     void keptLargeSumOnlyForItsEqual();
+    void keptResultNestsAsItsPass_data();
+    void keptResultNestsAsItsPass();
 };
 
 void TestPassContexts::noRecordIsTheDefaultRecord_data()
@@ -172,6 +175,59 @@ void TestPassContexts::keptLargeSumOnlyForItsEqual()
     MExpression e(input.c_str());
     e.SimplifyNode(nullptr);
     QCOMPARE(std::string(static_cast<const char*>(e.ToText())), std::string(static_cast<const char*>(alone.ToText())));
+}
+
+namespace {
+
+// Whether the standard pass of the node trips the depth bound when entered this many levels below it, with
+// the passes of the parts first kept at the outermost level when warm.
+bool TripsBelowBound(const std::string& node, const std::string& part, int below, bool warm)
+{
+    std::vector<std::unique_ptr<SimplifyNesting>> levels;
+    levels.emplace_back(new SimplifyNesting);
+    if (warm) {
+        MExpression p(part.c_str());
+        p.SimplifyNode(nullptr);
+        MExpression n(node.c_str());
+        n.SimplifyNode(nullptr);
+    }
+    while (SimplifyNesting::Depth() < SimplifyNesting::MaxDepth - below)
+        levels.emplace_back(new SimplifyNesting);
+    MExpression e(node.c_str());
+    e.SimplifyNode(nullptr);
+    const bool tripped = SimplifyNesting::Tripped();
+    while (!levels.empty())
+        levels.pop_back();
+    return tripped;
+}
+
+} // namespace
+
+void TestPassContexts::keptResultNestsAsItsPass_data()
+{
+    QTest::addColumn<QString>("node");
+    QTest::addColumn<QString>("part");
+    // A kept pass that was itself handed the result of a part nested as deep as the part's pass did: a
+    // result is handed out only where its pass would have stayed within the depth bound.
+    QTest::newRow("root of a sine") << "sqrt(sin((x^2 - 1)/(x + 1)) + 2)" << "sin((x^2 - 1)/(x + 1))";
+}
+
+void TestPassContexts::keptResultNestsAsItsPass()
+{
+    QFETCH(QString, node);
+    QFETCH(QString, part);
+    const std::string n = node.toStdString();
+    const std::string p = part.toStdString();
+    int changes = 0;
+    bool last = true;
+    for (int below = 0; below < 48; ++below) {
+        const bool fresh = TripsBelowBound(n, p, below, false);
+        QCOMPARE(TripsBelowBound(n, p, below, true), fresh);
+        changes += fresh != last ? 1 : 0;
+        last = fresh;
+    }
+    // The pass trips close to the bound and passes further from it.
+    QCOMPARE(changes, 1);
 }
 
 WS_TEST_GUILESS_MAIN(TestPassContexts)

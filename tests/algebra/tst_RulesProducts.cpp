@@ -30,6 +30,8 @@ private slots:
     void negativeOnes_data();
     void negativeOnes();
     void scaledVector();
+    void arrayFactorsInPasses_data();
+    void arrayFactorsInPasses();
 };
 
 void TestRulesProducts::standardPass_data()
@@ -208,6 +210,37 @@ void TestRulesProducts::scaledVector()
     QVERIFY(c.At(2, 1)->IsIdentical(Leafy("2x^2")));
     MExpression three("2*vector(1, x)*y");
     QVERIFY(!three.ScaleVectorByTerm(RulePassStandard));
+}
+
+void TestRulesProducts::arrayFactorsInPasses_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<bool>("factored");
+    QTest::addColumn<QByteArray>("expected");
+    // Both product passes multiply matrices and scale vectors only where a factor is one.
+    for (const bool factored : {false, true}) {
+        const char* pass = factored ? "factored: " : "standard: ";
+        QTest::newRow((QByteArray(pass) + "leaf times a matrix").constData())
+            << QByteArray("2*[[1, 2], [3, 4]]") << factored << QByteArray("[[2, 4], [6, 8]]");
+        QTest::newRow((QByteArray(pass) + "two matrices").constData())
+            << QByteArray("[[1, 2]]*[[3], [4]]") << factored << QByteArray("[[11]]");
+        QTest::newRow((QByteArray(pass) + "vector times a leaf").constData())
+            << QByteArray("vector(1, x)*2x") << factored << QByteArray("vector(2x, 2x^2)");
+    }
+}
+
+void TestRulesProducts::arrayFactorsInPasses()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(bool, factored);
+    QFETCH(QByteArray, expected);
+    MExpression e(input.constData());
+    if (factored)
+        e.SimplifyNodeFactored(nullptr);
+    else
+        e.SimplifyNode(nullptr);
+    const MExpression want(expected.constData());
+    QVERIFY2(e.IsEqual(want), (Describe(e) + " but expected " + Describe(want)).constData());
 }
 
 WS_TEST_GUILESS_MAIN(TestRulesProducts)

@@ -11,6 +11,9 @@
 #include "SimplifyNesting.h"
 #include "NodeShapes.h"
 
+// The standard pass's test of a product for a matrix or vector factor.
+bool HasArrayFactor(const MExpression& product);
+
 namespace {
 
 // Sums below this many nodes are looked up in the pass memo. Their pass expands a copy and runs the
@@ -131,8 +134,10 @@ void MExpression::FactoredProduct(MSimplifyOptions* options)
     CombineAbsoluteValueFactors(RulePassFactored, options);
     Flatten();
     CombineLeafFactors();
-    MultiplyMatrixFactors(RulePassFactored);
-    ScaleVectorByTerm(RulePassFactored);
+    if (HasArrayFactor(*this)) {
+        MultiplyMatrixFactors(RulePassFactored);
+        ScaleVectorByTerm(RulePassFactored);
+    }
     LiftQuotientFactor(RulePassFactored, options);
     RemoveUnitFactors();
     UnwrapSingleChild();

@@ -188,8 +188,7 @@ struct AppendWords
     {
         ++nodes;
         std::memcpy(Room(NodeWords), w, sizeof w);
-        const uint64_t h = hash + w[0] * 0x9E3779B97F4A7C15ull + w[3] * 0xC2B2AE3D27D4EB4Full
-            + w[5] * 0x165667B19E3779F9ull + w[6] * 0xFF51AFD7ED558CCDull + w[7] * 0xD6E8FEB86659FD93ull;
+        const uint64_t h = (hash ^ w[0] ^ w[3] << 7) * 0x9E3779B97F4A7C15ull + (w[5] ^ w[6] ^ w[7] << 13);
         hash = (h << 27 | h >> 37) * 0x94D049BB133111EBull;
         return true;
     }
@@ -237,6 +236,13 @@ bool IsEncodingOf(const std::vector<uint64_t>& code, const MExpression& node)
     return TreeWords(node, same) && same.at == same.end;
 }
 
+// A pass handed a kept result nested as deep as the pass it stands for.
+void RaiseHighWater(int depth)
+{
+    if (SimplifyNesting::HighWater() < depth)
+        SimplifyNesting::SetHighWater(depth);
+}
+
 // The node looked up, encoded; only the constructor uses it, and no pass runs while it does.
 thread_local std::vector<uint64_t> t_lookedUp;
 
@@ -261,11 +267,17 @@ const bool g_passedFormInstalled = (SetPassedFormLookUp(&PassedForm), true);
 
 } // namespace
 
-PassMemo::PassMemo(const MExpression& node, const MSimplifyOptions* options, int pass, bool always)
+bool PassMemo::MayLookUp(const MExpression& node)
+{
+    // Exactly the shapes LookUp goes on with past its first tests; for any other it returns having
+    // changed nothing (the high-water mark is only touched by a look-up that hands out or may keep).
+    return IsFunctionOfArgument(node) || t_trialDepth == SimplifyNesting::Depth()
+        || (t_keptCompounds != 0 && IsCompoundType(node.GetNodeType()));
+}
+
+void PassMemo::LookUp(const MExpression& node, const MSimplifyOptions* options, int pass, bool always)
 {
     m_entryDepth = SimplifyNesting::Depth();
-    m_outerHighWater = SimplifyNesting::HighWater();
-    SimplifyNesting::SetHighWater(m_entryDepth);
     // Function nodes are looked up: their arguments are what rewrites carry along unchanged into every
     // term. Large sums, products and quotients only as the root of a trial pass, which the pass of the
     // part itself later repeats, and while such a result is kept; for the other nodes the look-up costs
@@ -292,13 +304,13 @@ PassMemo::PassMemo(const MExpression& node, const MSimplifyOptions* options, int
     // Every rule reads a missing record as the defaults, so the two are one context: the trial passes of
     // the quotient rules (no record) and the passes of the caller (a default record) meet here.
     m_hasOptions = true;
-    m_options = options ? *options : MSimplifyOptions();
+    m_options.emplace(options ? *options : MSimplifyOptions());
     Context context;
     context.pass = pass;
     context.extractionDepth = m_extractionDepth;
     context.derivativeDepth = m_derivativeDepth;
     context.hasOptions = m_hasOptions;
-    context.options = m_options;
+    context.options = *m_options;
     if (!keepable) {
         // Nothing is kept from here, so the node is not encoded: it is compared, word by word as the walk
         // comes, with the few kept inputs it can equal: an input equal to the node has its type and node
@@ -310,19 +322,21 @@ PassMemo::PassMemo(const MExpression& node, const MSimplifyOptions* options, int
                 if (m_entryDepth + kept->depthUsed > SimplifyNesting::MaxDepth)
                     return;
                 m_kept = kept->result.get();
-                SimplifyNesting::SetHighWater(m_entryDepth + kept->depthUsed);
+                RaiseHighWater(m_entryDepth + kept->depthUsed);
                 return;
             }
         }
         return;
     }
-    uint64_t h = uint64_t(uint32_t(pass));
-    MixHashWord(h, uint64_t(uint32_t(m_extractionDepth)) | uint64_t(uint32_t(m_derivativeDepth)) << 32);
-    for (int32_t field : {m_options.rationalExponentsToRoots, m_options.distributePowers, m_options.powersIntoTerms,
-                          m_options.expandPowersOfSums, m_options.exponentMode, m_options.depthBudget,
-                          m_options.alternateQuotientRules, m_options.rationalizeDenominators,
-                          m_options.absForEvenRoots, m_options.factoringFlag})
-        MixHashWord(h, uint64_t(uint32_t(field)));
+    // The context's fields in pairs, each pair by its own odd multiplier: equal contexts start alike.
+    const MSimplifyOptions& o = *m_options;
+    uint64_t h = Fold(pass, m_extractionDepth) * 0x9E3779B97F4A7C15ull
+        ^ Fold(m_derivativeDepth, o.rationalExponentsToRoots) * 0xC2B2AE3D27D4EB4Full
+        ^ Fold(o.distributePowers, o.powersIntoTerms) * 0x165667B19E3779F9ull
+        ^ Fold(o.expandPowersOfSums, o.exponentMode) * 0xFF51AFD7ED558CCDull
+        ^ Fold(o.depthBudget, o.alternateQuotientRules) * 0xD6E8FEB86659FD93ull
+        ^ Fold(o.rationalizeDenominators, o.absForEvenRoots) * 0x94D049BB133111EBull
+        ^ uint64_t(uint32_t(o.factoringFlag)) * 0xBF58476D1CE4E5B9ull;
     // One walk writes the node's words; they give the hash, are compared with the kept inputs, and are
     // what a new result is kept with.
     std::vector<uint64_t>& code = t_lookedUp;
@@ -346,7 +360,7 @@ PassMemo::PassMemo(const MExpression& node, const MSimplifyOptions* options, int
         if (m_entryDepth + kept.depthUsed > SimplifyNesting::MaxDepth)
             return;
         m_kept = kept.result.get();
-        SimplifyNesting::SetHighWater(m_entryDepth + kept.depthUsed);
+        RaiseHighWater(m_entryDepth + kept.depthUsed);
         return;
     }
     // Keep would turn the result away once the bound is reached: the input is not encoded.
@@ -355,19 +369,24 @@ PassMemo::PassMemo(const MExpression& node, const MSimplifyOptions* options, int
         m_largeInput = IsCompoundType(node.GetNodeType()) && m_size >= size_t(LargeCompoundNodes);
         m_keepable = true;
         m_input.assign(words, words + count);
+        // The pass is measured from here: the high-water mark starts at the entry depth, and the outer
+        // mark is restored, raised to what the pass reached, when the memo closes.
+        m_measured = true;
+        m_outerHighWater = SimplifyNesting::HighWater();
+        SimplifyNesting::SetHighWater(m_entryDepth);
     }
 }
 
-PassMemo::~PassMemo()
+void PassMemo::CloseMeasure() const
 {
     if (SimplifyNesting::HighWater() < m_outerHighWater)
         SimplifyNesting::SetHighWater(m_outerHighWater);
 }
 
-void PassMemo::Keep(const MExpression& node, const MSimplifyOptions* options)
+void PassMemo::KeepResult(const MExpression& node, const MSimplifyOptions* options)
 {
     if (!m_eligible || m_kept || !m_keepable || SimplifyNesting::Tripped()
-        || (options ? *options : MSimplifyOptions()) != m_options)
+        || (options ? *options : MSimplifyOptions()) != *m_options)
         return;
     // A node handed a kept result is written over in place, which a payload object would not survive.
     if (t_keptNodes + 2 * m_size > MaxKeptNodes || HoldsPayloadObject(node))
@@ -377,7 +396,7 @@ void PassMemo::Keep(const MExpression& node, const MSimplifyOptions* options)
     kept.context.extractionDepth = m_extractionDepth;
     kept.context.derivativeDepth = m_derivativeDepth;
     kept.context.hasOptions = m_hasOptions;
-    kept.context.options = m_options;
+    kept.context.options = *m_options;
     kept.input = std::move(m_input);
     kept.result.reset(new MExpression(node));
     kept.depthUsed = SimplifyNesting::HighWater() - m_entryDepth;

@@ -1,14 +1,14 @@
 // PassMemo: results of the per-node simplification passes, kept for the rest of the outermost call.
 #pragma once
 
+#include "MExpression.h"
 #include "MSimplifyOptions.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
-
-class MExpression;
 
 // Rewrites mark whole trees dirty, so one unchanged subtree (the argument of a function that appears in
 // every term of an expanded sum, say) goes through the same pass hundreds of times. The pass is a function
@@ -21,15 +21,30 @@ class PassMemo
 public:
     // Looks the node up; Kept() then gives the earlier result, or null. always: the node is looked up and
     // kept whatever its shape.
-    PassMemo(const MExpression& node, const MSimplifyOptions* options, int pass, bool always = false);
-    ~PassMemo();
+    PassMemo(const MExpression& node, const MSimplifyOptions* options, int pass, bool always = false)
+    {
+        // Most passes are of nodes never looked up, which take only this test; a leaf is never looked up
+        // unless asked to be.
+        if (always || (node.GetNodeType() != NodeTerm && MayLookUp(node)))
+            LookUp(node, options, pass, always);
+    }
+    ~PassMemo()
+    {
+        if (m_measured)
+            CloseMeasure();
+    }
     PassMemo(const PassMemo&) = delete;
     PassMemo& operator=(const PassMemo&) = delete;
 
     const MExpression* Kept() const { return m_kept; }
     // After the pass: keeps the node's new form, unless the pass tripped the nesting bound or changed the
     // options record.
-    void Keep(const MExpression& node, const MSimplifyOptions* options);
+    void Keep(const MExpression& node, const MSimplifyOptions* options)
+    {
+        // Only a look-up that missed prepared to keep.
+        if (m_keepable)
+            KeepResult(node, options);
+    }
 
     // Drops everything kept on this thread.
     static void Forget();
@@ -55,18 +70,29 @@ public:
     };
 
 private:
+    // Whether a node of this shape is looked up at the current depth without being asked to be.
+    static bool MayLookUp(const MExpression& node);
+    void LookUp(const MExpression& node, const MSimplifyOptions* options, int pass, bool always);
+    void CloseMeasure() const;
+    void KeepResult(const MExpression& node, const MSimplifyOptions* options);
+
+    // The fields without an initializer are set by the look-up before anything reads them: a memo whose
+    // node is not looked up reads none of them.
     bool m_eligible = false;
-    uint64_t m_hash = 0;
-    size_t m_size = 0;
-    int32_t m_pass = 0;
-    int32_t m_extractionDepth = 0;
-    int32_t m_derivativeDepth = 0;
-    bool m_hasOptions = false;
-    bool m_compound = false;
-    bool m_largeInput = false;
-    MSimplifyOptions m_options;
-    int m_entryDepth = 0;
-    int m_outerHighWater = 0;
+    uint64_t m_hash;
+    size_t m_size;
+    int32_t m_pass;
+    int32_t m_extractionDepth;
+    int32_t m_derivativeDepth;
+    bool m_hasOptions;
+    bool m_compound;
+    bool m_largeInput;
+    std::optional<MSimplifyOptions> m_options;
+    int m_entryDepth;
+    // Only a pass that may be kept is measured: for the others the running high-water mark already is
+    // what resetting it at entry and restoring the outer mark at exit would leave.
+    bool m_measured = false;
+    int m_outerHighWater;
     // The node as it entered, encoded for comparing with later inputs; kept with the result.
     bool m_keepable = false;
     std::vector<uint64_t> m_input;

@@ -475,7 +475,9 @@ void MExpression::SimplifyChildren(MSimplifyOptions* options)
         MExpression* child = m_children.At(i);
         if (!child)
             continue;
-        RunStandardPass(*child, options);
+        // A child already in the pass's state is left as it is by the pass, which returns at once.
+        if (child->m_state != SimplifyStateStandard)
+            RunStandardPass(*child, options);
         if (!child->IsLegal()) {
             Reset();
             return;
@@ -491,7 +493,8 @@ void MExpression::SimplifyChildrenFactored(MSimplifyOptions* options)
         MExpression* child = m_children.At(i);
         if (!child)
             continue;
-        RunFactoredPass(*child, options);
+        if (child->m_state != SimplifyStateFactored)
+            RunFactoredPass(*child, options);
         if (!child->IsLegal()) {
             Reset();
             return;
