@@ -21,6 +21,8 @@ private slots:
     void commonFactor_data();
     void commonFactor();
     void commonFactorLeavesItsArguments();
+    void commonFactorOfFactoredTrees_data() { commonFactor_data(); }
+    void commonFactorOfFactoredTrees();
     void minimumExponent_data();
     void minimumExponent();
     void combineLikeFunctionTerms_data();
@@ -73,6 +75,7 @@ void TestCommonFactors::commonFactor_data()
     QTest::newRow("nothing in common") << "a" << "b" << "1";
     QTest::newRow("identical") << "sin(x)+1" << "sin(x)+1" << "sin(x)+1";
     QTest::newRow("a quotient counts its numerator") << "(x*y)/z" << "y*w" << "y";
+    QTest::newRow("the shorter list second") << "(x+1)^2*(y+1)*sin(x)" << "(x+1)*sin(x)" << "sin(x)*(x+1)";
 }
 
 void TestCommonFactors::commonFactor()
@@ -93,6 +96,30 @@ void TestCommonFactors::commonFactorLeavesItsArguments()
     QCOMPARE(&CommonFactor(result, a, b), &result);
     VERIFY_IDENTICAL(a, "xx*(x+1)");
     VERIFY_IDENTICAL(b, "x*(x+1)^2");
+}
+
+// Trees in the factored state list their factors where they stand: the factors found must be those of
+// copies, and the trees must be left as they were.
+void TestCommonFactors::commonFactorOfFactoredTrees()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, expected);
+    MExpression x(a.toUtf8().constData());
+    MExpression y(b.toUtf8().constData());
+    x.SimplifyNodeFactored(nullptr);
+    y.SimplifyNodeFactored(nullptr);
+    const MExpression x0(x);
+    const MExpression y0(y);
+    MExpression result;
+    CommonFactor(result, x, y);
+    VERIFY_IDENTICAL(result, expected.toUtf8().constData());
+    QVERIFY(x.IsIdentical(x0));
+    QVERIFY(y.IsIdentical(y0));
+    MExpression taken;
+    CommonFactorTaking(taken, x, y);
+    QVERIFY(taken.IsIdentical(result));
+    QVERIFY(y.IsIdentical(y0));
 }
 
 void TestCommonFactors::minimumExponent_data()

@@ -76,6 +76,86 @@ void CollectFactors(const MExpression& e, MExpressionArray& list, int depth)
     CollectOwnFactors(std::unique_ptr<MExpression>(new MExpression(e)), list, depth);
 }
 
+// The factors CollectFactors would list for e, as the nodes of e themselves, when every node it would pass
+// is in the factored state already: the pass then returns at once, so its copies would be equal to these
+// nodes (copies of nodes without payload objects keep all they hold). False, with list emptied, otherwise.
+bool BorrowFactors(const MExpression& e, MExpressionArray& list, int depth)
+{
+    if (depth > MaxFactorDepth)
+        return true;
+    if (e.GetState() != SimplifyStateFactored) {
+        list.RemoveAll();
+        return false;
+    }
+    MExpression* node = const_cast<MExpression*>(&e);
+    switch (e.GetNodeType()) {
+    case NodeIllegal:
+        return true;
+    case NodeProduct:
+        for (int32_t i = 0; i < e.GetChildCount(); ++i) {
+            MExpression* factor = node->GetChild(i);
+            if (!factor)
+                continue;
+            if (factor->GetNodeType() == NodePower) {
+                if (!BorrowFactors(*factor, list, depth + 1))
+                    return false;
+            } else {
+                list.Add(factor);
+            }
+        }
+        return true;
+    case NodeQuotient:
+        return !e.GetChild(0) || BorrowFactors(*e.GetChild(0), list, depth + 1);
+    case NodePower: {
+        int n = 0;
+        MExpression* base = node->GetChild(0);
+        const MExpression* exponent = e.GetChild(1);
+        if (base && exponent && exponent->GetIntegerConstant(n) && n <= MaxRepeatedFactors) {
+            for (int k = 0; k < n; ++k)
+                list.Add(base);
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    list.Add(node);
+    return true;
+}
+
+// A list of factors that either owns them or borrows them from the expression they were listed from.
+// Nothing changes a listed factor: a borrowed one is dropped by leaving the list, and moved out as a copy.
+struct FactorList
+{
+    MExpressionArray items;
+    bool borrowed = false;
+
+    ~FactorList()
+    {
+        if (borrowed)
+            items.RemoveAll();
+        else
+            items.DeleteAll();
+    }
+    void List(const MExpression& e)
+    {
+        // The walk for payload objects is the longer one: it comes second.
+        borrowed = BorrowFactors(e, items, 0) && !HoldsPayloadObject(e);
+        if (!borrowed) {
+            items.RemoveAll();
+            e.MultiplicativeFactors(items);
+        }
+    }
+    void Drop(int32_t i)
+    {
+        if (borrowed)
+            items.RemoveAt(i);
+        else
+            items.DeleteAt(i);
+    }
+};
+
 // Past the work bound the copies stop: the lists then end early, and the matches of what is left are not sought.
 void SimplifyCopies(const MExpressionArray& from, MExpressionArray& to)
 {
@@ -175,6 +255,17 @@ void MoveFactor(MExpressionArray& from, int32_t i, MExpressionArray& to)
     }
     to.Add(from.At(i));
     from.RemoveAt(i);
+}
+
+// MoveFactor, for a borrowed factor a copy of it.
+void MoveFactorOf(FactorList& from, int32_t i, MExpressionArray& to)
+{
+    if (!from.borrowed) {
+        MoveFactor(from.items, i, to);
+        return;
+    }
+    to.Add(new MExpression(*from.items.At(i)));
+    from.items.RemoveAt(i);
 }
 
 // A term of a sum whose like-term combination can be read off its parts: leaves with exact real
@@ -871,16 +962,20 @@ MExpression& CommonFactorOf(MExpression& result, const MExpression& a, const MEx
         result = MExpression(common);
         return result;
     }
-    MExpressionArray listA;
-    MExpressionArray listB;
+    FactorList factorsA;
+    FactorList factorsB;
     // A copy would drop payload objects that taking the tree keeps.
     if (taken && !HoldsPayloadObject(*taken))
-        CollectOwnFactors(std::unique_ptr<MExpression>(new MExpression(std::move(*taken))), listA, 0);
+        CollectOwnFactors(std::unique_ptr<MExpression>(new MExpression(std::move(*taken))), factorsA.items, 0);
     else
-        a.MultiplicativeFactors(listA);
-    b.MultiplicativeFactors(listB);
-    if (listB.GetCount() < listA.GetCount())
-        SwapChildArrays(listA, listB);
+        factorsA.List(a);
+    factorsB.List(b);
+    if (factorsB.items.GetCount() < factorsA.items.GetCount()) {
+        SwapChildArrays(factorsA.items, factorsB.items);
+        std::swap(factorsA.borrowed, factorsB.borrowed);
+    }
+    MExpressionArray& listA = factorsA.items;
+    MExpressionArray& listB = factorsB.items;
     MExpressionArray common;
 
     const int32_t leafA = FirstLeaf(listA);
@@ -893,8 +988,8 @@ MExpression& CommonFactorOf(MExpression& result, const MExpression& a, const MEx
             GreatestCommonTerm(term, x, y);
         if (!term.IsEqual(MTerm::One))
             common.Add(new MExpression(term));
-        DeleteFrom(listA, leafA);
-        DeleteFrom(listB, leafB);
+        factorsA.Drop(leafA);
+        factorsB.Drop(leafB);
     }
 
     for (int32_t k = 0; k < listA.GetCount();) {
@@ -907,8 +1002,8 @@ MExpression& CommonFactorOf(MExpression& result, const MExpression& a, const MEx
             ++k;
             continue;
         }
-        MoveFactor(listA, k, common);
-        DeleteFrom(listB, match);
+        MoveFactorOf(factorsA, k, common);
+        factorsB.Drop(match);
     }
 
     // Factors equal up to simplification, or up to sign (the sign is not tracked). Once either list is
@@ -940,9 +1035,9 @@ MExpression& CommonFactorOf(MExpression& result, const MExpression& a, const MEx
             ++k;
             continue;
         }
-        MoveFactor(listA, k, common);
+        MoveFactorOf(factorsA, k, common);
         DeleteFrom(simpleA, k);
-        DeleteFrom(listB, match);
+        factorsB.Drop(match);
         passedB.erase(passedB.begin() + match);
         DeleteFrom(simpleB, match);
     }
@@ -975,14 +1070,14 @@ MExpression& CommonFactorOf(MExpression& result, const MExpression& a, const MEx
             common.Add(new MExpression(*x->GetChild(0) ^ minimum));
             leftA = ReduceByMinimum(*x, minimum);
             if (ReduceByMinimum(*y, minimum)) {
-                DeleteFrom(listB, l);
+                factorsB.Drop(l);
                 DeleteFrom(simpleB, l);
             } else {
                 ++l;
             }
         }
         if (leftA) {
-            DeleteFrom(listA, k);
+            factorsA.Drop(k);
             DeleteFrom(simpleA, k);
         } else {
             ++k;
@@ -1007,8 +1102,6 @@ MExpression& CommonFactorOf(MExpression& result, const MExpression& a, const MEx
         result = std::move(product);
     }
     common.DeleteAll();
-    listA.DeleteAll();
-    listB.DeleteAll();
     simpleA.DeleteAll();
     simpleB.DeleteAll();
     return result;
