@@ -361,6 +361,8 @@ public:
     // A term without a value leaves its pairs to be read from their parts, which class its nodes anyway.
     void ValueByClassFromNow() { m_valuesByClass = true; }
     bool ValueOf(const MExpression& node, double& value) { return m_known.ValueOf(node, value); }
+    // The known values read their nodes in the terms: called before a term is changed or freed.
+    void KeepKnownNodes() { m_known.KeepCopies(); }
     bool ValueOf(int32_t c, const MExpression& node, double& value)
     {
         Entry& entry = *m_entries[size_t(c)];
@@ -1377,6 +1379,7 @@ void MExpression::CombineLikeFunctionTerms()
                 continue;
             }
             MarkDirty();
+            classes.KeepKnownNodes();
             if (outcome == Combination::Cancelled) {
                 if (m_children.GetCount() == 2) {
                     BecomeLeaf(MTerm());
@@ -1416,6 +1419,7 @@ void MExpression::CombineLikeFunctionTerms()
         if (qGone)
             continue;
         if (combined) {
+            classes.KeepKnownNodes();
             q->RemoveUnitFactors();
             q->Flatten();
             q->CombineLeafFactors();
