@@ -217,6 +217,16 @@ void TestCommonFactors::combineLikeFunctionTerms_data()
         << "7x*abs((x - 1)(x + 1))*sqrt((x + 2)(x + 1)) + 8*abs((x - 1)(x + 1))*sqrt((x + 2)(x + 1))";
     QTest::newRow("root without value, unlike leaves")
         << "xx*sqrt(-xx - 1) + 3*sqrt(-xx - 1) + 2xx*sqrt(-xx - 1)" << "3xx*sqrt(-xx - 1) + 3*sqrt(-xx - 1)";
+    // The values of a short sum are read from its terms' nodes where they stand: terms combined and freed
+    // leave copies for the identical nodes of the terms after them.
+    QTest::newRow("nodes of freed terms met again")
+        << "2x*abs(x + 1) + 3x*abs(x + 1) + xx*abs(x + 1) + 4xx*abs(x + 1) - 5x*abs(x + 1)" << "5xx*abs(x + 1)";
+    // Pairs whose factored copies were found identical before are passed at once when their leaves are
+    // unlike, and still meet when they are like.
+    QTest::newRow("identical factored copies, values undefined")
+        << "2x*abs(xx - 1)*sqrt(-xx - 1) + xx*abs((x - 1)(x + 1))*sqrt(-xx - 1) + 3*abs(xx - 1)*sqrt(-xx - 1)"
+           " + 4xx*abs(xx - 1)*sqrt(-xx - 1) + 5*abs((x - 1)(x + 1))*sqrt(-xx - 1) + x*abs((x - 1)(x + 1))*sqrt(-xx - 1)"
+        << "3x*abs((x - 1)(x + 1))*sqrt(-xx - 1) + 5xx*abs((x - 1)(x + 1))*sqrt(-xx - 1) + 8*abs((x - 1)(x + 1))*sqrt(-xx - 1)";
     // Also with several absolute values, of unequal arguments.
     QTest::newRow("two absolute values and a root")
         << "3xx*abs(x + 1)*abs(x - 2)*sqrt(x + 3) - 5xx*abs(x + 1)*abs(x - 2)*sqrt(x + 3)"

@@ -361,6 +361,8 @@ public:
     // A term without a value leaves its pairs to be read from their parts, which class its nodes anyway.
     void ValueByClassFromNow() { m_valuesByClass = true; }
     bool ValueOf(const MExpression& node, double& value) { return m_known.ValueOf(node, value); }
+    // The known values read their nodes in the terms: called before a term is changed or freed.
+    void KeepKnownNodes() { m_known.KeepCopies(); }
     bool ValueOf(int32_t c, const MExpression& node, double& value)
     {
         Entry& entry = *m_entries[size_t(c)];
@@ -450,6 +452,15 @@ public:
         m_comparisons.push_back({a, b, a->IsIdentical(*b)});
         return m_comparisons.back().identical;
     }
+    // Whether Identical(a, b) is known to be true without a comparison.
+    bool KnownIdentical(const MExpression* a, const MExpression* b) const
+    {
+        for (const Comparison& c : m_comparisons) {
+            if (c.a == a && c.b == b)
+                return c.identical;
+        }
+        return false;
+    }
 
 private:
     struct Entry
@@ -521,17 +532,23 @@ private:
     ShortList<std::pair<const MExpression*, int32_t>, 4> m_known;
 };
 
-// The term's leaves multiplied into one, as the factored pass lists them; false when they multiply to 1
-// or to a coefficient that is not an exact real.
-bool MultiplyLeaves(const TermParts& parts, MTerm& leaf)
+// The term's leaves multiplied into one, as the factored pass lists them, written into product, or read
+// in place (inPlace) when the term has a single normal leaf: normalising a normal term leaves it as it
+// is, so its normal copy would equal it field for field. False when they multiply to 1 or to a
+// coefficient that is not an exact real.
+bool MultiplyLeaves(const TermParts& parts, MTerm& product, bool& inPlace)
 {
-    leaf = parts.leaves[0]->GetTerm();
-    leaf.Normalize(MSimplifyMode::Standard);
-    for (size_t i = 1; i < parts.leaves.size(); ++i) {
-        MTerm other = parts.leaves[i]->GetTerm();
-        other.Normalize(MSimplifyMode::Standard);
-        leaf.MultiplyBy(other);
+    inPlace = parts.leaves.size() == 1 && parts.leaves[0]->GetTerm().GetState() == TermStateNormal;
+    if (!inPlace) {
+        product = parts.leaves[0]->GetTerm();
+        product.Normalize(MSimplifyMode::Standard);
+        for (size_t i = 1; i < parts.leaves.size(); ++i) {
+            MTerm other = parts.leaves[i]->GetTerm();
+            other.Normalize(MSimplifyMode::Standard);
+            product.MultiplyBy(other);
+        }
     }
+    const MTerm& leaf = inPlace ? parts.leaves[0]->GetTerm() : product;
     const MNumber& c = leaf.GetCoefficient();
     return !leaf.IsEqual(MTerm::One) && !c.IsZero() && (c.GetKind() == NumberInteger || c.GetKind() == NumberFraction);
 }
@@ -539,10 +556,10 @@ bool MultiplyLeaves(const TermParts& parts, MTerm& leaf)
 // The factors the factored pass lists for a term read by ReadTermParts: its leaves multiplied into one,
 // then the factored copies of its function nodes, other nodes first, then roots, then logarithms. False
 // when a copy changes its type or the leaves multiply to 1.
-bool ListFactoredParts(const TermParts& parts, TermNodes& factored, MTerm& leaf, NodeList& nodes,
-                       NodeList& sources)
+bool ListFactoredParts(const TermParts& parts, TermNodes& factored, MTerm& leaf, bool& leafInPlace,
+                       NodeList& nodes, NodeList& sources)
 {
-    if (!MultiplyLeaves(parts, leaf))
+    if (!MultiplyLeaves(parts, leaf, leafInPlace))
         return false;
     // ReadTermParts lets through one root at most.
     const MExpression* root = nullptr;
@@ -652,7 +669,10 @@ struct FactoredTerm
     bool listed = false;
     bool readable = false;
     TermParts parts;
-    MTerm leaf;
+    // The leaves multiplied into one: the term's single leaf where it stands, or product.
+    const MTerm& Leaf() const { return leafInPlace ? parts.leaves[0]->GetTerm() : product; }
+    bool leafInPlace = false;
+    MTerm product;
     // LikeTermHash of the leaf, when it has one: most pairs with the same nodes have unlike leaves.
     bool leafHashed = false;
     uint64_t leafHash = 0;
@@ -669,8 +689,9 @@ const FactoredTerm& ReadFactoredTerm(FactoredTerm& term, const MExpression& e, T
     if (!term.read) {
         term.read = true;
         term.listed = ReadTermParts(e, term.parts);
-        term.readable = term.listed && ListFactoredParts(term.parts, factored, term.leaf, term.nodes, term.sources);
-        term.leafHashed = term.readable && LikeTermHash(term.leaf, term.leafHash);
+        term.readable = term.listed
+            && ListFactoredParts(term.parts, factored, term.product, term.leafInPlace, term.nodes, term.sources);
+        term.leafHashed = term.readable && LikeTermHash(term.Leaf(), term.leafHash);
         term.typesKnown = term.listed;
         for (size_t i = 0; i < term.parts.nodes.size() && term.typesKnown; ++i) {
             const int32_t type = term.parts.nodes[i]->GetNodeType();
@@ -683,7 +704,7 @@ const FactoredTerm& ReadFactoredTerm(FactoredTerm& term, const MExpression& e, T
 
 // A function node of one term whose type the other lacks: HaveDifferentFunctionNodes of the two, which
 // compares nodes of one type only, without listing and classing their nodes again.
-bool NodeTypesApart(const FactoredTerm& a, const FactoredTerm& b)
+inline __attribute__((always_inline)) bool NodeTypesApart(const FactoredTerm& a, const FactoredTerm& b)
 {
     if (!a.listed || !b.listed)
         return false;
@@ -710,12 +731,12 @@ void RereadLeaves(FactoredTerm& term, const MExpression& q)
     term.parts.leaves.clear();
     term.parts.leaves.push_back(q.GetChild(0));
     term.parts.leaves.push_back(q.GetChild(1)->GetChild(0));
-    term.readable = MultiplyLeaves(term.parts, term.leaf);
+    term.readable = MultiplyLeaves(term.parts, term.product, term.leafInPlace);
     if (!term.readable) {
         term.nodes.clear();
         term.sources.clear();
     }
-    term.leafHashed = term.readable && LikeTermHash(term.leaf, term.leafHash);
+    term.leafHashed = term.readable && LikeTermHash(term.Leaf(), term.leafHash);
 }
 
 // Takes node out of the products of e, leaving its place empty; null when it is not a factor there.
@@ -778,7 +799,7 @@ bool RewritesInPlace(const MExpression& q, const FactoredTerm& a, TermNodes& nod
     const MTerm& first = t->GetTerm();
     const MTerm& common = g->GetChild(0)->GetTerm();
     if (first.GetState() != TermStateNormal || first.GetVariables().GetCount() != 0 || common.GetState() != TermStateNormal
-        || !common.GetVariables().IsNormalised() || !common.GetVariables().IsEqual(a.leaf.GetVariables()))
+        || !common.GetVariables().IsNormalised() || !common.GetVariables().IsEqual(a.Leaf().GetVariables()))
         return false;
     for (size_t i = 0; i < a.sources.size(); ++i) {
         if (!classes.FactoredAsItStands(nodeClasses.ClassOf(*a.sources[i])))
@@ -793,8 +814,8 @@ bool CombineByParts(MExpression& q, const FactoredTerm& a, TermNodes& nodeClasse
 {
     if (!a.readable || !b.readable || a.nodes.size() != b.nodes.size())
         return false;
-    const MTerm& leafA = a.leaf;
-    const MTerm& leafB = b.leaf;
+    const MTerm& leafA = a.Leaf();
+    const MTerm& leafB = b.Leaf();
     const NodeList& nodesA = a.nodes;
     for (size_t i = 0; i < nodesA.size(); ++i) {
         if (!classes.Identical(nodesA[i], b.nodes[i]))
@@ -897,11 +918,14 @@ bool CombineByParts(MExpression& q, const FactoredTerm& a, TermNodes& nodeClasse
     return true;
 }
 
-// Whether the pair's steps below find the two terms, read already, apart at once: CombineByParts for the
-// same factored copies (which Identical passes without a comparison) and leaves of different classes, the
-// general steps for node types that differ where CombineByParts does not apply. Most pairs of an expanded
-// product's terms are such, and each term meets every other.
-bool ApartByParts(const FactoredTerm& a, const FactoredTerm& b)
+// Whether the pair's steps below find the two terms, read already, apart at once: CombineByParts for
+// factored copies that Identical passes without a comparison (the same ones, or ones it found identical
+// before) and leaves of different classes, the general steps for node types that differ where
+// CombineByParts does not apply. Most pairs of an expanded product's terms are such, and each term meets
+// every other.
+// Inlined, like NodeTypesApart: every pair of a sum asks it.
+inline __attribute__((always_inline)) bool ApartByParts(const FactoredTerm& a, const FactoredTerm& b,
+                                                        const NodeClasses& classes)
 {
     if (!a.read || !b.read)
         return false;
@@ -911,7 +935,7 @@ bool ApartByParts(const FactoredTerm& a, const FactoredTerm& b)
     if (!a.leafHashed || !b.leafHashed || a.leafHash == b.leafHash)
         return false;
     for (size_t i = 0; i < a.nodes.size(); ++i) {
-        if (a.nodes[i] != b.nodes[i])
+        if (a.nodes[i] != b.nodes[i] && !classes.KnownIdentical(a.nodes[i], b.nodes[i]))
             return false;
     }
     return true;
@@ -1316,7 +1340,7 @@ void MExpression::CombineLikeFunctionTerms()
                 break;
             const bool apart = (x.valueState == Value::Defined && y.valueState == Value::Defined
                                 && ApartInValue(x.value, y.value))
-                || ApartByParts(x.facts->parts, y.facts->parts);
+                || ApartByParts(x.facts->parts, y.facts->parts, classes);
             if (!apart)
                 break;
         }
@@ -1356,7 +1380,7 @@ void MExpression::CombineLikeFunctionTerms()
             Combination outcome = Combination::Apart;
             Facts& x = *termSlots[size_t(j)].facts;
             Facts& y = *termSlots[size_t(k)].facts;
-            if (ApartByParts(x.parts, y.parts)) {
+            if (ApartByParts(x.parts, y.parts, classes)) {
                 ++k;
                 continue;
             }
@@ -1377,6 +1401,7 @@ void MExpression::CombineLikeFunctionTerms()
                 continue;
             }
             MarkDirty();
+            classes.KeepKnownNodes();
             if (outcome == Combination::Cancelled) {
                 if (m_children.GetCount() == 2) {
                     BecomeLeaf(MTerm());
@@ -1416,6 +1441,7 @@ void MExpression::CombineLikeFunctionTerms()
         if (qGone)
             continue;
         if (combined) {
+            classes.KeepKnownNodes();
             q->RemoveUnitFactors();
             q->Flatten();
             q->CombineLeafFactors();

@@ -492,8 +492,20 @@ bool CoefficientFreeForm::KnownValues::ValueOf(const MExpression& node, double& 
         }
     }
     const bool defined = NodeValue(node, value);
-    m_known.push_back({std::unique_ptr<MExpression>(new MExpression(node)), defined, value});
+    m_known.push_back({&node, nullptr, defined, value});
     return defined;
+}
+
+void CoefficientFreeForm::KnownValues::KeepCopies()
+{
+    // A copy holds every field IsIdentical reads (the term, the payload object its type names, the
+    // children), so it compares as its node did.
+    for (Known& k : m_known) {
+        if (!k.copy) {
+            k.copy.reset(new MExpression(*k.node));
+            k.node = k.copy.get();
+        }
+    }
 }
 
 const double ValuePoints[3] = {FirstValuePoint, 1.4183, 2.2917};

@@ -74,17 +74,22 @@ public:
     private:
         double m_saved;
     };
-    // The values of the nodes met so far, each with a copy of its node; an identical node takes the value
-    // of the first.
+    // The values of the nodes met so far, each with its node; an identical node takes the value of the
+    // first. The nodes are read where they stand, so the owner calls KeepCopies before it changes or frees
+    // any node it asked about.
     class KnownValues : public NodeValues
     {
     public:
         bool ValueOf(const MExpression& node, double& value) override;
+        // Holds a copy of every node read where it stands; the nodes are then free to change.
+        void KeepCopies();
 
     private:
         struct Known
         {
-            std::unique_ptr<MExpression> node;
+            // The node where it stands, or copy.
+            const MExpression* node;
+            std::unique_ptr<MExpression> copy;
             bool defined;
             double value;
         };
