@@ -137,6 +137,14 @@ bool IsIntegerLeaf(const MTerm& term)
         || (!variables.EntryAt(0).HasSubscript() && variables.EntryAt(0).GetCode() != uint8_t(VariableI));
 }
 
+// The leaf g, an integer as MNumber() holds one: the common term's coefficient.
+MTerm IntegerLeaf(int64_t g)
+{
+    MNumber n;
+    n.SetInteger(int(g));
+    return MTerm(n);
+}
+
 } // namespace
 
 bool GreatestCommonLeaf(const MTerm& a, const MTerm& b, MTerm& common)
@@ -155,9 +163,7 @@ bool GreatestCommonLeaf(const MTerm& a, const MTerm& b, MTerm& common)
     // made positive, an integer from MNumber() as every step's, times x^min(p, q) (a's list where p <= q,
     // one equal to b's otherwise) or, with a letter on one side only, nothing. Without i no normalisation
     // moves anything into a coefficient.
-    MNumber gcd;
-    gcd.SetInteger(int(Gcd64(a.Coefficient().RawInteger(), b.Coefficient().RawInteger())));
-    common = MTerm(gcd);
+    common = IntegerLeaf(Gcd64(a.Coefficient().RawInteger(), b.Coefficient().RawInteger()));
     if (both) {
         common.SetVariables(x.EntryAt(0).GetExponent() <= y.EntryAt(0).GetExponent() ? x : y);
         common.Normalize(MSimplifyMode::Shortest);
@@ -180,9 +186,7 @@ bool SumOverCommonTerm(const MTerm& a, const MTerm& b, const MNumber& ratioBase,
     const MVariableList& variables = a.GetVariables();
     if (variables.GetCount() == 0 && g == 1)
         return false;
-    MNumber gcd;
-    gcd.SetInteger(int(g));
-    common = MTerm(gcd);
+    common = IntegerLeaf(g);
     common.SetVariables(variables);
     common.Normalize(MSimplifyMode::Shortest);
     // The ratios ca / g and cb / g (ReduceRatio sets the integer alone) and their sum (SetExactQuotient

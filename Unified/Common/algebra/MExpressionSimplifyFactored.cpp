@@ -11,9 +11,6 @@
 #include "SimplifyNesting.h"
 #include "NodeShapes.h"
 
-// The standard pass's test of a product for a matrix or vector factor.
-bool HasArrayFactor(const MExpression& product);
-
 namespace {
 
 // Sums below this many nodes are looked up in the pass memo. Their pass expands a copy and runs the

@@ -16,18 +16,6 @@
 
 #include <cmath>
 
-// Whether a factor is a matrix or a component vector: the products of matrices and the scaling of a vector
-// by a leaf need one, and change nothing in a product without.
-bool HasArrayFactor(const MExpression& product)
-{
-    for (int32_t i = 0; i < product.GetChildCount(); ++i) {
-        const MExpression* factor = product.GetChild(i);
-        if (factor && (factor->GetNodeType() == NodeMatrix || factor->IsVectorNode()))
-            return true;
-    }
-    return false;
-}
-
 void MExpression::SimplifyNode(MSimplifyOptions* options)
 {
     if (m_state == SimplifyStateStandard)

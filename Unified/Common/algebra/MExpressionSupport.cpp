@@ -637,3 +637,13 @@ bool HasZeroFactor(const MExpression& product)
     }
     return false;
 }
+
+bool HasArrayFactor(const MExpression& product)
+{
+    for (int32_t i = 0; i < product.GetChildCount(); ++i) {
+        const MExpression* factor = product.GetChild(i);
+        if (factor && (factor->GetNodeType() == NodeMatrix || factor->IsVectorNode()))
+            return true;
+    }
+    return false;
+}

@@ -147,6 +147,9 @@ int DerivativeNestingDepth();
 
 // A product with two or more factors, one of them the integer 0.
 bool HasZeroFactor(const MExpression& product);
+// Whether a factor is a matrix or a component vector: the products of matrices and the scaling of a vector
+// by a leaf need one, and change nothing in a product without.
+bool HasArrayFactor(const MExpression& product);
 
 // -e written as the standard pass would leave it for leaves, sums and products with a leaf factor.
 MExpression NegatedCopy(const MExpression& e);
