@@ -97,30 +97,35 @@ bool IsLargeCompound(const MExpression& node)
 }
 
 // Every field that a pass reads, node by node in order, each field whole: two trees have equal words
-// exactly when they are equal field for field. The words go to the functor in runs: Own() for a
-// node's own fields, word(w) for each variable; either may stop the walk by returning false,
-// and the walk then returns false. The trees that are never kept stop the walk too: their subscripts,
-// payload objects and layouts are not in the words, so no encoding may stand for them (x_1 and x_2 would
-// have one).
+// exactly when they are equal field for field. The words go to the functor as they are made: a node's
+// own words to a local Node that Open(own) starts (false stops the walk), by own.Put<i>(w), and that
+// Close(own) ends, so that nothing of one node's words is held in the functor between them; each
+// variable's by word(w). Close and word(w) may stop the walk too by returning false, and the walk then
+// returns false. The trees that are never kept stop the walk too: their subscripts, payload objects and
+// layouts are not in the words, so no encoding may stand for them (x_1 and x_2 would have one).
 constexpr size_t NodeWords = 9;
 
-// A node's words without its children's.
+// A node's words without its children's. Fields that lie side by side in the node share a word, so
+// that one load reads both.
 template <typename Words>
 __attribute__((always_inline)) inline bool OwnWords(const MExpression& node, Words& words)
 {
+    typename Words::Node own;
+    if (!words.Open(own))
+        return false;
     const MTerm& term = node.GetTerm();
     const MNumber& c = term.Coefficient();
     const MVariableList& variables = term.GetVariables();
-    const uint64_t own[NodeWords] = {Fold(node.GetNodeType(), node.GetState()),
-                                     Fold(node.GetFractionStyle(), node.GetProductStyle()),
-                                     Fold(node.GetTermStyle(), node.GetJuxtaposeStyle()),
-                                     Fold(node.GetAngleUnit(), node.GetChildCount()),
-                                     Fold(term.GetState(), c.GetKind()),
-                                     DoubleBits(c.RawValue()),
-                                     Fold(c.RawNumerator(), c.RawDenominator()),
-                                     Fold(c.RawInteger(), c.IsImaginary() ? 1 : 0),
-                                     Fold(variables.GetCount(), variables.IsNormalised() ? 1 : 0)};
-    if (!words.Own(own))
+    own.template Put<0>(Fold(node.GetNodeType(), node.GetChildCount()));
+    own.template Put<1>(Fold(node.GetFractionStyle(), node.GetProductStyle()));
+    own.template Put<2>(Fold(node.GetTermStyle(), node.GetJuxtaposeStyle()));
+    own.template Put<3>(Fold(node.GetAngleUnit(), node.GetState()));
+    own.template Put<4>(Fold(term.GetState(), c.GetKind()));
+    own.template Put<5>(DoubleBits(c.RawValue()));
+    own.template Put<6>(Fold(c.RawNumerator(), c.RawDenominator()));
+    own.template Put<7>(Fold(c.RawInteger(), c.IsImaginary() ? 1 : 0));
+    own.template Put<8>(Fold(variables.GetCount(), variables.IsNormalised() ? 1 : 0));
+    if (!words.Close(own))
         return false;
     // Refused after the node's words: a comparison that already differs needs no look at the rest.
     if (node.HasPayloadObject() || node.IsLayoutCached() || term.IsLayoutValid())
@@ -148,16 +153,16 @@ bool TreeWords(const MExpression& node, Words& words)
     return true;
 }
 
-// Whether a code can be the node's by its first node's type, state, angle unit and child count (the
+// Whether a code can be the node's by its first node's type, child count, angle unit and state (the
 // words OwnWords gives them); a cheap test before the walk that would find the difference.
 bool RootMayMatch(const std::vector<uint64_t>& code, const MExpression& node)
 {
-    return code.size() >= NodeWords && code[0] == Fold(node.GetNodeType(), node.GetState())
-        && code[3] == Fold(node.GetAngleUnit(), node.GetChildCount());
+    return code.size() >= NodeWords && code[0] == Fold(node.GetNodeType(), node.GetChildCount())
+        && code[3] == Fold(node.GetAngleUnit(), node.GetState());
 }
 
 // Writes the words into a buffer grown as needed; counts the nodes and hashes the words as they come.
-// Of a node's own words only those that tell most trees apart are mixed (type and state, child count,
+// Of a node's own words only those that tell most trees apart are mixed (type and child count, state,
 // coefficient): equal codes still hash alike, and a collision costs only a comparison.
 struct AppendWords
 {
@@ -172,29 +177,55 @@ struct AppendWords
     {
     }
     size_t Used() const { return size_t(at - out.data()); }
-    uint64_t* Room(size_t n)
+    void Grow(size_t n)
     {
-        if (size_t(end - at) < n) {
-            const size_t used = Used();
-            out.resize(std::max(2 * out.size(), used + n + 64));
-            at = out.data() + used;
-            end = out.data() + out.size();
-        }
-        uint64_t* room = at;
-        at += n;
-        return room;
+        const size_t used = Used();
+        out.resize(std::max(2 * out.size(), used + n + 64));
+        at = out.data() + used;
+        end = out.data() + out.size();
     }
-    bool Own(const uint64_t (&w)[NodeWords])
+    // The words are written as they come; those mixed are held until the node's last.
+    struct Node
+    {
+        uint64_t* at;
+        uint64_t type;
+        uint64_t coefficient;
+        template <size_t I>
+        __attribute__((always_inline)) void Put(uint64_t w)
+        {
+            at[I] = w;
+            if (I == 0)
+                type = w;
+            else if (I == 3)
+                type ^= w << 7;
+            else if (I == 5)
+                coefficient = w;
+            else if (I == 6)
+                coefficient ^= w;
+            else if (I == 7)
+                coefficient ^= w << 13;
+        }
+    };
+    __attribute__((always_inline)) bool Open(Node& own)
+    {
+        if (size_t(end - at) < NodeWords)
+            Grow(NodeWords);
+        own.at = at;
+        return true;
+    }
+    __attribute__((always_inline)) bool Close(const Node& own)
     {
         ++nodes;
-        std::memcpy(Room(NodeWords), w, sizeof w);
-        const uint64_t h = (hash ^ w[0] ^ w[3] << 7) * 0x9E3779B97F4A7C15ull + (w[5] ^ w[6] ^ w[7] << 13);
+        at += NodeWords;
+        const uint64_t h = (hash ^ own.type) * 0x9E3779B97F4A7C15ull + own.coefficient;
         hash = (h << 27 | h >> 37) * 0x94D049BB133111EBull;
         return true;
     }
     bool operator()(uint64_t w)
     {
-        *Room(1) = w;
+        if (at == end)
+            Grow(1);
+        *at++ = w;
         hash = (hash + w) * 0x9E3779B97F4A7C15ull;
         return true;
     }
@@ -214,15 +245,27 @@ struct SameWords
 {
     const uint64_t* at;
     const uint64_t* end;
-    __attribute__((always_inline)) bool Own(const uint64_t (&w)[NodeWords])
+    // The differences of a node's words, gathered and tested once after its last.
+    struct Node
     {
-        if (size_t(end - at) < NodeWords)
-            return false;
-        uint64_t differ = 0;
-        for (size_t i = 0; i < NodeWords; ++i)
-            differ |= at[i] ^ w[i];
+        const uint64_t* at;
+        uint64_t differ;
+        template <size_t I>
+        __attribute__((always_inline)) void Put(uint64_t w)
+        {
+            differ |= at[I] ^ w;
+        }
+    };
+    __attribute__((always_inline)) bool Open(Node& own)
+    {
+        own.at = at;
+        own.differ = 0;
+        return size_t(end - at) >= NodeWords;
+    }
+    __attribute__((always_inline)) bool Close(const Node& own)
+    {
         at += NodeWords;
-        return differ == 0;
+        return own.differ == 0;
     }
     __attribute__((always_inline)) bool operator()(uint64_t w)
     {
