@@ -17,26 +17,31 @@
 
 namespace {
 
-// What a pass reads besides the node: which pass, the counters, the options record (or none).
-struct Context
-{
-    int32_t pass = 0;
-    int32_t extractionDepth = 0;
-    int32_t derivativeDepth = 0;
-    bool hasOptions = false;
-    MSimplifyOptions options;
+using Context = PassMemo::Context;
 
-    bool operator==(const Context& o) const
-    {
-        return pass == o.pass && extractionDepth == o.extractionDepth && derivativeDepth == o.derivativeDepth
-            && hasOptions == o.hasOptions && (!hasOptions || options == o.options);
-    }
-};
+static_assert(sizeof(MSimplifyOptions) == 10 * sizeof(int32_t) && sizeof(Context) == 13 * sizeof(int32_t),
+              "a context is compared and hashed as its bytes");
+
+// Equal bytes are equal fields: every field is an int32.
+inline bool SameContext(const Context& a, const Context& b)
+{
+    return std::memcmp(&a, &b, sizeof(Context)) == 0;
+}
+
+// The context's bytes in six words and a half, each by its own odd multiplier: equal contexts start alike.
+inline uint64_t ContextHash(const Context& context)
+{
+    uint64_t w[7] = {};
+    std::memcpy(w, &context, sizeof(Context));
+    return w[0] * 0x9E3779B97F4A7C15ull ^ w[1] * 0xC2B2AE3D27D4EB4Full ^ w[2] * 0x165667B19E3779F9ull
+        ^ w[3] * 0xFF51AFD7ED558CCDull ^ w[4] * 0xD6E8FEB86659FD93ull ^ w[5] * 0x94D049BB133111EBull
+        ^ w[6] * 0xBF58476D1CE4E5B9ull;
+}
 
 struct KeptResult
 {
     Context context;
-    // The input's fields as EncodeTree writes them: cheaper to make, keep and free than a copy of it.
+    // The input's fields as TreeWords writes them: cheaper to make, keep and free than a copy of it.
     std::vector<uint64_t> input;
     std::unique_ptr<MExpression> result;
     // Levels of nesting the pass opened below its own entry.
@@ -231,14 +236,6 @@ struct AppendWords
     }
 };
 
-bool EncodeTree(const MExpression& node, std::vector<uint64_t>& out)
-{
-    AppendWords append(out);
-    const bool encoded = TreeWords(node, append);
-    out.resize(append.Used());
-    return encoded;
-}
-
 // Compares the walk's words with a code as they come, without writing them; inlined into the walk, which
 // the like-term classes run at every look-up.
 struct SameWords
@@ -286,8 +283,9 @@ void RaiseHighWater(int depth)
         SimplifyNesting::SetHighWater(depth);
 }
 
-// The node looked up, encoded; only the constructor uses it, and no pass runs while it does.
-thread_local std::vector<uint64_t> t_lookedUp;
+// The words of the node looked up or encoded, grown to the largest: the look-up's until it returns (no
+// pass runs while it does), Encode's until they are copied out at their length.
+thread_local std::vector<uint64_t> t_words;
 
 // PassedNode's form: what the kept standard pass gives on a copy of the node (a copy has the node's
 // words), without the copy when the memo keeps the result. Outside a simplification a kept result may be
@@ -341,19 +339,14 @@ void PassMemo::LookUp(const MExpression& node, const MSimplifyOptions* options, 
             return;
         keepable = function || trialRoot;
     }
-    m_pass = pass;
-    m_extractionDepth = CommonTermExtractionDepth();
-    m_derivativeDepth = DerivativeNestingDepth();
     // Every rule reads a missing record as the defaults, so the two are one context: the trial passes of
     // the quotient rules (no record) and the passes of the caller (a default record) meet here.
-    m_hasOptions = true;
-    m_options.emplace(options ? *options : MSimplifyOptions());
-    Context context;
+    Context& context = m_context.emplace();
     context.pass = pass;
-    context.extractionDepth = m_extractionDepth;
-    context.derivativeDepth = m_derivativeDepth;
-    context.hasOptions = m_hasOptions;
-    context.options = *m_options;
+    context.extractionDepth = CommonTermExtractionDepth();
+    context.derivativeDepth = DerivativeNestingDepth();
+    if (options)
+        context.options = *options;
     if (!keepable) {
         // Nothing is kept from here, so the node is not encoded: it is compared, word by word as the walk
         // comes, with the few kept inputs it can equal: an input equal to the node has its type and node
@@ -361,7 +354,8 @@ void PassMemo::LookUp(const MExpression& node, const MSimplifyOptions* options, 
         // context (a pass that met a copy of its own input) came from the same pass on equal fields, so
         // either may be handed out.
         for (const KeptResult* kept : t_largeInputs) {
-            if (RootMayMatch(kept->input, node) && kept->context == context && ::IsEncodingOf(kept->input, node)) {
+            if (RootMayMatch(kept->input, node) && SameContext(kept->context, context)
+                && ::IsEncodingOf(kept->input, node)) {
                 if (m_entryDepth + kept->depthUsed > SimplifyNesting::MaxDepth)
                     return;
                 m_kept = kept->result.get();
@@ -371,31 +365,21 @@ void PassMemo::LookUp(const MExpression& node, const MSimplifyOptions* options, 
         }
         return;
     }
-    // The context's fields in pairs, each pair by its own odd multiplier: equal contexts start alike.
-    const MSimplifyOptions& o = *m_options;
-    uint64_t h = Fold(pass, m_extractionDepth) * 0x9E3779B97F4A7C15ull
-        ^ Fold(m_derivativeDepth, o.rationalExponentsToRoots) * 0xC2B2AE3D27D4EB4Full
-        ^ Fold(o.distributePowers, o.powersIntoTerms) * 0x165667B19E3779F9ull
-        ^ Fold(o.expandPowersOfSums, o.exponentMode) * 0xFF51AFD7ED558CCDull
-        ^ Fold(o.depthBudget, o.alternateQuotientRules) * 0xD6E8FEB86659FD93ull
-        ^ Fold(o.rationalizeDenominators, o.absForEvenRoots) * 0x94D049BB133111EBull
-        ^ uint64_t(uint32_t(o.factoringFlag)) * 0xBF58476D1CE4E5B9ull;
     // One walk writes the node's words; they give the hash, are compared with the kept inputs, and are
     // what a new result is kept with.
-    std::vector<uint64_t>& code = t_lookedUp;
+    std::vector<uint64_t>& code = t_words;
     AppendWords append(code);
-    append.hash = h;
+    append.hash = ContextHash(context);
     if (!TreeWords(node, append))
         return;
     const uint64_t* words = code.data();
     const size_t count = append.Used();
     m_hash = append.hash ^ append.hash >> 29;
     m_size = append.nodes;
-    m_eligible = true;
     const auto range = t_kept.equal_range(m_hash);
     for (auto it = range.first; it != range.second; ++it) {
         const KeptResult& kept = it->second;
-        if (!(kept.context == context) || kept.input.size() != count
+        if (!SameContext(kept.context, context) || kept.input.size() != count
             || std::memcmp(kept.input.data(), words, count * sizeof *words) != 0)
             continue;
         // The kept result came from a pass that nested depthUsed levels; from here that may pass the
@@ -428,18 +412,14 @@ void PassMemo::CloseMeasure() const
 
 void PassMemo::KeepResult(const MExpression& node, const MSimplifyOptions* options)
 {
-    if (!m_eligible || m_kept || !m_keepable || SimplifyNesting::Tripped()
-        || (options ? *options : MSimplifyOptions()) != *m_options)
+    // Only a look-up that encoded the node and missed is keepable.
+    if (SimplifyNesting::Tripped() || (options ? *options : MSimplifyOptions()) != m_context->options)
         return;
     // A node handed a kept result is written over in place, which a payload object would not survive.
     if (t_keptNodes + 2 * m_size > MaxKeptNodes || HoldsPayloadObject(node))
         return;
     KeptResult kept;
-    kept.context.pass = m_pass;
-    kept.context.extractionDepth = m_extractionDepth;
-    kept.context.derivativeDepth = m_derivativeDepth;
-    kept.context.hasOptions = m_hasOptions;
-    kept.context.options = *m_options;
+    kept.context = *m_context;
     kept.input = std::move(m_input);
     kept.result.reset(new MExpression(node));
     kept.depthUsed = SimplifyNesting::HighWater() - m_entryDepth;
@@ -453,8 +433,11 @@ void PassMemo::KeepResult(const MExpression& node, const MSimplifyOptions* optio
 
 bool PassMemo::Encode(const MExpression& node, std::vector<uint64_t>& code)
 {
-    code.clear();
-    return EncodeTree(node, code);
+    AppendWords append(t_words);
+    const bool encoded = TreeWords(node, append);
+    // The words of a tree that stops the walk are kept too, as far as they go, as they always were.
+    code.assign(t_words.data(), t_words.data() + append.Used());
+    return encoded;
 }
 
 bool PassMemo::IsEncodingOf(const std::vector<uint64_t>& code, const MExpression& node)

@@ -49,6 +49,16 @@ public:
     // Drops everything kept on this thread.
     static void Forget();
 
+    // What a pass reads besides the node: which pass, the nesting counters, and the options record, a
+    // missing one read as the defaults. Thirteen int32 without padding, compared and hashed as bytes.
+    struct Context
+    {
+        int32_t pass;
+        int32_t extractionDepth;
+        int32_t derivativeDepth;
+        MSimplifyOptions options;
+    };
+
     // Every field of a tree that a pass reads, as words; a tree whose words are equal to a code is equal
     // to the encoded tree in all of them, so that a pass gives the two equal results. False, and no tree
     // is ever the code's, for a tree that is never kept (subscripts, payload objects, layouts, missing children).
@@ -78,16 +88,11 @@ private:
 
     // The fields without an initializer are set by the look-up before anything reads them: a memo whose
     // node is not looked up reads none of them.
-    bool m_eligible = false;
     uint64_t m_hash;
     size_t m_size;
-    int32_t m_pass;
-    int32_t m_extractionDepth;
-    int32_t m_derivativeDepth;
-    bool m_hasOptions;
     bool m_compound;
     bool m_largeInput;
-    std::optional<MSimplifyOptions> m_options;
+    std::optional<Context> m_context;
     int m_entryDepth;
     // Only a pass that may be kept is measured: for the others the running high-water mark already is
     // what resetting it at entry and restoring the outer mark at exit would leave.
