@@ -63,7 +63,7 @@ const MVariableList& ClassVariables(const MTerm& term, std::optional<MTerm>& cop
         normalised.emplace(normal.GetVariables());
         normalised->Normalize(MSimplifyMode::Shortest);
     }
-    imaginary = normal.GetCoefficient().IsImaginary();
+    imaginary = normal.Coefficient().IsImaginary();
     return normalised ? *normalised : normal.GetVariables();
 }
 
@@ -107,16 +107,26 @@ bool LikeTermClass(const MTerm& term, std::vector<int64_t>& key)
     return true;
 }
 
-bool LikeTermHash(const MTerm& term, uint64_t& hash)
+namespace {
+
+// LikeTermHash of a leaf that is not normal, kept apart so that the normal ones set up no copies.
+__attribute__((noinline)) bool HashOfNormalForm(const MTerm& term, uint64_t& hash)
 {
-    // Most leaves are normal already, and are read as they stand.
-    if (term.GetState() == TermStateNormal && term.GetVariables().IsNormalised())
-        return HashVariables(term.GetVariables(), term.GetCoefficient().IsImaginary(), hash);
     std::optional<MTerm> copy;
     std::optional<MVariableList> normalised;
     bool imaginary = false;
     const MVariableList& variables = ClassVariables(term, copy, normalised, imaginary);
     return HashVariables(variables, imaginary, hash);
+}
+
+} // namespace
+
+bool LikeTermHash(const MTerm& term, uint64_t& hash)
+{
+    // Most leaves are normal already, and are read as they stand.
+    if (term.GetState() == TermStateNormal && term.GetVariables().IsNormalised())
+        return HashVariables(term.GetVariables(), term.Coefficient().IsImaginary(), hash);
+    return HashOfNormalForm(term, hash);
 }
 
 namespace {

@@ -214,7 +214,7 @@ template <typename T, size_t N>
 class ShortList
 {
 public:
-    void push_back(const T& value)
+    __attribute__((always_inline)) void push_back(const T& value)
     {
         if (m_size < N) {
             m_inline[m_size] = value;
@@ -237,7 +237,8 @@ public:
     const T& operator[](size_t i) const { return begin()[i]; }
 
 private:
-    std::array<T, N> m_inline{};
+    // Read only below m_size, so not cleared: every term's record holds several.
+    std::array<T, N> m_inline;
     std::vector<T> m_heap;
     size_t m_size = 0;
 };
@@ -284,7 +285,7 @@ bool ListTermParts(const MExpression& e, TermParts& parts, uint8_t& letter)
     const int32_t type = e.GetNodeType();
     if (type == NodeTerm) {
         const MTerm& term = e.GetTerm();
-        const MNumber& c = term.GetCoefficient();
+        const MNumber& c = term.Coefficient();
         if (c.IsImaginary() || c.IsZero() || (c.GetKind() != NumberInteger && c.GetKind() != NumberFraction))
             return false;
         const MVariableList& variables = term.GetVariables();
@@ -327,6 +328,39 @@ bool ReadTermParts(const MExpression& e, TermParts& parts)
 // of equal encodings: the terms of an expanded sum carry copies of the same few function nodes, and a
 // node's class is found once per term for its factored copy, the comparisons of copies and, in long sums,
 // its value.
+// PassMemo::Encode of a node that begins a class, from the encodings of the classes begun last when it
+// has one of them: the combinations of one formula meet the same few function nodes call after call.
+bool RecentEncoding(const MExpression& node, int32_t type, int32_t state, int32_t children,
+                    std::vector<uint64_t>& code)
+{
+    struct Recent
+    {
+        int32_t type = 0;
+        int32_t state = 0;
+        int32_t children = 0;
+        std::vector<uint64_t> code;
+    };
+    constexpr size_t Kept = 8;
+    thread_local Recent recent[Kept];
+    thread_local size_t next = 0;
+    for (const Recent& r : recent) {
+        if (!r.code.empty() && r.type == type && r.state == state && r.children == children
+            && PassMemo::IsEncodingOf(r.code, node)) {
+            code = r.code;
+            return true;
+        }
+    }
+    if (!PassMemo::Encode(node, code))
+        return false;
+    Recent& r = recent[next];
+    next = (next + 1) % Kept;
+    r.type = type;
+    r.state = state;
+    r.children = children;
+    r.code = code;
+    return true;
+}
+
 // A node's pass and its look-up among the known values depend only on what its encoding holds, so each
 // is found once per class, from the first node of the class that asks.
 class NodeClasses
@@ -336,20 +370,26 @@ public:
 
     int32_t ClassOf(const MExpression& node)
     {
-        // The encoding holds the node's type and child count: a class of another is passed without a walk.
+        // The encoding holds the node's type, state and child count: a class of another is passed without
+        // a walk. (The factored copies of a class's nodes differ from them mostly in the state alone.)
         const int32_t type = node.GetNodeType();
+        const int32_t state = node.GetState();
         const int32_t children = node.GetChildCount();
         for (size_t i = 0; i < m_entries.size(); ++i) {
             const Entry& entry = *m_entries[i];
-            if (entry.encoded && entry.type == type && entry.children == children
+            if (entry.encoded && entry.type == type && entry.state == state && entry.children == children
                 && PassMemo::IsEncodingOf(entry.original, node))
                 return int32_t(i);
         }
         std::unique_ptr<Entry> entry(new Entry);
         entry->type = type;
+        entry->state = state;
         entry->children = children;
         // A node with subscripts has no encoding and joins no class.
-        entry->encoded = PassMemo::Encode(node, entry->original);
+        entry->encoded = RecentEncoding(node, type, state, children, entry->original);
+        // A combination meets a few classes: room for them at once.
+        if (m_entries.empty())
+            m_entries.reserve(8);
         m_entries.push_back(std::move(entry));
         return int32_t(m_entries.size() - 1);
     }
@@ -367,7 +407,7 @@ public:
     {
         Entry& entry = *m_entries[size_t(c)];
         if (!entry.valued) {
-            entry.defined = m_known.ValueOf(node, entry.value);
+            entry.defined = m_known.ValueOf(node, entry.value, entry.encoded ? &entry.original : nullptr);
             entry.valued = true;
         }
         value = entry.value;
@@ -379,13 +419,28 @@ public:
     {
         Entry& entry = *m_entries[size_t(c)];
         if (!entry.factoredMade) {
+            entry.factoredMade = true;
+            // The pass looks a function node up in the pass memo, which the node's own fields find as a
+            // copy's would: a kept result is what the pass writes over the copy, field for field, and is
+            // read in its place. It lives as long as the outermost level, which a level open now outlasts.
+            // A node the memo does not hand out takes the pass on a copy, which looks it up again.
+            if (node.GetState() != SimplifyStateFactored && node.GetNodeType() != NodeSum
+                && SimplifyNesting::Depth() > 0) {
+                PassMemo memo(node, nullptr, RulePassFactored);
+                if (const MExpression* kept = memo.Kept()) {
+                    if (kept->GetNodeType() == node.GetNodeType())
+                        entry.factored = kept;
+                    return entry.factored;
+                }
+            }
             std::unique_ptr<MExpression> copy(new MExpression(node));
             copy->SimplifyNodeFactored(nullptr);
-            if (copy->GetNodeType() == node.GetNodeType())
-                entry.factored = std::move(copy);
-            entry.factoredMade = true;
+            if (copy->GetNodeType() == node.GetNodeType()) {
+                entry.ownFactored = std::move(copy);
+                entry.factored = entry.ownFactored.get();
+            }
         }
-        return entry.factored.get();
+        return entry.factored;
     }
 
     // The class of class c's factored copy, and so of every copy of that (a copy has its fields), or -1
@@ -449,6 +504,8 @@ public:
             if (c.a == a && c.b == b)
                 return c.identical;
         }
+        if (m_comparisons.empty())
+            m_comparisons.reserve(8);
         m_comparisons.push_back({a, b, a->IsIdentical(*b)});
         return m_comparisons.back().identical;
     }
@@ -467,13 +524,16 @@ private:
     {
         bool encoded = false;
         int32_t type = 0;
+        int32_t state = 0;
         int32_t children = 0;
         std::vector<uint64_t> original;
         bool valued = false;
         bool defined = false;
         double value = 0;
         bool factoredMade = false;
-        std::unique_ptr<MExpression> factored;
+        // The pass memo's kept result, or ownFactored.
+        const MExpression* factored = nullptr;
+        std::unique_ptr<MExpression> ownFactored;
         bool standingFound = false;
         bool standing = false;
         bool factoredClassFound = false;
@@ -549,7 +609,7 @@ bool MultiplyLeaves(const TermParts& parts, MTerm& product, bool& inPlace)
         }
     }
     const MTerm& leaf = inPlace ? parts.leaves[0]->GetTerm() : product;
-    const MNumber& c = leaf.GetCoefficient();
+    const MNumber& c = leaf.Coefficient();
     return !leaf.IsEqual(MTerm::One) && !c.IsZero() && (c.GetKind() == NumberInteger || c.GetKind() == NumberFraction);
 }
 
@@ -1214,12 +1274,40 @@ bool MinimumExponent(MExpression x, MExpression y, MExpression& result)
 
 namespace {
 
+// Whether the radicand has a value at the first value point or none at any search point: then the first
+// value point is taken. The sums of one formula hold the same few radicands call after call, so the last
+// few answers are kept, by encoding as NegativeAtSearchPoints keeps its own.
+bool FirstPointTaken(const MExpression& radicand)
+{
+    struct Answer
+    {
+        std::vector<uint64_t> radicand;
+        bool taken = false;
+    };
+    constexpr size_t Kept = 4;
+    thread_local Answer kept[Kept];
+    thread_local size_t next = 0;
+    for (const Answer& answer : kept) {
+        if (!answer.radicand.empty() && PassMemo::IsEncodingOf(answer.radicand, radicand))
+            return answer.taken;
+    }
+    const bool taken = RadicandHasValueAt(radicand, ValuePoints[0]) || NegativeAtSearchPoints(radicand);
+    Answer& answer = kept[next];
+    if (PassMemo::Encode(radicand, answer.radicand)) {
+        next = (next + 1) % Kept;
+        answer.taken = taken;
+    } else {
+        answer.radicand.clear();
+    }
+    return taken;
+}
+
 // The first value point, unless the term holds a root whose radicand is negative there: then the first
 // search point where the term has a value, if any. The radicand rules out most points at little cost.
 double ValuePointOf(const MExpression& term)
 {
     const MExpression* radicand = EvenRootRadicand(term);
-    if (!radicand || RadicandHasValueAt(*radicand, ValuePoints[0]) || NegativeAtSearchPoints(*radicand))
+    if (!radicand || FirstPointTaken(*radicand))
         return ValuePoints[0];
     const std::vector<double>& points = SearchPoints();
     for (size_t k = 0; k < points.size(); ++k) {
@@ -1277,11 +1365,19 @@ void MExpression::CombineLikeFunctionTerms()
         bool qualified = false;
         Value valueState = Value::Unknown;
         double value = 0;
+        // 1e-6 max(1, |value|): ApartInValue of two values compares their gap with the larger of the
+        // two, as rounding keeps the order of the products it scales.
+        double tolerance = 0;
+    };
+    const auto apartInValue = [](const Slot& x, const Slot& y) {
+        return std::fabs(x.value - y.value) > std::max(x.tolerance, y.tolerance);
     };
     std::vector<Slot> termSlots(size_t(m_children.GetCount()));
+    // An unqualified term is never asked for its facts: every pair of it is passed.
     for (int32_t i = 0; i < m_children.GetCount(); ++i) {
-        termSlots[size_t(i)].facts = newFacts();
         termSlots[size_t(i)].qualified = qualifies(m_children.At(i));
+        if (termSlots[size_t(i)].qualified)
+            termSlots[size_t(i)].facts = newFacts();
     }
     // Values are taken where the first qualified term has one: the terms of a sum mostly share their
     // function nodes, and so their domain.
@@ -1308,6 +1404,8 @@ void MExpression::CombineLikeFunctionTerms()
                                : Value::Undefined;
             if (s.valueState == Value::Undefined)
                 classes.ValueByClassFromNow();
+            else
+                s.tolerance = 1e-6 * std::max(1.0, std::fabs(s.value));
         }
         return s;
     };
@@ -1318,7 +1416,7 @@ void MExpression::CombineLikeFunctionTerms()
         if (x.valueState != Value::Defined)
             return false;
         const Slot& y = valueOf(b);
-        return y.valueState == Value::Defined && ApartInValue(x.value, y.value);
+        return y.valueState == Value::Defined && apartInValue(x, y);
     };
     // The first term from k on whose pair with j the steps below do not pass at once. The pairs passed
     // here are those they pass without finding a value or reading a term: unqualified terms, values
@@ -1339,7 +1437,7 @@ void MExpression::CombineLikeFunctionTerms()
             if (x.valueState == Value::Defined && y.valueState == Value::Unknown)
                 break;
             const bool apart = (x.valueState == Value::Defined && y.valueState == Value::Defined
-                                && ApartInValue(x.value, y.value))
+                                && apartInValue(x, y))
                 || ApartByParts(x.facts->parts, y.facts->parts, classes);
             if (!apart)
                 break;

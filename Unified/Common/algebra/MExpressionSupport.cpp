@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -420,7 +421,7 @@ bool UnitPowerOfX(const MTerm& term, bool& defined, double& value)
         exponent = entry.GetExponent();
     }
     // The unit coefficient keeps the imaginary flag, and an imaginary term has no value.
-    if (term.GetCoefficient().IsImaginary()) {
+    if (term.Coefficient().IsImaginary()) {
         defined = false;
         return true;
     }
@@ -428,6 +429,17 @@ bool UnitPowerOfX(const MTerm& term, bool& defined, double& value)
     value = exponent == 0 ? 1.0 : x == ValuePoints[0] ? PowerAtFirstPoint(exponent) : std::pow(x, exponent);
     defined = std::isfinite(value);
     return true;
+}
+
+// The value of a leaf with its coefficient made 1.
+inline bool UnitLeafValue(const MTerm& term, double& value)
+{
+    bool defined = false;
+    if (UnitPowerOfX(term, defined, value))
+        return defined;
+    MTerm unit(term);
+    unit.MakeCoefficientUnit();
+    return unit.Evaluate(value, 'x', t_valuePoint) && std::isfinite(value);
 }
 
 } // namespace
@@ -438,19 +450,16 @@ bool CoefficientFreeForm::ValueOf(const MExpression& term, double& value, NodeVa
     double a = 0;
     double b = 0;
     switch (term.GetNodeType()) {
-    case NodeTerm: {
-        bool defined = false;
-        if (UnitPowerOfX(term.GetTerm(), defined, value))
-            return defined;
-        MTerm unit(term.GetTerm());
-        unit.MakeCoefficientUnit();
-        return unit.Evaluate(value, 'x', t_valuePoint) && std::isfinite(value);
-    }
+    case NodeTerm:
+        return UnitLeafValue(term.GetTerm(), value);
     case NodeProduct:
         value = 1;
         for (int32_t i = 0; i < term.GetChildCount(); ++i) {
             const MExpression* child = term.GetChild(i);
-            if (!child || !ValueOf(*child, a, nodes))
+            // The leaves, most of a product's factors, without the call.
+            const bool defined = child
+                && (child->GetNodeType() == NodeTerm ? UnitLeafValue(child->GetTerm(), a) : ValueOf(*child, a, nodes));
+            if (!defined)
                 return false;
             value *= a;
         }
@@ -482,7 +491,49 @@ CoefficientFreeForm::AtPoint::~AtPoint()
     t_valuePoint = m_saved;
 }
 
-bool CoefficientFreeForm::KnownValues::ValueOf(const MExpression& node, double& value)
+namespace {
+
+// The values of the last few encoded nodes met, with the point each was taken at. Evaluation reads only
+// fields that an encoding holds, so a node whose encoding is one of these has its value there; the sums
+// of one formula carry the same function nodes call after call.
+struct EncodedValue
+{
+    std::vector<uint64_t> code;
+    // The point's bits: -0 and 0 are two points.
+    uint64_t point = 0;
+    bool defined = false;
+    double value = 0;
+};
+constexpr size_t KeptEncodedValues = 8;
+thread_local EncodedValue t_encodedValues[KeptEncodedValues];
+thread_local size_t t_nextEncodedValue = 0;
+
+bool EncodedNodeValue(const MExpression& node, const std::vector<uint64_t>& code, double& value)
+{
+    uint64_t x = 0;
+    std::memcpy(&x, &t_valuePoint, sizeof x);
+    for (const EncodedValue& kept : t_encodedValues) {
+        if (kept.point == x && kept.code.size() == code.size() && !code.empty()
+            && std::equal(code.begin(), code.end(), kept.code.begin())) {
+            if (kept.defined)
+                value = kept.value;
+            return kept.defined;
+        }
+    }
+    const bool defined = CoefficientFreeForm::NodeValue(node, value);
+    EncodedValue& kept = t_encodedValues[t_nextEncodedValue];
+    t_nextEncodedValue = (t_nextEncodedValue + 1) % KeptEncodedValues;
+    kept.code.assign(code.begin(), code.end());
+    kept.point = x;
+    kept.defined = defined;
+    kept.value = defined ? value : 0;
+    return defined;
+}
+
+} // namespace
+
+bool CoefficientFreeForm::KnownValues::ValueOf(const MExpression& node, double& value,
+                                               const std::vector<uint64_t>* code)
 {
     // Identical trees evaluate alike.
     for (const Known& k : m_known) {
@@ -491,7 +542,10 @@ bool CoefficientFreeForm::KnownValues::ValueOf(const MExpression& node, double& 
             return k.defined;
         }
     }
-    const bool defined = NodeValue(node, value);
+    const bool defined = code ? EncodedNodeValue(node, *code, value) : NodeValue(node, value);
+    // A combination meets a few nodes: room for them at once, not grown one doubling at a time.
+    if (m_known.empty())
+        m_known.reserve(8);
     m_known.push_back({&node, nullptr, defined, value});
     return defined;
 }

@@ -80,7 +80,9 @@ public:
     class KnownValues : public NodeValues
     {
     public:
-        bool ValueOf(const MExpression& node, double& value) override;
+        bool ValueOf(const MExpression& node, double& value) override { return ValueOf(node, value, nullptr); }
+        // code, when not null, is the node's encoding (PassMemo::Encode).
+        bool ValueOf(const MExpression& node, double& value, const std::vector<uint64_t>* code);
         // Holds a copy of every node read where it stands; the nodes are then free to change.
         void KeepCopies();
 
