@@ -160,6 +160,161 @@ bool IsMinusOne(const MExpression* e)
     return e && e->IsIdentical(MExpression::MinusOne);
 }
 
+// The factors of the product for which shape holds, counted up to two.
+int CountFactors(const MExpression& product, bool (*shape)(const MExpression*))
+{
+    int n = 0;
+    for (int32_t i = 0; i < product.GetChildCount() && n < 2; ++i) {
+        if (shape(product.GetChild(i)))
+            ++n;
+    }
+    return n;
+}
+
+// The rules below test a product first, and most products stop there; what they do past the test is out of
+// line, so that the test alone is what those products cost.
+
+// CombineAbsoluteValueFactors on a product with two absolute values or more.
+__attribute__((noinline)) bool MergeAbsoluteValueFactors(MExpression& product, int pass, MSimplifyOptions* options)
+{
+    MExpressionArray& factors = product.Children();
+    bool changed = false;
+    for (int32_t i = 0; i + 1 < factors.GetCount(); ++i) {
+        MExpression* f = factors.At(i);
+        if (!IsAbsNode(f))
+            continue;
+        int k = 1;
+        for (int32_t j = i + 1; j < factors.GetCount();) {
+            MExpression* g = factors.At(j);
+            if (IsAbsNode(g) && ArgumentsEqual(*g->GetChild(0), *f->GetChild(0))) {
+                factors.DeleteAt(j);
+                ++k;
+            } else {
+                ++j;
+            }
+        }
+        if (k < 2)
+            continue;
+        const MExpression a(*f->GetChild(0));
+        MExpression merged;
+        if (a.ContainsImaginary())
+            merged = *f ^ MExpression(k); // |a|^k: a^k would lose the modulus
+        else if (k % 2 != 0)
+            merged = (a ^ MExpression(k - 1)) * *f; // |a|^k = a^(k-1)·|a| for odd k
+        else
+            merged = a ^ MExpression(k); // |a|^k = a^k for even k
+        *f = std::move(merged);
+        changed = true;
+    }
+    if (changed) {
+        product.MarkDirty();
+        product.RunRulePass(pass, options);
+    }
+    return changed;
+}
+
+// CombineRootFactors on a product with two roots or more.
+__attribute__((noinline)) void MergeRootFactors(MExpression& product, int pass, MSimplifyOptions* options)
+{
+    MExpressionArray& factors = product.Children();
+    bool changed = false;
+    for (int32_t b = 0; b + 1 < factors.GetCount(); ++b) {
+        MExpression* r = factors.At(b);
+        if (!IsRootNode(r))
+            continue;
+        bool equalIndex = false;
+        for (int32_t s = b + 1; s < factors.GetCount() && IsRootNode(r);) {
+            MExpression* other = factors.At(s);
+            if (!IsRootNode(other)) {
+                ++s;
+                continue;
+            }
+            if (other->GetChild(0)->IsEqual(*r->GetChild(0))) {
+                // root(n, a)·root(n, b) -> root(n, a·b); the position is examined again.
+                *r->GetChild(1) *= *other->GetChild(1);
+                r->MarkDirty();
+                factors.DeleteAt(s);
+                equalIndex = true;
+                changed = true;
+                continue;
+            }
+            if (other->GetChild(1)->IsEqual(*r->GetChild(1))) {
+                // root(m, a)·root(n, a) -> a^(1/m + 1/n), then back to a root where the exponent allows.
+                MExpression exponent = MExpression::One / *r->GetChild(0) + MExpression::One / *other->GetChild(0);
+                exponent.Simplify(MSimplifyMode::Standard, options);
+                MExpression power = *r->GetChild(1) ^ exponent;
+                *r = std::move(power);
+                r->RationalExponentToRoot(pass, options);
+                factors.DeleteAt(s);
+                changed = true;
+                break;
+            }
+            ++s;
+        }
+        if (equalIndex)
+            r->RunRulePass(pass, options);
+    }
+    if (changed) {
+        product.MarkDirty();
+        product.RunRulePass(pass, nullptr);
+    }
+}
+
+// DistributeOverSum on a product whose first sum factor is the one at index.
+__attribute__((noinline)) bool DistributeFactor(MExpression& node, int32_t index, int pass, MSimplifyOptions* options,
+                                                bool simplifyFirst)
+{
+    // Distributing one sum goes on to the others through the passes: a product whose sums, all multiplied
+    // out, would pass the size bound is left as it is from the start.
+    const int64_t multipliedOut = MultipliedOutSize(node);
+    if (multipliedOut > MExpression::MaxNodes || !SimplifyNesting::HasRoomFor(multipliedOut))
+        return false;
+    // Nor is one whose exact coefficients would pass what a decimal holds: they would be rounded.
+    if (!MultipliedOutStaysExact(node))
+        return false;
+    MExpressionArray& factors = node.Children();
+    std::unique_ptr<MExpression> sum(factors.At(index));
+    factors.RemoveAt(index);
+    node.MarkDirty();
+    if (simplifyFirst)
+        node.SimplifyNode(options);
+    else
+        node.FlattenTree();
+    // R·(t1 + ... + tk) holds a copy of R in every term: past the size bound the sum stays a factor.
+    const int64_t k = sum->GetChildCount();
+    const int64_t grown = int64_t(node.NodeCountUpTo(MExpression::MaxNodes + 1)) * k
+        + sum->NodeCountUpTo(MExpression::MaxNodes + 1) + k;
+    if (grown > MExpression::MaxNodes || !SimplifyNesting::HasRoomFor(grown)) {
+        PutFactorBack(node, sum.release(), index);
+        return false;
+    }
+    // R·(t1 + t2 + ...) -> R·t1 + R·t2 + ..., R always first.
+    MExpression* rest = new MExpression();
+    rest->TakeOver(node);
+    MExpressionArray terms;
+    terms.TakeOver(sum->Children());
+    node.SetNodeType(NodeSum);
+    MExpressionArray& products = node.Children();
+    products.DeleteAll();
+    for (int32_t i = 0; i < terms.GetCount(); ++i) {
+        MExpression* term = terms.At(i);
+        if (!term)
+            continue;
+        MExpression* product = new MExpression();
+        product->SetNodeType(NodeProduct);
+        product->Children().Add(products.IsEmpty() ? rest : new MExpression(*rest));
+        product->Children().Add(term);
+        product->MarkDirty();
+        products.Add(product);
+    }
+    if (products.IsEmpty())
+        delete rest;
+    node.MarkDirty();
+    if (pass == RulePassStandard)
+        node.SimplifyNode(options);
+    return true;
+}
+
 } // namespace
 
 bool MExpression::ScaleVectorByTerm(int pass)
@@ -221,90 +376,20 @@ int MExpression::CombinePowersOfSameBase(MSimplifyOptions* options)
 
 bool MExpression::CombineAbsoluteValueFactors(int pass, MSimplifyOptions* options)
 {
-    if (m_type != NodeProduct)
+    // With fewer than two absolute values among the factors the rule finds nothing to merge.
+    if (m_type != NodeProduct || CountFactors(*this, IsAbsNode) < 2)
         return false;
-    bool changed = false;
-    for (int32_t i = 0; i + 1 < m_children.GetCount(); ++i) {
-        MExpression* f = m_children.At(i);
-        if (!IsAbsNode(f))
-            continue;
-        int k = 1;
-        for (int32_t j = i + 1; j < m_children.GetCount();) {
-            MExpression* g = m_children.At(j);
-            if (IsAbsNode(g) && ArgumentsEqual(*g->m_children.At(0), *f->m_children.At(0))) {
-                m_children.DeleteAt(j);
-                ++k;
-            } else {
-                ++j;
-            }
-        }
-        if (k < 2)
-            continue;
-        const MExpression a(*f->m_children.At(0));
-        MExpression merged;
-        if (a.ContainsImaginary())
-            merged = *f ^ MExpression(k); // |a|^k: a^k would lose the modulus
-        else if (k % 2 != 0)
-            merged = (a ^ MExpression(k - 1)) * *f; // |a|^k = a^(k-1)·|a| for odd k
-        else
-            merged = a ^ MExpression(k); // |a|^k = a^k for even k
-        *f = std::move(merged);
-        changed = true;
-    }
-    if (changed) {
-        MarkDirty();
-        RunRulePass(pass, options);
-    }
-    return changed;
+    return MergeAbsoluteValueFactors(*this, pass, options);
 }
 
 bool MExpression::CombineRootFactors(int pass, MSimplifyOptions* options)
 {
     if (m_type != NodeProduct)
         return false;
-    if (m_children.GetCount() < 2)
+    // With fewer than two roots among the factors the rule finds no pair.
+    if (m_children.GetCount() < 2 || CountFactors(*this, IsRootNode) < 2)
         return true;
-    bool changed = false;
-    for (int32_t b = 0; b + 1 < m_children.GetCount(); ++b) {
-        MExpression* r = m_children.At(b);
-        if (!IsRootNode(r))
-            continue;
-        bool equalIndex = false;
-        for (int32_t s = b + 1; s < m_children.GetCount() && IsRootNode(r);) {
-            MExpression* other = m_children.At(s);
-            if (!IsRootNode(other)) {
-                ++s;
-                continue;
-            }
-            if (other->m_children.At(0)->IsEqual(*r->m_children.At(0))) {
-                // root(n, a)·root(n, b) -> root(n, a·b); the position is examined again.
-                *r->m_children.At(1) *= *other->m_children.At(1);
-                r->MarkDirty();
-                m_children.DeleteAt(s);
-                equalIndex = true;
-                changed = true;
-                continue;
-            }
-            if (other->m_children.At(1)->IsEqual(*r->m_children.At(1))) {
-                // root(m, a)·root(n, a) -> a^(1/m + 1/n), then back to a root where the exponent allows.
-                MExpression exponent = One / *r->m_children.At(0) + One / *other->m_children.At(0);
-                exponent.Simplify(MSimplifyMode::Standard, options);
-                MExpression power = *r->m_children.At(1) ^ exponent;
-                *r = std::move(power);
-                r->RationalExponentToRoot(pass, options);
-                m_children.DeleteAt(s);
-                changed = true;
-                break;
-            }
-            ++s;
-        }
-        if (equalIndex)
-            r->RunRulePass(pass, options);
-    }
-    if (changed) {
-        MarkDirty();
-        RunRulePass(pass, nullptr);
-    }
+    MergeRootFactors(*this, pass, options);
     return true;
 }
 
@@ -320,52 +405,7 @@ bool MExpression::DistributeOverSum(int pass, MSimplifyOptions* options, bool si
     }
     if (index < 0)
         return false;
-    // Distributing one sum goes on to the others through the passes: a product whose sums, all multiplied
-    // out, would pass the size bound is left as it is from the start.
-    const int64_t multipliedOut = MultipliedOutSize(*this);
-    if (multipliedOut > MaxNodes || !SimplifyNesting::HasRoomFor(multipliedOut))
-        return false;
-    // Nor is one whose exact coefficients would pass what a decimal holds: they would be rounded.
-    if (!MultipliedOutStaysExact(*this))
-        return false;
-    std::unique_ptr<MExpression> sum(m_children.At(index));
-    m_children.RemoveAt(index);
-    MarkDirty();
-    if (simplifyFirst)
-        SimplifyNode(options);
-    else
-        FlattenTree();
-    // R·(t1 + ... + tk) holds a copy of R in every term: past the size bound the sum stays a factor.
-    const int64_t k = sum->m_children.GetCount();
-    const int64_t grown = int64_t(NodeCountUpTo(MaxNodes + 1)) * k + sum->NodeCountUpTo(MaxNodes + 1) + k;
-    if (grown > MaxNodes || !SimplifyNesting::HasRoomFor(grown)) {
-        PutFactorBack(*this, sum.release(), index);
-        return false;
-    }
-    // R·(t1 + t2 + ...) -> R·t1 + R·t2 + ..., R always first.
-    MExpression* rest = new MExpression();
-    rest->TakeOver(*this);
-    MExpressionArray terms;
-    terms.TakeOver(sum->m_children);
-    m_type = NodeSum;
-    m_children.DeleteAll();
-    for (int32_t i = 0; i < terms.GetCount(); ++i) {
-        MExpression* term = terms.At(i);
-        if (!term)
-            continue;
-        MExpression* product = new MExpression();
-        product->SetNodeType(NodeProduct);
-        product->m_children.Add(m_children.IsEmpty() ? rest : new MExpression(*rest));
-        product->m_children.Add(term);
-        product->MarkDirty();
-        m_children.Add(product);
-    }
-    if (m_children.IsEmpty())
-        delete rest;
-    MarkDirty();
-    if (pass == RulePassStandard)
-        SimplifyNode(options);
-    return true;
+    return DistributeFactor(*this, index, pass, options, simplifyFirst);
 }
 
 bool MExpression::MergeQuotientFactors()

@@ -74,30 +74,29 @@ int CountTermsAt(const MExpression& e, int depth)
     }
 }
 
-} // namespace
+// Flatten and LiftQuotientFactor test the node first, and most nodes stop there; what they do past the test
+// is out of line, so that the test alone is what those nodes cost.
 
-bool MExpression::Flatten()
+// Flatten on a node with a child of its type: such children spliced in their places. Matrix products keep
+// their grouping: only the first matrix-holding factor is spliced. The children before the one at i are the
+// ones left in place, so whether one of them holds a matrix is read off them as far as a factor of the
+// node's type needs it, each child once; the factor itself is read only when one does.
+__attribute__((noinline)) void SpliceNestedChildren(MExpression& node)
 {
-    if (m_type != NodeSum && m_type != NodeProduct && m_type != NodeCompose)
-        return false;
-    if (!HasChildOfType(m_type))
-        return false;
-    MarkDirty();
-    // Matrix products keep their grouping: only the first matrix-holding factor is spliced. The children
-    // before the one at i are the ones left in place, so whether one of them holds a matrix is read off
-    // them as far as a factor of the node's type needs it, each child once; the factor itself is read
-    // only when one does.
+    node.MarkDirty();
+    const int32_t type = node.GetNodeType();
+    MExpressionArray& children = node.Children();
     bool matrixSeen = false;
     int32_t matrixRead = 0;
-    for (int32_t i = 0; i < m_children.GetCount();) {
-        MExpression* child = m_children.At(i);
-        if (!child || child->m_type != m_type) {
+    for (int32_t i = 0; i < children.GetCount();) {
+        MExpression* child = children.At(i);
+        if (!child || child->GetNodeType() != type) {
             ++i;
             continue;
         }
-        if (m_type == NodeProduct) {
+        if (type == NodeProduct) {
             for (; matrixRead < i && !matrixSeen; ++matrixRead) {
-                const MExpression* before = m_children.At(matrixRead);
+                const MExpression* before = children.At(matrixRead);
                 matrixSeen = before && before->ContainsNodeType(NodeMatrix);
             }
             if (matrixSeen && child->ContainsNodeType(NodeMatrix)) {
@@ -106,10 +105,50 @@ bool MExpression::Flatten()
             }
         }
         // The spliced children are scanned in their turn, so (a + (b + c)) + d gives a + b + c + d.
-        m_children.SpliceChildrenAt(i);
-        child->m_children.RemoveAll();
+        children.SpliceChildrenAt(i);
+        child->Children().RemoveAll();
         delete child;
     }
+}
+
+// LiftQuotientFactor on a product with a quotient factor.
+__attribute__((noinline)) void LiftQuotient(MExpression& node, int passCode, MSimplifyOptions* options)
+{
+    // Each merge takes one quotient factor away, so the factor count bounds the repetition.
+    for (int32_t guard = node.GetChildCount(); guard > 0 && node.GetNodeType() == NodeProduct
+         && node.MergeQuotientFactors();
+         --guard) {
+    }
+    if (node.GetNodeType() != NodeProduct) {
+        ReSimplify(node, passCode, options);
+        return;
+    }
+    MExpressionArray& factors = node.Children();
+    int32_t index = -1;
+    for (int32_t i = 0; i < factors.GetCount() && index < 0; ++i) {
+        const MExpression* child = factors.At(i);
+        if (child && child->GetNodeType() == NodeQuotient && child->GetChildCount() == 2 && child->GetChild(0))
+            index = i;
+    }
+    if (index < 0)
+        return;
+    // a·(b/c)·d -> (b·(a·d))/c
+    std::unique_ptr<MExpression> quotient(factors.At(index));
+    factors.RemoveAt(index);
+    *quotient->GetChild(0) *= node;
+    quotient->MarkDirty();
+    node.TakeOver(*quotient);
+    node.MarkDirty();
+    ReSimplify(node, passCode, options);
+}
+
+} // namespace
+
+bool MExpression::Flatten()
+{
+    if ((m_type != NodeSum && m_type != NodeProduct && m_type != NodeCompose) || !HasChildOfType(m_type))
+        return false;
+    SpliceNestedChildren(*this);
     return true;
 }
 
@@ -306,36 +345,12 @@ bool MExpression::LiftQuotientFactor(int passCode, MSimplifyOptions* options)
 {
     if (m_type != NodeProduct)
         return false;
-    // Without a quotient among the factors neither step below finds one.
+    // Without a quotient among the factors neither step of the lift finds one.
     bool hasQuotient = false;
     for (int32_t i = 0; i < m_children.GetCount() && !hasQuotient; ++i)
         hasQuotient = m_children.At(i) && m_children.At(i)->m_type == NodeQuotient;
-    if (!hasQuotient)
-        return true;
-    // Each merge takes one quotient factor away, so the factor count bounds the repetition.
-    for (int32_t guard = m_children.GetCount(); guard > 0 && m_type == NodeProduct && MergeQuotientFactors();
-         --guard) {
-    }
-    if (m_type != NodeProduct) {
-        ReSimplify(*this, passCode, options);
-        return true;
-    }
-    int32_t index = -1;
-    for (int32_t i = 0; i < m_children.GetCount() && index < 0; ++i) {
-        const MExpression* child = m_children.At(i);
-        if (child && child->m_type == NodeQuotient && child->m_children.GetCount() == 2 && child->m_children.At(0))
-            index = i;
-    }
-    if (index < 0)
-        return true;
-    // a·(b/c)·d -> (b·(a·d))/c
-    std::unique_ptr<MExpression> quotient(m_children.At(index));
-    m_children.RemoveAt(index);
-    *quotient->m_children.At(0) *= *this;
-    quotient->MarkDirty();
-    TakeOver(*quotient);
-    MarkDirty();
-    ReSimplify(*this, passCode, options);
+    if (hasQuotient)
+        LiftQuotient(*this, passCode, options);
     return true;
 }
 
