@@ -7,6 +7,7 @@
 #include "MNumber.h"
 #include "MSimplifyOptions.h"
 #include "MVariableList.h"
+#include "PassMemo.h"
 #include "PassedNode.h"
 #include "SimplificationSteps.h"
 #include "SimplifyNesting.h"
@@ -162,14 +163,28 @@ bool KeepsCommonFactor(const MExpression& g, const MExpression& term)
     return found && !HoldsPayloadObject(g);
 }
 
+// Whether no node of e is a quotient (the cancellation would first cancel inside it) or holds a payload
+// object (which would have it work on a copy): ContainsNodeType(NodeQuotient) and HoldsPayloadObject in
+// one walk.
+bool FreeOfQuotientsAndPayloads(const MExpression& e)
+{
+    if (e.GetNodeType() == NodeQuotient || e.HasPayloadObject())
+        return false;
+    for (int32_t i = 0; i < e.GetChildCount(); ++i) {
+        const MExpression* child = e.GetChild(i);
+        if (child && !FreeOfQuotientsAndPayloads(*child))
+            return false;
+    }
+    return true;
+}
+
 // Whether the term's quotient by g may be read by QuotientByNode: g is one node other than a leaf,
-// power, product or quotient, and neither holds a quotient (the cancellation would first cancel inside
-// it) or a payload object (which would have it work on a copy).
+// power, product or quotient, free of quotients and payload objects.
 bool DividesByNode(const MExpression& g)
 {
     const int32_t type = g.GetNodeType();
-    return type != NodeTerm && type != NodePower && type != NodeProduct && type != NodeQuotient
-        && type != NodeIllegal && !g.ContainsNodeType(NodeQuotient) && !HoldsPayloadObject(g);
+    return type != NodeTerm && type != NodePower && type != NodeProduct && type != NodeIllegal
+        && FreeOfQuotientsAndPayloads(g);
 }
 
 // The term's quotient by such a g as ReduceLeafCoefficients and CancelQuotientFactors leave it, without the
@@ -177,11 +192,12 @@ bool DividesByNode(const MExpression& g)
 // reduce, and the cancellation meets the term's factors in order with g alone: a leaf is passed by while
 // the standard form of g is no leaf, a factor equal to g cancels with it, and nothing else is left to
 // meet; a power, or a factor opposite to g, would be rewritten. The other factors are copied into the
-// lists that the cancellation assembles, as it does, into the node BinaryNode makes.
-MExpression* QuotientByNode(const MExpression& term, PassedNode& passedG)
+// lists that the cancellation assembles, as it does, into the node BinaryNode makes. apart holds the
+// encodings of factors found neither equal nor opposite to g: the two comparisons read nothing of a
+// factor but its fields, so a factor equal to one of them in every field is passed by at once.
+MExpression* QuotientByNode(const MExpression& term, PassedNode& passedG, std::vector<std::vector<uint64_t>>& apart)
 {
-    if (term.GetNodeType() != NodeProduct || term.ContainsNodeType(NodeQuotient) || HoldsPayloadObject(term)
-        || SimplifyNesting::PastWorkBound())
+    if (term.GetNodeType() != NodeProduct || !FreeOfQuotientsAndPayloads(term) || SimplifyNesting::PastWorkBound())
         return nullptr;
     int32_t match = -1;
     for (int32_t k = 0; k < term.GetChildCount() && match < 0; ++k) {
@@ -193,6 +209,11 @@ MExpression* QuotientByNode(const MExpression& term, PassedNode& passedG)
                 return nullptr;
             continue;
         }
+        bool known = false;
+        for (size_t a = 0; a < apart.size() && !known; ++a)
+            known = PassMemo::IsEncodingOf(apart[a], *n);
+        if (known)
+            continue;
         PassedNode passedN(*n);
         if (IsEqualPassed(passedN, passedG)) {
             match = k;
@@ -202,6 +223,9 @@ MExpression* QuotientByNode(const MExpression& term, PassedNode& passedG)
         PassedNode passedNegated(negated);
         if (IsEqualPassed(passedG, passedNegated))
             return nullptr;
+        std::vector<uint64_t> code;
+        if (PassMemo::Encode(*n, code))
+            apart.push_back(std::move(code));
     }
     if (match < 0)
         return nullptr;
@@ -373,19 +397,21 @@ bool MExpression::ExtractCommonTermFactor(MSimplifyOptions* options)
         if (g.IsIdentical(MExpression::One) || SimplifyNesting::Tripped())
             return false;
     }
-    if (g.IsEqual(MExpression::One))
-        return false;
-
     MExpression reduced;
     reduced.SetNodeType(NodeSum);
     {
-        // g stays as it is through the divisions: its standard form is made once for all of them.
-        const bool byNode = DividesByNode(g);
+        // g stays as it is through the test and the divisions: its standard form is made once for all
+        // of them. The test is g.IsEqual(One) over that form.
         PassedNode passedG(g);
+        PassedNode one(MExpression::One);
+        if (IsEqualPassed(passedG, one))
+            return false;
+        const bool byNode = DividesByNode(g);
+        std::vector<std::vector<uint64_t>> apart;
         for (int32_t i = 0; i < m_children.GetCount(); ++i) {
             if (SimplifyNesting::PastWorkBound())
                 return false;
-            MExpression* term = byNode ? QuotientByNode(*m_children.At(i), passedG) : nullptr;
+            MExpression* term = byNode ? QuotientByNode(*m_children.At(i), passedG, apart) : nullptr;
             if (!term) {
                 term = new MExpression(*m_children.At(i) / g);
                 term->ReduceLeafCoefficients();
