@@ -99,6 +99,8 @@ private slots:
     void commonTermFactor();
     void commonFactorKeptAsItStands_data();
     void commonFactorKeptAsItStands();
+    void commonNodeDivision_data();
+    void commonNodeDivision();
     void grouping_data();
     void grouping();
     void rationalRoots();
@@ -433,6 +435,74 @@ void TestFactoring::commonFactorKeptAsItStands()
     taken.Term() = kept;
     taken = std::move(next);
     QVERIFY2(PassMemo::IsEncodingOf(fields, taken), (Describe(taken) + " from " + Describe(g)).constData());
+}
+
+void TestFactoring::commonNodeDivision_data()
+{
+    QTest::addColumn<QString>("factored");
+    QTest::addColumn<QString>("standard");
+    QTest::newRow("root") << "3x^2*sqrt(x^2 + 1); -2*sqrt(x^2 + 1)" << "";
+    QTest::newRow("absolute values before the root")
+        << "3x*abs(x - 1)*sqrt(x^2 + 1); -x^2*abs(x - 1)*sqrt(x^2 + 1); 2*sqrt(x^2 + 1)" << "";
+    QTest::newRow("root of the expanded radicand") << "3x*sqrt(x^2 + x)" << "2*sqrt(x^2 + x); -x^2*sqrt(x^2 + x)";
+    QTest::newRow("power beside the root") << "3*(x + 2)^3*sqrt(x^2 + 1); 2*sqrt(x^2 + 1)" << "";
+    QTest::newRow("absolute value") << "2x*abs(x - 1); -3*abs(x - 1)*sqrt(x)" << "";
+}
+
+void TestFactoring::commonNodeDivision()
+{
+    // A common factor of one node divides each term without the quotient the general division makes:
+    // the extraction must give what the general division gives, field for field.
+    QFETCH(QString, factored);
+    QFETCH(QString, standard);
+    MExpression sum;
+    sum.SetNodeType(NodeSum);
+    for (const QString& text : factored.split(';', Qt::SkipEmptyParts)) {
+        MExpression* term = new MExpression(text.trimmed().toUtf8().constData());
+        term->SimplifyNodeFactored(nullptr);
+        sum.Children().Add(term);
+    }
+    for (const QString& text : standard.split(';', Qt::SkipEmptyParts)) {
+        MExpression* term = new MExpression(text.trimmed().toUtf8().constData());
+        term->SimplifyNode(nullptr);
+        sum.Children().Add(term);
+    }
+    // The extraction's steps with the general division.
+    MExpression g;
+    g.Term() = sum.GetChild(0)->GetTerm();
+    for (int32_t i = 1; i < sum.GetChildCount(); ++i) {
+        MExpression next;
+        CommonFactor(next, i == 1 ? *sum.GetChild(0) : g, *sum.GetChild(i));
+        g = std::move(next);
+    }
+    QVERIFY2(g.GetNodeType() != NodeTerm && g.GetNodeType() != NodeProduct && g.GetNodeType() != NodePower,
+             Describe(g).constData());
+    MExpression reduced;
+    reduced.SetNodeType(NodeSum);
+    for (int32_t i = 0; i < sum.GetChildCount(); ++i) {
+        MExpression* term = new MExpression(*sum.GetChild(i) / g);
+        term->ReduceLeafCoefficients();
+        term->CancelQuotientFactors(MSimplifyMode::Standard, 1, nullptr);
+        term->CancelCommonFactors(nullptr);
+        term->ReduceLeafCoefficients();
+        while (term->RemoveUnitFactors()) {
+        }
+        reduced.Children().Add(term);
+    }
+    MExpression product(NodeProduct, new MExpression(std::move(g)), new MExpression(std::move(reduced)));
+    MExpression expected(sum);
+    const MExpression input(std::move(expected));
+    expected = std::move(product);
+    expected.MarkDirty();
+    expected.NormalizeStructure();
+    expected.SimplifyNodeFactored(nullptr);
+    QVERIFY(expected.NodeCount() <= sum.NodeCount() + 4);
+
+    MExpression actual(sum);
+    QVERIFY(actual.ExtractCommonTermFactor(nullptr));
+    std::vector<uint64_t> fields;
+    QVERIFY(PassMemo::Encode(expected, fields));
+    QVERIFY2(PassMemo::IsEncodingOf(fields, actual), (Describe(actual) + " against " + Describe(expected)).constData());
 }
 
 void TestFactoring::grouping_data()

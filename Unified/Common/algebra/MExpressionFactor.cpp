@@ -7,6 +7,8 @@
 #include "MNumber.h"
 #include "MSimplifyOptions.h"
 #include "MVariableList.h"
+#include "PassMemo.h"
+#include "PassedNode.h"
 #include "SimplificationSteps.h"
 #include "SimplifyNesting.h"
 
@@ -161,6 +163,88 @@ bool KeepsCommonFactor(const MExpression& g, const MExpression& term)
     return found && !HoldsPayloadObject(g);
 }
 
+// Whether no node of e is a quotient (the cancellation would first cancel inside it) or holds a payload
+// object (which would have it work on a copy): ContainsNodeType(NodeQuotient) and HoldsPayloadObject in
+// one walk.
+bool FreeOfQuotientsAndPayloads(const MExpression& e)
+{
+    if (e.GetNodeType() == NodeQuotient || e.HasPayloadObject())
+        return false;
+    for (int32_t i = 0; i < e.GetChildCount(); ++i) {
+        const MExpression* child = e.GetChild(i);
+        if (child && !FreeOfQuotientsAndPayloads(*child))
+            return false;
+    }
+    return true;
+}
+
+// Whether the term's quotient by g may be read by QuotientByNode: g is one node other than a leaf,
+// power, product or quotient, free of quotients and payload objects.
+bool DividesByNode(const MExpression& g)
+{
+    const int32_t type = g.GetNodeType();
+    return type != NodeTerm && type != NodePower && type != NodeProduct && type != NodeIllegal
+        && FreeOfQuotientsAndPayloads(g);
+}
+
+// The term's quotient by such a g as ReduceLeafCoefficients and CancelQuotientFactors leave it, without the
+// copies of the term and of g: null when the cancellation may take another course. g has no leaf to
+// reduce, and the cancellation meets the term's factors in order with g alone: a leaf is passed by while
+// the standard form of g is no leaf, a factor equal to g cancels with it, and nothing else is left to
+// meet; a power, or a factor opposite to g, would be rewritten. The other factors are copied into the
+// lists that the cancellation assembles, as it does, into the node BinaryNode makes. apart holds the
+// encodings of factors found neither equal nor opposite to g: the two comparisons read nothing of a
+// factor but its fields, so a factor equal to one of them in every field is passed by at once.
+MExpression* QuotientByNode(const MExpression& term, PassedNode& passedG, std::vector<std::vector<uint64_t>>& apart)
+{
+    if (term.GetNodeType() != NodeProduct || !FreeOfQuotientsAndPayloads(term) || SimplifyNesting::PastWorkBound())
+        return nullptr;
+    int32_t match = -1;
+    for (int32_t k = 0; k < term.GetChildCount() && match < 0; ++k) {
+        const MExpression* n = term.GetChild(k);
+        if (!n || n->GetNodeType() == NodePower)
+            return nullptr;
+        if (n->GetNodeType() == NodeTerm) {
+            if (passedG.Passed().GetNodeType() == NodeTerm)
+                return nullptr;
+            continue;
+        }
+        bool known = false;
+        for (size_t a = 0; a < apart.size() && !known; ++a)
+            known = PassMemo::IsEncodingOf(apart[a], *n);
+        if (known)
+            continue;
+        PassedNode passedN(*n);
+        if (IsEqualPassed(passedN, passedG)) {
+            match = k;
+            break;
+        }
+        const MExpression negated = NegatedCopy(*n);
+        PassedNode passedNegated(negated);
+        if (IsEqualPassed(passedG, passedNegated))
+            return nullptr;
+        std::vector<uint64_t> code;
+        if (PassMemo::Encode(*n, code))
+            apart.push_back(std::move(code));
+    }
+    if (match < 0)
+        return nullptr;
+    MExpressionArray top;
+    MExpressionArray bottom;
+    top.Reserve(term.GetChildCount() - 1);
+    for (int32_t k = 0; k < term.GetChildCount(); ++k) {
+        if (k != match)
+            top.Add(new MExpression(*term.GetChild(k)));
+    }
+    top.UnwrapFirstPowers();
+    top.RemoveUnitFactors();
+    MExpression* quotient = new MExpression();
+    quotient->SetNodeType(NodeQuotient);
+    quotient->MarkDirty();
+    quotient->AssembleQuotient(top, bottom);
+    return quotient;
+}
+
 // Nodes by which the factored form may outgrow the sum it came from (a(b + c) against ab + ac).
 constexpr int MaxExtractionGrowth = 4;
 
@@ -313,22 +397,32 @@ bool MExpression::ExtractCommonTermFactor(MSimplifyOptions* options)
         if (g.IsIdentical(MExpression::One) || SimplifyNesting::Tripped())
             return false;
     }
-    if (g.IsEqual(MExpression::One))
-        return false;
-
     MExpression reduced;
     reduced.SetNodeType(NodeSum);
-    for (int32_t i = 0; i < m_children.GetCount(); ++i) {
-        if (SimplifyNesting::PastWorkBound())
+    {
+        // g stays as it is through the test and the divisions: its standard form is made once for all
+        // of them. The test is g.IsEqual(One) over that form.
+        PassedNode passedG(g);
+        PassedNode one(MExpression::One);
+        if (IsEqualPassed(passedG, one))
             return false;
-        MExpression* term = new MExpression(*m_children.At(i) / g);
-        term->ReduceLeafCoefficients();
-        term->CancelQuotientFactors(MSimplifyMode::Standard, 1, nullptr);
-        term->CancelCommonFactors(options);
-        term->ReduceLeafCoefficients();
-        while (term->RemoveUnitFactors()) {
+        const bool byNode = DividesByNode(g);
+        std::vector<std::vector<uint64_t>> apart;
+        for (int32_t i = 0; i < m_children.GetCount(); ++i) {
+            if (SimplifyNesting::PastWorkBound())
+                return false;
+            MExpression* term = byNode ? QuotientByNode(*m_children.At(i), passedG, apart) : nullptr;
+            if (!term) {
+                term = new MExpression(*m_children.At(i) / g);
+                term->ReduceLeafCoefficients();
+                term->CancelQuotientFactors(MSimplifyMode::Standard, 1, nullptr);
+            }
+            term->CancelCommonFactors(options);
+            term->ReduceLeafCoefficients();
+            while (term->RemoveUnitFactors()) {
+            }
+            reduced.Children().Add(term);
         }
-        reduced.Children().Add(term);
     }
     // The product takes g and the reduced sum themselves instead of copies of them, which would be equal
     // to them unless they hold payload objects.
