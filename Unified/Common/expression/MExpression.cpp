@@ -18,6 +18,9 @@
 
 // ---------------------------------------------------------------- construction
 
+// Nodes are made and freed by the hundred thousand: the block cache must keep blocks of their size.
+static_assert(sizeof(MExpression) <= MBlockCache::MaxBlock, "an expression node must fit a kept block");
+
 void MExpression::InitBase()
 {
     m_type = NodeTerm;
