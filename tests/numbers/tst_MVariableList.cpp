@@ -171,6 +171,8 @@ void TestMVariableList::equality_data()
 
     QTest::newRow("x y and y x") << Powers{{'x', 1}, {'y', 1}} << Powers{{'y', 1}, {'x', 1}} << true;
     QTest::newRow("x^2 and x") << Powers{{'x', 2}} << Powers{{'x', 1}} << false;
+    QTest::newRow("x and y") << Powers{{'x', 1}} << Powers{{'y', 1}} << false;
+    QTest::newRow("x^3 and x^3") << Powers{{'x', 3}} << Powers{{'x', 3}} << true;
     QTest::newRow("x x and x^2") << Powers{{'x', 1}, {'x', 1}} << Powers{{'x', 2}} << true;
     QTest::newRow("empty lists") << Powers{} << Powers{} << true;
     QTest::newRow("x and x y") << Powers{{'x', 1}} << Powers{{'x', 1}, {'y', 1}} << false;
