@@ -145,7 +145,7 @@ MExpression::MExpression(const MExpVector3D& vector)
 }
 
 // Every field set once: trees are copied node by node by the million.
-MExpression::MExpression(const MExpression& other)
+MExpression::MExpression(const MExpression& other, OwnFields)
     : m_type(other.m_type)
     , m_term(other.m_term)
     , m_matrix(nullptr)
@@ -164,6 +164,11 @@ MExpression::MExpression(const MExpression& other)
     , m_layoutCached(other.m_layoutCached)
     , m_cachedExtent(other.m_cachedExtent)
 {
+}
+
+MExpression::MExpression(const MExpression& other)
+    : MExpression(other, OwnFields())
+{
     other.CopyObjectInto(*this);
     // Most nodes copied are leaves, which reach no loop.
     if (other.m_children.GetCount() != 0)
@@ -174,10 +179,21 @@ void MExpression::CopyChildrenOf(const MExpression& other)
 {
     const int32_t n = other.m_children.GetCount();
     m_children.Reserve(n);
+    MExpression* const* from = other.m_children.Slots();
+    MExpression** to = m_children.Slots();
     for (int32_t i = 0; i < n; ++i) {
-        const MExpression* child = other.m_children.At(i);
-        m_children.AddReserved(child ? new MExpression(*child) : nullptr);
+        const MExpression* child = from[i];
+        // A leaf without a payload object, most children copied, is copied here in full: the copy
+        // constructor's call would give each its own frame.
+        if (!child)
+            to[i] = nullptr;
+        else if (child->m_children.GetCount() == 0
+                 && uint32_t(child->m_type - NodeMatrix) > uint32_t(NodeVector3D - NodeMatrix))
+            to[i] = new MExpression(*child, OwnFields());
+        else
+            to[i] = new MExpression(*child);
     }
+    m_children.SetReservedCount(n);
 }
 
 MExpression::MExpression(MExpression&& other) noexcept

@@ -647,6 +647,11 @@ private:
     void CopyObjectInto(MExpression& target) const;
     // The copy constructor's copies of the children, into the new node's empty array.
     void CopyChildrenOf(const MExpression& other);
+    // The copy of a node's own fields, without its payload object and children: the whole copy of a leaf.
+    struct OwnFields
+    {
+    };
+    MExpression(const MExpression& other, OwnFields);
     bool EvaluateNode(double& out, char letter, double value) const;
     bool EvaluatePower(double& out, char letter, double value) const;
     bool EvaluateRoot(double& out, char letter, double value) const;

@@ -27,6 +27,12 @@ public:
     int32_t Add(MExpression* p);
     // Add after a Reserve that made room.
     void AddReserved(MExpression* p) { m_data[m_count++] = p; }
+    // The slots, for the loop of a node's copy, which makes a call per element: the pointer and the count
+    // are read once. SetReservedCount takes the first n slots after a Reserve(n) on an empty array, once
+    // they are filled.
+    MExpression* const* Slots() const { return m_data; }
+    MExpression** Slots() { return m_data; }
+    void SetReservedCount(int32_t n) { m_count = n; }
     void Reserve(int32_t n);
     void Copy(const MExpressionArray& other);
     void AppendAll(const MExpressionArray& other);
