@@ -24,7 +24,14 @@ public:
     MExpression* First() const { return At(0); }
     MExpression* Last() const { return At(m_count - 1); }
 
-    int32_t Add(MExpression* p);
+    // Inline: rewriting appends children by the hundred thousand, nearly all into room already there.
+    int32_t Add(MExpression* p)
+    {
+        if (m_count == m_capacity)
+            GrowForAdd();
+        m_data[m_count] = p;
+        return m_count++;
+    }
     // Add after a Reserve that made room.
     void AddReserved(MExpression* p) { m_data[m_count++] = p; }
     // The slots, for the loop of a node's copy, which makes a call per element: the pointer and the count
@@ -57,6 +64,8 @@ public:
 private:
     // Grows the slots to exactly n, moving off the inline slots on the first growth.
     void Grow(int32_t n);
+    // Add's growth step.
+    __attribute__((noinline)) void GrowForAdd();
     void FreeHeap();
     // Gives a heap block back, leaving the fields as they are.
     void ReleaseHeapSlots();

@@ -45,6 +45,22 @@ MVariableList& MVariableList::AssignEntries(const MVariableList& other)
 {
     if (this == &other)
         return *this;
+    // The steps below for one plain entry, nearly every list assigned: into the own slot of a list without
+    // slots, or over a first slot without a subscript.
+    if (other.m_count == 1 && !other.m_entries[0].HasSubscript()) {
+        if (m_capacity == 0) {
+            CopyPlainEntryOf(other);
+            m_normalised = other.m_normalised;
+            return *this;
+        }
+        if (!m_entries[0].HasSubscript()) {
+            m_entries[0].SetCode(other.m_entries[0].GetCode());
+            m_entries[0].SetExponent(other.m_entries[0].GetExponent());
+            m_count = 1;
+            m_normalised = other.m_normalised;
+            return *this;
+        }
+    }
     if (m_capacity < other.m_count) {
         MVariableEntry* grown = AllocateSlots(other.m_count);
         for (int i = 0; i < other.m_count; ++i)

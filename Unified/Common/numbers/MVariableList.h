@@ -29,20 +29,15 @@ public:
     // Empty and normalised.
     MVariableList() = default;
     // Nearly every list copied or freed is a leaf's single variable or a node's empty list: neither
-    // makes a call.
-    MVariableList(const MVariableList& other)
+    // makes a call. Always inline, as the term's copy is.
+    __attribute__((always_inline)) MVariableList(const MVariableList& other)
         : MPrintable(other)
         , m_normalised(other.m_normalised)
     {
-        if (other.m_count == 1 && !other.m_entries[0].HasSubscript()) {
-            const MVariableEntry& only = other.m_entries[0];
-            m_entries = new (m_single) MVariableEntry(only.GetCode(), only.GetExponent());
-            m_capacity = 1;
-            m_count = 1;
-            MBlockCache::CountInPlaceAllocated();
-        } else if (other.m_count > 0) {
+        if (other.m_count == 1 && !other.m_entries[0].HasSubscript())
+            CopyPlainEntryOf(other);
+        else if (other.m_count > 0)
             CopyEntriesFrom(other);
-        }
     }
     MVariableList(MVariableList&& other) noexcept
         : MPrintable(other)
@@ -153,6 +148,15 @@ private:
     __attribute__((noinline)) void FreeEntriesSlow() const;
     void TakeEntriesOf(MVariableList& other) noexcept;
     bool HoldsSingleSlot() const { return m_entries == reinterpret_cast<const MVariableEntry*>(m_single); }
+    // Into a list without slots, from a list of one entry without a subscript.
+    void CopyPlainEntryOf(const MVariableList& other)
+    {
+        const MVariableEntry& only = other.m_entries[0];
+        m_entries = new (m_single) MVariableEntry(only.GetCode(), only.GetExponent());
+        m_capacity = 1;
+        m_count = 1;
+        MBlockCache::CountInPlaceAllocated();
+    }
     // IsEqual on normalised copies: lists not normalised, or with subscripts.
     __attribute__((noinline)) bool IsEqualNormalised(const MVariableList& other) const;
     void Grow(int capacity) const;
