@@ -14,12 +14,15 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <type_traits>
 #include <utility>
 
 // ---------------------------------------------------------------- construction
 
 // Nodes are made and freed by the hundred thousand: the block cache must keep blocks of their size.
 static_assert(sizeof(MExpression) <= MBlockCache::MaxBlock, "an expression node must fit a kept block");
+// FreeChild destroys a bare leaf's term alone.
+static_assert(std::is_trivially_destructible<MPrintExtent>::value, "a node's extent must need no destruction");
 
 void MExpression::InitBase()
 {
@@ -224,8 +227,24 @@ MExpression::~MExpression()
     if (HasPayloadObject())
         DeleteSubObjects();
     // The children last first, as DeleteAll frees them; nothing reads the slots again.
-    for (int32_t i = m_children.GetCount() - 1; i >= 0; --i)
-        delete m_children.At(i);
+    MExpression* const* children = m_children.Slots();
+    for (int32_t i = m_children.GetCount() - 1; i >= 0; --i) {
+        if (MExpression* child = children[i])
+            FreeChild(child);
+    }
+}
+
+// What delete does through the class's own operator delete (the class is final), without a call of its own.
+// A bare leaf, most nodes freed, holds nothing but its term: the destructor would only destroy the term
+// (no payload object, no children, child slots inline, every other field trivially destroyed), so only the
+// term is destroyed, and the node's lifetime ends as its block is given back.
+inline void MExpression::FreeChild(MExpression* child)
+{
+    if (child->m_children.GetCount() == 0 && child->m_children.HoldsInlineSlots() && !child->HasPayloadObject())
+        child->m_term.~MTerm();
+    else
+        child->~MExpression();
+    MExpression::operator delete(child, sizeof(MExpression));
 }
 
 MExpression& MExpression::operator=(const MExpression& other)

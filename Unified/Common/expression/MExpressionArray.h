@@ -34,12 +34,14 @@ public:
     }
     // Add after a Reserve that made room.
     void AddReserved(MExpression* p) { m_data[m_count++] = p; }
-    // The slots, for the loop of a node's copy, which makes a call per element: the pointer and the count
-    // are read once. SetReservedCount takes the first n slots after a Reserve(n) on an empty array, once
+    // The slots, for the loops of a node's copy and destruction, which make a call per element: the
+    // pointer and the count are read once. SetReservedCount takes the first n slots after a Reserve(n) on an empty array, once
     // they are filled.
     MExpression* const* Slots() const { return m_data; }
     MExpression** Slots() { return m_data; }
     void SetReservedCount(int32_t n) { m_count = n; }
+    // The slots are the two inline ones: the array holds no block.
+    bool HoldsInlineSlots() const { return IsInline(); }
     void Reserve(int32_t n);
     void Copy(const MExpressionArray& other);
     void AppendAll(const MExpressionArray& other);
