@@ -421,6 +421,7 @@ void TestMTermPowers::evaluateEntries_data()
     QTest::newRow("pi with a subscript after x")
         << Powers{{'x', 1}, {SymbolPi, 1}} << 1 << true << int('x') << false << 0.0;
     QTest::newRow("another letter") << Powers{{'y', 1}} << -1 << true << int('x') << false << 0.0;
+    QTest::newRow("pi^2 alone") << Powers{{SymbolPi, 2}} << -1 << true << int('x') << true << 2 * std::pow(M_PI, 2);
     QTest::newRow("no letter") << Powers{{'x', 1}} << -1 << true << 0 << false << 0.0;
     QTest::newRow("letter e is the constant")
         << Powers{{VariableE, 2}} << -1 << true << int(VariableE) << true << 2 * std::pow(M_E, 2);

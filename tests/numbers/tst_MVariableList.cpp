@@ -104,6 +104,8 @@ private slots:
     void copyEntries();
     void hashIgnoresCodes();
     void ownership();
+    void singleEntryLists_data();
+    void singleEntryLists();
     void subscriptedCopies_data();
     void subscriptedCopies();
     void recordBytesAndRoundTrip();
@@ -169,6 +171,8 @@ void TestMVariableList::equality_data()
 
     QTest::newRow("x y and y x") << Powers{{'x', 1}, {'y', 1}} << Powers{{'y', 1}, {'x', 1}} << true;
     QTest::newRow("x^2 and x") << Powers{{'x', 2}} << Powers{{'x', 1}} << false;
+    QTest::newRow("x and y") << Powers{{'x', 1}} << Powers{{'y', 1}} << false;
+    QTest::newRow("x^3 and x^3") << Powers{{'x', 3}} << Powers{{'x', 3}} << true;
     QTest::newRow("x x and x^2") << Powers{{'x', 1}, {'x', 1}} << Powers{{'x', 2}} << true;
     QTest::newRow("empty lists") << Powers{} << Powers{} << true;
     QTest::newRow("x and x y") << Powers{{'x', 1}} << Powers{{'x', 1}, {'y', 1}} << false;
@@ -485,6 +489,48 @@ void TestMVariableList::ownership()
     for (int i = 0; i < 5; ++i)
         grow.Append(grow.GetEntry(0));
     QCOMPARE(grow.GetCount(), 6);
+}
+
+// A list of one entry keeps it in its own slot: moves carry it over, growth leaves it, and the block
+// counts that bound the simplifier's work move as for the block it stands for.
+void TestMVariableList::singleEntryLists_data()
+{
+    QTest::addColumn<bool>("subscripted");
+    QTest::newRow("plain") << false;
+    QTest::newRow("subscripted") << true;
+}
+
+void TestMVariableList::singleEntryLists()
+{
+    QFETCH(bool, subscripted);
+    MVariableList source;
+    source.Append(MVariableEntry('x', 2, subscripted ? new MMathObject(MExpression("k")) : nullptr));
+    const QString expected = QString(source.EntryAt(0).ToReadableText().GetString());
+    const auto text = [](const MVariableList& list) {
+        QStringList parts;
+        for (int i = 0; i < list.GetCount(); ++i)
+            parts << QString(list.EntryAt(i).ToReadableText().GetString());
+        return parts.join(' ');
+    };
+    const int64_t allocated = MBlockCache::Allocated();
+    const int64_t released = MBlockCache::Released();
+    {
+        MVariableList copy(source);
+        if (!subscripted)
+            QCOMPARE(MBlockCache::Allocated() - allocated, int64_t(1));
+        MVariableList moved(std::move(copy));
+        QCOMPARE(copy.GetCount(), 0);
+        QCOMPARE(text(moved), expected);
+        MVariableList target = List({{'q', 1}});
+        target = std::move(moved);
+        QCOMPARE(moved.GetCount(), 0);
+        QCOMPARE(text(target), expected);
+        target.Append(MVariableEntry('y', 1));
+        QCOMPARE(text(target), expected + " y");
+        QVERIFY(target.IsEqual(List({{'y', 1}, {'x', 2}})) != subscripted);
+    }
+    QCOMPARE(MBlockCache::Allocated() - allocated, MBlockCache::Released() - released);
+    QCOMPARE(text(source), expected);
 }
 
 // Lists with a subscript take the general paths of copying, assignment and comparison.

@@ -20,7 +20,8 @@ class MBlockCache
 {
 public:
     static constexpr std::size_t Granule = 16;
-    static constexpr std::size_t MaxBlock = 256;
+    // An expression node, the largest block made by the hundred thousand, is a little over 256 bytes.
+    static constexpr std::size_t MaxBlock = 272;
     static constexpr int32_t MaxKeptPerSize = 16384;
 
     // A kept block of the size's class, else a new one of the class's size.
@@ -73,6 +74,10 @@ public:
     static int64_t Allocated() { return t_thread.m_allocated; }
     // Blocks given back on this thread so far; with Allocated, the blocks a call holds at once.
     static int64_t Released() { return t_thread.m_released; }
+    // A slot an object keeps inside itself where it would otherwise take a block, counted as that block
+    // taken and given back, so that the work measured by the counts stays the same.
+    static void CountInPlaceAllocated() { ++t_thread.m_allocated; }
+    static void CountInPlaceReleased() { ++t_thread.m_released; }
 
 private:
     struct FreeBlock

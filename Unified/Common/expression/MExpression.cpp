@@ -14,9 +14,15 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <type_traits>
 #include <utility>
 
 // ---------------------------------------------------------------- construction
+
+// Nodes are made and freed by the hundred thousand: the block cache must keep blocks of their size.
+static_assert(sizeof(MExpression) <= MBlockCache::MaxBlock, "an expression node must fit a kept block");
+// FreeChild destroys a bare leaf's term alone.
+static_assert(std::is_trivially_destructible<MPrintExtent>::value, "a node's extent must need no destruction");
 
 void MExpression::InitBase()
 {
@@ -142,7 +148,7 @@ MExpression::MExpression(const MExpVector3D& vector)
 }
 
 // Every field set once: trees are copied node by node by the million.
-MExpression::MExpression(const MExpression& other)
+MExpression::MExpression(const MExpression& other, OwnFields)
     : m_type(other.m_type)
     , m_term(other.m_term)
     , m_matrix(nullptr)
@@ -161,6 +167,11 @@ MExpression::MExpression(const MExpression& other)
     , m_layoutCached(other.m_layoutCached)
     , m_cachedExtent(other.m_cachedExtent)
 {
+}
+
+MExpression::MExpression(const MExpression& other)
+    : MExpression(other, OwnFields())
+{
     other.CopyObjectInto(*this);
     // Most nodes copied are leaves, which reach no loop.
     if (other.m_children.GetCount() != 0)
@@ -171,10 +182,21 @@ void MExpression::CopyChildrenOf(const MExpression& other)
 {
     const int32_t n = other.m_children.GetCount();
     m_children.Reserve(n);
+    MExpression* const* from = other.m_children.Slots();
+    MExpression** to = m_children.Slots();
     for (int32_t i = 0; i < n; ++i) {
-        const MExpression* child = other.m_children.At(i);
-        m_children.AddReserved(child ? new MExpression(*child) : nullptr);
+        const MExpression* child = from[i];
+        // A leaf without a payload object, most children copied, is copied here in full: the copy
+        // constructor's call would give each its own frame.
+        if (!child)
+            to[i] = nullptr;
+        else if (child->m_children.GetCount() == 0
+                 && uint32_t(child->m_type - NodeMatrix) > uint32_t(NodeVector3D - NodeMatrix))
+            to[i] = new MExpression(*child, OwnFields());
+        else
+            to[i] = new MExpression(*child);
     }
+    m_children.SetReservedCount(n);
 }
 
 MExpression::MExpression(MExpression&& other) noexcept
@@ -205,8 +227,24 @@ MExpression::~MExpression()
     if (HasPayloadObject())
         DeleteSubObjects();
     // The children last first, as DeleteAll frees them; nothing reads the slots again.
-    for (int32_t i = m_children.GetCount() - 1; i >= 0; --i)
-        delete m_children.At(i);
+    MExpression* const* children = m_children.Slots();
+    for (int32_t i = m_children.GetCount() - 1; i >= 0; --i) {
+        if (MExpression* child = children[i])
+            FreeChild(child);
+    }
+}
+
+// What delete does through the class's own operator delete (the class is final), without a call of its own.
+// A bare leaf, most nodes freed, holds nothing but its term: the destructor would only destroy the term
+// (no payload object, no children, child slots inline, every other field trivially destroyed), so only the
+// term is destroyed, and the node's lifetime ends as its block is given back.
+inline void MExpression::FreeChild(MExpression* child)
+{
+    if (child->m_children.GetCount() == 0 && child->m_children.HoldsInlineSlots() && !child->HasPayloadObject())
+        child->m_term.~MTerm();
+    else
+        child->~MExpression();
+    MExpression::operator delete(child, sizeof(MExpression));
 }
 
 MExpression& MExpression::operator=(const MExpression& other)

@@ -647,6 +647,13 @@ private:
     void CopyObjectInto(MExpression& target) const;
     // The copy constructor's copies of the children, into the new node's empty array.
     void CopyChildrenOf(const MExpression& other);
+    // The copy of a node's own fields, without its payload object and children: the whole copy of a leaf.
+    struct OwnFields
+    {
+    };
+    MExpression(const MExpression& other, OwnFields);
+    // delete of a child in the destructor's loop.
+    static void FreeChild(MExpression* child);
     bool EvaluateNode(double& out, char letter, double value) const;
     bool EvaluatePower(double& out, char letter, double value) const;
     bool EvaluateRoot(double& out, char letter, double value) const;
@@ -702,6 +709,7 @@ private:
     int32_t m_angleUnit;
     int32_t m_state;
     int32_t m_layoutCached;
+    // Trivially destroyed, as every field but the term and the child array must be: FreeChild relies on it.
     MPrintExtent m_cachedExtent;
 };
 

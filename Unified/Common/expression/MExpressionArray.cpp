@@ -59,12 +59,9 @@ void MExpressionArray::Grow(int32_t n)
     m_capacity = n;
 }
 
-int32_t MExpressionArray::Add(MExpression* p)
+void MExpressionArray::GrowForAdd()
 {
-    if (m_count == m_capacity)
-        Grow(m_capacity + 4);
-    m_data[m_count] = p;
-    return m_count++;
+    Grow(m_capacity + 4);
 }
 
 void MExpressionArray::Reserve(int32_t n)

@@ -24,9 +24,24 @@ public:
     MExpression* First() const { return At(0); }
     MExpression* Last() const { return At(m_count - 1); }
 
-    int32_t Add(MExpression* p);
+    // Inline: rewriting appends children by the hundred thousand, nearly all into room already there.
+    int32_t Add(MExpression* p)
+    {
+        if (m_count == m_capacity)
+            GrowForAdd();
+        m_data[m_count] = p;
+        return m_count++;
+    }
     // Add after a Reserve that made room.
     void AddReserved(MExpression* p) { m_data[m_count++] = p; }
+    // The slots, for the loops of a node's copy and destruction, which make a call per element: the
+    // pointer and the count are read once. SetReservedCount takes the first n slots after a Reserve(n) on an empty array, once
+    // they are filled.
+    MExpression* const* Slots() const { return m_data; }
+    MExpression** Slots() { return m_data; }
+    void SetReservedCount(int32_t n) { m_count = n; }
+    // The slots are the two inline ones: the array holds no block.
+    bool HoldsInlineSlots() const { return IsInline(); }
     void Reserve(int32_t n);
     void Copy(const MExpressionArray& other);
     void AppendAll(const MExpressionArray& other);
@@ -51,6 +66,8 @@ public:
 private:
     // Grows the slots to exactly n, moving off the inline slots on the first growth.
     void Grow(int32_t n);
+    // Add's growth step.
+    __attribute__((noinline)) void GrowForAdd();
     void FreeHeap();
     // Gives a heap block back, leaving the fields as they are.
     void ReleaseHeapSlots();

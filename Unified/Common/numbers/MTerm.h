@@ -41,8 +41,8 @@ public:
     MTerm(char letter, int exponent);
     // coefficient times the symbol to the exponent; the term 0 when the code is not a symbol code.
     MTerm(int symbolCode, int exponent, int coefficient);
-    // Inline: trees copy a term with every node.
-    MTerm(const MTerm& other)
+    // Inline, always: trees copy a term with every node.
+    __attribute__((always_inline)) MTerm(const MTerm& other)
         : MPrintable(other)
         , m_coefficient(other.m_coefficient)
         , m_variables(other.m_variables)

@@ -423,7 +423,8 @@ double PowerOf(double x, int k)
     {
         uint64_t bits = 0;
         uint64_t known = 0;
-        double values[64];
+        // Initialised, so that the thread's copy is made without a guard.
+        double values[64] = {};
     };
     thread_local Kept kept;
     if (k < Lowest || k > Lowest + 63)
@@ -445,54 +446,98 @@ double PowerOf(double x, int k)
 
 } // namespace
 
-bool MTerm::Evaluate(double& out, char letter, double x) const
+namespace {
+
+// The exponents of e, pi and the letter in a term's value.
+struct ValueExponents
 {
-    if (m_state != TermStateNormal) {
-        std::optional<MTerm> normal;
-        return NormalForm(normal).Evaluate(out, letter, x);
-    }
-    if (m_coefficient.IsImaginary())
-        return false;
-    // One pass over the normalised list: the first entry of e, of pi and of the letter (all without a
-    // subscript) give the exponents; any other entry is a variable with no value here.
-    m_variables.Normalize(MSimplifyMode::Shortest);
-    const bool findLetter = letter != 0 && letter != char(VariableE) && letter != char(SymbolPi);
+    int e = 0;
+    int pi = 0;
+    int letter = 0;
+};
+
+// One pass over a normalised list: the first entry of e, of pi and of the letter (all without a subscript)
+// give the exponents; any other entry is a variable with no value here (false). Out of line, as its
+// registers would cost every term evaluated.
+__attribute__((noinline)) bool ReadValueExponents(const MVariableList& variables, char letter, bool findLetter,
+                                                  ValueExponents& exponents)
+{
     bool foundE = false;
     bool foundPi = false;
     bool foundLetter = false;
-    int eExponent = 0;
-    int piExponent = 0;
-    int letterExponent = 0;
     int others = 0;
-    const int n = m_variables.GetCount();
+    const int n = variables.GetCount();
     for (int i = 0; i < n; ++i) {
-        const MVariableEntry& entry = m_variables.EntryAt(i);
+        const MVariableEntry& entry = variables.EntryAt(i);
         const uint8_t code = entry.GetCode();
         if (!entry.HasSubscript() && code == VariableE) {
             if (!foundE)
-                eExponent = entry.GetExponent();
+                exponents.e = entry.GetExponent();
             foundE = true;
             continue;
         }
         if (!entry.HasSubscript() && code == SymbolPi) {
             if (!foundPi)
-                piExponent = entry.GetExponent();
+                exponents.pi = entry.GetExponent();
             foundPi = true;
             continue;
         }
         ++others;
         if (findLetter && !foundLetter && !entry.HasSubscript() && code == uint8_t(letter)) {
-            letterExponent = entry.GetExponent();
+            exponents.letter = entry.GetExponent();
             foundLetter = true;
         }
     }
     if (foundLetter)
         --others;
-    if (others > 0)
+    return others == 0;
+}
+
+// Evaluate on the normal form of a term not in state 40; out of line, so that the scratch term gives the
+// common call no large frame.
+__attribute__((noinline)) bool EvaluateNormalised(const MTerm& term, double& out, char letter, double x)
+{
+    MTerm normal(term);
+    normal.Normalize(MSimplifyMode::Shortest);
+    return normal.Evaluate(out, letter, x);
+}
+
+} // namespace
+
+bool MTerm::Evaluate(double& out, char letter, double x) const
+{
+    if (m_state != TermStateNormal)
+        return EvaluateNormalised(*this, out, letter, x);
+    if (m_coefficient.IsImaginary())
         return false;
+    m_variables.Normalize(MSimplifyMode::Shortest);
+    const bool findLetter = letter != 0 && letter != char(VariableE) && letter != char(SymbolPi);
+    ValueExponents exponents;
+    const int n = m_variables.GetCount();
+    if (n == 1 && !m_variables.EntryAt(0).HasSubscript()) {
+        // ReadValueExponents on a single plain entry, nearly every term evaluated.
+        const MVariableEntry& entry = m_variables.EntryAt(0);
+        const uint8_t code = entry.GetCode();
+        if (code == VariableE)
+            exponents.e = entry.GetExponent();
+        else if (code == SymbolPi)
+            exponents.pi = entry.GetExponent();
+        else if (findLetter && code == uint8_t(letter))
+            exponents.letter = entry.GetExponent();
+        else
+            return false;
+    } else if (n > 0 && !ReadValueExponents(m_variables, letter, findLetter, exponents)) {
+        return false;
+    }
+    const int eExponent = exponents.e;
+    const int piExponent = exponents.pi;
+    const int letterExponent = exponents.letter;
     const double e = eExponent != 0 ? std::pow(2.718281828459045, eExponent) : 1.0;
     const double pi = piExponent != 0 ? std::pow(3.141592653589793, piExponent) : 1.0;
     const double power = letterExponent != 0 ? PowerOf(x, letterExponent) : 1.0;
-    out = m_coefficient.GetValue() * e * pi * power;
+    // GetValue's integer case where it stands: nearly every coefficient is an integer.
+    const double c = m_coefficient.GetKind() == NumberInteger ? double(m_coefficient.RawInteger())
+                                                              : m_coefficient.GetValue();
+    out = c * e * pi * power;
     return true;
 }

@@ -10,35 +10,22 @@
 
 // ---------------------------------------------------------------- construction and ownership
 
-namespace {
-
-MVariableEntry* AllocateEntries(int n)
+MVariableEntry* MVariableList::AllocateSlots(int n) const
 {
+    // Slots are only ever replaced by more slots, so a capacity of one is asked for by a list without slots,
+    // whose own slot is free.
+    if (n == 1) {
+        MBlockCache::CountInPlaceAllocated();
+        return reinterpret_cast<MVariableEntry*>(m_single);
+    }
     return static_cast<MVariableEntry*>(MBlockCache::Allocate(sizeof(MVariableEntry) * size_t(n)));
 }
 
-} // namespace
-
-// A leaf's single variable without a subscript, nearly every list copied, takes no call.
 void MVariableList::CopyEntriesFrom(const MVariableList& other)
-{
-    const MVariableEntry& only = other.m_entries[0];
-    if (other.m_count == 1 && !only.HasSubscript()) {
-        if (void* block = MBlockCache::AllocateKept(sizeof(MVariableEntry))) {
-            m_entries = new (block) MVariableEntry(only.GetCode(), only.GetExponent());
-            m_capacity = 1;
-            m_count = 1;
-            return;
-        }
-    }
-    CopyEntriesSlow(other);
-}
-
-void MVariableList::CopyEntriesSlow(const MVariableList& other)
 {
     const int n = other.m_count;
     const MVariableEntry* from = other.m_entries;
-    MVariableEntry* entries = AllocateEntries(n);
+    MVariableEntry* entries = AllocateSlots(n);
     for (int i = 0; i < n; ++i)
         new (entries + i) MVariableEntry(from[i]);
     m_entries = entries;
@@ -46,12 +33,36 @@ void MVariableList::CopyEntriesSlow(const MVariableList& other)
     m_count = n;
 }
 
+// The last slot first, as an array delete would.
+void MVariableList::FreeEntriesSlow() const
+{
+    for (int i = m_capacity - 1; i >= 0; --i)
+        m_entries[i].~MVariableEntry();
+    MBlockCache::Release(m_entries, sizeof(MVariableEntry) * size_t(m_capacity));
+}
+
 MVariableList& MVariableList::AssignEntries(const MVariableList& other)
 {
     if (this == &other)
         return *this;
+    // The steps below for one plain entry, nearly every list assigned: into the own slot of a list without
+    // slots, or over a first slot without a subscript.
+    if (other.m_count == 1 && !other.m_entries[0].HasSubscript()) {
+        if (m_capacity == 0) {
+            CopyPlainEntryOf(other);
+            m_normalised = other.m_normalised;
+            return *this;
+        }
+        if (!m_entries[0].HasSubscript()) {
+            m_entries[0].SetCode(other.m_entries[0].GetCode());
+            m_entries[0].SetExponent(other.m_entries[0].GetExponent());
+            m_count = 1;
+            m_normalised = other.m_normalised;
+            return *this;
+        }
+    }
     if (m_capacity < other.m_count) {
-        MVariableEntry* grown = AllocateEntries(other.m_count);
+        MVariableEntry* grown = AllocateSlots(other.m_count);
         for (int i = 0; i < other.m_count; ++i)
             new (grown + i) MVariableEntry();
         if (m_entries)
@@ -72,13 +83,8 @@ MVariableList& MVariableList::operator=(MVariableList&& other) noexcept
         return *this;
     if (m_entries)
         FreeEntries();
-    m_entries = other.m_entries;
-    m_capacity = other.m_capacity;
-    m_count = other.m_count;
+    TakeEntriesOf(other);
     m_normalised = other.m_normalised;
-    other.m_entries = nullptr;
-    other.m_capacity = 0;
-    other.m_count = 0;
     return *this;
 }
 
@@ -96,7 +102,7 @@ void MVariableList::Reserve(int n)
 
 void MVariableList::Grow(int capacity) const
 {
-    MVariableEntry* grown = AllocateEntries(capacity);
+    MVariableEntry* grown = AllocateSlots(capacity);
     for (int i = 0; i < m_count; ++i)
         new (grown + i) MVariableEntry(std::move(m_entries[i]));
     for (int i = m_count; i < capacity; ++i)

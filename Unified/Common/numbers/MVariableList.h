@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <new>
+#include <utility>
 #include <vector>
 
 class CArchive;
@@ -27,25 +28,22 @@ class MVariableList : public MPrintable
 public:
     // Empty and normalised.
     MVariableList() = default;
-    // Nearly every list copied or freed is a leaf's single variable or a node's empty list: the empty
-    // ones make no call.
-    MVariableList(const MVariableList& other)
+    // Nearly every list copied or freed is a leaf's single variable or a node's empty list: neither
+    // makes a call. Always inline, as the term's copy is.
+    __attribute__((always_inline)) MVariableList(const MVariableList& other)
         : MPrintable(other)
         , m_normalised(other.m_normalised)
     {
-        if (other.m_count > 0)
+        if (other.m_count == 1 && !other.m_entries[0].HasSubscript())
+            CopyPlainEntryOf(other);
+        else if (other.m_count > 0)
             CopyEntriesFrom(other);
     }
     MVariableList(MVariableList&& other) noexcept
         : MPrintable(other)
-        , m_capacity(other.m_capacity)
-        , m_count(other.m_count)
-        , m_entries(other.m_entries)
         , m_normalised(other.m_normalised)
     {
-        other.m_entries = nullptr;
-        other.m_capacity = 0;
-        other.m_count = 0;
+        TakeEntriesOf(other);
     }
     MVariableList& operator=(const MVariableList& other)
     {
@@ -137,14 +135,28 @@ public:
 private:
     friend void CancelCommonVariables(MVariableList& a, MVariableList& b);
 
-    // The entry slots are one block of the thread's block cache, every slot up to the capacity constructed.
-    // CopyEntriesFrom fills a list that has no slots from a list with entries (CopyEntriesSlow does the
-    // cases other than one plain entry and a kept block at hand); AssignEntries is the copy assignment of a
-    // list with entries; FreeEntries destroys the slots and gives the block back.
+    // The entry slots are one block of the thread's block cache, or for a capacity of one the slot kept in
+    // the list itself (counted as a block: see MBlockCache::CountInPlaceAllocated), every slot up to the
+    // capacity constructed. AllocateSlots gives slots for a list that has none; CopyEntriesFrom fills a list
+    // that has no slots from a list with entries other than one plain entry; AssignEntries is the copy
+    // assignment of a list with entries; FreeEntries destroys the slots and gives the block back;
+    // TakeEntriesOf moves the slots of other into a list that has none.
+    MVariableEntry* AllocateSlots(int n) const;
     void CopyEntriesFrom(const MVariableList& other);
-    __attribute__((noinline)) void CopyEntriesSlow(const MVariableList& other);
     MVariableList& AssignEntries(const MVariableList& other);
     void FreeEntries() const;
+    __attribute__((noinline)) void FreeEntriesSlow() const;
+    void TakeEntriesOf(MVariableList& other) noexcept;
+    bool HoldsSingleSlot() const { return m_entries == reinterpret_cast<const MVariableEntry*>(m_single); }
+    // Into a list without slots, from a list of one entry without a subscript.
+    void CopyPlainEntryOf(const MVariableList& other)
+    {
+        const MVariableEntry& only = other.m_entries[0];
+        m_entries = new (m_single) MVariableEntry(only.GetCode(), only.GetExponent());
+        m_capacity = 1;
+        m_count = 1;
+        MBlockCache::CountInPlaceAllocated();
+    }
     // IsEqual on normalised copies: lists not normalised, or with subscripts.
     __attribute__((noinline)) bool IsEqualNormalised(const MVariableList& other) const;
     void Grow(int capacity) const;
@@ -158,14 +170,34 @@ private:
     mutable int32_t m_count = 0;
     mutable MVariableEntry* m_entries = nullptr;
     mutable int32_t m_normalised = 1;
+    // The slot of a list of capacity one: a leaf's single variable takes no block of its own.
+    alignas(MVariableEntry) mutable unsigned char m_single[sizeof(MVariableEntry)];
 };
 
-// Inline, as a tree frees a list with every leaf; the last slot first, as an array delete would.
+// Inline, as a tree frees a list with every leaf.
 inline void MVariableList::FreeEntries() const
 {
-    for (int i = m_capacity - 1; i >= 0; --i)
-        m_entries[i].~MVariableEntry();
-    MBlockCache::Release(m_entries, sizeof(MVariableEntry) * size_t(m_capacity));
+    if (HoldsSingleSlot()) {
+        m_entries->~MVariableEntry();
+        MBlockCache::CountInPlaceReleased();
+        return;
+    }
+    FreeEntriesSlow();
+}
+
+inline void MVariableList::TakeEntriesOf(MVariableList& other) noexcept
+{
+    if (other.HoldsSingleSlot()) {
+        m_entries = new (m_single) MVariableEntry(std::move(*other.m_entries));
+        other.m_entries->~MVariableEntry();
+    } else {
+        m_entries = other.m_entries;
+    }
+    m_capacity = other.m_capacity;
+    m_count = other.m_count;
+    other.m_entries = nullptr;
+    other.m_capacity = 0;
+    other.m_count = 0;
 }
 
 // Removes the common part of the quotient a / b, so each common variable stays on one side only.

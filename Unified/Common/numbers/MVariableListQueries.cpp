@@ -146,6 +146,10 @@ bool MVariableList::IsEqual(const MVariableList& other) const
     // Normalising a normalised list changes nothing, so its count decides first.
     if (m_count != other.m_count)
         return false;
+    // The loops below on one plain entry each, most lists compared.
+    if (m_count == 1 && !m_entries[0].HasSubscript() && !other.m_entries[0].HasSubscript())
+        return m_entries[0].GetCode() == other.m_entries[0].GetCode()
+            && m_entries[0].GetExponent() == other.m_entries[0].GetExponent();
     for (int i = 0; i < m_count; ++i) {
         if (m_entries[i].HasSubscript() || other.m_entries[i].HasSubscript())
             return IsEqualNormalised(other);
