@@ -22,6 +22,8 @@ private slots:
     void leafCoefficients();
     void cancelCommonFactors_data();
     void cancelCommonFactors();
+    void cancelPassedSums_data();
+    void cancelPassedSums();
     void cancelLeavesLeavesAndAlternateRules();
     void sumHoldingASum();
     void rootRadicandsDivide();
@@ -116,6 +118,29 @@ void TestRulesQuotients::cancelCommonFactors()
     QFETCH(QByteArray, input);
     QFETCH(QByteArray, expected);
     MExpression e(input.constData());
+    e.CancelCommonFactors(nullptr);
+    QCOMPARE(Describe(e), expected);
+}
+
+void TestRulesQuotients::cancelPassedSums_data()
+{
+    // Children already through the standard pass: a sum meets only a sum of as many terms.
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("a sum over its opposite") << QByteArray("(x^2+3x+1)/(-x^2-3x-1)") << QByteArray("-1");
+    QTest::newRow("a sum over an equal sum") << QByteArray("(x^2+3x+1)/(1+3x+x^2)") << QByteArray("1");
+    QTest::newRow("a sum over a shorter sum") << QByteArray("(x^2+3x+1)/((x+1)*y)")
+                                              << QByteArray("quot(sum(xx,3x,1),sum(yx,y))");
+}
+
+void TestRulesQuotients::cancelPassedSums()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, expected);
+    MExpression e(input.constData());
+    e.GetChild(0)->SimplifyNode(nullptr);
+    e.GetChild(1)->SimplifyNode(nullptr);
+    QCOMPARE(e.GetChild(0)->GetState(), int32_t(SimplifyStateStandard));
     e.CancelCommonFactors(nullptr);
     QCOMPARE(Describe(e), expected);
 }

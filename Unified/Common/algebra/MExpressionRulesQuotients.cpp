@@ -203,6 +203,23 @@ bool MayCancel(const std::vector<MExpression*>& top, const MExpression* const* b
     return true;
 }
 
+// Whether no top factor can be used against the bottom copies, by their shapes alone: every top factor is
+// a sum already through the standard pass, so its own working copy, and no bottom copy is a sum of as many
+// terms. Such a sum is neither 0, nor a power, nor equal to a bottom copy, and its negation is no bottom copy
+// either (MayBeOpposite). This costs far less than MayCancel's evaluations at a search point.
+bool NoneCanMatch(const std::vector<MExpression*>& top, const MExpression* const* bottomCopies, size_t bottoms)
+{
+    for (const MExpression* factor : top) {
+        if (factor->GetState() != SimplifyStateStandard)
+            return false;
+        for (size_t j = 0; j < bottoms; ++j) {
+            if (MayBeOpposite(*factor, *bottomCopies[j]))
+                return false;
+        }
+    }
+    return true;
+}
+
 bool HasDecimalConstant(const MTerm& t)
 {
     return t.CountVariables(true, true) == 0 && t.GetCoefficient().IsDecimal();
@@ -278,7 +295,7 @@ bool MExpression::CancelCommonFactors(MSimplifyOptions* options)
         std::unique_ptr<MExpression> heldUp;
         const MExpression& d = StandardForm(*denominator, heldDown);
         const MExpression* copy = &d;
-        if (!MayCancel(top, &copy, 1))
+        if (NoneCanMatch(top, &copy, 1) || !MayCancel(top, &copy, 1))
             return false;
         const MExpression& n = StandardForm(*numerator, heldUp);
         if (n.IsEqual(d)) {
@@ -372,7 +389,8 @@ bool MExpression::CancelCommonFactors(MSimplifyOptions* options)
     std::vector<const MExpression*> bottomCopies;
     std::vector<std::unique_ptr<MExpression>> owned;
     WorkingCopies(bottom, bottomCopies, owned);
-    if (!bottomCopies.empty() && MayCancel(top, bottomCopies.data(), bottomCopies.size()))
+    if (!bottomCopies.empty() && !NoneCanMatch(top, bottomCopies.data(), bottomCopies.size())
+        && MayCancel(top, bottomCopies.data(), bottomCopies.size()))
         WorkingCopies(top, topCopies, owned);
     if (!topCopies.empty() && !bottomCopies.empty()) {
         std::vector<bool> topUsed(topCopies.size(), false);
