@@ -1276,29 +1276,14 @@ namespace {
 
 // Whether the radicand has a value at the first value point or none at any search point: then the first
 // value point is taken. The sums of one formula hold the same few radicands call after call, so the last
-// few answers are kept, by encoding as NegativeAtSearchPoints keeps its own.
+// few answers are kept.
 bool FirstPointTaken(const MExpression& radicand)
 {
-    struct Answer
-    {
-        std::vector<uint64_t> radicand;
-        bool taken = false;
-    };
-    constexpr size_t Kept = 4;
-    thread_local Answer kept[Kept];
-    thread_local size_t next = 0;
-    for (const Answer& answer : kept) {
-        if (!answer.radicand.empty() && PassMemo::IsEncodingOf(answer.radicand, radicand))
-            return answer.taken;
-    }
+    thread_local EncodedAnswers<bool, 4> kept;
+    if (const bool* known = kept.Find(radicand))
+        return *known;
     const bool taken = RadicandHasValueAt(radicand, ValuePoints[0]) || NegativeAtSearchPoints(radicand);
-    Answer& answer = kept[next];
-    if (PassMemo::Encode(radicand, answer.radicand)) {
-        next = (next + 1) % Kept;
-        answer.taken = taken;
-    } else {
-        answer.radicand.clear();
-    }
+    kept.Keep(radicand, taken);
     return taken;
 }
 

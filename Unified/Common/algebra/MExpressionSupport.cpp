@@ -600,20 +600,9 @@ bool RadicandHasValueAt(const MExpression& radicand, double x)
 
 bool NegativeAtSearchPoints(const MExpression& radicand)
 {
-    // Kept by encoding: a tree kept past the simplification would outlive the blocks it is made of, and
-    // equal encodings evaluate alike.
-    struct Answer
-    {
-        std::vector<uint64_t> radicand;
-        bool negative = false;
-    };
-    constexpr size_t Kept = 4;
-    thread_local Answer kept[Kept];
-    thread_local size_t next = 0;
-    for (const Answer& answer : kept) {
-        if (!answer.radicand.empty() && PassMemo::IsEncodingOf(answer.radicand, radicand))
-            return answer.negative;
-    }
+    thread_local EncodedAnswers<bool, 4> kept;
+    if (const bool* known = kept.Find(radicand))
+        return *known;
     bool negative = true;
     for (const double x : SearchPoints()) {
         if (RadicandHasValueAt(radicand, x)) {
@@ -621,13 +610,7 @@ bool NegativeAtSearchPoints(const MExpression& radicand)
             break;
         }
     }
-    Answer& answer = kept[next];
-    if (PassMemo::Encode(radicand, answer.radicand)) {
-        next = (next + 1) % Kept;
-        answer.negative = negative;
-    } else {
-        answer.radicand.clear();
-    }
+    kept.Keep(radicand, negative);
     return negative;
 }
 

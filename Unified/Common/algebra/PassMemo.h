@@ -103,3 +103,39 @@ private:
     std::vector<uint64_t> m_input;
     const MExpression* m_kept = nullptr;
 };
+
+// The answers to one question about trees, for the last N trees asked, kept by encoding: equal encodings
+// answer alike, and a tree kept past the simplification would outlive the blocks it is made of. A tree
+// without an encoding is never found.
+template <typename T, size_t N>
+class EncodedAnswers
+{
+public:
+    const T* Find(const MExpression& node) const
+    {
+        for (const Entry& entry : m_entries) {
+            if (!entry.code.empty() && PassMemo::IsEncodingOf(entry.code, node))
+                return &entry.answer;
+        }
+        return nullptr;
+    }
+    void Keep(const MExpression& node, const T& answer)
+    {
+        Entry& entry = m_entries[m_next];
+        if (PassMemo::Encode(node, entry.code)) {
+            m_next = (m_next + 1) % N;
+            entry.answer = answer;
+        } else {
+            entry.code.clear();
+        }
+    }
+
+private:
+    struct Entry
+    {
+        std::vector<uint64_t> code;
+        T answer{};
+    };
+    Entry m_entries[N];
+    size_t m_next = 0;
+};
