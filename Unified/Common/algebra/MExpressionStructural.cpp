@@ -26,6 +26,21 @@ bool HasExactUnitCoefficient(const MExpression& leaf)
     return c.IsInteger() && c.IsReal() && c.EqualsInteger(1);
 }
 
+// Every leaf child's term normalised, and no child a matrix or a vector.
+bool LeavesNormalWithoutArrays(const MExpression& sum)
+{
+    for (int32_t i = 0; i < sum.GetChildCount(); ++i) {
+        const MExpression* child = sum.GetChild(i);
+        if (!child)
+            continue;
+        const int32_t type = child->GetNodeType();
+        if ((type == NodeTerm && child->GetTerm().GetState() != TermStateNormal) || type == NodeMatrix
+            || child->IsVectorNode())
+            return false;
+    }
+    return true;
+}
+
 void ReSimplify(MExpression& e, int passCode, MSimplifyOptions* options)
 {
     if (passCode == 800)
@@ -81,19 +96,23 @@ int CountTermsAt(const MExpression& e, int depth)
 // their grouping: only the first matrix-holding factor is spliced. The children before the one at i are the
 // ones left in place, so whether one of them holds a matrix is read off them as far as a factor of the
 // node's type needs it, each child once; the factor itself is read only when one does.
-__attribute__((noinline)) void SpliceNestedChildren(MExpression& node)
+// from is the first such child: the ones before it are not of the node's type, so the scan starts there.
+__attribute__((noinline)) void SpliceNestedChildren(MExpression& node, int32_t from)
 {
     node.MarkDirty();
     const int32_t type = node.GetNodeType();
     MExpressionArray& children = node.Children();
     bool matrixSeen = false;
     int32_t matrixRead = 0;
-    for (int32_t i = 0; i < children.GetCount();) {
-        MExpression* child = children.At(i);
-        if (!child || child->GetNodeType() != type) {
+    for (int32_t i = from;;) {
+        // A splice may move the slots: they are read afresh for each run of children left in place.
+        MExpression* const* at = children.Slots();
+        const int32_t n = children.GetCount();
+        while (i < n && (!at[i] || at[i]->GetNodeType() != type))
             ++i;
-            continue;
-        }
+        if (i >= n)
+            break;
+        MExpression* child = at[i];
         if (type == NodeProduct) {
             for (; matrixRead < i && !matrixSeen; ++matrixRead) {
                 const MExpression* before = children.At(matrixRead);
@@ -146,10 +165,17 @@ __attribute__((noinline)) void LiftQuotient(MExpression& node, int passCode, MSi
 
 bool MExpression::Flatten()
 {
-    if ((m_type != NodeSum && m_type != NodeProduct && m_type != NodeCompose) || !HasChildOfType(m_type))
+    if (m_type != NodeSum && m_type != NodeProduct && m_type != NodeCompose)
         return false;
-    SpliceNestedChildren(*this);
-    return true;
+    MExpression* const* child = m_children.Slots();
+    const int32_t n = m_children.GetCount();
+    for (int32_t i = 0; i < n; ++i) {
+        if (child[i] && child[i]->m_type == m_type) {
+            SpliceNestedChildren(*this, i);
+            return true;
+        }
+    }
+    return false;
 }
 
 void MExpression::FlattenTree()
@@ -194,15 +220,25 @@ void MExpression::NormalizeStructure()
 {
     if (m_type == NodeIllegal)
         return;
-    VisitChildren(*this, &MExpression::NormalizeStructure);
+    // A leaf without children, most of the children met, has nothing to normalise.
+    for (int32_t i = 0; i < m_children.GetCount(); ++i) {
+        MExpression* child = m_children.At(i);
+        if (child && (child->m_type != NodeTerm || child->m_children.GetCount() != 0))
+            child->NormalizeStructure();
+    }
     switch (m_type) {
-    case NodeSum:
+    case NodeSum: {
         Flatten();
-        CollectLikeTerms();
-        CollectLikeTerms();
+        // A second scan finds more only where the first changed the sum. With every leaf normalised and no
+        // matrix or vector term, a first scan that changed nothing left the sum exactly as it was (a failed
+        // addition only normalises its target), so the second would see the same sum.
+        const bool settled = LeavesNormalWithoutArrays(*this);
+        if (CollectLikeTerms() || !settled)
+            CollectLikeTerms();
         ApplyZeroRule();
         UnwrapSingleChild();
         break;
+    }
     case NodeProduct:
         UnwrapSingleChild();
         if (m_type != NodeProduct)
