@@ -324,43 +324,24 @@ bool ReadTermParts(const MExpression& e, TermParts& parts)
     return roots <= 1;
 }
 
+// PassMemo::Encode of a node that begins a class, from the encodings of the classes begun last when it
+// has one of them: the combinations of one formula meet the same few function nodes call after call.
+bool RecentEncoding(const MExpression& node, std::vector<uint64_t>& code)
+{
+    thread_local EncodedAnswers<bool, 8> recent;
+    const std::vector<uint64_t>* kept = recent.FindEncoding(node);
+    if (!kept)
+        kept = recent.Keep(node, true);
+    if (!kept)
+        return false;
+    code = *kept;
+    return true;
+}
+
 // The nodes other than leaves, products and quotients met in one combination of like terms, in classes
 // of equal encodings: the terms of an expanded sum carry copies of the same few function nodes, and a
 // node's class is found once per term for its factored copy, the comparisons of copies and, in long sums,
 // its value.
-// PassMemo::Encode of a node that begins a class, from the encodings of the classes begun last when it
-// has one of them: the combinations of one formula meet the same few function nodes call after call.
-bool RecentEncoding(const MExpression& node, int32_t type, int32_t state, int32_t children,
-                    std::vector<uint64_t>& code)
-{
-    struct Recent
-    {
-        int32_t type = 0;
-        int32_t state = 0;
-        int32_t children = 0;
-        std::vector<uint64_t> code;
-    };
-    constexpr size_t Kept = 8;
-    thread_local Recent recent[Kept];
-    thread_local size_t next = 0;
-    for (const Recent& r : recent) {
-        if (!r.code.empty() && r.type == type && r.state == state && r.children == children
-            && PassMemo::IsEncodingOf(r.code, node)) {
-            code = r.code;
-            return true;
-        }
-    }
-    if (!PassMemo::Encode(node, code))
-        return false;
-    Recent& r = recent[next];
-    next = (next + 1) % Kept;
-    r.type = type;
-    r.state = state;
-    r.children = children;
-    r.code = code;
-    return true;
-}
-
 // A node's pass and its look-up among the known values depend only on what its encoding holds, so each
 // is found once per class, from the first node of the class that asks.
 class NodeClasses
@@ -386,7 +367,7 @@ public:
         entry->state = state;
         entry->children = children;
         // A node with subscripts has no encoding and joins no class.
-        entry->encoded = RecentEncoding(node, type, state, children, entry->original);
+        entry->encoded = RecentEncoding(node, entry->original);
         // A combination meets a few classes: room for them at once.
         if (m_entries.empty())
             m_entries.reserve(8);

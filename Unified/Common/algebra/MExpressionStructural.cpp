@@ -382,10 +382,7 @@ bool MExpression::LiftQuotientFactor(int passCode, MSimplifyOptions* options)
     if (m_type != NodeProduct)
         return false;
     // Without a quotient among the factors neither step of the lift finds one.
-    bool hasQuotient = false;
-    for (int32_t i = 0; i < m_children.GetCount() && !hasQuotient; ++i)
-        hasQuotient = m_children.At(i) && m_children.At(i)->m_type == NodeQuotient;
-    if (hasQuotient)
+    if (HasChildOfType(NodeQuotient))
         LiftQuotient(*this, passCode, options);
     return true;
 }

@@ -442,7 +442,8 @@ bool PassMemo::Encode(const MExpression& node, std::vector<uint64_t>& code)
 
 bool PassMemo::IsEncodingOf(const std::vector<uint64_t>& code, const MExpression& node)
 {
-    return ::IsEncodingOf(code, node);
+    // Most codes that are not the node's differ in its first words, which the test reads before the walk.
+    return RootMayMatch(code, node) && ::IsEncodingOf(code, node);
 }
 
 void PassMemo::Forget()

@@ -113,21 +113,27 @@ class EncodedAnswers
 public:
     const T* Find(const MExpression& node) const
     {
-        for (const Entry& entry : m_entries) {
-            if (!entry.code.empty() && PassMemo::IsEncodingOf(entry.code, node))
-                return &entry.answer;
-        }
-        return nullptr;
+        const Entry* entry = FindEntry(node);
+        return entry ? &entry->answer : nullptr;
     }
-    void Keep(const MExpression& node, const T& answer)
+    // The encoding kept for a tree with the node's, or null.
+    const std::vector<uint64_t>* FindEncoding(const MExpression& node) const
+    {
+        const Entry* entry = FindEntry(node);
+        return entry ? &entry->code : nullptr;
+    }
+    // Keeps the answer with the node's encoding, which it gives; null, with nothing kept, for a node
+    // without one.
+    const std::vector<uint64_t>* Keep(const MExpression& node, const T& answer)
     {
         Entry& entry = m_entries[m_next];
-        if (PassMemo::Encode(node, entry.code)) {
-            m_next = (m_next + 1) % N;
-            entry.answer = answer;
-        } else {
+        if (!PassMemo::Encode(node, entry.code)) {
             entry.code.clear();
+            return nullptr;
         }
+        m_next = (m_next + 1) % N;
+        entry.answer = answer;
+        return &entry.code;
     }
 
 private:
@@ -136,6 +142,14 @@ private:
         std::vector<uint64_t> code;
         T answer{};
     };
+    const Entry* FindEntry(const MExpression& node) const
+    {
+        for (const Entry& entry : m_entries) {
+            if (!entry.code.empty() && PassMemo::IsEncodingOf(entry.code, node))
+                return &entry;
+        }
+        return nullptr;
+    }
     Entry m_entries[N];
     size_t m_next = 0;
 };

@@ -66,9 +66,6 @@ public:
     // Through this thread's cache; under AddressSanitizer straight to the allocator, which then watches
     // every block.
     static void* Allocate(std::size_t size);
-    // Allocate when this thread's cache has a block of the size's class at hand; else null, nothing counted
-    // (always null under AddressSanitizer). The fast paths that make no call use it.
-    static void* AllocateKept(std::size_t size) noexcept;
     static void Release(void* block, std::size_t size) noexcept;
     // Blocks handed out on this thread so far: the simplifier measures the work of a call by them.
     static int64_t Allocated() { return t_thread.m_allocated; }
@@ -117,24 +114,6 @@ inline void* MBlockCache::Allocate(std::size_t size)
     return ::operator new(size);
 #else
     return cache.Take(size);
-#endif
-}
-
-inline void* MBlockCache::AllocateKept(std::size_t size) noexcept
-{
-#ifdef WS_PLAIN_BLOCKS
-    (void)size;
-    return nullptr;
-#else
-    MBlockCache& cache = t_thread;
-    const int k = ClassOf(size);
-    FreeBlock* block = k >= 0 ? cache.m_heads[k] : nullptr;
-    if (!block)
-        return nullptr;
-    cache.m_heads[k] = block->next;
-    --cache.m_counts[k];
-    ++cache.m_allocated;
-    return block;
 #endif
 }
 
