@@ -55,6 +55,9 @@ public:
     virtual MQuestion* CreateQuestion() = 0;
     virtual void SettingsToDialog() = 0;
     virtual void DialogToSettings() = 0;
+    // How many different questions the set's options allow, where the topic can count them and they
+    // are few; -1 when it cannot or they are many. A full set stops there instead of searching on.
+    virtual int DistinctQuestionBound() const;
 
     // ---- Format
     bool AllQuestionsHaveFormat(int32_t format) const;

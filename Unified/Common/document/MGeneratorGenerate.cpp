@@ -37,6 +37,11 @@ void ProcessEventsWithoutInput()
 
 } // namespace
 
+int MGenerator::DistinctQuestionBound() const
+{
+    return -1;
+}
+
 MQuestion* MGenerator::CreateUniqueQuestion()
 {
     MQuestion* q = CreateQuestion();
@@ -94,6 +99,7 @@ int MGenerator::GenerateQuestions(int32_t count, bool interactive, bool ignoreOl
     };
     auto acceptable = [&](const MQuestion* q) { return q && !q->IsInvalid() && !IsDuplicate(*q); };
 
+    const int bound = DistinctQuestionBound();
     POSITION nextPrevious = previous.GetHeadPosition();
     int attempts = 0;
     bool complete = true;
@@ -102,9 +108,11 @@ int MGenerator::GenerateQuestions(int32_t count, bool interactive, bool ignoreOl
         if (progress)
             progress->setNumDone(i);
         int64_t start = clock->MonotonicMs();
-        MQuestion* q = makeCandidate(old);
+        // Past the bound no candidate can be new, so the search ends at once.
+        const bool exhausted = bound >= 0 && i >= bound;
+        MQuestion* q = exhausted ? nullptr : makeCandidate(old);
         while (!acceptable(q)) {
-            if (attempts < attemptLimit || clock->MonotonicMs() - start < budgetMs) {
+            if (!exhausted && (attempts < attemptLimit || clock->MonotonicMs() - start < budgetMs)) {
                 delete q;
                 ++attempts;
                 q = makeCandidate(old);

@@ -1,0 +1,132 @@
+// topic_snapshot: the stored bytes of a seeded 20-question set of every catalogue topic, with the default
+// options and each preset, in both formats (a tool, not a test). Two builds print the same lines when
+// they make the same questions: `topic_snapshot > a.txt`, change, `topic_snapshot > b.txt`, `diff a.txt b.txt`.
+// With --dump DIR each set's bytes are also written to DIR/<class>-<preset>-<format>.bin; with --time the
+// lines end with the milliseconds the set took on the real clock (then the bytes of sets that run out of
+// questions are not reproducible).
+#include "MTopicFieldTable.h"
+#include "MTopicGenerator.h"
+#include "MTopicOptions.h"
+#include "TopicClasses.h"
+
+#include "CArchive.h"
+#include "CRuntimeClass.h"
+#include "MClock.h"
+#include "MPreferences.h"
+#include "MQuestion.h"
+
+#include <QtCore/QBuffer>
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtWidgets/QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// Every reading moves a millisecond, so a set's time budget runs out after the same attempts in every run.
+class SteppedClock : public MClock
+{
+public:
+    SteppedClock() : m_previous(MClock::Current()) { MClock::SetCurrent(this); }
+    ~SteppedClock() override { MClock::SetCurrent(m_previous); }
+    QDateTime Now() override { return QDateTime::fromMSecsSinceEpoch(1700000000000LL + m_ms++, Qt::UTC); }
+    int64_t MonotonicMs() override { return m_ms++; }
+
+private:
+    MClock* m_previous;
+    int64_t m_ms = 0;
+};
+
+using Preset = void (MQueryOptions::*)();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QString dumpDir;
+    bool timed = false;
+    QString only;
+    int count = 20;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--dump") && i + 1 < argc)
+            dumpDir = argv[++i];
+        else if (!std::strcmp(argv[i], "--time"))
+            timed = true;
+        else if (!std::strcmp(argv[i], "--only") && i + 1 < argc)
+            only = argv[++i];
+        else if (!std::strcmp(argv[i], "--count") && i + 1 < argc)
+            count = std::atoi(argv[++i]);
+    }
+    if (!dumpDir.isEmpty())
+        QDir().mkpath(dumpDir);
+    RegisterTopicClasses();
+    std::unique_ptr<SteppedClock> clock;
+    if (!timed)
+        clock = std::make_unique<SteppedClock>();
+
+    const struct {
+        const char* label;
+        Preset preset;
+    } presets[] = {{"defaults", nullptr},
+                   {"easy", &MQueryOptions::setEasyOptions},
+                   {"medium", &MQueryOptions::setMediumOptions},
+                   {"hard", &MQueryOptions::setHardOptions}};
+    for (CRuntimeClass* record : TopicClassRecords()) {
+        const char* className = record->ClassName().GetString();
+        if (!only.isEmpty() && !QString(className).contains(only))
+            continue;
+        for (const auto& p : presets) {
+            for (int format : {9, 8}) {
+                MPreferences::Current()->SetDefaults();
+                std::srand(7);
+                std::unique_ptr<CObject> object(record->CreateObject());
+                auto* set = dynamic_cast<MTopicGenerator*>(object.get());
+                if (!set) {
+                    std::printf("%s makes no topic set\n", className);
+                    continue;
+                }
+                MTopicOptions* dialog = set->TopicOptions();
+                if (p.preset) {
+                    (dialog->*p.preset)();
+                    dialog->UpdateData(false);
+                    dialog->UpdateControls();
+                }
+                set->DialogToSettings();
+                set->m_settings.SetInt(MTopicFieldTable::QuestionTypeField, format == 8 ? 1 : 0);
+                QElapsedTimer timer;
+                timer.start();
+                const int made = set->GenerateQuestions(count, false, true);
+                const qint64 ms = timer.elapsed();
+                QBuffer buffer;
+                buffer.open(QIODevice::WriteOnly);
+                {
+                    CArchive ar(&buffer, ArchiveStore);
+                    set->Serialize(ar);
+                    ar.Close();
+                }
+                const QByteArray bytes = buffer.data();
+                const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(16);
+                const char* formatName = format == 8 ? "choice" : "free";
+                if (timed)
+                    std::printf("%s %s %s %d %s %lld\n", className, p.label, formatName, made, hash.constData(),
+                                static_cast<long long>(ms));
+                else
+                    std::printf("%s %s %s %d %s\n", className, p.label, formatName, made, hash.constData());
+                std::fflush(stdout);
+                if (!dumpDir.isEmpty()) {
+                    QFile out(QString("%1/%2-%3-%4.bin").arg(dumpDir, className, p.label, formatName));
+                    if (out.open(QIODevice::WriteOnly))
+                        out.write(bytes);
+                }
+            }
+        }
+    }
+    return 0;
+}
