@@ -274,5 +274,5 @@ void MCustomQuestionOptions::on_choiceDConfigGraph_clicked()
 
 void MCustomQuestionOptions::on_help_clicked()
 {
-    OpenHelpPage(1);
+    OpenHelpPage(1, this);
 }

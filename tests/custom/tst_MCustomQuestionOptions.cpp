@@ -6,6 +6,7 @@
 #include "ModalDialogDriver.h"
 #include "PropertyScale.h"
 #include "ScriptedBrowser.h"
+#include "ScriptedPrompts.h"
 #include "app/ShellFixtures.h"
 
 #include "MCustomQuestionOptions.h"
@@ -434,6 +435,14 @@ void TestMCustomQuestionOptions::helpPage()
     s.ui->help->click();
     QCOMPARE(browser.Opened().size(), 1);
     QVERIFY(browser.Opened().first().toString().contains(HelpPageUrl(1).path()));
+    // Without a browser the teacher is told which address to open.
+    ScriptedPrompts prompts;
+    prompts.AnswerButton(QMessageBox::Ok);
+    browser.RefuseAll();
+    s.ui->help->click();
+    QCOMPARE(prompts.Seen().size(), 1);
+    QCOMPARE(prompts.Seen().first().kind, QString("warning"));
+    QVERIFY(prompts.Seen().first().text.contains(HelpPageUrl(1).toString()));
 }
 
 void TestMCustomQuestionOptions::lookAtEachExample()
