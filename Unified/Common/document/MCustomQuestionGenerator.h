@@ -36,6 +36,8 @@ public:
     MQuestion* CreateQuestion() override;
     void SettingsToDialog() override;
     void DialogToSettings() override;
+    // The next question starts without the graphs of the one just added; its texts stay to be edited.
+    void StartAsNextSet() override;
 
     // ---- The record
     MCustomQuestionRecord& Record() { return m_record; }

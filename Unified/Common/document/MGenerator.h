@@ -58,6 +58,9 @@ public:
     // How many different questions the set's options allow, where the topic can count them and they
     // are few; -1 when it cannot or they are many. A full set stops there instead of searching on.
     virtual int DistinctQuestionBound() const;
+    // Called on a copy of the set just added, which "Add && Continue" offers for the next set: what
+    // belonged to that one set alone is dropped here. The default keeps everything.
+    virtual void StartAsNextSet();
 
     // ---- Format
     bool AllQuestionsHaveFormat(int32_t format) const;

@@ -107,8 +107,11 @@ public:
     void AddDotLattice(double dx, double dy);
     // The filled point of an ordered pair that evaluates to numbers; null otherwise or outside the window.
     MPointElement* AddOrderedPairPoint(const MOrderedPair& pair);
-    // Radians on an axis ticked in multiples of pi, degrees otherwise, on the expression and its children.
+    // Degrees on an axis ticked in degrees, radians on a number axis and one ticked in multiples of pi,
+    // on the expression and its children.
     void ApplyAngleUnit(MExpression& expression, bool forXAxis) const;
+    // That display option (AngleDegrees or AngleRadians) for the axis.
+    int32_t AngleUnitOf(bool forXAxis) const;
 
     // ---- Axes, grid, tick labels (MGeometryGraphAxes.cpp)
     // The step of an axis of page length L and range R, the exact form in step; 1 for a length or range
@@ -243,8 +246,9 @@ private:
     template <class Sample>
     MShape* ShadeRuns(double start, double end, int32_t functionOfX, int32_t colour, int32_t alpha,
                       const Sample& sample);
-    // Draws the piecewise function on a copy of the plane and moves only what it added here.
-    void GraphPiecewiseHere(const MPiecewiseFunction& function, int32_t colour, double thickness);
+    // Draws the piecewise function, in the x axis's angle unit, on a copy of the plane and moves only what
+    // it added here.
+    void GraphPiecewiseHere(MPiecewiseFunction& function, int32_t colour, double thickness);
 
     double m_pageWidth = 0.0;
     double m_pageHeight = 0.0;

@@ -220,10 +220,13 @@ void TestOptimizationTopicFrame::damagedRecordIsRepairedAndGenerates()
     const QList<int32_t> damaged{4, -2, 9, 0, 1, 3, 77};
     auto set = LoadedSetNamed<G>(kGenerator, CommonPart() + RecordBytes(1, damaged));
     const MTopicRecord& r = set->m_settings;
-    // Radio indexes out of range take their defaults; a flag reads any other number as ticked.
-    const QList<int32_t> repaired{0, 0, 9, 0, 0, 3, 0};
+    // Radio indexes out of range take their defaults; a flag of any other number is ticked, as its box
+    // shows it.
+    const QList<int32_t> repaired{0, 0, 1, 0, 0, 1, 0};
     for (int f = 0; f < 7; ++f)
         QCOMPARE(int(r.Int(f)), int(repaired[f]));
+    QVERIFY2(log.Text().contains("allowSameStructure 9 is no check box state; using 1"), qPrintable(log.Text()));
+    QVERIFY2(log.Text().contains("blankGraph 3 is no check box state; using 1"), qPrintable(log.Text()));
     QVERIFY2(log.Text().contains("complexity 77"), qPrintable(log.Text()));
     QVERIFY2(log.Text().contains("illustration"), qPrintable(log.Text()));
     {
