@@ -98,6 +98,11 @@ void MCustomQuestionGenerator::DialogToSettings()
         m_record = editor->record;
 }
 
+int MCustomQuestionGenerator::DistinctQuestionBound() const
+{
+    return 1;
+}
+
 void MCustomQuestionGenerator::SetQuestionFormat(int32_t format)
 {
     if (format == QuestionMultipleChoice) {

@@ -36,6 +36,8 @@ public:
     MQuestion* CreateQuestion() override;
     void SettingsToDialog() override;
     void DialogToSettings() override;
+    // 1: the one question is the user's own, its signature made of its text.
+    int DistinctQuestionBound() const override;
 
     // ---- The record
     MCustomQuestionRecord& Record() { return m_record; }
