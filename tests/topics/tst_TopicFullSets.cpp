@@ -164,7 +164,7 @@ class TestTopicFullSets : public QObject
     Q_OBJECT
 
 private slots:
-    void fullSetOrShortfall_data() { AddChapterRows("limits", 0, 3); }
+    void fullSetOrShortfall_data() { AddChapterRows("limits", 0, 5); }
     void fullSetOrShortfall() { RunFullSetRow(); }
 };
 

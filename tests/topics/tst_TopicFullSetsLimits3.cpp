@@ -1,4 +1,5 @@
-// The full-set rows (tst_TopicFullSets.cpp) of the limits chapter (and the topics no chapter names), the third of 3 shares.
+// The full-set rows (tst_TopicFullSets.cpp) of the limits chapter and the topics no chapter names, the
+// third of 5 shares.
 #include "TestMain.h"
 #include "TopicFullSetRows.h"
 
@@ -11,7 +12,7 @@ class TestTopicFullSetsLimits3 : public QObject
     Q_OBJECT
 
 private slots:
-    void fullSetOrShortfall_data() { AddChapterRows("limits", 2, 3); }
+    void fullSetOrShortfall_data() { AddChapterRows("limits", 2, 5); }
     void fullSetOrShortfall() { RunFullSetRow(); }
 };
 

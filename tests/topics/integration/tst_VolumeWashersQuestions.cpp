@@ -220,7 +220,8 @@ void TestVolumeWashersQuestions::previewAtTheDefaultsHoldsNoQuestionTwice()
     d->SetSampleCount(0);
     d->show();
     d->SetSampleCount(MQueryOptions::kMaxSamples);
-    for (int seed = 1; seed <= 10; ++seed) {
+    const int previews = PropertyCount(10);
+    for (int seed = 1; seed <= previews; ++seed) {
         std::srand(unsigned(seed));
         d->updateExamples();
         for (int i = 0; i < MQueryOptions::kMaxSamples; ++i) {
