@@ -110,6 +110,11 @@ void MCustomQuestionGenerator::StartAsNextSet()
     SettingsToDialog();
 }
 
+int MCustomQuestionGenerator::DistinctQuestionBound() const
+{
+    return 1;
+}
+
 void MCustomQuestionGenerator::SetQuestionFormat(int32_t format)
 {
     if (format == QuestionMultipleChoice) {

@@ -243,20 +243,44 @@ void MQueryOptions::ShowProgress()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+bool MQueryOptions::RepeatsSample(const MQuestion& candidate, int before) const
+{
+    for (int k = 0; k < before; ++k) {
+        if (m_samples[k] && candidate.IsSameQuestion(*m_samples[k]))
+            return true;
+    }
+    return false;
+}
+
 void MQueryOptions::MakeSamples(const QPointer<MQueryOptions>& alive)
 {
     ClearSamples();
     ShowProgress();
+    int held = 0;
     // After every event pass: nothing of the dialog is touched once it is gone.
     for (int i = 0; alive && !m_refreshAgain && m_generator && i < m_sampleCount; ++i) {
         MGenerator* set = m_generator;
+        // The options allow no more different questions: the other slots stay empty.
+        const int bound = set->DistinctQuestionBound();
+        if (bound >= 0 && held >= bound)
+            break;
         // A topic may store its own spacing in the set while it makes a question; a sample must not
         // leave it there.
         const int32_t space = set->GetSpacePerQuestion();
-        MQuestion* sample = set->CreateUniqueQuestion();
+        // The preview shows the set's own rule at work: no two samples are the same question. A slot
+        // whose candidates all repeat an earlier sample stays empty.
+        MQuestion* sample = nullptr;
+        for (int k = 0; k < kSampleCandidates && !sample; ++k) {
+            MQuestion* candidate = set->CreateUniqueQuestion();
+            if (candidate && !RepeatsSample(*candidate, i))
+                sample = candidate;
+            else
+                delete candidate;
+        }
         set->SetSpacePerQuestion(space);
         m_samples[i] = sample;
         if (sample) {
+            ++held;
             sample->SetNumber(i + 1);
             sample->SetAnswersShown(true);
         }

@@ -27,6 +27,8 @@ class MQueryOptions : public MMFCDialog
 
 public:
     static constexpr int kMaxSamples = 4;
+    // Candidates a sample slot may try before it stays empty rather than repeat an earlier sample.
+    static constexpr int kSampleCandidates = 20;
 
     explicit MQueryOptions(QWidget* parent = nullptr);
     ~MQueryOptions() override;
@@ -93,6 +95,8 @@ private:
     // One pass over the samples; it stops early when a refresh is asked for meanwhile or the set
     // goes. The caller checks that the dialog itself is still there.
     void MakeSamples(const QPointer<MQueryOptions>& alive);
+    // True when one of the first samples is the same question by the set's rule.
+    bool RepeatsSample(const MQuestion& candidate, int before) const;
     void ClearSamples();
     // Repaints the preview and lets pending events through, user input excepted.
     void ShowProgress();

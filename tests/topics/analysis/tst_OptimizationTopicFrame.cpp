@@ -27,6 +27,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <set>
 
 namespace optimization_topic_frame {
 
@@ -85,6 +86,8 @@ private slots:
     void directions();
     void presetsChangeOnlyTheComplexity_data();
     void presetsChangeOnlyTheComplexity();
+    void samplesShowEachStructureOnce_data();
+    void samplesShowEachStructureOnce();
 };
 
 void TestOptimizationTopicFrame::initTestCase()
@@ -385,6 +388,36 @@ void TestOptimizationTopicFrame::presetsChangeOnlyTheComplexity()
     QCOMPARE(d->m_quantity, 7);
     QVERIFY(d->RadioButton(G::ComplexityField, complexity)->isChecked());
     QVERIFY(d->GetSample(3));
+    d->hide();
+}
+
+void TestOptimizationTopicFrame::samplesShowEachStructureOnce_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("samples");
+    QTest::newRow("easy") << "easy" << 4;
+    QTest::newRow("hard: two scenarios") << "hard" << 2;
+}
+
+void TestOptimizationTopicFrame::samplesShowEachStructureOnce()
+{
+    using namespace optimization_topic_frame;
+    QFETCH(QString, button);
+    QFETCH(int, samples);
+    auto set = NewSetNamed<G>(kGenerator);
+    MTopicOptions* d = set->TopicOptions();
+    d->SetSampleCount(0);
+    d->show();
+    d->SetSampleCount(MQueryOptions::kMaxSamples);
+    // "Allow multiple problems with same structure" stays unchecked: no scenario twice in the preview.
+    d->findChild<QPushButton*>(button)->click();
+    std::set<int32_t> kinds;
+    for (int i = 0; i < MQueryOptions::kMaxSamples; ++i) {
+        if (const MQuestion* sample = d->GetSample(i))
+            kinds.insert(sample->GetSignature(1));
+        QCOMPARE(d->GetSample(i) != nullptr, i < samples);
+    }
+    QCOMPARE(int(kinds.size()), samples);
     d->hide();
 }
 

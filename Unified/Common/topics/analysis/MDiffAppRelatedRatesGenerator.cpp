@@ -17,7 +17,9 @@
 #include "RandomNumbers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <set>
 
 IMPLEMENT_SERIAL(MDiffAppRelatedRatesGenerator, CObject, 1)
 
@@ -157,6 +159,65 @@ MDiffAppRelatedRatesGenerator::MDiffAppRelatedRatesGenerator()
 CString MDiffAppRelatedRatesGenerator::BuildDirections()
 {
     return ApplyDirections(DirectionsText(), TitleText());
+}
+
+std::vector<int32_t> MDiffAppRelatedRatesGenerator::ScenarioCodes(int shape, bool solve, bool negative)
+{
+    // Must match the draws of WriteScenario and of the right triangles.
+    switch (shape) {
+    case Squares: {
+        const int32_t step = solve ? (negative ? 0 : 1) : (negative ? 2 : 3);
+        return {1001 + step, 1005 + step};
+    }
+    case Circles:
+        if (negative)
+            return {solve ? 2001 : 2005};
+        return solve ? std::vector<int32_t>{2002, 2003, 2004} : std::vector<int32_t>{2006, 2007, 2008};
+    case Cubes:
+        if (solve)
+            return negative ? std::vector<int32_t>{3005, 3001} : std::vector<int32_t>{3002};
+        return negative ? std::vector<int32_t>{3003, 3006} : std::vector<int32_t>{3004};
+    case Spheres: {
+        const int32_t balloon = solve ? (negative ? 3005 : 3007) : (negative ? 3009 : 3011);
+        return {balloon, balloon + 1};
+    }
+    case Cones:
+        return {solve ? (negative ? 3013 : 3014) : (negative ? 3015 : 3016)};
+    default:
+        return negative ? std::vector<int32_t>{4001, 4002, 4003} : std::vector<int32_t>{4010, 4011, 4004};
+    }
+}
+
+int MDiffAppRelatedRatesGenerator::DistinctQuestionBound() const
+{
+    const MTopicRecord& o = Options();
+    if (o.Int(SameStructureField))
+        return -1;
+    // The values a flag option draws (DrawFlagsAndShape): 1 yes, 2 either, anything else no.
+    auto values = [](int32_t option) {
+        return option == 1 ? std::vector<int>{1} : option == 2 ? std::vector<int>{0, 1} : std::vector<int>{0};
+    };
+    std::set<std::array<int32_t, 4>> signatures;
+    for (int solve : values(o.Int(SolveEquationField))) {
+        // Right triangles only with solving; with no shape enabled the pickers give squares.
+        static_assert(RightTrianglesField - SquaresField == RightTriangles, "the shape flags follow the shapes");
+        std::vector<int> shapes;
+        for (int shape = Squares; shape <= (solve ? RightTriangles : Cones); ++shape) {
+            if (o.Int(SquaresField + shape))
+                shapes.push_back(shape);
+        }
+        if (shapes.empty())
+            shapes.push_back(Squares);
+        for (int negative : values(o.Int(NegativeRatesField))) {
+            for (int variable : values(o.Int(GivenRateField))) {
+                for (int shape : shapes) {
+                    for (int32_t code : ScenarioCodes(shape, solve != 0, negative != 0))
+                        signatures.insert({code, variable, solve, negative});
+                }
+            }
+        }
+    }
+    return int(signatures.size());
 }
 
 MExpression MDiffAppRelatedRatesGenerator::RandomSmallValue(bool small)

@@ -178,6 +178,58 @@ std::vector<int> MLHopitalsGenerator::ProblemCodes(int form, int applications)
     return codes;
 }
 
+int MLHopitalsGenerator::CoefficientHigh(int code)
+{
+    return code == 2002 ? 3 : code == 3004 ? 2 : 5;
+}
+
+int MLHopitalsGenerator::DistinctQuestionBound() const
+{
+    const MTopicRecord& o = Options();
+    // The forms the picker can draw: with no form checked it gives the ratio form.
+    bool forms[4] = {o.Int(RatioField) != 0, o.Int(ProductField) != 0, o.Int(DifferenceField) != 0,
+                     o.Int(PowerField) != 0};
+    if (!forms[0] && !forms[1] && !forms[2] && !forms[3])
+        forms[0] = true;
+    const bool repeats = o.Int(SameTechniqueField) != 0;
+    if (repeats && forms[0])
+        return -1;
+    const int32_t applications = o.Int(ApplicationsField);
+    std::vector<int> counts;
+    if (applications != 1)
+        counts.push_back(1);
+    if (applications == 1 || applications == 2)
+        counts.push_back(2);
+    const bool starred = o.Int(CanBeAppliedField) != 0;
+    // Letters enter the limit, which tells questions apart when repeats are allowed.
+    const int letters = o.Int(VaryLettersField) ? 5 : 1;
+    int bound = 0;
+    for (int form = 0; form < 4; ++form) {
+        if (!forms[form])
+            continue;
+        for (int n : counts) {
+            for (int code : ProblemCodes(form, n)) {
+                if (repeats) {
+                    bound += CoefficientHigh(code) * letters;
+                    continue;
+                }
+                // (code, sub-variant, cannot-apply) as the signature holds them.
+                int variants = 1;
+                if (code == 1)
+                    variants = 2;  // the second form is signed 500
+                else if (code == 2)
+                    variants = 4 + (starred ? 1 : 0);  // four sub-variants, the first with a starred form
+                else if (code == 100)
+                    variants = 2;
+                else if ((code >= 5 && code <= 14) || (code >= 101 && code <= 103))
+                    variants = starred ? 2 : 1;
+                bound += variants;
+            }
+        }
+    }
+    return bound;
+}
+
 MLHopitalsGenerator::MLHopitalsGenerator()
     : MTopicGenerator(Fields(), 648)
     , m_variable("x")
@@ -803,7 +855,7 @@ void MLHopitalsGenerator::OtherFormTemplate(MLHopitalProblem& p) const
     const E one = I(1), two = I(2);
     const E infinity = analysis::Infinity();
     const int low = 1;
-    const int high = (p.code == 2002) ? 3 : (p.code == 3004 ? 2 : 5);
+    const int high = CoefficientHigh(p.code);
     p.k = I(RandomInt(low, high));
     const E& k = p.k;
     switch (p.code) {
