@@ -217,7 +217,8 @@ void TestNewtonQuestions::answersReplayFromTheGuesses()
                 MExpression e;
                 double v = NAN;
                 QVERIFY(scanned.GetValue(int(j), e) && e.Evaluate(v, 0, 0));
-                QVERIFY2(std::fabs(v - zeros[j]) < 2e-4, qPrintable(what + QString(": zero %1, scanned %2").arg(zeros[j]).arg(v)));
+                QVERIFY2(std::fabs(v - zeros[j]) < 2e-4,
+                         qPrintable(what + QString(": zero %1, scanned %2").arg(zeros[j]).arg(v)));
                 if (approximate)
                     QVERIFY2(std::fabs(printed[j] - zeros[j]) < 2e-4, qPrintable(what));
             }
