@@ -3,6 +3,7 @@
 #include "MExpression.h"
 
 #include "FunctionNodeList.h"
+#include "InlineHints.h"
 #include "LikeTermSums.h"
 #include "MSimplifyOptions.h"
 #include "NodeShapes.h"
@@ -27,7 +28,7 @@ template <typename T, size_t N>
 class ShortList
 {
 public:
-    __attribute__((always_inline)) void push_back(const T& value)
+    WS_ALWAYS_INLINE void push_back(const T& value)
     {
         if (m_size < N) {
             m_inline[m_size] = value;
@@ -534,7 +535,7 @@ const FactoredTerm& ReadFactoredTerm(FactoredTerm& term, const MExpression& e, T
 
 // A function node of one term whose type the other lacks: HaveDifferentFunctionNodes of the two, which
 // compares nodes of one type only, without listing and classing their nodes again.
-inline __attribute__((always_inline)) bool NodeTypesApart(const FactoredTerm& a, const FactoredTerm& b)
+inline WS_ALWAYS_INLINE bool NodeTypesApart(const FactoredTerm& a, const FactoredTerm& b)
 {
     if (!a.listed || !b.listed)
         return false;
@@ -754,7 +755,7 @@ bool CombineByParts(MExpression& q, const FactoredTerm& a, TermNodes& nodeClasse
 // CombineByParts does not apply. Most pairs of an expanded product's terms are such, and each term meets
 // every other.
 // Inlined, like NodeTypesApart: every pair of a sum asks it.
-inline __attribute__((always_inline)) bool ApartByParts(const FactoredTerm& a, const FactoredTerm& b,
+inline WS_ALWAYS_INLINE bool ApartByParts(const FactoredTerm& a, const FactoredTerm& b,
                                                         const NodeClasses& classes)
 {
     if (!a.read || !b.read)

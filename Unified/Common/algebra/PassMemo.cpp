@@ -3,6 +3,7 @@
 
 #include "MExpression.h"
 
+#include "InlineHints.h"
 #include "NodeShapes.h"
 #include "PassedNode.h"
 #include "SimplificationSteps.h"
@@ -113,7 +114,7 @@ constexpr size_t NodeWords = 9;
 // A node's words without its children's. Fields that lie side by side in the node share a word, so
 // that one load reads both.
 template <typename Words>
-__attribute__((always_inline)) inline bool OwnWords(const MExpression& node, Words& words)
+WS_ALWAYS_INLINE inline bool OwnWords(const MExpression& node, Words& words)
 {
     typename Words::Node own;
     if (!words.Open(own))
@@ -196,7 +197,7 @@ struct AppendWords
         uint64_t type;
         uint64_t coefficient;
         template <size_t I>
-        __attribute__((always_inline)) void Put(uint64_t w)
+        WS_ALWAYS_INLINE void Put(uint64_t w)
         {
             at[I] = w;
             if (I == 0)
@@ -211,14 +212,14 @@ struct AppendWords
                 coefficient ^= w << 13;
         }
     };
-    __attribute__((always_inline)) bool Open(Node& own)
+    WS_ALWAYS_INLINE bool Open(Node& own)
     {
         if (size_t(end - at) < NodeWords)
             Grow(NodeWords);
         own.at = at;
         return true;
     }
-    __attribute__((always_inline)) bool Close(const Node& own)
+    WS_ALWAYS_INLINE bool Close(const Node& own)
     {
         ++nodes;
         at += NodeWords;
@@ -248,23 +249,23 @@ struct SameWords
         const uint64_t* at;
         uint64_t differ;
         template <size_t I>
-        __attribute__((always_inline)) void Put(uint64_t w)
+        WS_ALWAYS_INLINE void Put(uint64_t w)
         {
             differ |= at[I] ^ w;
         }
     };
-    __attribute__((always_inline)) bool Open(Node& own)
+    WS_ALWAYS_INLINE bool Open(Node& own)
     {
         own.at = at;
         own.differ = 0;
         return size_t(end - at) >= NodeWords;
     }
-    __attribute__((always_inline)) bool Close(const Node& own)
+    WS_ALWAYS_INLINE bool Close(const Node& own)
     {
         at += NodeWords;
         return own.differ == 0;
     }
-    __attribute__((always_inline)) bool operator()(uint64_t w)
+    WS_ALWAYS_INLINE bool operator()(uint64_t w)
     {
         return at != end && *at++ == w;
     }

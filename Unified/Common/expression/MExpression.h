@@ -71,6 +71,18 @@ enum MNodeType : int32_t {
     NodeIllegal = -99         // the result of a failed parse or operation
 };
 
+// The types whose node holds a payload object ("none: the ... object" above). A copy copies the object its
+// type names (CopyObjectInto), so a copy of a node of any other type holds none.
+constexpr bool IsPayloadType(int32_t type)
+{
+    // One range test, which most nodes (sums, products, leaves) fail, and one bit.
+    constexpr uint32_t types = 1u << (NodeMatrix - NodeMatrix) | 1u << (NodeSummation - NodeMatrix)
+        | 1u << (NodeEvaluation - NodeMatrix) | 1u << (NodeIntegral - NodeMatrix) | 1u << (NodeVectorVar - NodeMatrix)
+        | 1u << (NodeVector2D - NodeMatrix) | 1u << (NodeVector3D - NodeMatrix);
+    const uint32_t offset = uint32_t(type) - uint32_t(NodeMatrix);
+    return offset <= uint32_t(NodeVector3D - NodeMatrix) && (types >> offset & 1u) != 0;
+}
+
 enum MSimplifyState : int32_t {
     SimplifyStateDirty = 850,
     SimplifyStateStandard = 851,
