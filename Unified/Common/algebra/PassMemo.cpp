@@ -10,6 +10,7 @@
 #include "SimplifyNesting.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -110,6 +111,38 @@ bool IsLargeCompound(const MExpression& node)
 // returns false. The trees that are never kept stop the walk too: their subscripts, payload objects and
 // layouts are not in the words, so no encoding may stand for them (x_1 and x_2 would have one).
 constexpr size_t NodeWords = 9;
+
+} // namespace
+
+// OwnWords reads every field of a node (see the marks at MExpression's fields) and, through the term, of
+// MTerm, MNumber, MVariableList and MVariableEntry. A field added, removed or resized moves a size or an
+// offset here: read OwnWords again, then set the figures anew.
+struct EncodedNodeLayout
+{
+#if defined(__GNUC__)
+// offsetof of a class with virtual functions is the compiler's to give; GCC and Clang give it, with a warning.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+#endif
+#if UINTPTR_MAX == UINT64_MAX
+    static_assert(sizeof(MExpression) == 264 && sizeof(MTerm) == 120 && sizeof(MNumber) == 40
+                      && sizeof(MVariableList) == 48 && sizeof(MVariableEntry) == 16,
+                  "a field was added or removed: OwnWords must encode it or refuse it");
+    static_assert(offsetof(MExpression, m_type) == 8 && offsetof(MExpression, m_term) == 16
+                      && offsetof(MExpression, m_matrix) == 136 && offsetof(MExpression, m_vector3D) == 184
+                      && offsetof(MExpression, m_children) == 192 && offsetof(MExpression, m_fractionStyle) == 224
+                      && offsetof(MExpression, m_productStyle) == 228 && offsetof(MExpression, m_termStyle) == 232
+                      && offsetof(MExpression, m_juxtaposeStyle) == 236 && offsetof(MExpression, m_angleUnit) == 240
+                      && offsetof(MExpression, m_state) == 244 && offsetof(MExpression, m_layoutCached) == 248
+                      && offsetof(MExpression, m_cachedExtent) == 252,
+                  "a node's fields moved: OwnWords must encode or refuse every one");
+#endif
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+};
+
+namespace {
 
 // A node's words without its children's. Fields that lie side by side in the node share a word, so
 // that one load reads both.

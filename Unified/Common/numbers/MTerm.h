@@ -187,6 +187,8 @@ private:
     WS_NOINLINE static bool LikeNormalised(const MTerm& a, const MTerm& b);
     void MakeZero();
 
+    // The pass memo encodes a node's term by these (OwnWords in algebra/PassMemo.cpp): the state, the
+    // coefficient and the variables are words, a valid layout refuses. A new field must join them there.
     MNumber m_coefficient;
     MVariableList m_variables;
     int32_t m_state;

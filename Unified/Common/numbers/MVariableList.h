@@ -169,6 +169,8 @@ private:
     void RemoveAt(int index);
     int FindSameVariable(const MVariableEntry& entry) const;
 
+    // The pass memo's words hold the count, the normalised flag and each entry (OwnWords in
+    // algebra/PassMemo.cpp); the capacity and the slots are storage only.
     mutable int32_t m_capacity = 0;
     mutable int32_t m_count = 0;
     mutable MVariableEntry* m_entries = nullptr;
