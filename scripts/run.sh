@@ -10,4 +10,4 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build-run -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWS_TESTS=OFF
 cmake --build build-run -j"$(nproc)" --target worksheets
-exec build-run/app/worksheets "${args[@]}"
+exec build-run/program/worksheets "${args[@]}"
