@@ -1,6 +1,7 @@
 // Tests of the math-object holder: reading markup text, comparing, hashing, texts, printing, wrapping
 // and its archive record, with stand-in kinds registered the way the higher layers register theirs.
 #include "TestMain.h"
+#include "CStringText.h"
 #include "PropertyScale.h"
 #include "MMathObject.h"
 #include "MMathObjectKinds.h"
@@ -28,11 +29,6 @@
 #include <vector>
 
 namespace MMathObjectTest {
-
-QString Text(const CString& s)
-{
-    return QString::fromUtf8(s.GetString());
-}
 
 // ---- Stand-in kinds: the smallest classes that answer the way the real ones are specified to.
 

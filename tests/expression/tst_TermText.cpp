@@ -1,5 +1,6 @@
 // Tests of the text form of terms and variable lists and of their typesetting.
 #include "TestMain.h"
+#include "CStringText.h"
 #include "MExpression.h"
 #include "MMathObject.h"
 #include "MTerm.h"
@@ -17,11 +18,6 @@
 #include <QtTest/QtTest>
 
 namespace TermTextTest {
-
-QString Text(const CString& s)
-{
-    return QString::fromUtf8(s.GetString());
-}
 
 MTerm Product(std::initializer_list<MTerm> factors)
 {

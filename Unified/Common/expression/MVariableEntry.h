@@ -95,6 +95,7 @@ private:
     static void StoreSubscript(CArchive& ar, const MMathObject& subscript);
     static MMathObject* LoadSubscript(CArchive& ar);
 
+    // The pass memo's words hold the code and exponent; a subscript refuses (OwnWords in algebra/PassMemo.cpp).
     uint8_t m_code = 0;
     int32_t m_exponent = 0;
     MMathObject* m_subscript = nullptr;

@@ -2,6 +2,7 @@
 #include "TestMain.h"
 #include "TrigValues.h"
 
+#include "ExpressionMetaType.h"
 #include "MExpression.h"
 #include "MNumber.h"
 #include "MSimplifyOptions.h"
@@ -14,8 +15,6 @@
 #include <cmath>
 #include <limits>
 #include <vector>
-
-Q_DECLARE_METATYPE(MExpression)
 
 namespace TrigValuesTest {
 

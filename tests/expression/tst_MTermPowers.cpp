@@ -1,6 +1,7 @@
 // Tests of term powers, roots, rationalizing factors, extracted powers, derivatives, substitution, values.
 #include "TestMain.h"
-#include "../expression/ExpressionShape.h"
+#include "NumberMetaTypes.h"
+#include "ExpressionShape.h"
 
 #include "MMathObject.h"
 #include "MTerm.h"
@@ -38,13 +39,7 @@ double ValueAt(const MExpression& e, double x, double y)
 }
 
 // Code and exponent of each entry, in order.
-using Powers = QVector<QPair<int, int>>;
-
-} // namespace MTermPowersTest
-
-Q_DECLARE_METATYPE(MTermPowersTest::Powers)
-
-namespace MTermPowersTest {
+using Powers = ExponentPairs;
 
 class TestMTermPowers : public QObject
 {

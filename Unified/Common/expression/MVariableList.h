@@ -1,6 +1,7 @@
 // MVariableList: the product of variables of a monomial, each with its exponent and subscript.
 #pragma once
 
+#include "InlineHints.h"
 #include "MBlockCache.h"
 #include "MSimplifyMode.h"
 #include "MSimplifyOptions.h"
@@ -30,7 +31,7 @@ public:
     MVariableList() = default;
     // Nearly every list copied or freed is a leaf's single variable or a node's empty list: neither
     // makes a call. Always inline, as the term's copy is.
-    __attribute__((always_inline)) MVariableList(const MVariableList& other)
+    WS_ALWAYS_INLINE MVariableList(const MVariableList& other)
         : MPrintable(other)
         , m_normalised(other.m_normalised)
     {
@@ -145,7 +146,8 @@ private:
     void CopyEntriesFrom(const MVariableList& other);
     MVariableList& AssignEntries(const MVariableList& other);
     void FreeEntries() const;
-    __attribute__((noinline)) void FreeEntriesSlow() const;
+    // FreeEntries past its single-slot test, out of line so that the inline test stays small.
+    WS_NOINLINE void FreeEntriesSlow() const;
     void TakeEntriesOf(MVariableList& other) noexcept;
     bool HoldsSingleSlot() const { return m_entries == reinterpret_cast<const MVariableEntry*>(m_single); }
     // Into a list without slots, from a list of one entry without a subscript.
@@ -157,8 +159,9 @@ private:
         m_count = 1;
         MBlockCache::CountInPlaceAllocated();
     }
-    // IsEqual on normalised copies: lists not normalised, or with subscripts.
-    __attribute__((noinline)) bool IsEqualNormalised(const MVariableList& other) const;
+    // IsEqual on normalised copies: lists not normalised, or with subscripts. Out of line, so that the
+    // copies give the inline comparison of normal lists no frame.
+    WS_NOINLINE bool IsEqualNormalised(const MVariableList& other) const;
     void Grow(int capacity) const;
     // Normalize on a list not normalised.
     void NormalizeEntries(MSimplifyMode mode) const;
@@ -166,6 +169,8 @@ private:
     void RemoveAt(int index);
     int FindSameVariable(const MVariableEntry& entry) const;
 
+    // The pass memo's words hold the count, the normalised flag and each entry (OwnWords in
+    // algebra/PassMemo.cpp); the capacity and the slots are storage only.
     mutable int32_t m_capacity = 0;
     mutable int32_t m_count = 0;
     mutable MVariableEntry* m_entries = nullptr;

@@ -2,6 +2,7 @@
 #include "MTerm.h"
 
 #include "ClampToInt32.h"
+#include "InlineHints.h"
 #include "MExpression.h"
 #include "NumberHelpers.h"
 #include "RandomNumbers.h"
@@ -459,7 +460,7 @@ struct ValueExponents
 // One pass over a normalised list: the first entry of e, of pi and of the letter (all without a subscript)
 // give the exponents; any other entry is a variable with no value here (false). Out of line, as its
 // registers would cost every term evaluated.
-__attribute__((noinline)) bool ReadValueExponents(const MVariableList& variables, char letter, bool findLetter,
+WS_NOINLINE bool ReadValueExponents(const MVariableList& variables, char letter, bool findLetter,
                                                   ValueExponents& exponents)
 {
     bool foundE = false;
@@ -495,7 +496,7 @@ __attribute__((noinline)) bool ReadValueExponents(const MVariableList& variables
 
 // Evaluate on the normal form of a term not in state 40; out of line, so that the scratch term gives the
 // common call no large frame.
-__attribute__((noinline)) bool EvaluateNormalised(const MTerm& term, double& out, char letter, double x)
+WS_NOINLINE bool EvaluateNormalised(const MTerm& term, double& out, char letter, double x)
 {
     MTerm normal(term);
     normal.Normalize(MSimplifyMode::Shortest);

@@ -1,5 +1,6 @@
 // Tests of variable lists: the normal form, products, cancellation, exponent edits, queries and records.
 #include "TestMain.h"
+#include "NumberMetaTypes.h"
 #include "MExpression.h"
 #include "MMathObject.h"
 #include "MVariableList.h"
@@ -21,7 +22,7 @@ constexpr int IntMax = std::numeric_limits<int32_t>::max();
 constexpr int IntMin = std::numeric_limits<int32_t>::min();
 
 // "x2 y -1" style description of a list: pairs of a code character and an exponent.
-using Powers = QVector<QPair<int, int>>;
+using Powers = ExponentPairs;
 
 MVariableList List(const Powers& powers)
 {
@@ -69,12 +70,6 @@ bool LoadThrows(const QByteArray& bytes, MVariableList& list)
     }
     return false;
 }
-
-} // namespace MVariableListTest
-
-Q_DECLARE_METATYPE(MVariableListTest::Powers)
-
-namespace MVariableListTest {
 
 class TestMVariableList : public QObject
 {

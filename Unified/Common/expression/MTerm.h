@@ -1,6 +1,7 @@
 // MTerm: a monomial, an exact or decimal coefficient times a product of variables.
 #pragma once
 
+#include "InlineHints.h"
 #include "MSimplifyMode.h"
 #include "MNumber.h"
 #include "MSimplifyOptions.h"
@@ -42,7 +43,7 @@ public:
     // coefficient times the symbol to the exponent; the term 0 when the code is not a symbol code.
     MTerm(int symbolCode, int exponent, int coefficient);
     // Inline, always: trees copy a term with every node.
-    __attribute__((always_inline)) MTerm(const MTerm& other)
+    WS_ALWAYS_INLINE MTerm(const MTerm& other)
         : MPrintable(other)
         , m_coefficient(other.m_coefficient)
         , m_variables(other.m_variables)
@@ -180,11 +181,14 @@ private:
     // This term, or a normalised copy made in scratch when it is not in state 40: leaves are compared by
     // the hundred thousand, nearly all already normal, and make no scratch term then.
     const MTerm& NormalForm(std::optional<MTerm>& scratch) const;
-    // IsEqual and LikeTerms through NormalForm, where a term is not in state 40.
-    __attribute__((noinline)) bool IsEqualNormalised(const MTerm& other) const;
-    __attribute__((noinline)) static bool LikeNormalised(const MTerm& a, const MTerm& b);
+    // IsEqual and LikeTerms through NormalForm, where a term is not in state 40; out of line, so that the
+    // scratch terms give the inline comparisons of normal terms no frame.
+    WS_NOINLINE bool IsEqualNormalised(const MTerm& other) const;
+    WS_NOINLINE static bool LikeNormalised(const MTerm& a, const MTerm& b);
     void MakeZero();
 
+    // The pass memo encodes a node's term by these (OwnWords in algebra/PassMemo.cpp): the state, the
+    // coefficient and the variables are words, a valid layout refuses. A new field must join them there.
     MNumber m_coefficient;
     MVariableList m_variables;
     int32_t m_state;

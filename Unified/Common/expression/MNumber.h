@@ -127,6 +127,7 @@ private:
     MPrintExtent PrintFraction(QPainter* painter, MPenPosition* pen, const QFont& font, int64_t numerator,
                                int64_t denominator, MPrintFlags flags) const;
 
+    // Every field is one of the pass memo's words (OwnWords in algebra/PassMemo.cpp); so must a new one be.
     int32_t m_kind;
     double m_value;
     int32_t m_numerator;
