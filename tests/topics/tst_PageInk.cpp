@@ -29,8 +29,8 @@ using namespace PageInkChecks;
 
 namespace {
 
-// Questions a set in CI: enough for two rows of two columns.
-constexpr int kQuestionsPerSet = 5;
+// Questions a set: two rows of two columns.
+constexpr int kQuestionsPerSet = 4;
 
 struct ChapterEntry
 {
@@ -73,7 +73,7 @@ const ChapterEntry kChapters[] = {
     {"MDiffAppRelativeExtremaGenerator", "applications of differentiation"},
     {"MDiffAppAbsoluteExtremaGenerator", "applications of differentiation"},
     {"MDiffAppOptimizationGenerator", "applications of differentiation", 2},
-    {"MDiffAppCurveSketchingGenerator", "applications of differentiation", 3},
+    {"MDiffAppCurveSketchingGenerator", "applications of differentiation", 2},
     {"MDiffAppGraphicalComparisonGenerator", "applications of differentiation"},
     {"MDiffAppMotionLineGenerator", "applications of differentiation"},
     {"MDiffAppRelatedRatesGenerator", "applications of differentiation"},

@@ -1,5 +1,5 @@
-// The page ink rows (tst_PageInk.cpp) of the applications of differentiation chapter, its first seven
-// topics (tangent lines to absolute extrema).
+// The page ink rows (tst_PageInk.cpp) of the applications of differentiation chapter, its first six topics
+// (tangent lines to relative extrema).
 #include "PageInkRows.h"
 #include "TestMain.h"
 #include "TopicWorksheetChecks.h"
@@ -17,7 +17,7 @@ private slots:
     void cleanupTestCase() { TopicWorksheetChecks::LeaveProgram(); }
     void init() { MPreferences::Current()->SetDefaults(); }
 
-    void pagesKeepTheirInkApart_data() { AddChapterRows("applications of differentiation", 0, 7); }
+    void pagesKeepTheirInkApart_data() { AddChapterRows("applications of differentiation", 0, 6); }
     void pagesKeepTheirInkApart() { RunPageInkRow(); }
 
 private:

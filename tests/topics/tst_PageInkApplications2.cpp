@@ -1,5 +1,5 @@
-// The page ink rows (tst_PageInk.cpp) of the applications of differentiation chapter: optimization and
-// curve sketching.
+// The page ink rows (tst_PageInk.cpp) of the applications of differentiation chapter: absolute extrema,
+// optimization and curve sketching.
 #include "PageInkRows.h"
 #include "TestMain.h"
 #include "TopicWorksheetChecks.h"
@@ -17,7 +17,7 @@ private slots:
     void cleanupTestCase() { TopicWorksheetChecks::LeaveProgram(); }
     void init() { MPreferences::Current()->SetDefaults(); }
 
-    void pagesKeepTheirInkApart_data() { AddChapterRows("applications of differentiation", 7, 2); }
+    void pagesKeepTheirInkApart_data() { AddChapterRows("applications of differentiation", 6, 3); }
     void pagesKeepTheirInkApart() { RunPageInkRow(); }
 
 private:

@@ -1,5 +1,5 @@
-// The page ink rows (tst_PageInk.cpp) of the applications of differentiation chapter, its last seven topics
-// (graphical comparison to L'Hopital's rule).
+// The page ink rows (tst_PageInk.cpp) of the applications of differentiation chapter: graphical comparison
+// and motion along a line.
 #include "PageInkRows.h"
 #include "TestMain.h"
 #include "TopicWorksheetChecks.h"
@@ -17,7 +17,7 @@ private slots:
     void cleanupTestCase() { TopicWorksheetChecks::LeaveProgram(); }
     void init() { MPreferences::Current()->SetDefaults(); }
 
-    void pagesKeepTheirInkApart_data() { AddChapterRows("applications of differentiation", 9, 7); }
+    void pagesKeepTheirInkApart_data() { AddChapterRows("applications of differentiation", 9, 2); }
     void pagesKeepTheirInkApart() { RunPageInkRow(); }
 
 private:

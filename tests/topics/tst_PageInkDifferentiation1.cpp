@@ -1,5 +1,5 @@
-// The page ink rows (tst_PageInk.cpp) of the differentiation chapter, its first eight topics (average rates
-// of change to the chain rule).
+// The page ink rows (tst_PageInk.cpp) of the differentiation chapter, its first nine topics (average rates
+// of change to rules using tables).
 #include "PageInkRows.h"
 #include "TestMain.h"
 #include "TopicWorksheetChecks.h"
@@ -17,7 +17,7 @@ private slots:
     void cleanupTestCase() { TopicWorksheetChecks::LeaveProgram(); }
     void init() { MPreferences::Current()->SetDefaults(); }
 
-    void pagesKeepTheirInkApart_data() { AddChapterRows("differentiation", 0, 8); }
+    void pagesKeepTheirInkApart_data() { AddChapterRows("differentiation", 0, 9); }
     void pagesKeepTheirInkApart() { RunPageInkRow(); }
 
 private:

@@ -1,5 +1,5 @@
-// The page ink rows (tst_PageInk.cpp) of the differentiation chapter, its last eight topics (rules using
-// tables to inverse functions).
+// The page ink rows (tst_PageInk.cpp) of the differentiation chapter, its last seven topics (trigonometric
+// to inverse functions).
 #include "PageInkRows.h"
 #include "TestMain.h"
 #include "TopicWorksheetChecks.h"
@@ -17,7 +17,7 @@ private slots:
     void cleanupTestCase() { TopicWorksheetChecks::LeaveProgram(); }
     void init() { MPreferences::Current()->SetDefaults(); }
 
-    void pagesKeepTheirInkApart_data() { AddChapterRows("differentiation", 8, 8); }
+    void pagesKeepTheirInkApart_data() { AddChapterRows("differentiation", 9, 7); }
     void pagesKeepTheirInkApart() { RunPageInkRow(); }
 
 private:
