@@ -6,6 +6,7 @@
 #include "TestMain.h"
 #include "TopicChecks.h"
 
+#include "MTopicFieldTable.h"
 #include "MTopicGenerator.h"
 #include "MTopicOptions.h"
 #include "TopicClasses.h"

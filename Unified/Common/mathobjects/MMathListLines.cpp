@@ -3,6 +3,13 @@
 
 #include "MVerticalList.h"
 
+#include "MathFonts.h"
+
+#include <QtGui/QFont>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -87,6 +94,46 @@ void MMathList::WrapToWidth(int width, QPainter* painter)
     else
         AddOwned(VerticalListItem(lines));
     ClearLayout();
+}
+
+void MMathList::FitToWidth(int width, QPainter* painter, double fontScale)
+{
+    width = std::max(width, 1);
+    const bool smaller = fontScale > 0 && fontScale < 1;
+    if (!smaller && Measure(painter).Width() <= width)
+        return;
+    // The size the fonts scale from, taken before line filling rebuilds the texts at the default size.
+    int32_t size = 0;
+    for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next)
+        size = std::max(size, static_cast<MMathObject*>(m_items.GetAt(pos))->GetFontSize());
+    if (size <= 0)
+        size = DefaultMathFont()->pixelSize();
+    // Lines as wide as the width will be once the fonts are smaller.
+    const int lineWidth = smaller ? int(std::min(double(INT32_MAX), width / fontScale)) : width;
+    if (Measure(painter).Width() > lineWidth) {
+        MVerticalList* lines = GetSingleVerticalList();
+        if (lines && lines->GetSurroundStyle() == 0) {
+            for (int i = 0; i < lines->GetRowCount(); ++i)
+                lines->GetRow(i, false)->FitToWidth(lineWidth, painter);
+            InvalidateLayout();
+        } else {
+            WrapToWidth(lineWidth, painter);
+        }
+    }
+    if (smaller) {
+        size = std::max<int32_t>(1, int32_t(std::lround(size * fontScale)));
+        SetFontSize(size);
+        InvalidateLayout(true);
+    }
+    // A formula wider than the width: every font of the row in the same proportion, until it fits.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const int32_t wide = Measure(painter).Width();
+        if (wide <= width || size <= 1)
+            break;
+        size = std::max<int32_t>(1, int32_t(int64_t(size) * width / wide));
+        SetFontSize(size);
+        InvalidateLayout(true);
+    }
 }
 
 MMathList* MMathList::GetLine(int n)
