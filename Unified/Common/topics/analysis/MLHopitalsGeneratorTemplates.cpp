@@ -115,7 +115,7 @@ bool RemovableRational(P& p, const Draw& d)
 }
 
 // lim x→a (x - a)/(√(x + c) - k) = 2k with c = k² - a (√x when c = 0), or upside down = 1/(2k), both
-// at most 7; otherwise (code 500) lim x→k² (x - k²)/(√x - k) = |k| + k, or upside down 1/(|k| + k).
+// at most 7; otherwise (code 500) lim x→k² (x - k²)/(√x - k) = |k| + k = 2k, or upside down 1/(|k| + k).
 bool RootQuotient(P& p, const Draw& d)
 {
     const E& x = d.x;
