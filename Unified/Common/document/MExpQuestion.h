@@ -98,6 +98,10 @@ public:
     void AdjustChoicesToFit();
     // The choices as the compact grid are narrower than the width (twips).
     bool ChoicesFitWidth(int32_t width);
+    // For a narrow view of a copy: wherever they are wider than the width (twips), the question row is
+    // filled again as a paragraph and the choices and the answer wrap line by line; figures and single
+    // formulas keep their width.
+    void WrapRowsToWidth(int32_t width);
 
 private:
     enum DuplicateTest { DuplicatesByContent, DuplicatesByHash, DuplicatesAllowed };
