@@ -4,8 +4,8 @@
 #pragma once
 
 #include "LookAt.h"
+#include "TopicClassRows.h"
 #include "TopicClasses.h"
-#include "TopicWorksheetRows.h"
 
 #include "CRuntimeClass.h"
 #include "MExpQuestion.h"
@@ -35,22 +35,6 @@
 #include <vector>
 
 namespace TopicPreviewChecks {
-
-// The rows of one chapter's share (topic_worksheets::ChapterOf), cut in parts of consecutive topics.
-inline void AddPreviewRows(const char* chapter, int part, int parts)
-{
-    QTest::addColumn<QString>("className");
-    std::vector<QString> mine;
-    for (CRuntimeClass* record : TopicClassRecords()) {
-        const QString name = record->ClassName().ToQString();
-        if (qstrcmp(topic_worksheets::ChapterOf(name), chapter) == 0)
-            mine.push_back(name);
-    }
-    const size_t from = mine.size() * size_t(part) / size_t(parts);
-    const size_t to = mine.size() * size_t(part + 1) / size_t(parts);
-    for (size_t k = from; k < to; ++k)
-        QTest::newRow(qPrintable(mine[k])) << mine[k];
-}
 
 // The rectangle of the pixels that differ from the corner's colour; null when there are none.
 inline QRect InkOf(const QImage& image)
@@ -212,11 +196,7 @@ inline void RunPreviewRow()
     QFETCH(QString, className);
     MPreferences::Current()->SetDefaults();
     std::srand(41);
-    CRuntimeClass* record = nullptr;
-    for (CRuntimeClass* r : TopicClassRecords()) {
-        if (r->ClassName().ToQString() == className)
-            record = r;
-    }
+    CRuntimeClass* record = TopicClassRecord(className);
     QVERIFY(record);
     std::unique_ptr<MGenerator> set(dynamic_cast<MGenerator*>(record->CreateObject()));
     QVERIFY(set);

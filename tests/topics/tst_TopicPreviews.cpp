@@ -24,7 +24,7 @@ private slots:
     }
     void cleanupTestCase() { ProgramInfo::SetCurrent(nullptr); }
 
-    void samplesFitAndDirectionsAreTypeset_data() { TopicPreviewChecks::AddPreviewRows("limits", 0, 1); }
+    void samplesFitAndDirectionsAreTypeset_data() { AddTopicClassRows("limits", 0, 1); }
     void samplesFitAndDirectionsAreTypeset() { TopicPreviewChecks::RunPreviewRow(); }
 
 private:

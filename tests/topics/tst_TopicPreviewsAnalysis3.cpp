@@ -22,7 +22,7 @@ private slots:
     }
     void cleanupTestCase() { ProgramInfo::SetCurrent(nullptr); }
 
-    void samplesFitAndDirectionsAreTypeset_data() { TopicPreviewChecks::AddPreviewRows("analysis", 2, 3); }
+    void samplesFitAndDirectionsAreTypeset_data() { AddTopicClassRows("analysis", 2, 3); }
     void samplesFitAndDirectionsAreTypeset() { TopicPreviewChecks::RunPreviewRow(); }
 
 private:

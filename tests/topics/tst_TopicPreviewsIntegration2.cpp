@@ -22,7 +22,7 @@ private slots:
     }
     void cleanupTestCase() { ProgramInfo::SetCurrent(nullptr); }
 
-    void samplesFitAndDirectionsAreTypeset_data() { TopicPreviewChecks::AddPreviewRows("integration", 1, 2); }
+    void samplesFitAndDirectionsAreTypeset_data() { AddTopicClassRows("integration", 1, 2); }
     void samplesFitAndDirectionsAreTypeset() { TopicPreviewChecks::RunPreviewRow(); }
 
 private:
