@@ -13,6 +13,7 @@
 #include "TopicClasses.h"
 
 #include "MExpQuestion.h"
+#include "MShape.h"
 #include "MPreferences.h"
 #include "MShape.h"
 
@@ -325,10 +326,15 @@ void TestMotionRevisitedOptions::planes()
     QVERIFY(question && !question->IsInvalid());
     QCOMPARE(question->GetShape()->GetCount(), letters.size());
     QCOMPARE(question->GetAnswerShape()->GetCount(), curves);
+    // Measured at the y axes: the numbers beside them may have moved off a mark.
     int32_t first = 0;
     for (int i = 0; i < letters.size(); ++i) {
         int32_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-        question->GetShape()->GetAt(i)->GetBounds(0, 0, x0, x1, y0, y1, false);
+        auto* plane = dynamic_cast<MShape*>(question->GetShape()->GetAt(i));
+        QVERIFY(plane);
+        MGeometryElement* yAxis = plane->FindByName("Y-Axis Group", false);
+        QVERIFY(yAxis);
+        yAxis->GetBounds(0, 0, x0, x1, y0, y1, false);
         if (i == 0)
             first = x0;
         QVERIFY2(std::abs(x0 - first - 3400 * i) <= 20, qPrintable(QString("plane %1 at %2").arg(i).arg(x0 - first)));
