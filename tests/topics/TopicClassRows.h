@@ -5,6 +5,7 @@
 #include "TopicWorksheetRows.h"
 
 #include "CRuntimeClass.h"
+#include "ProgramInfo.h"
 
 #include <QtTest/QtTest>
 
@@ -35,4 +36,19 @@ inline CRuntimeClass* TopicClassRecord(const QString& className)
             return record;
     }
     return nullptr;
+}
+
+// The program the catalogue's sets belong to, with the topic classes registered, installed for a test
+// class's lifetime.
+inline void EnterTopicProgram(ProgramInfo& info)
+{
+    info.m_productName = "Fictional Sheets";
+    info.m_productNameTr = "Fictional Sheets";
+    ProgramInfo::SetCurrent(&info);
+    RegisterTopicClasses();
+}
+
+inline void LeaveTopicProgram()
+{
+    ProgramInfo::SetCurrent(nullptr);
 }

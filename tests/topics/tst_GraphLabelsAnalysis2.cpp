@@ -14,14 +14,8 @@ class TestGraphLabelsAnalysis2 : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        m_info.m_productName = "Fictional Sheets";
-        m_info.m_productNameTr = "Fictional Sheets";
-        ProgramInfo::SetCurrent(&m_info);
-        RegisterTopicClasses();
-    }
-    void cleanupTestCase() { ProgramInfo::SetCurrent(nullptr); }
+    void initTestCase() { EnterTopicProgram(m_info); }
+    void cleanupTestCase() { LeaveTopicProgram(); }
 
     void tickNumbersAndAxisNamesStayClear_data() { AddTopicClassRows("analysis", 1, 2); }
     void tickNumbersAndAxisNamesStayClear() { GraphLabelChecks::RunGraphLabelRow(); }

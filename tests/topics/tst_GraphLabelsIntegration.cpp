@@ -14,14 +14,8 @@ class TestGraphLabelsIntegration : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        m_info.m_productName = "Fictional Sheets";
-        m_info.m_productNameTr = "Fictional Sheets";
-        ProgramInfo::SetCurrent(&m_info);
-        RegisterTopicClasses();
-    }
-    void cleanupTestCase() { ProgramInfo::SetCurrent(nullptr); }
+    void initTestCase() { EnterTopicProgram(m_info); }
+    void cleanupTestCase() { LeaveTopicProgram(); }
 
     void tickNumbersAndAxisNamesStayClear_data() { AddTopicClassRows("integration", 0, 1); }
     void tickNumbersAndAxisNamesStayClear() { GraphLabelChecks::RunGraphLabelRow(); }

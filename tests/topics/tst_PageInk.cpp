@@ -220,8 +220,8 @@ class TestPageInk : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { TopicWorksheetChecks::EnterProgram(m_info); }
-    void cleanupTestCase() { TopicWorksheetChecks::LeaveProgram(); }
+    void initTestCase() { EnterTopicProgram(m_info); }
+    void cleanupTestCase() { LeaveTopicProgram(); }
     void init() { MPreferences::Current()->SetDefaults(); }
 
     // Every topic class has its chapter.

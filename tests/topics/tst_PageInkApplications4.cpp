@@ -13,8 +13,8 @@ class TestPageInkApplications4 : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { TopicWorksheetChecks::EnterProgram(m_info); }
-    void cleanupTestCase() { TopicWorksheetChecks::LeaveProgram(); }
+    void initTestCase() { EnterTopicProgram(m_info); }
+    void cleanupTestCase() { LeaveTopicProgram(); }
     void init() { MPreferences::Current()->SetDefaults(); }
 
     void pagesKeepTheirInkApart_data() { AddChapterRows("applications of differentiation", 11, 5); }

@@ -15,14 +15,8 @@ class TestTopicPreviews : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        m_info.m_productName = "Fictional Sheets";
-        m_info.m_productNameTr = "Fictional Sheets";
-        ProgramInfo::SetCurrent(&m_info);
-        RegisterTopicClasses();
-    }
-    void cleanupTestCase() { ProgramInfo::SetCurrent(nullptr); }
+    void initTestCase() { EnterTopicProgram(m_info); }
+    void cleanupTestCase() { LeaveTopicProgram(); }
 
     void samplesFitAndDirectionsAreTypeset_data() { AddTopicClassRows("limits", 0, 1); }
     void samplesFitAndDirectionsAreTypeset() { TopicPreviewChecks::RunPreviewRow(); }

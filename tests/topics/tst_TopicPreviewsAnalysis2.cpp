@@ -13,14 +13,8 @@ class TestTopicPreviewsAnalysis2 : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        m_info.m_productName = "Fictional Sheets";
-        m_info.m_productNameTr = "Fictional Sheets";
-        ProgramInfo::SetCurrent(&m_info);
-        RegisterTopicClasses();
-    }
-    void cleanupTestCase() { ProgramInfo::SetCurrent(nullptr); }
+    void initTestCase() { EnterTopicProgram(m_info); }
+    void cleanupTestCase() { LeaveTopicProgram(); }
 
     void samplesFitAndDirectionsAreTypeset_data() { AddTopicClassRows("analysis", 1, 3); }
     void samplesFitAndDirectionsAreTypeset() { TopicPreviewChecks::RunPreviewRow(); }

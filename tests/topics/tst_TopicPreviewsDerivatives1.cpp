@@ -13,14 +13,8 @@ class TestTopicPreviewsDerivatives1 : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        m_info.m_productName = "Fictional Sheets";
-        m_info.m_productNameTr = "Fictional Sheets";
-        ProgramInfo::SetCurrent(&m_info);
-        RegisterTopicClasses();
-    }
-    void cleanupTestCase() { ProgramInfo::SetCurrent(nullptr); }
+    void initTestCase() { EnterTopicProgram(m_info); }
+    void cleanupTestCase() { LeaveTopicProgram(); }
 
     void samplesFitAndDirectionsAreTypeset_data() { AddTopicClassRows("derivatives", 0, 2); }
     void samplesFitAndDirectionsAreTypeset() { TopicPreviewChecks::RunPreviewRow(); }
