@@ -106,14 +106,22 @@ public:
     int32_t m_space = -1;
     bool m_graph = false;
     int m_calls = 0;
+    // Above 0: the signatures are drawn from that many values, which the bound may claim.
+    int m_signatures = 0;
+    int m_bound = -1;
+    int m_made = 0;
+    int m_allCalls = 0;
+
+    int DistinctQuestionBound() const override { return m_bound; }
 
 protected:
     bool MakeQuestion(MExpQuestion& question, MTopicDraft& draft) override
     {
         m_calls = 0;
+        ++m_made;
         draft.question = MMathList(MMathObject(MExpression(CString("x^2 + 2x"))));
         draft.answer = MMathList(MMathObject(m_answer));
-        draft.signature[0] = std::rand();
+        draft.signature[0] = m_signatures > 0 ? std::rand() % m_signatures : std::rand();
         draft.freeResponseSpace = m_space;
         if (m_graph) {
             MTopicGraph plane;
@@ -130,6 +138,7 @@ protected:
     bool NextWrongChoice(int counter, MMathList& candidate) override
     {
         ++m_calls;
+        ++m_allCalls;
         if (m_outOfCandidates)
             return false;
         const size_t i = size_t(counter - 1) % m_candidates.size();
@@ -161,6 +170,8 @@ private slots:
     void topicOutOfCandidates();
     void emptyCandidatesAreSkipped();
     void setReportsTheShortfall();
+    void shortRunGivesUpHeldCandidates_data();
+    void shortRunGivesUpHeldCandidates();
     void spaceAfter();
     void notationDraw();
     void derivativeRows_data();
@@ -258,6 +269,39 @@ void TestTopicFrameSteps::setReportsTheShortfall()
     QCOMPARE(set.GenerateQuestions(3, false, true), 0);
     QVERIFY2(log.Text().contains("Only 0 of 3 questions could be generated for \"Probe - Steps\"."),
              qPrintable(log.Text()));
+}
+
+void TestTopicFrameSteps::shortRunGivesUpHeldCandidates_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<bool>("givesUp");
+    QTest::newRow("short run: five asked of three") << 5 << 3 << true;
+    QTest::newRow("full run: three asked of three") << 3 << 3 << false;
+    QTest::newRow("no bound") << 3 << -1 << false;
+}
+
+// A run its bound keeps from being filled makes the wrong choices of new questions only; any other run
+// makes every candidate whole, duplicates too, so that a seed draws the same numbers as before.
+void TestTopicFrameSteps::shortRunGivesUpHeldCandidates()
+{
+    QFETCH(int, count);
+    QFETCH(int, bound);
+    QFETCH(bool, givesUp);
+    ReadableLog log;
+    FrameProbeGenerator set;
+    set.m_signatures = 3;
+    set.m_bound = bound;
+    QCOMPARE(set.GenerateQuestions(count, false, true), 3);
+    QVERIFY2(set.m_made > 3, "the three signatures came without a repeat: no held candidate was drawn");
+    QCOMPARE(set.m_allCalls, 4 * (givesUp ? 3 : set.m_made));
+    // Every question kept is whole.
+    for (int i = 0; i < set.GetQuestionCount(); ++i) {
+        auto* q = dynamic_cast<MExpQuestion*>(set.GetQuestionAt(i));
+        QVERIFY(q && !q->IsInvalid());
+        QCOMPARE(ChoiceTexts(*q).size(), 5);
+        QVERIFY(!ChoiceTexts(*q).contains(QString()));
+    }
 }
 
 void TestTopicFrameSteps::spaceAfter()

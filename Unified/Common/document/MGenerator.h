@@ -177,6 +177,10 @@ protected:
     // Announces the question to the removal hook; the caller deletes it next.
     void AboutToRemove(const MQuestion* question) const;
     CObList& Questions() { return m_questions; }
+    // True while a run that its bound keeps from being filled is under way: such a run can keep no
+    // question it holds already, so a candidate may be given up as soon as its signature shows it is one.
+    // Every other run makes each candidate whole, so that the same seed gives the same questions.
+    bool GivesUpHeldCandidates() const { return m_givesUpHeldCandidates; }
 
     CObList m_questions;
     int32_t m_startNumber;
@@ -190,6 +194,7 @@ protected:
     MQueryOptions* m_optionDialog;
 
 private:
+    bool m_givesUpHeldCandidates = false;
     // Clears the dialog's back reference and schedules its deletion.
     void ReleaseOptionDialog();
     MQuestion* QuestionAt(POSITION pos) const;

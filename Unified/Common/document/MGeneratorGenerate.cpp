@@ -104,6 +104,12 @@ int MGenerator::GenerateQuestions(int32_t count, bool interactive, bool ignoreOl
     auto acceptable = [&](const MQuestion* q) { return q && !q->IsInvalid() && !IsDuplicate(*q); };
 
     const int bound = DistinctQuestionBound();
+    struct ShortRun
+    {
+        bool& flag;
+        ~ShortRun() { flag = false; }
+    } shortRun{m_givesUpHeldCandidates};
+    m_givesUpHeldCandidates = bound >= 0 && bound < count;
     POSITION nextPrevious = previous.GetHeadPosition();
     int attempts = 0;
     bool complete = true;

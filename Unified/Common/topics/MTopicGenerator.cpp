@@ -89,6 +89,11 @@ MQuestion* MTopicGenerator::CreateQuestion()
     ApplyQuestionFrame(question, signature);
     question->SetLabel(BuildDirections());
     question->SetQuestion(draft.question);
+    // A run that cannot be filled gives up a question it holds already before its choices and graphs.
+    if (sound && GivesUpHeldCandidates() && IsDuplicate(*question)) {
+        MarkInvalid(*question, draft.question);
+        return question;
+    }
     OfferChoice(*question, 0, draft.answer, true, draft.answerTest);
     m_spacePerQuestion =
         draft.freeResponseSpace >= 0 ? draft.freeResponseSpace : draft.answer.Measure().Height() + 1000;
