@@ -5,6 +5,7 @@
 #include "RedrawLimit.h"
 #include "TermLists.h"
 
+#include "ExpressionValues.h"
 #include "MExpression.h"
 #include "NumberHelpers.h"
 #include "RandomNumbers.h"
@@ -17,12 +18,6 @@ namespace {
 MExpression Quotient(int numerator, int denominator)
 {
     return MExpression(numerator) / MExpression(denominator);
-}
-
-MExpression Simplified(MExpression e, int mode)
-{
-    e.Simplify(static_cast<MSimplifyMode>(mode));
-    return e;
 }
 
 // A proper fraction a/b with b in [h + 1, high] and a in [1, h], h = high / 2, coprime; high 2 gives
@@ -56,7 +51,8 @@ bool ProperCoprimePair(int high, int& a, int& b, const char* builder)
 
 MExpression LetterTimesInteger(int low, int high, int mode)
 {
-    return Simplified(MExpression(RandomInt(low, high, true)) * RandomVariableExpression("abc"), mode);
+    return Simplified(MExpression(RandomInt(low, high, true)) * RandomVariableExpression("abc"),
+                      static_cast<MSimplifyMode>(mode));
 }
 
 MExpression RandomFractionCoefficient(int low, int high)
@@ -66,13 +62,13 @@ MExpression RandomFractionCoefficient(int low, int high)
         const int d = RandomInt(low, high, true);
         if (d == 0)
             continue;
-        MExpression q = Simplified(Quotient(n, d), 604);
+        MExpression q = Simplified(Quotient(n, d), MSimplifyMode::Shortest);
         // With a high bound of 1 no non-integer fraction may exist: the first draw stands.
         if (high == 1 || !q.IsInteger())
             return q;
     }
     WarnRedrawLimit("RandomCoefficientOfKind");
-    return Simplified(Quotient(1, 2), 604);
+    return Simplified(Quotient(1, 2), MSimplifyMode::Shortest);
 }
 
 MExpression RandomSquareRootCoefficient(int high)
@@ -142,7 +138,7 @@ MExpression FractionAboveOne(int high)
         a = 1;
         b = 2;
     }
-    return Simplified(MExpression(1) + Quotient(a, b), 600);
+    return Simplified(MExpression(1) + Quotient(a, b), MSimplifyMode::Standard);
 }
 
 MExpression FractionBetweenOneAndTwo(int high)
@@ -150,7 +146,7 @@ MExpression FractionBetweenOneAndTwo(int high)
     int a = 1;
     int b = 2;
     ProperCoprimePair(high, a, b, "RandomExponentOfKind");
-    return Simplified(MExpression(1) + Quotient(a, b), 600);
+    return Simplified(MExpression(1) + Quotient(a, b), MSimplifyMode::Standard);
 }
 
 // The leaf test of exponent kind 1: both factors plain terms are multiplied out fully.
@@ -244,23 +240,23 @@ void RandomPowerTerm(int exponentKind, int coefficientKind, int exponentLow, int
     MExpression result;
     switch (exponentKind) {
     case 1:
-        TidyProductOfLeaves(result, c, Simplified(powers, 600));
+        TidyProductOfLeaves(result, c, Simplified(powers, MSimplifyMode::Standard));
         break;
     case 2:
     case 4:
-        result = Simplified(c * powers, 630);
+        result = Simplified(c * powers, MSimplifyMode::ArrangeFactors);
         break;
     case 3:
-        result = Simplified(c / powers, 600);
+        result = Simplified(c / powers, MSimplifyMode::Standard);
         break;
     case 5:
         if (two) {
-            Root(result, rootIndex, Simplified(base * *secondBase, 600));
+            Root(result, rootIndex, Simplified(base * *secondBase, MSimplifyMode::Standard));
             result = c * result;
         } else {
             MExpression root;
             Root(root, rootIndex, e.IsEqual(MExpression(1)) ? base : (base ^ e));
-            result = Simplified(c * root, 630);
+            result = Simplified(c * root, MSimplifyMode::ArrangeFactors);
         }
         break;
     case 6:

@@ -7,6 +7,7 @@
 #include "LettersAndFingerprints.h"
 #include "RandomKindPickers.h"
 
+#include "ExpressionValues.h"
 #include "MApproximation.h"
 #include "MCompoundInequality.h"
 #include "MEquation.h"
@@ -51,12 +52,6 @@ MMotionLineGenerator::MMotionLineGenerator(const MTopicFieldTable& table, int32_
 }
 
 // ---------------------------------------------------------------- helpers
-
-MExpression MMotionLineGenerator::Simplified(MExpression e, MSimplifyMode mode)
-{
-    e.Simplify(mode);
-    return e;
-}
 
 MExpression MMotionLineGenerator::Derivative(const MExpression& f)
 {

@@ -60,7 +60,6 @@ protected:
 
     MMotionLineGenerator(const MTopicFieldTable& table, int32_t kindCode, const MMotionLineFields& fields);
 
-    static MExpression Simplified(MExpression e, MSimplifyMode mode);
     static MExpression Derivative(const MExpression& f);
     // Only finite lists of times are read; a set of every real (the zeros of a constant 0) holds no time.
     static void KeepFinite(MSolutionSet& set);

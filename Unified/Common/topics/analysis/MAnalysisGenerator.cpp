@@ -97,12 +97,6 @@ MTopicFieldTable MAnalysisGenerator::ExtremaFields(const char* topic, const char
 
 // ---------------------------------------------------------------- helpers
 
-MExpression MAnalysisGenerator::Simplified(MExpression e, MSimplifyMode mode)
-{
-    e.Simplify(mode);
-    return e;
-}
-
 MExpression MAnalysisGenerator::Pi()
 {
     return MExpression(MTerm(analysis_generator::kPiSymbol, 1, 1));

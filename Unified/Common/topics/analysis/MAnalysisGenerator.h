@@ -69,7 +69,6 @@ public:
     bool IsTrigonometric() const { return m_family == kFamilyBase + TrigonometricKind; }
 
     // ---- Helpers
-    static MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard);
     // The term pi.
     static MExpression Pi();
     // The number of a constant (radians); false when it has none.

@@ -11,6 +11,7 @@
 #include "RationalFunctions.h"
 #include "TrigFunctionWrappers.h"
 
+#include "ExpressionValues.h"
 #include "MExpQuestion.h"
 #include "MMathObject.h"
 #include "MOrderedPair.h"

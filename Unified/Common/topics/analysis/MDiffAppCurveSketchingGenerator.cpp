@@ -13,6 +13,7 @@
 #include "RationalFunctions.h"
 #include "SignIntervals.h"
 
+#include "ExpressionValues.h"
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"
 #include "MLabel.h"

@@ -8,6 +8,7 @@
 #include "CriticalPoints.h"
 #include "PolynomialOfDegree.h"
 
+#include "ExpressionValues.h"
 #include "MainWindowHook.h"
 #include "RandomNumbers.h"
 

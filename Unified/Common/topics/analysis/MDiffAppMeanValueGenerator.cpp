@@ -8,6 +8,7 @@
 #include "RandomKindPickers.h"
 #include "TrigDistractorEntryPoints.h"
 
+#include "ExpressionValues.h"
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"
 #include "MMathObject.h"

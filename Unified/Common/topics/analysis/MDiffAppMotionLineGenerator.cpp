@@ -12,6 +12,7 @@
 #include "SignIntervals.h"
 #include "TimeConditions.h"
 
+#include "ExpressionValues.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MMathObject.h"

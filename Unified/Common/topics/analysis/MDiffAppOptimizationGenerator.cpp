@@ -8,6 +8,7 @@
 #include "AnalysisItems.h"
 #include "CriticalPoints.h"
 
+#include "ExpressionValues.h"
 #include "MCompoundInequality.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
@@ -100,12 +101,6 @@ bool SecondX(const MMathList& points, MExpression& x)
         }
     }
     return false;
-}
-
-MExpression Simple(MExpression e)
-{
-    e.Simplify(MSimplifyMode::Standard);
-    return e;
 }
 
 MExpression Num(int n)
@@ -520,7 +515,7 @@ void MDiffAppOptimizationGenerator::BuildAnswer(const MOptimizationProblem& p, i
     const int32_t a = p.parameters[0];
     const int32_t b = p.parameters[1];
     const int32_t c = p.parameters[2];
-    MExpression X = Simple(p.minimise ? xMin : xMax);
+    MExpression X = Simplified(p.minimise ? xMin : xMax);
     const MExpression& x = p.independent;
 
     MVerticalList rows;
@@ -596,7 +591,7 @@ void MDiffAppOptimizationGenerator::BuildAnswer(const MOptimizationProblem& p, i
 
     // A wrong X moves by the scenario's step, simplified before anything is computed from it.
     auto shifted = [&](int low, int high, bool excludeZero) {
-        return Simple(X + Num(RandomInt(low, high, excludeZero)));
+        return Simplified(X + Num(RandomInt(low, high, excludeZero)));
     };
     switch (p.kind) {
     case OptimizationPigpen:
@@ -604,7 +599,7 @@ void MDiffAppOptimizationGenerator::BuildAnswer(const MOptimizationProblem& p, i
             X = shifted(1, 5, false);
         row.Add(MMathObject(X));
         row.Add(MMathObject(" ft (perpendicular to wall) by "));
-        row.Add(MMathObject(Simple(Num(a) - Num(2) * X)));
+        row.Add(MMathObject(Simplified(Num(a) - Num(2) * X)));
         row.Add(MMathObject(" ft (parallel to wall)"));
         break;
     case OptimizationCorrals:
@@ -612,7 +607,7 @@ void MDiffAppOptimizationGenerator::BuildAnswer(const MOptimizationProblem& p, i
             X = shifted(1, 5, false);
         row.Add(MMathObject(X));
         row.Add(MMathObject(" ft (non-adjacent sides) by "));
-        row.Add(MMathObject(Simple((Num(a) - Num(4) * X) / Num(3))));
+        row.Add(MMathObject(Simplified((Num(a) - Num(4) * X) / Num(3))));
         row.Add(MMathObject(" ft (adjacent sides)"));
         break;
     case OptimizationBox:
@@ -624,22 +619,22 @@ void MDiffAppOptimizationGenerator::BuildAnswer(const MOptimizationProblem& p, i
     case OptimizationProduct:
         if (wrong)
             X = shifted(1, 5, false);
-        row.Add(MMathObject(Simple(X * (X - Num(a)))));
+        row.Add(MMathObject(Simplified(X * (X - Num(a)))));
         break;
     case OptimizationSmartphones:
         if (wrong) {
             MExpression moved;
             Abs(moved, X + Num(50 * RandomInt(-10, 10, true)));
-            X = Simple(moved);
+            X = Simplified(moved);
         }
         row.Add(MMathObject(X));
         break;
     case OptimizationPoster:
         if (wrong)
             X = shifted(1, 5, false);
-        row.Add(MMathObject(Simple(X + Num(2 * b))));
+        row.Add(MMathObject(Simplified(X + Num(2 * b))));
         row.Add(MMathObject(" in wide by "));
-        row.Add(MMathObject(Simple(Num(a) / X + Num(2 * c))));
+        row.Add(MMathObject(Simplified(Num(a) / X + Num(2 * c))));
         row.Add(MMathObject(" in tall"));
         break;
     case OptimizationAquarium:
@@ -649,7 +644,7 @@ void MDiffAppOptimizationGenerator::BuildAnswer(const MOptimizationProblem& p, i
         row.Add(MMathObject(" ft by "));
         row.Add(MMathObject(X));
         row.Add(MMathObject(" ft by "));
-        row.Add(MMathObject(Simple(Num(a) / (X ^ Num(2)))));
+        row.Add(MMathObject(Simplified(Num(a) / (X ^ Num(2)))));
         row.Add(MMathObject(" ft tall"));
         break;
     case OptimizationParabola: {
@@ -657,16 +652,16 @@ void MDiffAppOptimizationGenerator::BuildAnswer(const MOptimizationProblem& p, i
             MExpression x2;
             if (!SecondX(m_listMinimumPoints, x2))
                 return;
-            const MExpression y = Simple(Num(b) - (Simple(xMin) ^ Num(2)));
-            row.Add(PairItem(Simple(xMin), y));
+            const MExpression y = Simplified(Num(b) - (Simplified(xMin) ^ Num(2)));
+            row.Add(PairItem(Simplified(xMin), y));
             row.Add(MMathObject(", "));
-            row.Add(PairItem(Simple(x2), y));
+            row.Add(PairItem(Simplified(x2), y));
         } else {
             MExpression root;
             SquareRoot(root, Num(RandomInt(2, 7)));
-            const MExpression xw = Simple(root / Num(2));
-            const MExpression y = Simple(Num(b) - (xw ^ Num(2)));
-            row.Add(PairItem(Simple(-xw), y));
+            const MExpression xw = Simplified(root / Num(2));
+            const MExpression y = Simplified(Num(b) - (xw ^ Num(2)));
+            row.Add(PairItem(Simplified(-xw), y));
             row.Add(MMathObject(", "));
             row.Add(PairItem(xw, y));
         }
@@ -674,17 +669,17 @@ void MDiffAppOptimizationGenerator::BuildAnswer(const MOptimizationProblem& p, i
     }
     case OptimizationCurve: {
         if (wrong)
-            X = Simple(Num(RandomInt(1, 7)) / Num(2));
+            X = Simplified(Num(RandomInt(1, 7)) / Num(2));
         MExpression root;
         SquareRoot(root, X);
-        row.Add(PairItem(X, Simple(root)));
+        row.Add(PairItem(X, Simplified(root)));
         break;
     }
     case OptimizationSemicircle:
     case OptimizationEllipse: {
-        MExpression area = Simple(vMax);
+        MExpression area = Simplified(vMax);
         if (wrong)
-            area = Simple(area + Num(RandomInt(-2, 4, true)));
+            area = Simplified(area + Num(RandomInt(-2, 4, true)));
         row.Add(MMathObject(area));
         break;
     }
@@ -693,17 +688,17 @@ void MDiffAppOptimizationGenerator::BuildAnswer(const MOptimizationProblem& p, i
             X = shifted(-1, 4, true);
         row.Add(MMathObject(X));
         row.Add(MMathObject(" ft from the short pole (or "));
-        row.Add(MMathObject(Simple(Num(c) - X)));
+        row.Add(MMathObject(Simplified(Num(c) - X)));
         row.Add(MMathObject(" ft from the long pole)"));
         break;
     case OptimizationWindow: {
         MExpression width = X;
-        MExpression height = Simple((Num(a) / Num(2) - X / Num(2)) - Pi() * X / Num(4));
+        MExpression height = Simplified((Num(a) / Num(2) - X / Num(2)) - Pi() * X / Num(4));
         if (wrong) {
             width.PerturbConstants(10, 40, 1, 0);
-            width = Simple(width);
+            width = Simplified(width);
             height.PerturbConstants(10, 40, 1, 0);
-            height = Simple(height);
+            height = Simplified(height);
         }
         row.Add(MMathObject(width));
         row.Add(MMathObject(" ft (width) by "));

@@ -8,6 +8,7 @@
 #include "NumericComparisons.h"
 #include "RandomKindPickers.h"
 
+#include "ExpressionValues.h"
 #include "MEvaluation.h"
 #include "MExpQuestion.h"
 #include "MMathObject.h"
@@ -49,12 +50,6 @@ MTopicFieldTable MakeFields()
         t.recordOrder.push_back(i);
     t.exchangeOrder = t.recordOrder;
     return t;
-}
-
-MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard)
-{
-    e.Simplify(mode);
-    return e;
 }
 
 MExpression Pi()

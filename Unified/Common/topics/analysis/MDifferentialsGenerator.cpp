@@ -12,6 +12,7 @@
 #include "NumericComparisons.h"
 #include "PiMultiples.h"
 
+#include "ExpressionValues.h"
 #include "MApproximation.h"
 #include "MElementStyle.h"
 #include "MEquation.h"
@@ -52,12 +53,6 @@ MTopicFieldTable MakeFields()
         t.recordOrder.push_back(i);
     t.exchangeOrder = t.recordOrder;
     return t;
-}
-
-MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard)
-{
-    e.Simplify(mode);
-    return e;
 }
 
 bool ValueOf(const MExpression& e, double& v)
@@ -204,7 +199,6 @@ CString MDifferentialsGenerator::BuildDirections()
 
 void MDifferentialsGenerator::DrawGeneralFunction()
 {
-    using differentials_generator::Simplified;
     const MExpression& x = m_variable;
     m_subKind = RandomInt(0, 3);
     switch (m_subKind) {

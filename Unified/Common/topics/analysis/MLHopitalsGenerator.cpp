@@ -11,6 +11,7 @@
 #include "RandomKindPickers.h"
 #include "RationalFunctions.h"
 
+#include "ExpressionValues.h"
 #include "IntervalBounds.h"
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"
@@ -61,12 +62,6 @@ MTopicFieldTable MakeFields()
     t.recordOrder.push_back(G::FunctionGraphField);
     t.mend = MendRecord;
     return t;
-}
-
-E Simplified(E e, MSimplifyMode mode = MSimplifyMode::Standard)
-{
-    e.Simplify(mode);
-    return e;
 }
 
 E I(int n)

@@ -10,6 +10,7 @@
 #include "PiMultiples.h"
 #include "RandomKindPickers.h"
 
+#include "ExpressionValues.h"
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"
 #include "MMathObject.h"
@@ -57,12 +58,6 @@ MTopicFieldTable MakeFields()
                      G::TrigField,         G::FunctionGraphField,  G::ObscureField};
     t.mend = MendRecord;
     return t;
-}
-
-MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard)
-{
-    e.Simplify(mode);
-    return e;
 }
 
 MExpression Pi()
@@ -122,7 +117,7 @@ MExpression MLimitsDerivativeFormGenerator::DrawFractionPoint() const
     MExpression a(RandomInt(-5, 5, true));
     // Each division shrinks the numerator, so a few always reach a fraction.
     for (int i = 0; i < 16 && a.IsInteger(); ++i)
-        a = derivative_form_generator::Simplified(a / MExpression(PercentChance(50) ? 2 : 3));
+        a = Simplified(a / MExpression(PercentChance(50) ? 2 : 3));
     return a;
 }
 

@@ -12,6 +12,7 @@
 #include "PolynomialOfDegree.h"
 #include "RandomKindPickers.h"
 
+#include "ExpressionValues.h"
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"
 #include "MMathObject.h"
@@ -52,12 +53,6 @@ MTopicFieldTable MakeFields()
         t.recordOrder.push_back(i);
     t.exchangeOrder = t.recordOrder;
     return t;
-}
-
-MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard)
-{
-    e.Simplify(mode);
-    return e;
 }
 
 bool ValueOf(const MExpression& e, double& v)
@@ -220,10 +215,10 @@ bool MNewtonsMethodGenerator::DrawPolynomialTarget(int kind, MExpression& f, MEx
         if (!built)
             continue;
         if (PercentChance(50)) {
-            f = newtons_method_generator::Simplified(-f, MSimplifyMode::Divided);
-            g = newtons_method_generator::Simplified(-g, MSimplifyMode::Divided);
+            f = Simplified(-f, MSimplifyMode::Divided);
+            g = Simplified(-g, MSimplifyMode::Divided);
         }
-        m_target = newtons_method_generator::Simplified(f - g);
+        m_target = Simplified(f - g);
         if (m_target.CountVariables(true, true) > 0)
             return true;
     }
@@ -237,7 +232,7 @@ bool MNewtonsMethodGenerator::DrawFunctions(int kind, MExpression& f, MExpressio
     if (kind == RootKind) {
         const int n = RandomInt(2, 5);
         const int k = n == 2 ? PickRandomEnabledKind8(0, 0, 1, 1, 0, 1, 1, 1) : PickRandomEnabledKind8(0, 0, 1, 1, 1, 1, 1, 1);
-        m_target = newtons_method_generator::Simplified((x ^ MExpression(n)) - MExpression(k));
+        m_target = Simplified((x ^ MExpression(n)) - MExpression(k));
         f = m_target;
         // The radical the question shows.
         g = MExpression();
@@ -247,7 +242,7 @@ bool MNewtonsMethodGenerator::DrawFunctions(int kind, MExpression& f, MExpressio
     if (PercentChance(33)) {
         m_trigonometric = true;
         DrawTrigonometricPair(f, g);
-        m_target = newtons_method_generator::Simplified(f - g);
+        m_target = Simplified(f - g);
         f.Simplify(MSimplifyMode::Standard);
         g.Simplify(MSimplifyMode::Standard);
         return true;

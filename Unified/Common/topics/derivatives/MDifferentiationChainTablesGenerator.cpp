@@ -7,6 +7,7 @@
 
 #include "LettersAndFingerprints.h"
 
+#include "ExpressionValues.h"
 #include "MElementStyle.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
@@ -56,12 +57,6 @@ MTopicFieldTable MakeFields()
     t.exchangeOrder = t.recordOrder;
     t.mend = MendRules;
     return t;
-}
-
-MExpression Simplified(MExpression e)
-{
-    e.Simplify(MSimplifyMode::Standard);
-    return e;
 }
 
 // name(x) for the letter and the point.
@@ -155,7 +150,6 @@ std::vector<int> MDifferentiationChainTablesGenerator::Walk(int avoidStart, int*
 
 std::vector<MExpression> MDifferentiationChainTablesGenerator::Slopes(const std::vector<int>& v) const
 {
-    using tables_generator::Simplified;
     const int n = m_n;
     std::vector<MExpression> slopes(size_t(n) + 1, MExpression(0));
     for (int r = 1; r <= n; ++r) {
@@ -171,7 +165,6 @@ std::vector<MExpression> MDifferentiationChainTablesGenerator::Slopes(const std:
 
 MExpression MDifferentiationChainTablesGenerator::PartValue(int rule, int a) const
 {
-    using tables_generator::Simplified;
     const MExpression f(F(a)), g(Gv(a));
     const MExpression& df = FPrime(a);
     const MExpression& dg = GPrime(a);

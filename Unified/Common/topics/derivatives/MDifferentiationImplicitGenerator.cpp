@@ -10,6 +10,7 @@
 #include "DerivativeAnswers.h"
 #include "TermLists.h"
 
+#include "ExpressionValues.h"
 #include "MEquation.h"
 #include "MEvaluation.h"
 #include "MExpQuestion.h"
@@ -86,12 +87,6 @@ MTopicFieldTable MakeFields()
     t.exchangeOrder = t.recordOrder;
     t.mend = MendBoxes;
     return t;
-}
-
-MExpression Simplified(MExpression e, MSimplifyMode mode)
-{
-    e.Simplify(mode);
-    return e;
 }
 
 MExpression Partial(const MExpression& e, char letter)
@@ -293,11 +288,11 @@ void MDifferentiationImplicitGenerator::GroupSides(MExpression* terms, bool atPo
             } else {
                 const MExpression c2 = Coefficient(terms[2]);
                 if (PercentChance(33))
-                    terms[3] = implicit_generator::Simplified(c0 + c2, MSimplifyMode::Standard);
+                    terms[3] = Simplified(c0 + c2, MSimplifyMode::Standard);
                 else if (PercentChance(50))
-                    terms[3] = implicit_generator::Simplified(c0 - c2, MSimplifyMode::Standard);
+                    terms[3] = Simplified(c0 - c2, MSimplifyMode::Standard);
                 else
-                    terms[3] = implicit_generator::Simplified(c2 - c0, MSimplifyMode::Standard);
+                    terms[3] = Simplified(c2 - c0, MSimplifyMode::Standard);
             }
         }
         GroupTermsAroundSecond(terms, &first, &second, n);
@@ -317,7 +312,7 @@ void MDifferentiationImplicitGenerator::GroupSides(MExpression* terms, bool atPo
 MExpression MDifferentiationImplicitGenerator::SecondDerivative(const MExpression& w) const
 {
     using implicit_generator::Partial;
-    const MExpression yp = implicit_generator::Simplified(w, MSimplifyMode::PositiveExponentsCombined);
+    const MExpression yp = Simplified(w, MSimplifyMode::PositiveExponentsCombined);
     MExpression s = yp, u(1);
     MExpression top, bottom;
     if (yp.GetNumerator(top) && yp.GetDenominator(bottom)) {
@@ -331,7 +326,7 @@ MExpression MDifferentiationImplicitGenerator::SecondDerivative(const MExpressio
 MExpression MDifferentiationImplicitGenerator::Asked(const MExpression& w) const
 {
     const MExpression d = Options().Int(DerivativeOrderField) ? SecondDerivative(w) : w;
-    return implicit_generator::Simplified(d, MSimplifyMode::PositiveExponentsCombined);
+    return Simplified(d, MSimplifyMode::PositiveExponentsCombined);
 }
 
 bool MDifferentiationImplicitGenerator::FindPoint()

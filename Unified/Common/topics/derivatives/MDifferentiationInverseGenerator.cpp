@@ -10,6 +10,7 @@
 #include "RandomKindPickers.h"
 #include "RandomTerms.h"
 
+#include "ExpressionValues.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MInequality.h"
@@ -25,12 +26,6 @@ namespace inverse_generator {
 // correctly, which only repeats the answer.
 constexpr int kFirstMistake = 301;
 constexpr int kLastMistake = 399;
-
-MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard)
-{
-    e.Simplify(mode);
-    return e;
-}
 
 MExpression Coefficient(int low, int high)
 {

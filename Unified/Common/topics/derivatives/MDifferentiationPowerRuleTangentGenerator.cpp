@@ -18,6 +18,7 @@
 #include "TrigDistractorEntryPoints.h"
 #include "TrigFunctionWrappers.h"
 
+#include "ExpressionValues.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"
@@ -39,12 +40,6 @@ constexpr int kFirstCandidate = 301;
 constexpr int kPairType = 908;
 // |f| at the point (or at 0 for horizontal tangents) stays within this.
 constexpr double kValueBound = 7.0;
-
-MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard)
-{
-    e.Simplify(mode);
-    return e;
-}
 
 MExpression Pi()
 {
@@ -184,7 +179,6 @@ CString MDifferentiationPowerRuleTangentGenerator::BuildDirections()
 
 bool MDifferentiationPowerRuleTangentGenerator::BuildFunction(MExpression& f)
 {
-    using tangent_generator::Simplified;
     const int r = R();
     MExpression x = m_x;
     switch (m_family) {
@@ -272,7 +266,6 @@ bool MDifferentiationPowerRuleTangentGenerator::BuildFunction(MExpression& f)
 bool MDifferentiationPowerRuleTangentGenerator::ValuesAt(const MExpression& p, MExpression& m, MExpression& y,
                                                          MExpression& b, bool forLine) const
 {
-    using tangent_generator::Simplified;
     const bool trig = m_family == TrigonometricFamily;
     const MSimplifyMode polynomialMode =
         m_family == QuadraticFamily || m_family == CubicFamily || m_family == ExponentialFamily
@@ -313,13 +306,13 @@ bool MDifferentiationPowerRuleTangentGenerator::ChoosePoint()
         MExpression p;
         switch (m_family) {
         case TrigonometricFamily:
-            if (!RandomMultipleOfPiInRange(tangent_generator::Simplified(-tangent_generator::Pi()),
+            if (!RandomMultipleOfPiInRange(Simplified(-tangent_generator::Pi()),
                                            tangent_generator::Pi(), p))
                 return false;
             break;
         case ExponentialFamily:
         case LogarithmFamily:
-            p = tangent_generator::Simplified(m_w + MExpression(RandomInt(-2, 2, true)));
+            p = Simplified(m_w + MExpression(RandomInt(-2, 2, true)));
             break;
         default:
             p = MExpression(RandomInt(-r, r));
@@ -347,7 +340,6 @@ MMathList MDifferentiationPowerRuleTangentGenerator::KindRow(const MExpression& 
                                                             const MExpression& y, const MExpression& b,
                                                             MExpression* line, bool* vertical) const
 {
-    using tangent_generator::Simplified;
     if (vertical)
         *vertical = false;
     switch (m_kind) {
@@ -459,7 +451,7 @@ bool MDifferentiationPowerRuleTangentGenerator::MakeQuestion(MExpQuestion& quest
         m_a = MExpression(0);
         if (m_family == TrigonometricFamily) {
             row.Add(MMathObject(";  ["));
-            row.Add(MMathObject(tangent_generator::Simplified(-tangent_generator::Pi())));
+            row.Add(MMathObject(Simplified(-tangent_generator::Pi())));
             row.Add(MMathObject(", "));
             row.Add(MMathObject(tangent_generator::Pi()));
             row.Add(MMathObject("]"));
@@ -552,7 +544,6 @@ void MDifferentiationPowerRuleTangentGenerator::AttachTangentGraphs(MExpQuestion
 
 bool MDifferentiationPowerRuleTangentGenerator::NextWrongChoice(int counter, MMathList& candidate)
 {
-    using tangent_generator::Simplified;
     const int r = R();
     candidate.RemoveAll();
     if (m_kind == HorizontalSomeKind || m_kind == HorizontalAllKind) {

@@ -12,6 +12,7 @@
 #include "PolynomialBuilders.h"
 #include "RandomKindPickers.h"
 
+#include "ExpressionValues.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"
@@ -44,12 +45,6 @@ MExpression DrawLength(const CString& size)
     if (PercentChance(50))
         return MExpression(1);
     return MExpression(PercentChance(33) ? 2 : 3);
-}
-
-MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard)
-{
-    e.Simplify(mode);
-    return e;
 }
 
 } // namespace secants_generator
@@ -219,7 +214,6 @@ MMathList MDifferentiationSecantsGenerator::PointsTail(bool both) const
 
 MMathList MDifferentiationSecantsGenerator::LineThroughLeftPoint(const MExpression& slope, MExpression* line) const
 {
-    using secants_generator::Simplified;
     const MExpression intercept = Simplified(m_fa - slope * m_a);
     const MExpression l = Simplified(slope * m_variable + intercept, MSimplifyMode::Normalize);
     if (line)

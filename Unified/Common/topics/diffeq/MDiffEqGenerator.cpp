@@ -186,12 +186,6 @@ void MDiffEqGenerator::AttachPlanes(MExpQuestion& question, MGeometryGraph* plan
 
 // ---------------------------------------------------------------- expressions
 
-MExpression MDiffEqGenerator::Simplified(MExpression e, MSimplifyMode mode)
-{
-    e.Simplify(mode);
-    return e;
-}
-
 MExpression MDiffEqGenerator::Substituted(MExpression e, const MExpression& what, const MExpression& value)
 {
     e.ReplaceSubexpression(what, value);

@@ -75,7 +75,6 @@ public:
     static void AttachPlanes(MExpQuestion& question, MGeometryGraph* plane, MGeometryGraph* overlay);
 
     // ---- Expressions
-    static MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard);
     static MExpression Substituted(MExpression e, const MExpression& what, const MExpression& value);
     static MExpression LogOf(const MExpression& argument);
     static MExpression LogOfAbs(const MExpression& argument);

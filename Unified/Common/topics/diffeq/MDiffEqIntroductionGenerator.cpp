@@ -10,6 +10,7 @@
 #include "PolynomialBuilders.h"
 #include "RandomKindPickers.h"
 
+#include "ExpressionValues.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"

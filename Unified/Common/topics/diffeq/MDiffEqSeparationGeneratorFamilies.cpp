@@ -1,6 +1,7 @@
 // MDiffEqSeparationGenerator: the builders of the 38 families of solutions G(y) = F(x) + C.
 #include "MDiffEqSeparationGenerator.h"
 
+#include "ExpressionValues.h"
 #include "MInequality.h"
 #include "MMathObject.h"
 #include "RandomNumbers.h"
@@ -20,7 +21,7 @@ constexpr double kArcCosTop = 3.241592653589793;
 
 MExpression S(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard)
 {
-    return MDiffEqGenerator::Simplified(std::move(e), mode);
+    return Simplified(std::move(e), mode);
 }
 
 MExpression N(int n)

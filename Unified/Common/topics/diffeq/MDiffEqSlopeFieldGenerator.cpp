@@ -6,6 +6,7 @@
 
 #include "LettersAndFingerprints.h"
 
+#include "ExpressionValues.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"

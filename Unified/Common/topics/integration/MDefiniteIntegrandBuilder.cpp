@@ -14,6 +14,7 @@
 #include "RandomTerms.h"
 #include "SplitPiecewise.h"
 
+#include "ExpressionValues.h"
 #include "MEvaluation.h"
 #include "MGeometryGraph.h"
 #include "MPiecewiseFunction.h"
@@ -23,12 +24,6 @@
 #include <cmath>
 
 namespace definite_integrand_builder {
-
-MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard)
-{
-    e.Simplify(mode);
-    return e;
-}
 
 MExpression Pi()
 {

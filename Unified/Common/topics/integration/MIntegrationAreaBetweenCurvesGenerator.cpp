@@ -16,6 +16,7 @@
 #include "RandomShift.h"
 #include "RandomTerms.h"
 
+#include "ExpressionValues.h"
 #include "MEquation.h"
 #include "MEvaluation.h"
 #include "MExpQuestion.h"
@@ -59,12 +60,6 @@ MTopicFieldTable MakeFields()
         t.recordOrder.push_back(i);
     t.exchangeOrder = t.recordOrder;
     return t;
-}
-
-MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard)
-{
-    e.Simplify(mode);
-    return e;
 }
 
 MExpression N(int n)
@@ -380,7 +375,7 @@ int MIntegrationAreaBetweenCurvesGenerator::FirstRealRoot(const MExpression& d, 
 
 bool MIntegrationAreaBetweenCurvesGenerator::DegreeSpreadWithinTwo(const MExpression& d)
 {
-    const MExpression divided = integration_area_between_generator::Simplified(d, MSimplifyMode::Divided);
+    const MExpression divided = Simplified(d, MSimplifyMode::Divided);
     int smallest = 99;
     for (int i = 0; i < divided.GetChildCount(); ++i) {
         if (const MExpression* child = divided.GetChild(i))
@@ -606,7 +601,7 @@ bool MIntegrationAreaBetweenCurvesGenerator::PlanCatalogueCrossing(MAreaBetweenW
     w.G = MExpression();
     w.f.Antiderivative(w.v.SoleVariable(), w.F);
     w.g.Antiderivative(w.v.SoleVariable(), w.G);
-    const MExpression d = integration_area_between_generator::Simplified(w.f - w.g);
+    const MExpression d = Simplified(w.f - w.g);
     return IntersectionBounds(d, w.f, w.a, w.b, w.C) >= 0;
 }
 

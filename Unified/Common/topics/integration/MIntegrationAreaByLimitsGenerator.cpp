@@ -14,6 +14,7 @@
 #include "RandomKindPickers.h"
 #include "RandomShift.h"
 
+#include "ExpressionValues.h"
 #include "MEquation.h"
 #include "MEvaluation.h"
 #include "MExpQuestion.h"
@@ -58,12 +59,6 @@ MTopicFieldTable MakeFields()
     t.exchangeOrder = t.recordOrder;
     t.mend = MendKinds;
     return t;
-}
-
-MExpression Simplified(MExpression e, MSimplifyMode mode)
-{
-    e.Simplify(mode);
-    return e;
 }
 
 // The limit as n goes to infinity of the expression.

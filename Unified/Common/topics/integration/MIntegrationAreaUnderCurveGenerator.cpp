@@ -15,6 +15,7 @@
 #include "RandomTerms.h"
 #include "RedrawLimit.h"
 
+#include "ExpressionValues.h"
 #include "MEquation.h"
 #include "MEvaluation.h"
 #include "MExpQuestion.h"
@@ -45,12 +46,6 @@ MTopicFieldTable MakeFields()
         t.recordOrder.push_back(i);
     t.exchangeOrder = t.recordOrder;
     return t;
-}
-
-MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard)
-{
-    e.Simplify(mode);
-    return e;
 }
 
 // (p/q)·π, simplified.

@@ -7,6 +7,7 @@
 
 #include "RandomKindPickers.h"
 
+#include "ExpressionValues.h"
 #include "MMathObject.h"
 #include "MVerticalList.h"
 #include "MainWindowHook.h"
@@ -40,12 +41,6 @@ MTopicFieldTable MakeFields()
         t.recordOrder.push_back(i);
     t.exchangeOrder = t.recordOrder;
     return t;
-}
-
-MExpression Simplified(MExpression e, MSimplifyMode mode)
-{
-    e.Simplify(mode);
-    return e;
 }
 
 using Builder = void (*)(MExpression&, const MExpression&);

@@ -9,6 +9,7 @@
 #include "LettersAndFingerprints.h"
 #include "RandomTerms.h"
 
+#include "ExpressionValues.h"
 #include "MEvaluation.h"
 #include "MExpQuestion.h"
 #include "MMathObject.h"
@@ -47,12 +48,6 @@ MExpression PowerOf(const MExpression& u, int m)
     MExpression power(u);
     WrapInOuterFunction(1, m, m, &power, nullptr);
     return power;
-}
-
-MExpression Simplified(MExpression e, MSimplifyMode mode)
-{
-    e.Simplify(mode);
-    return e;
 }
 
 } // namespace integration_definite_subs_generator

@@ -9,6 +9,7 @@
 #include "LettersAndFingerprints.h"
 #include "NumericComparisons.h"
 
+#include "ExpressionValues.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MMathObject.h"
@@ -62,12 +63,6 @@ MTopicFieldTable MakeFields()
         t.exchangeOrder.push_back(i);
     t.mend = MendKinds;
     return t;
-}
-
-MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard)
-{
-    e.Simplify(mode);
-    return e;
 }
 
 // The values joined by ", ", each exact with its decimal.

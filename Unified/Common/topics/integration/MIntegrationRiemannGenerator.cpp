@@ -12,6 +12,7 @@
 #include "RandomKindPickers.h"
 #include "RandomShift.h"
 
+#include "ExpressionValues.h"
 #include "MEquation.h"
 #include "MEvaluation.h"
 #include "MExpQuestion.h"
@@ -44,12 +45,6 @@ MTopicFieldTable MakeFields()
         t.recordOrder.push_back(i);
     t.exchangeOrder = t.recordOrder;
     return t;
-}
-
-MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard)
-{
-    e.Simplify(mode);
-    return e;
 }
 
 // f with the variable replaced by the point, simplified.

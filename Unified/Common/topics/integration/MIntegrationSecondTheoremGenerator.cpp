@@ -13,6 +13,7 @@
 #include "RandomKindPickers.h"
 #include "RandomTerms.h"
 
+#include "ExpressionValues.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"
@@ -62,12 +63,6 @@ MTopicFieldTable MakeFields()
     t.exchangeOrder = t.recordOrder;
     t.mend = MendKinds;
     return t;
-}
-
-MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard)
-{
-    e.Simplify(mode);
-    return e;
 }
 
 MExpression Pi()

@@ -8,6 +8,7 @@
 #include "RandomKindPickers.h"
 #include "RandomTerms.h"
 
+#include "ExpressionValues.h"
 #include "MainWindowHook.h"
 #include "NumberHelpers.h"
 #include "RandomNumbers.h"
@@ -42,12 +43,6 @@ MTopicFieldTable MakeFields()
                        G::SubstitutionField,   G::PolynomialUField, G::TrigonometricUField, G::LogarithmicUField,
                        G::ExponentialUField,   G::ProvideUField};
     return t;
-}
-
-MExpression Simplified(MExpression e, MSimplifyMode mode)
-{
-    e.Simplify(mode);
-    return e;
 }
 
 MExpression RootOf(int index, const MExpression& radicand)

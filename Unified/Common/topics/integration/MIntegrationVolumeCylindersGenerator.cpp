@@ -10,6 +10,7 @@
 #include "RandomShift.h"
 #include "RevolutionRegions.h"
 
+#include "ExpressionValues.h"
 #include "MEvaluation.h"
 #include "MExpQuestion.h"
 #include "MLogFile.h"
@@ -40,12 +41,6 @@ MTopicFieldTable MakeFields()
     return t;
 }
 
-MExpression Divided(MExpression e)
-{
-    e.Simplify(MSimplifyMode::Divided);
-    return e;
-}
-
 MExpression Square(const MExpression& e)
 {
     return e ^ MExpression(2);
@@ -54,7 +49,7 @@ MExpression Square(const MExpression& e)
 // (v − k)·curve, simplified, without absolute values, for its antiderivative.
 MExpression ShellProduct(const MExpression& v, int k, const MExpression& curve)
 {
-    MExpression p = Divided((v - MExpression(k)) * curve);
+    MExpression p = Simplified((v - MExpression(k)) * curve, MSimplifyMode::Divided);
     p.RemoveAbsoluteValues();
     p.Simplify(MSimplifyMode::Divided);
     return p;
@@ -122,7 +117,8 @@ bool MIntegrationVolumeCylindersGenerator::DrawRegion(MRevolutionWork& w, bool s
     const MExpression k(w.k);
     MExpression radius = IsNumericallyGreaterOrEqual(w.Low(), k) ? v - k : k - v;
     radius.Simplify(MSimplifyMode::Divided);
-    const MExpression O = Divided(w.Outer()), I = Divided(w.Inner());
+    const MExpression O = Simplified(w.Outer(), MSimplifyMode::Divided);
+    const MExpression I = Simplified(w.Inner(), MSimplifyMode::Divided);
     // The outer curve is the one farther from the coordinate axis; below that axis it is the lower one,
     // and the height of a shell is the upper curve less the lower.
     MExpression upper(O), lower(I), a(w.Low()), b(w.High());
@@ -139,7 +135,7 @@ bool MIntegrationVolumeCylindersGenerator::DrawRegion(MRevolutionWork& w, bool s
         return false;
     MExpression difference;
     Abs(difference, Evaluated(F1, w.Low(), w.High()) - Evaluated(F2, w.Low(), w.High()));
-    w.volume = Divided(MExpression(2) * difference) * Pi();
+    w.volume = Simplified(MExpression(2) * difference, MSimplifyMode::Divided) * Pi();
     w.volume.Simplify(MSimplifyMode::Divided);
     // The exact volume must agree with the set-up it answers.
     double quadrature = 0;
@@ -232,12 +228,12 @@ bool MIntegrationVolumeCylindersGenerator::NextWrongChoice(int counter, MMathLis
             h = MExpression(RandomInt(2, 3, true)) * v * O;
         else
             h = MExpression(RandomInt(2, 3, true)) * v * I;
-        OfferWrongSetup(w, h, 2, Divided(MExpression(2) * Pi()), candidate);
+        OfferWrongSetup(w, h, 2, Simplified(MExpression(2) * Pi(), MSimplifyMode::Divided), candidate);
         return true;
     }
-    MExpression D = Divided(w.volume / Pi());
+    MExpression D = Simplified(w.volume / Pi(), MSimplifyMode::Divided);
     RandomShiftOrScale(&D, 0);
-    D = Divided(Divided(D) * Pi());
+    D = Simplified(Simplified(D, MSimplifyMode::Divided) * Pi(), MSimplifyMode::Divided);
     if (!D.IsValid() || counter >= FallbackCounter || D.IsEqual(MExpression(0)))
         D = FallbackValue(4, 8, true);
     double number = 0;

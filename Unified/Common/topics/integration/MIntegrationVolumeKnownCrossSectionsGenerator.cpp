@@ -7,6 +7,7 @@
 
 #include "RandomKindPickers.h"
 
+#include "ExpressionValues.h"
 #include "MDocument.h"
 #include "MEquation.h"
 #include "MEvaluation.h"
@@ -52,12 +53,6 @@ MTopicFieldTable MakeFields()
         t.recordOrder.push_back(i);
     t.exchangeOrder = t.recordOrder;
     return t;
-}
-
-MExpression Simplified(MExpression e, MSimplifyMode mode)
-{
-    e.Simplify(mode);
-    return e;
 }
 
 MExpression Squared(const MExpression& e)

@@ -10,6 +10,7 @@
 #include "RevolutionRegions.h"
 #include "WasherRegions.h"
 
+#include "ExpressionValues.h"
 #include "MEvaluation.h"
 #include "MExpQuestion.h"
 #include "MLogFile.h"
@@ -44,12 +45,6 @@ MTopicFieldTable MakeFields()
     return t;
 }
 
-MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Divided)
-{
-    e.Simplify(mode);
-    return e;
-}
-
 MExpression Square(const MExpression& e)
 {
     return e ^ MExpression(2);
@@ -58,7 +53,7 @@ MExpression Square(const MExpression& e)
 // The squared radius about k, simplified, without absolute values, for its antiderivative.
 MExpression SquaredRadius(const MExpression& curve, int k)
 {
-    MExpression r = Simplified(Square(curve - MExpression(k)));
+    MExpression r = Simplified(Square(curve - MExpression(k)), MSimplifyMode::Divided);
     r.RemoveAbsoluteValues();
     r.Simplify(MSimplifyMode::Divided);
     return r;
@@ -131,7 +126,8 @@ bool MIntegrationVolumeWashersGenerator::DrawRegion(MRevolutionWork& w) const
     MExpression k(w.k);
     MExpression O(w.Outer()), I(w.Inner()), low(w.Low()), high(w.High());
     if (IsAboveAtMidpoint(&k, &O, &low, &high))
-        w.integrand = Square(Simplified(k - O)) - Square(Simplified(k - I));
+        w.integrand =
+            Square(Simplified(k - O, MSimplifyMode::Divided)) - Square(Simplified(k - I, MSimplifyMode::Divided));
     else
         w.integrand = Square(O - k) - Square(I - k);
     w.integrand.Simplify(MSimplifyMode::Normalize);
@@ -243,9 +239,9 @@ bool MIntegrationVolumeWashersGenerator::NextWrongChoice(int counter, MMathList&
         OfferWrongSetup(w, h, 1, Pi(), candidate);
         return true;
     }
-    MExpression D = Simplified(w.volume / Pi());
+    MExpression D = Simplified(w.volume / Pi(), MSimplifyMode::Divided);
     RandomShiftOrScale(&D, w.trig ? 1 : 0);
-    D = Simplified(Simplified(D) * Pi());
+    D = Simplified(Simplified(D, MSimplifyMode::Divided) * Pi(), MSimplifyMode::Divided);
     bool reject = w.trig && QuotientAndSum(D);
     if (!D.IsValid() || counter >= FallbackCounter || D.IsEqual(MExpression(0))) {
         reject = false;

@@ -1,18 +1,13 @@
 // LimitsValues: values, truncation and the shared constants of the limits topics.
 #include "LimitsValues.h"
 
+#include "ExpressionValues.h"
 #include "MTerm.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace LimitsValues {
-
-MExpression Simplified(MExpression e, MSimplifyMode mode)
-{
-    e.Simplify(mode);
-    return e;
-}
 
 std::optional<double> NumberOf(const MExpression& e)
 {

@@ -8,8 +8,6 @@
 
 namespace LimitsValues {
 
-// A copy simplified in the mode.
-MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard);
 // The value of a constant expression; none when it has no finite value.
 std::optional<double> NumberOf(const MExpression& e);
 // Toward zero as an int, held within +-1000000 first (a window centre, a rough size): no double beyond

@@ -14,6 +14,7 @@
 #include "SplitPiecewise.h"
 #include "TrigFunctionWrappers.h"
 
+#include "ExpressionValues.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"
@@ -67,7 +68,6 @@ MTopicFieldTable MakeFields()
 
 using LimitsValues::NumberOf;
 using LimitsValues::Pi;
-using LimitsValues::Simplified;
 using LimitsValues::Truncated;
 
 MExpression Half(const MExpression& e)
@@ -629,7 +629,7 @@ void MContinuityGenerator::MakeWrongSets(int attempt, MContinuitySets& sets) con
         }
         break;
     case 3:
-        sets.oscillations.AddSolution(CGD::Simplified(MExpression(RandomInt(-3, 3)) * CGD::Pi()));
+        sets.oscillations.AddSolution(Simplified(MExpression(RandomInt(-3, 3)) * CGD::Pi()));
         break;
     default:
         sets.removables.AddSolution(MExpression(RandomInt(-r, r)));

@@ -9,6 +9,7 @@
 #include "RandomKindPickers.h"
 #include "RationalFunctions.h"
 
+#include "ExpressionValues.h"
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"
 #include "MMathObject.h"
@@ -54,7 +55,6 @@ MTopicFieldTable MakeHolesFields()
 
 using LimitsValues::NumberOf;
 using LimitsValues::Pi;
-using LimitsValues::Simplified;
 using LimitsValues::Truncated;
 
 // n·x, written x for n = 1.
@@ -111,7 +111,7 @@ MExpression MLimitsAtHolesGenerator::MaybeHalved(int point) const
 {
     MExpression a(point);
     if (Options().Int(IncludeFractionsField) && PercentChance(80))
-        a = limits_at_holes::Simplified(a / MExpression(2));
+        a = Simplified(a / MExpression(2));
     return a;
 }
 
@@ -238,11 +238,11 @@ bool MLimitsAtHolesGenerator::RadicalQuestion(MLimitsWork& work)
     const MExpression a = MaybeHalved(RandomPositiveInXValueRange());
     if (PercentChance(50)) {
         for (int tries = 0; tries < RedrawBound(); ++tries) {
-            const MExpression q = limits_at_holes::Simplified(x - a, MSimplifyMode::Divided);
+            const MExpression q = Simplified(x - a, MSimplifyMode::Divided);
             const int k = RandomInt(1, 4);
-            const MExpression s = limits_at_holes::Simplified(MExpression(k * k) - a);
+            const MExpression s = Simplified(MExpression(k * k) - a);
             MExpression root;
-            Root(root, MExpression(2), s.EqualsInteger(0) ? x : limits_at_holes::Simplified(x + s, MSimplifyMode::Divided));
+            Root(root, MExpression(2), s.EqualsInteger(0) ? x : Simplified(x + s, MSimplifyMode::Divided));
             const MExpression r = root - MExpression(k);
             MExpression answer(2 * k);
             if (PercentChance(50)) {
@@ -251,7 +251,7 @@ bool MLimitsAtHolesGenerator::RadicalQuestion(MLimitsWork& work)
             } else {
                 work.function = q / r;
             }
-            work.answer = limits_at_holes::Simplified(answer);
+            work.answer = Simplified(answer);
             work.point = a;
             if (WithinBound(work.answer))
                 return true;
@@ -260,19 +260,19 @@ bool MLimitsAtHolesGenerator::RadicalQuestion(MLimitsWork& work)
         return false;
     }
     m_kindNumber = KindRadicalAtSquare;
-    work.point = limits_at_holes::Simplified(a ^ MExpression(2));
-    const MExpression q = limits_at_holes::Simplified(x - work.point, MSimplifyMode::Divided);
+    work.point = Simplified(a ^ MExpression(2));
+    const MExpression q = Simplified(x - work.point, MSimplifyMode::Divided);
     MExpression root;
     Root(root, MExpression(2), x);
-    const MExpression r = limits_at_holes::Simplified(root - a, MSimplifyMode::Signs);
+    const MExpression r = Simplified(root - a, MSimplifyMode::Signs);
     MExpression size;
     Abs(size, a);
     if (PercentChance(50)) {
         work.function = r / q;
-        work.answer = limits_at_holes::Simplified(MExpression(1) / (size + a));
+        work.answer = Simplified(MExpression(1) / (size + a));
     } else {
         work.function = q / r;
-        work.answer = limits_at_holes::Simplified(size + a);
+        work.answer = Simplified(size + a);
     }
     return true;
 }
@@ -284,7 +284,7 @@ bool MLimitsAtHolesGenerator::ComplexFractionQuestion(MLimitsWork& work)
         m_kindNumber = KindComplexFraction;
         m_fractionFlag = 0;
         const int n = RandomNonzeroInXValueRange();
-        const MExpression m = limits_at_holes::Simplified(MExpression(-1) / MExpression(n));
+        const MExpression m = Simplified(MExpression(-1) / MExpression(n));
         const MExpression q = MExpression(1) / (MExpression(n) + x) + m;
         const MExpression& r = x;
         MExpression answer;
@@ -305,8 +305,8 @@ bool MLimitsAtHolesGenerator::ComplexFractionQuestion(MLimitsWork& work)
             work.function = r / q;
             m_fractionFlag = 1;
         }
-        work.point = limits_at_holes::Simplified(work.point);
-        work.answer = limits_at_holes::Simplified(answer);
+        work.point = Simplified(work.point);
+        work.answer = Simplified(answer);
         if (WithinBound(work.answer))
             return true;
     }
@@ -339,7 +339,7 @@ void MLimitsAtHolesGenerator::TrigBeginnerQuestion(MLimitsWork& work)
         work.answer = MExpression(0);
     }
     work.function = q / x;
-    work.answer = limits_at_holes::Simplified(work.answer);
+    work.answer = Simplified(work.answer);
 }
 
 bool MLimitsAtHolesGenerator::TrigHardQuestion(MLimitsWork& work)
@@ -406,7 +406,7 @@ bool MLimitsAtHolesGenerator::TrigHardQuestion(MLimitsWork& work)
         break;
     }
     work.function = q / r;
-    work.answer = m_form == 1 ? answer : limits_at_holes::Simplified(answer);
+    work.answer = m_form == 1 ? answer : Simplified(answer);
     return true;
 }
 
@@ -451,7 +451,7 @@ bool MLimitsAtHolesGenerator::TrigVeryHardQuestion(MLimitsWork& work)
             break;
         }
         work.function = q / r;
-        work.answer = m_form == 3 ? answer : limits_at_holes::Simplified(answer);
+        work.answer = m_form == 3 ? answer : Simplified(answer);
         if (WithinBound(work.answer))
             return true;
     }
@@ -546,7 +546,7 @@ bool MLimitsAtHolesGenerator::WrongChoice(const MLimitsWork& work, int /*counter
             w = MExpression(1) / w;
         if (PercentChance(50))
             w = -w;
-        candidate = limits_at_holes::Simplified(w);
+        candidate = Simplified(w);
         return true;
     }
     if (m_kindNumber == KindTrigBeginner) {

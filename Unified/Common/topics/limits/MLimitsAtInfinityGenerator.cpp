@@ -11,6 +11,7 @@
 #include "RandomKindPickers.h"
 #include "RationalFunctions.h"
 
+#include "ExpressionValues.h"
 #include "MMathObject.h"
 #include "MainWindowHook.h"
 #include "RandomNumbers.h"
@@ -49,7 +50,6 @@ MTopicFieldTable MakeFields()
     return t;
 }
 
-using LimitsValues::Simplified;
 
 MExpression E()
 {
@@ -223,7 +223,7 @@ bool MLimitsAtInfinityGenerator::RadicalQuotient(MLimitsWork& work, bool toMinus
         MExpression radicand;
         RandomQuadraticFunction(x, b, b, 1, 4, radicand, 1);
         const int a = RandomInt(-3, 3);
-        const MExpression linear = at_infinity::Simplified(at_infinity::PlusConstant(MExpression(c) * x, a));
+        const MExpression linear = Simplified(at_infinity::PlusConstant(MExpression(c) * x, a));
         MExpression root;
         Root(root, MExpression(2), radicand);
         MExpression sqrtB;
@@ -281,13 +281,13 @@ void MLimitsAtInfinityGenerator::LogExpWithLimit(MLimitsWork& work, MExpression&
         approach = analysis::MinusInfinity();
         const int k = RandomInt(1, 4);
         m = RandomInt(-4, 4);
-        const MExpression power = at_infinity::E() ^ at_infinity::Simplified(MExpression(k) * x);
+        const MExpression power = at_infinity::E() ^ Simplified(MExpression(k) * x);
         work.function = at_infinity::PlusConstant(PercentChance(50) ? power : -power, m);
     } else if (PercentChance(50)) {
         approach = analysis::Infinity();
         const int k = RandomInt(1, 4);
         m = RandomInt(-4, 4);
-        const MExpression power = at_infinity::E() ^ at_infinity::Simplified(MExpression(-k) * x);
+        const MExpression power = at_infinity::E() ^ Simplified(MExpression(-k) * x);
         work.function = at_infinity::PlusConstant(PercentChance(50) ? power : -power, m);
     } else {
         const int k = RandomInt(-4, 4, true);
@@ -333,7 +333,7 @@ void MLimitsAtInfinityGenerator::Polynomial(MLimitsWork& work, bool toMinus)
     work.function.Simplify(MSimplifyMode::Divided);
     work.function.SortTermsByDegree();
     work.answer =
-        at_infinity::Simplified(negative ? analysis::MinusInfinity() : analysis::Infinity(), MSimplifyMode::Signs);
+        Simplified(negative ? analysis::MinusInfinity() : analysis::Infinity(), MSimplifyMode::Signs);
 }
 
 void MLimitsAtInfinityGenerator::RationalToInfinity(MLimitsWork& work, const MExpression& approach)
@@ -374,12 +374,12 @@ void MLimitsAtInfinityGenerator::LogExpToInfinity(MLimitsWork& work, MExpression
         approach = analysis::Infinity();
         const int k = RandomInt(1, 4);
         m = RandomInt(-5, 5);
-        f = at_infinity::E() ^ at_infinity::Simplified(MExpression(k) * x);
+        f = at_infinity::E() ^ Simplified(MExpression(k) * x);
     } else {
         approach = analysis::MinusInfinity();
         const int k = RandomInt(1, 4);
         m = RandomInt(-4, 4);
-        f = at_infinity::E() ^ at_infinity::Simplified(MExpression(-k) * x);
+        f = at_infinity::E() ^ Simplified(MExpression(-k) * x);
     }
     const bool negative = !PercentChance(50);
     work.function = at_infinity::PlusConstant(at_infinity::Signed(negative, f), m);

@@ -8,6 +8,7 @@
 #include "RandomKindPickers.h"
 #include "SplitPiecewise.h"
 
+#include "ExpressionValues.h"
 #include "MGeometryGraph.h"
 #include "MMathObject.h"
 #include "MainWindowHook.h"
@@ -46,7 +47,6 @@ MTopicFieldTable MakeFields()
 }
 
 using LimitsValues::NumberOf;
-using LimitsValues::Simplified;
 using LimitsValues::Truncated;
 
 MExpression Half(const MExpression& e)

@@ -10,6 +10,7 @@
 #include "RationalFunctions.h"
 #include "TrigFunctionWrappers.h"
 
+#include "ExpressionValues.h"
 #include "MMathObject.h"
 #include "MainWindowHook.h"
 #include "RandomNumbers.h"
@@ -43,7 +44,6 @@ MTopicFieldTable MakeFields()
 }
 
 using LimitsValues::NumberOf;
-using LimitsValues::Simplified;
 using LimitsValues::Truncated;
 
 } // namespace MLimitsAtVerticalAsymptotesGeneratorFile
@@ -91,7 +91,7 @@ bool MLimitsAtVerticalAsymptotesGenerator::MakeBody(MLimitsWork& work)
 
     MExpression a(RandomNonzeroInXValueRange());
     if (o.Int(IncludeFractionsField) && PercentChance(80))
-        a = AsymptotesFile::Simplified(a / MExpression(2));
+        a = Simplified(a / MExpression(2));
 
     m_family = PickRandomEnabledKind3(o.Int(RationalField), o.Int(TrigonometricField), 0) == 1 ? FamilyTrigonometric
                                                                                              : FamilyRational;
@@ -191,7 +191,7 @@ bool MLimitsAtVerticalAsymptotesGenerator::RationalFunction(MLimitsWork& work, c
 bool MLimitsAtVerticalAsymptotesGenerator::WrongChoice(const MLimitsWork& work, int counter, MExpression& candidate)
 {
     if (counter == 2 && work.direction == 0) {
-        candidate = AsymptotesFile::Simplified(MExpression(1) / MExpression(0));
+        candidate = Simplified(MExpression(1) / MExpression(0));
     } else if (counter == 3) {
         candidate = analysis::Infinity();
     } else if (counter == 4) {
@@ -200,7 +200,7 @@ bool MLimitsAtVerticalAsymptotesGenerator::WrongChoice(const MLimitsWork& work, 
         MExpression fraction = MExpression(1) / MExpression(RandomInt(2, 5));
         if (PercentChance(50))
             fraction = -fraction;
-        candidate = AsymptotesFile::Simplified(fraction);
+        candidate = Simplified(fraction);
     } else {
         candidate = MExpression(RandomInt(-10, 10));
     }

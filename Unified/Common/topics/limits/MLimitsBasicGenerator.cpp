@@ -12,6 +12,7 @@
 #include "RationalFunctions.h"
 #include "TrigFunctionWrappers.h"
 
+#include "ExpressionValues.h"
 #include "MMathObject.h"
 #include "MainWindowHook.h"
 #include "RandomNumbers.h"
@@ -44,7 +45,6 @@ MTopicFieldTable BasicFields()
     return t;
 }
 
-using LimitsValues::Simplified;
 
 // The value of f at a, simplified; a function without a variable is its own value.
 MExpression BasicValueAt(const MExpression& f, const MExpression& a)
