@@ -67,11 +67,6 @@ void MMotionLineGenerator::KeepFinite(MSolutionSet& set)
         set.Clear();
 }
 
-bool MMotionLineGenerator::NumberOf(const MExpression& e, double& value)
-{
-    return e.Evaluate(value, 0, 0) && std::isfinite(value);
-}
-
 MExpression MMotionLineGenerator::ValueAt(const MExpression& f, const MExpression& value)
 {
     MExpression out;

@@ -63,7 +63,6 @@ protected:
     static MExpression Derivative(const MExpression& f);
     // Only finite lists of times are read; a set of every real (the zeros of a constant 0) holds no time.
     static void KeepFinite(MSolutionSet& set);
-    static bool NumberOf(const MExpression& e, double& value);
     // f at the value, simplified.
     static MExpression ValueAt(const MExpression& f, const MExpression& value);
     // letter(argument) = value.

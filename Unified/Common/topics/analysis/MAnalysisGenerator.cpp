@@ -22,7 +22,6 @@
 
 namespace analysis_generator {
 
-constexpr int kPiSymbol = 1;
 constexpr int kPairType = 908;
 
 // The items of a point list that are pairs, copied.
@@ -96,23 +95,6 @@ MTopicFieldTable MAnalysisGenerator::ExtremaFields(const char* topic, const char
 }
 
 // ---------------------------------------------------------------- helpers
-
-MExpression MAnalysisGenerator::Pi()
-{
-    return MExpression(MTerm(analysis_generator::kPiSymbol, 1, 1));
-}
-
-bool MAnalysisGenerator::NumberOf(const MExpression& e, double& value)
-{
-    MExpression copy(e);
-    if (copy.ContainsTrig())
-        copy.SetDisplayOption(AngleRadians);
-    double v = 0;
-    if (!copy.Evaluate(v, 0, 0) || !std::isfinite(v))
-        return false;
-    value = v;
-    return true;
-}
 
 MMathList MAnalysisGenerator::ExtremaRows(const MMathList& minima, const MMathList& maxima, const char* kind)
 {

@@ -69,10 +69,6 @@ public:
     bool IsTrigonometric() const { return m_family == kFamilyBase + TrigonometricKind; }
 
     // ---- Helpers
-    // The term pi.
-    static MExpression Pi();
-    // The number of a constant (radians); false when it has none.
-    static bool NumberOf(const MExpression& e, double& value);
     // The rows "No <kind> minima." / "<Kind> minimum: " and the pair / "<Kind> minima: " and the pairs
     // separated by ", ", then the same for maxima, as one vertical list in one item. kind is "relative"
     // or "absolute".

@@ -167,7 +167,7 @@ bool MDiffAppMeanValueGenerator::MakeQuestion(MExpQuestion& question, MTopicDraf
             sound = false;
         }
     }
-    sound = sound && NumberOf(m_problem.a, m_aValue) && NumberOf(m_problem.b, m_bValue) && m_aValue < m_bValue;
+    sound = sound && NumberOfInRadiansIfTrig(m_problem.a, m_aValue) && NumberOfInRadiansIfTrig(m_problem.b, m_bValue) && m_aValue < m_bValue;
 
     MMathList after(MMathObject(";   ["));
     after.Add(MMathObject(m_problem.a));

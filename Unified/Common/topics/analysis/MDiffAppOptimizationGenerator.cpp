@@ -44,7 +44,7 @@ constexpr int kFallbackFrom = 81;
 double Number(const MExpression& e)
 {
     double v = NAN;
-    if (!MAnalysisGenerator::NumberOf(e, v))
+    if (!NumberOfInRadiansIfTrig(e, v))
         return NAN;
     return v;
 }

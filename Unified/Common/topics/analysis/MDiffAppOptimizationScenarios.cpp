@@ -4,6 +4,7 @@
 
 #include "CriticalPoints.h"
 
+#include "ExpressionValues.h"
 #include "MArc.h"
 #include "MElementStyle.h"
 #include "MEquation.h"

@@ -28,7 +28,6 @@ namespace related_rates_generator {
 
 using G = MDiffAppRelatedRatesGenerator;
 
-constexpr int kPiSymbol = 1;
 constexpr int kThetaSymbol = 2;
 
 MTopicFieldTable MakeFields()
@@ -50,11 +49,6 @@ MTopicFieldTable MakeFields()
         t.recordOrder.push_back(i);
     t.exchangeOrder = t.recordOrder;
     return t;
-}
-
-MExpression Pi()
-{
-    return MExpression(MTerm(kPiSymbol, 1, 1));
 }
 
 MExpression Theta()

@@ -55,12 +55,6 @@ MTopicFieldTable MakeFields()
     return t;
 }
 
-bool ValueOf(const MExpression& e, double& v)
-{
-    v = 0;
-    return e.Evaluate(v, 0, 0) && std::isfinite(v);
-}
-
 // f with its only variable replaced by the point.
 MExpression At(const MExpression& f, const MExpression& point)
 {
@@ -287,8 +281,8 @@ bool MDifferentialsGenerator::DrawIncrementValues()
         m_dyValue = Simplified(At(m_derivative, m_point) * m_increment);
 
         double x0 = 0, h = 0, y0 = 0, dy = 0, deltaY = 0;
-        if (!ValueOf(m_point, x0) || !ValueOf(m_increment, h) || !ValueOf(m_dyValue, dy)
-            || !ValueOf(m_deltaYValue, deltaY) || !ValueOf(At(m_f, m_point), y0))
+        if (!NumberOf(m_point, x0) || !NumberOf(m_increment, h) || !NumberOf(m_dyValue, dy)
+            || !NumberOf(m_deltaYValue, deltaY) || !NumberOf(At(m_f, m_point), y0))
             continue;
         m_xWindow[0] = std::min(x0, x0 + h) - 1;
         m_xWindow[1] = std::max(x0, x0 + h) + 1;
@@ -329,11 +323,11 @@ bool MDifferentialsGenerator::BuildSketch(MGeometryGraph*& questionFigure, MGeom
     answerFigure->GraphFunction(m_tangent, MarkRed, 0x0000FF, 1, 1, 1, 1, 0.01, nullptr);
 
     double x0 = 0, h = 0, y0 = 0, dy = 0, deltaY = 0;
-    ValueOf(m_point, x0);
-    ValueOf(m_increment, h);
-    ValueOf(m_dyValue, dy);
-    ValueOf(m_deltaYValue, deltaY);
-    ValueOf(At(m_f, m_point), y0);
+    NumberOf(m_point, x0);
+    NumberOf(m_increment, h);
+    NumberOf(m_dyValue, dy);
+    NumberOf(m_deltaYValue, deltaY);
+    NumberOf(At(m_f, m_point), y0);
     const double x1 = x0 + h;
     const double ends[3][4] = {{x0, y0, x1, y0}, {x1, y0, x1, y0 + deltaY}, {x1, y0, x1, y0 + dy}};
     for (const auto& e : ends) {
@@ -435,7 +429,8 @@ void MDifferentialsGenerator::ApproximationValues(MMathList& questionRow)
     }
     m_dyValue = Simplified(At(m_derivative, m_point) * m_increment);
     const MExpression sum = Simplified(m_point + m_increment);
-    ValueOf(sum, m_number);
+    if (!NumberOf(sum, m_number))
+        m_number = 0;
 
     MExpression shown;
     if (trigonometric) {
@@ -493,7 +488,7 @@ MVerticalList MDifferentialsGenerator::ApproximationAnswer()
             row2.Add(MMathObject(" radians"));
         } else {
             double h = 0;
-            ValueOf(m_increment, h);
+            NumberOf(m_increment, h);
             row2.Add(MMathObject(MExpression(MNumber(h))));
         }
         rows.AddRow(row2);
@@ -622,7 +617,7 @@ void MDifferentialsGenerator::AddErrorAmount(MMathList& row, const MExpression& 
     using namespace differentials_generator;
     if (!amount.IsInteger()) {
         double v = 0;
-        ValueOf(amount, v);
+        NumberOf(amount, v);
         row.Add(MMathObject(" "));
         if (amount.CountVariables(true, false) > 0)
             row.Add(ApproximatelyEqual());
@@ -665,7 +660,7 @@ MVerticalList MDifferentialsGenerator::ErrorAnswer()
             row1.Add(MMathObject(" radians"));
         } else {
             double h = 0;
-            ValueOf(m_increment, h);
+            NumberOf(m_increment, h);
             row1.Add(MMathObject(MExpression(MNumber(h))));
         }
         rows.AddRow(row1);
@@ -752,7 +747,7 @@ bool MDifferentialsGenerator::MakeQuestion(MExpQuestion& question, MTopicDraft& 
             exact.SetDisplayOption(AngleRadians);
             double truth = 0, estimate = 0;
             if (!exact.Evaluate(truth, m_variable.SoleVariable(), m_number)
-                || !ValueOf(At(exact, m_point) + m_dyValue, estimate)
+                || !NumberOf(At(exact, m_point) + m_dyValue, estimate)
                 || !(std::fabs(estimate - truth) <= 0.01 * std::fabs(truth)))
                 continue;
         } else {

@@ -69,11 +69,6 @@ E I(int n)
     return E(n);
 }
 
-E Pi()
-{
-    return E(MTerm(1, 1, 1));
-}
-
 E Euler()
 {
     return E("e");
@@ -108,19 +103,11 @@ E SqrtOf(const E& u)
     return r;
 }
 
-bool ValueOf(const E& e, double& v)
-{
-    E copy(e);
-    copy.SetDisplayOption(AngleRadians);
-    v = 0;
-    return copy.Evaluate(v, 0, 0) && std::isfinite(v);
-}
-
 // |value| > 7 (or no value).
 bool TooLarge(const E& e)
 {
     double v = 0;
-    return !ValueOf(e, v) || std::fabs(v) > 7.0;
+    return !NumberOfInRadians(e, v) || std::fabs(v) > 7.0;
 }
 
 // The factor k in front unless it is 1.
@@ -360,9 +347,9 @@ void MLHopitalsGenerator::AttachProblemGraph(MExpQuestion& question)
     const MTopicRecord& o = Options();
     MLHopitalProblem& p = m_problem;
     double a0 = 0, l0 = 0;
-    if (!ValueOf(p.point, a0))
+    if (!NumberOfInRadians(p.point, a0))
         a0 = 0;
-    if (!ValueOf(p.answer, l0))
+    if (!NumberOfInRadians(p.answer, l0))
         l0 = 0;
     MTopicGraph plane;
     plane.xAxisName = CString(m_variable.SoleVariable());

@@ -60,17 +60,10 @@ MTopicFieldTable MakeFields()
     return t;
 }
 
-MExpression Pi()
+// The number of a valid constant; false (value untouched) for any other.
+bool ValidNumberOfInRadians(const MExpression& e, double& value)
 {
-    return MExpression(MTerm(1, 1, 1));
-}
-
-bool NumberOf(const MExpression& e, double& v)
-{
-    MExpression copy(e);
-    copy.SetDisplayOption(AngleRadians);
-    v = 0;
-    return copy.IsValid() && copy.Evaluate(v, 0, 0) && std::isfinite(v);
+    return e.IsValid() && NumberOfInRadians(e, value);
 }
 
 MExpression Substituted(const MExpression& g, char letter, const MExpression& value)
@@ -157,7 +150,7 @@ bool MLimitsDerivativeFormGenerator::Attempt()
             at.SetDisplayOption(AngleRadians);
             at.Simplify(MSimplifyMode::Standard);
             double value = 0;
-            fits = NumberOf(at, value) && std::fabs(value) > 1e-9;
+            fits = ValidNumberOfInRadians(at, value) && std::fabs(value) > 1e-9;
         }
         if (!fits)
             return false;
@@ -197,7 +190,7 @@ bool MLimitsDerivativeFormGenerator::Attempt()
         slope.SetDisplayOption(AngleRadians);
     m_answer = Simplified(c * slope);
     double value = 0;
-    if (!NumberOf(m_answer, value))
+    if (!ValidNumberOfInRadians(m_answer, value))
         return false;
     return std::fabs(value) <= (trig ? 4.0 : 7.0) && std::fabs(value) > 1e-12;
 }
@@ -234,7 +227,7 @@ bool MLimitsDerivativeFormGenerator::MakeQuestion(MExpQuestion& question, MTopic
             plane.xTickType = 3;
         } else {
             double value = 0;
-            derivative_form_generator::NumberOf(m_answer, value);
+            derivative_form_generator::ValidNumberOfInRadians(m_answer, value);
             const int n = int(std::trunc(value));
             plane.window[2] = n - 8;
             plane.window[3] = n + 8;
@@ -277,7 +270,7 @@ bool MLimitsDerivativeFormGenerator::NextWrongChoice(int, MMathList& candidate)
     }
     double value = 0;
     candidate.RemoveAll();
-    if (!derivative_form_generator::NumberOf(d, value) || !(value > -4 && value <= 4))
+    if (!derivative_form_generator::ValidNumberOfInRadians(d, value) || !(value > -4 && value <= 4))
         return true;
     // Whether it is stored or refused, the next choice counts its candidates afresh.
     m_candidates = 0;

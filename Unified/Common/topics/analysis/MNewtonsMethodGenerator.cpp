@@ -55,12 +55,6 @@ MTopicFieldTable MakeFields()
     return t;
 }
 
-bool ValueOf(const MExpression& e, double& v)
-{
-    v = 0;
-    return e.Evaluate(v, 0, 0) && std::isfinite(v);
-}
-
 MExpression SinOf(const MExpression& x)
 {
     MExpression r;
@@ -267,7 +261,7 @@ void MNewtonsMethodGenerator::ScanZeros(const MExpression& target, MSolutionSet&
             MExpression known;
             double value = 0;
             // The same zero, reached by Newton's method and rounded the other way.
-            if (zeros.GetValue(i, known) && ValueOf(known, value) && std::fabs(value - rounded) < 1.5 * kZeroRounding)
+            if (zeros.GetValue(i, known) && NumberOf(known, value) && std::fabs(value - rounded) < 1.5 * kZeroRounding)
                 return;
         }
         zeros.AddSolution(MExpression(rounded), 1);
@@ -322,7 +316,7 @@ bool MNewtonsMethodGenerator::ZerosFit(int kind, const MExpression& f) const
         MExpression z;
         m_zeros.GetValue(i, z);
         double at = 0, left = 0, right = 0;
-        if (!newtons_method_generator::ValueOf(z, at) || !m_target.Evaluate(left, letter, at - 0.001)
+        if (!NumberOf(z, at) || !m_target.Evaluate(left, letter, at - 0.001)
             || !m_target.Evaluate(right, letter, at + 0.001) || !(left * right < 0))
             return false;
     }
@@ -371,7 +365,7 @@ bool MNewtonsMethodGenerator::RunNewton(int kind)
             return false;
         guess.Simplify(MSimplifyMode::Standard);
         double value = 0;
-        if (!newtons_method_generator::ValueOf(guess, value))
+        if (!NumberOf(guess, value))
             return false;
         if (kind == RootKind && value < 0)
             continue;
@@ -381,7 +375,7 @@ bool MNewtonsMethodGenerator::RunNewton(int kind)
         if (known)
             continue;
         double zero = 0;
-        newtons_method_generator::ValueOf(z, zero);
+        NumberOf(z, zero);
         m_guesses.push_back(value);
         besideZero.push_back(zero);
     }
@@ -405,7 +399,7 @@ bool MNewtonsMethodGenerator::RunNewton(int kind)
             return false;
         if (approximate) {
             MExpression rounded(x);
-            if (!rounded.EvaluateAndRound(10000) || !newtons_method_generator::ValueOf(rounded, x))
+            if (!rounded.EvaluateAndRound(10000) || !NumberOf(rounded, x))
                 return false;
         }
         if (kind == RootKind && !(x > 0))

@@ -41,23 +41,11 @@ constexpr int kPairType = 908;
 // |f| at the point (or at 0 for horizontal tangents) stays within this.
 constexpr double kValueBound = 7.0;
 
-MExpression Pi()
-{
-    return MExpression(MTerm(1, 1, 1));
-}
-
 // The number of a constant (radians); false when it has none or it is not finite.
-bool NumberOf(const MExpression& e, double& value)
+// The number of a valid, legal and real constant; false (value untouched) for any other.
+bool RealNumberOf(const MExpression& e, double& value)
 {
-    MExpression copy(e);
-    if (copy.ContainsTrig())
-        copy.SetDisplayOption(AngleRadians);
-    double v = 0;
-    if (!copy.IsValid() || !copy.IsLegal() || copy.ContainsImaginary() || !copy.Evaluate(v, 0, 0)
-        || !std::isfinite(v))
-        return false;
-    value = v;
-    return true;
+    return e.IsValid() && e.IsLegal() && !e.ContainsImaginary() && NumberOfInRadiansIfTrig(e, value);
 }
 
 // m·x + b, b, m·x or 0, as the slope and intercept vanish.
@@ -286,7 +274,7 @@ bool MDifferentiationPowerRuleTangentGenerator::ValuesAt(const MExpression& p, M
     m = at(m_derivative, polynomialMode);
     y = at(m_f, polynomialMode);
     double mv = 0, yv = 0;
-    if (!tangent_generator::NumberOf(m, mv) || !tangent_generator::NumberOf(y, yv))
+    if (!tangent_generator::RealNumberOf(m, mv) || !tangent_generator::RealNumberOf(y, yv))
         return false;
     if (forLine && m.ContainsRoot() && m_family != QuadraticFamily && m_family != CubicFamily
         && m_family != ExponentialFamily && m_family != LogarithmFamily)
@@ -306,8 +294,8 @@ bool MDifferentiationPowerRuleTangentGenerator::ChoosePoint()
         MExpression p;
         switch (m_family) {
         case TrigonometricFamily:
-            if (!RandomMultipleOfPiInRange(Simplified(-tangent_generator::Pi()),
-                                           tangent_generator::Pi(), p))
+            if (!RandomMultipleOfPiInRange(Simplified(-Pi()),
+                                           Pi(), p))
                 return false;
             break;
         case ExponentialFamily:
@@ -322,7 +310,7 @@ bool MDifferentiationPowerRuleTangentGenerator::ChoosePoint()
         if (!ValuesAt(p, m, y, b, forLine))
             continue;
         double yv = 0;
-        if (!tangent_generator::NumberOf(y, yv) || std::fabs(yv) > tangent_generator::kValueBound)
+        if (!tangent_generator::RealNumberOf(y, yv) || std::fabs(yv) > tangent_generator::kValueBound)
             continue;
         m_a = p;
         m_m = m;
@@ -430,7 +418,7 @@ bool MDifferentiationPowerRuleTangentGenerator::MakeQuestion(MExpQuestion& quest
         }
         at0.Simplify(MSimplifyMode::Shortest);
         double v = 0;
-        sound = tangent_generator::NumberOf(at0, v) && std::fabs(v) <= tangent_generator::kValueBound;
+        sound = tangent_generator::RealNumberOf(at0, v) && std::fabs(v) <= tangent_generator::kValueBound;
     }
     if (!sound)
         WarnExhausted("the function");
@@ -451,9 +439,9 @@ bool MDifferentiationPowerRuleTangentGenerator::MakeQuestion(MExpQuestion& quest
         m_a = MExpression(0);
         if (m_family == TrigonometricFamily) {
             row.Add(MMathObject(";  ["));
-            row.Add(MMathObject(Simplified(-tangent_generator::Pi())));
+            row.Add(MMathObject(Simplified(-Pi())));
             row.Add(MMathObject(", "));
-            row.Add(MMathObject(tangent_generator::Pi()));
+            row.Add(MMathObject(Pi()));
             row.Add(MMathObject("]"));
         } else {
             PointsAtSolutions(&m_f, &m_derivative, &m_points, 0);
@@ -495,9 +483,9 @@ void MDifferentiationPowerRuleTangentGenerator::AttachTangentGraphs(MExpQuestion
     int x0 = 0, y0 = 0;
     if (!horizontal) {
         double av = 0, yv = 0;
-        if (tangent_generator::NumberOf(m_a, av))
+        if (tangent_generator::RealNumberOf(m_a, av))
             x0 = int(av);
-        if (tangent_generator::NumberOf(m_y, yv))
+        if (tangent_generator::RealNumberOf(m_y, yv))
             y0 = int(yv);
     }
     int window[4] = {-8, 8, -8, 8};
@@ -560,7 +548,7 @@ bool MDifferentiationPowerRuleTangentGenerator::NextWrongChoice(int counter, MMa
         for (int draw = 0; draw < RedrawBound() && !found; ++draw) {
             switch (m_family) {
             case TrigonometricFamily:
-                p = Simplified(MExpression(RandomInt(0, 8)) * tangent_generator::Pi() / MExpression(4),
+                p = Simplified(MExpression(RandomInt(0, 8)) * Pi() / MExpression(4),
                                MSimplifyMode::Shortest);
                 break;
             case ExponentialFamily:

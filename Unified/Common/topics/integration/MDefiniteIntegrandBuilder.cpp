@@ -25,11 +25,6 @@
 
 namespace definite_integrand_builder {
 
-MExpression Pi()
-{
-    return MExpression(MTerm(1, 1, 1));
-}
-
 // k·π/n, simplified.
 MExpression PiTimes(int k, int n)
 {

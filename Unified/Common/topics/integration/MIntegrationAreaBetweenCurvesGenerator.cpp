@@ -87,11 +87,6 @@ MExpression Trig(void (*make)(MExpression&, const MExpression&), const MExpressi
     return e;
 }
 
-bool NumberOf(const MExpression& e, double& value)
-{
-    return e.Evaluate(value, 0, 0) && std::isfinite(value);
-}
-
 // p − q, without a term for a curve that is the axis (a shown "− 0").
 MExpression Difference(const MExpression& p, const MExpression& q)
 {

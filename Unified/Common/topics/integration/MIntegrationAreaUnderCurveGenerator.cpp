@@ -61,11 +61,6 @@ MExpression Trig(void (*make)(MExpression&, const MExpression&), const MExpressi
     return e;
 }
 
-bool NumberOf(const MExpression& e, double& value)
-{
-    return e.Evaluate(value, 0, 0) && std::isfinite(value);
-}
-
 } // namespace integration_area_under_generator
 
 const MTopicFieldTable& MIntegrationAreaUnderCurveGenerator::Fields()

@@ -1,6 +1,7 @@
 // MIntegrationRevolutionGenerator: the question rows, the graph of the region and the graded quadrature.
 #include "MIntegrationRevolutionGenerator.h"
 
+#include "ExpressionValues.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"
@@ -32,18 +33,6 @@ void AddLine(MMathList& row, const char* letter, const MExpression& at)
 MIntegrationRevolutionGenerator::MIntegrationRevolutionGenerator(const MTopicFieldTable& table, int32_t kindCode)
     : MIntegrationAccumulationGenerator(table, kindCode)
 {
-}
-
-MExpression MIntegrationRevolutionGenerator::Pi()
-{
-    return MExpression(MTerm(1, 1, 1));
-}
-
-bool MIntegrationRevolutionGenerator::NumberOf(const MExpression& e, double& value)
-{
-    MExpression radians(e);
-    radians.SetDisplayOption(AngleRadians);
-    return radians.Evaluate(value, 0, 0) && std::isfinite(value);
 }
 
 // Panels halve towards each end down to 2^-40 of the width: a square or cube root meets its partner
@@ -129,7 +118,7 @@ bool MIntegrationRevolutionGenerator::IntegralNumber(const MRevolutionWork& w, c
                                                      double& value) const
 {
     double lo = 0, hi = 0;
-    return NumberOf(w.Low(), lo) && NumberOf(w.High(), hi) && lo < hi
+    return NumberOfInRadians(w.Low(), lo) && NumberOfInRadians(w.High(), hi) && lo < hi
            && GradedQuadrature(h, w.V().SoleVariable(), lo, hi, value);
 }
 

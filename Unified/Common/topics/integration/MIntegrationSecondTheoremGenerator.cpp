@@ -65,11 +65,6 @@ MTopicFieldTable MakeFields()
     return t;
 }
 
-MExpression Pi()
-{
-    return MExpression(MTerm(1, 1, 1));
-}
-
 // k·π/n, simplified.
 MExpression PiTimes(int k, int n)
 {

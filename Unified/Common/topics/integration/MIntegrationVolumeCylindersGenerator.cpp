@@ -139,7 +139,7 @@ bool MIntegrationVolumeCylindersGenerator::DrawRegion(MRevolutionWork& w, bool s
     w.volume.Simplify(MSimplifyMode::Divided);
     // The exact volume must agree with the set-up it answers.
     double quadrature = 0;
-    if (!w.volume.IsValid() || !NumberOf(w.volume, w.value) || !IntegralNumber(w, w.integrand, quadrature)
+    if (!w.volume.IsValid() || !NumberOfInRadians(w.volume, w.value) || !IntegralNumber(w, w.integrand, quadrature)
         || std::fabs(2 * PiValue * quadrature - w.value) > 1e-7 * std::max(1.0, std::fabs(w.value))) {
         MLogFile::Current()->log(2, "MIntegrationVolumeCylindersGenerator: region %d refused: volume %g, set-up %g",
                                  w.regionCode, w.value, 2 * PiValue * quadrature);
@@ -237,7 +237,7 @@ bool MIntegrationVolumeCylindersGenerator::NextWrongChoice(int counter, MMathLis
     if (!D.IsValid() || counter >= FallbackCounter || D.IsEqual(MExpression(0)))
         D = FallbackValue(4, 8, true);
     double number = 0;
-    if (!NumberOf(D, number) || !TakeChoiceValue(number))
+    if (!NumberOfInRadians(D, number) || !TakeChoiceValue(number))
         return true;
     candidate = AnswerRows(find, D);
     return true;

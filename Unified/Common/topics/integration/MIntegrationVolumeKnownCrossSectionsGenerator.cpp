@@ -94,11 +94,6 @@ void AddMath(MMathList& list, const MExpression& e)
     list.Add(MMathObject(e));
 }
 
-bool NumberOf(const MExpression& e, double& value)
-{
-    return e.Evaluate(value, 0, 0) && std::isfinite(value);
-}
-
 // The five-point Gauss-Legendre rule on [-1, 1]: exact for polynomials up to degree 9.
 const double kGaussNodes[3] = {0.0, 0.5384693101056831, 0.9061798459386640};
 const double kGaussWeights[3] = {0.5688888888888889, 0.4786286704993665, 0.2369268850561891};

@@ -150,7 +150,7 @@ bool MIntegrationVolumeWashersGenerator::DrawRegion(MRevolutionWork& w) const
         return false;
     // The exact volume must agree with the set-up it answers.
     double quadrature = 0;
-    if (!w.volume.IsValid() || !NumberOf(w.volume, w.value) || !IntegralNumber(w, w.integrand, quadrature)
+    if (!w.volume.IsValid() || !NumberOfInRadians(w.volume, w.value) || !IntegralNumber(w, w.integrand, quadrature)
         || std::fabs(PiValue * quadrature - w.value) > 1e-7 * std::max(1.0, std::fabs(w.value))) {
         MLogFile::Current()->log(2, "MIntegrationVolumeWashersGenerator: region %d refused: volume %g, set-up %g",
                                  w.regionCode, w.value, PiValue * quadrature);
@@ -248,7 +248,7 @@ bool MIntegrationVolumeWashersGenerator::NextWrongChoice(int counter, MMathList&
         D = FallbackValue(4, 8, true);
     }
     double number = 0;
-    if (reject || !NumberOf(D, number) || !TakeChoiceValue(number))
+    if (reject || !NumberOfInRadians(D, number) || !TakeChoiceValue(number))
         return true;
     const auto* setup = static_cast<const MVerticalList*>(m_setupRows.GetAt(0)->GetPrintable());
     candidate = FindRows(find, *setup, D);

@@ -53,8 +53,6 @@ MTopicFieldTable MakeHolesFields()
     return t;
 }
 
-using LimitsValues::NumberOf;
-using LimitsValues::Pi;
 using LimitsValues::Truncated;
 
 // n·x, written x for n = 1.
@@ -117,7 +115,7 @@ MExpression MLimitsAtHolesGenerator::MaybeHalved(int point) const
 
 bool MLimitsAtHolesGenerator::WithinBound(const MExpression& answer)
 {
-    const std::optional<double> v = limits_at_holes::NumberOf(answer);
+    const std::optional<double> v = NumberOf(answer);
     return v && std::fabs(*v) <= 7.0;
 }
 
@@ -209,7 +207,7 @@ bool MLimitsAtHolesGenerator::RationalQuestion(MLimitsWork& work)
     MExpression x = work.x;
     if (PercentChance(50)) {
         work.point = MaybeHalved(RandomNonzeroInXValueRange());
-        const double a = limits_at_holes::NumberOf(work.point).value_or(0);
+        const double a = NumberOf(work.point).value_or(0);
         for (int tries = 0; tries < RedrawBound(); ++tries) {
             const int b = RandomNonzeroInXValueRange();
             if (std::fabs(b - a) < 1e-9 || std::fabs(a - b) > 4)
@@ -319,13 +317,13 @@ void MLimitsAtHolesGenerator::TrigBeginnerQuestion(MLimitsWork& work)
     const MExpression& x = work.x;
     work.point = MExpression(0);
     m_form = RandomInt(0, 1);
-    const MExpression halfPi = limits_at_holes::Pi() / MExpression(2);
+    const MExpression halfPi = Pi() / MExpression(2);
     MExpression q;
     if (m_form == 0) {
         if (PercentChance(33))
             q = limits_at_holes::SinOf(x);
         else if (PercentChance(50))
-            q = limits_at_holes::CosOf((MExpression(3) * limits_at_holes::Pi()) / MExpression(2) + x);
+            q = limits_at_holes::CosOf((MExpression(3) * Pi()) / MExpression(2) + x);
         else
             q = limits_at_holes::CosOf(halfPi - x);
         work.answer = MExpression(1);
@@ -461,8 +459,8 @@ bool MLimitsAtHolesGenerator::TrigVeryHardQuestion(MLimitsWork& work)
 
 bool MLimitsAtHolesGenerator::SetWindow(MLimitsWork& work) const
 {
-    const std::optional<double> point = limits_at_holes::NumberOf(work.point);
-    const std::optional<double> answer = limits_at_holes::NumberOf(work.answer);
+    const std::optional<double> point = NumberOf(work.point);
+    const std::optional<double> answer = NumberOf(work.answer);
     if (!point || !answer)
         return false;
     const int p = limits_at_holes::Truncated(*point);
@@ -474,7 +472,7 @@ bool MLimitsAtHolesGenerator::SetWindow(MLimitsWork& work) const
     case KindPiecewise: {
         MExpression c;
         m_piecewise.Evaluate(work.point, work.x, c);
-        const std::optional<double> value = limits_at_holes::NumberOf(c);
+        const std::optional<double> value = NumberOf(c);
         if (!value)
             return false;
         const int middle = limits_at_holes::Truncated((*value + *answer) / 2);

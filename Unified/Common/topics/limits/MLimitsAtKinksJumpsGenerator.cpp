@@ -46,7 +46,6 @@ MTopicFieldTable MakeFields()
     return t;
 }
 
-using LimitsValues::NumberOf;
 using LimitsValues::Truncated;
 
 MExpression Half(const MExpression& e)

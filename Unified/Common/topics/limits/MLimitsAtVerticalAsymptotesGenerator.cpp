@@ -43,7 +43,6 @@ MTopicFieldTable MakeFields()
     return t;
 }
 
-using LimitsValues::NumberOf;
 using LimitsValues::Truncated;
 
 } // namespace MLimitsAtVerticalAsymptotesGeneratorFile
@@ -102,7 +101,7 @@ bool MLimitsAtVerticalAsymptotesGenerator::MakeBody(MLimitsWork& work)
         return false;
     work.point = a;
 
-    const int p = AsymptotesFile::Truncated(AsymptotesFile::NumberOf(a).value_or(0));
+    const int p = AsymptotesFile::Truncated(NumberOf(a).value_or(0));
     if (m_family == FamilyTrigonometric) {
         if (Flag(BlankGraphField))
             work.function.SetDisplayOption(AngleRadians);
@@ -113,7 +112,7 @@ bool MLimitsAtVerticalAsymptotesGenerator::MakeBody(MLimitsWork& work)
         work.xTickType = 3;
     } else {
         // Only structure 7 draws k; its horizontal asymptote y = k centres the window.
-        const int q = m_structure == 7 ? AsymptotesFile::Truncated(AsymptotesFile::NumberOf(m_secondPoint).value_or(0)) : 0;
+        const int q = m_structure == 7 ? AsymptotesFile::Truncated(NumberOf(m_secondPoint).value_or(0)) : 0;
         work.window[0] = p - 8;
         work.window[1] = p + 8;
         work.window[2] = q - 8;
@@ -142,7 +141,7 @@ bool MLimitsAtVerticalAsymptotesGenerator::TrigonometricFunction(MLimitsWork& wo
 bool MLimitsAtVerticalAsymptotesGenerator::RationalFunction(MLimitsWork& work, const MExpression& a)
 {
     const int r = XValueRange();
-    const double av = AsymptotesFile::NumberOf(a).value_or(0);
+    const double av = NumberOf(a).value_or(0);
     bool found = false;
     MExpression m;
     for (int tries = 0; tries < RedrawBound() && !found; ++tries) {

@@ -129,8 +129,8 @@ bool MLimitsBasicGenerator::MakeBody(MLimitsWork& work)
     work.direction = 0;
 
     // An answer without a value (kept by the bound above) centres the window on 0.
-    const int p = LimitsValues::Truncated(LimitsValues::NumberOf(a).value_or(0));
-    const int l = LimitsValues::Truncated(LimitsValues::NumberOf(work.answer).value_or(0));
+    const int p = LimitsValues::Truncated(NumberOf(a).value_or(0));
+    const int l = LimitsValues::Truncated(NumberOf(work.answer).value_or(0));
     if (m_kind == KindTrigonometric) {
         if (o.Int(BlankGraphField))
             work.function.SetDisplayOption(AngleRadians);
