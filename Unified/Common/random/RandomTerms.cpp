@@ -10,6 +10,7 @@
 #include "NumberHelpers.h"
 #include "RandomNumbers.h"
 
+#include <algorithm>
 #include <climits>
 #include <utility>
 
@@ -268,6 +269,26 @@ void RandomPowerTerm(int exponentKind, int coefficientKind, int exponentLow, int
         break;
     }
     *out = std::move(result);
+}
+
+int DrawnTermCount(int choice)
+{
+    return choice == 3 ? RandomInt(1, 3) : std::clamp(choice + 1, 1, 3);
+}
+
+int DrawTermsOfDistinctDegrees(MExpression* terms, int wanted, int attempts,
+                               const std::function<bool(int slot, MExpression& term)>& draw)
+{
+    int kept = 0;
+    for (int attempt = 0; kept < wanted && attempt < attempts; ++attempt) {
+        if (!draw(kept, terms[kept]))
+            break;
+        const bool repeats = (kept == 1 && HaveSameDegrees(terms[1], terms[0], '0', '0'))
+                             || (kept == 2 && AnyTwoOfThreeHaveSameDegrees(terms[2], terms[1], terms[0], '0', '0'));
+        if (!repeats)
+            ++kept;
+    }
+    return kept;
 }
 
 void WrapInOuterFunction(int kind, int low, int high, MExpression* inner, MExpression* base)

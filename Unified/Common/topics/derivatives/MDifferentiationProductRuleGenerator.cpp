@@ -129,15 +129,11 @@ MExpression MDifferentiationProductRuleGenerator::DrawTerm(int kind) const
 
 bool MDifferentiationProductRuleGenerator::DrawTerms(const int* kinds, int count, MExpression* terms) const
 {
-    int accepted = 0;
-    for (int attempt = 0; accepted < count && attempt < RedrawBound(); ++attempt) {
-        terms[accepted] = DrawTerm(kinds[accepted]);
-        const bool repeats = (accepted == 1 && HaveSameDegrees(terms[1], terms[0], '0', '0'))
-                             || (accepted == 2 && AnyTwoOfThreeHaveSameDegrees(terms[2], terms[1], terms[0], '0', '0'));
-        if (!repeats)
-            ++accepted;
-    }
-    return accepted == count;
+    auto draw = [&](int slot, MExpression& term) {
+        term = DrawTerm(kinds[slot]);
+        return true;
+    };
+    return DrawTermsOfDistinctDegrees(terms, count, RedrawBound(), draw) == count;
 }
 
 bool MDifferentiationProductRuleGenerator::DifferentiateParts()
