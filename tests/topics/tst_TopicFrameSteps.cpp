@@ -50,10 +50,6 @@ const MTopicFieldTable& ProbeFields()
         t.Add(TopicFlag("kindA", "IDC_CHECK_A", 1));
         t.Add(TopicFlag("kindB", "IDC_CHECK_B", 0));
         t.Add(TopicFlag("kindC", "IDC_CHECK_C", 0));
-        for (int i = 0; i < int(t.fields.size()); ++i) {
-            t.recordOrder.push_back(i);
-            t.exchangeOrder.push_back(i);
-        }
         return t;
     }();
     return table;

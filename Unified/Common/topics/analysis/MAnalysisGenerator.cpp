@@ -85,12 +85,8 @@ MTopicFieldTable MAnalysisGenerator::ExtremaFields(const char* topic, const char
     functionGraph.migrateFrom = BlankGraphField;
     t.Add(functionGraph);
     t.Add(TopicRadio(lastName, lastControl, lastCount, 0));
-    for (int i = QuestionTypeField; i <= TopicField; ++i)
-        t.exchangeOrder.push_back(i);
-    t.recordOrder = t.exchangeOrder;
     // The graph of the function came last, with version 2.
-    t.recordOrder.erase(t.recordOrder.begin() + FunctionGraphField);
-    t.recordOrder.push_back(FunctionGraphField);
+    t.recordOrder = t.MemoryOrderMoving(FunctionGraphField);
     return t;
 }
 

@@ -155,11 +155,6 @@ const MTopicFieldTable& MDiffAppCurveSketchingGenerator::Fields()
         t.Add(TopicHidden("spare", 0));
         t.Add(TopicFlag("findIntercepts", "IDC_CHECK_XY_INTERCEPTS", 1));
         t.Add(TopicFlag("findExtrema", "IDC_CHECK_EXTREMA", 1));
-        for (int i = QuestionTypeField; i <= FindExtremaField; ++i) {
-            t.recordOrder.push_back(i);
-            if (i != SpareField)
-                t.exchangeOrder.push_back(i);
-        }
         return t;
     }();
     return table;

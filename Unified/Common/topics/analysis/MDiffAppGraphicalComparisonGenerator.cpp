@@ -74,8 +74,6 @@ const MTopicFieldTable& MDiffAppGraphicalComparisonGenerator::Fields()
         t.Add(TopicRadio("complexity", "IDC_RADIO_0_FUNC_EASY", 3, 0));
         t.Add(TopicRadio("given", "IDC_RADIO_3_GIVEN_F", 3, 0));
         t.Add(TopicRadio("sketch", "IDC_RADIO_6_SKETCH_F", 3, 1));
-        t.recordOrder = {0, 1, 2, 3, 4};
-        t.exchangeOrder = {0, 1, 2, 3, 4};
         t.mend = graphical_comparison_generator::Mend;
         return t;
     }();

@@ -55,16 +55,15 @@ MTopicFieldTable MDiffAppMeanValueGenerator::MeanValueFields(const char* topic, 
     functionGraph.migrateFrom = BlankGraphField;
     t.Add(functionGraph);
     t.Add(TopicRadio("problemKind", "IDC_RADIO_FIND_C", 2, 0));
-    for (int i = QuestionTypeField; i <= ProblemKindField; ++i)
-        t.exchangeOrder.push_back(i);
     if (rolles) {
         // Version 2 writes the graph of the function again at the end and reads that place into a spare.
+        const std::vector<int> shown = t.MemoryOrder();
         MTopicField spare = TopicHidden("spare", 0);
         spare.sinceVersion = 2;
         t.Add(spare);
-        t.recordOrder = t.exchangeOrder;
+        t.recordOrder = shown;
         t.recordOrder.push_back(FunctionGraphField);
-        t.loadOrder = t.exchangeOrder;
+        t.loadOrder = shown;
         t.loadOrder.push_back(SpareField);
         t.belowOne = MTopicFieldTable::BelowOneReadsNothing;
     } else {

@@ -142,9 +142,6 @@ const MTopicFieldTable& MDiffAppOptimizationGenerator::Fields()
         t.Add(TopicFlag("illustration", "IDC_CHECK_SKETCH", 0));
         t.Add(TopicFlag("blankGraph", "IDC_CHECK_GRAPH", 0));
         t.Add(TopicRadio("complexity", "IDC_RADIO_EASY_PROBLEMS", 4, 0));
-        for (int i = TypeField; i <= ComplexityField; ++i)
-            t.recordOrder.push_back(i);
-        t.exchangeOrder = t.recordOrder;
         t.belowOne = MTopicFieldTable::BelowOneReadsAsOne;
         // The dialog leaves no illustration without the sketch box.
         t.mend = [](MTopicRecord& r) {

@@ -45,9 +45,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("cones", "IDC_CHECK_VOLUME_CONE", 0));
     t.Add(TopicFlag("rightTriangles", "IDC_CHECK_PYTHAGOREAN", 0));
     t.Add(TopicFlag("sameStructure", "IDC_CHECK_MORE2", 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
 }
 

@@ -49,9 +49,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("sketch", "IDC_CHECK_SKETCH", 0));
     t.Add(TopicFlag("setup", "IDC_CHECK_SETUP", 0));
     t.Add(TopicFlag("setup2", "IDC_CHECK_SETUP2", 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
 }
 

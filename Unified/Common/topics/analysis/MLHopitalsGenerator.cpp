@@ -54,12 +54,8 @@ MTopicFieldTable MakeFields()
     t.Add(TopicRadio("applications", "IDC_RADIO_ONE", 3, 0));
     t.Add(TopicRadio("canBeApplied", "IDC_RADIO_ALL_PROBLEMS", 2, 1));
     t.Add(TopicFlag("sameTechnique", "IDC_CHECK_MORE", 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.exchangeOrder.push_back(i);
     // The graph of the function came with version 2, stored last.
-    t.recordOrder = t.exchangeOrder;
-    t.recordOrder.erase(t.recordOrder.begin() + G::FunctionGraphField);
-    t.recordOrder.push_back(G::FunctionGraphField);
+    t.recordOrder = t.MemoryOrderMoving(G::FunctionGraphField);
     t.mend = MendRecord;
     return t;
 }

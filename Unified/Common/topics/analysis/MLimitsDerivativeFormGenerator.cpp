@@ -50,8 +50,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("ln", "IDC_CHECK_LN", 0));
     t.Add(TopicFlag("trig", "IDC_CHECK_TRIG", 0));
     t.Add(TopicFlag("obscure", "checkBoxObscure", 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.exchangeOrder.push_back(i);
     // The graph of the function is stored after the families.
     t.recordOrder = {G::QuestionTypeField, G::VaryLettersField, G::MultiplierRangeField, G::BlankGraphField,
                      G::PolynomialField,   G::QuarticQuinticField, G::RootField,           G::LnField,

@@ -49,9 +49,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicRadio("numZeros", "IDC_RADIO_ONE", 3, 0));
     t.Add(TopicRadio("provideGuess", "IDC_RADIO_YES_GUESS", 2, 0));
     t.Add(TopicRadio("iterate", "IDC_RADIO_TWO_TIMES", 3, 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
 }
 

@@ -36,9 +36,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("cotangent", "IDC_CHECK_COTANGENT", 0));
     t.Add(TopicFlag("positiveIntegerExponents", "IDC_CHECK_CHAIN_INT", 0));
     t.Add(TopicFlag("roots", "IDC_CHECK_CHAIN_NON_INT", 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
 }
 

@@ -52,9 +52,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("ruleQuotient", "IDC_CHECK_RULE_QUOTIENT", 0));
     t.Add(TopicFlag("ruleChainSquare", "IDC_CHECK_RULE_CHAIN", 0));
     t.Add(TopicFlag("ruleChainComposite", "IDC_CHECK_RULE_CHAIN2", 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     t.mend = MendRules;
     return t;
 }

@@ -50,9 +50,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("fullQuadratic", "IDC_CHECK_FULL_QUADRATIC", 0));
     t.Add(TopicFlag("squareRoot", "IDC_CHECK_ROOT", 0));
     t.Add(TopicFlag("rational", "IDC_CHECK_QUOTIENT", 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     t.mend = MendKinds;
     return t;
 }

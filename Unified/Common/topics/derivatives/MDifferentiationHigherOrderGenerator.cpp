@@ -43,9 +43,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicRadio("notation", "IDC_FORMATY", 3, 0));
     t.Add(TopicFlag("varyLetters", "IDC_CHECK_LETTERS", 0));
     t.Add(TopicFlag("otherExponents", "IDC_CHECK_EXP_OTHER", 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
 }
 

@@ -82,9 +82,6 @@ MTopicFieldTable MakeFields()
     find.sinceVersion = 2;
     find.migrateValue = 0;
     t.Add(find);
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     t.mend = MendBoxes;
     return t;
 }

@@ -60,8 +60,6 @@ const MTopicFieldTable& MDifferentiationInverseGenerator::Fields()
         atValue.sinceVersion = 2;
         atValue.migrateValue = 0;
         t.Add(atValue);
-        t.recordOrder = {QuestionTypeField, NumberSizeField, FunctionKindField, DirectionsKindField, FindAtValueField};
-        t.exchangeOrder = t.recordOrder;
         return t;
     }();
     return table;

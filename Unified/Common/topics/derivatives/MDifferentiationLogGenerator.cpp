@@ -34,9 +34,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicRadio("answers", "IDC_RADIO_UNSIMPLIFIED", 3, 0));
     t.Add(TopicCombo("exponentSize", "IDC_COMBO_EXP_SIZE", "5", {"5", "10"}));
     t.Add(TopicRadio("complexity", "IDC_RADIO_XX", 6, 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
 }
 

@@ -68,8 +68,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("coefRational", "IDC_CHECK_FRACT_COEF", 0));
     t.Add(TopicFlag("coefIrrational", "IDC_CHECK_IRR_COEF", 0));
     t.Add(TopicFlag("coefConstant", "IDC_CHECK_ABC_COEF", 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
     t.exchangeOrder = {G::QuestionTypeField,   G::CoefficientSizeField, G::ExponentSizeField, G::NumTermsField,
                        G::NotationField,       G::AnswersField,         G::ExpRadicalField,   G::ExpRationalField,
                        G::ExpNegativeField,    G::ExpDenominatorField,  G::VaryLettersField,  G::ExpPositiveField,

@@ -92,9 +92,6 @@ const MTopicFieldTable& MDifferentiationPowerRuleTangentGenerator::Fields()
         functionGraph.sinceVersion = 2;
         functionGraph.migrateFrom = BlankGraphField;
         t.Add(functionGraph);
-        for (int i = QuestionTypeField; i <= FunctionGraphField; ++i)
-            t.recordOrder.push_back(i);
-        t.exchangeOrder = t.recordOrder;
         return t;
     }();
     return table;

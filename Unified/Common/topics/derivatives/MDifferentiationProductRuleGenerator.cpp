@@ -54,9 +54,6 @@ MTopicFieldTable MDifferentiationProductRuleGenerator::RecordFields(const char* 
     t.Add(TopicRadio("answers", "IDC_RADIO_UNSIMPLIFIED", 3, 2));
     t.Add(TopicFlag("varyLetters", "IDC_CHECK_LETTERS", 0));
     t.Add(TopicFlag("differentTermTypes", "IDC_CHECK_EXP_OTHER", 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
 }
 

@@ -65,8 +65,6 @@ MTopicFieldTable MDifferentiationSecantsGenerator::MakeRatesFields(const char* t
     t.Add(TopicCombo("intervalSize", "IDC_COMBO_DELTA", intervalDefault, {"< .5", "< 1", "<= 3"}));
     t.recordOrder = {QuestionTypeField, NotationField,  VaryLettersField,   QuadraticField,   RationalField,
                      GraphField,        FindWhatField,  GraphFunctionField, IntervalSizeField};
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.exchangeOrder.push_back(i);
     t.mend = secants_generator::MendKinds;
     return t;
 }

@@ -49,9 +49,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicRadio("problemType", "radioButtonProblemGrowth", 3, 0));
     t.Add(TopicRadio("provide", "radioButtonProvideRateQuantity", 4, 0));
     t.Add(TopicRadio("determine", "radioButtonDetermineQuantity", 5, 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     t.mend = MendGrowthDecay;
     return t;
 }

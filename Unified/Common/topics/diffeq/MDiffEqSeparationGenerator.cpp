@@ -50,9 +50,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicRadio("solutionToFind", "IDC_RADIO_GENERAL", 3, 0));
     t.Add(TopicRadio("particularDomain", "IDC_RADIO_DOMAIN_REAL", 3, 0));
     t.Add(TopicRadio("absOrSquare", "IDC_RADIO_CHOOSE_NO", 3, 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
 }
 

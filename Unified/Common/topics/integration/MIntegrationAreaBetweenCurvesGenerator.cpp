@@ -56,9 +56,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("symmetry", "IDC_CHECK_SYMMETRY", 0));
     t.Add(D::BlankGraphField());
     t.Add(D::FunctionGraphField("IDC_CHECK_GRAPH_FUNCTION"));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
 }
 

@@ -54,9 +54,6 @@ MTopicFieldTable MakeFields()
     t.Add(MIntegrationDefiniteGenerator::BlankGraphField());
     t.Add(MIntegrationDefiniteGenerator::FunctionGraphField("IDC_CHECK_SHADE"));
     t.Add(TopicRadio("answers", "radioButtonAnswerOnly", 2, 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     t.mend = MendKinds;
     return t;
 }

@@ -42,9 +42,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicRadio("functionKind", "IDC_RADIO_ALGEBRAIC", 3, 0));
     t.Add(G::BlankGraphField());
     t.Add(G::FunctionGraphField("IDC_CHECK_GRAPH_FUNCTION"));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
 }
 

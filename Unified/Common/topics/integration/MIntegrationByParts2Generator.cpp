@@ -37,9 +37,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicRadio("provideUdv", "IDC_RADIO_UDV_GIVEN", 3, 0));
     t.Add(TopicRadio("applications", "IDC_RADIO_ONE_APP", 3, 0));
     t.Add(TopicRadio("additionalWork", "IDC_RADIO_NOT_TRICKY", 3, 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
 }
 

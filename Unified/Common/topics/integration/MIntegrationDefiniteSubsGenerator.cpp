@@ -36,9 +36,6 @@ MTopicFieldTable MakeFields()
     provideU.sinceVersion = 2;
     provideU.migrateValue = 1;
     t.Add(provideU);
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
 }
 

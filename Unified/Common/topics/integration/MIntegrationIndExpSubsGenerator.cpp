@@ -27,9 +27,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("otherBase", "IDC_CHECK_EXP_OTHER", 0));
     MIntegrationInnerFunction::AddKindFields(t);
     t.Add(MIntegrationGenerator::ProvideUField());
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
 }
 

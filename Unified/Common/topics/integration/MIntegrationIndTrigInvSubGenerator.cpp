@@ -26,9 +26,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("inverseSecant", "IDC_CHECK_INVERSE_SECANT", 1));
     MIntegrationInnerFunction::AddKindFields(t);
     t.Add(MIntegrationGenerator::ProvideUField());
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
 }
 

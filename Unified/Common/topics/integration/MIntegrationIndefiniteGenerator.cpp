@@ -58,8 +58,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("rationalExponents", "IDC_CHECK_FRACTIONAL_EXPONENTS", 0));
     t.Add(TopicFlag("denominatorExponents", "IDC_CHECK_FRACTIONAL_TERMS", 0));
     t.Add(TopicRadio("rewriting", "IDC_RADIO_NONE", 3, 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
     t.exchangeOrder = {G::QuestionTypeField, G::NumberSizeField, G::NumTermsField,     G::RadicalField,
                        G::RationalField,     G::NegativeField,   G::DenominatorField, G::VaryLettersField,
                        G::PositiveField,     G::RewritingField};

@@ -55,12 +55,7 @@ MTopicFieldTable MakeFields()
     function.migrateFrom = G::BlankGraphField;
     t.Add(function);
     t.Add(TopicHidden("reserved", 0));
-    for (int i = 0; i < G::FunctionGraphField; ++i)
-        t.recordOrder.push_back(i);
-    t.recordOrder.push_back(G::ReservedField);
-    t.recordOrder.push_back(G::FunctionGraphField);
-    for (int i = 0; i <= G::FunctionGraphField; ++i)
-        t.exchangeOrder.push_back(i);
+    t.recordOrder = t.MemoryOrderMoving(G::FunctionGraphField);
     t.mend = MendKinds;
     return t;
 }

@@ -71,10 +71,6 @@ const MTopicFieldTable& MIntegrationMotionLineGenerator::Fields()
         t.Add(TopicFlag("velocityFunction", "IDC_CHECK_VELOCITY_FUNCTION", 0));
         t.Add(TopicFlag("displacement", "IDC_CHECK_DISPLACEMENT", 0));
         t.Add(TopicFlag("distance", "IDC_CHECK_DISTANCE", 0));
-        for (int i = 0; i < int(t.fields.size()); ++i) {
-            t.recordOrder.push_back(i);
-            t.exchangeOrder.push_back(i);
-        }
         t.mend = motion_revisited_generator::Mend;
         return t;
     }();

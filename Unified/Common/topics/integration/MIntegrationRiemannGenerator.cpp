@@ -41,9 +41,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("rational", "IDC_CHECK_RATIONAL", 0));
     t.Add(G::BlankGraphField());
     t.Add(G::FunctionGraphField("IDC_CHECK_SHADE"));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
 }
 

@@ -43,9 +43,6 @@ MTopicFieldTable MakeFields()
     t.Add(G::BlankGraphField());
     t.Add(G::FunctionGraphField("IDC_CHECK_SHADE"));
     t.Add(TopicFlag("allowNegative", "IDC_CHECK_NEGATIVE", 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
 }
 

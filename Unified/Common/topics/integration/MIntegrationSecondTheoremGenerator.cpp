@@ -58,9 +58,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("exponential", "IDC_CHECK_EXPONENTIAL", 0));
     t.Add(TopicRadio("notation", "IDC_FORMATY", 2, 1));
     t.Add(TopicFlag("graph", "IDC_CHECK_GRAPH", 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     t.mend = MendKinds;
     return t;
 }

@@ -36,8 +36,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicRadio("substitution", "IDC_RADIO_STRAIGHTFORWARD", 3, 0));
     MIntegrationInnerFunction::AddKindFields(t);
     t.Add(MIntegrationGenerator::ProvideUField());
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
     t.exchangeOrder = {G::QuestionTypeField,   G::NumberSizeField,  G::RadicalField,       G::RationalField,
                        G::NegativeField,       G::DenominatorField, G::VaryLettersField,   G::PositiveField,
                        G::SubstitutionField,   G::PolynomialUField, G::TrigonometricUField, G::LogarithmicUField,

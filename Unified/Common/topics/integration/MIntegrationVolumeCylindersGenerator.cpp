@@ -35,9 +35,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicRadio("solve", "IDC_RADIO_SOLVE_NO", 3, 0));
     t.Add(D::BlankGraphField());
     t.Add(D::FunctionGraphField("IDC_CHECK_GRAPH_FUNCTION"));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
 }
 

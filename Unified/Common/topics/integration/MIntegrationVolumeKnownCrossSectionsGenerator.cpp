@@ -49,9 +49,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("crossIsoscelesHyp", "checkBox_CrossIsoscelesHyp", 0));
     t.Add(TopicFlag("crossIsoscelesLeg", "checkBox_CrossIsoscelesLeg", 0));
     t.Add(TopicRadio("perpendicularTo", "radioButtonXAxis", 3, 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
 }
 

@@ -48,8 +48,6 @@ MTopicFieldTable MakeHolesFields()
                      G::PiecewiseFunctionsField, G::RationalFunctionsField,  G::RadicalQuotientsField,
                      G::ComplexFractionsField,   G::TrigBeginnerField,       G::TrigHardField,
                      G::TrigVeryHardField,       G::FunctionGraphField};
-    for (int field = G::QuestionTypeField; field <= G::TrigVeryHardField; ++field)
-        t.exchangeOrder.push_back(field);
     return t;
 }
 

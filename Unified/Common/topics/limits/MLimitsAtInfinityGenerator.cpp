@@ -40,13 +40,7 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("trigToInfinity", "IDC_CHECK_TRIG_I", 0));
     t.Add(TopicFlag("trigOscillating", "IDC_CHECK_TRIG_O", 0));
     // The record keeps the function graph last; the exchange takes it after the blank graph.
-    t.recordOrder = {G::QuestionTypeField, G::VaryLettersField, G::BlankGraphField};
-    t.exchangeOrder = {G::QuestionTypeField, G::VaryLettersField, G::BlankGraphField, G::FunctionGraphField};
-    for (int field = G::RationalWithLimitField; field <= G::TrigOscillatingField; ++field) {
-        t.recordOrder.push_back(field);
-        t.exchangeOrder.push_back(field);
-    }
-    t.recordOrder.push_back(G::FunctionGraphField);
+    t.recordOrder = t.MemoryOrderMoving(G::FunctionGraphField);
     return t;
 }
 
