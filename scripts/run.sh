@@ -16,4 +16,4 @@ if [ ! "$stamp" -nt scripts/run.sh ]; then
     touch "$stamp"
 fi
 cmake --build build-run -j"$(nproc)" --target worksheets
-exec build-run/app/worksheets "${args[@]}"
+exec build-run/program/worksheets "${args[@]}"

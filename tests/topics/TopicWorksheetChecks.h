@@ -4,6 +4,7 @@
 #pragma once
 
 #include "TopicChecks.h"
+#include "TopicClassRows.h"
 #include "TopicClasses.h"
 
 #include "ClassRegistry.h"
@@ -27,20 +28,6 @@
 #include <memory>
 
 namespace TopicWorksheetChecks {
-
-// The program the worksheet belongs to, installed for a test class's lifetime.
-inline void EnterProgram(ProgramInfo& info)
-{
-    info.m_productName = "Fictional Sheets";
-    info.m_productNameTr = "Fictional Sheets";
-    ProgramInfo::SetCurrent(&info);
-    RegisterTopicClasses();
-}
-
-inline void LeaveProgram()
-{
-    ProgramInfo::SetCurrent(nullptr);
-}
 
 // What one topic's worksheet run is made of.
 struct WorksheetRun

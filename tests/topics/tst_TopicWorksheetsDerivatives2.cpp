@@ -11,8 +11,8 @@ class TestTopicWorksheetsDerivatives2 : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { TopicWorksheetChecks::EnterProgram(m_info); }
-    void cleanupTestCase() { TopicWorksheetChecks::LeaveProgram(); }
+    void initTestCase() { EnterTopicProgram(m_info); }
+    void cleanupTestCase() { LeaveTopicProgram(); }
     void init() { MPreferences::Current()->SetDefaults(); }
 
     void presetSetsJoinTheWorksheetAndReopen_data() { AddChapterRows("derivatives", 1, 2); }

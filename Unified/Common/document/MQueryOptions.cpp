@@ -5,6 +5,7 @@
 #include "MPreviewWidget.h"
 #include "MQuestion.h"
 #include "MQuestionWidget.h"
+#include "MTypesetDirections.h"
 #include "MWaitCursor.h"
 
 #include <QtCore/QCoreApplication>
@@ -69,6 +70,7 @@ MQueryOptions::MQueryOptions(QWidget* parent)
     , m_cancelButton(nullptr)
     , m_moreExamples(nullptr)
     , m_directionsEdit(nullptr)
+    , m_typesetDirections(nullptr)
     , m_preview(nullptr)
     , m_firstFillDone(false)
     , m_refreshing(false)
@@ -103,8 +105,10 @@ void MQueryOptions::connectStandardControls()
         connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     if (m_addContinueButton)
         connect(m_addContinueButton, &QPushButton::clicked, this, &MQueryOptions::addAndContinue);
-    if (m_directionsEdit)
+    if (m_directionsEdit) {
         connect(m_directionsEdit, &QLineEdit::textChanged, this, &MQueryOptions::onDirectionsChanged);
+        m_typesetDirections = new MTypesetDirections(m_directionsEdit);
+    }
     if (m_quantityEdit) {
         connect(m_quantityEdit, &QLineEdit::textChanged, this, &MQueryOptions::onQuantityChanged);
         m_quantityEdit->setValidator(new QIntValidator(0, 99, m_quantityEdit));
@@ -134,6 +138,7 @@ void MQueryOptions::connectStandardControls()
     if (auto* area = Child<QScrollArea>(this, "preview")) {
         area->setWidgetResizable(true);
         area->setWidget(m_preview);
+        m_preview->fitWidthTo(area->viewport());
     } else {
         // A form without its preview area still owns the preview, out of sight.
         qWarning("%s: the form has no \"preview\" area", metaObject()->className());
@@ -323,6 +328,8 @@ void MQueryOptions::updateExamples()
         else if (m_generator)
             m_directionsEdit->setText(m_generator->GetDefaultDirections().ToQString());
         m_directionsEdit->deselect();
+        // The markup, when the line is edited, from its beginning.
+        m_directionsEdit->setCursorPosition(0);
     }
 }
 
@@ -352,12 +359,16 @@ void MQueryOptions::onDirectionsChanged(const QString& text)
     const CString standard = m_generator ? m_generator->GetDefaultDirections() : CString();
     m_useCustomDirections = typed != standard;
     QString style;
+    QColor background;
     if (m_useCustomDirections) {
         m_customDirections = typed;
-        style = QStringLiteral("QLineEdit{background:") + QColor(255, 250, 224).name() + ";}";
+        background = QColor(255, 250, 224);
+        style = QStringLiteral("QLineEdit{background:") + background.name() + ";}";
     }
     if (m_directionsEdit)
         m_directionsEdit->setStyleSheet(style);
+    if (m_typesetDirections)
+        m_typesetDirections->setBackground(background);
 }
 
 void MQueryOptions::optionsChanged()

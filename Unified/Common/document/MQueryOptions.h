@@ -11,6 +11,7 @@
 class MGenerator;
 class MPreviewWidget;
 class MQuestion;
+class MTypesetDirections;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -44,6 +45,8 @@ public:
     int GetSampleCount() const { return m_sampleCount; }
     MQuestion* GetSample(int index) const;
     MPreviewWidget* GetPreview() const { return m_preview; }
+    // What covers the directions line while it is not edited; null without the line.
+    MTypesetDirections* GetTypesetDirections() const { return m_typesetDirections; }
 
     // ---- Virtual operations after UpdateData and DoDataExchange
     // Run once, after the first sample fill.
@@ -88,6 +91,7 @@ public:
     QPushButton* m_cancelButton;
     QLabel* m_moreExamples;
     QLineEdit* m_directionsEdit;
+    MTypesetDirections* m_typesetDirections;
     MPreviewWidget* m_preview;
     bool m_firstFillDone;
 

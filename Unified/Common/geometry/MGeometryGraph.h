@@ -123,6 +123,14 @@ public:
     // The dashed line x = c (or y = c) across the window with a rotation symbol; null outside.
     MLineSegment* AddVerticalRotationAxis(double c, double size);
     MLineSegment* AddHorizontalRotationAxis(double c, double size);
+    // Once everything is drawn (MGeometryGraphLabelRoom.cpp), on a plane or a shape copied from one: every
+    // tick label and axis name that a mark of the plane, or of the overlay drawn over it, runs into (an arrowhead, an asymptote, a slope mark,
+    // an axis of rotation, a point: anything but the curves' own lines, the axes, the grid and shading)
+    // moves to the nearest clear place beside its tick or the axis's end, clear of the curves too where
+    // it can; the tick labels of an axis that find no room there all go beyond the drawing's left or
+    // bottom edge, and one that is still covered is left out. The figure around the plane (a frame, the
+    // other planes beside it) counts as well. Returns how many labels moved or went.
+    static int KeepAxisLabelsClear(MShape& plane, MShape* overlay = nullptr, MShape* around = nullptr);
 
     // ---- Curves (MGeometryGraphCurves.cpp)
     // A hole marker at the pair's value; null when a coordinate does not evaluate or lies outside.

@@ -55,8 +55,8 @@ class TestDiffEqWorksheet : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { TopicWorksheetChecks::EnterProgram(m_info); }
-    void cleanupTestCase() { TopicWorksheetChecks::LeaveProgram(); }
+    void initTestCase() { EnterTopicProgram(m_info); }
+    void cleanupTestCase() { LeaveTopicProgram(); }
     void init() { MPreferences::Current()->SetDefaults(); }
 
     void presetSetsJoinTheWorksheetAndReopen_data();

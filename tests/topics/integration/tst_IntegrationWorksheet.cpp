@@ -29,12 +29,12 @@ private:
 
 void TestIntegrationWorksheet::initTestCase()
 {
-    TopicWorksheetChecks::EnterProgram(m_info);
+    EnterTopicProgram(m_info);
 }
 
 void TestIntegrationWorksheet::cleanupTestCase()
 {
-    TopicWorksheetChecks::LeaveProgram();
+    LeaveTopicProgram();
 }
 
 void TestIntegrationWorksheet::init()

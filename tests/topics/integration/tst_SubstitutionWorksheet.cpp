@@ -16,8 +16,8 @@ class TestSubstitutionWorksheet : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { TopicWorksheetChecks::EnterProgram(m_info); }
-    void cleanupTestCase() { TopicWorksheetChecks::LeaveProgram(); }
+    void initTestCase() { EnterTopicProgram(m_info); }
+    void cleanupTestCase() { LeaveTopicProgram(); }
     void init() { MPreferences::Current()->SetDefaults(); }
 
     void presetSetsJoinTheWorksheetAndReopen_data();

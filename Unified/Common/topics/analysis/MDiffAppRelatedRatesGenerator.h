@@ -121,7 +121,8 @@ private:
     static std::vector<int32_t> ScenarioCodes(int shape, bool solve, bool negative);
     // The flags and the shape of this question.
     void DrawFlagsAndShape(MRelatedRatesProblem& p) const;
-    // Squares to cones: letters, relation, numbers and the word problem.
+    // Squares to cones: letters, relation and numbers, then the word problem: its code, units and
+    // question row (MDiffAppRelatedRatesGeneratorScenarios.cpp).
     void BuildShape(MRelatedRatesProblem& p) const;
     void WriteScenario(MRelatedRatesProblem& p) const;
     // The ladder, lamppost and rocket problems.

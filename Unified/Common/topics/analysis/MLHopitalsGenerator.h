@@ -79,11 +79,9 @@ protected:
 
 private:
     int DrawCode() const;
-    // The cannot-apply test of a template that has a variant.
-    bool TryCannotApply() const;
-    // The templates; false when a bounded redraw ran out.
-    bool RatioTemplate(MLHopitalProblem& p) const;
-    void OtherFormTemplate(MLHopitalProblem& p) const;
+    // The template of the problem's code (MLHopitalsGeneratorTemplates.cpp); false when a bounded redraw
+    // ran out.
+    bool BuildProblem(MLHopitalProblem& p) const;
     void AttachProblemGraph(MExpQuestion& question);
 
     MExpression m_variable;

@@ -520,8 +520,10 @@ MQuestion* MLimitsAtHolesGenerator::CreateQuestion()
     const int kind = m_kindNumber;
     if (Options().Int(BlankGraphField) && LastGraph() && !question->IsInvalid()
         && (kind == KindTrigHard || kind == KindTrigVeryHard || kind == KindRadicalAtSquare)) {
-        if (auto* q = dynamic_cast<MExpQuestion*>(question))
+        if (auto* q = dynamic_cast<MExpQuestion*>(question)) {
             RebuildGraphWithFreeScales(q);
+            q->KeepAxisLabelsClear();
+        }
     }
     return question;
 }
