@@ -69,6 +69,16 @@ const MTopicRecord& MTopicGenerator::Options() const
     return m_settings;
 }
 
+int MTopicGenerator::FieldNamed(const char* name) const
+{
+    return m_settings.Table().Find(name);
+}
+
+int32_t MTopicGenerator::Flag(int field) const
+{
+    return field >= 0 ? Options().Int(field) : 0;
+}
+
 void MTopicGenerator::AttachTopicOptions(MTopicOptions* dialog)
 {
     SetOptionDialog(dialog);

@@ -106,6 +106,10 @@ protected:
     virtual bool NextWrongChoice(int counter, MMathList& candidate) = 0;
 
     // ---- Steps topics call
+    // The number of the field of that name (-1 when the table lacks it), and its value in the options in
+    // force (0 for -1): a frame shared by topics whose tables differ finds its fields so.
+    int FieldNamed(const char* name) const;
+    int32_t Flag(int field) const;
     // Keeps the dialog (made with the main window as parent) and points it back at this set.
     void AttachTopicOptions(MTopicOptions* dialog);
     // The notation of a question from a notation field's value: 1 function notation, 2 either at 50 %,

@@ -61,16 +61,6 @@ MTopicField MIntegrationDefiniteGenerator::FunctionGraphField(const char* contro
     return TopicFlag("functionGraph", control, 0);
 }
 
-int MIntegrationDefiniteGenerator::FieldNamed(const char* name) const
-{
-    return m_settings.Table().Find(name);
-}
-
-int32_t MIntegrationDefiniteGenerator::Flag(int field) const
-{
-    return field >= 0 ? Options().Int(field) : 0;
-}
-
 MMathList MIntegrationDefiniteGenerator::ValueRow(const MExpression& value)
 {
     return FormatRoundedAnswer(value, 1000, false);

@@ -47,9 +47,6 @@ public:
     static bool SameNumber(double a, double b);
 
 protected:
-    // A field of the options in force by name (-1 when the table lacks it), and its value (0 then).
-    int FieldNamed(const char* name) const;
-    int32_t Flag(int field) const;
     // "Provide a blank graph" is in force; the drawing goes on the question's plane.
     bool HasGraph() const { return Flag(m_blankGraphField) != 0; }
     bool DrawingOnQuestion() const { return Flag(m_functionGraphField) != 0; }

@@ -76,16 +76,6 @@ MTopicField MIntegrationGenerator::ProvideUField()
     return TopicFlag("provideU", "IDC_CHECK_PROVIDE_U", 0);
 }
 
-int MIntegrationGenerator::FieldNamed(const char* name) const
-{
-    return m_settings.Table().Find(name);
-}
-
-int32_t MIntegrationGenerator::Flag(int field) const
-{
-    return field >= 0 ? Options().Int(field) : 0;
-}
-
 int MIntegrationGenerator::NumberSize() const
 {
     const int n = m_sizeField >= 0 ? int(Options().LeadingNumber(m_sizeField)) : 0;

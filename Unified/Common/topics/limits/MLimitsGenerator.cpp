@@ -58,16 +58,6 @@ std::vector<CString> MLimitsGenerator::UsualRanges()
     return {"2", "3", "4", "5", "7"};
 }
 
-int MLimitsGenerator::FieldNamed(const char* name) const
-{
-    return m_settings.Table().Find(name);
-}
-
-int32_t MLimitsGenerator::Flag(int field) const
-{
-    return field >= 0 ? Options().Int(field) : 0;
-}
-
 int MLimitsGenerator::XValueRange() const
 {
     // A text that names no number (an empty combo, a damaged record) would make R = 0, and the
