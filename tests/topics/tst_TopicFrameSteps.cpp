@@ -89,12 +89,12 @@ class FrameProbeGenerator : public MTopicGenerator
 {
 public:
     FrameProbeGenerator()
-        : MTopicGenerator(ProbeFields(), 999)
+        : MTopicGenerator(ProbeFields(), 999, "Probe - Steps")
     {
         AttachTopicOptions(new FrameProbeOptions);
     }
 
-    CString BuildDirections() override { return ApplyDirections("Probe each function...  ", "Probe - Steps"); }
+    CString BuildDirections() override { return ApplyDirections("Probe each function...  ", Title()); }
 
     MExpression m_answer{CString("2x + 2")};
     std::vector<CString> m_candidates{"3x", "4x", "5x", "6x"};

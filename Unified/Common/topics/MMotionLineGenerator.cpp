@@ -42,9 +42,9 @@ void Finish(MMathList& row, MVerticalList& rows)
 
 } // namespace motion_line_shared
 
-MMotionLineGenerator::MMotionLineGenerator(const MTopicFieldTable& table, int32_t kindCode,
+MMotionLineGenerator::MMotionLineGenerator(const MTopicFieldTable& table, int32_t kindCode, const char* title,
                                            const MMotionLineFields& fields)
-    : MTopicGenerator(table, kindCode)
+    : MTopicGenerator(table, kindCode, title)
     , m_fields(fields)
     , m_t(CString("t"))
     , m_time(2)
@@ -346,10 +346,10 @@ void MMotionLineGenerator::AttachPlanes(MExpQuestion& question, const Plane (&pl
             continue;
         MGeometryGraph* plane = NewPlane(p.letter, p.E, true);
         if (p.given && withGiven) {
-            plane->GraphFunction(*p.f, 0xAA0000, 0xFF0000, 1, 0, 0, 0, 0.01, nullptr);
+            plane->GraphFunction(*p.f, kQuestionColour, kQuestionMarkColour, 1, 0, 0, 0, 0.01, nullptr);
         } else {
             MGeometryGraph* curve = NewPlane(p.letter, p.E, false);
-            curve->GraphFunction(*p.f, 0x0505F0, 0x0000FF, 1, 0, 0, 0, 0.01, nullptr);
+            curve->GraphFunction(*p.f, kAnswerColour, kAnswerMarkColour, 1, 0, 0, 0, 0.01, nullptr);
             curve->Move(offset, 0);
             overlay->Add(curve);
         }

@@ -58,7 +58,8 @@ protected:
         const MExpression* f;
     };
 
-    MMotionLineGenerator(const MTopicFieldTable& table, int32_t kindCode, const MMotionLineFields& fields);
+    MMotionLineGenerator(const MTopicFieldTable& table, int32_t kindCode, const char* title,
+                         const MMotionLineFields& fields);
 
     static MExpression Derivative(const MExpression& f);
     // Only finite lists of times are read; a set of every real (the zeros of a constant 0) holds no time.

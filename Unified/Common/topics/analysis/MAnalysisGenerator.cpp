@@ -58,10 +58,9 @@ MMathList PointRow(const MMathList& points, const CString& none, const CString& 
 } // namespace analysis_generator
 
 MAnalysisGenerator::MAnalysisGenerator(const MTopicFieldTable& table, int32_t kindCode, const char* title)
-    : MTopicGenerator(table, kindCode)
+    : MTopicGenerator(table, kindCode, title)
     , m_variable("x")
     , m_letter("y")
-    , m_title(title)
 {
 }
 

@@ -52,8 +52,6 @@ public:
 
     MAnalysisGenerator(const MTopicFieldTable& table, int32_t kindCode, const char* title);
 
-    const char* Title() const { return m_title; }
-
     // The record of an extrema topic: the fields above, the topic's last field (a radio group of
     // lastCount buttons), stored with the last field before the graph of the function, which came with
     // version 2 and takes the blank graph's value from a version-1 record.
@@ -99,7 +97,4 @@ protected:
     CString m_letter;
     bool m_functionNotation = false;
     int32_t m_family = kFamilyBase;
-
-private:
-    const char* m_title;
 };

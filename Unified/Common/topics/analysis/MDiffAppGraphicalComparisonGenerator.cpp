@@ -91,7 +91,7 @@ CString MDiffAppGraphicalComparisonGenerator::Label(int index)
 }
 
 MDiffAppGraphicalComparisonGenerator::MDiffAppGraphicalComparisonGenerator()
-    : MTopicGenerator(Fields(), graphical_comparison_generator::kSignatureKind)
+    : MTopicGenerator(Fields(), graphical_comparison_generator::kSignatureKind, TitleText())
     , m_x("x")
 {
     AttachTopicOptions(new MDiffAppGraphicalComparisonOptions(MainWindowForDialogs()));
@@ -201,8 +201,8 @@ namespace graphical_comparison_generator {
 
 void DrawCurve(MGeometryGraph& plane, const MExpression& g, bool red, bool holeMarks)
 {
-    plane.GraphFunction(g, red ? 0x0505F0 : 0xAA0000, red ? 0x0000FF : 0xFF0000, 1, holeMarks ? 1 : 0, 0, 0, 0.01,
-                        nullptr);
+    plane.GraphFunction(g, MTopicGenerator::CurveColour(red), MTopicGenerator::MarkColour(red), 1, holeMarks ? 1 : 0,
+                        0, 0, 0.01, nullptr);
 }
 
 } // namespace graphical_comparison_generator

@@ -167,7 +167,7 @@ const char* MDiffAppMotionLineGenerator::TitleText()
 }
 
 MDiffAppMotionLineGenerator::MDiffAppMotionLineGenerator()
-    : MMotionLineGenerator(Fields(), motion_line_generator::kSignatureKind,
+    : MMotionLineGenerator(Fields(), motion_line_generator::kSignatureKind, TitleText(),
                            {QuadraticField, CubicField, QuarticField, FindWhenField, PositionAtField,
                             VelocityAtField, SpeedAtField, AccelerationAtField, DisplacementField, DistanceField,
                             GivenGraphField})

@@ -33,8 +33,6 @@ using G = MDiffAppOptimizationGenerator;
 
 constexpr double kProbe = 0.1;
 constexpr int32_t kGrey = 0x969696;
-constexpr int32_t kAnswerCurve = 0x0505F0;
-constexpr int32_t kAnswerMarks = 0x0000FF;
 // Window numbers beyond this are no window a page can show; they are refused before any conversion.
 constexpr double kWindowLimit = 1.0e9;
 // The fallback wrong choice from this variant on.
@@ -413,14 +411,14 @@ bool MDiffAppOptimizationGenerator::AttachFigures(MExpQuestion& question, const 
 
         answerGraph = new MGeometryGraph(CString());
         answerGraph->SetWindow(w[0], w[1], w[2], w[3], kBoxSide, kBoxSide);
-        answerGraph->GraphFunction(p.function, kAnswerCurve, kAnswerMarks, 1, 50, 0, 0, 0.0, nullptr);
+        answerGraph->GraphFunction(p.function, kAnswerColour, kAnswerMarkColour, 1, 50, 0, 0, 0.0, nullptr);
         const CString x(p.independent.SoleVariable());
         answerGraph->SetXAxisName(x);
         answerGraph->SetYAxisName(CString(p.dependent.SoleVariable()) + " ( if " + x
                                   + p.independentDefinition.ToPlainText() + " )");
         answerGraph->BuildAxes(true, false, false, true, MGeometryGraph::TickNumbers, MGeometryGraph::TickNumbers,
                                false);
-        answerGraph->SetColour(kAnswerCurve, MShape::NoKeptColour, true);
+        answerGraph->SetColour(kAnswerColour, MShape::NoKeptColour, true);
         // The blank graph under it draws the axes: only their names stay here.
         for (const char* name : {"X-Axis", "Y-Axis", "X-Axis Group Point 1 Arrow", "Y-Axis Group Point 1 Arrow",
                                  "X-Axis Group Point 2 Arrow", "Y-Axis Group Point 2 Arrow"}) {

@@ -138,7 +138,7 @@ const char* MDiffAppRelatedRatesGenerator::DirectionsText()
 }
 
 MDiffAppRelatedRatesGenerator::MDiffAppRelatedRatesGenerator()
-    : MTopicGenerator(Fields(), kKindCode)
+    : MTopicGenerator(Fields(), kKindCode, TitleText())
 {
     AttachTopicOptions(new MDiffAppRelatedRatesOptions(MainWindowForDialogs()));
 }

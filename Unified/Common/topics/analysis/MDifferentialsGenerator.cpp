@@ -39,8 +39,6 @@ namespace differentials_generator {
 
 using G = MDifferentialsGenerator;
 
-const int32_t MarkRed = 0x0505F0;
-
 MTopicFieldTable MakeFields()
 {
     MTopicFieldTable t{"MDifferentialsGenerator", 1, {}, {}, {}};
@@ -139,7 +137,7 @@ const char* MDifferentialsGenerator::TitleText()
 }
 
 MDifferentialsGenerator::MDifferentialsGenerator()
-    : MTopicGenerator(Fields(), 656)
+    : MTopicGenerator(Fields(), 656, TitleText())
     , m_variable("x")
 {
     AttachTopicOptions(new MDifferentialsOptions(MainWindowForDialogs()));
@@ -316,8 +314,8 @@ bool MDifferentialsGenerator::BuildSketch(MGeometryGraph*& questionFigure, MGeom
         figure->BuildAxes(true, false, false, true, 1, 1, false);
     }
     const int axisCount = answerFigure->GetCount();
-    questionFigure->GraphFunction(m_f, 0xAA0000, 0xFF0000, 1, 1, 0, 0, 0.01, nullptr);
-    answerFigure->GraphFunction(m_tangent, MarkRed, 0x0000FF, 1, 1, 1, 1, 0.01, nullptr);
+    questionFigure->GraphFunction(m_f, kQuestionColour, kQuestionMarkColour, 1, 1, 0, 0, 0.01, nullptr);
+    answerFigure->GraphFunction(m_tangent, kAnswerColour, kAnswerMarkColour, 1, 1, 1, 1, 0.01, nullptr);
 
     double x0 = 0, h = 0, y0 = 0, dy = 0, deltaY = 0;
     NumberOf(m_point, x0);
@@ -329,7 +327,7 @@ bool MDifferentialsGenerator::BuildSketch(MGeometryGraph*& questionFigure, MGeom
     const double ends[3][4] = {{x0, y0, x1, y0}, {x1, y0, x1, y0 + deltaY}, {x1, y0, x1, y0 + dy}};
     for (const auto& e : ends) {
         auto* segment = new MLineSegment(e[0], e[1], e[2], e[3], CString());
-        segment->SetStyle(MElementStyle(MarkRed, 20, 1));
+        segment->SetStyle(MElementStyle(kAnswerColour, 20, 1));
         answerFigure->AddInGraphUnits(segment);
     }
 
@@ -350,9 +348,9 @@ bool MDifferentialsGenerator::BuildSketch(MGeometryGraph*& questionFigure, MGeom
         q.y += offsets[i][1];
         MMathList content(texts[i]);
         content.SetFontSize(-140);
-        content.SetColour(MarkRed);
+        content.SetColour(kAnswerColour);
         const MLabel label(content, MPoint(0, 0), 68, CString());
-        answerFigure->AddDimensionLine(label, p, q, MarkRed, sides[i], 0.5, 0.0, 40);
+        answerFigure->AddDimensionLine(label, p, q, kAnswerColour, sides[i], 0.5, 0.0, 40);
     }
     if (answerFigure->HasOverlaps(0, false))
         return false;

@@ -156,7 +156,7 @@ int MLHopitalsGenerator::DistinctQuestionBound() const
 }
 
 MLHopitalsGenerator::MLHopitalsGenerator()
-    : MTopicGenerator(Fields(), 648)
+    : MTopicGenerator(Fields(), 648, TitleText())
     , m_variable("x")
     , m_letter("f")
 {
@@ -360,8 +360,8 @@ void MLHopitalsGenerator::AttachProblemGraph(MExpQuestion& question)
     if (p.trig)
         curve.SetDisplayOption(AngleRadians);
     AttachGraph(question, plane, [=](MGeometryGraph& graph, bool answerColours) {
-        const int32_t first = answerColours ? 0x0505F0 : 0xAA0000;
-        const int32_t second = answerColours ? 0x0000FF : 0xFF0000;
+        const int32_t first = CurveColour(answerColours);
+        const int32_t second = MarkColour(answerColours);
         graph.GraphFunction(curve, first, sameColours ? first : second, 1, holes, 0, 0, 0.01,
                             bounded ? &stretch : nullptr);
         if (mark)

@@ -85,7 +85,7 @@ const char* MLimitsDerivativeFormGenerator::TitleText()
 }
 
 MLimitsDerivativeFormGenerator::MLimitsDerivativeFormGenerator()
-    : MTopicGenerator(Fields(), 661)
+    : MTopicGenerator(Fields(), 661, TitleText())
     , m_variable("h")
     , m_name("f")
 {

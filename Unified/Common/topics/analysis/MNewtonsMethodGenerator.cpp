@@ -92,7 +92,7 @@ const char* MNewtonsMethodGenerator::TitleText()
 }
 
 MNewtonsMethodGenerator::MNewtonsMethodGenerator()
-    : MTopicGenerator(Fields(), 655)
+    : MTopicGenerator(Fields(), 655, TitleText())
     , m_variable("x")
     , m_name("y")
     , m_secondName("y")

@@ -42,13 +42,13 @@ const MTopicFieldTable& MDifferentiationChainRuleGenerator::Fields()
     return table;
 }
 
-const char* MDifferentiationChainRuleGenerator::Title()
+const char* MDifferentiationChainRuleGenerator::TitleText()
 {
     return "Differentiation - Chain Rule";
 }
 
 MDifferentiationChainRuleGenerator::MDifferentiationChainRuleGenerator()
-    : MChainDerivativeGenerator(Fields(), 606, Title(),
+    : MChainDerivativeGenerator(Fields(), 606, TitleText(),
                                 {MSimplifiedEnd::FractionalPowers, MSecondRow::UnlessSameHash, true, true})
 {
     AttachTopicOptions(new MDifferentiationChainRuleOptions(MainWindowForDialogs()));

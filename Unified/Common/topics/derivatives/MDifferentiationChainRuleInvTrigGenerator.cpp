@@ -42,13 +42,13 @@ const MTopicFieldTable& MDifferentiationChainRuleInvTrigGenerator::Fields()
     return table;
 }
 
-const char* MDifferentiationChainRuleInvTrigGenerator::Title()
+const char* MDifferentiationChainRuleInvTrigGenerator::TitleText()
 {
     return "Differentiation - Inverse Trigonometric";
 }
 
 MDifferentiationChainRuleInvTrigGenerator::MDifferentiationChainRuleInvTrigGenerator()
-    : MChainDerivativeGenerator(Fields(), 612, Title(),
+    : MChainDerivativeGenerator(Fields(), 612, TitleText(),
                                 {MSimplifiedEnd::ExpandedWithRadicals, MSecondRow::UnlessSameHash, false})
 {
     AttachTopicOptions(new MDifferentiationChainRuleInvTrigOptions(MainWindowForDialogs()));

@@ -47,13 +47,14 @@ const MTopicFieldTable& MDifferentiationChainRuleTrigGenerator::Fields()
     return table;
 }
 
-const char* MDifferentiationChainRuleTrigGenerator::Title()
+const char* MDifferentiationChainRuleTrigGenerator::TitleText()
 {
     return "Differentiation - Trigonometric";
 }
 
 MDifferentiationChainRuleTrigGenerator::MDifferentiationChainRuleTrigGenerator()
-    : MChainDerivativeGenerator(Fields(), 607, Title(), {MSimplifiedEnd::FractionalPowers, MSecondRow::Always, false})
+    : MChainDerivativeGenerator(Fields(), 607, TitleText(),
+                                {MSimplifiedEnd::FractionalPowers, MSecondRow::Always, false})
 {
     AttachTopicOptions(new MDifferentiationChainRuleTrigOptions(MainWindowForDialogs()));
 }

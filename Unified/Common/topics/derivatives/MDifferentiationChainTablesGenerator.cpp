@@ -96,13 +96,13 @@ const MTopicFieldTable& MDifferentiationChainTablesGenerator::Fields()
     return table;
 }
 
-const char* MDifferentiationChainTablesGenerator::Title()
+const char* MDifferentiationChainTablesGenerator::TitleText()
 {
     return "Differentiation - Rules, Using Tables";
 }
 
 MDifferentiationChainTablesGenerator::MDifferentiationChainTablesGenerator()
-    : MTopicGenerator(Fields(), 660)
+    : MTopicGenerator(Fields(), 660, TitleText())
 {
     AttachTopicOptions(new MDifferentiationChainTablesOptions(MainWindowForDialogs()));
     // The dialog starts from its own defaults; it shows the set's.
@@ -114,7 +114,7 @@ CString MDifferentiationChainTablesGenerator::BuildDirections()
     return ApplyDirections("For each problem, you are given a table containing some values of differentiable "
                            "functions [eval(f,x)], [eval(g,x)] and their derivatives.  Use the table data and the "
                            "rules of differentiation to solve each problem.",
-                           Title());
+                           TitleText());
 }
 
 std::vector<int> MDifferentiationChainTablesGenerator::Walk(int avoidStart, int* start) const

@@ -62,13 +62,13 @@ const MTopicFieldTable& MDifferentiationDefinitionGenerator::Fields()
     return table;
 }
 
-const char* MDifferentiationDefinitionGenerator::Title()
+const char* MDifferentiationDefinitionGenerator::TitleText()
 {
     return "Differentiation - Definition of the Derivative";
 }
 
 MDifferentiationDefinitionGenerator::MDifferentiationDefinitionGenerator()
-    : MTopicGenerator(Fields(), 614)
+    : MTopicGenerator(Fields(), 614, TitleText())
 {
     AttachTopicOptions(new MDifferentiationDefinitionOptions(MainWindowForDialogs()));
 }
@@ -80,7 +80,7 @@ CString MDifferentiationDefinitionGenerator::BuildDirections()
             ? "Use the definition of the derivative to find the derivative of each function with respect to the "
               "given variable."
             : "Use the definition of the derivative to find the derivative of each function with respect to [x].";
-    return ApplyDirections(directions, Title());
+    return ApplyDirections(directions, TitleText());
 }
 
 bool MDifferentiationDefinitionGenerator::DrawFunction(int kind)

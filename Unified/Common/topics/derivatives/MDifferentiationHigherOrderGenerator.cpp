@@ -54,13 +54,13 @@ const MTopicFieldTable& MDifferentiationHigherOrderGenerator::Fields()
     return table;
 }
 
-const char* MDifferentiationHigherOrderGenerator::Title()
+const char* MDifferentiationHigherOrderGenerator::TitleText()
 {
     return "Differentiation - Higher Order Derivatives";
 }
 
 MDifferentiationHigherOrderGenerator::MDifferentiationHigherOrderGenerator()
-    : MTopicGenerator(Fields(), 609)
+    : MTopicGenerator(Fields(), 609, TitleText())
 {
     AttachTopicOptions(new MDifferentiationHigherOrderOptions(MainWindowForDialogs()));
 }
@@ -70,7 +70,7 @@ CString MDifferentiationHigherOrderGenerator::BuildDirections()
     const CString directions = Options().Int(VaryLettersField)
                                    ? "For each problem, find the indicated derivative with respect to the given variable."
                                    : "For each problem, find the indicated derivative with respect to [x].";
-    return ApplyDirections(directions, Title());
+    return ApplyDirections(directions, TitleText());
 }
 
 bool MDifferentiationHigherOrderGenerator::DrawFunction()

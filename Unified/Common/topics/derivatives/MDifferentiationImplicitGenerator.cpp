@@ -124,13 +124,13 @@ const MTopicFieldTable& MDifferentiationImplicitGenerator::Fields()
     return table;
 }
 
-const char* MDifferentiationImplicitGenerator::Title()
+const char* MDifferentiationImplicitGenerator::TitleText()
 {
     return "Differentiation - Implicit";
 }
 
 MDifferentiationImplicitGenerator::MDifferentiationImplicitGenerator()
-    : MTopicGenerator(Fields(), 608)
+    : MTopicGenerator(Fields(), 608, TitleText())
 {
     AttachTopicOptions(new MDifferentiationImplicitOptions(MainWindowForDialogs()));
 }
@@ -145,7 +145,7 @@ CString MDifferentiationImplicitGenerator::BuildDirections()
     else
         derivative = second ? "[leibniz(2, y, x)]" : "[leibniz(1, y, x)]";
     const CString where = o.Int(FindDerivativeField) ? " at the given point." : " in terms of [x] and [y].";
-    return ApplyDirections("For each problem, use implicit differentiation to find " + derivative + where, Title());
+    return ApplyDirections("For each problem, use implicit differentiation to find " + derivative + where, TitleText());
 }
 
 void MDifferentiationImplicitGenerator::BuildAnswerRow(const MExpression& v, const MExpression& x0,

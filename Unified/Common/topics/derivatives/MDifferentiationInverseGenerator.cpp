@@ -65,13 +65,13 @@ const MTopicFieldTable& MDifferentiationInverseGenerator::Fields()
     return table;
 }
 
-const char* MDifferentiationInverseGenerator::Title()
+const char* MDifferentiationInverseGenerator::TitleText()
 {
     return "Differentiation - Inverse Functions";
 }
 
 MDifferentiationInverseGenerator::MDifferentiationInverseGenerator()
-    : MTopicGenerator(Fields(), 613)
+    : MTopicGenerator(Fields(), 613, TitleText())
     , m_x("x")
 {
     AttachTopicOptions(new MDifferentiationInverseOptions(MainWindowForDialogs()));
@@ -113,7 +113,7 @@ CString MDifferentiationInverseGenerator::BuildDirections()
     default:
         break;
     }
-    return ApplyDirections(directions, Title());
+    return ApplyDirections(directions, TitleText());
 }
 
 MExpression MDifferentiationInverseGenerator::InverseDerivative(int mode) const

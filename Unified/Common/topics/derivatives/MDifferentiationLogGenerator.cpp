@@ -56,13 +56,13 @@ const MTopicFieldTable& MDifferentiationLogGenerator::Fields()
     return table;
 }
 
-const char* MDifferentiationLogGenerator::Title()
+const char* MDifferentiationLogGenerator::TitleText()
 {
     return "Differentiation - Logarithmic";
 }
 
 MDifferentiationLogGenerator::MDifferentiationLogGenerator()
-    : MTopicGenerator(Fields(), 615)
+    : MTopicGenerator(Fields(), 615, TitleText())
 {
     AttachTopicOptions(new MDifferentiationLogOptions(MainWindowForDialogs()));
 }
@@ -72,7 +72,7 @@ CString MDifferentiationLogGenerator::BuildDirections()
     CString directions = "Use logarithmic differentiation to differentiate each function with respect to [x].";
     if (Options().Int(ComplexityField) > 2)
         directions += "  You do not need to simplify or substitute for [y].";
-    return ApplyDirections(directions, Title());
+    return ApplyDirections(directions, TitleText());
 }
 
 MExpression MDifferentiationLogGenerator::LogDerivative(const MExpression& f, int multiple) const

@@ -102,13 +102,13 @@ const MTopicFieldTable& MDifferentiationPowerRuleGenerator::Fields()
     return table;
 }
 
-const char* MDifferentiationPowerRuleGenerator::Title()
+const char* MDifferentiationPowerRuleGenerator::TitleText()
 {
     return "Differentiation - Power Rule";
 }
 
 MDifferentiationPowerRuleGenerator::MDifferentiationPowerRuleGenerator()
-    : MTopicGenerator(Fields(), 602)
+    : MTopicGenerator(Fields(), 602, TitleText())
 {
     AttachTopicOptions(new MDifferentiationPowerRuleOptions(MainWindowForDialogs()));
 }
@@ -120,7 +120,7 @@ CString MDifferentiationPowerRuleGenerator::BuildDirections()
                                                  : "Differentiate each function with respect to [x].";
     if (o.Int(CoefConstantField) || o.Int(ExpConstantField))
         directions += "  Problems may contain constants a, b, and c.";
-    return ApplyDirections(directions, Title());
+    return ApplyDirections(directions, TitleText());
 }
 
 MExpression MDifferentiationPowerRuleGenerator::DrawFunction() const

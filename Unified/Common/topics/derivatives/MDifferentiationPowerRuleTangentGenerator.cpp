@@ -97,7 +97,7 @@ const MTopicFieldTable& MDifferentiationPowerRuleTangentGenerator::Fields()
     return table;
 }
 
-const char* MDifferentiationPowerRuleTangentGenerator::Title()
+const char* MDifferentiationPowerRuleTangentGenerator::TitleText()
 {
     return "Applications of Differentiation - Slope, Tangent, and Normal Lines";
 }
@@ -113,7 +113,7 @@ const char* MDifferentiationPowerRuleTangentGenerator::VerticalNormalText()
 }
 
 MDifferentiationPowerRuleTangentGenerator::MDifferentiationPowerRuleTangentGenerator()
-    : MTopicGenerator(Fields(), 603)
+    : MTopicGenerator(Fields(), 603, TitleText())
     , m_letter("y")
     , m_x("x")
 {
@@ -157,7 +157,7 @@ CString MDifferentiationPowerRuleTangentGenerator::BuildDirections()
     CString directions = find >= 0 && find < 6 ? CString(sentences[find]) : m_directions;
     if (o.Int(BlankGraphField) && !o.Int(FunctionGraphField))
         directions += BlankGraphSentence();
-    return ApplyDirections(directions, Title());
+    return ApplyDirections(directions, TitleText());
 }
 
 // ---------------------------------------------------------------- the function
@@ -514,7 +514,7 @@ void MDifferentiationPowerRuleTangentGenerator::AttachTangentGraphs(MExpQuestion
     DrawFunctionCurve(curveOnQuestion ? *plane : *overlay, m_f, !curveOnQuestion);
     if (m_kind == NormalLineKind && m_vertical) {
         // x = a: the constant drawn as x in terms of y.
-        overlay->GraphFunction(m_a, 0x0505F0, 0x0000FF, 0, 1, 1, 1, 0.01, nullptr);
+        overlay->GraphFunction(m_a, kAnswerColour, kAnswerMarkColour, 0, 1, 1, 1, 0.01, nullptr);
     } else if (m_kind == TangentLineKind || m_kind == NormalLineKind) {
         MExpression line = m_line;
         if (trig)

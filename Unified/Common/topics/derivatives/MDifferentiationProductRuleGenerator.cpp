@@ -63,26 +63,26 @@ const MTopicFieldTable& MDifferentiationProductRuleGenerator::Fields()
     return table;
 }
 
-const char* MDifferentiationProductRuleGenerator::Title()
+const char* MDifferentiationProductRuleGenerator::TitleText()
 {
     return "Differentiation - Product Rule";
 }
 
 MDifferentiationProductRuleGenerator::MDifferentiationProductRuleGenerator()
-    : MTopicGenerator(Fields(), 604)
+    : MTopicGenerator(Fields(), 604, TitleText())
 {
     AttachTopicOptions(new MDifferentiationProductRuleOptions(MainWindowForDialogs()));
 }
 
 MDifferentiationProductRuleGenerator::MDifferentiationProductRuleGenerator(const MTopicFieldTable& table,
-                                                                           int32_t kindCode)
-    : MTopicGenerator(table, kindCode)
+                                                                           int32_t kindCode, const char* title)
+    : MTopicGenerator(table, kindCode, title)
 {
 }
 
 CString MDifferentiationProductRuleGenerator::BuildDirections()
 {
-    return RuleDirections(Title());
+    return RuleDirections(TitleText());
 }
 
 // ---------------------------------------------------------------- steps shared with the quotient rule

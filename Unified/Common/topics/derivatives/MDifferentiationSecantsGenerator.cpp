@@ -75,19 +75,20 @@ const MTopicFieldTable& MDifferentiationSecantsGenerator::Fields()
     return table;
 }
 
-const char* MDifferentiationSecantsGenerator::Title()
+const char* MDifferentiationSecantsGenerator::TitleText()
 {
     return "Differentiation - Average Rates of Change";
 }
 
 MDifferentiationSecantsGenerator::MDifferentiationSecantsGenerator()
-    : MTopicGenerator(Fields(), 653)
+    : MTopicGenerator(Fields(), 653, TitleText())
 {
     AttachTopicOptions(new MDifferentiationSecantsOptions(MainWindowForDialogs()));
 }
 
-MDifferentiationSecantsGenerator::MDifferentiationSecantsGenerator(const MTopicFieldTable& table, int32_t kindCode)
-    : MTopicGenerator(table, kindCode)
+MDifferentiationSecantsGenerator::MDifferentiationSecantsGenerator(const MTopicFieldTable& table, int32_t kindCode,
+                                                                   const char* title)
+    : MTopicGenerator(table, kindCode, title)
 {
 }
 
@@ -101,7 +102,7 @@ CString MDifferentiationSecantsGenerator::BuildDirections()
             : "For each problem, find the average rate of change of the function over the given interval.";
     if (o.Int(GraphField) && !o.Int(GraphFunctionField))
         directions += BlankGraphSentence();
-    return ApplyDirections(directions, Title());
+    return ApplyDirections(directions, TitleText());
 }
 
 // ---------------------------------------------------------------- shared steps
@@ -277,7 +278,7 @@ bool MDifferentiationSecantsGenerator::MakeQuestion(MExpQuestion& question, MTop
     if (Options().Int(GraphField)) {
         BuildGraphs(question);
         if (secant)
-            DrawLine(line, 0x0505F0, 0x0000FF);
+            DrawLine(line, kAnswerColour, kAnswerMarkColour);
     }
     draft.signature[0] = m_function.HashCode();
     // Wrapping sum: the hashes are arbitrary int32 values.

@@ -483,7 +483,7 @@ MTopicGraph MDefiniteIntegrandBuilder::Plane(const MDefiniteIntegrand& w, const 
 void MDefiniteIntegrandBuilder::Draw(MGeometryGraph& graph, const MDefiniteIntegrand& w, bool answerColours)
 {
     using G = MIntegrationDefiniteGenerator;
-    const int32_t stroke = G::StrokeColour(answerColours), fill = G::FillColour(answerColours);
+    const int32_t stroke = G::CurveColour(answerColours), fill = G::MarkColour(answerColours);
     double a = 0, b = 0, p = 0;
     w.a.Evaluate(a, 0, 0);
     w.b.Evaluate(b, 0, 0);

@@ -10,8 +10,9 @@
 
 #include <cmath>
 
-MIntegrationAccumulationGenerator::MIntegrationAccumulationGenerator(const MTopicFieldTable& table, int32_t kindCode)
-    : MIntegrationDefiniteGenerator(table, kindCode)
+MIntegrationAccumulationGenerator::MIntegrationAccumulationGenerator(const MTopicFieldTable& table, int32_t kindCode,
+                                                                     const char* title)
+    : MIntegrationDefiniteGenerator(table, kindCode, title)
 {
     m_findField = FieldNamed("find");
 }

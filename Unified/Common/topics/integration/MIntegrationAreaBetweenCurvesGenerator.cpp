@@ -169,13 +169,13 @@ const MTopicFieldTable& MIntegrationAreaBetweenCurvesGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationAreaBetweenCurvesGenerator::Title()
+const char* MIntegrationAreaBetweenCurvesGenerator::TitleText()
 {
     return "Applications of Integration - Area Between Curves";
 }
 
 MIntegrationAreaBetweenCurvesGenerator::MIntegrationAreaBetweenCurvesGenerator()
-    : MIntegrationAccumulationGenerator(Fields(), 641)
+    : MIntegrationAccumulationGenerator(Fields(), 641, TitleText())
 {
     AttachTopicOptions(new MIntegrationAreaBetweenCurvesOptions(MainWindowForDialogs()));
 }
@@ -184,7 +184,7 @@ CString MIntegrationAreaBetweenCurvesGenerator::BuildDirections()
 {
     return FindDirections("For each problem, find the area of the region enclosed by the curves.",
                           "  You may use the provided graph to sketch the curves and shade the enclosed region.",
-                          Title());
+                          TitleText());
 }
 
 int MIntegrationAreaBetweenCurvesGenerator::DistinctQuestionBound() const
@@ -875,7 +875,7 @@ bool MIntegrationAreaBetweenCurvesGenerator::MakeQuestion(MExpQuestion& question
         const int32_t flag = w.functionsOfX ? 1 : 0;
         const bool bounded = w.bounded;
         AttachDrawing(question, plane, [&](MGeometryGraph& graph, bool answerColours) {
-            const int32_t stroke = StrokeColour(answerColours), fill = FillColour(answerColours);
+            const int32_t stroke = CurveColour(answerColours), fill = MarkColour(answerColours);
             graph.GraphFunction(f, stroke, fill, flag, 0, 0, 0, 0.01, nullptr);
             graph.GraphFunction(g, stroke, fill, flag, 0, 0, 0, 0.01, nullptr);
             if (bounded) {

@@ -66,13 +66,13 @@ const MTopicFieldTable& MIntegrationAreaUnderCurveGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationAreaUnderCurveGenerator::Title()
+const char* MIntegrationAreaUnderCurveGenerator::TitleText()
 {
     return "Applications of Integration - Area Under a Curve";
 }
 
 MIntegrationAreaUnderCurveGenerator::MIntegrationAreaUnderCurveGenerator()
-    : MIntegrationAccumulationGenerator(Fields(), 664)
+    : MIntegrationAccumulationGenerator(Fields(), 664, TitleText())
 {
     AttachTopicOptions(new MIntegrationAreaUnderCurveOptions(MainWindowForDialogs()));
 }
@@ -81,7 +81,7 @@ CString MIntegrationAreaUnderCurveGenerator::BuildDirections()
 {
     return FindDirections("For each problem, find the area under the curve over the given interval.",
                           "  You may use the provided graph to sketch the curve and shade the region under the curve.",
-                          Title());
+                          TitleText());
 }
 
 int MIntegrationAreaUnderCurveGenerator::RootsInsideInterval(const MExpression& expression, const MExpression& curve,
@@ -308,7 +308,7 @@ bool MIntegrationAreaUnderCurveGenerator::MakeQuestion(MExpQuestion& question, M
         curve.SetDisplayOption(AngleRadians);
         zero.SetDisplayOption(AngleRadians);
         AttachDrawing(question, plane, [&](MGeometryGraph& graph, bool answerColours) {
-            const int32_t stroke = StrokeColour(answerColours), fill = FillColour(answerColours);
+            const int32_t stroke = CurveColour(answerColours), fill = MarkColour(answerColours);
             graph.GraphFunction(curve, stroke, fill, 1, 0, 0, 0, 0.01, nullptr);
             graph.ShadeBetweenCurves(&curve, &zero, work.a, work.b, 1, fill, 64);
         });

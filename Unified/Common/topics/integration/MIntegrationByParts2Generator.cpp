@@ -148,7 +148,7 @@ const MTopicFieldTable& MIntegrationByParts2Generator::Fields()
     return table;
 }
 
-const char* MIntegrationByParts2Generator::Title()
+const char* MIntegrationByParts2Generator::TitleText()
 {
     return "Techniques of Integration - Integration by Parts";
 }
@@ -168,7 +168,7 @@ const std::vector<int>& MIntegrationByParts2Generator::Kinds()
 }
 
 MIntegrationByParts2Generator::MIntegrationByParts2Generator()
-    : MIntegrationGenerator(Fields(), Title(), 647, 1)
+    : MIntegrationGenerator(Fields(), TitleText(), 647, 1)
 {
     AttachTopicOptions(new MIntegrationByParts2Options(MainWindowForDialogs()));
 }
@@ -177,8 +177,8 @@ CString MIntegrationByParts2Generator::BuildDirections()
 {
     if (Options().Int(ProvideUdvField) == 0)
         return ApplyDirections("Evaluate each indefinite integral using integration by parts.  [u] and [dv] are provided.",
-                               Title());
-    return ApplyDirections(Directions(), Title());
+                               TitleText());
+    return ApplyDirections(Directions(), TitleText());
 }
 
 int MIntegrationByParts2Generator::DistinctQuestionBound() const

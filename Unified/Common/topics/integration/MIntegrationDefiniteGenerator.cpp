@@ -44,8 +44,9 @@ bool Composite(const MExpression& f, char letter, double a, double b, int panels
 
 } // namespace integration_definite_generator
 
-MIntegrationDefiniteGenerator::MIntegrationDefiniteGenerator(const MTopicFieldTable& table, int32_t kindCode)
-    : MTopicGenerator(table, kindCode)
+MIntegrationDefiniteGenerator::MIntegrationDefiniteGenerator(const MTopicFieldTable& table, int32_t kindCode,
+                                                             const char* title)
+    : MTopicGenerator(table, kindCode, title)
 {
     m_blankGraphField = FieldNamed("blankGraph");
     m_functionGraphField = FieldNamed("functionGraph");

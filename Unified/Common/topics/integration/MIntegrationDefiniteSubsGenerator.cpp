@@ -55,13 +55,13 @@ const MTopicFieldTable& MIntegrationDefiniteSubsGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationDefiniteSubsGenerator::Title()
+const char* MIntegrationDefiniteSubsGenerator::TitleText()
 {
     return "Definite Integration - Substitution with Change of Variable";
 }
 
 MIntegrationDefiniteSubsGenerator::MIntegrationDefiniteSubsGenerator()
-    : MIntegrationDefiniteGenerator(Fields(), 639)
+    : MIntegrationDefiniteGenerator(Fields(), 639, TitleText())
 {
     AttachTopicOptions(new MIntegrationDefiniteSubsOptions(MainWindowForDialogs()));
 }
@@ -83,7 +83,7 @@ CString MIntegrationDefiniteSubsGenerator::BuildDirections()
     default:
         break;
     }
-    return ApplyDirections(directions, Title());
+    return ApplyDirections(directions, TitleText());
 }
 
 bool MIntegrationDefiniteSubsGenerator::ReducedFraction(double value, long& numerator, long& denominator)

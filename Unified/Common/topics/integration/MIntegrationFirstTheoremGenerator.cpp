@@ -47,7 +47,7 @@ const MTopicFieldTable& MIntegrationFirstTheoremGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationFirstTheoremGenerator::Title()
+const char* MIntegrationFirstTheoremGenerator::TitleText()
 {
     return "Definite Integration - First Fundamental Theorem of Calculus";
 }
@@ -58,7 +58,7 @@ MIntegrandRules MIntegrationFirstTheoremGenerator::Rules()
 }
 
 MIntegrationFirstTheoremGenerator::MIntegrationFirstTheoremGenerator()
-    : MIntegrationDefiniteGenerator(Fields(), 638)
+    : MIntegrationDefiniteGenerator(Fields(), 638, TitleText())
 {
     AttachTopicOptions(new MIntegrationFirstTheoremOptions(MainWindowForDialogs()));
 }
@@ -69,7 +69,7 @@ CString MIntegrationFirstTheoremGenerator::BuildDirections()
     CString directions = "Evaluate each definite integral.";
     if (o.Int(BlankGraphField) && !o.Int(FunctionGraphField))
         directions += BlankGraphSentence();
-    return ApplyDirections(directions, Title());
+    return ApplyDirections(directions, TitleText());
 }
 
 bool MIntegrationFirstTheoremGenerator::MakeQuestion(MExpQuestion& question, MTopicDraft& draft)

@@ -47,8 +47,7 @@ MExpression InRadians(const MExpression& e)
 
 MIntegrationGenerator::MIntegrationGenerator(const MTopicFieldTable& table, const char* title, int32_t kindCode,
                                              int leastNumberSize)
-    : MTopicGenerator(table, kindCode)
-    , m_title(title)
+    : MTopicGenerator(table, kindCode, title)
     , m_leastNumberSize(leastNumberSize)
 {
     m_sizeField = FieldNamed("numberSize");
@@ -87,7 +86,7 @@ CString MIntegrationGenerator::BuildDirections()
     CString directions = Directions();
     if (Flag(m_provideUField))
         directions += "  Use the provided substitution.";
-    return ApplyDirections(directions, m_title);
+    return ApplyDirections(directions, Title());
 }
 
 MMathList MIntegrationGenerator::AntiderivativeRow(const MExpression& antiderivative)

@@ -83,7 +83,6 @@ protected:
 private:
     MIntegrationWork m_work;
     std::vector<MExpression> m_offered;  // the answer and the wrong antiderivatives offered so far
-    CString m_title;
     int m_leastNumberSize;
     int m_sizeField;
     int m_lettersField;

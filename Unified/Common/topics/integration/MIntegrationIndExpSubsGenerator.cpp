@@ -56,14 +56,14 @@ const MTopicFieldTable& MIntegrationIndExpSubsGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationIndExpSubsGenerator::Title()
+const char* MIntegrationIndExpSubsGenerator::TitleText()
 {
     return "Indefinite Integration - Logarithmic Rule and Exponentials with Substitution";
 }
 
 MIntegrationIndExpSubsGenerator::MIntegrationIndExpSubsGenerator()
     // b in 2..N must differ from a: N is 3 at least.
-    : MIntegrationGenerator(Fields(), Title(), 637, 3)
+    : MIntegrationGenerator(Fields(), TitleText(), 637, 3)
 {
     AttachTopicOptions(new MIntegrationIndExpSubsOptions(MainWindowForDialogs()));
 }

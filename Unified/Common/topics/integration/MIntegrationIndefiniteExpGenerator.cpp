@@ -65,14 +65,14 @@ const MTopicFieldTable& MIntegrationIndefiniteExpGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationIndefiniteExpGenerator::Title()
+const char* MIntegrationIndefiniteExpGenerator::TitleText()
 {
     return "Indefinite Integration - Logarithmic Rule and Exponentials";
 }
 
 MIntegrationIndefiniteExpGenerator::MIntegrationIndefiniteExpGenerator()
     // b in 2..N must differ from a: N is 3 at least.
-    : MIntegrationGenerator(Fields(), Title(), 632, 3)
+    : MIntegrationGenerator(Fields(), TitleText(), 632, 3)
 {
     AttachTopicOptions(new MIntegrationIndefiniteExpOptions(MainWindowForDialogs()));
 }

@@ -82,13 +82,13 @@ const MTopicFieldTable& MIntegrationIndefiniteGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationIndefiniteGenerator::Title()
+const char* MIntegrationIndefiniteGenerator::TitleText()
 {
     return "Indefinite Integration - Power Rule";
 }
 
 MIntegrationIndefiniteGenerator::MIntegrationIndefiniteGenerator()
-    : MIntegrationGenerator(Fields(), Title(), 630)
+    : MIntegrationGenerator(Fields(), TitleText(), 630)
 {
     AttachTopicOptions(new MIntegrationIndefiniteOptions(MainWindowForDialogs()));
 }

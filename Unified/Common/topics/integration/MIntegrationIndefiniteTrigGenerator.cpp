@@ -58,13 +58,13 @@ const MTopicFieldTable& MIntegrationIndefiniteTrigGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationIndefiniteTrigGenerator::Title()
+const char* MIntegrationIndefiniteTrigGenerator::TitleText()
 {
     return "Indefinite Integration - Trigonometric";
 }
 
 MIntegrationIndefiniteTrigGenerator::MIntegrationIndefiniteTrigGenerator()
-    : MIntegrationGenerator(Fields(), Title(), 631)
+    : MIntegrationGenerator(Fields(), TitleText(), 631)
 {
     AttachTopicOptions(new MIntegrationIndefiniteTrigOptions(MainWindowForDialogs()));
 }

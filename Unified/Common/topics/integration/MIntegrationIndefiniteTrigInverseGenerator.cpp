@@ -46,14 +46,14 @@ const MTopicFieldTable& MIntegrationIndefiniteTrigInverseGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationIndefiniteTrigInverseGenerator::Title()
+const char* MIntegrationIndefiniteTrigInverseGenerator::TitleText()
 {
     return "Indefinite Integration - Inverse Trigonometric";
 }
 
 MIntegrationIndefiniteTrigInverseGenerator::MIntegrationIndefiniteTrigInverseGenerator()
     // Three rules times N constants leave four wrong answers from N = 2 on.
-    : MIntegrationGenerator(Fields(), Title(), 635, 2)
+    : MIntegrationGenerator(Fields(), TitleText(), 635, 2)
 {
     AttachTopicOptions(new MIntegrationIndefiniteTrigInverseOptions(MainWindowForDialogs()));
 }

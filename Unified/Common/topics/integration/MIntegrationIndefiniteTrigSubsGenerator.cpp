@@ -50,13 +50,13 @@ const MTopicFieldTable& MIntegrationIndefiniteTrigSubsGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationIndefiniteTrigSubsGenerator::Title()
+const char* MIntegrationIndefiniteTrigSubsGenerator::TitleText()
 {
     return "Indefinite Integration - Trigonometric with Substitution";
 }
 
 MIntegrationIndefiniteTrigSubsGenerator::MIntegrationIndefiniteTrigSubsGenerator()
-    : MIntegrationGenerator(Fields(), Title(), 634)
+    : MIntegrationGenerator(Fields(), TitleText(), 634)
 {
     AttachTopicOptions(new MIntegrationIndefiniteTrigSubsOptions(MainWindowForDialogs()));
 }

@@ -104,7 +104,7 @@ const MTopicFieldTable& MIntegrationMVTGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationMVTGenerator::Title()
+const char* MIntegrationMVTGenerator::TitleText()
 {
     return "Definite Integration - Mean Value Theorem";
 }
@@ -125,7 +125,7 @@ bool MIntegrationMVTGenerator::HasValuesOfC(int kind)
 }
 
 MIntegrationMVTGenerator::MIntegrationMVTGenerator()
-    : MIntegrationDefiniteGenerator(Fields(), 640)
+    : MIntegrationDefiniteGenerator(Fields(), 640, TitleText())
 {
     AttachTopicOptions(new MIntegrationMVTOptions(MainWindowForDialogs()));
 }
@@ -148,7 +148,7 @@ CString MIntegrationMVTGenerator::BuildDirections()
     }
     if (o.Int(BlankGraphField) && !o.Int(FunctionGraphField))
         directions += BlankGraphSentence();
-    return ApplyDirections(directions, Title());
+    return ApplyDirections(directions, TitleText());
 }
 
 bool MIntegrationMVTGenerator::AsksForC() const

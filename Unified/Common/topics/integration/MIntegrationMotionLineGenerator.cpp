@@ -110,7 +110,7 @@ void MIntegrationMotionLineGenerator::ApplyFindRules(MTopicRecord& r)
 }
 
 MIntegrationMotionLineGenerator::MIntegrationMotionLineGenerator()
-    : MMotionLineGenerator(Fields(), motion_revisited_generator::kSignatureKind,
+    : MMotionLineGenerator(Fields(), motion_revisited_generator::kSignatureKind, TitleText(),
                            {QuadraticField, CubicField, QuarticField, FindField, PositionAtField, VelocityAtField,
                             SpeedAtField, AccelerationAtField, DisplacementField, DistanceField, GivenGraphField})
 {

@@ -30,8 +30,9 @@ void AddLine(MMathList& row, const char* letter, const MExpression& at)
 
 } // namespace integration_revolution_generator
 
-MIntegrationRevolutionGenerator::MIntegrationRevolutionGenerator(const MTopicFieldTable& table, int32_t kindCode)
-    : MIntegrationAccumulationGenerator(table, kindCode)
+MIntegrationRevolutionGenerator::MIntegrationRevolutionGenerator(const MTopicFieldTable& table, int32_t kindCode,
+                                                                 const char* title)
+    : MIntegrationAccumulationGenerator(table, kindCode, title)
 {
 }
 
@@ -142,7 +143,7 @@ void MIntegrationRevolutionGenerator::AttachRegionGraph(MExpQuestion& question, 
     const double k = w.k;
     const bool horizontal = w.horizontalAxis;
     AttachDrawing(question, plane, [&](MGeometryGraph& graph, bool answerColours) {
-        const int32_t stroke = StrokeColour(answerColours), fill = FillColour(answerColours);
+        const int32_t stroke = CurveColour(answerColours), fill = MarkColour(answerColours);
         graph.GraphFunction(first, stroke, fill, orientation, 0, 0, 0, 0.01, nullptr);
         graph.GraphFunction(second, stroke, fill, orientation, 0, 0, 0, 0.01, nullptr);
         if (lowLine)

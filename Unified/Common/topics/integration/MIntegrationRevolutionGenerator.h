@@ -44,7 +44,7 @@ struct MRevolutionWork
 class MIntegrationRevolutionGenerator : public MIntegrationAccumulationGenerator
 {
 public:
-    MIntegrationRevolutionGenerator(const MTopicFieldTable& table, int32_t kindCode);
+    MIntegrationRevolutionGenerator(const MTopicFieldTable& table, int32_t kindCode, const char* title);
 
     // The integral of h (in the letter, radians) from lo to hi by Gauss-Legendre panels graded towards
     // both ends; false where h has no finite value at a node.

@@ -114,13 +114,13 @@ const MTopicFieldTable& MIntegrationSecondTheoremGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationSecondTheoremGenerator::Title()
+const char* MIntegrationSecondTheoremGenerator::TitleText()
 {
     return "Definite Integration - Second Fundamental Theorem of Calculus";
 }
 
 MIntegrationSecondTheoremGenerator::MIntegrationSecondTheoremGenerator()
-    : MTopicGenerator(Fields(), 642)
+    : MTopicGenerator(Fields(), 642, TitleText())
 {
     AttachTopicOptions(new MIntegrationSecondTheoremOptions(MainWindowForDialogs()));
 }
@@ -129,7 +129,7 @@ CString MIntegrationSecondTheoremGenerator::BuildDirections()
 {
     const CString directions = Options().Int(NotationField) == 0 ? "For each problem, find [leibniz(1,F,x)]."
                                                                   : "For each problem, find [lagrange(1,F,x)]([x]).";
-    return ApplyDirections(directions, Title());
+    return ApplyDirections(directions, TitleText());
 }
 
 void MIntegrationSecondTheoremGenerator::BuildIntegrand(int kind, const MExpression& t, MSecondTheoremIntegrand& out)
@@ -357,7 +357,7 @@ MMathList MIntegrationSecondTheoremGenerator::GraphRow(const MExpression& f) con
     MExpression curve(f);
     if (trig)
         curve.SetDisplayOption(AngleRadians);
-    graph->GraphFunction(curve, 0xAA0000, 0xFF0000, 1, 1, 1, 1, 0.01, nullptr);
+    graph->GraphFunction(curve, kQuestionColour, kQuestionMarkColour, 1, 1, 1, 1, 0.01, nullptr);
     return MMathList(MMathObject(static_cast<const MShape&>(*graph)));
 }
 

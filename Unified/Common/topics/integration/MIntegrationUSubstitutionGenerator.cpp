@@ -83,14 +83,14 @@ const MTopicFieldTable& MIntegrationUSubstitutionGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationUSubstitutionGenerator::Title()
+const char* MIntegrationUSubstitutionGenerator::TitleText()
 {
     return "Indefinite Integration - Power Rule with Substitution";
 }
 
 MIntegrationUSubstitutionGenerator::MIntegrationUSubstitutionGenerator()
     // The exponents K of a solved-for x are drawn from 4 to N.
-    : MIntegrationGenerator(Fields(), Title(), 633, 4)
+    : MIntegrationGenerator(Fields(), TitleText(), 633, 4)
 {
     AttachTopicOptions(new MIntegrationUSubstitutionOptions(MainWindowForDialogs()));
 }

@@ -68,13 +68,13 @@ const MTopicFieldTable& MIntegrationVolumeCylindersGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationVolumeCylindersGenerator::Title()
+const char* MIntegrationVolumeCylindersGenerator::TitleText()
 {
     return "Applications of Integration - Volume by Cylinders";
 }
 
 MIntegrationVolumeCylindersGenerator::MIntegrationVolumeCylindersGenerator()
-    : MIntegrationRevolutionGenerator(Fields(), 644)
+    : MIntegrationRevolutionGenerator(Fields(), 644, TitleText())
 {
     AttachTopicOptions(new MIntegrationVolumeCylindersOptions(MainWindowForDialogs()));
 }
@@ -83,7 +83,7 @@ CString MIntegrationVolumeCylindersGenerator::BuildDirections()
 {
     return SolidDirections("For each problem, use the method of cylindrical shells to find the volume of the solid "
                            "that results when the region enclosed by the curves is revolved about the ",
-                           AxisField, Title());
+                           AxisField, TitleText());
 }
 
 bool MIntegrationVolumeCylindersGenerator::DrawRegion(MRevolutionWork& w, bool shifted) const

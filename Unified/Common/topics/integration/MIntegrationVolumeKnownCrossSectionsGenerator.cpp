@@ -135,13 +135,13 @@ const MTopicFieldTable& MIntegrationVolumeKnownCrossSectionsGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationVolumeKnownCrossSectionsGenerator::Title()
+const char* MIntegrationVolumeKnownCrossSectionsGenerator::TitleText()
 {
     return "Applications of Integration - Volume of Solids with Known Cross Sections";
 }
 
 MIntegrationVolumeKnownCrossSectionsGenerator::MIntegrationVolumeKnownCrossSectionsGenerator()
-    : MIntegrationAccumulationGenerator(Fields(), 663)
+    : MIntegrationAccumulationGenerator(Fields(), 663, TitleText())
 {
     AttachTopicOptions(new MIntegrationVolumeKnownCrossSectionsOptions(MainWindowForDialogs()));
 }
@@ -156,7 +156,7 @@ CString MIntegrationVolumeKnownCrossSectionsGenerator::BuildDirections()
         directions += "  A graph representing the base is provided.";
     else if (o.Int(BlankGraphField))
         directions += "  You may use the provided graph to sketch the base.";
-    return ApplyDirections(directions, Title());
+    return ApplyDirections(directions, TitleText());
 }
 
 // ---------------------------------------------------------------- the problem builder
@@ -405,7 +405,7 @@ bool MIntegrationVolumeKnownCrossSectionsGenerator::MakeQuestion(MExpQuestion& q
         plane.xAxisName = "x";
         plane.yAxisName = "y";
         AttachDrawing(question, plane, [&](MGeometryGraph& graph, bool answerColours) {
-            const int32_t stroke = StrokeColour(answerColours), fill = FillColour(answerColours);
+            const int32_t stroke = CurveColour(answerColours), fill = MarkColour(answerColours);
             graph.GraphFunction(upper, stroke, fill, 1, 0, 0, 0, 0.01, nullptr);
             graph.GraphFunction(lower, stroke, fill, 1, 0, 0, 0, 0.01, nullptr);
             graph.ShadeBetweenCurves(&upper, &lower, left, right, 1, fill, 64);

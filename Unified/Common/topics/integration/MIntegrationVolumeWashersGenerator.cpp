@@ -78,13 +78,13 @@ const MTopicFieldTable& MIntegrationVolumeWashersGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationVolumeWashersGenerator::Title()
+const char* MIntegrationVolumeWashersGenerator::TitleText()
 {
     return "Applications of Integration - Volume by Slicing, Disks and Washers";
 }
 
 MIntegrationVolumeWashersGenerator::MIntegrationVolumeWashersGenerator()
-    : MIntegrationRevolutionGenerator(Fields(), 643)
+    : MIntegrationRevolutionGenerator(Fields(), 643, TitleText())
 {
     AttachTopicOptions(new MIntegrationVolumeWashersOptions(MainWindowForDialogs()));
 }
@@ -93,7 +93,7 @@ CString MIntegrationVolumeWashersGenerator::BuildDirections()
 {
     return SolidDirections("For each problem, find the volume of the solid that results when the region enclosed by "
                            "the curves is revolved about the ",
-                           AxisField, Title());
+                           AxisField, TitleText());
 }
 
 bool MIntegrationVolumeWashersGenerator::DrawRegion(MRevolutionWork& w) const

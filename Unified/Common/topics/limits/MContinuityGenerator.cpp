@@ -144,7 +144,7 @@ const MTopicFieldTable& MContinuityGenerator::Fields()
     return table;
 }
 
-const char* MContinuityGenerator::Title()
+const char* MContinuityGenerator::TitleText()
 {
     return "Continuity - Determining and Classifying";
 }
@@ -155,7 +155,7 @@ const char* MContinuityGenerator::Description()
 }
 
 MContinuityGenerator::MContinuityGenerator()
-    : MLimitsGenerator(Fields(), Title(), 621)
+    : MLimitsGenerator(Fields(), TitleText(), 621)
 {
     AttachTopicOptions(new MContinuityOptions(MainWindowForDialogs()));
 }
@@ -505,7 +505,7 @@ void MContinuityGenerator::BuildGraph(MExpQuestion* question)
     plane.curveOnQuestion = Options().Int(FunctionGraphField) != 0;
     AttachGraph(*question, plane, [&](MGeometryGraph& graph, bool answerGraph) {
         if (UsesPiecewise())
-            m_piecewise.GraphOn(graph, answerGraph ? 0x0505F0 : 0xAA0000);
+            m_piecewise.GraphOn(graph, CurveColour(answerGraph));
         else
             DrawFunctionCurve(graph, m_work.f, answerGraph);
     });

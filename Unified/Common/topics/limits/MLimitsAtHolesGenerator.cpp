@@ -88,13 +88,13 @@ const MTopicFieldTable& MLimitsAtHolesGenerator::Fields()
     return table;
 }
 
-const char* MLimitsAtHolesGenerator::Title()
+const char* MLimitsAtHolesGenerator::TitleText()
 {
     return "Limits - At Removable Discontinuities";
 }
 
 MLimitsAtHolesGenerator::MLimitsAtHolesGenerator()
-    : MLimitsGenerator(Fields(), Title(), 617)
+    : MLimitsGenerator(Fields(), TitleText(), 617)
     , m_kindNumber(KindPiecewise)
     , m_form(0)
     , m_fractionFlag(0)
@@ -565,13 +565,13 @@ bool MLimitsAtHolesGenerator::WrongChoice(const MLimitsWork& work, int /*counter
 void MLimitsAtHolesGenerator::DrawCurve(const MLimitsWork& work, MGeometryGraph& graph, bool answerGraph)
 {
     if (m_kindNumber == KindPiecewise) {
-        m_piecewise.GraphOn(graph, answerGraph ? 0x0505F0 : 0xAA0000);
+        m_piecewise.GraphOn(graph, CurveColour(answerGraph));
         return;
     }
     if (m_plot.EqualsInteger(0)) {
         MLimitsGenerator::DrawCurve(work, graph, answerGraph);
         return;
     }
-    graph.GraphFunction(m_plot, answerGraph ? 0x0505F0 : 0xAA0000, answerGraph ? 0x0000FF : 0xFF0000, 1, 1, 1, 1,
+    graph.GraphFunction(m_plot, CurveColour(answerGraph), MarkColour(answerGraph), 1, 1, 1, 1,
                         0.01, nullptr);
 }

@@ -96,7 +96,7 @@ const MTopicFieldTable& MLimitsAtInfinityGenerator::Fields()
     return table;
 }
 
-const char* MLimitsAtInfinityGenerator::Title()
+const char* MLimitsAtInfinityGenerator::TitleText()
 {
     return "Limits - At Infinity";
 }
@@ -107,7 +107,7 @@ const char* MLimitsAtInfinityGenerator::Oscillates()
 }
 
 MLimitsAtInfinityGenerator::MLimitsAtInfinityGenerator()
-    : MLimitsGenerator(Fields(), Title(), 619)
+    : MLimitsGenerator(Fields(), TitleText(), 619)
     , m_kind(KindRationalWithLimit)
 {
     AttachTopicOptions(new MLimitsAtInfinityOptions(MainWindowForDialogs()));

@@ -70,13 +70,13 @@ const MTopicFieldTable& MLimitsAtKinksJumpsGenerator::Fields()
     return table;
 }
 
-const char* MLimitsAtKinksJumpsGenerator::Title()
+const char* MLimitsAtKinksJumpsGenerator::TitleText()
 {
     return "Limits - At Jump Discontinuities and Kinks";
 }
 
 MLimitsAtKinksJumpsGenerator::MLimitsAtKinksJumpsGenerator()
-    : MLimitsGenerator(Fields(), Title(), 617)
+    : MLimitsGenerator(Fields(), TitleText(), 617)
     , m_kind(KindAbsoluteValue)
 {
     AttachTopicOptions(new MLimitsAtKinksJumpsOptions(MainWindowForDialogs()));
@@ -319,7 +319,7 @@ bool MLimitsAtKinksJumpsGenerator::WrongChoice(const MLimitsWork& work, int coun
 void MLimitsAtKinksJumpsGenerator::DrawCurve(const MLimitsWork& work, MGeometryGraph& graph, bool answerGraph)
 {
     if (m_kind == KindPiecewise)
-        m_piecewise.GraphOn(graph, answerGraph ? 0x0505F0 : 0xAA0000);
+        m_piecewise.GraphOn(graph, CurveColour(answerGraph));
     else
         MLimitsGenerator::DrawCurve(work, graph, answerGraph);
 }

@@ -55,13 +55,13 @@ const MTopicFieldTable& MLimitsAtVerticalAsymptotesGenerator::Fields()
     return table;
 }
 
-const char* MLimitsAtVerticalAsymptotesGenerator::Title()
+const char* MLimitsAtVerticalAsymptotesGenerator::TitleText()
 {
     return "Limits - At Essential Discontinuities";
 }
 
 MLimitsAtVerticalAsymptotesGenerator::MLimitsAtVerticalAsymptotesGenerator()
-    : MLimitsGenerator(Fields(), Title(), 620)
+    : MLimitsGenerator(Fields(), TitleText(), 620)
     , m_family(FamilyRational)
     , m_distractor(false)
     , m_structure(-1)

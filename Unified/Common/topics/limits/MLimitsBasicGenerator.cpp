@@ -65,13 +65,13 @@ const MTopicFieldTable& MLimitsBasicGenerator::Fields()
     return table;
 }
 
-const char* MLimitsBasicGenerator::Title()
+const char* MLimitsBasicGenerator::TitleText()
 {
     return "Limits - By Direct Evaluation";
 }
 
 MLimitsBasicGenerator::MLimitsBasicGenerator()
-    : MLimitsGenerator(Fields(), Title(), 616)
+    : MLimitsGenerator(Fields(), TitleText(), 616)
     , m_kind(KindLinear)
     , m_degree(0)
 {

@@ -16,8 +16,7 @@
 #include <cstdlib>
 
 MLimitsGenerator::MLimitsGenerator(const MTopicFieldTable& table, const char* title, int32_t kindCode)
-    : MTopicGenerator(table, kindCode)
-    , m_title(title)
+    : MTopicGenerator(table, kindCode, title)
 {
     m_varyLetters = FieldNamed("varyLetters");
     m_xValueRange = FieldNamed("xValueRange");
@@ -88,7 +87,7 @@ CString MLimitsGenerator::BuildDirections()
     CString directions = "Evaluate each limit.";
     if (Flag(m_blankGraph) && !Flag(m_functionGraph))
         directions += BlankGraphSentence();
-    return ApplyDirections(directions, m_title);
+    return ApplyDirections(directions, Title());
 }
 
 MMathList MLimitsGenerator::ChoiceRow(const MExpression& value, const char* noLimitText)

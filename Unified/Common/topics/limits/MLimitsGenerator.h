@@ -87,7 +87,6 @@ protected:
 
 private:
     MLimitsWork m_lastWork;
-    CString m_title;
     int m_varyLetters;
     int m_xValueRange;
     int m_blankGraph;
