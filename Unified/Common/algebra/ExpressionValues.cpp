@@ -16,6 +16,11 @@ MExpression Pi()
     return MExpression(MTerm(1, 1, 1));
 }
 
+MExpression PiTimes(int k, int n)
+{
+    return Simplified((Pi() * MExpression(k)) / MExpression(n));
+}
+
 bool NumberOf(const MExpression& e, double& value)
 {
     return e.Evaluate(value, 0, 0) && std::isfinite(value);

@@ -11,6 +11,8 @@
 MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard);
 // π as a term.
 MExpression Pi();
+// k·π/n, simplified.
+MExpression PiTimes(int k, int n);
 
 // The value of a constant expression, its trigonometric functions read in its own angle unit; false
 // (value untouched) when it has no finite value.

@@ -7,7 +7,6 @@
 #include "RationalFunctions.h"
 
 #include "ExpressionValues.h"
-#include "MTerm.h"
 #include "RandomNumbers.h"
 
 #include <cmath>
@@ -666,7 +665,7 @@ void TangentTimesLog(P& p, const E& x)
 void SecantMinusTangent(P& p, const E& x)
 {
     const E& k = p.k;
-    p.point = Simplified(E(MTerm(1, 1, 1)) / E(2));  // π/2
+    p.point = Simplified(Pi() / E(2));  // π/2
     p.f = k.IsEqual(E(1)) ? SecOf(x) - TanOf(x) : (k * SecOf(x)) - (k * TanOf(x));
     p.answer = E(0);
     p.trig = 1;

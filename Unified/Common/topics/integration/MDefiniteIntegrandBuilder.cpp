@@ -25,12 +25,6 @@
 
 namespace definite_integrand_builder {
 
-// k·π/n, simplified.
-MExpression PiTimes(int k, int n)
-{
-    return Simplified((Pi() * MExpression(k)) / MExpression(n));
-}
-
 MExpression SquareRootOf(const MExpression& e)
 {
     MExpression root;

@@ -3,8 +3,8 @@
 
 #include "MTopicFieldTable.h"
 
+#include "ExpressionValues.h"
 #include "MMathObject.h"
-#include "MTerm.h"
 #include "MVerticalList.h"
 #include "RandomNumbers.h"
 
@@ -61,7 +61,7 @@ MExpression MIntegrationAccumulationGenerator::FallbackValue(int low, int high, 
         w.Simplify(MSimplifyMode::PositiveExponentsCombined);
     }
     if (timesPi) {
-        w = w * MExpression(MTerm(1, 1, 1));
+        w = w * Pi();
         w.Simplify(MSimplifyMode::Standard);
     }
     return w;

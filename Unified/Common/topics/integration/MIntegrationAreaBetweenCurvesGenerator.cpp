@@ -23,7 +23,6 @@
 #include "MGeometryGraph.h"
 #include "MMathObject.h"
 #include "MSolutionSet.h"
-#include "MTerm.h"
 #include "MVerticalList.h"
 #include "MainWindowHook.h"
 #include "RandomNumbers.h"
@@ -70,9 +69,9 @@ MExpression Frac(int p, int q)
 }
 
 // (p/q)·π, simplified, in radians.
-MExpression PiTimes(int p, int q)
+MExpression PiTimesInRadians(int p, int q)
 {
-    MExpression e = Simplified(MExpression(MTerm(1, 1, 1)) * N(p) / N(q));
+    MExpression e = PiTimes(p, q);
     e.SetDisplayOption(AngleRadians);
     return e;
 }
@@ -282,9 +281,9 @@ bool MIntegrationAreaBetweenCurvesGenerator::RandomIntervalForKind(int kind, MEx
         }
         bool drawn = false;
         for (int tries = 0; tries < 200 && !drawn; ++tries) {
-            if (!RandomPiIntervalInRange(PiTimes(low, q), PiTimes(high, q), a, b))
+            if (!RandomPiIntervalInRange(PiTimesInRadians(low, q), PiTimesInRadians(high, q), a, b))
                 return false;
-            drawn = around == 99 || IsStrictlyBetween(a, b, PiTimes(around, aroundQ));
+            drawn = around == 99 || IsStrictlyBetween(a, b, PiTimesInRadians(around, aroundQ));
         }
         a.Simplify(MSimplifyMode::Standard);
         b.Simplify(MSimplifyMode::Standard);
@@ -455,11 +454,11 @@ bool MIntegrationAreaBetweenCurvesGenerator::PlanLinesWithCrossing(MAreaBetweenW
             for (int tries = 0; tries < RedrawBound() && !fits; ++tries) {
                 if (w.kind1 == 6) {
                     int code = 11;
-                    MExpression crossing = PiTimes(0, 1);
+                    MExpression crossing = PiTimesInRadians(0, 1);
                     if (w.sub1 == 0) {
                         const bool left = PercentChance(50);
                         code = left ? 9 : 10;
-                        crossing = PiTimes(left ? -1 : 1, 2);
+                        crossing = PiTimesInRadians(left ? -1 : 1, 2);
                     }
                     if (!RandomIntervalForKind(6, w.a, w.b, w.Z, code))
                         return false;

@@ -22,7 +22,6 @@
 #include "MGeometryGraph.h"
 #include "MMathObject.h"
 #include "MSolutionSet.h"
-#include "MTerm.h"
 #include "MVerticalList.h"
 #include "MainWindowHook.h"
 #include "RandomNumbers.h"
@@ -43,12 +42,6 @@ MTopicFieldTable MakeFields()
     t.Add(G::BlankGraphField());
     t.Add(G::FunctionGraphField("IDC_CHECK_GRAPH_FUNCTION"));
     return t;
-}
-
-// (p/q)·π, simplified.
-MExpression PiTimes(int p, int q)
-{
-    return Simplified(MExpression(MTerm(1, 1, 1)) * MExpression(p) / MExpression(q));
 }
 
 MExpression Trig(void (*make)(MExpression&, const MExpression&), const MExpression& x)

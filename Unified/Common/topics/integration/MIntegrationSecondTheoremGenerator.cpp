@@ -19,7 +19,6 @@
 #include "MGeometryGraph.h"
 #include "MLogFile.h"
 #include "MMathObject.h"
-#include "MTerm.h"
 #include "MVerticalList.h"
 #include "MainWindowHook.h"
 #include "RandomNumbers.h"
@@ -60,12 +59,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("graph", "IDC_CHECK_GRAPH", 0));
     t.mend = MendKinds;
     return t;
-}
-
-// k·π/n, simplified.
-MExpression PiTimes(int k, int n)
-{
-    return Simplified((Pi() * MExpression(k)) / MExpression(n));
 }
 
 MExpression InRadians(MExpression e)

@@ -14,7 +14,6 @@
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"
 #include "MMathObject.h"
-#include "MTerm.h"
 #include "MVerticalList.h"
 #include "MainWindowHook.h"
 #include "RandomNumbers.h"
@@ -78,7 +77,7 @@ MExpression Fraction(int p, int q)
 
 MExpression PiOver(int q)
 {
-    return Simplified(MExpression(MTerm(1, 1, 1)) / MExpression(q), MSimplifyMode::Standard);
+    return Simplified(Pi() / MExpression(q));
 }
 
 void AddText(MMathList& list, const char* text)
