@@ -8,6 +8,8 @@
 #include "MGenerator.h"
 #include "MLogFile.h"
 #include "MQuestion.h"
+#include "MTopicFieldTable.h"
+#include "MTopicRecord.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -93,3 +95,27 @@ private:
     QTemporaryDir m_dir;
     MLogFile m_log;
 };
+
+// Every field another value than its default: a flag flipped, a radio group's next button, a number one
+// more, another item of a combo box (the last, or the first when the last is the default).
+inline void MoveOffDefaults(MTopicRecord& r)
+{
+    const MTopicFieldTable& table = r.Table();
+    for (int f = 0; f < int(table.fields.size()); ++f) {
+        const MTopicField& field = table.fields[size_t(f)];
+        switch (field.kind) {
+        case MTopicField::Flag:
+            r.SetInt(f, 1 - field.defaultValue);
+            break;
+        case MTopicField::Radio:
+            r.SetInt(f, (field.defaultValue + 1) % field.radioCount);
+            break;
+        case MTopicField::Number:
+            r.SetInt(f, field.defaultValue + 1);
+            break;
+        case MTopicField::Text:
+            r.SetText(f, field.items.back() == field.defaultText ? field.items.front() : field.items.back());
+            break;
+        }
+    }
+}

@@ -173,29 +173,6 @@ QByteArray CommonPart(const FrameTopic& t)
     return all.left(all.size() - tail.size());
 }
 
-// Every field a value of its own other than its default, each one a control offers.
-void SetEveryFieldOtherThanDefault(MTopicRecord& r)
-{
-    const MTopicFieldTable& table = r.Table();
-    for (int f = 0; f < int(table.fields.size()); ++f) {
-        const MTopicField& field = table.fields[size_t(f)];
-        switch (field.kind) {
-        case MTopicField::Flag:
-            r.SetInt(f, 1 - field.defaultValue);
-            break;
-        case MTopicField::Radio:
-            r.SetInt(f, (field.defaultValue + 1) % field.radioCount);
-            break;
-        case MTopicField::Number:
-            r.SetInt(f, field.defaultValue + 1);
-            break;
-        case MTopicField::Text:
-            r.SetText(f, field.items.back() == field.defaultText ? field.items.front() : field.items.back());
-            break;
-        }
-    }
-}
-
 // What the controls of the dialog show, field for field, differing from r; empty when they agree.
 QString ControlsDifferFrom(MTopicOptions* d, const MTopicRecord& r)
 {
@@ -364,7 +341,7 @@ void TestLimitsTopicFrame::recordLayoutAndRoundTrip()
     std::unique_ptr<MLimitsGenerator> set = NewSet(t);
     QVERIFY(StoredSet(*set).endsWith(RecordBytes(t, set->m_settings)));
     // Every field its own value, so a field out of order shows.
-    SetEveryFieldOtherThanDefault(set->m_settings);
+    MoveOffDefaults(set->m_settings);
     const QByteArray bytes = StoredSet(*set);
     const QByteArray record = RecordBytes(t, set->m_settings);
     QVERIFY(bytes.endsWith(record));
@@ -394,7 +371,7 @@ void TestLimitsTopicFrame::schemaOneTakesFunctionGraphFromBlankGraph()
     const FrameTopic& t = TopicNamed(topic);
     std::unique_ptr<MLimitsGenerator> model = NewSet(t);
     MTopicRecord v = model->m_settings;
-    SetEveryFieldOtherThanDefault(v);
+    MoveOffDefaults(v);
     v.SetInt(t.blankField, blank);
     v.SetInt(t.functionField, 1 - blank);
     auto loaded = LoadedTopicSet(t, CommonPart(t) + RecordBytes(t, v, 1));
@@ -529,7 +506,7 @@ void TestLimitsTopicFrame::loadedRecordShowsInTheDialog()
     QFETCH(QString, topic);
     const FrameTopic& t = TopicNamed(topic);
     std::unique_ptr<MLimitsGenerator> set = NewSet(t);
-    SetEveryFieldOtherThanDefault(set->m_settings);
+    MoveOffDefaults(set->m_settings);
     auto loaded = LoadedTopicSet(t, StoredSet(*set));
     QVERIFY(loaded->m_settings == set->m_settings);
     MTopicOptions* d = loaded->TopicOptions();

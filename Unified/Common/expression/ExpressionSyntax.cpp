@@ -4,6 +4,7 @@
 #include "MExpression.h"
 
 #include "CString.h"
+#include "StringHelpers.h"
 
 #include <cstring>
 
@@ -63,29 +64,13 @@ bool HasOnlyExpressionCharacters(const CString& text)
 bool IsValidExpressionText(const CString& text)
 {
     const char* s = text.GetString();
-    int parentheses = 0;
-    int brackets = 0;
+    BracketDepth depth;
     for (int i = 0; i < text.GetLength(); ++i) {
-        switch (s[i]) {
-        case '(':
-            ++parentheses;
-            break;
-        case ')':
-            if (--parentheses < 0)
-                return false;
-            break;
-        case '[':
-            ++brackets;
-            break;
-        case ']':
-            if (--brackets < 0)
-                return false;
-            break;
-        default:
-            break;
-        }
+        depth.Step(s[i]);
+        if (depth.Broken())
+            return false;
     }
-    return parentheses == 0 && brackets == 0 && HasOnlyExpressionCharacters(text);
+    return depth.AtTop() && HasOnlyExpressionCharacters(text);
 }
 
 bool IsFunctionName(const char* name, int length)

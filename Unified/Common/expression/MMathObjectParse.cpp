@@ -7,6 +7,7 @@
 
 #include "CString.h"
 #include "SimplifierServices.h"
+#include "StringHelpers.h"
 
 #include <vector>
 
@@ -147,24 +148,15 @@ bool MMathObject::ParseTuple(const CString& input)
     }
 
     std::vector<int> commas;
-    int parentheses = 0;
-    int brackets = 0;
+    BracketDepth depth;
     for (int i = 0; i < text.GetLength(); ++i) {
         const char c = text.GetAt(i);
-        if (c == '(')
-            ++parentheses;
-        else if (c == ')')
-            --parentheses;
-        else if (c == '[')
-            ++brackets;
-        else if (c == ']')
-            --brackets;
-        else if (c == ',' && parentheses == 0 && brackets == 0)
+        if (!depth.Step(c) && c == ',' && depth.AtTop())
             commas.push_back(i);
-        if (parentheses < 0 || brackets < 0)
+        if (depth.Broken())
             return false;
     }
-    if (commas.empty() || parentheses != 0 || brackets != 0)
+    if (commas.empty() || !depth.AtTop())
         return false;
 
     std::vector<MExpression> elements(commas.size() + 1);

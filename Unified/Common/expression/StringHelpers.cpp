@@ -75,26 +75,14 @@ int FindArgumentEnd(const CString& text, int start)
 {
     const char* s = text.GetString();
     const int n = text.GetLength();
-    int parentheses = 0;
-    int brackets = 0;
+    BracketDepth depth;
     bool quoted = false;
     for (int i = (start < 0 ? 0 : start + 1); i < n; ++i) {
         const char c = s[i];
-        if (c == '"') {
+        if (c == '"')
             quoted = !quoted;
-        } else if (quoted) {
-            continue;
-        } else if (c == '(') {
-            ++parentheses;
-        } else if (c == ')') {
-            --parentheses;
-        } else if (c == '[') {
-            ++brackets;
-        } else if (c == ']') {
-            --brackets;
-        } else if (c == ',' && parentheses == 0 && brackets == 0) {
+        else if (!quoted && !depth.Step(c) && c == ',' && depth.AtTop())
             return i;
-        }
     }
     return -1;
 }
@@ -129,24 +117,18 @@ void SplitArgumentList(const CString& source, CStringArray& elements, CString& m
 
 int SoleTopLevelEquals(const CString& text)
 {
-    int parentheses = 0;
-    int brackets = 0;
+    BracketDepth depth;
     bool quoted = false;
     int found = -1;
     int count = 0;
     for (int i = 0; i < text.GetLength(); ++i) {
         const char c = text.GetAt(i);
-        if (c == '(')
-            ++parentheses;
-        else if (c == ')')
-            --parentheses;
-        else if (c == '[')
-            ++brackets;
-        else if (c == ']')
-            --brackets;
-        else if (c == '"')
+        // Parentheses and brackets count inside quotes too.
+        if (depth.Step(c))
+            continue;
+        if (c == '"')
             quoted = !quoted;
-        else if (c == '=' && parentheses == 0 && brackets == 0 && !quoted) {
+        else if (c == '=' && depth.AtTop() && !quoted) {
             ++count;
             found = i;
         }

@@ -4,6 +4,28 @@
 class CString;
 class CStringArray;
 
+// The depth of parentheses and of brackets as a text is read a character at a time.
+struct BracketDepth
+{
+    int parentheses = 0;
+    int brackets = 0;
+
+    // Counts c when it is one of ( ) [ ]; true when it was.
+    bool Step(char c)
+    {
+        switch (c) {
+        case '(': ++parentheses; return true;
+        case ')': --parentheses; return true;
+        case '[': ++brackets; return true;
+        case ']': --brackets; return true;
+        default: return false;
+        }
+    }
+    bool AtTop() const { return parentheses == 0 && brackets == 0; }
+    // A closing parenthesis or bracket came before its opening one.
+    bool Broken() const { return parentheses < 0 || brackets < 0; }
+};
+
 // Index of the first blank or newline at or after start; the text's length when there is none
 // (also when start lies past the end). A negative start counts as 0.
 int FindNextBreak(const CString& text, int start);
