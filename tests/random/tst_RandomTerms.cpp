@@ -33,6 +33,7 @@
 #include <cstdlib>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -399,6 +400,43 @@ private slots:
         QCOMPARE(HaveSameDegrees(Expr("2xy"), Expr("5xy"), 'x', 'y'), 1);
         QCOMPARE(HaveSameDegrees(Expr("2xy"), Expr("5x^2"), 'x', 'y'), 0);
         QCOMPARE(HaveSameDegrees(Expr("2xy"), Expr("5x^2"), '0', 'y'), 1);
+    }
+
+    // Candidates are drawn into the next free slot; one whose degree repeats a kept term's is drawn over.
+    void termsOfDistinctDegrees()
+    {
+        const MExpression candidates[] = {Expr("3x^2"), Expr("x^2"), Expr("5"), Expr("-x^2"), Expr("2"), Expr("x")};
+        MExpression terms[3];
+        std::vector<int> drawnInto;
+        int next = 0;
+        auto draw = [&](int slot, MExpression& term) {
+            drawnInto.push_back(slot);
+            term = candidates[next++];
+            return true;
+        };
+        QCOMPARE(DrawTermsOfDistinctDegrees(terms, 3, 100, draw), 3);
+        QCOMPARE(next, 6);
+        QCOMPARE(drawnInto, (std::vector<int>{0, 1, 1, 2, 2, 2}));
+        QVERIFY(terms[0].IsEqual(Expr("3x^2")) && terms[1].IsEqual(Expr("5")) && terms[2].IsEqual(Expr("x")));
+
+        // The attempts run out, and a draw that fails ends the draws.
+        next = 0;
+        QCOMPARE(DrawTermsOfDistinctDegrees(terms, 3, 2, draw), 1);
+        QCOMPARE(next, 2);
+        next = 0;
+        auto failing = [&](int slot, MExpression& term) { return draw(slot, term) && next < 3; };
+        QCOMPARE(DrawTermsOfDistinctDegrees(terms, 3, 100, failing), 1);
+        QCOMPARE(next, 3);
+    }
+
+    void drawnTermCounts()
+    {
+        QCOMPARE(DrawnTermCount(0), 1);
+        QCOMPARE(DrawnTermCount(2), 3);
+        QCOMPARE(DrawnTermCount(7), 3);
+        std::set<int> drawn;
+        ForTermSeeds(60, [&](unsigned) { drawn.insert(DrawnTermCount(3)); });
+        QCOMPARE(drawn, (std::set<int>{1, 2, 3}));
     }
 
     void sharedFactors_data()

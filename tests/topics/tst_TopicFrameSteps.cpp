@@ -50,10 +50,6 @@ const MTopicFieldTable& ProbeFields()
         t.Add(TopicFlag("kindA", "IDC_CHECK_A", 1));
         t.Add(TopicFlag("kindB", "IDC_CHECK_B", 0));
         t.Add(TopicFlag("kindC", "IDC_CHECK_C", 0));
-        for (int i = 0; i < int(t.fields.size()); ++i) {
-            t.recordOrder.push_back(i);
-            t.exchangeOrder.push_back(i);
-        }
         return t;
     }();
     return table;
@@ -93,12 +89,12 @@ class FrameProbeGenerator : public MTopicGenerator
 {
 public:
     FrameProbeGenerator()
-        : MTopicGenerator(ProbeFields(), 999)
+        : MTopicGenerator(ProbeFields(), 999, "Probe - Steps")
     {
         AttachTopicOptions(new FrameProbeOptions);
     }
 
-    CString BuildDirections() override { return ApplyDirections("Probe each function...  ", "Probe - Steps"); }
+    CString BuildDirections() override { return ApplyDirections("Probe each function...  ", Title()); }
 
     MExpression m_answer{CString("2x + 2")};
     std::vector<CString> m_candidates{"3x", "4x", "5x", "6x"};

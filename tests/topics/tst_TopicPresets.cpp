@@ -28,8 +28,6 @@ const MTopicFieldTable& Fields()
         t.Add(TopicRadio("radio", nullptr, 3, 1));
         t.Add(TopicCombo("size", nullptr, "3", {"3", "5", "10"}));
         t.Add(TopicFlag("kept", nullptr, 1));
-        for (int i = 0; i < int(t.fields.size()); ++i)
-            t.recordOrder.push_back(i);
         return t;
     }();
     return table;

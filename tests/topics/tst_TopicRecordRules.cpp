@@ -106,6 +106,7 @@ class TestTopicRecordRules : public QObject
 
 private slots:
     void storedLayout();
+    void memoryOrderUnlessGiven();
     void readByVersion_data();
     void readByVersion();
     void newerVersionIsRefused();
@@ -132,6 +133,31 @@ void TestTopicRecordRules::storedLayout()
     MTopicRecord back = Loaded(Table(), Bytes(2, {0, "20", 3, 1, 0, 1, 1, 1}));
     r.SetInt(Spare, 1);
     QVERIFY(back == r);
+}
+
+// A table without orders stores, reads and exchanges its fields in memory order; a moved field keeps
+// the others in that order.
+void TestTopicRecordRules::memoryOrderUnlessGiven()
+{
+    MTopicFieldTable t{"MemoryOrderProbe", 1, {}, {}, {}};
+    t.Add(TopicRadio("questionType", "freeResponse", 2, 1));
+    t.Add(TopicCombo("size", "IDC_COMBO_SIZE", "10", {"5", "10"}));
+    t.Add(TopicFlag("graph", "IDC_CHECK_GRAPH", 1));
+    t.Add(TopicHidden("extra", 4));
+    const std::vector<int> memory{0, 1, 2, 3};
+    QCOMPARE(t.RecordOrder(), memory);
+    QCOMPARE(t.LoadOrder(), memory);
+    QCOMPARE(t.ExchangeOrder(), memory);
+    const MTopicRecord r(t);
+    const QByteArray bytes = Bytes(1, {1, "10", 1, 4});
+    QCOMPARE(Store([&](CArchive& ar) { r.Store(ar); }), bytes);
+    QVERIFY(Loaded(t, bytes) == r);
+
+    QCOMPARE(t.MemoryOrderMoving(1), (std::vector<int>{0, 2, 3, 1}));
+    QCOMPARE(t.MemoryOrderMoving(3, 1), (std::vector<int>{0, 3, 1, 2}));
+    t.recordOrder = t.MemoryOrderMoving(2);
+    QCOMPARE(t.LoadOrder(), t.recordOrder);
+    QCOMPARE(t.ExchangeOrder(), memory);
 }
 
 void TestTopicRecordRules::readByVersion_data()

@@ -5,10 +5,12 @@
 #include "RedrawLimit.h"
 #include "TermLists.h"
 
+#include "ExpressionValues.h"
 #include "MExpression.h"
 #include "NumberHelpers.h"
 #include "RandomNumbers.h"
 
+#include <algorithm>
 #include <climits>
 #include <utility>
 
@@ -17,12 +19,6 @@ namespace {
 MExpression Quotient(int numerator, int denominator)
 {
     return MExpression(numerator) / MExpression(denominator);
-}
-
-MExpression Simplified(MExpression e, int mode)
-{
-    e.Simplify(static_cast<MSimplifyMode>(mode));
-    return e;
 }
 
 // A proper fraction a/b with b in [h + 1, high] and a in [1, h], h = high / 2, coprime; high 2 gives
@@ -56,7 +52,8 @@ bool ProperCoprimePair(int high, int& a, int& b, const char* builder)
 
 MExpression LetterTimesInteger(int low, int high, int mode)
 {
-    return Simplified(MExpression(RandomInt(low, high, true)) * RandomVariableExpression("abc"), mode);
+    return Simplified(MExpression(RandomInt(low, high, true)) * RandomVariableExpression("abc"),
+                      static_cast<MSimplifyMode>(mode));
 }
 
 MExpression RandomFractionCoefficient(int low, int high)
@@ -66,13 +63,13 @@ MExpression RandomFractionCoefficient(int low, int high)
         const int d = RandomInt(low, high, true);
         if (d == 0)
             continue;
-        MExpression q = Simplified(Quotient(n, d), 604);
+        MExpression q = Simplified(Quotient(n, d), MSimplifyMode::Shortest);
         // With a high bound of 1 no non-integer fraction may exist: the first draw stands.
         if (high == 1 || !q.IsInteger())
             return q;
     }
     WarnRedrawLimit("RandomCoefficientOfKind");
-    return Simplified(Quotient(1, 2), 604);
+    return Simplified(Quotient(1, 2), MSimplifyMode::Shortest);
 }
 
 MExpression RandomSquareRootCoefficient(int high)
@@ -142,7 +139,7 @@ MExpression FractionAboveOne(int high)
         a = 1;
         b = 2;
     }
-    return Simplified(MExpression(1) + Quotient(a, b), 600);
+    return Simplified(MExpression(1) + Quotient(a, b), MSimplifyMode::Standard);
 }
 
 MExpression FractionBetweenOneAndTwo(int high)
@@ -150,7 +147,7 @@ MExpression FractionBetweenOneAndTwo(int high)
     int a = 1;
     int b = 2;
     ProperCoprimePair(high, a, b, "RandomExponentOfKind");
-    return Simplified(MExpression(1) + Quotient(a, b), 600);
+    return Simplified(MExpression(1) + Quotient(a, b), MSimplifyMode::Standard);
 }
 
 // The leaf test of exponent kind 1: both factors plain terms are multiplied out fully.
@@ -244,23 +241,23 @@ void RandomPowerTerm(int exponentKind, int coefficientKind, int exponentLow, int
     MExpression result;
     switch (exponentKind) {
     case 1:
-        TidyProductOfLeaves(result, c, Simplified(powers, 600));
+        TidyProductOfLeaves(result, c, Simplified(powers, MSimplifyMode::Standard));
         break;
     case 2:
     case 4:
-        result = Simplified(c * powers, 630);
+        result = Simplified(c * powers, MSimplifyMode::ArrangeFactors);
         break;
     case 3:
-        result = Simplified(c / powers, 600);
+        result = Simplified(c / powers, MSimplifyMode::Standard);
         break;
     case 5:
         if (two) {
-            Root(result, rootIndex, Simplified(base * *secondBase, 600));
+            Root(result, rootIndex, Simplified(base * *secondBase, MSimplifyMode::Standard));
             result = c * result;
         } else {
             MExpression root;
             Root(root, rootIndex, e.IsEqual(MExpression(1)) ? base : (base ^ e));
-            result = Simplified(c * root, 630);
+            result = Simplified(c * root, MSimplifyMode::ArrangeFactors);
         }
         break;
     case 6:
@@ -272,6 +269,26 @@ void RandomPowerTerm(int exponentKind, int coefficientKind, int exponentLow, int
         break;
     }
     *out = std::move(result);
+}
+
+int DrawnTermCount(int choice)
+{
+    return choice == 3 ? RandomInt(1, 3) : std::clamp(choice + 1, 1, 3);
+}
+
+int DrawTermsOfDistinctDegrees(MExpression* terms, int wanted, int attempts,
+                               const std::function<bool(int slot, MExpression& term)>& draw)
+{
+    int kept = 0;
+    for (int attempt = 0; kept < wanted && attempt < attempts; ++attempt) {
+        if (!draw(kept, terms[kept]))
+            break;
+        const bool repeats = (kept == 1 && HaveSameDegrees(terms[1], terms[0], '0', '0'))
+                             || (kept == 2 && AnyTwoOfThreeHaveSameDegrees(terms[2], terms[1], terms[0], '0', '0'));
+        if (!repeats)
+            ++kept;
+    }
+    return kept;
 }
 
 void WrapInOuterFunction(int kind, int low, int high, MExpression* inner, MExpression* base)

@@ -4,6 +4,7 @@
 #include "PiMultiples.h"
 #include "RandomKindPickers.h"
 
+#include "ExpressionValues.h"
 #include "MExpression.h"
 
 namespace {
@@ -27,11 +28,6 @@ MExpression SquareRootOf(const MExpression& e)
     MExpression root;
     Root(root, MExpression(2), e);
     return root;
-}
-
-MExpression Pi()
-{
-    return MExpression(MTerm(1, 1, 1));
 }
 
 // n·π/d built exactly, negated for a negative n.

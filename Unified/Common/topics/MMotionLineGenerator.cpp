@@ -7,6 +7,7 @@
 #include "LettersAndFingerprints.h"
 #include "RandomKindPickers.h"
 
+#include "ExpressionValues.h"
 #include "MApproximation.h"
 #include "MCompoundInequality.h"
 #include "MEquation.h"
@@ -41,9 +42,9 @@ void Finish(MMathList& row, MVerticalList& rows)
 
 } // namespace motion_line_shared
 
-MMotionLineGenerator::MMotionLineGenerator(const MTopicFieldTable& table, int32_t kindCode,
+MMotionLineGenerator::MMotionLineGenerator(const MTopicFieldTable& table, int32_t kindCode, const char* title,
                                            const MMotionLineFields& fields)
-    : MTopicGenerator(table, kindCode)
+    : MTopicGenerator(table, kindCode, title)
     , m_fields(fields)
     , m_t(CString("t"))
     , m_time(2)
@@ -51,12 +52,6 @@ MMotionLineGenerator::MMotionLineGenerator(const MTopicFieldTable& table, int32_
 }
 
 // ---------------------------------------------------------------- helpers
-
-MExpression MMotionLineGenerator::Simplified(MExpression e, MSimplifyMode mode)
-{
-    e.Simplify(mode);
-    return e;
-}
 
 MExpression MMotionLineGenerator::Derivative(const MExpression& f)
 {
@@ -70,11 +65,6 @@ void MMotionLineGenerator::KeepFinite(MSolutionSet& set)
 {
     if (set.GetKind() != -3)
         set.Clear();
-}
-
-bool MMotionLineGenerator::NumberOf(const MExpression& e, double& value)
-{
-    return e.Evaluate(value, 0, 0) && std::isfinite(value);
 }
 
 MExpression MMotionLineGenerator::ValueAt(const MExpression& f, const MExpression& value)
@@ -356,10 +346,10 @@ void MMotionLineGenerator::AttachPlanes(MExpQuestion& question, const Plane (&pl
             continue;
         MGeometryGraph* plane = NewPlane(p.letter, p.E, true);
         if (p.given && withGiven) {
-            plane->GraphFunction(*p.f, 0xAA0000, 0xFF0000, 1, 0, 0, 0, 0.01, nullptr);
+            plane->GraphFunction(*p.f, kQuestionColour, kQuestionMarkColour, 1, 0, 0, 0, 0.01, nullptr);
         } else {
             MGeometryGraph* curve = NewPlane(p.letter, p.E, false);
-            curve->GraphFunction(*p.f, 0x0505F0, 0x0000FF, 1, 0, 0, 0, 0.01, nullptr);
+            curve->GraphFunction(*p.f, kAnswerColour, kAnswerMarkColour, 1, 0, 0, 0, 0.01, nullptr);
             curve->Move(offset, 0);
             overlay->Add(curve);
         }

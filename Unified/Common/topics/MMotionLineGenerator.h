@@ -58,13 +58,12 @@ protected:
         const MExpression* f;
     };
 
-    MMotionLineGenerator(const MTopicFieldTable& table, int32_t kindCode, const MMotionLineFields& fields);
+    MMotionLineGenerator(const MTopicFieldTable& table, int32_t kindCode, const char* title,
+                         const MMotionLineFields& fields);
 
-    static MExpression Simplified(MExpression e, MSimplifyMode mode);
     static MExpression Derivative(const MExpression& f);
     // Only finite lists of times are read; a set of every real (the zeros of a constant 0) holds no time.
     static void KeepFinite(MSolutionSet& set);
-    static bool NumberOf(const MExpression& e, double& value);
     // f at the value, simplified.
     static MExpression ValueAt(const MExpression& f, const MExpression& value);
     // letter(argument) = value.

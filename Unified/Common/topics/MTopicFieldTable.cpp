@@ -1,7 +1,9 @@
-// MTopicFieldTable: field lookup and builders of table entries.
+// MTopicFieldTable: field lookup, the orders and builders of table entries.
 #include "MTopicFieldTable.h"
 
+#include <algorithm>
 #include <cstring>
+#include <numeric>
 
 int MTopicFieldTable::Find(const char* name) const
 {
@@ -10,6 +12,21 @@ int MTopicFieldTable::Find(const char* name) const
             return int(i);
     }
     return -1;
+}
+
+std::vector<int> MTopicFieldTable::MemoryOrder() const
+{
+    std::vector<int> order(fields.size());
+    std::iota(order.begin(), order.end(), 0);
+    return order;
+}
+
+std::vector<int> MTopicFieldTable::MemoryOrderMoving(int field, int before) const
+{
+    std::vector<int> order = MemoryOrder();
+    order.erase(std::find(order.begin(), order.end(), field));
+    order.insert(before < 0 ? order.end() : std::find(order.begin(), order.end(), before), field);
+    return order;
 }
 
 MTopicField TopicFlag(const char* name, const char* control, int32_t defaultValue)

@@ -50,7 +50,8 @@ struct MTopicField
 };
 
 // The table of one topic; fields are numbered in memory order, which the topic's own code uses.
-// The record, load and exchange orders name those numbers.
+// The record, load and exchange orders name those numbers; an empty record or exchange order is memory
+// order, an empty load order the record order.
 struct MTopicFieldTable
 {
     // How a record whose version is below 1 is read.
@@ -61,9 +62,9 @@ struct MTopicFieldTable
     const char* topic;                  // the generator's class name, for the log and translations
     int32_t recordVersion;              // the newest record version written
     std::vector<MTopicField> fields;
-    std::vector<int> recordOrder;       // the order fields are stored in (a field may appear twice)
-    std::vector<int> exchangeOrder;     // the order the dialog exchanges them in
-    std::vector<int> loadOrder = {};    // the order they are read in, when it differs from recordOrder
+    std::vector<int> recordOrder = {};    // the order fields are stored in (a field may appear twice)
+    std::vector<int> exchangeOrder = {};  // the order the dialog exchanges them in
+    std::vector<int> loadOrder = {};      // the order they are read in, when it differs from the record's
     OldestRecords belowOne = BelowOneReadsAsOne;
     // Mends option combinations no dialog leaves (no kind checked, say) after a load; the record logs
     // every field it changed.
@@ -76,7 +77,15 @@ struct MTopicFieldTable
     }
     // The number of the field of that name; -1 when the table has none.
     int Find(const char* name) const;
-    const std::vector<int>& LoadOrder() const { return loadOrder.empty() ? recordOrder : loadOrder; }
+    // The orders in force.
+    std::vector<int> RecordOrder() const { return recordOrder.empty() ? MemoryOrder() : recordOrder; }
+    std::vector<int> ExchangeOrder() const { return exchangeOrder.empty() ? MemoryOrder() : exchangeOrder; }
+    std::vector<int> LoadOrder() const { return loadOrder.empty() ? RecordOrder() : loadOrder; }
+    // Every field in memory order.
+    std::vector<int> MemoryOrder() const;
+    // Memory order with the field taken out and put back before the field `before`, or last (-1): where
+    // the record keeps a field a later version added within the form.
+    std::vector<int> MemoryOrderMoving(int field, int before = -1) const;
 };
 
 // Builders of table entries.

@@ -16,9 +16,10 @@
 #include "RandomNumbers.h"
 #include "ValueEquality.h"
 
-MTopicGenerator::MTopicGenerator(const MTopicFieldTable& table, int32_t kindCode)
+MTopicGenerator::MTopicGenerator(const MTopicFieldTable& table, int32_t kindCode, const char* title)
     : m_settings(table)
     , m_kindCode(kindCode)
+    , m_title(title)
     , m_redrawBound(RedrawLimit)
 {
 }
@@ -67,6 +68,16 @@ const MTopicRecord& MTopicGenerator::Options() const
     if (MTopicOptions* dialog = TopicOptions())
         return dialog->m_settings;
     return m_settings;
+}
+
+int MTopicGenerator::FieldNamed(const char* name) const
+{
+    return m_settings.Table().Find(name);
+}
+
+int32_t MTopicGenerator::Flag(int field) const
+{
+    return field >= 0 ? Options().Int(field) : 0;
 }
 
 void MTopicGenerator::AttachTopicOptions(MTopicOptions* dialog)
@@ -203,8 +214,7 @@ CString MTopicGenerator::YAxisName(bool functionNotation, const CString& letter,
 
 void MTopicGenerator::DrawFunctionCurve(MGeometryGraph& graph, const MExpression& f, bool answerColours)
 {
-    graph.GraphFunction(f, answerColours ? 0x0505F0 : 0xAA0000, answerColours ? 0x0000FF : 0xFF0000, 1, 1, 1, 1,
-                        0.01, nullptr);
+    graph.GraphFunction(f, CurveColour(answerColours), MarkColour(answerColours), 1, 1, 1, 1, 0.01, nullptr);
 }
 
 MGeometryGraph* MTopicGenerator::AttachGraph(MExpQuestion& question, const MTopicGraph& plane,

@@ -61,7 +61,8 @@ struct MTopicGraph
 class MTopicGenerator : public MDeferredChoicesGenerator
 {
 public:
-    MTopicGenerator(const MTopicFieldTable& table, int32_t kindCode);
+    // title: the topic's name, the set's description (static text).
+    MTopicGenerator(const MTopicFieldTable& table, int32_t kindCode, const char* title);
 
     // The set's common record, then the topic's record; loading ends with SettingsToDialog.
     void Serialize(CArchive& ar) override;
@@ -79,6 +80,7 @@ public:
     // The options in force: the dialog's copy, or the set's own record when it has no dialog.
     const MTopicRecord& Options() const;
     int32_t KindCode() const { return m_kindCode; }
+    const char* Title() const { return m_title; }
 
     // Draws allowed to each redraw loop of a question, and candidates to each wrong choice.
     int RedrawBound() const { return m_redrawBound; }
@@ -88,6 +90,17 @@ public:
     static const char* BlankGraphSentence();
     // The y-axis name: f(x) in function notation, else the dependent letter.
     static CString YAxisName(bool functionNotation, const CString& letter, const MExpression& variable);
+    // The colours of a figure (0x00BBGGRR words): what the question shows is dark blue with blue marks,
+    // what only the answer shows red with bright red marks.
+    static constexpr int32_t kQuestionColour = 0xAA0000;
+    static constexpr int32_t kQuestionMarkColour = 0xFF0000;
+    static constexpr int32_t kAnswerColour = 0x0505F0;
+    static constexpr int32_t kAnswerMarkColour = 0x0000FF;
+    static constexpr int32_t CurveColour(bool answerColours) { return answerColours ? kAnswerColour : kQuestionColour; }
+    static constexpr int32_t MarkColour(bool answerColours)
+    {
+        return answerColours ? kAnswerMarkColour : kQuestionMarkColour;
+    }
     // The curve of f in the question's blue or the answers' red.
     static void DrawFunctionCurve(MGeometryGraph& graph, const MExpression& f, bool answerColours);
     // The graph holding the curve of the question made last, or null when it has none. The question owns
@@ -106,6 +119,10 @@ protected:
     virtual bool NextWrongChoice(int counter, MMathList& candidate) = 0;
 
     // ---- Steps topics call
+    // The number of the field of that name (-1 when the table lacks it), and its value in the options in
+    // force (0 for -1): a frame shared by topics whose tables differ finds its fields so.
+    int FieldNamed(const char* name) const;
+    int32_t Flag(int field) const;
     // Keeps the dialog (made with the main window as parent) and points it back at this set.
     void AttachTopicOptions(MTopicOptions* dialog);
     // The notation of a question from a notation field's value: 1 function notation, 2 either at 50 %,
@@ -134,6 +151,7 @@ private:
     bool FillWrongChoices(MExpQuestion& question, const MTopicDraft& draft);
 
     int32_t m_kindCode;
+    const char* m_title;
     int m_redrawBound;
     MGeometryGraph* m_lastGraph = nullptr;
 };

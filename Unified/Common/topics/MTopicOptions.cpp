@@ -348,7 +348,7 @@ void MTopicOptions::DoDataExchange(CDataExchange* dx)
 {
     ExchangeLineEditInt(dx, m_quantityEdit, m_quantity);
     const MTopicFieldTable& table = m_settings.Table();
-    for (int i : table.exchangeOrder) {
+    for (int i : table.ExchangeOrder()) {
         QWidget* control = Control(i);
         if (!control)
             continue;

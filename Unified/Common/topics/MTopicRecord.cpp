@@ -98,7 +98,7 @@ void MTopicRecord::SetDefaults()
 void MTopicRecord::Store(CArchive& ar) const
 {
     ar.WriteInt32(m_table->recordVersion);
-    for (int i : m_table->recordOrder) {
+    for (int i : m_table->RecordOrder()) {
         const MTopicField& field = m_table->fields[size_t(i)];
         if (field.kind == MTopicField::Text)
             ar.WriteString(m_texts[size_t(i)]);
@@ -119,7 +119,7 @@ void MTopicRecord::Load(CArchive& ar)
     }
     // Older records hold no layout below version 1.
     const int32_t layout = std::max(version, int32_t(1));
-    const std::vector<int>& order = m_table->LoadOrder();
+    const std::vector<int> order = m_table->LoadOrder();
     std::vector<bool> read(m_table->fields.size(), false);
     for (int i : order) {
         const MTopicField& field = m_table->fields[size_t(i)];

@@ -22,10 +22,14 @@ namespace OptimizationChecks {
 
 using G = MDiffAppOptimizationGenerator;
 
+// The number of a constant, trigonometric functions in radians when it holds one (as the topic reads it).
 inline double Value(const MExpression& e)
 {
+    MExpression copy(e);
+    if (copy.ContainsTrig())
+        copy.SetDisplayOption(AngleRadians);
     double v = NAN;
-    if (!MAnalysisGenerator::NumberOf(e, v))
+    if (!copy.Evaluate(v, 0, 0))
         return NAN;
     return v;
 }

@@ -28,10 +28,14 @@ namespace mean_value_properties {
 
 using M = MDiffAppMeanValueGenerator;
 
+// Trigonometric functions in radians when it holds one, as the topic reads its ends.
 double NumberOf(const MExpression& e)
 {
+    MExpression copy(e);
+    if (copy.ContainsTrig())
+        copy.SetDisplayOption(AngleRadians);
     double v = NAN;
-    return M::NumberOf(e, v) ? v : NAN;
+    return copy.Evaluate(v, 0, 0) ? v : NAN;
 }
 
 RealFunction Radians(const MExpression& e)

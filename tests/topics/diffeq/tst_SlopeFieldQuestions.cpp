@@ -263,7 +263,9 @@ void TestSlopeFieldQuestions::catalogue()
     }
     for (int code : {99, 114, 199, 209, 0})
         QVERIFY(!G::IsCode(code));
-    QVERIFY(G::RightSide(207, x, y).IsIdentical(MDiffEqGenerator::Simplified(x * y)));
+    MExpression xy = x * y;
+    xy.Simplify(MSimplifyMode::Standard);
+    QVERIFY(G::RightSide(207, x, y).IsIdentical(xy));
     QVERIFY(G::RightSide(112, x, y).IsIdentical(MExpression(-1) / x));
 }
 

@@ -22,7 +22,6 @@
 
 namespace analysis_generator {
 
-constexpr int kPiSymbol = 1;
 constexpr int kPairType = 908;
 
 // The items of a point list that are pairs, copied.
@@ -59,10 +58,9 @@ MMathList PointRow(const MMathList& points, const CString& none, const CString& 
 } // namespace analysis_generator
 
 MAnalysisGenerator::MAnalysisGenerator(const MTopicFieldTable& table, int32_t kindCode, const char* title)
-    : MTopicGenerator(table, kindCode)
+    : MTopicGenerator(table, kindCode, title)
     , m_variable("x")
     , m_letter("y")
-    , m_title(title)
 {
 }
 
@@ -86,39 +84,12 @@ MTopicFieldTable MAnalysisGenerator::ExtremaFields(const char* topic, const char
     functionGraph.migrateFrom = BlankGraphField;
     t.Add(functionGraph);
     t.Add(TopicRadio(lastName, lastControl, lastCount, 0));
-    for (int i = QuestionTypeField; i <= TopicField; ++i)
-        t.exchangeOrder.push_back(i);
-    t.recordOrder = t.exchangeOrder;
     // The graph of the function came last, with version 2.
-    t.recordOrder.erase(t.recordOrder.begin() + FunctionGraphField);
-    t.recordOrder.push_back(FunctionGraphField);
+    t.recordOrder = t.MemoryOrderMoving(FunctionGraphField);
     return t;
 }
 
 // ---------------------------------------------------------------- helpers
-
-MExpression MAnalysisGenerator::Simplified(MExpression e, MSimplifyMode mode)
-{
-    e.Simplify(mode);
-    return e;
-}
-
-MExpression MAnalysisGenerator::Pi()
-{
-    return MExpression(MTerm(analysis_generator::kPiSymbol, 1, 1));
-}
-
-bool MAnalysisGenerator::NumberOf(const MExpression& e, double& value)
-{
-    MExpression copy(e);
-    if (copy.ContainsTrig())
-        copy.SetDisplayOption(AngleRadians);
-    double v = 0;
-    if (!copy.Evaluate(v, 0, 0) || !std::isfinite(v))
-        return false;
-    value = v;
-    return true;
-}
 
 MMathList MAnalysisGenerator::ExtremaRows(const MMathList& minima, const MMathList& maxima, const char* kind)
 {

@@ -52,8 +52,6 @@ public:
 
     MAnalysisGenerator(const MTopicFieldTable& table, int32_t kindCode, const char* title);
 
-    const char* Title() const { return m_title; }
-
     // The record of an extrema topic: the fields above, the topic's last field (a radio group of
     // lastCount buttons), stored with the last field before the graph of the function, which came with
     // version 2 and takes the blank graph's value from a version-1 record.
@@ -69,11 +67,6 @@ public:
     bool IsTrigonometric() const { return m_family == kFamilyBase + TrigonometricKind; }
 
     // ---- Helpers
-    static MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard);
-    // The term pi.
-    static MExpression Pi();
-    // The number of a constant (radians); false when it has none.
-    static bool NumberOf(const MExpression& e, double& value);
     // The rows "No <kind> minima." / "<Kind> minimum: " and the pair / "<Kind> minima: " and the pairs
     // separated by ", ", then the same for maxima, as one vertical list in one item. kind is "relative"
     // or "absolute".
@@ -104,7 +97,4 @@ protected:
     CString m_letter;
     bool m_functionNotation = false;
     int32_t m_family = kFamilyBase;
-
-private:
-    const char* m_title;
 };

@@ -11,6 +11,7 @@
 #include "RationalFunctions.h"
 #include "TrigFunctionWrappers.h"
 
+#include "ExpressionValues.h"
 #include "MExpQuestion.h"
 #include "MMathObject.h"
 #include "MOrderedPair.h"
@@ -44,7 +45,7 @@ int Truncated(double v)
 
 MExpression PiOver(int numerator, int denominator)
 {
-    MExpression top = numerator == 1 ? G::Pi() : numerator == -1 ? -G::Pi() : MExpression(numerator) * G::Pi();
+    MExpression top = numerator == 1 ? Pi() : numerator == -1 ? -Pi() : MExpression(numerator) * Pi();
     MExpression value = top / MExpression(denominator);
     if (numerator == 3 || numerator == -3)
         value.Simplify(MSimplifyMode::Standard);
@@ -141,8 +142,8 @@ void MDiffAppAbsoluteExtremaGenerator::SeedExtremaFromEndpoints(const MExpressio
     const MMathObject pa(MOrderedPair(a, ya));
     const MMathObject pb(MOrderedPair(b, yb));
     double na = NAN, nb = NAN;
-    NumberOf(ya, na);
-    NumberOf(yb, nb);
+    NumberOfInRadiansIfTrig(ya, na);
+    NumberOfInRadiansIfTrig(yb, nb);
     const bool equal = ya.IsEqual(yb);
 
     if (randomMode == 0) {
@@ -220,8 +221,8 @@ void MDiffAppAbsoluteExtremaGenerator::ConsiderCandidate(const MExpression& f, c
         return;
     }
     double a = NAN, b = NAN, xv = NAN;
-    NumberOf(m_intervalStart, a);
-    NumberOf(m_intervalEnd, b);
+    NumberOfInRadiansIfTrig(m_intervalStart, a);
+    NumberOfInRadiansIfTrig(m_intervalEnd, b);
     MExpression y = ValueAt(f, x);
     const bool valid = y.IsValid() && analysis::IsRealValue(y);
     if (mode != 0 || !valid) {
@@ -239,7 +240,7 @@ void MDiffAppAbsoluteExtremaGenerator::ConsiderCandidate(const MExpression& f, c
         }
         return;
     }
-    if (!NumberOf(x, xv) || !x.IsNotEqual(m_intervalStart) || !x.IsNotEqual(m_intervalEnd) || !(a < xv && xv < b))
+    if (!NumberOfInRadiansIfTrig(x, xv) || !x.IsNotEqual(m_intervalStart) || !x.IsNotEqual(m_intervalEnd) || !(a < xv && xv < b))
         return;
     const MMathObject p(MOrderedPair(x, y));
     MExpression g(f);
@@ -248,8 +249,8 @@ void MDiffAppAbsoluteExtremaGenerator::ConsiderCandidate(const MExpression& f, c
     double fx = NAN, fm = NAN, fp = NAN, minv = NAN, maxv = NAN;
     const bool near = ValueNear(g, xv, fx) && ValueNear(g, xv - absolute_extrema_generator::kSideOffset, fm)
                       && ValueNear(g, xv + absolute_extrema_generator::kSideOffset, fp);
-    NumberOf(m_minValue, minv);
-    NumberOf(m_maxValue, maxv);
+    NumberOfInRadiansIfTrig(m_minValue, minv);
+    NumberOfInRadiansIfTrig(m_maxValue, maxv);
     if (m_minValue.IsEqual(y))
         m_minPoints.Add(p);
     if (m_maxValue.IsEqual(y))
@@ -371,9 +372,9 @@ bool MDiffAppAbsoluteExtremaGenerator::DrawInterval(const MExpression& f)
     if (m_critical.GetCount() > 0) {
         MExpression c;
         m_critical.GetValue(0, c);
-        NumberOf(c, first);
+        NumberOfInRadiansIfTrig(c, first);
         m_critical.GetValue(m_critical.GetCount() - 1, c);
-        NumberOf(c, last);
+        NumberOfInRadiansIfTrig(c, last);
     }
     const int c0 = Truncated(first);
     const int cl = Truncated(last);
@@ -446,7 +447,7 @@ bool MDiffAppAbsoluteExtremaGenerator::HasFeatureBeyondInfiniteEnds() const
         for (int i = 0; i < set->GetCount(); ++i) {
             MExpression v;
             double n = 0;
-            if (set->GetValue(i, v) && NumberOf(v, n) && std::fabs(n) >= kInfiniteEnd)
+            if (set->GetValue(i, v) && NumberOfInRadiansIfTrig(v, n) && std::fabs(n) >= kInfiniteEnd)
                 return true;
         }
     }
@@ -539,8 +540,8 @@ bool MDiffAppAbsoluteExtremaGenerator::MakeQuestion(MExpQuestion& question, MTop
         ConsiderCandidate(f, c, 0);
     }
     double a = NAN, b = NAN;
-    NumberOf(m_intervalStart, a);
-    NumberOf(m_intervalEnd, b);
+    NumberOfInRadiansIfTrig(m_intervalStart, a);
+    NumberOfInRadiansIfTrig(m_intervalEnd, b);
     if (m_leftInfinite)
         a = -INFINITY;
     if (m_rightInfinite)
@@ -549,7 +550,7 @@ bool MDiffAppAbsoluteExtremaGenerator::MakeQuestion(MExpQuestion& question, MTop
     for (int i = 0; i < m_discontinuities.GetCount(); ++i) {
         MExpression s;
         double n = NAN;
-        if (m_discontinuities.GetValue(i, s) && NumberOf(s, n) && a < n && n < b) {
+        if (m_discontinuities.GetValue(i, s) && NumberOfInRadiansIfTrig(s, n) && a < n && n < b) {
             m_minPoints.RemoveAll();
             m_maxPoints.RemoveAll();
         }

@@ -13,6 +13,7 @@
 #include "RationalFunctions.h"
 #include "SignIntervals.h"
 
+#include "ExpressionValues.h"
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"
 #include "MLabel.h"
@@ -34,7 +35,6 @@ constexpr double kLargeSize = 5760;
 constexpr double kLabelGap = 255;
 constexpr int32_t kChoiceFont = 140;
 constexpr int32_t kFigureFont = 240;
-constexpr int32_t kAnswerRed = 0x0000FF;
 constexpr int32_t kBlankGraphSpace = 100;
 constexpr int32_t kNoGraphSpace = 3000;
 
@@ -154,11 +154,6 @@ const MTopicFieldTable& MDiffAppCurveSketchingGenerator::Fields()
         t.Add(TopicHidden("spare", 0));
         t.Add(TopicFlag("findIntercepts", "IDC_CHECK_XY_INTERCEPTS", 1));
         t.Add(TopicFlag("findExtrema", "IDC_CHECK_EXTREMA", 1));
-        for (int i = QuestionTypeField; i <= FindExtremaField; ++i) {
-            t.recordOrder.push_back(i);
-            if (i != SpareField)
-                t.exchangeOrder.push_back(i);
-        }
         return t;
     }();
     return table;
@@ -506,7 +501,7 @@ bool MDiffAppCurveSketchingGenerator::MakeQuestion(MExpQuestion& question, MTopi
     if (m_rows.GetRowCount() > 0)
         AddAnalysisLabel(*figure, m_rows, kFigureFont, size / 2 + kLabelGap, size / 2);
     // Red over the blank plane: the figure keeps the curve and the analysis, not its own axes.
-    figure->SetColour(kAnswerRed, 0, true);
+    figure->SetColour(kAnswerMarkColour, 0, true);
     for (int i = 0; i < axes; ++i)
         figure->RemoveAt(0);
     question.SetAnswerShape(figure);

@@ -74,8 +74,6 @@ const MTopicFieldTable& MDiffAppGraphicalComparisonGenerator::Fields()
         t.Add(TopicRadio("complexity", "IDC_RADIO_0_FUNC_EASY", 3, 0));
         t.Add(TopicRadio("given", "IDC_RADIO_3_GIVEN_F", 3, 0));
         t.Add(TopicRadio("sketch", "IDC_RADIO_6_SKETCH_F", 3, 1));
-        t.recordOrder = {0, 1, 2, 3, 4};
-        t.exchangeOrder = {0, 1, 2, 3, 4};
         t.mend = graphical_comparison_generator::Mend;
         return t;
     }();
@@ -93,7 +91,7 @@ CString MDiffAppGraphicalComparisonGenerator::Label(int index)
 }
 
 MDiffAppGraphicalComparisonGenerator::MDiffAppGraphicalComparisonGenerator()
-    : MTopicGenerator(Fields(), graphical_comparison_generator::kSignatureKind)
+    : MTopicGenerator(Fields(), graphical_comparison_generator::kSignatureKind, TitleText())
     , m_x("x")
 {
     AttachTopicOptions(new MDiffAppGraphicalComparisonOptions(MainWindowForDialogs()));
@@ -203,8 +201,8 @@ namespace graphical_comparison_generator {
 
 void DrawCurve(MGeometryGraph& plane, const MExpression& g, bool red, bool holeMarks)
 {
-    plane.GraphFunction(g, red ? 0x0505F0 : 0xAA0000, red ? 0x0000FF : 0xFF0000, 1, holeMarks ? 1 : 0, 0, 0, 0.01,
-                        nullptr);
+    plane.GraphFunction(g, MTopicGenerator::CurveColour(red), MTopicGenerator::MarkColour(red), 1, holeMarks ? 1 : 0,
+                        0, 0, 0.01, nullptr);
 }
 
 } // namespace graphical_comparison_generator

@@ -8,6 +8,7 @@
 #include "CriticalPoints.h"
 #include "PolynomialOfDegree.h"
 
+#include "ExpressionValues.h"
 #include "MainWindowHook.h"
 #include "RandomNumbers.h"
 
@@ -21,7 +22,7 @@ namespace mvt_generator {
 bool TruncatedValue(const MExpression& e, int& out)
 {
     double v = 0;
-    if (!MAnalysisGenerator::NumberOf(e, v) || v < -1e6 || v > 1e6)
+    if (!NumberOfInRadiansIfTrig(e, v) || v < -1e6 || v > 1e6)
         return false;
     out = int(v);
     return true;

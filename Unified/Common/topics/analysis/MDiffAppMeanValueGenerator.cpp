@@ -8,6 +8,7 @@
 #include "RandomKindPickers.h"
 #include "TrigDistractorEntryPoints.h"
 
+#include "ExpressionValues.h"
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"
 #include "MMathObject.h"
@@ -54,16 +55,15 @@ MTopicFieldTable MDiffAppMeanValueGenerator::MeanValueFields(const char* topic, 
     functionGraph.migrateFrom = BlankGraphField;
     t.Add(functionGraph);
     t.Add(TopicRadio("problemKind", "IDC_RADIO_FIND_C", 2, 0));
-    for (int i = QuestionTypeField; i <= ProblemKindField; ++i)
-        t.exchangeOrder.push_back(i);
     if (rolles) {
         // Version 2 writes the graph of the function again at the end and reads that place into a spare.
+        const std::vector<int> shown = t.MemoryOrder();
         MTopicField spare = TopicHidden("spare", 0);
         spare.sinceVersion = 2;
         t.Add(spare);
-        t.recordOrder = t.exchangeOrder;
+        t.recordOrder = shown;
         t.recordOrder.push_back(FunctionGraphField);
-        t.loadOrder = t.exchangeOrder;
+        t.loadOrder = shown;
         t.loadOrder.push_back(SpareField);
         t.belowOne = MTopicFieldTable::BelowOneReadsNothing;
     } else {
@@ -166,7 +166,7 @@ bool MDiffAppMeanValueGenerator::MakeQuestion(MExpQuestion& question, MTopicDraf
             sound = false;
         }
     }
-    sound = sound && NumberOf(m_problem.a, m_aValue) && NumberOf(m_problem.b, m_bValue) && m_aValue < m_bValue;
+    sound = sound && NumberOfInRadiansIfTrig(m_problem.a, m_aValue) && NumberOfInRadiansIfTrig(m_problem.b, m_bValue) && m_aValue < m_bValue;
 
     MMathList after(MMathObject(";   ["));
     after.Add(MMathObject(m_problem.a));

@@ -12,6 +12,7 @@
 #include "SignIntervals.h"
 #include "TimeConditions.h"
 
+#include "ExpressionValues.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MMathObject.h"
@@ -154,10 +155,6 @@ const MTopicFieldTable& MDiffAppMotionLineGenerator::Fields()
         t.Add(TopicFlag("maxSpeed", "IDC_CHECK_MAX_SPEED", 0));
         t.Add(TopicFlag("displacement", "IDC_CHECK_DISPLACEMENT", 0));
         t.Add(TopicFlag("distance", "IDC_CHECK_DISTANCE", 0));
-        for (int i = 0; i < int(t.fields.size()); ++i) {
-            t.recordOrder.push_back(i);
-            t.exchangeOrder.push_back(i);
-        }
         t.mend = motion_line_generator::Mend;
         return t;
     }();
@@ -170,7 +167,7 @@ const char* MDiffAppMotionLineGenerator::TitleText()
 }
 
 MDiffAppMotionLineGenerator::MDiffAppMotionLineGenerator()
-    : MMotionLineGenerator(Fields(), motion_line_generator::kSignatureKind,
+    : MMotionLineGenerator(Fields(), motion_line_generator::kSignatureKind, TitleText(),
                            {QuadraticField, CubicField, QuarticField, FindWhenField, PositionAtField,
                             VelocityAtField, SpeedAtField, AccelerationAtField, DisplacementField, DistanceField,
                             GivenGraphField})

@@ -8,6 +8,7 @@
 #include "AnalysisItems.h"
 #include "CriticalPoints.h"
 
+#include "ExpressionValues.h"
 #include "MCompoundInequality.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
@@ -32,8 +33,6 @@ using G = MDiffAppOptimizationGenerator;
 
 constexpr double kProbe = 0.1;
 constexpr int32_t kGrey = 0x969696;
-constexpr int32_t kAnswerCurve = 0x0505F0;
-constexpr int32_t kAnswerMarks = 0x0000FF;
 // Window numbers beyond this are no window a page can show; they are refused before any conversion.
 constexpr double kWindowLimit = 1.0e9;
 // The fallback wrong choice from this variant on.
@@ -43,7 +42,7 @@ constexpr int kFallbackFrom = 81;
 double Number(const MExpression& e)
 {
     double v = NAN;
-    if (!MAnalysisGenerator::NumberOf(e, v))
+    if (!NumberOfInRadiansIfTrig(e, v))
         return NAN;
     return v;
 }
@@ -102,12 +101,6 @@ bool SecondX(const MMathList& points, MExpression& x)
     return false;
 }
 
-MExpression Simple(MExpression e)
-{
-    e.Simplify(MSimplifyMode::Standard);
-    return e;
-}
-
 MExpression Num(int n)
 {
     return MExpression(n);
@@ -147,9 +140,6 @@ const MTopicFieldTable& MDiffAppOptimizationGenerator::Fields()
         t.Add(TopicFlag("illustration", "IDC_CHECK_SKETCH", 0));
         t.Add(TopicFlag("blankGraph", "IDC_CHECK_GRAPH", 0));
         t.Add(TopicRadio("complexity", "IDC_RADIO_EASY_PROBLEMS", 4, 0));
-        for (int i = TypeField; i <= ComplexityField; ++i)
-            t.recordOrder.push_back(i);
-        t.exchangeOrder = t.recordOrder;
         t.belowOne = MTopicFieldTable::BelowOneReadsAsOne;
         // The dialog leaves no illustration without the sketch box.
         t.mend = [](MTopicRecord& r) {
@@ -421,14 +411,14 @@ bool MDiffAppOptimizationGenerator::AttachFigures(MExpQuestion& question, const 
 
         answerGraph = new MGeometryGraph(CString());
         answerGraph->SetWindow(w[0], w[1], w[2], w[3], kBoxSide, kBoxSide);
-        answerGraph->GraphFunction(p.function, kAnswerCurve, kAnswerMarks, 1, 50, 0, 0, 0.0, nullptr);
+        answerGraph->GraphFunction(p.function, kAnswerColour, kAnswerMarkColour, 1, 50, 0, 0, 0.0, nullptr);
         const CString x(p.independent.SoleVariable());
         answerGraph->SetXAxisName(x);
         answerGraph->SetYAxisName(CString(p.dependent.SoleVariable()) + " ( if " + x
                                   + p.independentDefinition.ToPlainText() + " )");
         answerGraph->BuildAxes(true, false, false, true, MGeometryGraph::TickNumbers, MGeometryGraph::TickNumbers,
                                false);
-        answerGraph->SetColour(kAnswerCurve, MShape::NoKeptColour, true);
+        answerGraph->SetColour(kAnswerColour, MShape::NoKeptColour, true);
         // The blank graph under it draws the axes: only their names stay here.
         for (const char* name : {"X-Axis", "Y-Axis", "X-Axis Group Point 1 Arrow", "Y-Axis Group Point 1 Arrow",
                                  "X-Axis Group Point 2 Arrow", "Y-Axis Group Point 2 Arrow"}) {
@@ -520,7 +510,7 @@ void MDiffAppOptimizationGenerator::BuildAnswer(const MOptimizationProblem& p, i
     const int32_t a = p.parameters[0];
     const int32_t b = p.parameters[1];
     const int32_t c = p.parameters[2];
-    MExpression X = Simple(p.minimise ? xMin : xMax);
+    MExpression X = Simplified(p.minimise ? xMin : xMax);
     const MExpression& x = p.independent;
 
     MVerticalList rows;
@@ -596,7 +586,7 @@ void MDiffAppOptimizationGenerator::BuildAnswer(const MOptimizationProblem& p, i
 
     // A wrong X moves by the scenario's step, simplified before anything is computed from it.
     auto shifted = [&](int low, int high, bool excludeZero) {
-        return Simple(X + Num(RandomInt(low, high, excludeZero)));
+        return Simplified(X + Num(RandomInt(low, high, excludeZero)));
     };
     switch (p.kind) {
     case OptimizationPigpen:
@@ -604,7 +594,7 @@ void MDiffAppOptimizationGenerator::BuildAnswer(const MOptimizationProblem& p, i
             X = shifted(1, 5, false);
         row.Add(MMathObject(X));
         row.Add(MMathObject(" ft (perpendicular to wall) by "));
-        row.Add(MMathObject(Simple(Num(a) - Num(2) * X)));
+        row.Add(MMathObject(Simplified(Num(a) - Num(2) * X)));
         row.Add(MMathObject(" ft (parallel to wall)"));
         break;
     case OptimizationCorrals:
@@ -612,7 +602,7 @@ void MDiffAppOptimizationGenerator::BuildAnswer(const MOptimizationProblem& p, i
             X = shifted(1, 5, false);
         row.Add(MMathObject(X));
         row.Add(MMathObject(" ft (non-adjacent sides) by "));
-        row.Add(MMathObject(Simple((Num(a) - Num(4) * X) / Num(3))));
+        row.Add(MMathObject(Simplified((Num(a) - Num(4) * X) / Num(3))));
         row.Add(MMathObject(" ft (adjacent sides)"));
         break;
     case OptimizationBox:
@@ -624,22 +614,22 @@ void MDiffAppOptimizationGenerator::BuildAnswer(const MOptimizationProblem& p, i
     case OptimizationProduct:
         if (wrong)
             X = shifted(1, 5, false);
-        row.Add(MMathObject(Simple(X * (X - Num(a)))));
+        row.Add(MMathObject(Simplified(X * (X - Num(a)))));
         break;
     case OptimizationSmartphones:
         if (wrong) {
             MExpression moved;
             Abs(moved, X + Num(50 * RandomInt(-10, 10, true)));
-            X = Simple(moved);
+            X = Simplified(moved);
         }
         row.Add(MMathObject(X));
         break;
     case OptimizationPoster:
         if (wrong)
             X = shifted(1, 5, false);
-        row.Add(MMathObject(Simple(X + Num(2 * b))));
+        row.Add(MMathObject(Simplified(X + Num(2 * b))));
         row.Add(MMathObject(" in wide by "));
-        row.Add(MMathObject(Simple(Num(a) / X + Num(2 * c))));
+        row.Add(MMathObject(Simplified(Num(a) / X + Num(2 * c))));
         row.Add(MMathObject(" in tall"));
         break;
     case OptimizationAquarium:
@@ -649,7 +639,7 @@ void MDiffAppOptimizationGenerator::BuildAnswer(const MOptimizationProblem& p, i
         row.Add(MMathObject(" ft by "));
         row.Add(MMathObject(X));
         row.Add(MMathObject(" ft by "));
-        row.Add(MMathObject(Simple(Num(a) / (X ^ Num(2)))));
+        row.Add(MMathObject(Simplified(Num(a) / (X ^ Num(2)))));
         row.Add(MMathObject(" ft tall"));
         break;
     case OptimizationParabola: {
@@ -657,16 +647,16 @@ void MDiffAppOptimizationGenerator::BuildAnswer(const MOptimizationProblem& p, i
             MExpression x2;
             if (!SecondX(m_listMinimumPoints, x2))
                 return;
-            const MExpression y = Simple(Num(b) - (Simple(xMin) ^ Num(2)));
-            row.Add(PairItem(Simple(xMin), y));
+            const MExpression y = Simplified(Num(b) - (Simplified(xMin) ^ Num(2)));
+            row.Add(PairItem(Simplified(xMin), y));
             row.Add(MMathObject(", "));
-            row.Add(PairItem(Simple(x2), y));
+            row.Add(PairItem(Simplified(x2), y));
         } else {
             MExpression root;
             SquareRoot(root, Num(RandomInt(2, 7)));
-            const MExpression xw = Simple(root / Num(2));
-            const MExpression y = Simple(Num(b) - (xw ^ Num(2)));
-            row.Add(PairItem(Simple(-xw), y));
+            const MExpression xw = Simplified(root / Num(2));
+            const MExpression y = Simplified(Num(b) - (xw ^ Num(2)));
+            row.Add(PairItem(Simplified(-xw), y));
             row.Add(MMathObject(", "));
             row.Add(PairItem(xw, y));
         }
@@ -674,17 +664,17 @@ void MDiffAppOptimizationGenerator::BuildAnswer(const MOptimizationProblem& p, i
     }
     case OptimizationCurve: {
         if (wrong)
-            X = Simple(Num(RandomInt(1, 7)) / Num(2));
+            X = Simplified(Num(RandomInt(1, 7)) / Num(2));
         MExpression root;
         SquareRoot(root, X);
-        row.Add(PairItem(X, Simple(root)));
+        row.Add(PairItem(X, Simplified(root)));
         break;
     }
     case OptimizationSemicircle:
     case OptimizationEllipse: {
-        MExpression area = Simple(vMax);
+        MExpression area = Simplified(vMax);
         if (wrong)
-            area = Simple(area + Num(RandomInt(-2, 4, true)));
+            area = Simplified(area + Num(RandomInt(-2, 4, true)));
         row.Add(MMathObject(area));
         break;
     }
@@ -693,17 +683,17 @@ void MDiffAppOptimizationGenerator::BuildAnswer(const MOptimizationProblem& p, i
             X = shifted(-1, 4, true);
         row.Add(MMathObject(X));
         row.Add(MMathObject(" ft from the short pole (or "));
-        row.Add(MMathObject(Simple(Num(c) - X)));
+        row.Add(MMathObject(Simplified(Num(c) - X)));
         row.Add(MMathObject(" ft from the long pole)"));
         break;
     case OptimizationWindow: {
         MExpression width = X;
-        MExpression height = Simple((Num(a) / Num(2) - X / Num(2)) - Pi() * X / Num(4));
+        MExpression height = Simplified((Num(a) / Num(2) - X / Num(2)) - Pi() * X / Num(4));
         if (wrong) {
             width.PerturbConstants(10, 40, 1, 0);
-            width = Simple(width);
+            width = Simplified(width);
             height.PerturbConstants(10, 40, 1, 0);
-            height = Simple(height);
+            height = Simplified(height);
         }
         row.Add(MMathObject(width));
         row.Add(MMathObject(" ft (width) by "));

@@ -4,6 +4,7 @@
 
 #include "CriticalPoints.h"
 
+#include "ExpressionValues.h"
 #include "MArc.h"
 #include "MElementStyle.h"
 #include "MEquation.h"
@@ -29,7 +30,6 @@ constexpr int32_t kDarkBlue = 0xAA0000;
 constexpr int32_t kGreen = 0x00AA00;
 constexpr int32_t kBlue = 0xFF0000;
 constexpr int32_t kBlack = 0;
-constexpr int32_t kMarkBlue = 0xFF0000;
 constexpr double kPlaneHeight = 4070;
 constexpr double kPlaneWidth = 4320;
 
@@ -113,7 +113,8 @@ MGeometryGraph* IllustrationPlane(const MExpression& x, int32_t xmin, int32_t xm
 
 void PlotCurve(MGeometryGraph& plane, const MExpression& curve)
 {
-    plane.GraphFunction(curve, kDarkBlue, kMarkBlue, 1, 50, 0, 0, 0.0, nullptr);
+    plane.GraphFunction(curve, MTopicGenerator::kQuestionColour, MTopicGenerator::kQuestionMarkColour, 1, 50, 0, 0, 0.0,
+                        nullptr);
 }
 
 // The dotted example rectangle of the inscribed-rectangle problems, in graph units, labelled beside

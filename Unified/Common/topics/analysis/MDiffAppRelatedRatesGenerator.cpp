@@ -9,6 +9,7 @@
 #include "NumericComparisons.h"
 #include "RandomKindPickers.h"
 
+#include "ExpressionValues.h"
 #include "MEvaluation.h"
 #include "MExpQuestion.h"
 #include "MMathObject.h"
@@ -28,7 +29,6 @@ namespace related_rates_generator {
 
 using G = MDiffAppRelatedRatesGenerator;
 
-constexpr int kPiSymbol = 1;
 constexpr int kThetaSymbol = 2;
 
 MTopicFieldTable MakeFields()
@@ -46,21 +46,7 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("cones", "IDC_CHECK_VOLUME_CONE", 0));
     t.Add(TopicFlag("rightTriangles", "IDC_CHECK_PYTHAGOREAN", 0));
     t.Add(TopicFlag("sameStructure", "IDC_CHECK_MORE2", 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
-}
-
-MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard)
-{
-    e.Simplify(mode);
-    return e;
-}
-
-MExpression Pi()
-{
-    return MExpression(MTerm(kPiSymbol, 1, 1));
 }
 
 MExpression Theta()
@@ -152,7 +138,7 @@ const char* MDiffAppRelatedRatesGenerator::DirectionsText()
 }
 
 MDiffAppRelatedRatesGenerator::MDiffAppRelatedRatesGenerator()
-    : MTopicGenerator(Fields(), kKindCode)
+    : MTopicGenerator(Fields(), kKindCode, TitleText())
 {
     AttachTopicOptions(new MDiffAppRelatedRatesOptions(MainWindowForDialogs()));
 }

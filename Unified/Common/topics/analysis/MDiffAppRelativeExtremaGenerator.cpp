@@ -14,6 +14,7 @@
 #include "TrigDistractorEntryPoints.h"
 #include "TrigFunctionWrappers.h"
 
+#include "ExpressionValues.h"
 #include "MExpQuestion.h"
 #include "MMathObject.h"
 #include "MainWindowHook.h"

@@ -9,6 +9,7 @@
 #include "TrigFunctionWrappers.h"
 
 #include "CArchive.h"
+#include "ExpressionValues.h"
 #include "MainWindowHook.h"
 #include "RandomNumbers.h"
 

@@ -12,6 +12,7 @@
 #include "NumericComparisons.h"
 #include "PiMultiples.h"
 
+#include "ExpressionValues.h"
 #include "MApproximation.h"
 #include "MElementStyle.h"
 #include "MEquation.h"
@@ -38,8 +39,6 @@ namespace differentials_generator {
 
 using G = MDifferentialsGenerator;
 
-const int32_t MarkRed = 0x0505F0;
-
 MTopicFieldTable MakeFields()
 {
     MTopicFieldTable t{"MDifferentialsGenerator", 1, {}, {}, {}};
@@ -48,22 +47,7 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("sketch", "IDC_CHECK_SKETCH", 0));
     t.Add(TopicFlag("setup", "IDC_CHECK_SETUP", 0));
     t.Add(TopicFlag("setup2", "IDC_CHECK_SETUP2", 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
-}
-
-MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard)
-{
-    e.Simplify(mode);
-    return e;
-}
-
-bool ValueOf(const MExpression& e, double& v)
-{
-    v = 0;
-    return e.Evaluate(v, 0, 0) && std::isfinite(v);
 }
 
 // f with its only variable replaced by the point.
@@ -153,7 +137,7 @@ const char* MDifferentialsGenerator::TitleText()
 }
 
 MDifferentialsGenerator::MDifferentialsGenerator()
-    : MTopicGenerator(Fields(), 656)
+    : MTopicGenerator(Fields(), 656, TitleText())
     , m_variable("x")
 {
     AttachTopicOptions(new MDifferentialsOptions(MainWindowForDialogs()));
@@ -204,7 +188,6 @@ CString MDifferentialsGenerator::BuildDirections()
 
 void MDifferentialsGenerator::DrawGeneralFunction()
 {
-    using differentials_generator::Simplified;
     const MExpression& x = m_variable;
     m_subKind = RandomInt(0, 3);
     switch (m_subKind) {
@@ -293,8 +276,8 @@ bool MDifferentialsGenerator::DrawIncrementValues()
         m_dyValue = Simplified(At(m_derivative, m_point) * m_increment);
 
         double x0 = 0, h = 0, y0 = 0, dy = 0, deltaY = 0;
-        if (!ValueOf(m_point, x0) || !ValueOf(m_increment, h) || !ValueOf(m_dyValue, dy)
-            || !ValueOf(m_deltaYValue, deltaY) || !ValueOf(At(m_f, m_point), y0))
+        if (!NumberOf(m_point, x0) || !NumberOf(m_increment, h) || !NumberOf(m_dyValue, dy)
+            || !NumberOf(m_deltaYValue, deltaY) || !NumberOf(At(m_f, m_point), y0))
             continue;
         m_xWindow[0] = std::min(x0, x0 + h) - 1;
         m_xWindow[1] = std::max(x0, x0 + h) + 1;
@@ -331,20 +314,20 @@ bool MDifferentialsGenerator::BuildSketch(MGeometryGraph*& questionFigure, MGeom
         figure->BuildAxes(true, false, false, true, 1, 1, false);
     }
     const int axisCount = answerFigure->GetCount();
-    questionFigure->GraphFunction(m_f, 0xAA0000, 0xFF0000, 1, 1, 0, 0, 0.01, nullptr);
-    answerFigure->GraphFunction(m_tangent, MarkRed, 0x0000FF, 1, 1, 1, 1, 0.01, nullptr);
+    questionFigure->GraphFunction(m_f, kQuestionColour, kQuestionMarkColour, 1, 1, 0, 0, 0.01, nullptr);
+    answerFigure->GraphFunction(m_tangent, kAnswerColour, kAnswerMarkColour, 1, 1, 1, 1, 0.01, nullptr);
 
     double x0 = 0, h = 0, y0 = 0, dy = 0, deltaY = 0;
-    ValueOf(m_point, x0);
-    ValueOf(m_increment, h);
-    ValueOf(m_dyValue, dy);
-    ValueOf(m_deltaYValue, deltaY);
-    ValueOf(At(m_f, m_point), y0);
+    NumberOf(m_point, x0);
+    NumberOf(m_increment, h);
+    NumberOf(m_dyValue, dy);
+    NumberOf(m_deltaYValue, deltaY);
+    NumberOf(At(m_f, m_point), y0);
     const double x1 = x0 + h;
     const double ends[3][4] = {{x0, y0, x1, y0}, {x1, y0, x1, y0 + deltaY}, {x1, y0, x1, y0 + dy}};
     for (const auto& e : ends) {
         auto* segment = new MLineSegment(e[0], e[1], e[2], e[3], CString());
-        segment->SetStyle(MElementStyle(MarkRed, 20, 1));
+        segment->SetStyle(MElementStyle(kAnswerColour, 20, 1));
         answerFigure->AddInGraphUnits(segment);
     }
 
@@ -365,9 +348,9 @@ bool MDifferentialsGenerator::BuildSketch(MGeometryGraph*& questionFigure, MGeom
         q.y += offsets[i][1];
         MMathList content(texts[i]);
         content.SetFontSize(-140);
-        content.SetColour(MarkRed);
+        content.SetColour(kAnswerColour);
         const MLabel label(content, MPoint(0, 0), 68, CString());
-        answerFigure->AddDimensionLine(label, p, q, MarkRed, sides[i], 0.5, 0.0, 40);
+        answerFigure->AddDimensionLine(label, p, q, kAnswerColour, sides[i], 0.5, 0.0, 40);
     }
     if (answerFigure->HasOverlaps(0, false))
         return false;
@@ -441,7 +424,8 @@ void MDifferentialsGenerator::ApproximationValues(MMathList& questionRow)
     }
     m_dyValue = Simplified(At(m_derivative, m_point) * m_increment);
     const MExpression sum = Simplified(m_point + m_increment);
-    ValueOf(sum, m_number);
+    if (!NumberOf(sum, m_number))
+        m_number = 0;
 
     MExpression shown;
     if (trigonometric) {
@@ -499,7 +483,7 @@ MVerticalList MDifferentialsGenerator::ApproximationAnswer()
             row2.Add(MMathObject(" radians"));
         } else {
             double h = 0;
-            ValueOf(m_increment, h);
+            NumberOf(m_increment, h);
             row2.Add(MMathObject(MExpression(MNumber(h))));
         }
         rows.AddRow(row2);
@@ -628,7 +612,7 @@ void MDifferentialsGenerator::AddErrorAmount(MMathList& row, const MExpression& 
     using namespace differentials_generator;
     if (!amount.IsInteger()) {
         double v = 0;
-        ValueOf(amount, v);
+        NumberOf(amount, v);
         row.Add(MMathObject(" "));
         if (amount.CountVariables(true, false) > 0)
             row.Add(ApproximatelyEqual());
@@ -671,7 +655,7 @@ MVerticalList MDifferentialsGenerator::ErrorAnswer()
             row1.Add(MMathObject(" radians"));
         } else {
             double h = 0;
-            ValueOf(m_increment, h);
+            NumberOf(m_increment, h);
             row1.Add(MMathObject(MExpression(MNumber(h))));
         }
         rows.AddRow(row1);
@@ -758,7 +742,7 @@ bool MDifferentialsGenerator::MakeQuestion(MExpQuestion& question, MTopicDraft& 
             exact.SetDisplayOption(AngleRadians);
             double truth = 0, estimate = 0;
             if (!exact.Evaluate(truth, m_variable.SoleVariable(), m_number)
-                || !ValueOf(At(exact, m_point) + m_dyValue, estimate)
+                || !NumberOf(At(exact, m_point) + m_dyValue, estimate)
                 || !(std::fabs(estimate - truth) <= 0.01 * std::fabs(truth)))
                 continue;
         } else {

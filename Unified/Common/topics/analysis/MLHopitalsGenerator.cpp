@@ -10,6 +10,7 @@
 #include "LettersAndFingerprints.h"
 #include "RandomKindPickers.h"
 
+#include "ExpressionValues.h"
 #include "IntervalBounds.h"
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"
@@ -52,38 +53,15 @@ MTopicFieldTable MakeFields()
     t.Add(TopicRadio("applications", "IDC_RADIO_ONE", 3, 0));
     t.Add(TopicRadio("canBeApplied", "IDC_RADIO_ALL_PROBLEMS", 2, 1));
     t.Add(TopicFlag("sameTechnique", "IDC_CHECK_MORE", 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.exchangeOrder.push_back(i);
     // The graph of the function came with version 2, stored last.
-    t.recordOrder = t.exchangeOrder;
-    t.recordOrder.erase(t.recordOrder.begin() + G::FunctionGraphField);
-    t.recordOrder.push_back(G::FunctionGraphField);
+    t.recordOrder = t.MemoryOrderMoving(G::FunctionGraphField);
     t.mend = MendRecord;
     return t;
-}
-
-E Simplified(E e, MSimplifyMode mode = MSimplifyMode::Standard)
-{
-    e.Simplify(mode);
-    return e;
 }
 
 E I(int n)
 {
     return E(n);
-}
-
-E Pi()
-{
-    return E(MTerm(1, 1, 1));
-}
-
-bool ValueOf(const E& e, double& v)
-{
-    E copy(e);
-    copy.SetDisplayOption(AngleRadians);
-    v = 0;
-    return copy.Evaluate(v, 0, 0) && std::isfinite(v);
 }
 
 } // namespace lhopital_generator
@@ -178,7 +156,7 @@ int MLHopitalsGenerator::DistinctQuestionBound() const
 }
 
 MLHopitalsGenerator::MLHopitalsGenerator()
-    : MTopicGenerator(Fields(), 648)
+    : MTopicGenerator(Fields(), 648, TitleText())
     , m_variable("x")
     , m_letter("f")
 {
@@ -298,9 +276,9 @@ void MLHopitalsGenerator::AttachProblemGraph(MExpQuestion& question)
     const MTopicRecord& o = Options();
     MLHopitalProblem& p = m_problem;
     double a0 = 0, l0 = 0;
-    if (!ValueOf(p.point, a0))
+    if (!NumberOfInRadians(p.point, a0))
         a0 = 0;
-    if (!ValueOf(p.answer, l0))
+    if (!NumberOfInRadians(p.answer, l0))
         l0 = 0;
     MTopicGraph plane;
     plane.xAxisName = CString(m_variable.SoleVariable());
@@ -382,8 +360,8 @@ void MLHopitalsGenerator::AttachProblemGraph(MExpQuestion& question)
     if (p.trig)
         curve.SetDisplayOption(AngleRadians);
     AttachGraph(question, plane, [=](MGeometryGraph& graph, bool answerColours) {
-        const int32_t first = answerColours ? 0x0505F0 : 0xAA0000;
-        const int32_t second = answerColours ? 0x0000FF : 0xFF0000;
+        const int32_t first = CurveColour(answerColours);
+        const int32_t second = MarkColour(answerColours);
         graph.GraphFunction(curve, first, sameColours ? first : second, 1, holes, 0, 0, 0.01,
                             bounded ? &stretch : nullptr);
         if (mark)

@@ -6,7 +6,7 @@
 #include "AnalysisItems.h"
 #include "RationalFunctions.h"
 
-#include "MTerm.h"
+#include "ExpressionValues.h"
 #include "RandomNumbers.h"
 
 #include <cmath>
@@ -15,12 +15,6 @@ namespace lhopital_templates {
 
 using E = MExpression;
 using P = MLHopitalProblem;
-
-E Simplified(E e, MSimplifyMode mode = MSimplifyMode::Standard)
-{
-    e.Simplify(mode);
-    return e;
-}
 
 E Exp(const E& u)
 {
@@ -54,10 +48,8 @@ E SqrtOf(const E& u)
 // |value| > 7, or no value: the bounded redraws of codes 0, 1 and 100 draw again.
 bool TooLarge(const E& e)
 {
-    E copy(e);
-    copy.SetDisplayOption(AngleRadians);
     double v = 0;
-    return !copy.Evaluate(v, 0, 0) || !std::isfinite(v) || std::fabs(v) > 7.0;
+    return !NumberOfInRadians(e, v) || std::fabs(v) > 7.0;
 }
 
 // The factor k in front unless it is 1.
@@ -673,7 +665,7 @@ void TangentTimesLog(P& p, const E& x)
 void SecantMinusTangent(P& p, const E& x)
 {
     const E& k = p.k;
-    p.point = Simplified(E(MTerm(1, 1, 1)) / E(2));  // π/2
+    p.point = Simplified(Pi() / E(2));  // π/2
     p.f = k.IsEqual(E(1)) ? SecOf(x) - TanOf(x) : (k * SecOf(x)) - (k * TanOf(x));
     p.answer = E(0);
     p.trig = 1;

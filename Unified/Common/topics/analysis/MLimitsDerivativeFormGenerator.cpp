@@ -10,6 +10,7 @@
 #include "PiMultiples.h"
 #include "RandomKindPickers.h"
 
+#include "ExpressionValues.h"
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"
 #include "MMathObject.h"
@@ -49,8 +50,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("ln", "IDC_CHECK_LN", 0));
     t.Add(TopicFlag("trig", "IDC_CHECK_TRIG", 0));
     t.Add(TopicFlag("obscure", "checkBoxObscure", 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.exchangeOrder.push_back(i);
     // The graph of the function is stored after the families.
     t.recordOrder = {G::QuestionTypeField, G::VaryLettersField, G::MultiplierRangeField, G::BlankGraphField,
                      G::PolynomialField,   G::QuarticQuinticField, G::RootField,           G::LnField,
@@ -59,23 +58,10 @@ MTopicFieldTable MakeFields()
     return t;
 }
 
-MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard)
+// The number of a valid constant; false (value untouched) for any other.
+bool ValidNumberOfInRadians(const MExpression& e, double& value)
 {
-    e.Simplify(mode);
-    return e;
-}
-
-MExpression Pi()
-{
-    return MExpression(MTerm(1, 1, 1));
-}
-
-bool NumberOf(const MExpression& e, double& v)
-{
-    MExpression copy(e);
-    copy.SetDisplayOption(AngleRadians);
-    v = 0;
-    return copy.IsValid() && copy.Evaluate(v, 0, 0) && std::isfinite(v);
+    return e.IsValid() && NumberOfInRadians(e, value);
 }
 
 MExpression Substituted(const MExpression& g, char letter, const MExpression& value)
@@ -99,7 +85,7 @@ const char* MLimitsDerivativeFormGenerator::TitleText()
 }
 
 MLimitsDerivativeFormGenerator::MLimitsDerivativeFormGenerator()
-    : MTopicGenerator(Fields(), 661)
+    : MTopicGenerator(Fields(), 661, TitleText())
     , m_variable("h")
     , m_name("f")
 {
@@ -122,7 +108,7 @@ MExpression MLimitsDerivativeFormGenerator::DrawFractionPoint() const
     MExpression a(RandomInt(-5, 5, true));
     // Each division shrinks the numerator, so a few always reach a fraction.
     for (int i = 0; i < 16 && a.IsInteger(); ++i)
-        a = derivative_form_generator::Simplified(a / MExpression(PercentChance(50) ? 2 : 3));
+        a = Simplified(a / MExpression(PercentChance(50) ? 2 : 3));
     return a;
 }
 
@@ -162,7 +148,7 @@ bool MLimitsDerivativeFormGenerator::Attempt()
             at.SetDisplayOption(AngleRadians);
             at.Simplify(MSimplifyMode::Standard);
             double value = 0;
-            fits = NumberOf(at, value) && std::fabs(value) > 1e-9;
+            fits = ValidNumberOfInRadians(at, value) && std::fabs(value) > 1e-9;
         }
         if (!fits)
             return false;
@@ -202,7 +188,7 @@ bool MLimitsDerivativeFormGenerator::Attempt()
         slope.SetDisplayOption(AngleRadians);
     m_answer = Simplified(c * slope);
     double value = 0;
-    if (!NumberOf(m_answer, value))
+    if (!ValidNumberOfInRadians(m_answer, value))
         return false;
     return std::fabs(value) <= (trig ? 4.0 : 7.0) && std::fabs(value) > 1e-12;
 }
@@ -239,7 +225,7 @@ bool MLimitsDerivativeFormGenerator::MakeQuestion(MExpQuestion& question, MTopic
             plane.xTickType = 3;
         } else {
             double value = 0;
-            derivative_form_generator::NumberOf(m_answer, value);
+            derivative_form_generator::ValidNumberOfInRadians(m_answer, value);
             const int n = int(std::trunc(value));
             plane.window[2] = n - 8;
             plane.window[3] = n + 8;
@@ -282,7 +268,7 @@ bool MLimitsDerivativeFormGenerator::NextWrongChoice(int, MMathList& candidate)
     }
     double value = 0;
     candidate.RemoveAll();
-    if (!derivative_form_generator::NumberOf(d, value) || !(value > -4 && value <= 4))
+    if (!derivative_form_generator::ValidNumberOfInRadians(d, value) || !(value > -4 && value <= 4))
         return true;
     // Whether it is stored or refused, the next choice counts its candidates afresh.
     m_candidates = 0;

@@ -12,6 +12,7 @@
 #include "PolynomialOfDegree.h"
 #include "RandomKindPickers.h"
 
+#include "ExpressionValues.h"
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"
 #include "MMathObject.h"
@@ -48,22 +49,7 @@ MTopicFieldTable MakeFields()
     t.Add(TopicRadio("numZeros", "IDC_RADIO_ONE", 3, 0));
     t.Add(TopicRadio("provideGuess", "IDC_RADIO_YES_GUESS", 2, 0));
     t.Add(TopicRadio("iterate", "IDC_RADIO_TWO_TIMES", 3, 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
-}
-
-MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard)
-{
-    e.Simplify(mode);
-    return e;
-}
-
-bool ValueOf(const MExpression& e, double& v)
-{
-    v = 0;
-    return e.Evaluate(v, 0, 0) && std::isfinite(v);
 }
 
 MExpression SinOf(const MExpression& x)
@@ -106,7 +92,7 @@ const char* MNewtonsMethodGenerator::TitleText()
 }
 
 MNewtonsMethodGenerator::MNewtonsMethodGenerator()
-    : MTopicGenerator(Fields(), 655)
+    : MTopicGenerator(Fields(), 655, TitleText())
     , m_variable("x")
     , m_name("y")
     , m_secondName("y")
@@ -220,10 +206,10 @@ bool MNewtonsMethodGenerator::DrawPolynomialTarget(int kind, MExpression& f, MEx
         if (!built)
             continue;
         if (PercentChance(50)) {
-            f = newtons_method_generator::Simplified(-f, MSimplifyMode::Divided);
-            g = newtons_method_generator::Simplified(-g, MSimplifyMode::Divided);
+            f = Simplified(-f, MSimplifyMode::Divided);
+            g = Simplified(-g, MSimplifyMode::Divided);
         }
-        m_target = newtons_method_generator::Simplified(f - g);
+        m_target = Simplified(f - g);
         if (m_target.CountVariables(true, true) > 0)
             return true;
     }
@@ -237,7 +223,7 @@ bool MNewtonsMethodGenerator::DrawFunctions(int kind, MExpression& f, MExpressio
     if (kind == RootKind) {
         const int n = RandomInt(2, 5);
         const int k = n == 2 ? PickRandomEnabledKind8(0, 0, 1, 1, 0, 1, 1, 1) : PickRandomEnabledKind8(0, 0, 1, 1, 1, 1, 1, 1);
-        m_target = newtons_method_generator::Simplified((x ^ MExpression(n)) - MExpression(k));
+        m_target = Simplified((x ^ MExpression(n)) - MExpression(k));
         f = m_target;
         // The radical the question shows.
         g = MExpression();
@@ -247,7 +233,7 @@ bool MNewtonsMethodGenerator::DrawFunctions(int kind, MExpression& f, MExpressio
     if (PercentChance(33)) {
         m_trigonometric = true;
         DrawTrigonometricPair(f, g);
-        m_target = newtons_method_generator::Simplified(f - g);
+        m_target = Simplified(f - g);
         f.Simplify(MSimplifyMode::Standard);
         g.Simplify(MSimplifyMode::Standard);
         return true;
@@ -272,7 +258,7 @@ void MNewtonsMethodGenerator::ScanZeros(const MExpression& target, MSolutionSet&
             MExpression known;
             double value = 0;
             // The same zero, reached by Newton's method and rounded the other way.
-            if (zeros.GetValue(i, known) && ValueOf(known, value) && std::fabs(value - rounded) < 1.5 * kZeroRounding)
+            if (zeros.GetValue(i, known) && NumberOf(known, value) && std::fabs(value - rounded) < 1.5 * kZeroRounding)
                 return;
         }
         zeros.AddSolution(MExpression(rounded), 1);
@@ -327,7 +313,7 @@ bool MNewtonsMethodGenerator::ZerosFit(int kind, const MExpression& f) const
         MExpression z;
         m_zeros.GetValue(i, z);
         double at = 0, left = 0, right = 0;
-        if (!newtons_method_generator::ValueOf(z, at) || !m_target.Evaluate(left, letter, at - 0.001)
+        if (!NumberOf(z, at) || !m_target.Evaluate(left, letter, at - 0.001)
             || !m_target.Evaluate(right, letter, at + 0.001) || !(left * right < 0))
             return false;
     }
@@ -376,7 +362,7 @@ bool MNewtonsMethodGenerator::RunNewton(int kind)
             return false;
         guess.Simplify(MSimplifyMode::Standard);
         double value = 0;
-        if (!newtons_method_generator::ValueOf(guess, value))
+        if (!NumberOf(guess, value))
             return false;
         if (kind == RootKind && value < 0)
             continue;
@@ -386,7 +372,7 @@ bool MNewtonsMethodGenerator::RunNewton(int kind)
         if (known)
             continue;
         double zero = 0;
-        newtons_method_generator::ValueOf(z, zero);
+        NumberOf(z, zero);
         m_guesses.push_back(value);
         besideZero.push_back(zero);
     }
@@ -410,7 +396,7 @@ bool MNewtonsMethodGenerator::RunNewton(int kind)
             return false;
         if (approximate) {
             MExpression rounded(x);
-            if (!rounded.EvaluateAndRound(10000) || !newtons_method_generator::ValueOf(rounded, x))
+            if (!rounded.EvaluateAndRound(10000) || !NumberOf(rounded, x))
                 return false;
         }
         if (kind == RootKind && !(x > 0))

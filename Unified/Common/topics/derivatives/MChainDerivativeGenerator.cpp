@@ -19,8 +19,7 @@ constexpr int kLeastExponentSize = 3;
 
 MChainDerivativeGenerator::MChainDerivativeGenerator(const MTopicFieldTable& table, int32_t kindCode,
                                                      const char* description, AnswerStyle style)
-    : MTopicGenerator(table, kindCode)
-    , m_description(description)
+    : MTopicGenerator(table, kindCode, description)
     , m_style(style)
 {
 }
@@ -43,7 +42,7 @@ CString MChainDerivativeGenerator::BuildDirections()
     const CString directions = Options().Int(VaryLettersField)
                                    ? "Differentiate each function with respect to the given variable."
                                    : "Differentiate each function with respect to [x].";
-    return ApplyDirections(directions, m_description);
+    return ApplyDirections(directions, Title());
 }
 
 int MChainDerivativeGenerator::CoefficientSize() const

@@ -80,6 +80,5 @@ private:
     void FinishDraft(MTopicDraft& draft, const MExpression& d, const MExpression& s);
     MMathList AnswerRows(const MExpression& d, const MExpression& s) const;
 
-    const char* m_description;
     AnswerStyle m_style;
 };

@@ -31,9 +31,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("noAdditionalRules", "IDC_CHECK_NEITHER_RULE", 1));
     t.Add(TopicFlag("productRule", "IDC_CHECK_PRODUCT", 0));
     t.Add(TopicFlag("quotientRule", "IDC_CHECK_QUOTIENT", 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
 }
 
@@ -45,13 +42,13 @@ const MTopicFieldTable& MDifferentiationChainRuleGenerator::Fields()
     return table;
 }
 
-const char* MDifferentiationChainRuleGenerator::Title()
+const char* MDifferentiationChainRuleGenerator::TitleText()
 {
     return "Differentiation - Chain Rule";
 }
 
 MDifferentiationChainRuleGenerator::MDifferentiationChainRuleGenerator()
-    : MChainDerivativeGenerator(Fields(), 606, Title(),
+    : MChainDerivativeGenerator(Fields(), 606, TitleText(),
                                 {MSimplifiedEnd::FractionalPowers, MSecondRow::UnlessSameHash, true, true})
 {
     AttachTopicOptions(new MDifferentiationChainRuleOptions(MainWindowForDialogs()));

@@ -31,9 +31,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("inverseCotangent", "IDC_CHECK_COTANGENT", 0));
     t.Add(TopicFlag("positiveIntegerExponents", "IDC_CHECK_CHAIN_INT", 0));
     t.Add(TopicFlag("roots", "IDC_CHECK_CHAIN_NON_INT", 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
 }
 
@@ -45,13 +42,13 @@ const MTopicFieldTable& MDifferentiationChainRuleInvTrigGenerator::Fields()
     return table;
 }
 
-const char* MDifferentiationChainRuleInvTrigGenerator::Title()
+const char* MDifferentiationChainRuleInvTrigGenerator::TitleText()
 {
     return "Differentiation - Inverse Trigonometric";
 }
 
 MDifferentiationChainRuleInvTrigGenerator::MDifferentiationChainRuleInvTrigGenerator()
-    : MChainDerivativeGenerator(Fields(), 612, Title(),
+    : MChainDerivativeGenerator(Fields(), 612, TitleText(),
                                 {MSimplifiedEnd::ExpandedWithRadicals, MSecondRow::UnlessSameHash, false})
 {
     AttachTopicOptions(new MDifferentiationChainRuleInvTrigOptions(MainWindowForDialogs()));

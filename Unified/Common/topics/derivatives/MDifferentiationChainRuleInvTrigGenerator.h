@@ -28,7 +28,7 @@ public:
     };
 
     static const MTopicFieldTable& Fields();
-    static const char* Title();
+    static const char* TitleText();
 
     MDifferentiationChainRuleInvTrigGenerator();
 

@@ -36,9 +36,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("cotangent", "IDC_CHECK_COTANGENT", 0));
     t.Add(TopicFlag("positiveIntegerExponents", "IDC_CHECK_CHAIN_INT", 0));
     t.Add(TopicFlag("roots", "IDC_CHECK_CHAIN_NON_INT", 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
 }
 
@@ -50,13 +47,14 @@ const MTopicFieldTable& MDifferentiationChainRuleTrigGenerator::Fields()
     return table;
 }
 
-const char* MDifferentiationChainRuleTrigGenerator::Title()
+const char* MDifferentiationChainRuleTrigGenerator::TitleText()
 {
     return "Differentiation - Trigonometric";
 }
 
 MDifferentiationChainRuleTrigGenerator::MDifferentiationChainRuleTrigGenerator()
-    : MChainDerivativeGenerator(Fields(), 607, Title(), {MSimplifiedEnd::FractionalPowers, MSecondRow::Always, false})
+    : MChainDerivativeGenerator(Fields(), 607, TitleText(),
+                                {MSimplifiedEnd::FractionalPowers, MSecondRow::Always, false})
 {
     AttachTopicOptions(new MDifferentiationChainRuleTrigOptions(MainWindowForDialogs()));
 }

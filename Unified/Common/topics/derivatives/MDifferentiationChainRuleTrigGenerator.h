@@ -31,7 +31,7 @@ public:
     };
 
     static const MTopicFieldTable& Fields();
-    static const char* Title();
+    static const char* TitleText();
 
     MDifferentiationChainRuleTrigGenerator();
 

@@ -7,6 +7,7 @@
 
 #include "LettersAndFingerprints.h"
 
+#include "ExpressionValues.h"
 #include "MElementStyle.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
@@ -51,17 +52,8 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("ruleQuotient", "IDC_CHECK_RULE_QUOTIENT", 0));
     t.Add(TopicFlag("ruleChainSquare", "IDC_CHECK_RULE_CHAIN", 0));
     t.Add(TopicFlag("ruleChainComposite", "IDC_CHECK_RULE_CHAIN2", 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     t.mend = MendRules;
     return t;
-}
-
-MExpression Simplified(MExpression e)
-{
-    e.Simplify(MSimplifyMode::Standard);
-    return e;
 }
 
 // name(x) for the letter and the point.
@@ -104,13 +96,13 @@ const MTopicFieldTable& MDifferentiationChainTablesGenerator::Fields()
     return table;
 }
 
-const char* MDifferentiationChainTablesGenerator::Title()
+const char* MDifferentiationChainTablesGenerator::TitleText()
 {
     return "Differentiation - Rules, Using Tables";
 }
 
 MDifferentiationChainTablesGenerator::MDifferentiationChainTablesGenerator()
-    : MTopicGenerator(Fields(), 660)
+    : MTopicGenerator(Fields(), 660, TitleText())
 {
     AttachTopicOptions(new MDifferentiationChainTablesOptions(MainWindowForDialogs()));
     // The dialog starts from its own defaults; it shows the set's.
@@ -122,7 +114,7 @@ CString MDifferentiationChainTablesGenerator::BuildDirections()
     return ApplyDirections("For each problem, you are given a table containing some values of differentiable "
                            "functions [eval(f,x)], [eval(g,x)] and their derivatives.  Use the table data and the "
                            "rules of differentiation to solve each problem.",
-                           Title());
+                           TitleText());
 }
 
 std::vector<int> MDifferentiationChainTablesGenerator::Walk(int avoidStart, int* start) const
@@ -155,7 +147,6 @@ std::vector<int> MDifferentiationChainTablesGenerator::Walk(int avoidStart, int*
 
 std::vector<MExpression> MDifferentiationChainTablesGenerator::Slopes(const std::vector<int>& v) const
 {
-    using tables_generator::Simplified;
     const int n = m_n;
     std::vector<MExpression> slopes(size_t(n) + 1, MExpression(0));
     for (int r = 1; r <= n; ++r) {
@@ -171,7 +162,6 @@ std::vector<MExpression> MDifferentiationChainTablesGenerator::Slopes(const std:
 
 MExpression MDifferentiationChainTablesGenerator::PartValue(int rule, int a) const
 {
-    using tables_generator::Simplified;
     const MExpression f(F(a)), g(Gv(a));
     const MExpression& df = FPrime(a);
     const MExpression& dg = GPrime(a);

@@ -33,7 +33,7 @@ public:
     enum Rule { Sum, Difference, Product, Quotient, ChainSquare, ChainComposite, RuleCount };
 
     static const MTopicFieldTable& Fields();
-    static const char* Title();
+    static const char* TitleText();
 
     MDifferentiationChainTablesGenerator();
 

@@ -50,9 +50,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("fullQuadratic", "IDC_CHECK_FULL_QUADRATIC", 0));
     t.Add(TopicFlag("squareRoot", "IDC_CHECK_ROOT", 0));
     t.Add(TopicFlag("rational", "IDC_CHECK_QUOTIENT", 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     t.mend = MendKinds;
     return t;
 }
@@ -65,13 +62,13 @@ const MTopicFieldTable& MDifferentiationDefinitionGenerator::Fields()
     return table;
 }
 
-const char* MDifferentiationDefinitionGenerator::Title()
+const char* MDifferentiationDefinitionGenerator::TitleText()
 {
     return "Differentiation - Definition of the Derivative";
 }
 
 MDifferentiationDefinitionGenerator::MDifferentiationDefinitionGenerator()
-    : MTopicGenerator(Fields(), 614)
+    : MTopicGenerator(Fields(), 614, TitleText())
 {
     AttachTopicOptions(new MDifferentiationDefinitionOptions(MainWindowForDialogs()));
 }
@@ -83,7 +80,7 @@ CString MDifferentiationDefinitionGenerator::BuildDirections()
             ? "Use the definition of the derivative to find the derivative of each function with respect to the "
               "given variable."
             : "Use the definition of the derivative to find the derivative of each function with respect to [x].";
-    return ApplyDirections(directions, Title());
+    return ApplyDirections(directions, TitleText());
 }
 
 bool MDifferentiationDefinitionGenerator::DrawFunction(int kind)

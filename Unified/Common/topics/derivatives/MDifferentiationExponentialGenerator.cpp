@@ -14,13 +14,13 @@ const MTopicFieldTable& MDifferentiationExponentialGenerator::Fields()
     return table;
 }
 
-const char* MDifferentiationExponentialGenerator::Title()
+const char* MDifferentiationExponentialGenerator::TitleText()
 {
     return "Differentiation - Natural Logarithms and Exponentials";
 }
 
 MDifferentiationExponentialGenerator::MDifferentiationExponentialGenerator()
-    : MLogExpDerivativeGenerator(Fields(), 610, Title(), false)
+    : MLogExpDerivativeGenerator(Fields(), 610, TitleText(), false)
 {
     AttachTopicOptions(new MDifferentiationExponentialOptions(MainWindowForDialogs()));
 }

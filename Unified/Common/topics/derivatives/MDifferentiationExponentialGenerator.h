@@ -11,7 +11,7 @@ class MDifferentiationExponentialGenerator : public MLogExpDerivativeGenerator
 
 public:
     static const MTopicFieldTable& Fields();
-    static const char* Title();
+    static const char* TitleText();
 
     MDifferentiationExponentialGenerator();
 };

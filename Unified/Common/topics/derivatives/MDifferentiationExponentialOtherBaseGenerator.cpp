@@ -14,13 +14,13 @@ const MTopicFieldTable& MDifferentiationExponentialOtherBaseGenerator::Fields()
     return table;
 }
 
-const char* MDifferentiationExponentialOtherBaseGenerator::Title()
+const char* MDifferentiationExponentialOtherBaseGenerator::TitleText()
 {
     return "Differentiation - Other Base Logarithms and Exponentials";
 }
 
 MDifferentiationExponentialOtherBaseGenerator::MDifferentiationExponentialOtherBaseGenerator()
-    : MLogExpDerivativeGenerator(Fields(), 611, Title(), true)
+    : MLogExpDerivativeGenerator(Fields(), 611, TitleText(), true)
 {
     AttachTopicOptions(new MDifferentiationExponentialOtherBaseOptions(MainWindowForDialogs()));
 }

@@ -11,7 +11,7 @@ class MDifferentiationExponentialOtherBaseGenerator : public MLogExpDerivativeGe
 
 public:
     static const MTopicFieldTable& Fields();
-    static const char* Title();
+    static const char* TitleText();
 
     MDifferentiationExponentialOtherBaseGenerator();
 };

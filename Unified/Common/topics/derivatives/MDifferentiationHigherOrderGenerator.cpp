@@ -43,9 +43,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicRadio("notation", "IDC_FORMATY", 3, 0));
     t.Add(TopicFlag("varyLetters", "IDC_CHECK_LETTERS", 0));
     t.Add(TopicFlag("otherExponents", "IDC_CHECK_EXP_OTHER", 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
 }
 
@@ -57,13 +54,13 @@ const MTopicFieldTable& MDifferentiationHigherOrderGenerator::Fields()
     return table;
 }
 
-const char* MDifferentiationHigherOrderGenerator::Title()
+const char* MDifferentiationHigherOrderGenerator::TitleText()
 {
     return "Differentiation - Higher Order Derivatives";
 }
 
 MDifferentiationHigherOrderGenerator::MDifferentiationHigherOrderGenerator()
-    : MTopicGenerator(Fields(), 609)
+    : MTopicGenerator(Fields(), 609, TitleText())
 {
     AttachTopicOptions(new MDifferentiationHigherOrderOptions(MainWindowForDialogs()));
 }
@@ -73,7 +70,7 @@ CString MDifferentiationHigherOrderGenerator::BuildDirections()
     const CString directions = Options().Int(VaryLettersField)
                                    ? "For each problem, find the indicated derivative with respect to the given variable."
                                    : "For each problem, find the indicated derivative with respect to [x].";
-    return ApplyDirections(directions, Title());
+    return ApplyDirections(directions, TitleText());
 }
 
 bool MDifferentiationHigherOrderGenerator::DrawFunction()
@@ -82,21 +79,15 @@ bool MDifferentiationHigherOrderGenerator::DrawFunction()
     const MTopicRecord& o = Options();
     const int n = std::max(kLeastCoefficientSize, int(o.LeadingNumber(CoefficientSizeField)));
     const int e = std::max(kLeastExponentSize, int(o.LeadingNumber(ExponentSizeField)));
-    const int numTerms = o.Int(NumTermsField);
-    const int wanted = numTerms == 3 ? RandomInt(1, 3) : std::clamp(numTerms + 1, 1, 3);
+    const int wanted = DrawnTermCount(o.Int(NumTermsField));
 
     MExpression terms[3];
-    int accepted = 0;
-    for (int attempt = 0; accepted < wanted && attempt < RedrawBound(); ++attempt) {
+    int accepted = DrawTermsOfDistinctDegrees(terms, wanted, RedrawBound(), [&](int, MExpression& term) {
         // Kinds 1 to 5: positive, negative, denominator, rational and radical exponents.
         const int kind = o.Int(OtherExponentsField) ? 1 + PickRandomEnabledKind7(1, 1, 1, 1, 1, 0, 0) : 1;
-        MExpression& term = terms[accepted];
         RandomPowerTerm(kind, 1, 1, e, -n, n, m_variable, &term, nullptr);
-        const bool repeats = (accepted == 1 && HaveSameDegrees(terms[1], terms[0], '0', '0'))
-                             || (accepted == 2 && AnyTwoOfThreeHaveSameDegrees(terms[2], terms[1], terms[0], '0', '0'));
-        if (!repeats)
-            ++accepted;
-    }
+        return true;
+    });
     if (accepted < wanted) {
         WarnExhausted("the terms of distinct degrees");
         return false;

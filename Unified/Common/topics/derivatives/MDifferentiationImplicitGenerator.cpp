@@ -10,6 +10,7 @@
 #include "DerivativeAnswers.h"
 #include "TermLists.h"
 
+#include "ExpressionValues.h"
 #include "MEquation.h"
 #include "MEvaluation.h"
 #include "MExpQuestion.h"
@@ -81,17 +82,8 @@ MTopicFieldTable MakeFields()
     find.sinceVersion = 2;
     find.migrateValue = 0;
     t.Add(find);
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     t.mend = MendBoxes;
     return t;
-}
-
-MExpression Simplified(MExpression e, MSimplifyMode mode)
-{
-    e.Simplify(mode);
-    return e;
 }
 
 MExpression Partial(const MExpression& e, char letter)
@@ -132,13 +124,13 @@ const MTopicFieldTable& MDifferentiationImplicitGenerator::Fields()
     return table;
 }
 
-const char* MDifferentiationImplicitGenerator::Title()
+const char* MDifferentiationImplicitGenerator::TitleText()
 {
     return "Differentiation - Implicit";
 }
 
 MDifferentiationImplicitGenerator::MDifferentiationImplicitGenerator()
-    : MTopicGenerator(Fields(), 608)
+    : MTopicGenerator(Fields(), 608, TitleText())
 {
     AttachTopicOptions(new MDifferentiationImplicitOptions(MainWindowForDialogs()));
 }
@@ -153,7 +145,7 @@ CString MDifferentiationImplicitGenerator::BuildDirections()
     else
         derivative = second ? "[leibniz(2, y, x)]" : "[leibniz(1, y, x)]";
     const CString where = o.Int(FindDerivativeField) ? " at the given point." : " in terms of [x] and [y].";
-    return ApplyDirections("For each problem, use implicit differentiation to find " + derivative + where, Title());
+    return ApplyDirections("For each problem, use implicit differentiation to find " + derivative + where, TitleText());
 }
 
 void MDifferentiationImplicitGenerator::BuildAnswerRow(const MExpression& v, const MExpression& x0,
@@ -293,11 +285,11 @@ void MDifferentiationImplicitGenerator::GroupSides(MExpression* terms, bool atPo
             } else {
                 const MExpression c2 = Coefficient(terms[2]);
                 if (PercentChance(33))
-                    terms[3] = implicit_generator::Simplified(c0 + c2, MSimplifyMode::Standard);
+                    terms[3] = Simplified(c0 + c2, MSimplifyMode::Standard);
                 else if (PercentChance(50))
-                    terms[3] = implicit_generator::Simplified(c0 - c2, MSimplifyMode::Standard);
+                    terms[3] = Simplified(c0 - c2, MSimplifyMode::Standard);
                 else
-                    terms[3] = implicit_generator::Simplified(c2 - c0, MSimplifyMode::Standard);
+                    terms[3] = Simplified(c2 - c0, MSimplifyMode::Standard);
             }
         }
         GroupTermsAroundSecond(terms, &first, &second, n);
@@ -317,7 +309,7 @@ void MDifferentiationImplicitGenerator::GroupSides(MExpression* terms, bool atPo
 MExpression MDifferentiationImplicitGenerator::SecondDerivative(const MExpression& w) const
 {
     using implicit_generator::Partial;
-    const MExpression yp = implicit_generator::Simplified(w, MSimplifyMode::PositiveExponentsCombined);
+    const MExpression yp = Simplified(w, MSimplifyMode::PositiveExponentsCombined);
     MExpression s = yp, u(1);
     MExpression top, bottom;
     if (yp.GetNumerator(top) && yp.GetDenominator(bottom)) {
@@ -331,7 +323,7 @@ MExpression MDifferentiationImplicitGenerator::SecondDerivative(const MExpressio
 MExpression MDifferentiationImplicitGenerator::Asked(const MExpression& w) const
 {
     const MExpression d = Options().Int(DerivativeOrderField) ? SecondDerivative(w) : w;
-    return implicit_generator::Simplified(d, MSimplifyMode::PositiveExponentsCombined);
+    return Simplified(d, MSimplifyMode::PositiveExponentsCombined);
 }
 
 bool MDifferentiationImplicitGenerator::FindPoint()

@@ -45,7 +45,7 @@ public:
     enum Rule { NoRule, ProductRule, QuotientRule, PowerRule, TrigRule, ExpLogRule };
 
     static const MTopicFieldTable& Fields();
-    static const char* Title();
+    static const char* TitleText();
 
     MDifferentiationImplicitGenerator();
 

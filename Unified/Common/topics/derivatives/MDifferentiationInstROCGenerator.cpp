@@ -18,13 +18,13 @@ const MTopicFieldTable& MDifferentiationInstROCGenerator::Fields()
     return table;
 }
 
-const char* MDifferentiationInstROCGenerator::Title()
+const char* MDifferentiationInstROCGenerator::TitleText()
 {
     return "Differentiation - Instantaneous Rates of Change";
 }
 
 MDifferentiationInstROCGenerator::MDifferentiationInstROCGenerator()
-    : MDifferentiationSecantsGenerator(Fields(), 654)
+    : MDifferentiationSecantsGenerator(Fields(), 654, TitleText())
 {
     AttachTopicOptions(new MDifferentiationInstROCOptions(MainWindowForDialogs()));
 }
@@ -52,7 +52,7 @@ CString MDifferentiationInstROCGenerator::BuildDirections()
     }
     if (o.Int(GraphField) && !o.Int(GraphFunctionField))
         directions += BlankGraphSentence();
-    return ApplyDirections(directions, Title());
+    return ApplyDirections(directions, TitleText());
 }
 
 MMathList MDifferentiationInstROCGenerator::AnswerRow(const MExpression& r, const MExpression& s, MExpression* secant,
@@ -119,9 +119,9 @@ bool MDifferentiationInstROCGenerator::MakeQuestion(MExpQuestion& question, MTop
     if (Options().Int(GraphField)) {
         BuildGraphs(question);
         if (mode == BothLines)
-            DrawLine(secant, 0x0505F0, 0x0000FF);
+            DrawLine(secant, kAnswerColour, kAnswerMarkColour);
         if (mode == TangentLine || mode == BothLines)
-            DrawLine(tangent, 0x0F0FC8, 0x0505F0);
+            DrawLine(tangent, 0x0F0FC8, kAnswerColour);
     }
     draft.signature[0] = m_function.HashCode();
     draft.signature[1] = int32_t(uint32_t(m_b.HashCode()) + uint32_t(m_a.HashCode()));

@@ -15,7 +15,7 @@ public:
     enum FindMode { InstantRate, BothRates, TangentLine, BothLines };
 
     static const MTopicFieldTable& Fields();
-    static const char* Title();
+    static const char* TitleText();
 
     MDifferentiationInstROCGenerator();
 

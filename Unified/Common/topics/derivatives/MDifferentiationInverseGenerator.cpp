@@ -10,6 +10,7 @@
 #include "RandomKindPickers.h"
 #include "RandomTerms.h"
 
+#include "ExpressionValues.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MInequality.h"
@@ -25,12 +26,6 @@ namespace inverse_generator {
 // correctly, which only repeats the answer.
 constexpr int kFirstMistake = 301;
 constexpr int kLastMistake = 399;
-
-MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard)
-{
-    e.Simplify(mode);
-    return e;
-}
 
 MExpression Coefficient(int low, int high)
 {
@@ -65,20 +60,18 @@ const MTopicFieldTable& MDifferentiationInverseGenerator::Fields()
         atValue.sinceVersion = 2;
         atValue.migrateValue = 0;
         t.Add(atValue);
-        t.recordOrder = {QuestionTypeField, NumberSizeField, FunctionKindField, DirectionsKindField, FindAtValueField};
-        t.exchangeOrder = t.recordOrder;
         return t;
     }();
     return table;
 }
 
-const char* MDifferentiationInverseGenerator::Title()
+const char* MDifferentiationInverseGenerator::TitleText()
 {
     return "Differentiation - Inverse Functions";
 }
 
 MDifferentiationInverseGenerator::MDifferentiationInverseGenerator()
-    : MTopicGenerator(Fields(), 613)
+    : MTopicGenerator(Fields(), 613, TitleText())
     , m_x("x")
 {
     AttachTopicOptions(new MDifferentiationInverseOptions(MainWindowForDialogs()));
@@ -120,7 +113,7 @@ CString MDifferentiationInverseGenerator::BuildDirections()
     default:
         break;
     }
-    return ApplyDirections(directions, Title());
+    return ApplyDirections(directions, TitleText());
 }
 
 MExpression MDifferentiationInverseGenerator::InverseDerivative(int mode) const

@@ -23,7 +23,7 @@ public:
     enum Shape { Linear, Cubic, CubeRoot, Square, SquareRoot, NotSolvable };
 
     static const MTopicFieldTable& Fields();
-    static const char* Title();
+    static const char* TitleText();
 
     MDifferentiationInverseGenerator();
 

@@ -34,9 +34,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicRadio("answers", "IDC_RADIO_UNSIMPLIFIED", 3, 0));
     t.Add(TopicCombo("exponentSize", "IDC_COMBO_EXP_SIZE", "5", {"5", "10"}));
     t.Add(TopicRadio("complexity", "IDC_RADIO_XX", 6, 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
 }
 
@@ -59,13 +56,13 @@ const MTopicFieldTable& MDifferentiationLogGenerator::Fields()
     return table;
 }
 
-const char* MDifferentiationLogGenerator::Title()
+const char* MDifferentiationLogGenerator::TitleText()
 {
     return "Differentiation - Logarithmic";
 }
 
 MDifferentiationLogGenerator::MDifferentiationLogGenerator()
-    : MTopicGenerator(Fields(), 615)
+    : MTopicGenerator(Fields(), 615, TitleText())
 {
     AttachTopicOptions(new MDifferentiationLogOptions(MainWindowForDialogs()));
 }
@@ -75,7 +72,7 @@ CString MDifferentiationLogGenerator::BuildDirections()
     CString directions = "Use logarithmic differentiation to differentiate each function with respect to [x].";
     if (Options().Int(ComplexityField) > 2)
         directions += "  You do not need to simplify or substitute for [y].";
-    return ApplyDirections(directions, Title());
+    return ApplyDirections(directions, TitleText());
 }
 
 MExpression MDifferentiationLogGenerator::LogDerivative(const MExpression& f, int multiple) const

@@ -21,7 +21,7 @@ public:
     enum Field { QuestionTypeField, CoefficientSizeField, AnswersField, ExponentSizeField, ComplexityField };
 
     static const MTopicFieldTable& Fields();
-    static const char* Title();
+    static const char* TitleText();
 
     MDifferentiationLogGenerator();
 

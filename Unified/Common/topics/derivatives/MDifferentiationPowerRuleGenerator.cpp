@@ -11,7 +11,6 @@
 
 #include "MExpQuestion.h"
 #include "MainWindowHook.h"
-#include "RandomNumbers.h"
 
 #include <algorithm>
 #include <iterator>
@@ -69,8 +68,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("coefRational", "IDC_CHECK_FRACT_COEF", 0));
     t.Add(TopicFlag("coefIrrational", "IDC_CHECK_IRR_COEF", 0));
     t.Add(TopicFlag("coefConstant", "IDC_CHECK_ABC_COEF", 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
     t.exchangeOrder = {G::QuestionTypeField,   G::CoefficientSizeField, G::ExponentSizeField, G::NumTermsField,
                        G::NotationField,       G::AnswersField,         G::ExpRadicalField,   G::ExpRationalField,
                        G::ExpNegativeField,    G::ExpDenominatorField,  G::VaryLettersField,  G::ExpPositiveField,
@@ -105,13 +102,13 @@ const MTopicFieldTable& MDifferentiationPowerRuleGenerator::Fields()
     return table;
 }
 
-const char* MDifferentiationPowerRuleGenerator::Title()
+const char* MDifferentiationPowerRuleGenerator::TitleText()
 {
     return "Differentiation - Power Rule";
 }
 
 MDifferentiationPowerRuleGenerator::MDifferentiationPowerRuleGenerator()
-    : MTopicGenerator(Fields(), 602)
+    : MTopicGenerator(Fields(), 602, TitleText())
 {
     AttachTopicOptions(new MDifferentiationPowerRuleOptions(MainWindowForDialogs()));
 }
@@ -123,7 +120,7 @@ CString MDifferentiationPowerRuleGenerator::BuildDirections()
                                                  : "Differentiate each function with respect to [x].";
     if (o.Int(CoefConstantField) || o.Int(ExpConstantField))
         directions += "  Problems may contain constants a, b, and c.";
-    return ApplyDirections(directions, Title());
+    return ApplyDirections(directions, TitleText());
 }
 
 MExpression MDifferentiationPowerRuleGenerator::DrawFunction() const
@@ -132,12 +129,10 @@ MExpression MDifferentiationPowerRuleGenerator::DrawFunction() const
     // The dialog can leave a size combo without a selection: no size below 2 is drawn from.
     const int n = std::max(2, int(o.LeadingNumber(CoefficientSizeField)));
     const int e = std::max(2, int(o.LeadingNumber(ExponentSizeField)));
-    const int numTerms = o.Int(NumTermsField);
-    const int wanted = numTerms == 3 ? RandomInt(1, 3) : std::clamp(numTerms + 1, 1, 3);
+    const int wanted = DrawnTermCount(o.Int(NumTermsField));
 
     MExpression terms[3];
-    int accepted = 0;
-    for (int attempt = 0; accepted < wanted && attempt < power_rule_generator::kTermAttempts; ++attempt) {
+    auto draw = [&](int, MExpression& term) {
         const int exponentKind =
             1 + PickRandomEnabledKind7(o.Int(ExpPositiveField), o.Int(ExpNegativeField), o.Int(ExpDenominatorField),
                                        o.Int(ExpRationalField), o.Int(ExpRadicalField), o.Int(ExpZeroField),
@@ -146,13 +141,10 @@ MExpression MDifferentiationPowerRuleGenerator::DrawFunction() const
                                                                o.Int(CoefIrrationalField), o.Int(CoefConstantField));
         // An irrational coefficient with a rational exponent: numerators from 3, denominators from 4.
         const int low = exponentKind == 4 && coefficientKind == 4 ? 3 : 1;
-        MExpression& term = terms[accepted];
         RandomPowerTerm(exponentKind, coefficientKind, low, e, -n, n, m_variable, &term, nullptr);
-        const bool repeats = (accepted == 1 && HaveSameDegrees(terms[1], terms[0], '0', '0'))
-                             || (accepted == 2 && AnyTwoOfThreeHaveSameDegrees(terms[2], terms[1], terms[0], '0', '0'));
-        if (!repeats)
-            ++accepted;
-    }
+        return true;
+    };
+    int accepted = DrawTermsOfDistinctDegrees(terms, wanted, power_rule_generator::kTermAttempts, draw);
     MExpression f;
     SumTermsByDegree(terms, &f, &accepted, 0, 0, 0);
     return f;

@@ -18,6 +18,7 @@
 #include "TrigDistractorEntryPoints.h"
 #include "TrigFunctionWrappers.h"
 
+#include "ExpressionValues.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"
@@ -40,29 +41,11 @@ constexpr int kPairType = 908;
 // |f| at the point (or at 0 for horizontal tangents) stays within this.
 constexpr double kValueBound = 7.0;
 
-MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard)
-{
-    e.Simplify(mode);
-    return e;
-}
-
-MExpression Pi()
-{
-    return MExpression(MTerm(1, 1, 1));
-}
-
 // The number of a constant (radians); false when it has none or it is not finite.
-bool NumberOf(const MExpression& e, double& value)
+// The number of a valid, legal and real constant; false (value untouched) for any other.
+bool RealNumberOf(const MExpression& e, double& value)
 {
-    MExpression copy(e);
-    if (copy.ContainsTrig())
-        copy.SetDisplayOption(AngleRadians);
-    double v = 0;
-    if (!copy.IsValid() || !copy.IsLegal() || copy.ContainsImaginary() || !copy.Evaluate(v, 0, 0)
-        || !std::isfinite(v))
-        return false;
-    value = v;
-    return true;
+    return e.IsValid() && e.IsLegal() && !e.ContainsImaginary() && NumberOfInRadiansIfTrig(e, value);
 }
 
 // m·x + b, b, m·x or 0, as the slope and intercept vanish.
@@ -109,15 +92,12 @@ const MTopicFieldTable& MDifferentiationPowerRuleTangentGenerator::Fields()
         functionGraph.sinceVersion = 2;
         functionGraph.migrateFrom = BlankGraphField;
         t.Add(functionGraph);
-        for (int i = QuestionTypeField; i <= FunctionGraphField; ++i)
-            t.recordOrder.push_back(i);
-        t.exchangeOrder = t.recordOrder;
         return t;
     }();
     return table;
 }
 
-const char* MDifferentiationPowerRuleTangentGenerator::Title()
+const char* MDifferentiationPowerRuleTangentGenerator::TitleText()
 {
     return "Applications of Differentiation - Slope, Tangent, and Normal Lines";
 }
@@ -133,7 +113,7 @@ const char* MDifferentiationPowerRuleTangentGenerator::VerticalNormalText()
 }
 
 MDifferentiationPowerRuleTangentGenerator::MDifferentiationPowerRuleTangentGenerator()
-    : MTopicGenerator(Fields(), 603)
+    : MTopicGenerator(Fields(), 603, TitleText())
     , m_letter("y")
     , m_x("x")
 {
@@ -177,14 +157,13 @@ CString MDifferentiationPowerRuleTangentGenerator::BuildDirections()
     CString directions = find >= 0 && find < 6 ? CString(sentences[find]) : m_directions;
     if (o.Int(BlankGraphField) && !o.Int(FunctionGraphField))
         directions += BlankGraphSentence();
-    return ApplyDirections(directions, Title());
+    return ApplyDirections(directions, TitleText());
 }
 
 // ---------------------------------------------------------------- the function
 
 bool MDifferentiationPowerRuleTangentGenerator::BuildFunction(MExpression& f)
 {
-    using tangent_generator::Simplified;
     const int r = R();
     MExpression x = m_x;
     switch (m_family) {
@@ -272,7 +251,6 @@ bool MDifferentiationPowerRuleTangentGenerator::BuildFunction(MExpression& f)
 bool MDifferentiationPowerRuleTangentGenerator::ValuesAt(const MExpression& p, MExpression& m, MExpression& y,
                                                          MExpression& b, bool forLine) const
 {
-    using tangent_generator::Simplified;
     const bool trig = m_family == TrigonometricFamily;
     const MSimplifyMode polynomialMode =
         m_family == QuadraticFamily || m_family == CubicFamily || m_family == ExponentialFamily
@@ -293,7 +271,7 @@ bool MDifferentiationPowerRuleTangentGenerator::ValuesAt(const MExpression& p, M
     m = at(m_derivative, polynomialMode);
     y = at(m_f, polynomialMode);
     double mv = 0, yv = 0;
-    if (!tangent_generator::NumberOf(m, mv) || !tangent_generator::NumberOf(y, yv))
+    if (!tangent_generator::RealNumberOf(m, mv) || !tangent_generator::RealNumberOf(y, yv))
         return false;
     if (forLine && m.ContainsRoot() && m_family != QuadraticFamily && m_family != CubicFamily
         && m_family != ExponentialFamily && m_family != LogarithmFamily)
@@ -313,13 +291,13 @@ bool MDifferentiationPowerRuleTangentGenerator::ChoosePoint()
         MExpression p;
         switch (m_family) {
         case TrigonometricFamily:
-            if (!RandomMultipleOfPiInRange(tangent_generator::Simplified(-tangent_generator::Pi()),
-                                           tangent_generator::Pi(), p))
+            if (!RandomMultipleOfPiInRange(Simplified(-Pi()),
+                                           Pi(), p))
                 return false;
             break;
         case ExponentialFamily:
         case LogarithmFamily:
-            p = tangent_generator::Simplified(m_w + MExpression(RandomInt(-2, 2, true)));
+            p = Simplified(m_w + MExpression(RandomInt(-2, 2, true)));
             break;
         default:
             p = MExpression(RandomInt(-r, r));
@@ -329,7 +307,7 @@ bool MDifferentiationPowerRuleTangentGenerator::ChoosePoint()
         if (!ValuesAt(p, m, y, b, forLine))
             continue;
         double yv = 0;
-        if (!tangent_generator::NumberOf(y, yv) || std::fabs(yv) > tangent_generator::kValueBound)
+        if (!tangent_generator::RealNumberOf(y, yv) || std::fabs(yv) > tangent_generator::kValueBound)
             continue;
         m_a = p;
         m_m = m;
@@ -347,7 +325,6 @@ MMathList MDifferentiationPowerRuleTangentGenerator::KindRow(const MExpression& 
                                                             const MExpression& y, const MExpression& b,
                                                             MExpression* line, bool* vertical) const
 {
-    using tangent_generator::Simplified;
     if (vertical)
         *vertical = false;
     switch (m_kind) {
@@ -438,7 +415,7 @@ bool MDifferentiationPowerRuleTangentGenerator::MakeQuestion(MExpQuestion& quest
         }
         at0.Simplify(MSimplifyMode::Shortest);
         double v = 0;
-        sound = tangent_generator::NumberOf(at0, v) && std::fabs(v) <= tangent_generator::kValueBound;
+        sound = tangent_generator::RealNumberOf(at0, v) && std::fabs(v) <= tangent_generator::kValueBound;
     }
     if (!sound)
         WarnExhausted("the function");
@@ -459,9 +436,9 @@ bool MDifferentiationPowerRuleTangentGenerator::MakeQuestion(MExpQuestion& quest
         m_a = MExpression(0);
         if (m_family == TrigonometricFamily) {
             row.Add(MMathObject(";  ["));
-            row.Add(MMathObject(tangent_generator::Simplified(-tangent_generator::Pi())));
+            row.Add(MMathObject(Simplified(-Pi())));
             row.Add(MMathObject(", "));
-            row.Add(MMathObject(tangent_generator::Pi()));
+            row.Add(MMathObject(Pi()));
             row.Add(MMathObject("]"));
         } else {
             PointsAtSolutions(&m_f, &m_derivative, &m_points, 0);
@@ -503,9 +480,9 @@ void MDifferentiationPowerRuleTangentGenerator::AttachTangentGraphs(MExpQuestion
     int x0 = 0, y0 = 0;
     if (!horizontal) {
         double av = 0, yv = 0;
-        if (tangent_generator::NumberOf(m_a, av))
+        if (tangent_generator::RealNumberOf(m_a, av))
             x0 = int(av);
-        if (tangent_generator::NumberOf(m_y, yv))
+        if (tangent_generator::RealNumberOf(m_y, yv))
             y0 = int(yv);
     }
     int window[4] = {-8, 8, -8, 8};
@@ -537,7 +514,7 @@ void MDifferentiationPowerRuleTangentGenerator::AttachTangentGraphs(MExpQuestion
     DrawFunctionCurve(curveOnQuestion ? *plane : *overlay, m_f, !curveOnQuestion);
     if (m_kind == NormalLineKind && m_vertical) {
         // x = a: the constant drawn as x in terms of y.
-        overlay->GraphFunction(m_a, 0x0505F0, 0x0000FF, 0, 1, 1, 1, 0.01, nullptr);
+        overlay->GraphFunction(m_a, kAnswerColour, kAnswerMarkColour, 0, 1, 1, 1, 0.01, nullptr);
     } else if (m_kind == TangentLineKind || m_kind == NormalLineKind) {
         MExpression line = m_line;
         if (trig)
@@ -552,7 +529,6 @@ void MDifferentiationPowerRuleTangentGenerator::AttachTangentGraphs(MExpQuestion
 
 bool MDifferentiationPowerRuleTangentGenerator::NextWrongChoice(int counter, MMathList& candidate)
 {
-    using tangent_generator::Simplified;
     const int r = R();
     candidate.RemoveAll();
     if (m_kind == HorizontalSomeKind || m_kind == HorizontalAllKind) {
@@ -569,7 +545,7 @@ bool MDifferentiationPowerRuleTangentGenerator::NextWrongChoice(int counter, MMa
         for (int draw = 0; draw < RedrawBound() && !found; ++draw) {
             switch (m_family) {
             case TrigonometricFamily:
-                p = Simplified(MExpression(RandomInt(0, 8)) * tangent_generator::Pi() / MExpression(4),
+                p = Simplified(MExpression(RandomInt(0, 8)) * Pi() / MExpression(4),
                                MSimplifyMode::Shortest);
                 break;
             case ExponentialFamily:

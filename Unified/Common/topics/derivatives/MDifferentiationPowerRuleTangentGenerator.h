@@ -53,7 +53,7 @@ public:
     };
 
     static const MTopicFieldTable& Fields();
-    static const char* Title();
+    static const char* TitleText();
     static const char* NoHorizontalTangentText();
     static const char* VerticalNormalText();
 

@@ -54,9 +54,6 @@ MTopicFieldTable MDifferentiationProductRuleGenerator::RecordFields(const char* 
     t.Add(TopicRadio("answers", "IDC_RADIO_UNSIMPLIFIED", 3, 2));
     t.Add(TopicFlag("varyLetters", "IDC_CHECK_LETTERS", 0));
     t.Add(TopicFlag("differentTermTypes", "IDC_CHECK_EXP_OTHER", 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
 }
 
@@ -66,26 +63,26 @@ const MTopicFieldTable& MDifferentiationProductRuleGenerator::Fields()
     return table;
 }
 
-const char* MDifferentiationProductRuleGenerator::Title()
+const char* MDifferentiationProductRuleGenerator::TitleText()
 {
     return "Differentiation - Product Rule";
 }
 
 MDifferentiationProductRuleGenerator::MDifferentiationProductRuleGenerator()
-    : MTopicGenerator(Fields(), 604)
+    : MTopicGenerator(Fields(), 604, TitleText())
 {
     AttachTopicOptions(new MDifferentiationProductRuleOptions(MainWindowForDialogs()));
 }
 
 MDifferentiationProductRuleGenerator::MDifferentiationProductRuleGenerator(const MTopicFieldTable& table,
-                                                                           int32_t kindCode)
-    : MTopicGenerator(table, kindCode)
+                                                                           int32_t kindCode, const char* title)
+    : MTopicGenerator(table, kindCode, title)
 {
 }
 
 CString MDifferentiationProductRuleGenerator::BuildDirections()
 {
-    return RuleDirections(Title());
+    return RuleDirections(TitleText());
 }
 
 // ---------------------------------------------------------------- steps shared with the quotient rule
@@ -129,15 +126,11 @@ MExpression MDifferentiationProductRuleGenerator::DrawTerm(int kind) const
 
 bool MDifferentiationProductRuleGenerator::DrawTerms(const int* kinds, int count, MExpression* terms) const
 {
-    int accepted = 0;
-    for (int attempt = 0; accepted < count && attempt < RedrawBound(); ++attempt) {
-        terms[accepted] = DrawTerm(kinds[accepted]);
-        const bool repeats = (accepted == 1 && HaveSameDegrees(terms[1], terms[0], '0', '0'))
-                             || (accepted == 2 && AnyTwoOfThreeHaveSameDegrees(terms[2], terms[1], terms[0], '0', '0'));
-        if (!repeats)
-            ++accepted;
-    }
-    return accepted == count;
+    auto draw = [&](int slot, MExpression& term) {
+        term = DrawTerm(kinds[slot]);
+        return true;
+    };
+    return DrawTermsOfDistinctDegrees(terms, count, RedrawBound(), draw) == count;
 }
 
 bool MDifferentiationProductRuleGenerator::DifferentiateParts()

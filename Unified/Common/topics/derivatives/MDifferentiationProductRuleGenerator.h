@@ -35,7 +35,7 @@ public:
 
     static const MTopicFieldTable& Fields();
     // The set's description.
-    static const char* Title();
+    static const char* TitleText();
 
     MDifferentiationProductRuleGenerator();
 
@@ -49,7 +49,7 @@ protected:
     // The record of this topic under the class name, with the fourth field named termsField.
     static MTopicFieldTable RecordFields(const char* topic, const char* termsField);
     // A topic sharing this record, made without a dialog: it attaches its own.
-    MDifferentiationProductRuleGenerator(const MTopicFieldTable& table, int32_t kindCode);
+    MDifferentiationProductRuleGenerator(const MTopicFieldTable& table, int32_t kindCode, const char* title);
 
     bool MakeQuestion(MExpQuestion& question, MTopicDraft& draft) override;
     // The wrong derivatives by attempt: 1 the first slip, 2 to 24 the later ones at random, 25 and 26

@@ -68,20 +68,20 @@ const MTopicFieldTable& MDifferentiationQuotientRuleGenerator::Fields()
     return table;
 }
 
-const char* MDifferentiationQuotientRuleGenerator::Title()
+const char* MDifferentiationQuotientRuleGenerator::TitleText()
 {
     return "Differentiation - Quotient Rule";
 }
 
 MDifferentiationQuotientRuleGenerator::MDifferentiationQuotientRuleGenerator()
-    : MDifferentiationProductRuleGenerator(Fields(), 605)
+    : MDifferentiationProductRuleGenerator(Fields(), 605, TitleText())
 {
     AttachTopicOptions(new MDifferentiationQuotientRuleOptions(MainWindowForDialogs()));
 }
 
 CString MDifferentiationQuotientRuleGenerator::BuildDirections()
 {
-    return RuleDirections(Title());
+    return RuleDirections(TitleText());
 }
 
 bool MDifferentiationQuotientRuleGenerator::DrawNumerator(MExpression* terms, int& count)

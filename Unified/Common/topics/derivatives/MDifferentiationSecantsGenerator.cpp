@@ -12,6 +12,7 @@
 #include "PolynomialBuilders.h"
 #include "RandomKindPickers.h"
 
+#include "ExpressionValues.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"
@@ -46,12 +47,6 @@ MExpression DrawLength(const CString& size)
     return MExpression(PercentChance(33) ? 2 : 3);
 }
 
-MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard)
-{
-    e.Simplify(mode);
-    return e;
-}
-
 } // namespace secants_generator
 
 MTopicFieldTable MDifferentiationSecantsGenerator::MakeRatesFields(const char* topic, const char* intervalDefault,
@@ -70,8 +65,6 @@ MTopicFieldTable MDifferentiationSecantsGenerator::MakeRatesFields(const char* t
     t.Add(TopicCombo("intervalSize", "IDC_COMBO_DELTA", intervalDefault, {"< .5", "< 1", "<= 3"}));
     t.recordOrder = {QuestionTypeField, NotationField,  VaryLettersField,   QuadraticField,   RationalField,
                      GraphField,        FindWhatField,  GraphFunctionField, IntervalSizeField};
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.exchangeOrder.push_back(i);
     t.mend = secants_generator::MendKinds;
     return t;
 }
@@ -82,19 +75,20 @@ const MTopicFieldTable& MDifferentiationSecantsGenerator::Fields()
     return table;
 }
 
-const char* MDifferentiationSecantsGenerator::Title()
+const char* MDifferentiationSecantsGenerator::TitleText()
 {
     return "Differentiation - Average Rates of Change";
 }
 
 MDifferentiationSecantsGenerator::MDifferentiationSecantsGenerator()
-    : MTopicGenerator(Fields(), 653)
+    : MTopicGenerator(Fields(), 653, TitleText())
 {
     AttachTopicOptions(new MDifferentiationSecantsOptions(MainWindowForDialogs()));
 }
 
-MDifferentiationSecantsGenerator::MDifferentiationSecantsGenerator(const MTopicFieldTable& table, int32_t kindCode)
-    : MTopicGenerator(table, kindCode)
+MDifferentiationSecantsGenerator::MDifferentiationSecantsGenerator(const MTopicFieldTable& table, int32_t kindCode,
+                                                                   const char* title)
+    : MTopicGenerator(table, kindCode, title)
 {
 }
 
@@ -108,7 +102,7 @@ CString MDifferentiationSecantsGenerator::BuildDirections()
             : "For each problem, find the average rate of change of the function over the given interval.";
     if (o.Int(GraphField) && !o.Int(GraphFunctionField))
         directions += BlankGraphSentence();
-    return ApplyDirections(directions, Title());
+    return ApplyDirections(directions, TitleText());
 }
 
 // ---------------------------------------------------------------- shared steps
@@ -219,7 +213,6 @@ MMathList MDifferentiationSecantsGenerator::PointsTail(bool both) const
 
 MMathList MDifferentiationSecantsGenerator::LineThroughLeftPoint(const MExpression& slope, MExpression* line) const
 {
-    using secants_generator::Simplified;
     const MExpression intercept = Simplified(m_fa - slope * m_a);
     const MExpression l = Simplified(slope * m_variable + intercept, MSimplifyMode::Normalize);
     if (line)
@@ -285,7 +278,7 @@ bool MDifferentiationSecantsGenerator::MakeQuestion(MExpQuestion& question, MTop
     if (Options().Int(GraphField)) {
         BuildGraphs(question);
         if (secant)
-            DrawLine(line, 0x0505F0, 0x0000FF);
+            DrawLine(line, kAnswerColour, kAnswerMarkColour);
     }
     draft.signature[0] = m_function.HashCode();
     // Wrapping sum: the hashes are arbitrary int32 values.

@@ -33,7 +33,7 @@ public:
     enum FunctionKind { Quadratic, Rational };
 
     static const MTopicFieldTable& Fields();
-    static const char* Title();
+    static const char* TitleText();
 
     MDifferentiationSecantsGenerator();
 
@@ -55,7 +55,7 @@ public:
     static MTopicFieldTable MakeRatesFields(const char* topic, const char* intervalDefault, int32_t findModes);
 
 protected:
-    MDifferentiationSecantsGenerator(const MTopicFieldTable& table, int32_t kindCode);
+    MDifferentiationSecantsGenerator(const MTopicFieldTable& table, int32_t kindCode, const char* title);
 
     bool MakeQuestion(MExpQuestion& question, MTopicDraft& draft) override;
     bool NextWrongChoice(int counter, MMathList& candidate) override;

@@ -59,14 +59,12 @@ MTopicFieldTable MLogExpDerivativeGenerator::LogExpFields(const char* topic, boo
     t.Add(TopicFlag("positiveIntegerExponents", "IDC_CHECK_CHAIN_INT", 0));
     t.Add(TopicFlag("roots", "IDC_CHECK_CHAIN_NON_INT", 0));
     t.Add(TopicFlag("trigFunctions", "IDC_CHECK_CHAIN_TRIG", 0));
-    if (otherBase)
+    if (otherBase) {
         t.Add(TopicCombo("baseSize", "IDC_COMBO_BASE_SIZE", "5", {"5", "10"}));
-    for (int i = 0; i <= TrigFunctionsField; ++i) {
-        t.recordOrder.push_back(i);
-        if (otherBase && i == ExponentSizeField)
-            t.recordOrder.push_back(BaseSizeField);
+        // The base size follows the exponent size.
+        t.recordOrder = t.MemoryOrderMoving(BaseSizeField, ExponentSizeField + 1);
+        t.exchangeOrder = t.recordOrder;
     }
-    t.exchangeOrder = t.recordOrder;
     return t;
 }
 

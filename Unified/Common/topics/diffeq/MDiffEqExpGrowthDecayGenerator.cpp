@@ -8,6 +8,7 @@
 
 #include "FormatRoundedAnswer.h"
 
+#include "ExpressionValues.h"
 #include "MDocument.h"
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"
@@ -48,9 +49,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicRadio("problemType", "radioButtonProblemGrowth", 3, 0));
     t.Add(TopicRadio("provide", "radioButtonProvideRateQuantity", 4, 0));
     t.Add(TopicRadio("determine", "radioButtonDetermineQuantity", 5, 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     t.mend = MendGrowthDecay;
     return t;
 }
@@ -83,15 +81,10 @@ int KindOf(int determine)
     return determine <= 1 ? 0 : determine <= 3 ? 1 : 2;
 }
 
-MExpression Simplified603(const MExpression& e)
-{
-    return MDiffEqGenerator::Simplified(e, MSimplifyMode::Divided);
-}
-
 // Simplified, then evaluated and rounded to a multiple of 1 / n (kept as it was when it has no value).
 MExpression Rounded(const MExpression& e, int n)
 {
-    MExpression r = Simplified603(e);
+    MExpression r = Simplified(e, MSimplifyMode::Divided);
     MExpression copy(r);
     return copy.EvaluateAndRound(n) ? copy : r;
 }
@@ -368,15 +361,17 @@ void MDiffEqExpGrowthDecayGenerator::Perturb(Leaves& l) const
         break;
     case 1:
         l.J = decay ? MExpression(1) / MExpression(RandomInt(2, 20)) : MExpression(RandomInt(2, 10));
-        l.J = Simplified603(l.J);
+        l.J = Simplified(l.J, MSimplifyMode::Divided);
         break;
     case 2:
         if (m_determine == 0) {
             if (PercentChance(30)) {
                 if (PercentChance(50)) {
-                    l.earlier = decay ? Simplified603(l.earlier * m23()) : Rounded(l.earlier / m23(), q);
+                    l.earlier = decay ? Simplified(l.earlier * m23(), MSimplifyMode::Divided)
+                                      : Rounded(l.earlier / m23(), q);
                 } else if (PercentChance(50)) {
-                    l.current = decay ? Rounded(l.current / m23(), q) : Simplified603(l.current * m23());
+                    l.current = decay ? Rounded(l.current / m23(), q)
+                                      : Simplified(l.current * m23(), MSimplifyMode::Divided);
                 }
             }
             if (PercentChance(50) && PercentChance(30))
@@ -386,25 +381,27 @@ void MDiffEqExpGrowthDecayGenerator::Perturb(Leaves& l) const
                 const bool a = PercentChance(50);
                 if (!decay) {
                     if (a)
-                        l.later = Simplified603(l.later * m23());
+                        l.later = Simplified(l.later * m23(), MSimplifyMode::Divided);
                     if (PercentChance(50))
                         l.earlier = Rounded(l.earlier / m23(), q);
                 } else {
                     if (a)
                         l.later = Rounded(l.later / m23(), q);
                     if (PercentChance(50))
-                        l.earlier = Simplified603(l.earlier * m23());
+                        l.earlier = Simplified(l.earlier * m23(), MSimplifyMode::Divided);
                 }
             } else {
                 std::swap(l.earlier, l.later);
             }
         } else {
             if (PercentChance(25))
-                l.t1 = Simplified603(l.t1 * m23());
+                l.t1 = Simplified(l.t1 * m23(), MSimplifyMode::Divided);
             if (PercentChance(25))
-                l.current = decay ? Rounded(l.current / m23(), q) : Simplified603(l.current * m23());
+                l.current = decay ? Rounded(l.current / m23(), q)
+                                  : Simplified(l.current * m23(), MSimplifyMode::Divided);
             if (PercentChance(25))
-                l.earlier = decay ? Simplified603(l.earlier * m23()) : Rounded(l.earlier / m23(), q);
+                l.earlier = decay ? Simplified(l.earlier * m23(), MSimplifyMode::Divided)
+                                  : Rounded(l.earlier / m23(), q);
         }
         break;
     default:
@@ -416,8 +413,8 @@ void MDiffEqExpGrowthDecayGenerator::Perturb(Leaves& l) const
             const int m = RandomInt(2, 20);
             l.K = decay ? MExpression(1) / MExpression(m) : MExpression(m);
         }
-        l.K = Simplified603(l.K);
-        l.J = Simplified603(l.J);
+        l.K = Simplified(l.K, MSimplifyMode::Divided);
+        l.J = Simplified(l.J, MSimplifyMode::Divided);
         break;
     }
 }

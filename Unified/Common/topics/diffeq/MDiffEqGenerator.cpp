@@ -60,8 +60,7 @@ bool SlopeAt(const MExpression& s, char letter, double x, double& slope)
 } // namespace diffeq_generator
 
 MDiffEqGenerator::MDiffEqGenerator(const MTopicFieldTable& table, int32_t kindCode, const char* title)
-    : MTopicGenerator(table, kindCode)
-    , m_title(title)
+    : MTopicGenerator(table, kindCode, title)
 {
 }
 
@@ -115,7 +114,7 @@ CString MDiffEqGenerator::SolutionDirections()
         else if (solutionKind == 0 && !slopeField)
             directions += "  You may use the provided graph to make a rough sketch of the slope field.";
     }
-    return ApplyDirections(directions, m_title);
+    return ApplyDirections(directions, Title());
 }
 
 // ---------------------------------------------------------------- planes
@@ -185,12 +184,6 @@ void MDiffEqGenerator::AttachPlanes(MExpQuestion& question, MGeometryGraph* plan
 }
 
 // ---------------------------------------------------------------- expressions
-
-MExpression MDiffEqGenerator::Simplified(MExpression e, MSimplifyMode mode)
-{
-    e.Simplify(mode);
-    return e;
-}
 
 MExpression MDiffEqGenerator::Substituted(MExpression e, const MExpression& what, const MExpression& value)
 {

@@ -18,21 +18,14 @@ class MShape;
 struct IntervalBounds;
 struct MTopicFieldTable;
 
-// What the question shows is dark blue, what only the answer shows is red, on an overlay of the same
-// window (colours are 0x00BBGGRR words).
+// What only the answer shows is drawn on an overlay of the question's window, in the answer colours.
 class MDiffEqGenerator : public MTopicGenerator
 {
 public:
-    static constexpr int32_t kQuestionColour = 0xAA0000;
-    static constexpr int32_t kQuestionMarkColour = 0xFF0000;
-    static constexpr int32_t kAnswerColour = 0x0505F0;
-    static constexpr int32_t kAnswerMarkColour = 0x0000FF;
     // Page size of a question's plane, twips.
     static constexpr double kPlaneSize = 2880.0;
 
     MDiffEqGenerator(const MTopicFieldTable& table, int32_t kindCode, const char* title);
-
-    const char* Title() const { return m_title; }
 
     // ---- The option record
     // The question type, then the size of numbers ("3", "5") and the slope field interval ("1", "1/2",
@@ -75,7 +68,6 @@ public:
     static void AttachPlanes(MExpQuestion& question, MGeometryGraph* plane, MGeometryGraph* overlay);
 
     // ---- Expressions
-    static MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard);
     static MExpression Substituted(MExpression e, const MExpression& what, const MExpression& value);
     static MExpression LogOf(const MExpression& argument);
     static MExpression LogOfAbs(const MExpression& argument);
@@ -95,7 +87,4 @@ public:
     // The infinity symbol, signed.
     static MExpression Infinity(int sign);
     static bool IsInfinite(const MExpression& bound);
-
-private:
-    const char* m_title;
 };

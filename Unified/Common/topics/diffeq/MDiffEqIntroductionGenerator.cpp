@@ -10,6 +10,7 @@
 #include "PolynomialBuilders.h"
 #include "RandomKindPickers.h"
 
+#include "ExpressionValues.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"
@@ -49,9 +50,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("rational", "IDC_CHECK_LOG_EXP", 1));
     t.Add(TopicFlag("rationalSubstitution", "IDC_CHECK_RATIONAL_SUBS", 0));
     t.Add(TopicFlag("trigonometric", "IDC_CHECK_TRIG", 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     t.mend = MendKinds;
     return t;
 }

@@ -8,6 +8,7 @@
 #include "LettersAndFingerprints.h"
 #include "NumericComparisons.h"
 
+#include "ExpressionValues.h"
 #include "MCompoundInequality.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
@@ -49,15 +50,7 @@ MTopicFieldTable MakeFields()
     t.Add(TopicRadio("solutionToFind", "IDC_RADIO_GENERAL", 3, 0));
     t.Add(TopicRadio("particularDomain", "IDC_RADIO_DOMAIN_REAL", 3, 0));
     t.Add(TopicRadio("absOrSquare", "IDC_RADIO_CHOOSE_NO", 3, 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
-}
-
-MExpression S(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard)
-{
-    return MDiffEqGenerator::Simplified(std::move(e), mode);
 }
 
 bool InHundreds(int family, int hundreds)
@@ -286,7 +279,7 @@ bool MDiffEqSeparationGenerator::DeriveValues(Problem& p) const
     MExpression y0 = Substituted(Substituted(p.solution, c, p.cValue), m_variable, p.x0);
     if (p.bounded)
         y0.SetDisplayOption(AngleRadians);
-    p.y0 = S(y0);
+    p.y0 = Simplified(y0);
 
     MExpression b0 = Substituted(Substituted(p.implicitRight, c, MExpression(0)), m_variable, p.x0);
     MExpression g0 = Substituted(p.implicitLeft, y, p.y0);
@@ -298,16 +291,16 @@ bool MDiffEqSeparationGenerator::DeriveValues(Problem& p) const
                 ExpandLogs(g0);
         }
     }
-    p.implicitC = S(g0 - b0, MSimplifyMode::Factored);
+    p.implicitC = Simplified(g0 - b0, MSimplifyMode::Factored);
     if (LogarithmFamily(family) && p.implicitC.ContainsNodeType(NodeLog))
         ExpandLogs(p.implicitC);
     if (family == 106 || (family == 105 && p.implicitC.ContainsNodeType(NodeLog)))
         p.implicitC.Simplify(MSimplifyMode::Standard);
 
-    p.particularRight = S(Substituted(p.implicitRight, c, p.implicitC), MSimplifyMode::Normalize);
-    p.curve = S(Substituted(p.solution, c, p.cValue), MSimplifyMode::Normalize);
+    p.particularRight = Simplified(Substituted(p.implicitRight, c, p.implicitC), MSimplifyMode::Normalize);
+    p.curve = Simplified(Substituted(p.solution, c, p.cValue), MSimplifyMode::Normalize);
     if (p.otherBranch.IsLegal() && !p.otherBranch.IsEqual(MExpression(0)))
-        p.excludedCurve = S(Substituted(p.otherBranch, c, p.cValue), MSimplifyMode::Normalize);
+        p.excludedCurve = Simplified(Substituted(p.otherBranch, c, p.cValue), MSimplifyMode::Normalize);
 
     if (p.y0.IsEqual(MExpression(0)) && Among(family, {100, 201, 202, 607, 608, 609, 901}))
         return false;
@@ -320,7 +313,7 @@ bool MDiffEqSeparationGenerator::DeriveValues(Problem& p) const
         return true;
     }
     if (family == 603) {
-        p.y0 = S(MExpression("pi") / MExpression(2));
+        p.y0 = Simplified(MExpression("pi") / MExpression(2));
         return true;
     }
     if (Unusable(p.implicitC) || Unusable(p.y0))
@@ -345,8 +338,8 @@ void MDiffEqSeparationGenerator::DeriveDomain(Problem& p) const
     p.shownLower = p.lower;
     p.shownUpper = p.upper;
     if (kind == 2) {
-        p.lower = S(Substituted(p.lower, c, p.cValue));
-        p.upper = S(Substituted(p.upper, c, p.cValue));
+        p.lower = Simplified(Substituted(p.lower, c, p.cValue));
+        p.upper = Simplified(Substituted(p.upper, c, p.cValue));
     }
     p.lowerValue = IsInfinite(p.lower) ? -INFINITY : ValueOf(p.lower);
     p.upperValue = IsInfinite(p.upper) ? INFINITY : ValueOf(p.upper);
@@ -462,14 +455,14 @@ bool MDiffEqSeparationGenerator::MakeQuestion(MExpQuestion& question, MTopicDraf
     if (Among(p.family, {300, 301})) {
         top.Simplify(MSimplifyMode::PositiveExponentsCombined);
         bottom.Simplify(MSimplifyMode::PositiveExponentsCombined);
-        m_rightSide = S(top * (MExpression(1) / bottom), MSimplifyMode::PositiveExponentsCombined);
+        m_rightSide = Simplified(top * (MExpression(1) / bottom), MSimplifyMode::PositiveExponentsCombined);
         m_rightSide.PowersToRoots();
     } else if (Among(p.family, {404, 600})) {
-        m_rightSide = S(p.q * (MExpression("e") ^ (m_variable - y)));
+        m_rightSide = Simplified(p.q * (MExpression("e") ^ (m_variable - y)));
     } else {
         top.Simplify(MSimplifyMode::Standard);
         bottom.Simplify(MSimplifyMode::Standard);
-        m_rightSide = S(top * (MExpression(1) / bottom));
+        m_rightSide = Simplified(top * (MExpression(1) / bottom));
     }
 
     MExpression derivative;

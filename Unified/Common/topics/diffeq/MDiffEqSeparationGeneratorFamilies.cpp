@@ -2,6 +2,7 @@
 // per family (or per pair that differs in a number only), and the table from family code to builder.
 #include "MDiffEqSeparationGenerator.h"
 
+#include "ExpressionValues.h"
 #include "MInequality.h"
 #include "MMathObject.h"
 #include "RandomNumbers.h"
@@ -21,7 +22,7 @@ constexpr double kArcCosTop = 3.241592653589793;
 
 MExpression S(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard)
 {
-    return MDiffEqGenerator::Simplified(std::move(e), mode);
+    return Simplified(std::move(e), mode);
 }
 
 MExpression N(int n)

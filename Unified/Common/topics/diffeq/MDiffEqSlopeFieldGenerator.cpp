@@ -6,6 +6,7 @@
 
 #include "LettersAndFingerprints.h"
 
+#include "ExpressionValues.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"
@@ -37,9 +38,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("varyLetters", "IDC_CHECK_LETTERS", 0));
     t.Add(TopicRadio("problem", "IDC_RADIO_GIVEN_DIFFERENTIAL_EQUATION", 2, 0));
     t.Add(TopicRadio("rightSideVariables", "IDC_RADIO_NO_XY", 3, 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
 }
 

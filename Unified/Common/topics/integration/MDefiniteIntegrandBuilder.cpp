@@ -14,6 +14,7 @@
 #include "RandomTerms.h"
 #include "SplitPiecewise.h"
 
+#include "ExpressionValues.h"
 #include "MEvaluation.h"
 #include "MGeometryGraph.h"
 #include "MPiecewiseFunction.h"
@@ -23,23 +24,6 @@
 #include <cmath>
 
 namespace definite_integrand_builder {
-
-MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard)
-{
-    e.Simplify(mode);
-    return e;
-}
-
-MExpression Pi()
-{
-    return MExpression(MTerm(1, 1, 1));
-}
-
-// k·π/n, simplified.
-MExpression PiTimes(int k, int n)
-{
-    return Simplified((Pi() * MExpression(k)) / MExpression(n));
-}
 
 MExpression SquareRootOf(const MExpression& e)
 {
@@ -493,7 +477,7 @@ MTopicGraph MDefiniteIntegrandBuilder::Plane(const MDefiniteIntegrand& w, const 
 void MDefiniteIntegrandBuilder::Draw(MGeometryGraph& graph, const MDefiniteIntegrand& w, bool answerColours)
 {
     using G = MIntegrationDefiniteGenerator;
-    const int32_t stroke = G::StrokeColour(answerColours), fill = G::FillColour(answerColours);
+    const int32_t stroke = G::CurveColour(answerColours), fill = G::MarkColour(answerColours);
     double a = 0, b = 0, p = 0;
     w.a.Evaluate(a, 0, 0);
     w.b.Evaluate(b, 0, 0);

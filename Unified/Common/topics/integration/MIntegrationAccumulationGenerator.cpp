@@ -3,15 +3,16 @@
 
 #include "MTopicFieldTable.h"
 
+#include "ExpressionValues.h"
 #include "MMathObject.h"
-#include "MTerm.h"
 #include "MVerticalList.h"
 #include "RandomNumbers.h"
 
 #include <cmath>
 
-MIntegrationAccumulationGenerator::MIntegrationAccumulationGenerator(const MTopicFieldTable& table, int32_t kindCode)
-    : MIntegrationDefiniteGenerator(table, kindCode)
+MIntegrationAccumulationGenerator::MIntegrationAccumulationGenerator(const MTopicFieldTable& table, int32_t kindCode,
+                                                                     const char* title)
+    : MIntegrationDefiniteGenerator(table, kindCode, title)
 {
     m_findField = FieldNamed("find");
 }
@@ -60,7 +61,7 @@ MExpression MIntegrationAccumulationGenerator::FallbackValue(int low, int high, 
         w.Simplify(MSimplifyMode::PositiveExponentsCombined);
     }
     if (timesPi) {
-        w = w * MExpression(MTerm(1, 1, 1));
+        w = w * Pi();
         w.Simplify(MSimplifyMode::Standard);
     }
     return w;

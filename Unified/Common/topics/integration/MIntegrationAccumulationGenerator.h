@@ -14,7 +14,7 @@ class MVerticalList;
 class MIntegrationAccumulationGenerator : public MIntegrationDefiniteGenerator
 {
 public:
-    MIntegrationAccumulationGenerator(const MTopicFieldTable& table, int32_t kindCode);
+    MIntegrationAccumulationGenerator(const MTopicFieldTable& table, int32_t kindCode, const char* title);
 
     // "find": 0 "Unevaluated integral", 1 "Numeric answer", 2 "Both".
     static MTopicField FindOptionField(int32_t defaultValue);

@@ -16,13 +16,13 @@
 #include "RandomShift.h"
 #include "RandomTerms.h"
 
+#include "ExpressionValues.h"
 #include "MEquation.h"
 #include "MEvaluation.h"
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"
 #include "MMathObject.h"
 #include "MSolutionSet.h"
-#include "MTerm.h"
 #include "MVerticalList.h"
 #include "MainWindowHook.h"
 #include "RandomNumbers.h"
@@ -55,16 +55,7 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("symmetry", "IDC_CHECK_SYMMETRY", 0));
     t.Add(D::BlankGraphField());
     t.Add(D::FunctionGraphField("IDC_CHECK_GRAPH_FUNCTION"));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
-}
-
-MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard)
-{
-    e.Simplify(mode);
-    return e;
 }
 
 MExpression N(int n)
@@ -78,9 +69,9 @@ MExpression Frac(int p, int q)
 }
 
 // (p/q)·π, simplified, in radians.
-MExpression PiTimes(int p, int q)
+MExpression PiTimesInRadians(int p, int q)
 {
-    MExpression e = Simplified(MExpression(MTerm(1, 1, 1)) * N(p) / N(q));
+    MExpression e = PiTimes(p, q);
     e.SetDisplayOption(AngleRadians);
     return e;
 }
@@ -90,11 +81,6 @@ MExpression Trig(void (*make)(MExpression&, const MExpression&), const MExpressi
     MExpression e;
     make(e, v);
     return e;
-}
-
-bool NumberOf(const MExpression& e, double& value)
-{
-    return e.Evaluate(value, 0, 0) && std::isfinite(value);
 }
 
 // p − q, without a term for a curve that is the axis (a shown "− 0").
@@ -182,13 +168,13 @@ const MTopicFieldTable& MIntegrationAreaBetweenCurvesGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationAreaBetweenCurvesGenerator::Title()
+const char* MIntegrationAreaBetweenCurvesGenerator::TitleText()
 {
     return "Applications of Integration - Area Between Curves";
 }
 
 MIntegrationAreaBetweenCurvesGenerator::MIntegrationAreaBetweenCurvesGenerator()
-    : MIntegrationAccumulationGenerator(Fields(), 641)
+    : MIntegrationAccumulationGenerator(Fields(), 641, TitleText())
 {
     AttachTopicOptions(new MIntegrationAreaBetweenCurvesOptions(MainWindowForDialogs()));
 }
@@ -197,7 +183,7 @@ CString MIntegrationAreaBetweenCurvesGenerator::BuildDirections()
 {
     return FindDirections("For each problem, find the area of the region enclosed by the curves.",
                           "  You may use the provided graph to sketch the curves and shade the enclosed region.",
-                          Title());
+                          TitleText());
 }
 
 int MIntegrationAreaBetweenCurvesGenerator::DistinctQuestionBound() const
@@ -295,9 +281,9 @@ bool MIntegrationAreaBetweenCurvesGenerator::RandomIntervalForKind(int kind, MEx
         }
         bool drawn = false;
         for (int tries = 0; tries < 200 && !drawn; ++tries) {
-            if (!RandomPiIntervalInRange(PiTimes(low, q), PiTimes(high, q), a, b))
+            if (!RandomPiIntervalInRange(PiTimesInRadians(low, q), PiTimesInRadians(high, q), a, b))
                 return false;
-            drawn = around == 99 || IsStrictlyBetween(a, b, PiTimes(around, aroundQ));
+            drawn = around == 99 || IsStrictlyBetween(a, b, PiTimesInRadians(around, aroundQ));
         }
         a.Simplify(MSimplifyMode::Standard);
         b.Simplify(MSimplifyMode::Standard);
@@ -380,7 +366,7 @@ int MIntegrationAreaBetweenCurvesGenerator::FirstRealRoot(const MExpression& d, 
 
 bool MIntegrationAreaBetweenCurvesGenerator::DegreeSpreadWithinTwo(const MExpression& d)
 {
-    const MExpression divided = integration_area_between_generator::Simplified(d, MSimplifyMode::Divided);
+    const MExpression divided = Simplified(d, MSimplifyMode::Divided);
     int smallest = 99;
     for (int i = 0; i < divided.GetChildCount(); ++i) {
         if (const MExpression* child = divided.GetChild(i))
@@ -468,11 +454,11 @@ bool MIntegrationAreaBetweenCurvesGenerator::PlanLinesWithCrossing(MAreaBetweenW
             for (int tries = 0; tries < RedrawBound() && !fits; ++tries) {
                 if (w.kind1 == 6) {
                     int code = 11;
-                    MExpression crossing = PiTimes(0, 1);
+                    MExpression crossing = PiTimesInRadians(0, 1);
                     if (w.sub1 == 0) {
                         const bool left = PercentChance(50);
                         code = left ? 9 : 10;
-                        crossing = PiTimes(left ? -1 : 1, 2);
+                        crossing = PiTimesInRadians(left ? -1 : 1, 2);
                     }
                     if (!RandomIntervalForKind(6, w.a, w.b, w.Z, code))
                         return false;
@@ -606,7 +592,7 @@ bool MIntegrationAreaBetweenCurvesGenerator::PlanCatalogueCrossing(MAreaBetweenW
     w.G = MExpression();
     w.f.Antiderivative(w.v.SoleVariable(), w.F);
     w.g.Antiderivative(w.v.SoleVariable(), w.G);
-    const MExpression d = integration_area_between_generator::Simplified(w.f - w.g);
+    const MExpression d = Simplified(w.f - w.g);
     return IntersectionBounds(d, w.f, w.a, w.b, w.C) >= 0;
 }
 
@@ -888,7 +874,7 @@ bool MIntegrationAreaBetweenCurvesGenerator::MakeQuestion(MExpQuestion& question
         const int32_t flag = w.functionsOfX ? 1 : 0;
         const bool bounded = w.bounded;
         AttachDrawing(question, plane, [&](MGeometryGraph& graph, bool answerColours) {
-            const int32_t stroke = StrokeColour(answerColours), fill = FillColour(answerColours);
+            const int32_t stroke = CurveColour(answerColours), fill = MarkColour(answerColours);
             graph.GraphFunction(f, stroke, fill, flag, 0, 0, 0, 0.01, nullptr);
             graph.GraphFunction(g, stroke, fill, flag, 0, 0, 0, 0.01, nullptr);
             if (bounded) {

@@ -44,7 +44,7 @@ public:
                  FunctionKindField, SymmetryField, BlankGraphField, FunctionGraphField };
 
     static const MTopicFieldTable& Fields();
-    static const char* Title();
+    static const char* TitleText();
 
     // f and F of the curve kind in v; kind 4 sets Z to 0.
     static void RandomCurveOfKind(int kind, const MExpression& v, MExpression& f, MExpression& F, MExpression& Z,

@@ -24,7 +24,7 @@ void Enable(QWidget* control, bool enabled)
 MIntegrationAreaBetweenCurvesOptions::MIntegrationAreaBetweenCurvesOptions(QWidget* parent)
     : MIntegrationAccumulationOptions(integration_area_between_options::G::Fields(),
                                       "MIntegrationAreaBetweenCurvesOptions",
-                                      integration_area_between_options::G::Title(), parent)
+                                      integration_area_between_options::G::TitleText(), parent)
 {
     AddFindRow();
     AddLabelledRadioRow("Region of interest explicitly bounded by lines:", "boundedGroup",

@@ -14,6 +14,7 @@
 #include "RandomKindPickers.h"
 #include "RandomShift.h"
 
+#include "ExpressionValues.h"
 #include "MEquation.h"
 #include "MEvaluation.h"
 #include "MExpQuestion.h"
@@ -53,17 +54,8 @@ MTopicFieldTable MakeFields()
     t.Add(MIntegrationDefiniteGenerator::BlankGraphField());
     t.Add(MIntegrationDefiniteGenerator::FunctionGraphField("IDC_CHECK_SHADE"));
     t.Add(TopicRadio("answers", "radioButtonAnswerOnly", 2, 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     t.mend = MendKinds;
     return t;
-}
-
-MExpression Simplified(MExpression e, MSimplifyMode mode)
-{
-    e.Simplify(mode);
-    return e;
 }
 
 // The limit as n goes to infinity of the expression.
@@ -93,13 +85,13 @@ const MTopicFieldTable& MIntegrationAreaByLimitsGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationAreaByLimitsGenerator::Title()
+const char* MIntegrationAreaByLimitsGenerator::TitleText()
 {
     return "Definite Integration - Area Under a Curve by Limit of Sums";
 }
 
 MIntegrationAreaByLimitsGenerator::MIntegrationAreaByLimitsGenerator()
-    : MIntegrationDefiniteGenerator(Fields(), 662)
+    : MIntegrationDefiniteGenerator(Fields(), 662, TitleText())
 {
     AttachTopicOptions(new MIntegrationAreaByLimitsOptions(MainWindowForDialogs()));
 }
@@ -120,7 +112,7 @@ CString MIntegrationAreaByLimitsGenerator::BuildDirections()
     }
     if (o.Int(BlankGraphField) && !o.Int(FunctionGraphField))
         directions += "  You may use the provided graph to sketch the curve.";
-    return ApplyDirections(directions, Title());
+    return ApplyDirections(directions, TitleText());
 }
 
 void MIntegrationAreaByLimitsGenerator::DrawFunction(MAreaByLimitsWork& work) const
@@ -305,7 +297,7 @@ bool MIntegrationAreaByLimitsGenerator::MakeQuestion(MExpQuestion& question, MTo
         const MExpression f = work.f;
         const int bars = work.barKind;
         AttachDrawing(question, plane, [f, bars, a, b](MGeometryGraph& graph, bool answerColours) {
-            const int32_t stroke = StrokeColour(answerColours), fill = FillColour(answerColours);
+            const int32_t stroke = CurveColour(answerColours), fill = MarkColour(answerColours);
             graph.GraphFunction(f, stroke, fill, 1, 1, 1, 1, 0.01, nullptr);
             graph.DrawRiemannBars(f, bars, a, b, 0.25, stroke, 150, fill, 50);
         });

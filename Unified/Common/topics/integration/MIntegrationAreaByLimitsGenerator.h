@@ -45,7 +45,7 @@ public:
     enum Skill { EvaluateSum, EvaluateLimit, UpperSum, LowerSum, UnspecifiedSum };
 
     static const MTopicFieldTable& Fields();
-    static const char* Title();
+    static const char* TitleText();
     static bool IsAreaSkill(int32_t skill) { return skill >= UpperSum && skill <= UnspecifiedSum; }
 
     MIntegrationAreaByLimitsGenerator();

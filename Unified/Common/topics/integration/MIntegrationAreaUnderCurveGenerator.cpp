@@ -15,13 +15,13 @@
 #include "RandomTerms.h"
 #include "RedrawLimit.h"
 
+#include "ExpressionValues.h"
 #include "MEquation.h"
 #include "MEvaluation.h"
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"
 #include "MMathObject.h"
 #include "MSolutionSet.h"
-#include "MTerm.h"
 #include "MVerticalList.h"
 #include "MainWindowHook.h"
 #include "RandomNumbers.h"
@@ -41,22 +41,7 @@ MTopicFieldTable MakeFields()
     t.Add(TopicRadio("functionKind", "IDC_RADIO_ALGEBRAIC", 3, 0));
     t.Add(G::BlankGraphField());
     t.Add(G::FunctionGraphField("IDC_CHECK_GRAPH_FUNCTION"));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
-}
-
-MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard)
-{
-    e.Simplify(mode);
-    return e;
-}
-
-// (p/q)·π, simplified.
-MExpression PiTimes(int p, int q)
-{
-    return Simplified(MExpression(MTerm(1, 1, 1)) * MExpression(p) / MExpression(q));
 }
 
 MExpression Trig(void (*make)(MExpression&, const MExpression&), const MExpression& x)
@@ -64,11 +49,6 @@ MExpression Trig(void (*make)(MExpression&, const MExpression&), const MExpressi
     MExpression e;
     make(e, x);
     return e;
-}
-
-bool NumberOf(const MExpression& e, double& value)
-{
-    return e.Evaluate(value, 0, 0) && std::isfinite(value);
 }
 
 } // namespace integration_area_under_generator
@@ -79,13 +59,13 @@ const MTopicFieldTable& MIntegrationAreaUnderCurveGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationAreaUnderCurveGenerator::Title()
+const char* MIntegrationAreaUnderCurveGenerator::TitleText()
 {
     return "Applications of Integration - Area Under a Curve";
 }
 
 MIntegrationAreaUnderCurveGenerator::MIntegrationAreaUnderCurveGenerator()
-    : MIntegrationAccumulationGenerator(Fields(), 664)
+    : MIntegrationAccumulationGenerator(Fields(), 664, TitleText())
 {
     AttachTopicOptions(new MIntegrationAreaUnderCurveOptions(MainWindowForDialogs()));
 }
@@ -94,7 +74,7 @@ CString MIntegrationAreaUnderCurveGenerator::BuildDirections()
 {
     return FindDirections("For each problem, find the area under the curve over the given interval.",
                           "  You may use the provided graph to sketch the curve and shade the region under the curve.",
-                          Title());
+                          TitleText());
 }
 
 int MIntegrationAreaUnderCurveGenerator::RootsInsideInterval(const MExpression& expression, const MExpression& curve,
@@ -321,7 +301,7 @@ bool MIntegrationAreaUnderCurveGenerator::MakeQuestion(MExpQuestion& question, M
         curve.SetDisplayOption(AngleRadians);
         zero.SetDisplayOption(AngleRadians);
         AttachDrawing(question, plane, [&](MGeometryGraph& graph, bool answerColours) {
-            const int32_t stroke = StrokeColour(answerColours), fill = FillColour(answerColours);
+            const int32_t stroke = CurveColour(answerColours), fill = MarkColour(answerColours);
             graph.GraphFunction(curve, stroke, fill, 1, 0, 0, 0, 0.01, nullptr);
             graph.ShadeBetweenCurves(&curve, &zero, work.a, work.b, 1, fill, 64);
         });

@@ -30,7 +30,7 @@ public:
                 ReciprocalKind = 7 };
 
     static const MTopicFieldTable& Fields();
-    static const char* Title();
+    static const char* TitleText();
 
     // The number of real roots of expression = 0 strictly between a and b, listed ascending; -1 when a
     // root (wherever it lies) holds a root or a quotient, when a listed root's point on the curve leaves

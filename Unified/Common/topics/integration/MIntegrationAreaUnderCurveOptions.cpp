@@ -8,7 +8,7 @@
 MIntegrationAreaUnderCurveOptions::MIntegrationAreaUnderCurveOptions(QWidget* parent)
     : MIntegrationAccumulationOptions(MIntegrationAreaUnderCurveGenerator::Fields(),
                                       "MIntegrationAreaUnderCurveOptions",
-                                      MIntegrationAreaUnderCurveGenerator::Title(), parent)
+                                      MIntegrationAreaUnderCurveGenerator::TitleText(), parent)
 {
     AddFindRow();
     m_complexity->addSpacing(5);

@@ -7,6 +7,7 @@
 
 #include "RandomKindPickers.h"
 
+#include "ExpressionValues.h"
 #include "MMathObject.h"
 #include "MVerticalList.h"
 #include "MainWindowHook.h"
@@ -36,16 +37,7 @@ MTopicFieldTable MakeFields()
     t.Add(TopicRadio("provideUdv", "IDC_RADIO_UDV_GIVEN", 3, 0));
     t.Add(TopicRadio("applications", "IDC_RADIO_ONE_APP", 3, 0));
     t.Add(TopicRadio("additionalWork", "IDC_RADIO_NOT_TRICKY", 3, 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
-}
-
-MExpression Simplified(MExpression e, MSimplifyMode mode)
-{
-    e.Simplify(mode);
-    return e;
 }
 
 using Builder = void (*)(MExpression&, const MExpression&);
@@ -156,7 +148,7 @@ const MTopicFieldTable& MIntegrationByParts2Generator::Fields()
     return table;
 }
 
-const char* MIntegrationByParts2Generator::Title()
+const char* MIntegrationByParts2Generator::TitleText()
 {
     return "Techniques of Integration - Integration by Parts";
 }
@@ -176,7 +168,7 @@ const std::vector<int>& MIntegrationByParts2Generator::Kinds()
 }
 
 MIntegrationByParts2Generator::MIntegrationByParts2Generator()
-    : MIntegrationGenerator(Fields(), Title(), 647, 1)
+    : MIntegrationGenerator(Fields(), TitleText(), 647, 1)
 {
     AttachTopicOptions(new MIntegrationByParts2Options(MainWindowForDialogs()));
 }
@@ -185,8 +177,8 @@ CString MIntegrationByParts2Generator::BuildDirections()
 {
     if (Options().Int(ProvideUdvField) == 0)
         return ApplyDirections("Evaluate each indefinite integral using integration by parts.  [u] and [dv] are provided.",
-                               Title());
-    return ApplyDirections(Directions(), Title());
+                               TitleText());
+    return ApplyDirections(Directions(), TitleText());
 }
 
 int MIntegrationByParts2Generator::DistinctQuestionBound() const

@@ -34,7 +34,7 @@ public:
 
     static const MTopicFieldTable& Fields();
     // The set's description.
-    static const char* Title();
+    static const char* TitleText();
     // The kinds of the catalogue, in order (100-113, 200-210, 300-304, 400-406).
     static const std::vector<int>& Kinds();
 

@@ -14,7 +14,7 @@ using G = MIntegrationByParts2Generator;
 
 MIntegrationByParts2Options::MIntegrationByParts2Options(QWidget* parent)
     : MIntegrationOptions(integration_by_parts_options::G::Fields(), "MIntegrationByParts2Options",
-                          integration_by_parts_options::G::Title(), "label_100", parent)
+                          integration_by_parts_options::G::TitleText(), "label_100", parent)
 {
     // Under the letters box, above the size of numbers.
     OptionsLayout()->insertWidget(1, NewCheckBox("IDC_CHECK_ALLOW_MULTIPLE",

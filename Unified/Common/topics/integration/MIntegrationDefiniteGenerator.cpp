@@ -44,8 +44,9 @@ bool Composite(const MExpression& f, char letter, double a, double b, int panels
 
 } // namespace integration_definite_generator
 
-MIntegrationDefiniteGenerator::MIntegrationDefiniteGenerator(const MTopicFieldTable& table, int32_t kindCode)
-    : MTopicGenerator(table, kindCode)
+MIntegrationDefiniteGenerator::MIntegrationDefiniteGenerator(const MTopicFieldTable& table, int32_t kindCode,
+                                                             const char* title)
+    : MTopicGenerator(table, kindCode, title)
 {
     m_blankGraphField = FieldNamed("blankGraph");
     m_functionGraphField = FieldNamed("functionGraph");
@@ -59,16 +60,6 @@ MTopicField MIntegrationDefiniteGenerator::BlankGraphField()
 MTopicField MIntegrationDefiniteGenerator::FunctionGraphField(const char* control)
 {
     return TopicFlag("functionGraph", control, 0);
-}
-
-int MIntegrationDefiniteGenerator::FieldNamed(const char* name) const
-{
-    return m_settings.Table().Find(name);
-}
-
-int32_t MIntegrationDefiniteGenerator::Flag(int field) const
-{
-    return field >= 0 ? Options().Int(field) : 0;
 }
 
 MMathList MIntegrationDefiniteGenerator::ValueRow(const MExpression& value)

@@ -22,11 +22,9 @@ struct MTopicFieldTable;
 class MIntegrationDefiniteGenerator : public MTopicGenerator
 {
 public:
-    MIntegrationDefiniteGenerator(const MTopicFieldTable& table, int32_t kindCode);
+    MIntegrationDefiniteGenerator(const MTopicFieldTable& table, int32_t kindCode, const char* title);
 
     // Colours (0x00BBGGRR) of the drawing on the question's plane (blues) or on the answer overlay (reds).
-    static int32_t StrokeColour(bool answerColours) { return answerColours ? 0x0505F0 : 0xAA0000; }
-    static int32_t FillColour(bool answerColours) { return answerColours ? 0x0000FF : 0xFF0000; }
 
     // "blankGraph": "Provide a blank graph".
     static MTopicField BlankGraphField();
@@ -47,9 +45,6 @@ public:
     static bool SameNumber(double a, double b);
 
 protected:
-    // A field of the options in force by name (-1 when the table lacks it), and its value (0 then).
-    int FieldNamed(const char* name) const;
-    int32_t Flag(int field) const;
     // "Provide a blank graph" is in force; the drawing goes on the question's plane.
     bool HasGraph() const { return Flag(m_blankGraphField) != 0; }
     bool DrawingOnQuestion() const { return Flag(m_functionGraphField) != 0; }

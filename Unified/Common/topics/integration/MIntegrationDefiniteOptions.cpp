@@ -43,11 +43,6 @@ MIntegrationDefiniteOptions::MIntegrationDefiniteOptions(const MTopicFieldTable&
     m_complexity->setSpacing(3);
 }
 
-int MIntegrationDefiniteOptions::FieldNamed(const char* name) const
-{
-    return m_settings.Table().Find(name);
-}
-
 QLabel* MIntegrationDefiniteOptions::AddComplexityLabel(const char* text, const char* objectName)
 {
     return AddLabel(m_complexity, m_complexityGroup, text, objectName);

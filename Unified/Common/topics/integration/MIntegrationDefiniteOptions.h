@@ -22,8 +22,6 @@ public:
     void UpdateControls() override;
 
 protected:
-    // The number of the field of that name; -1 when the table has none.
-    int FieldNamed(const char* name) const;
     // A label of the Complexity group, then the column or row of controls the topic adds.
     QLabel* AddComplexityLabel(const char* text, const char* objectName);
 

@@ -9,6 +9,7 @@
 #include "LettersAndFingerprints.h"
 #include "RandomTerms.h"
 
+#include "ExpressionValues.h"
 #include "MEvaluation.h"
 #include "MExpQuestion.h"
 #include "MMathObject.h"
@@ -35,9 +36,6 @@ MTopicFieldTable MakeFields()
     provideU.sinceVersion = 2;
     provideU.migrateValue = 1;
     t.Add(provideU);
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
 }
 
@@ -49,12 +47,6 @@ MExpression PowerOf(const MExpression& u, int m)
     return power;
 }
 
-MExpression Simplified(MExpression e, MSimplifyMode mode)
-{
-    e.Simplify(mode);
-    return e;
-}
-
 } // namespace integration_definite_subs_generator
 
 const MTopicFieldTable& MIntegrationDefiniteSubsGenerator::Fields()
@@ -63,13 +55,13 @@ const MTopicFieldTable& MIntegrationDefiniteSubsGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationDefiniteSubsGenerator::Title()
+const char* MIntegrationDefiniteSubsGenerator::TitleText()
 {
     return "Definite Integration - Substitution with Change of Variable";
 }
 
 MIntegrationDefiniteSubsGenerator::MIntegrationDefiniteSubsGenerator()
-    : MIntegrationDefiniteGenerator(Fields(), 639)
+    : MIntegrationDefiniteGenerator(Fields(), 639, TitleText())
 {
     AttachTopicOptions(new MIntegrationDefiniteSubsOptions(MainWindowForDialogs()));
 }
@@ -91,7 +83,7 @@ CString MIntegrationDefiniteSubsGenerator::BuildDirections()
     default:
         break;
     }
-    return ApplyDirections(directions, Title());
+    return ApplyDirections(directions, TitleText());
 }
 
 bool MIntegrationDefiniteSubsGenerator::ReducedFraction(double value, long& numerator, long& denominator)

@@ -37,7 +37,7 @@ public:
     enum Field { QuestionTypeField, VaryLettersField, InstructionsField, AllowOddField, ProvideUField };
 
     static const MTopicFieldTable& Fields();
-    static const char* Title();
+    static const char* TitleText();
     // The exact value's numerator and denominator in lowest terms, read off its number: false when no
     // denominator up to 1000 makes it whole.
     static bool ReducedFraction(double value, long& numerator, long& denominator);

@@ -35,12 +35,7 @@ MTopicFieldTable MakeFields()
     function.migrateFrom = G::BlankGraphField;
     t.Add(function);
     t.Add(TopicHidden("reserved", 0));
-    for (int i = 0; i < G::FunctionGraphField; ++i)
-        t.recordOrder.push_back(i);
-    t.recordOrder.push_back(G::ReservedField);
-    t.recordOrder.push_back(G::FunctionGraphField);
-    for (int i = 0; i <= G::FunctionGraphField; ++i)
-        t.exchangeOrder.push_back(i);
+    t.recordOrder = t.MemoryOrderMoving(G::FunctionGraphField);
     return t;
 }
 
@@ -52,7 +47,7 @@ const MTopicFieldTable& MIntegrationFirstTheoremGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationFirstTheoremGenerator::Title()
+const char* MIntegrationFirstTheoremGenerator::TitleText()
 {
     return "Definite Integration - First Fundamental Theorem of Calculus";
 }
@@ -63,7 +58,7 @@ MIntegrandRules MIntegrationFirstTheoremGenerator::Rules()
 }
 
 MIntegrationFirstTheoremGenerator::MIntegrationFirstTheoremGenerator()
-    : MIntegrationDefiniteGenerator(Fields(), 638)
+    : MIntegrationDefiniteGenerator(Fields(), 638, TitleText())
 {
     AttachTopicOptions(new MIntegrationFirstTheoremOptions(MainWindowForDialogs()));
 }
@@ -74,7 +69,7 @@ CString MIntegrationFirstTheoremGenerator::BuildDirections()
     CString directions = "Evaluate each definite integral.";
     if (o.Int(BlankGraphField) && !o.Int(FunctionGraphField))
         directions += BlankGraphSentence();
-    return ApplyDirections(directions, Title());
+    return ApplyDirections(directions, TitleText());
 }
 
 bool MIntegrationFirstTheoremGenerator::MakeQuestion(MExpQuestion& question, MTopicDraft& draft)

@@ -23,7 +23,7 @@ public:
                  BlankGraphField = FirstKindField + IntegrandKindCount, FunctionGraphField, ReservedField };
 
     static const MTopicFieldTable& Fields();
-    static const char* Title();
+    static const char* TitleText();
     static MIntegrandRules Rules();
 
     MIntegrationFirstTheoremGenerator();

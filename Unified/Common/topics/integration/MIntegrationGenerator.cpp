@@ -47,8 +47,7 @@ MExpression InRadians(const MExpression& e)
 
 MIntegrationGenerator::MIntegrationGenerator(const MTopicFieldTable& table, const char* title, int32_t kindCode,
                                              int leastNumberSize)
-    : MTopicGenerator(table, kindCode)
-    , m_title(title)
+    : MTopicGenerator(table, kindCode, title)
     , m_leastNumberSize(leastNumberSize)
 {
     m_sizeField = FieldNamed("numberSize");
@@ -76,16 +75,6 @@ MTopicField MIntegrationGenerator::ProvideUField()
     return TopicFlag("provideU", "IDC_CHECK_PROVIDE_U", 0);
 }
 
-int MIntegrationGenerator::FieldNamed(const char* name) const
-{
-    return m_settings.Table().Find(name);
-}
-
-int32_t MIntegrationGenerator::Flag(int field) const
-{
-    return field >= 0 ? Options().Int(field) : 0;
-}
-
 int MIntegrationGenerator::NumberSize() const
 {
     const int n = m_sizeField >= 0 ? int(Options().LeadingNumber(m_sizeField)) : 0;
@@ -97,7 +86,7 @@ CString MIntegrationGenerator::BuildDirections()
     CString directions = Directions();
     if (Flag(m_provideUField))
         directions += "  Use the provided substitution.";
-    return ApplyDirections(directions, m_title);
+    return ApplyDirections(directions, Title());
 }
 
 MMathList MIntegrationGenerator::AntiderivativeRow(const MExpression& antiderivative)

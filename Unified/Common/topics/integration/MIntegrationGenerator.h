@@ -74,9 +74,6 @@ protected:
     // The row of the answer or of a wrong choice; F + C unless the topic adds to it.
     virtual MMathList ChoiceRow(const MExpression& antiderivative) const { return AntiderivativeRow(antiderivative); }
 
-    // A field of the options in force by name (-1 when the table lacks it), and its value (0 then).
-    int FieldNamed(const char* name) const;
-    int32_t Flag(int field) const;
     // The variable's letter of the latest question.
     char Letter() const { return m_work.x.SoleVariable(); }
 
@@ -86,7 +83,6 @@ protected:
 private:
     MIntegrationWork m_work;
     std::vector<MExpression> m_offered;  // the answer and the wrong antiderivatives offered so far
-    CString m_title;
     int m_leastNumberSize;
     int m_sizeField;
     int m_lettersField;

@@ -27,9 +27,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("otherBase", "IDC_CHECK_EXP_OTHER", 0));
     MIntegrationInnerFunction::AddKindFields(t);
     t.Add(MIntegrationGenerator::ProvideUField());
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
 }
 
@@ -59,14 +56,14 @@ const MTopicFieldTable& MIntegrationIndExpSubsGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationIndExpSubsGenerator::Title()
+const char* MIntegrationIndExpSubsGenerator::TitleText()
 {
     return "Indefinite Integration - Logarithmic Rule and Exponentials with Substitution";
 }
 
 MIntegrationIndExpSubsGenerator::MIntegrationIndExpSubsGenerator()
     // b in 2..N must differ from a: N is 3 at least.
-    : MIntegrationGenerator(Fields(), Title(), 637, 3)
+    : MIntegrationGenerator(Fields(), TitleText(), 637, 3)
 {
     AttachTopicOptions(new MIntegrationIndExpSubsOptions(MainWindowForDialogs()));
 }

@@ -11,7 +11,7 @@ using G = MIntegrationIndExpSubsGenerator;
 
 MIntegrationIndExpSubsOptions::MIntegrationIndExpSubsOptions(QWidget* parent)
     : MIntegrationOptions(integration_exp_subs_options::G::Fields(), "MIntegrationIndExpSubsOptions",
-                          integration_exp_subs_options::G::Title(), "label_89", parent)
+                          integration_exp_subs_options::G::TitleText(), "label_89", parent)
 {
     AddKindGrid("Forms:", "label_90",
                 {{"IDC_CHECK_X_DEN", "du/u", 0, 0},

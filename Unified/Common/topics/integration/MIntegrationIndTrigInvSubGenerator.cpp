@@ -26,9 +26,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("inverseSecant", "IDC_CHECK_INVERSE_SECANT", 1));
     MIntegrationInnerFunction::AddKindFields(t);
     t.Add(MIntegrationGenerator::ProvideUField());
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
 }
 
@@ -47,14 +44,14 @@ const MTopicFieldTable& MIntegrationIndTrigInvSubGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationIndTrigInvSubGenerator::Title()
+const char* MIntegrationIndTrigInvSubGenerator::TitleText()
 {
     return "Indefinite Integration - Inverse Trigonometric with Substitution";
 }
 
 MIntegrationIndTrigInvSubGenerator::MIntegrationIndTrigInvSubGenerator()
     // Three rules times N constants leave four wrong answers from N = 2 on.
-    : MIntegrationGenerator(Fields(), Title(), 636, 2)
+    : MIntegrationGenerator(Fields(), TitleText(), 636, 2)
 {
     AttachTopicOptions(new MIntegrationIndTrigInvSubOptions(MainWindowForDialogs()));
 }

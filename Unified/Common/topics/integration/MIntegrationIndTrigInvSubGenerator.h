@@ -34,7 +34,7 @@ public:
 
     static const MTopicFieldTable& Fields();
     // The set's description.
-    static const char* Title();
+    static const char* TitleText();
     // The integrand of a rule (0 inverse sine, 1 inverse tangent, 2 inverse secant) for the constant a,
     // of u with derivative du and square u2; a logarithmic u writes its du as the division by x.
     static MExpression RuleIntegrand(int kind, int a, const MExpression& u, const MExpression& du,

@@ -11,7 +11,7 @@ using G = MIntegrationIndTrigInvSubGenerator;
 
 MIntegrationIndTrigInvSubOptions::MIntegrationIndTrigInvSubOptions(QWidget* parent)
     : MIntegrationOptions(integration_trig_inverse_subs_options::G::Fields(), "MIntegrationIndTrigInvSubOptions",
-                          integration_trig_inverse_subs_options::G::Title(), "label_97", parent)
+                          integration_trig_inverse_subs_options::G::TitleText(), "label_97", parent)
 {
     AddKindGrid("Integral results in function:", "label_98",
                 {{"IDC_CHECK_INVERSE_SINE", "Inverse sine", 0, 0},

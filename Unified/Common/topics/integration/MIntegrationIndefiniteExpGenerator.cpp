@@ -25,9 +25,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("quotientForm", "IDC_CHECK_X_DEN", 1));
     t.Add(TopicFlag("baseE", "IDC_CHECK_EXP_E", 0));
     t.Add(TopicFlag("otherBase", "IDC_CHECK_EXP_OTHER", 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
 }
 
@@ -68,14 +65,14 @@ const MTopicFieldTable& MIntegrationIndefiniteExpGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationIndefiniteExpGenerator::Title()
+const char* MIntegrationIndefiniteExpGenerator::TitleText()
 {
     return "Indefinite Integration - Logarithmic Rule and Exponentials";
 }
 
 MIntegrationIndefiniteExpGenerator::MIntegrationIndefiniteExpGenerator()
     // b in 2..N must differ from a: N is 3 at least.
-    : MIntegrationGenerator(Fields(), Title(), 632, 3)
+    : MIntegrationGenerator(Fields(), TitleText(), 632, 3)
 {
     AttachTopicOptions(new MIntegrationIndefiniteExpOptions(MainWindowForDialogs()));
 }

@@ -28,7 +28,7 @@ public:
 
     static const MTopicFieldTable& Fields();
     // The set's description.
-    static const char* Title();
+    static const char* TitleText();
 
     MIntegrationIndefiniteExpGenerator();
 

@@ -58,8 +58,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("rationalExponents", "IDC_CHECK_FRACTIONAL_EXPONENTS", 0));
     t.Add(TopicFlag("denominatorExponents", "IDC_CHECK_FRACTIONAL_TERMS", 0));
     t.Add(TopicRadio("rewriting", "IDC_RADIO_NONE", 3, 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
     t.exchangeOrder = {G::QuestionTypeField, G::NumberSizeField, G::NumTermsField,     G::RadicalField,
                        G::RationalField,     G::NegativeField,   G::DenominatorField, G::VaryLettersField,
                        G::PositiveField,     G::RewritingField};
@@ -84,13 +82,13 @@ const MTopicFieldTable& MIntegrationIndefiniteGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationIndefiniteGenerator::Title()
+const char* MIntegrationIndefiniteGenerator::TitleText()
 {
     return "Indefinite Integration - Power Rule";
 }
 
 MIntegrationIndefiniteGenerator::MIntegrationIndefiniteGenerator()
-    : MIntegrationGenerator(Fields(), Title(), 630)
+    : MIntegrationGenerator(Fields(), TitleText(), 630)
 {
     AttachTopicOptions(new MIntegrationIndefiniteOptions(MainWindowForDialogs()));
 }
@@ -105,27 +103,25 @@ int MIntegrationIndefiniteGenerator::DrawTerms(const MExpression& x, int wanted,
     bool blocked[5] = {false, false, false, false, false};
     fractional = false;
     MExpression terms[3], derivatives[3];
-    int count = 0;
-    for (int tries = 0; count < wanted && tries < RedrawBound(); ++tries) {
+    bool differentiated = true;
+    auto draw = [&](int slot, MExpression& term) {
         auto enabled = [&](int index) { return o.Int(kKinds[index].field) != 0 && !blocked[index]; };
         const ExponentKind& kind =
             kKinds[PickRandomEnabledKind5(enabled(0), enabled(1), enabled(2), enabled(3), enabled(4))];
         if (kind.blocks >= 0)
             blocked[kind.blocks] = true;
         fractional = fractional || kind.fractional;
-        MExpression& term = terms[count];
         RandomPowerTerm(kind.exponentKind, 1, 1, n + kind.highOverN, -n, n, x, &term, nullptr);
-        MExpression& d = derivatives[count];
+        MExpression& d = derivatives[slot];
         d = term;
-        if (!d.Differentiate(letter, 0))
-            return 0;
-        if (kind.mode)
+        differentiated = d.Differentiate(letter, 0) != 0;
+        if (differentiated && kind.mode)
             d.Simplify(static_cast<MSimplifyMode>(kind.mode));
-        const bool repeats = (count == 1 && HaveSameDegrees(terms[1], terms[0], '0', '0'))
-                             || (count == 2 && AnyTwoOfThreeHaveSameDegrees(terms[2], terms[1], terms[0], '0', '0'));
-        if (!repeats)
-            ++count;
-    }
+        return differentiated;
+    };
+    int count = DrawTermsOfDistinctDegrees(terms, wanted, RedrawBound(), draw);
+    if (!differentiated)
+        return 0;
     // Kinds that admit fewer distinct degrees than asked for leave fewer terms.
     const int drawn = count;
     SumTermsByDegree(terms, &answer, &count, 0, 0, 0);
@@ -138,8 +134,7 @@ bool MIntegrationIndefiniteGenerator::MakeIntegral(MIntegrationWork& work)
 {
     using namespace integration_power_generator;
     const MTopicRecord& o = Options();
-    const int numTerms = o.Int(NumTermsField);
-    const int wanted = numTerms == 3 ? RandomInt(1, 3) : std::clamp(numTerms + 1, 1, 3);
+    const int wanted = DrawnTermCount(o.Int(NumTermsField));
     const int rewriting = o.Int(RewritingField);
 
     MExpression answer, integrand;

@@ -32,7 +32,7 @@ public:
 
     static const MTopicFieldTable& Fields();
     // The set's description.
-    static const char* Title();
+    static const char* TitleText();
 
     MIntegrationIndefiniteGenerator();
 

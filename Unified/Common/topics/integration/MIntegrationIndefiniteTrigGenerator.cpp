@@ -32,9 +32,6 @@ MTopicFieldTable MakeFields()
                               "IDC_CHECK_TANGENT",  "IDC_CHECK_COTANGENT", "IDC_CHECK_SECANT", "IDC_CHECK_COSECANT"};
     for (int i = 0; i < 10; ++i)
         t.Add(TopicFlag(names[i], controls[i], i < kFirstAdvanced ? 1 : 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
 }
 
@@ -61,13 +58,13 @@ const MTopicFieldTable& MIntegrationIndefiniteTrigGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationIndefiniteTrigGenerator::Title()
+const char* MIntegrationIndefiniteTrigGenerator::TitleText()
 {
     return "Indefinite Integration - Trigonometric";
 }
 
 MIntegrationIndefiniteTrigGenerator::MIntegrationIndefiniteTrigGenerator()
-    : MIntegrationGenerator(Fields(), Title(), 631)
+    : MIntegrationGenerator(Fields(), TitleText(), 631)
 {
     AttachTopicOptions(new MIntegrationIndefiniteTrigOptions(MainWindowForDialogs()));
 }

@@ -36,7 +36,7 @@ public:
 
     static const MTopicFieldTable& Fields();
     // The set's description.
-    static const char* Title();
+    static const char* TitleText();
     // The antiderivative shape of a function of the table (0 sin x ... 9 ln|csc x − cot x|), times c.
     static MExpression AnswerShape(int function, const MExpression& c, const MExpression& x);
     // The integrand of a function of the table times a, direct or in its identity form.

@@ -28,9 +28,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("inverseSine", "IDC_CHECK_INVERSE_SINE", 1));
     t.Add(TopicFlag("inverseTangent", "IDC_CHECK_INVERSE_TANGENT", 1));
     t.Add(TopicFlag("inverseSecant", "IDC_CHECK_INVERSE_SECANT", 1));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
 }
 
@@ -49,14 +46,14 @@ const MTopicFieldTable& MIntegrationIndefiniteTrigInverseGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationIndefiniteTrigInverseGenerator::Title()
+const char* MIntegrationIndefiniteTrigInverseGenerator::TitleText()
 {
     return "Indefinite Integration - Inverse Trigonometric";
 }
 
 MIntegrationIndefiniteTrigInverseGenerator::MIntegrationIndefiniteTrigInverseGenerator()
     // Three rules times N constants leave four wrong answers from N = 2 on.
-    : MIntegrationGenerator(Fields(), Title(), 635, 2)
+    : MIntegrationGenerator(Fields(), TitleText(), 635, 2)
 {
     AttachTopicOptions(new MIntegrationIndefiniteTrigInverseOptions(MainWindowForDialogs()));
 }

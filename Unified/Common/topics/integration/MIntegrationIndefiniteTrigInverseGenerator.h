@@ -21,7 +21,7 @@ public:
 
     static const MTopicFieldTable& Fields();
     // The set's description.
-    static const char* Title();
+    static const char* TitleText();
     // The answer of a rule (0 inverse sine, 1 inverse tangent, 2 inverse secant) for the constant a,
     // of u: arcsin(u/a), (1/a)·arctan(u/a), (1/a)·arcsec(|u|/a), without the a's when a is 1.
     static MExpression RuleAnswer(int kind, int a, const MExpression& u);

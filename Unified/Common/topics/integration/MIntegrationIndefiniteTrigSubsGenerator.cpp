@@ -39,9 +39,6 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("csc", "IDC_CHECK_COSECANT", 0));
     MIntegrationInnerFunction::AddKindFields(t);
     t.Add(MIntegrationGenerator::ProvideUField());
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
 }
 
@@ -53,13 +50,13 @@ const MTopicFieldTable& MIntegrationIndefiniteTrigSubsGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationIndefiniteTrigSubsGenerator::Title()
+const char* MIntegrationIndefiniteTrigSubsGenerator::TitleText()
 {
     return "Indefinite Integration - Trigonometric with Substitution";
 }
 
 MIntegrationIndefiniteTrigSubsGenerator::MIntegrationIndefiniteTrigSubsGenerator()
-    : MIntegrationGenerator(Fields(), Title(), 634)
+    : MIntegrationGenerator(Fields(), TitleText(), 634)
 {
     AttachTopicOptions(new MIntegrationIndefiniteTrigSubsOptions(MainWindowForDialogs()));
 }

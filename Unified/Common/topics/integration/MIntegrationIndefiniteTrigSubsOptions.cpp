@@ -11,7 +11,7 @@ using G = MIntegrationIndefiniteTrigSubsGenerator;
 
 MIntegrationIndefiniteTrigSubsOptions::MIntegrationIndefiniteTrigSubsOptions(QWidget* parent)
     : MIntegrationOptions(integration_trig_subs_options::G::Fields(), "MIntegrationIndefiniteTrigSubsOptions",
-                          integration_trig_subs_options::G::Title(), "label_92", parent)
+                          integration_trig_subs_options::G::TitleText(), "label_92", parent)
 {
     AddKindGrid("Functions:", "label_93",
                 {{"IDC_CHECK_COSINE", "cos(u)", 0, 0},

@@ -9,6 +9,7 @@
 #include "LettersAndFingerprints.h"
 #include "NumericComparisons.h"
 
+#include "ExpressionValues.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MMathObject.h"
@@ -54,20 +55,9 @@ MTopicFieldTable MakeFields()
     function.migrateFrom = G::BlankGraphField;
     t.Add(function);
     t.Add(TopicHidden("reserved", 0));
-    for (int i = 0; i < G::FunctionGraphField; ++i)
-        t.recordOrder.push_back(i);
-    t.recordOrder.push_back(G::ReservedField);
-    t.recordOrder.push_back(G::FunctionGraphField);
-    for (int i = 0; i <= G::FunctionGraphField; ++i)
-        t.exchangeOrder.push_back(i);
+    t.recordOrder = t.MemoryOrderMoving(G::FunctionGraphField);
     t.mend = MendKinds;
     return t;
-}
-
-MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard)
-{
-    e.Simplify(mode);
-    return e;
 }
 
 // The values joined by ", ", each exact with its decimal.
@@ -114,7 +104,7 @@ const MTopicFieldTable& MIntegrationMVTGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationMVTGenerator::Title()
+const char* MIntegrationMVTGenerator::TitleText()
 {
     return "Definite Integration - Mean Value Theorem";
 }
@@ -135,7 +125,7 @@ bool MIntegrationMVTGenerator::HasValuesOfC(int kind)
 }
 
 MIntegrationMVTGenerator::MIntegrationMVTGenerator()
-    : MIntegrationDefiniteGenerator(Fields(), 640)
+    : MIntegrationDefiniteGenerator(Fields(), 640, TitleText())
 {
     AttachTopicOptions(new MIntegrationMVTOptions(MainWindowForDialogs()));
 }
@@ -158,7 +148,7 @@ CString MIntegrationMVTGenerator::BuildDirections()
     }
     if (o.Int(BlankGraphField) && !o.Int(FunctionGraphField))
         directions += BlankGraphSentence();
-    return ApplyDirections(directions, Title());
+    return ApplyDirections(directions, TitleText());
 }
 
 bool MIntegrationMVTGenerator::AsksForC() const

@@ -34,7 +34,7 @@ public:
     enum Find { FindAverage, FindValuesOfC, FindBoth };
 
     static const MTopicFieldTable& Fields();
-    static const char* Title();
+    static const char* TitleText();
     // The kinds whose values of c are found (the dialog leaves only them when c is asked).
     static bool HasValuesOfC(int kind);
     // The values of t in [a, b] with f(t) = level, ascending.

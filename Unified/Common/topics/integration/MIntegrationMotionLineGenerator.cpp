@@ -71,10 +71,6 @@ const MTopicFieldTable& MIntegrationMotionLineGenerator::Fields()
         t.Add(TopicFlag("velocityFunction", "IDC_CHECK_VELOCITY_FUNCTION", 0));
         t.Add(TopicFlag("displacement", "IDC_CHECK_DISPLACEMENT", 0));
         t.Add(TopicFlag("distance", "IDC_CHECK_DISTANCE", 0));
-        for (int i = 0; i < int(t.fields.size()); ++i) {
-            t.recordOrder.push_back(i);
-            t.exchangeOrder.push_back(i);
-        }
         t.mend = motion_revisited_generator::Mend;
         return t;
     }();
@@ -114,7 +110,7 @@ void MIntegrationMotionLineGenerator::ApplyFindRules(MTopicRecord& r)
 }
 
 MIntegrationMotionLineGenerator::MIntegrationMotionLineGenerator()
-    : MMotionLineGenerator(Fields(), motion_revisited_generator::kSignatureKind,
+    : MMotionLineGenerator(Fields(), motion_revisited_generator::kSignatureKind, TitleText(),
                            {QuadraticField, CubicField, QuarticField, FindField, PositionAtField, VelocityAtField,
                             SpeedAtField, AccelerationAtField, DisplacementField, DistanceField, GivenGraphField})
 {

@@ -1,6 +1,7 @@
 // MIntegrationRevolutionGenerator: the question rows, the graph of the region and the graded quadrature.
 #include "MIntegrationRevolutionGenerator.h"
 
+#include "ExpressionValues.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"
@@ -29,21 +30,10 @@ void AddLine(MMathList& row, const char* letter, const MExpression& at)
 
 } // namespace integration_revolution_generator
 
-MIntegrationRevolutionGenerator::MIntegrationRevolutionGenerator(const MTopicFieldTable& table, int32_t kindCode)
-    : MIntegrationAccumulationGenerator(table, kindCode)
+MIntegrationRevolutionGenerator::MIntegrationRevolutionGenerator(const MTopicFieldTable& table, int32_t kindCode,
+                                                                 const char* title)
+    : MIntegrationAccumulationGenerator(table, kindCode, title)
 {
-}
-
-MExpression MIntegrationRevolutionGenerator::Pi()
-{
-    return MExpression(MTerm(1, 1, 1));
-}
-
-bool MIntegrationRevolutionGenerator::NumberOf(const MExpression& e, double& value)
-{
-    MExpression radians(e);
-    radians.SetDisplayOption(AngleRadians);
-    return radians.Evaluate(value, 0, 0) && std::isfinite(value);
 }
 
 // Panels halve towards each end down to 2^-40 of the width: a square or cube root meets its partner
@@ -129,7 +119,7 @@ bool MIntegrationRevolutionGenerator::IntegralNumber(const MRevolutionWork& w, c
                                                      double& value) const
 {
     double lo = 0, hi = 0;
-    return NumberOf(w.Low(), lo) && NumberOf(w.High(), hi) && lo < hi
+    return NumberOfInRadians(w.Low(), lo) && NumberOfInRadians(w.High(), hi) && lo < hi
            && GradedQuadrature(h, w.V().SoleVariable(), lo, hi, value);
 }
 
@@ -153,7 +143,7 @@ void MIntegrationRevolutionGenerator::AttachRegionGraph(MExpQuestion& question, 
     const double k = w.k;
     const bool horizontal = w.horizontalAxis;
     AttachDrawing(question, plane, [&](MGeometryGraph& graph, bool answerColours) {
-        const int32_t stroke = StrokeColour(answerColours), fill = FillColour(answerColours);
+        const int32_t stroke = CurveColour(answerColours), fill = MarkColour(answerColours);
         graph.GraphFunction(first, stroke, fill, orientation, 0, 0, 0, 0.01, nullptr);
         graph.GraphFunction(second, stroke, fill, orientation, 0, 0, 0, 0.01, nullptr);
         if (lowLine)

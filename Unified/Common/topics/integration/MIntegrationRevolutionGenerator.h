@@ -44,14 +44,11 @@ struct MRevolutionWork
 class MIntegrationRevolutionGenerator : public MIntegrationAccumulationGenerator
 {
 public:
-    MIntegrationRevolutionGenerator(const MTopicFieldTable& table, int32_t kindCode);
+    MIntegrationRevolutionGenerator(const MTopicFieldTable& table, int32_t kindCode, const char* title);
 
     // The integral of h (in the letter, radians) from lo to hi by Gauss-Legendre panels graded towards
     // both ends; false where h has no finite value at a node.
     static bool GradedQuadrature(const MExpression& h, char letter, double lo, double hi, double& value);
-    // The number of a constant expression (radians); false without a finite one.
-    static bool NumberOf(const MExpression& e, double& value);
-    static MExpression Pi();
     static constexpr double PiValue = 3.14159265358979323846;
 
     const MRevolutionWork& LastWork() const { return m_work; }

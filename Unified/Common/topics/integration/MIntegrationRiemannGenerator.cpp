@@ -12,6 +12,7 @@
 #include "RandomKindPickers.h"
 #include "RandomShift.h"
 
+#include "ExpressionValues.h"
 #include "MEquation.h"
 #include "MEvaluation.h"
 #include "MExpQuestion.h"
@@ -40,16 +41,7 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("rational", "IDC_CHECK_RATIONAL", 0));
     t.Add(G::BlankGraphField());
     t.Add(G::FunctionGraphField("IDC_CHECK_SHADE"));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
-}
-
-MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard)
-{
-    e.Simplify(mode);
-    return e;
 }
 
 // f with the variable replaced by the point, simplified.
@@ -80,13 +72,13 @@ const MTopicFieldTable& MIntegrationRiemannGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationRiemannGenerator::Title()
+const char* MIntegrationRiemannGenerator::TitleText()
 {
     return "Definite Integration - Approximating Area Under a Curve";
 }
 
 MIntegrationRiemannGenerator::MIntegrationRiemannGenerator()
-    : MIntegrationDefiniteGenerator(Fields(), 645)
+    : MIntegrationDefiniteGenerator(Fields(), 645, TitleText())
 {
     AttachTopicOptions(new MIntegrationRiemannOptions(MainWindowForDialogs()));
 }
@@ -116,7 +108,7 @@ CString MIntegrationRiemannGenerator::BuildDirections()
     }
     if (o.Int(AlsoIntegralField))
         directions += "  For comparison, also find the exact area using integration.";
-    return ApplyDirections(directions, Title());
+    return ApplyDirections(directions, TitleText());
 }
 
 MExpression MIntegrationRiemannGenerator::ExactRiemannSum(const MExpression& x, const MExpression& f, int kind,
@@ -300,7 +292,7 @@ bool MIntegrationRiemannGenerator::MakeQuestion(MExpQuestion& question, MTopicDr
         plane.window[2] = -1;
         plane.window[3] = 15;
         AttachDrawing(question, plane, [&](MGeometryGraph& graph, bool answerColours) {
-            const int32_t stroke = StrokeColour(answerColours), fill = FillColour(answerColours);
+            const int32_t stroke = CurveColour(answerColours), fill = MarkColour(answerColours);
             graph.GraphFunction(work.f, stroke, fill, 1, 1, 1, 1, 0.01, nullptr);
             graph.DrawRiemannBars(work.f, work.sumKind, a, b, dx, stroke, 150, fill, 50);
         });

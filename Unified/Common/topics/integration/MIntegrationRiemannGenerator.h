@@ -41,7 +41,7 @@ public:
                  FunctionGraphField };
 
     static const MTopicFieldTable& Fields();
-    static const char* Title();
+    static const char* TitleText();
     // The shape code of a method of the dialog (0 left ... 3 inscribed, 4 circumscribed, 5 trapezoids).
     static int SumKindOfMethod(int32_t method);
     // The sum of the n pieces of the kind from a in steps of dx, exact and simplified; 0 for n <= 0.

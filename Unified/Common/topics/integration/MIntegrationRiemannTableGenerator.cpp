@@ -43,9 +43,6 @@ MTopicFieldTable MakeFields()
     t.Add(G::BlankGraphField());
     t.Add(G::FunctionGraphField("IDC_CHECK_SHADE"));
     t.Add(TopicFlag("allowNegative", "IDC_CHECK_NEGATIVE", 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
 }
 
@@ -57,13 +54,13 @@ const MTopicFieldTable& MIntegrationRiemannTableGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationRiemannTableGenerator::Title()
+const char* MIntegrationRiemannTableGenerator::TitleText()
 {
     return "Definite Integration - Riemann Sum Tables";
 }
 
 MIntegrationRiemannTableGenerator::MIntegrationRiemannTableGenerator()
-    : MIntegrationDefiniteGenerator(Fields(), 646)
+    : MIntegrationDefiniteGenerator(Fields(), 646, TitleText())
 {
     AttachTopicOptions(new MIntegrationRiemannTableOptions(MainWindowForDialogs()));
 }
@@ -97,7 +94,7 @@ CString MIntegrationRiemannTableGenerator::BuildDirections()
         directions += "  The function data and Riemann sums are also illustrated in a graph.";
     else if (o.Int(BlankGraphField))
         directions += "  You may use the provided graph to sketch the function data and Riemann sums.";
-    return ApplyDirections(directions, Title());
+    return ApplyDirections(directions, TitleText());
 }
 
 int MIntegrationRiemannTableGenerator::TableSum(const std::vector<int>& points, const std::vector<int>& values,
@@ -237,7 +234,7 @@ bool MIntegrationRiemannTableGenerator::MakeQuestion(MExpQuestion& question, MTo
         plane.equalScales = false;
         plane.showGrid = false;
         AttachDrawing(question, plane, [&](MGeometryGraph& graph, bool answerColours) {
-            const int32_t colour = StrokeColour(answerColours);
+            const int32_t colour = CurveColour(answerColours);
             auto* line = new MSimplePolyLine(CString("MyPolyLine"));
             for (int j = 0; j <= work.n; ++j) {
                 const double x0 = work.points[size_t(j)], y0 = work.values[size_t(j)];

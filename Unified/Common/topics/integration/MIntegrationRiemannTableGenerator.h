@@ -38,7 +38,7 @@ public:
                  FunctionGraphField, AllowNegativeField };
 
     static const MTopicFieldTable& Fields();
-    static const char* Title();
+    static const char* TitleText();
     // The left-hand (or right-hand) sum over the table: the pieces (x_(j+1) - x_j) * y_j (or y_(j+1)).
     static int TableSum(const std::vector<int>& points, const std::vector<int>& values, bool rightHand);
 

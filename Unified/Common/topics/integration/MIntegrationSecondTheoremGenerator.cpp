@@ -13,12 +13,12 @@
 #include "RandomKindPickers.h"
 #include "RandomTerms.h"
 
+#include "ExpressionValues.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"
 #include "MLogFile.h"
 #include "MMathObject.h"
-#include "MTerm.h"
 #include "MVerticalList.h"
 #include "MainWindowHook.h"
 #include "RandomNumbers.h"
@@ -57,28 +57,8 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("exponential", "IDC_CHECK_EXPONENTIAL", 0));
     t.Add(TopicRadio("notation", "IDC_FORMATY", 2, 1));
     t.Add(TopicFlag("graph", "IDC_CHECK_GRAPH", 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     t.mend = MendKinds;
     return t;
-}
-
-MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard)
-{
-    e.Simplify(mode);
-    return e;
-}
-
-MExpression Pi()
-{
-    return MExpression(MTerm(1, 1, 1));
-}
-
-// k·π/n, simplified.
-MExpression PiTimes(int k, int n)
-{
-    return Simplified((Pi() * MExpression(k)) / MExpression(n));
 }
 
 MExpression InRadians(MExpression e)
@@ -127,13 +107,13 @@ const MTopicFieldTable& MIntegrationSecondTheoremGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationSecondTheoremGenerator::Title()
+const char* MIntegrationSecondTheoremGenerator::TitleText()
 {
     return "Definite Integration - Second Fundamental Theorem of Calculus";
 }
 
 MIntegrationSecondTheoremGenerator::MIntegrationSecondTheoremGenerator()
-    : MTopicGenerator(Fields(), 642)
+    : MTopicGenerator(Fields(), 642, TitleText())
 {
     AttachTopicOptions(new MIntegrationSecondTheoremOptions(MainWindowForDialogs()));
 }
@@ -142,7 +122,7 @@ CString MIntegrationSecondTheoremGenerator::BuildDirections()
 {
     const CString directions = Options().Int(NotationField) == 0 ? "For each problem, find [leibniz(1,F,x)]."
                                                                   : "For each problem, find [lagrange(1,F,x)]([x]).";
-    return ApplyDirections(directions, Title());
+    return ApplyDirections(directions, TitleText());
 }
 
 void MIntegrationSecondTheoremGenerator::BuildIntegrand(int kind, const MExpression& t, MSecondTheoremIntegrand& out)
@@ -370,7 +350,7 @@ MMathList MIntegrationSecondTheoremGenerator::GraphRow(const MExpression& f) con
     MExpression curve(f);
     if (trig)
         curve.SetDisplayOption(AngleRadians);
-    graph->GraphFunction(curve, 0xAA0000, 0xFF0000, 1, 1, 1, 1, 0.01, nullptr);
+    graph->GraphFunction(curve, kQuestionColour, kQuestionMarkColour, 1, 1, 1, 1, 0.01, nullptr);
     return MMathList(MMathObject(static_cast<const MShape&>(*graph)));
 }
 

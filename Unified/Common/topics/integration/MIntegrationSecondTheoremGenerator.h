@@ -49,7 +49,7 @@ public:
                 ShiftedExponentialKind = 16, LinearKind = 18, KindCount = 19 };
 
     static const MTopicFieldTable& Fields();
-    static const char* Title();
+    static const char* TitleText();
 
     MIntegrationSecondTheoremGenerator();
 

@@ -8,6 +8,7 @@
 #include "RandomKindPickers.h"
 #include "RandomTerms.h"
 
+#include "ExpressionValues.h"
 #include "MainWindowHook.h"
 #include "NumberHelpers.h"
 #include "RandomNumbers.h"
@@ -35,19 +36,11 @@ MTopicFieldTable MakeFields()
     t.Add(TopicRadio("substitution", "IDC_RADIO_STRAIGHTFORWARD", 3, 0));
     MIntegrationInnerFunction::AddKindFields(t);
     t.Add(MIntegrationGenerator::ProvideUField());
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
     t.exchangeOrder = {G::QuestionTypeField,   G::NumberSizeField,  G::RadicalField,       G::RationalField,
                        G::NegativeField,       G::DenominatorField, G::VaryLettersField,   G::PositiveField,
                        G::SubstitutionField,   G::PolynomialUField, G::TrigonometricUField, G::LogarithmicUField,
                        G::ExponentialUField,   G::ProvideUField};
     return t;
-}
-
-MExpression Simplified(MExpression e, MSimplifyMode mode)
-{
-    e.Simplify(mode);
-    return e;
 }
 
 MExpression RootOf(int index, const MExpression& radicand)
@@ -90,14 +83,14 @@ const MTopicFieldTable& MIntegrationUSubstitutionGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationUSubstitutionGenerator::Title()
+const char* MIntegrationUSubstitutionGenerator::TitleText()
 {
     return "Indefinite Integration - Power Rule with Substitution";
 }
 
 MIntegrationUSubstitutionGenerator::MIntegrationUSubstitutionGenerator()
     // The exponents K of a solved-for x are drawn from 4 to N.
-    : MIntegrationGenerator(Fields(), Title(), 633, 4)
+    : MIntegrationGenerator(Fields(), TitleText(), 633, 4)
 {
     AttachTopicOptions(new MIntegrationUSubstitutionOptions(MainWindowForDialogs()));
 }

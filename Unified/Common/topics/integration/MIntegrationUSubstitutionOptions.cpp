@@ -13,7 +13,7 @@ using G = MIntegrationUSubstitutionGenerator;
 
 MIntegrationUSubstitutionOptions::MIntegrationUSubstitutionOptions(QWidget* parent)
     : MIntegrationOptions(integration_u_substitution_options::G::Fields(), "MIntegrationUSubstitutionOptions",
-                          integration_u_substitution_options::G::Title(), "label_85", parent)
+                          integration_u_substitution_options::G::TitleText(), "label_85", parent)
 {
     AddRadioChoice("Substitution:", "label_86", "buttonGroup37",
                    {{"IDC_RADIO_STRAIGHTFORWARD", "Straightforward"},

@@ -10,6 +10,7 @@
 #include "RandomShift.h"
 #include "RevolutionRegions.h"
 
+#include "ExpressionValues.h"
 #include "MEvaluation.h"
 #include "MExpQuestion.h"
 #include "MLogFile.h"
@@ -34,16 +35,7 @@ MTopicFieldTable MakeFields()
     t.Add(TopicRadio("solve", "IDC_RADIO_SOLVE_NO", 3, 0));
     t.Add(D::BlankGraphField());
     t.Add(D::FunctionGraphField("IDC_CHECK_GRAPH_FUNCTION"));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
-}
-
-MExpression Divided(MExpression e)
-{
-    e.Simplify(MSimplifyMode::Divided);
-    return e;
 }
 
 MExpression Square(const MExpression& e)
@@ -54,7 +46,7 @@ MExpression Square(const MExpression& e)
 // (v − k)·curve, simplified, without absolute values, for its antiderivative.
 MExpression ShellProduct(const MExpression& v, int k, const MExpression& curve)
 {
-    MExpression p = Divided((v - MExpression(k)) * curve);
+    MExpression p = Simplified((v - MExpression(k)) * curve, MSimplifyMode::Divided);
     p.RemoveAbsoluteValues();
     p.Simplify(MSimplifyMode::Divided);
     return p;
@@ -76,13 +68,13 @@ const MTopicFieldTable& MIntegrationVolumeCylindersGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationVolumeCylindersGenerator::Title()
+const char* MIntegrationVolumeCylindersGenerator::TitleText()
 {
     return "Applications of Integration - Volume by Cylinders";
 }
 
 MIntegrationVolumeCylindersGenerator::MIntegrationVolumeCylindersGenerator()
-    : MIntegrationRevolutionGenerator(Fields(), 644)
+    : MIntegrationRevolutionGenerator(Fields(), 644, TitleText())
 {
     AttachTopicOptions(new MIntegrationVolumeCylindersOptions(MainWindowForDialogs()));
 }
@@ -91,7 +83,7 @@ CString MIntegrationVolumeCylindersGenerator::BuildDirections()
 {
     return SolidDirections("For each problem, use the method of cylindrical shells to find the volume of the solid "
                            "that results when the region enclosed by the curves is revolved about the ",
-                           AxisField, Title());
+                           AxisField, TitleText());
 }
 
 bool MIntegrationVolumeCylindersGenerator::DrawRegion(MRevolutionWork& w, bool shifted) const
@@ -122,7 +114,8 @@ bool MIntegrationVolumeCylindersGenerator::DrawRegion(MRevolutionWork& w, bool s
     const MExpression k(w.k);
     MExpression radius = IsNumericallyGreaterOrEqual(w.Low(), k) ? v - k : k - v;
     radius.Simplify(MSimplifyMode::Divided);
-    const MExpression O = Divided(w.Outer()), I = Divided(w.Inner());
+    const MExpression O = Simplified(w.Outer(), MSimplifyMode::Divided);
+    const MExpression I = Simplified(w.Inner(), MSimplifyMode::Divided);
     // The outer curve is the one farther from the coordinate axis; below that axis it is the lower one,
     // and the height of a shell is the upper curve less the lower.
     MExpression upper(O), lower(I), a(w.Low()), b(w.High());
@@ -139,11 +132,11 @@ bool MIntegrationVolumeCylindersGenerator::DrawRegion(MRevolutionWork& w, bool s
         return false;
     MExpression difference;
     Abs(difference, Evaluated(F1, w.Low(), w.High()) - Evaluated(F2, w.Low(), w.High()));
-    w.volume = Divided(MExpression(2) * difference) * Pi();
+    w.volume = Simplified(MExpression(2) * difference, MSimplifyMode::Divided) * Pi();
     w.volume.Simplify(MSimplifyMode::Divided);
     // The exact volume must agree with the set-up it answers.
     double quadrature = 0;
-    if (!w.volume.IsValid() || !NumberOf(w.volume, w.value) || !IntegralNumber(w, w.integrand, quadrature)
+    if (!w.volume.IsValid() || !NumberOfInRadians(w.volume, w.value) || !IntegralNumber(w, w.integrand, quadrature)
         || std::fabs(2 * PiValue * quadrature - w.value) > 1e-7 * std::max(1.0, std::fabs(w.value))) {
         MLogFile::Current()->log(2, "MIntegrationVolumeCylindersGenerator: region %d refused: volume %g, set-up %g",
                                  w.regionCode, w.value, 2 * PiValue * quadrature);
@@ -232,16 +225,16 @@ bool MIntegrationVolumeCylindersGenerator::NextWrongChoice(int counter, MMathLis
             h = MExpression(RandomInt(2, 3, true)) * v * O;
         else
             h = MExpression(RandomInt(2, 3, true)) * v * I;
-        OfferWrongSetup(w, h, 2, Divided(MExpression(2) * Pi()), candidate);
+        OfferWrongSetup(w, h, 2, Simplified(MExpression(2) * Pi(), MSimplifyMode::Divided), candidate);
         return true;
     }
-    MExpression D = Divided(w.volume / Pi());
+    MExpression D = Simplified(w.volume / Pi(), MSimplifyMode::Divided);
     RandomShiftOrScale(&D, 0);
-    D = Divided(Divided(D) * Pi());
+    D = Simplified(Simplified(D, MSimplifyMode::Divided) * Pi(), MSimplifyMode::Divided);
     if (!D.IsValid() || counter >= FallbackCounter || D.IsEqual(MExpression(0)))
         D = FallbackValue(4, 8, true);
     double number = 0;
-    if (!NumberOf(D, number) || !TakeChoiceValue(number))
+    if (!NumberOfInRadians(D, number) || !TakeChoiceValue(number))
         return true;
     candidate = AnswerRows(find, D);
     return true;

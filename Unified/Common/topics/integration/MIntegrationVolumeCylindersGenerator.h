@@ -15,7 +15,7 @@ public:
     enum Field { QuestionTypeField, FindField, AxisField, SolveField, BlankGraphField, FunctionGraphField };
 
     static const MTopicFieldTable& Fields();
-    static const char* Title();
+    static const char* TitleText();
 
     MIntegrationVolumeCylindersGenerator();
 

@@ -7,13 +7,13 @@
 
 #include "RandomKindPickers.h"
 
+#include "ExpressionValues.h"
 #include "MDocument.h"
 #include "MEquation.h"
 #include "MEvaluation.h"
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"
 #include "MMathObject.h"
-#include "MTerm.h"
 #include "MVerticalList.h"
 #include "MainWindowHook.h"
 #include "RandomNumbers.h"
@@ -48,16 +48,7 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("crossIsoscelesHyp", "checkBox_CrossIsoscelesHyp", 0));
     t.Add(TopicFlag("crossIsoscelesLeg", "checkBox_CrossIsoscelesLeg", 0));
     t.Add(TopicRadio("perpendicularTo", "radioButtonXAxis", 3, 0));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
-}
-
-MExpression Simplified(MExpression e, MSimplifyMode mode)
-{
-    e.Simplify(mode);
-    return e;
 }
 
 MExpression Squared(const MExpression& e)
@@ -86,7 +77,7 @@ MExpression Fraction(int p, int q)
 
 MExpression PiOver(int q)
 {
-    return Simplified(MExpression(MTerm(1, 1, 1)) / MExpression(q), MSimplifyMode::Standard);
+    return Simplified(Pi() / MExpression(q));
 }
 
 void AddText(MMathList& list, const char* text)
@@ -97,11 +88,6 @@ void AddText(MMathList& list, const char* text)
 void AddMath(MMathList& list, const MExpression& e)
 {
     list.Add(MMathObject(e));
-}
-
-bool NumberOf(const MExpression& e, double& value)
-{
-    return e.Evaluate(value, 0, 0) && std::isfinite(value);
 }
 
 // The five-point Gauss-Legendre rule on [-1, 1]: exact for polynomials up to degree 9.
@@ -148,13 +134,13 @@ const MTopicFieldTable& MIntegrationVolumeKnownCrossSectionsGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationVolumeKnownCrossSectionsGenerator::Title()
+const char* MIntegrationVolumeKnownCrossSectionsGenerator::TitleText()
 {
     return "Applications of Integration - Volume of Solids with Known Cross Sections";
 }
 
 MIntegrationVolumeKnownCrossSectionsGenerator::MIntegrationVolumeKnownCrossSectionsGenerator()
-    : MIntegrationAccumulationGenerator(Fields(), 663)
+    : MIntegrationAccumulationGenerator(Fields(), 663, TitleText())
 {
     AttachTopicOptions(new MIntegrationVolumeKnownCrossSectionsOptions(MainWindowForDialogs()));
 }
@@ -169,7 +155,7 @@ CString MIntegrationVolumeKnownCrossSectionsGenerator::BuildDirections()
         directions += "  A graph representing the base is provided.";
     else if (o.Int(BlankGraphField))
         directions += "  You may use the provided graph to sketch the base.";
-    return ApplyDirections(directions, Title());
+    return ApplyDirections(directions, TitleText());
 }
 
 // ---------------------------------------------------------------- the problem builder
@@ -418,7 +404,7 @@ bool MIntegrationVolumeKnownCrossSectionsGenerator::MakeQuestion(MExpQuestion& q
         plane.xAxisName = "x";
         plane.yAxisName = "y";
         AttachDrawing(question, plane, [&](MGeometryGraph& graph, bool answerColours) {
-            const int32_t stroke = StrokeColour(answerColours), fill = FillColour(answerColours);
+            const int32_t stroke = CurveColour(answerColours), fill = MarkColour(answerColours);
             graph.GraphFunction(upper, stroke, fill, 1, 0, 0, 0, 0.01, nullptr);
             graph.GraphFunction(lower, stroke, fill, 1, 0, 0, 0, 0.01, nullptr);
             graph.ShadeBetweenCurves(&upper, &lower, left, right, 1, fill, 64);

@@ -39,7 +39,7 @@ public:
                  CrossIsoscelesLegField, PerpendicularToField };
 
     static const MTopicFieldTable& Fields();
-    static const char* Title();
+    static const char* TitleText();
 
     MIntegrationVolumeKnownCrossSectionsGenerator();
 

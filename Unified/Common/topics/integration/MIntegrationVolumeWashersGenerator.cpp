@@ -10,6 +10,7 @@
 #include "RevolutionRegions.h"
 #include "WasherRegions.h"
 
+#include "ExpressionValues.h"
 #include "MEvaluation.h"
 #include "MExpQuestion.h"
 #include "MLogFile.h"
@@ -38,16 +39,7 @@ MTopicFieldTable MakeFields()
     t.Add(TopicRadio("solve", "IDC_RADIO_SOLVE_NO", 3, 0));
     t.Add(D::BlankGraphField());
     t.Add(D::FunctionGraphField("IDC_CHECK_GRAPH_FUNCTION"));
-    for (int i = 0; i < int(t.fields.size()); ++i)
-        t.recordOrder.push_back(i);
-    t.exchangeOrder = t.recordOrder;
     return t;
-}
-
-MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Divided)
-{
-    e.Simplify(mode);
-    return e;
 }
 
 MExpression Square(const MExpression& e)
@@ -58,7 +50,7 @@ MExpression Square(const MExpression& e)
 // The squared radius about k, simplified, without absolute values, for its antiderivative.
 MExpression SquaredRadius(const MExpression& curve, int k)
 {
-    MExpression r = Simplified(Square(curve - MExpression(k)));
+    MExpression r = Simplified(Square(curve - MExpression(k)), MSimplifyMode::Divided);
     r.RemoveAbsoluteValues();
     r.Simplify(MSimplifyMode::Divided);
     return r;
@@ -86,13 +78,13 @@ const MTopicFieldTable& MIntegrationVolumeWashersGenerator::Fields()
     return table;
 }
 
-const char* MIntegrationVolumeWashersGenerator::Title()
+const char* MIntegrationVolumeWashersGenerator::TitleText()
 {
     return "Applications of Integration - Volume by Slicing, Disks and Washers";
 }
 
 MIntegrationVolumeWashersGenerator::MIntegrationVolumeWashersGenerator()
-    : MIntegrationRevolutionGenerator(Fields(), 643)
+    : MIntegrationRevolutionGenerator(Fields(), 643, TitleText())
 {
     AttachTopicOptions(new MIntegrationVolumeWashersOptions(MainWindowForDialogs()));
 }
@@ -101,7 +93,7 @@ CString MIntegrationVolumeWashersGenerator::BuildDirections()
 {
     return SolidDirections("For each problem, find the volume of the solid that results when the region enclosed by "
                            "the curves is revolved about the ",
-                           AxisField, Title());
+                           AxisField, TitleText());
 }
 
 bool MIntegrationVolumeWashersGenerator::DrawRegion(MRevolutionWork& w) const
@@ -131,7 +123,8 @@ bool MIntegrationVolumeWashersGenerator::DrawRegion(MRevolutionWork& w) const
     MExpression k(w.k);
     MExpression O(w.Outer()), I(w.Inner()), low(w.Low()), high(w.High());
     if (IsAboveAtMidpoint(&k, &O, &low, &high))
-        w.integrand = Square(Simplified(k - O)) - Square(Simplified(k - I));
+        w.integrand =
+            Square(Simplified(k - O, MSimplifyMode::Divided)) - Square(Simplified(k - I, MSimplifyMode::Divided));
     else
         w.integrand = Square(O - k) - Square(I - k);
     w.integrand.Simplify(MSimplifyMode::Normalize);
@@ -154,7 +147,7 @@ bool MIntegrationVolumeWashersGenerator::DrawRegion(MRevolutionWork& w) const
         return false;
     // The exact volume must agree with the set-up it answers.
     double quadrature = 0;
-    if (!w.volume.IsValid() || !NumberOf(w.volume, w.value) || !IntegralNumber(w, w.integrand, quadrature)
+    if (!w.volume.IsValid() || !NumberOfInRadians(w.volume, w.value) || !IntegralNumber(w, w.integrand, quadrature)
         || std::fabs(PiValue * quadrature - w.value) > 1e-7 * std::max(1.0, std::fabs(w.value))) {
         MLogFile::Current()->log(2, "MIntegrationVolumeWashersGenerator: region %d refused: volume %g, set-up %g",
                                  w.regionCode, w.value, PiValue * quadrature);
@@ -243,16 +236,16 @@ bool MIntegrationVolumeWashersGenerator::NextWrongChoice(int counter, MMathList&
         OfferWrongSetup(w, h, 1, Pi(), candidate);
         return true;
     }
-    MExpression D = Simplified(w.volume / Pi());
+    MExpression D = Simplified(w.volume / Pi(), MSimplifyMode::Divided);
     RandomShiftOrScale(&D, w.trig ? 1 : 0);
-    D = Simplified(Simplified(D) * Pi());
+    D = Simplified(Simplified(D, MSimplifyMode::Divided) * Pi(), MSimplifyMode::Divided);
     bool reject = w.trig && QuotientAndSum(D);
     if (!D.IsValid() || counter >= FallbackCounter || D.IsEqual(MExpression(0))) {
         reject = false;
         D = FallbackValue(4, 8, true);
     }
     double number = 0;
-    if (reject || !NumberOf(D, number) || !TakeChoiceValue(number))
+    if (reject || !NumberOfInRadians(D, number) || !TakeChoiceValue(number))
         return true;
     const auto* setup = static_cast<const MVerticalList*>(m_setupRows.GetAt(0)->GetPrintable());
     candidate = FindRows(find, *setup, D);

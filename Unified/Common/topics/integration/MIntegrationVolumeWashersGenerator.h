@@ -15,7 +15,7 @@ public:
                  FunctionGraphField };
 
     static const MTopicFieldTable& Fields();
-    static const char* Title();
+    static const char* TitleText();
 
     MIntegrationVolumeWashersGenerator();
 

@@ -1,37 +1,18 @@
 // LimitsValues: values, truncation and the shared constants of the limits topics.
 #include "LimitsValues.h"
 
-#include "MTerm.h"
+#include "ExpressionValues.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace LimitsValues {
 
-MExpression Simplified(MExpression e, MSimplifyMode mode)
-{
-    e.Simplify(mode);
-    return e;
-}
-
-std::optional<double> NumberOf(const MExpression& e)
-{
-    double v = 0;
-    if (e.Evaluate(v, 0, 0) && std::isfinite(v))
-        return v;
-    return std::nullopt;
-}
-
 int Truncated(double value)
 {
     if (std::isnan(value))
         return 0;
     return int(std::trunc(std::clamp(value, -1e6, 1e6)));
-}
-
-MExpression Pi()
-{
-    return MExpression(MTerm(1, 1, 1));
 }
 
 MExpression NoLimitValue()

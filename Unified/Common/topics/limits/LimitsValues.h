@@ -2,21 +2,12 @@
 #pragma once
 
 #include "MExpression.h"
-#include "MSimplifyMode.h"
-
-#include <optional>
 
 namespace LimitsValues {
 
-// A copy simplified in the mode.
-MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard);
-// The value of a constant expression; none when it has no finite value.
-std::optional<double> NumberOf(const MExpression& e);
 // Toward zero as an int, held within +-1000000 first (a window centre, a rough size): no double beyond
 // the int range is converted.
 int Truncated(double value);
-// pi.
-MExpression Pi();
 // The value of a limit that does not exist: 1/0, simplified.
 MExpression NoLimitValue();
 

@@ -14,6 +14,7 @@
 #include "SplitPiecewise.h"
 #include "TrigFunctionWrappers.h"
 
+#include "ExpressionValues.h"
 #include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"
@@ -65,9 +66,6 @@ MTopicFieldTable MakeFields()
     return t;
 }
 
-using LimitsValues::NumberOf;
-using LimitsValues::Pi;
-using LimitsValues::Simplified;
 using LimitsValues::Truncated;
 
 MExpression Half(const MExpression& e)
@@ -146,7 +144,7 @@ const MTopicFieldTable& MContinuityGenerator::Fields()
     return table;
 }
 
-const char* MContinuityGenerator::Title()
+const char* MContinuityGenerator::TitleText()
 {
     return "Continuity - Determining and Classifying";
 }
@@ -157,7 +155,7 @@ const char* MContinuityGenerator::Description()
 }
 
 MContinuityGenerator::MContinuityGenerator()
-    : MLimitsGenerator(Fields(), Title(), 621)
+    : MLimitsGenerator(Fields(), TitleText(), 621)
 {
     AttachTopicOptions(new MContinuityOptions(MainWindowForDialogs()));
 }
@@ -229,8 +227,8 @@ bool MContinuityGenerator::BuildJump()
         MExpression left, right;
         m_piecewise.ValueAtSide(left, a, m_work.x, -1);
         m_piecewise.ValueAtSide(right, a, m_work.x, 1);
-        m_work.cx = CGD::Truncated(CGD::NumberOf(a).value_or(0));
-        m_work.cy = CGD::Truncated((CGD::NumberOf(left).value_or(0) + CGD::NumberOf(right).value_or(0)) / 2);
+        m_work.cx = CGD::Truncated(NumberOf(a).value_or(0));
+        m_work.cy = CGD::Truncated((NumberOf(left).value_or(0) + NumberOf(right).value_or(0)) / 2);
         return true;
     }
     WarnExhausted("the jump draw");
@@ -251,8 +249,8 @@ bool MContinuityGenerator::BuildRemovable()
         MExpression limit, value;
         m_piecewise.ValueAtSide(limit, a, x, 0);
         m_piecewise.EvaluateOrZero(value, a, x);
-        m_work.cx = CGD::Truncated(CGD::NumberOf(a).value_or(0));
-        m_work.cy = CGD::Truncated((CGD::NumberOf(limit).value_or(0) + CGD::NumberOf(value).value_or(0)) / 2);
+        m_work.cx = CGD::Truncated(NumberOf(a).value_or(0));
+        m_work.cy = CGD::Truncated((NumberOf(limit).value_or(0) + NumberOf(value).value_or(0)) / 2);
         return true;
     }
     MExpression zero(0);
@@ -265,7 +263,7 @@ bool MContinuityGenerator::BuildRemovable()
     bool found = false;
     for (int tries = 0; tries < RedrawBound() && !found; ++tries) {
         b = MExpression(RandomInt(-r, r));
-        found = b.IsNotEqual(a) && std::fabs(CGD::NumberOf(a).value_or(0) - CGD::NumberOf(b).value_or(0)) <= 4;
+        found = b.IsNotEqual(a) && std::fabs(NumberOf(a).value_or(0) - NumberOf(b).value_or(0)) <= 4;
     }
     if (!found) {
         WarnExhausted("the second point");
@@ -275,17 +273,17 @@ bool MContinuityGenerator::BuildRemovable()
         RandomRationalFunction(0, &x, &a, &b, &m_work.f);
         m_work.sets.removables.AddSolution(a);
         m_work.sets.essentials.AddSolution(b);
-        m_work.cx = CGD::Truncated((CGD::NumberOf(b).value_or(0) + CGD::NumberOf(a).value_or(0)) / 2);
+        m_work.cx = CGD::Truncated((NumberOf(b).value_or(0) + NumberOf(a).value_or(0)) / 2);
         return true;
     }
     // The point stays while the function is drawn again for the bound on its limit there.
     for (int tries = 0; tries < RedrawBound(); ++tries) {
         MExpression limit;
         RandomRationalFunctionAtPoint(3, &x, &a, &zero, &m_work.f, 0, 0, &limit);
-        if (std::abs(CGD::Truncated(CGD::NumberOf(limit).value_or(0))) <= 7) {
+        if (std::abs(CGD::Truncated(NumberOf(limit).value_or(0))) <= 7) {
             m_work.sets.removables.AddSolution(a);
-            m_work.cx = CGD::Truncated(CGD::NumberOf(a).value_or(0));
-            m_work.cy = CGD::Truncated(CGD::NumberOf(limit).value_or(0));
+            m_work.cx = CGD::Truncated(NumberOf(a).value_or(0));
+            m_work.cy = CGD::Truncated(NumberOf(limit).value_or(0));
             return true;
         }
     }
@@ -318,7 +316,7 @@ bool MContinuityGenerator::BuildEssential()
     bool found = false;
     for (int tries = 0; tries < RedrawBound() && !found; ++tries) {
         b = MExpression(RandomInt(-r, r));
-        const double apart = std::fabs(CGD::NumberOf(a).value_or(0) - CGD::NumberOf(b).value_or(0));
+        const double apart = std::fabs(NumberOf(a).value_or(0) - NumberOf(b).value_or(0));
         found = b.IsNotEqual(a) && apart >= 3 && apart <= 5;
     }
     if (!found) {
@@ -330,24 +328,24 @@ bool MContinuityGenerator::BuildEssential()
         RandomRationalFunction(0, &x, &b, &a, &m_work.f);
         sets.removables.AddSolution(b);
         sets.essentials.AddSolution(a);
-        m_work.cx = CGD::Truncated((CGD::NumberOf(b).value_or(0) + CGD::NumberOf(a).value_or(0)) / 2);
+        m_work.cx = CGD::Truncated((NumberOf(b).value_or(0) + NumberOf(a).value_or(0)) / 2);
     } else if (PercentChance(33)) {
         RandomRationalFunction(2, &x, &zero, &a, &m_work.f);
         sets.essentials.AddSolution(a);
-        m_work.cx = CGD::Truncated(CGD::NumberOf(a).value_or(0));
+        m_work.cx = CGD::Truncated(NumberOf(a).value_or(0));
     } else if (PercentChance(50)) {
         // The form x^2/(|a|(x - a)) needs a point other than 0.
         if (a.IsEqual(zero))
             a = MExpression(1);
         RandomRationalFunction(10, &x, &a, &zero, &m_work.f);
         sets.essentials.AddSolution(a);
-        m_work.cx = CGD::Truncated(CGD::NumberOf(a).value_or(0));
+        m_work.cx = CGD::Truncated(NumberOf(a).value_or(0));
     } else {
         RandomRationalFunction(1, &x, &a, &b, &m_work.f);
-        const bool bFirst = CGD::NumberOf(b).value_or(0) < CGD::NumberOf(a).value_or(0);
+        const bool bFirst = NumberOf(b).value_or(0) < NumberOf(a).value_or(0);
         sets.essentials.AddSolution(bFirst ? b : a);
         sets.essentials.AddSolution(bFirst ? a : b);
-        m_work.cx = CGD::Truncated((CGD::NumberOf(b).value_or(0) + CGD::NumberOf(a).value_or(0)) / 2);
+        m_work.cx = CGD::Truncated((NumberOf(b).value_or(0) + NumberOf(a).value_or(0)) / 2);
     }
     m_work.a = a;
     return true;
@@ -374,19 +372,19 @@ void MContinuityGenerator::BuildOscillating()
         break;
     case 2:
     case 5:
-        a = CGD::Pi();
+        a = Pi();
         break;
     case 6:
-        a = CGD::Pi() / MExpression(2);
+        a = Pi() / MExpression(2);
         break;
     case 7:
-        a = (MExpression(3) * CGD::Pi()) / MExpression(2);
+        a = (MExpression(3) * Pi()) / MExpression(2);
         break;
     case 8:
         a = CGD::MinusPi() / MExpression(2);
         break;
     default:
-        a = (MExpression(-3) * CGD::Pi()) / MExpression(2);
+        a = (MExpression(-3) * Pi()) / MExpression(2);
         break;
     }
     // 1/x, 1/(x + v) for the negative points, 1/(x - v) for the positive ones.
@@ -394,21 +392,21 @@ void MContinuityGenerator::BuildOscillating()
     if (s == 0 || s == 3)
         inner = x;
     else if (s == 1 || s == 4)
-        inner = x + CGD::Pi();
+        inner = x + Pi();
     else if (s == 2 || s == 5)
-        inner = x - CGD::Pi();
+        inner = x - Pi();
     else if (s == 6)
-        inner = x - CGD::Pi() / MExpression(2);
+        inner = x - Pi() / MExpression(2);
     else if (s == 7)
-        inner = x - (MExpression(3) * CGD::Pi()) / MExpression(2);
+        inner = x - (MExpression(3) * Pi()) / MExpression(2);
     else if (s == 8)
-        inner = x + CGD::Pi() / MExpression(2);
+        inner = x + Pi() / MExpression(2);
     else
-        inner = x + (MExpression(3) * CGD::Pi()) / MExpression(2);
+        inner = x + (MExpression(3) * Pi()) / MExpression(2);
     m_work.f = CGD::Sinusoid(s >= 3, MExpression(1) / inner);
     m_work.a = a;
     m_work.sets.oscillations.AddSolution(a);
-    m_work.cx = CGD::Truncated(CGD::NumberOf(a).value_or(0));
+    m_work.cx = CGD::Truncated(NumberOf(a).value_or(0));
 }
 
 void MContinuityGenerator::BuildClearlyContinuous()
@@ -466,7 +464,7 @@ bool MContinuityGenerator::MakeBody(MLimitsWork& work)
         work.row.Add(MMathObject(";  ["));
         work.row.Add(MMathObject(CGD::MinusPi()));
         work.row.Add(MMathObject(", "));
-        work.row.Add(MMathObject(CGD::Pi()));
+        work.row.Add(MMathObject(Pi()));
         work.row.Add(MMathObject("]"));
     }
     return sound;
@@ -507,7 +505,7 @@ void MContinuityGenerator::BuildGraph(MExpQuestion* question)
     plane.curveOnQuestion = Options().Int(FunctionGraphField) != 0;
     AttachGraph(*question, plane, [&](MGeometryGraph& graph, bool answerGraph) {
         if (UsesPiecewise())
-            m_piecewise.GraphOn(graph, answerGraph ? 0x0505F0 : 0xAA0000);
+            m_piecewise.GraphOn(graph, CurveColour(answerGraph));
         else
             DrawFunctionCurve(graph, m_work.f, answerGraph);
     });
@@ -551,7 +549,7 @@ MMathList MContinuityGenerator::WriteSets(const MContinuitySets& sets, bool answ
         if (all.GetCount() > 0 && all.Contains(CGD::MinusPi())) {
             out.Add(MMathObject("("));
             all.RemoveSolution(CGD::MinusPi());
-            all.RemoveSolution(CGD::Pi());
+            all.RemoveSolution(Pi());
         } else {
             out.Add(MMathObject("["));
             closedRight = true;
@@ -586,7 +584,7 @@ MMathList MContinuityGenerator::WriteSets(const MContinuitySets& sets, bool answ
     }
     out.Add(MMathObject(", "));
     if (trig) {
-        out.Add(MMathObject(CGD::Pi()));
+        out.Add(MMathObject(Pi()));
         out.Add(MMathObject(closedRight ? "]" : ")"));
     } else {
         out.Add(MMathObject(analysis::Infinity()));
@@ -623,13 +621,13 @@ void MContinuityGenerator::MakeWrongSets(int attempt, MContinuitySets& sets) con
         if (PercentChance(50)) {
             sets.essentials.AddSolution(first);
         } else {
-            const bool secondFirst = !(CGD::NumberOf(second).value_or(0) > CGD::NumberOf(first).value_or(0));
+            const bool secondFirst = !(NumberOf(second).value_or(0) > NumberOf(first).value_or(0));
             sets.essentials.AddSolution(secondFirst ? second : first);
             sets.essentials.AddSolution(secondFirst ? first : second);
         }
         break;
     case 3:
-        sets.oscillations.AddSolution(CGD::Simplified(MExpression(RandomInt(-3, 3)) * CGD::Pi()));
+        sets.oscillations.AddSolution(Simplified(MExpression(RandomInt(-3, 3)) * Pi()));
         break;
     default:
         sets.removables.AddSolution(MExpression(RandomInt(-r, r)));
@@ -653,13 +651,13 @@ void MContinuityGenerator::MakeWrongSets(int attempt, MContinuitySets& sets) con
     }
     if (CGD::IsTrigKind(kind)) {
         sets.Clear();
-        const MExpression halfPi = CGD::Pi() / MExpression(2);
+        const MExpression halfPi = Pi() / MExpression(2);
         const MExpression minusHalfPi = CGD::MinusPi() / MExpression(2);
         MSolutionSet& e = sets.essentials;
         if (PercentChance(20)) {
             e.AddSolution(CGD::MinusPi());
             e.AddSolution(MExpression(0));
-            e.AddSolution(CGD::Pi());
+            e.AddSolution(Pi());
         } else if (PercentChance(17)) {
             e.AddSolution(minusHalfPi);
             e.AddSolution(halfPi);
@@ -673,10 +671,10 @@ void MContinuityGenerator::MakeWrongSets(int attempt, MContinuitySets& sets) con
             e.AddSolution(halfPi);
         } else if (PercentChance(50)) {
             e.AddSolution(CGD::MinusPi() / MExpression(4));
-            e.AddSolution(CGD::Pi() / MExpression(4));
+            e.AddSolution(Pi() / MExpression(4));
         } else {
-            e.AddSolution((MExpression(-3) * CGD::Pi()) / MExpression(2));
-            e.AddSolution((MExpression(3) * CGD::Pi()) / MExpression(2));
+            e.AddSolution((MExpression(-3) * Pi()) / MExpression(2));
+            e.AddSolution((MExpression(3) * Pi()) / MExpression(2));
         }
     }
 }

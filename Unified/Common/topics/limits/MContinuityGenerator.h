@@ -80,7 +80,7 @@ public:
     };
 
     static const MTopicFieldTable& Fields();
-    static const char* Title();
+    static const char* TitleText();
     static const char* Description();
 
     MContinuityGenerator();

@@ -25,7 +25,7 @@ QString ContinuityTr(const char* text)
 } // namespace
 
 MContinuityOptions::MContinuityOptions(QWidget* parent)
-    : MLimitsOptions(ContinuityFields::Fields(), "MContinuityOptions", ContinuityTr(ContinuityFields::Title()), parent)
+    : MLimitsOptions(ContinuityFields::Fields(), "MContinuityOptions", ContinuityTr(ContinuityFields::TitleText()), parent)
 {
     SetFormSize(QSize(1016, 748));
     const QString frameLabel = QCoreApplication::translate("MContinuityOptions", "Limit (x-value) range:");

@@ -9,6 +9,7 @@
 #include "RandomKindPickers.h"
 #include "RationalFunctions.h"
 
+#include "ExpressionValues.h"
 #include "MExpQuestion.h"
 #include "MGeometryGraph.h"
 #include "MMathObject.h"
@@ -47,14 +48,9 @@ MTopicFieldTable MakeHolesFields()
                      G::PiecewiseFunctionsField, G::RationalFunctionsField,  G::RadicalQuotientsField,
                      G::ComplexFractionsField,   G::TrigBeginnerField,       G::TrigHardField,
                      G::TrigVeryHardField,       G::FunctionGraphField};
-    for (int field = G::QuestionTypeField; field <= G::TrigVeryHardField; ++field)
-        t.exchangeOrder.push_back(field);
     return t;
 }
 
-using LimitsValues::NumberOf;
-using LimitsValues::Pi;
-using LimitsValues::Simplified;
 using LimitsValues::Truncated;
 
 // n·x, written x for n = 1.
@@ -92,13 +88,13 @@ const MTopicFieldTable& MLimitsAtHolesGenerator::Fields()
     return table;
 }
 
-const char* MLimitsAtHolesGenerator::Title()
+const char* MLimitsAtHolesGenerator::TitleText()
 {
     return "Limits - At Removable Discontinuities";
 }
 
 MLimitsAtHolesGenerator::MLimitsAtHolesGenerator()
-    : MLimitsGenerator(Fields(), Title(), 617)
+    : MLimitsGenerator(Fields(), TitleText(), 617)
     , m_kindNumber(KindPiecewise)
     , m_form(0)
     , m_fractionFlag(0)
@@ -111,13 +107,13 @@ MExpression MLimitsAtHolesGenerator::MaybeHalved(int point) const
 {
     MExpression a(point);
     if (Options().Int(IncludeFractionsField) && PercentChance(80))
-        a = limits_at_holes::Simplified(a / MExpression(2));
+        a = Simplified(a / MExpression(2));
     return a;
 }
 
 bool MLimitsAtHolesGenerator::WithinBound(const MExpression& answer)
 {
-    const std::optional<double> v = limits_at_holes::NumberOf(answer);
+    const std::optional<double> v = NumberOf(answer);
     return v && std::fabs(*v) <= 7.0;
 }
 
@@ -209,7 +205,7 @@ bool MLimitsAtHolesGenerator::RationalQuestion(MLimitsWork& work)
     MExpression x = work.x;
     if (PercentChance(50)) {
         work.point = MaybeHalved(RandomNonzeroInXValueRange());
-        const double a = limits_at_holes::NumberOf(work.point).value_or(0);
+        const double a = NumberOf(work.point).value_or(0);
         for (int tries = 0; tries < RedrawBound(); ++tries) {
             const int b = RandomNonzeroInXValueRange();
             if (std::fabs(b - a) < 1e-9 || std::fabs(a - b) > 4)
@@ -238,11 +234,11 @@ bool MLimitsAtHolesGenerator::RadicalQuestion(MLimitsWork& work)
     const MExpression a = MaybeHalved(RandomPositiveInXValueRange());
     if (PercentChance(50)) {
         for (int tries = 0; tries < RedrawBound(); ++tries) {
-            const MExpression q = limits_at_holes::Simplified(x - a, MSimplifyMode::Divided);
+            const MExpression q = Simplified(x - a, MSimplifyMode::Divided);
             const int k = RandomInt(1, 4);
-            const MExpression s = limits_at_holes::Simplified(MExpression(k * k) - a);
+            const MExpression s = Simplified(MExpression(k * k) - a);
             MExpression root;
-            Root(root, MExpression(2), s.EqualsInteger(0) ? x : limits_at_holes::Simplified(x + s, MSimplifyMode::Divided));
+            Root(root, MExpression(2), s.EqualsInteger(0) ? x : Simplified(x + s, MSimplifyMode::Divided));
             const MExpression r = root - MExpression(k);
             MExpression answer(2 * k);
             if (PercentChance(50)) {
@@ -251,7 +247,7 @@ bool MLimitsAtHolesGenerator::RadicalQuestion(MLimitsWork& work)
             } else {
                 work.function = q / r;
             }
-            work.answer = limits_at_holes::Simplified(answer);
+            work.answer = Simplified(answer);
             work.point = a;
             if (WithinBound(work.answer))
                 return true;
@@ -260,19 +256,19 @@ bool MLimitsAtHolesGenerator::RadicalQuestion(MLimitsWork& work)
         return false;
     }
     m_kindNumber = KindRadicalAtSquare;
-    work.point = limits_at_holes::Simplified(a ^ MExpression(2));
-    const MExpression q = limits_at_holes::Simplified(x - work.point, MSimplifyMode::Divided);
+    work.point = Simplified(a ^ MExpression(2));
+    const MExpression q = Simplified(x - work.point, MSimplifyMode::Divided);
     MExpression root;
     Root(root, MExpression(2), x);
-    const MExpression r = limits_at_holes::Simplified(root - a, MSimplifyMode::Signs);
+    const MExpression r = Simplified(root - a, MSimplifyMode::Signs);
     MExpression size;
     Abs(size, a);
     if (PercentChance(50)) {
         work.function = r / q;
-        work.answer = limits_at_holes::Simplified(MExpression(1) / (size + a));
+        work.answer = Simplified(MExpression(1) / (size + a));
     } else {
         work.function = q / r;
-        work.answer = limits_at_holes::Simplified(size + a);
+        work.answer = Simplified(size + a);
     }
     return true;
 }
@@ -284,7 +280,7 @@ bool MLimitsAtHolesGenerator::ComplexFractionQuestion(MLimitsWork& work)
         m_kindNumber = KindComplexFraction;
         m_fractionFlag = 0;
         const int n = RandomNonzeroInXValueRange();
-        const MExpression m = limits_at_holes::Simplified(MExpression(-1) / MExpression(n));
+        const MExpression m = Simplified(MExpression(-1) / MExpression(n));
         const MExpression q = MExpression(1) / (MExpression(n) + x) + m;
         const MExpression& r = x;
         MExpression answer;
@@ -305,8 +301,8 @@ bool MLimitsAtHolesGenerator::ComplexFractionQuestion(MLimitsWork& work)
             work.function = r / q;
             m_fractionFlag = 1;
         }
-        work.point = limits_at_holes::Simplified(work.point);
-        work.answer = limits_at_holes::Simplified(answer);
+        work.point = Simplified(work.point);
+        work.answer = Simplified(answer);
         if (WithinBound(work.answer))
             return true;
     }
@@ -319,13 +315,13 @@ void MLimitsAtHolesGenerator::TrigBeginnerQuestion(MLimitsWork& work)
     const MExpression& x = work.x;
     work.point = MExpression(0);
     m_form = RandomInt(0, 1);
-    const MExpression halfPi = limits_at_holes::Pi() / MExpression(2);
+    const MExpression halfPi = Pi() / MExpression(2);
     MExpression q;
     if (m_form == 0) {
         if (PercentChance(33))
             q = limits_at_holes::SinOf(x);
         else if (PercentChance(50))
-            q = limits_at_holes::CosOf((MExpression(3) * limits_at_holes::Pi()) / MExpression(2) + x);
+            q = limits_at_holes::CosOf((MExpression(3) * Pi()) / MExpression(2) + x);
         else
             q = limits_at_holes::CosOf(halfPi - x);
         work.answer = MExpression(1);
@@ -339,7 +335,7 @@ void MLimitsAtHolesGenerator::TrigBeginnerQuestion(MLimitsWork& work)
         work.answer = MExpression(0);
     }
     work.function = q / x;
-    work.answer = limits_at_holes::Simplified(work.answer);
+    work.answer = Simplified(work.answer);
 }
 
 bool MLimitsAtHolesGenerator::TrigHardQuestion(MLimitsWork& work)
@@ -406,7 +402,7 @@ bool MLimitsAtHolesGenerator::TrigHardQuestion(MLimitsWork& work)
         break;
     }
     work.function = q / r;
-    work.answer = m_form == 1 ? answer : limits_at_holes::Simplified(answer);
+    work.answer = m_form == 1 ? answer : Simplified(answer);
     return true;
 }
 
@@ -451,7 +447,7 @@ bool MLimitsAtHolesGenerator::TrigVeryHardQuestion(MLimitsWork& work)
             break;
         }
         work.function = q / r;
-        work.answer = m_form == 3 ? answer : limits_at_holes::Simplified(answer);
+        work.answer = m_form == 3 ? answer : Simplified(answer);
         if (WithinBound(work.answer))
             return true;
     }
@@ -461,8 +457,8 @@ bool MLimitsAtHolesGenerator::TrigVeryHardQuestion(MLimitsWork& work)
 
 bool MLimitsAtHolesGenerator::SetWindow(MLimitsWork& work) const
 {
-    const std::optional<double> point = limits_at_holes::NumberOf(work.point);
-    const std::optional<double> answer = limits_at_holes::NumberOf(work.answer);
+    const std::optional<double> point = NumberOf(work.point);
+    const std::optional<double> answer = NumberOf(work.answer);
     if (!point || !answer)
         return false;
     const int p = limits_at_holes::Truncated(*point);
@@ -474,7 +470,7 @@ bool MLimitsAtHolesGenerator::SetWindow(MLimitsWork& work) const
     case KindPiecewise: {
         MExpression c;
         m_piecewise.Evaluate(work.point, work.x, c);
-        const std::optional<double> value = limits_at_holes::NumberOf(c);
+        const std::optional<double> value = NumberOf(c);
         if (!value)
             return false;
         const int middle = limits_at_holes::Truncated((*value + *answer) / 2);
@@ -548,7 +544,7 @@ bool MLimitsAtHolesGenerator::WrongChoice(const MLimitsWork& work, int /*counter
             w = MExpression(1) / w;
         if (PercentChance(50))
             w = -w;
-        candidate = limits_at_holes::Simplified(w);
+        candidate = Simplified(w);
         return true;
     }
     if (m_kindNumber == KindTrigBeginner) {
@@ -569,13 +565,13 @@ bool MLimitsAtHolesGenerator::WrongChoice(const MLimitsWork& work, int /*counter
 void MLimitsAtHolesGenerator::DrawCurve(const MLimitsWork& work, MGeometryGraph& graph, bool answerGraph)
 {
     if (m_kindNumber == KindPiecewise) {
-        m_piecewise.GraphOn(graph, answerGraph ? 0x0505F0 : 0xAA0000);
+        m_piecewise.GraphOn(graph, CurveColour(answerGraph));
         return;
     }
     if (m_plot.EqualsInteger(0)) {
         MLimitsGenerator::DrawCurve(work, graph, answerGraph);
         return;
     }
-    graph.GraphFunction(m_plot, answerGraph ? 0x0505F0 : 0xAA0000, answerGraph ? 0x0000FF : 0xFF0000, 1, 1, 1, 1,
+    graph.GraphFunction(m_plot, CurveColour(answerGraph), MarkColour(answerGraph), 1, 1, 1, 1,
                         0.01, nullptr);
 }

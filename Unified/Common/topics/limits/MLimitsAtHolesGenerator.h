@@ -47,7 +47,7 @@ public:
     };
 
     static const MTopicFieldTable& Fields();
-    static const char* Title();
+    static const char* TitleText();
 
     MLimitsAtHolesGenerator();
 

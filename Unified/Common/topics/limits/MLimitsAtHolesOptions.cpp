@@ -33,7 +33,7 @@ QString MLimitsAtHolesOptions::Footnote()
 }
 
 MLimitsAtHolesOptions::MLimitsAtHolesOptions(QWidget* parent)
-    : MLimitsOptions(MLimitsAtHolesGenerator::Fields(), "MLimitsAtHolesOptions", limits_at_holes_options::HolesTr(MLimitsAtHolesGenerator::Title()), parent)
+    : MLimitsOptions(MLimitsAtHolesGenerator::Fields(), "MLimitsAtHolesOptions", limits_at_holes_options::HolesTr(MLimitsAtHolesGenerator::TitleText()), parent)
 {
     // This topic names its function-graph box apart and ends the Options group with the similar-forms box.
     if (auto* function = findChild<QCheckBox*>("IDC_CHECK_FUNCTION"))

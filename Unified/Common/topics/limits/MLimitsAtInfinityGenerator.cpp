@@ -11,6 +11,7 @@
 #include "RandomKindPickers.h"
 #include "RationalFunctions.h"
 
+#include "ExpressionValues.h"
 #include "MMathObject.h"
 #include "MainWindowHook.h"
 #include "RandomNumbers.h"
@@ -39,17 +40,10 @@ MTopicFieldTable MakeFields()
     t.Add(TopicFlag("trigToInfinity", "IDC_CHECK_TRIG_I", 0));
     t.Add(TopicFlag("trigOscillating", "IDC_CHECK_TRIG_O", 0));
     // The record keeps the function graph last; the exchange takes it after the blank graph.
-    t.recordOrder = {G::QuestionTypeField, G::VaryLettersField, G::BlankGraphField};
-    t.exchangeOrder = {G::QuestionTypeField, G::VaryLettersField, G::BlankGraphField, G::FunctionGraphField};
-    for (int field = G::RationalWithLimitField; field <= G::TrigOscillatingField; ++field) {
-        t.recordOrder.push_back(field);
-        t.exchangeOrder.push_back(field);
-    }
-    t.recordOrder.push_back(G::FunctionGraphField);
+    t.recordOrder = t.MemoryOrderMoving(G::FunctionGraphField);
     return t;
 }
 
-using LimitsValues::Simplified;
 
 MExpression E()
 {
@@ -102,7 +96,7 @@ const MTopicFieldTable& MLimitsAtInfinityGenerator::Fields()
     return table;
 }
 
-const char* MLimitsAtInfinityGenerator::Title()
+const char* MLimitsAtInfinityGenerator::TitleText()
 {
     return "Limits - At Infinity";
 }
@@ -113,7 +107,7 @@ const char* MLimitsAtInfinityGenerator::Oscillates()
 }
 
 MLimitsAtInfinityGenerator::MLimitsAtInfinityGenerator()
-    : MLimitsGenerator(Fields(), Title(), 619)
+    : MLimitsGenerator(Fields(), TitleText(), 619)
     , m_kind(KindRationalWithLimit)
 {
     AttachTopicOptions(new MLimitsAtInfinityOptions(MainWindowForDialogs()));
@@ -223,7 +217,7 @@ bool MLimitsAtInfinityGenerator::RadicalQuotient(MLimitsWork& work, bool toMinus
         MExpression radicand;
         RandomQuadraticFunction(x, b, b, 1, 4, radicand, 1);
         const int a = RandomInt(-3, 3);
-        const MExpression linear = at_infinity::Simplified(at_infinity::PlusConstant(MExpression(c) * x, a));
+        const MExpression linear = Simplified(at_infinity::PlusConstant(MExpression(c) * x, a));
         MExpression root;
         Root(root, MExpression(2), radicand);
         MExpression sqrtB;
@@ -281,13 +275,13 @@ void MLimitsAtInfinityGenerator::LogExpWithLimit(MLimitsWork& work, MExpression&
         approach = analysis::MinusInfinity();
         const int k = RandomInt(1, 4);
         m = RandomInt(-4, 4);
-        const MExpression power = at_infinity::E() ^ at_infinity::Simplified(MExpression(k) * x);
+        const MExpression power = at_infinity::E() ^ Simplified(MExpression(k) * x);
         work.function = at_infinity::PlusConstant(PercentChance(50) ? power : -power, m);
     } else if (PercentChance(50)) {
         approach = analysis::Infinity();
         const int k = RandomInt(1, 4);
         m = RandomInt(-4, 4);
-        const MExpression power = at_infinity::E() ^ at_infinity::Simplified(MExpression(-k) * x);
+        const MExpression power = at_infinity::E() ^ Simplified(MExpression(-k) * x);
         work.function = at_infinity::PlusConstant(PercentChance(50) ? power : -power, m);
     } else {
         const int k = RandomInt(-4, 4, true);
@@ -333,7 +327,7 @@ void MLimitsAtInfinityGenerator::Polynomial(MLimitsWork& work, bool toMinus)
     work.function.Simplify(MSimplifyMode::Divided);
     work.function.SortTermsByDegree();
     work.answer =
-        at_infinity::Simplified(negative ? analysis::MinusInfinity() : analysis::Infinity(), MSimplifyMode::Signs);
+        Simplified(negative ? analysis::MinusInfinity() : analysis::Infinity(), MSimplifyMode::Signs);
 }
 
 void MLimitsAtInfinityGenerator::RationalToInfinity(MLimitsWork& work, const MExpression& approach)
@@ -374,12 +368,12 @@ void MLimitsAtInfinityGenerator::LogExpToInfinity(MLimitsWork& work, MExpression
         approach = analysis::Infinity();
         const int k = RandomInt(1, 4);
         m = RandomInt(-5, 5);
-        f = at_infinity::E() ^ at_infinity::Simplified(MExpression(k) * x);
+        f = at_infinity::E() ^ Simplified(MExpression(k) * x);
     } else {
         approach = analysis::MinusInfinity();
         const int k = RandomInt(1, 4);
         m = RandomInt(-4, 4);
-        f = at_infinity::E() ^ at_infinity::Simplified(MExpression(-k) * x);
+        f = at_infinity::E() ^ Simplified(MExpression(-k) * x);
     }
     const bool negative = !PercentChance(50);
     work.function = at_infinity::PlusConstant(at_infinity::Signed(negative, f), m);

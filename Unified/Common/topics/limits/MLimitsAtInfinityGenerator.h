@@ -45,7 +45,7 @@ public:
     static constexpr int KindCount = 9;
 
     static const MTopicFieldTable& Fields();
-    static const char* Title();
+    static const char* TitleText();
     // The text of the answer of an oscillating function.
     static const char* Oscillates();
 

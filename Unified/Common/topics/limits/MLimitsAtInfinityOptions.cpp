@@ -23,7 +23,7 @@ QString Tr(const char* text)
 
 MLimitsAtInfinityOptions::MLimitsAtInfinityOptions(QWidget* parent)
     : MLimitsOptions(MLimitsAtInfinityGenerator::Fields(), "MLimitsAtInfinityOptions",
-                     at_infinity_options::Tr(MLimitsAtInfinityGenerator::Title()), parent)
+                     at_infinity_options::Tr(MLimitsAtInfinityGenerator::TitleText()), parent)
 {
     using at_infinity_options::Tr;
     QWidget* box = m_complexityGroup;

@@ -8,6 +8,7 @@
 #include "RandomKindPickers.h"
 #include "SplitPiecewise.h"
 
+#include "ExpressionValues.h"
 #include "MGeometryGraph.h"
 #include "MMathObject.h"
 #include "MainWindowHook.h"
@@ -45,8 +46,6 @@ MTopicFieldTable MakeFields()
     return t;
 }
 
-using LimitsValues::NumberOf;
-using LimitsValues::Simplified;
 using LimitsValues::Truncated;
 
 MExpression Half(const MExpression& e)
@@ -71,13 +70,13 @@ const MTopicFieldTable& MLimitsAtKinksJumpsGenerator::Fields()
     return table;
 }
 
-const char* MLimitsAtKinksJumpsGenerator::Title()
+const char* MLimitsAtKinksJumpsGenerator::TitleText()
 {
     return "Limits - At Jump Discontinuities and Kinks";
 }
 
 MLimitsAtKinksJumpsGenerator::MLimitsAtKinksJumpsGenerator()
-    : MLimitsGenerator(Fields(), Title(), 617)
+    : MLimitsGenerator(Fields(), TitleText(), 617)
     , m_kind(KindAbsoluteValue)
 {
     AttachTopicOptions(new MLimitsAtKinksJumpsOptions(MainWindowForDialogs()));
@@ -320,7 +319,7 @@ bool MLimitsAtKinksJumpsGenerator::WrongChoice(const MLimitsWork& work, int coun
 void MLimitsAtKinksJumpsGenerator::DrawCurve(const MLimitsWork& work, MGeometryGraph& graph, bool answerGraph)
 {
     if (m_kind == KindPiecewise)
-        m_piecewise.GraphOn(graph, answerGraph ? 0x0505F0 : 0xAA0000);
+        m_piecewise.GraphOn(graph, CurveColour(answerGraph));
     else
         MLimitsGenerator::DrawCurve(work, graph, answerGraph);
 }

@@ -34,7 +34,7 @@ public:
     enum Kind { KindAbsoluteValue, KindGreatestInteger, KindPiecewise, KindExponential };
 
     static const MTopicFieldTable& Fields();
-    static const char* Title();
+    static const char* TitleText();
 
     MLimitsAtKinksJumpsGenerator();
 

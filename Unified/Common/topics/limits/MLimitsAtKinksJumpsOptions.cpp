@@ -25,7 +25,7 @@ QString Tr(const char* text)
 } // namespace
 
 MLimitsAtKinksJumpsOptions::MLimitsAtKinksJumpsOptions(QWidget* parent)
-    : MLimitsOptions(G::Fields(), "MLimitsAtKinksJumpsOptions", Tr(G::Title()), parent)
+    : MLimitsOptions(G::Fields(), "MLimitsAtKinksJumpsOptions", Tr(G::TitleText()), parent)
 {
     QWidget* box = m_complexityGroup;
     const char* sideNames[] = {"IDC_RADIO_ONE_SIDED", "IDC_RADIO_TWO_SIDED", "IDC_RADIO_ONE_OR_TWO_SIDED"};

@@ -10,6 +10,7 @@
 #include "RationalFunctions.h"
 #include "TrigFunctionWrappers.h"
 
+#include "ExpressionValues.h"
 #include "MMathObject.h"
 #include "MainWindowHook.h"
 #include "RandomNumbers.h"
@@ -42,8 +43,6 @@ MTopicFieldTable MakeFields()
     return t;
 }
 
-using LimitsValues::NumberOf;
-using LimitsValues::Simplified;
 using LimitsValues::Truncated;
 
 } // namespace MLimitsAtVerticalAsymptotesGeneratorFile
@@ -56,13 +55,13 @@ const MTopicFieldTable& MLimitsAtVerticalAsymptotesGenerator::Fields()
     return table;
 }
 
-const char* MLimitsAtVerticalAsymptotesGenerator::Title()
+const char* MLimitsAtVerticalAsymptotesGenerator::TitleText()
 {
     return "Limits - At Essential Discontinuities";
 }
 
 MLimitsAtVerticalAsymptotesGenerator::MLimitsAtVerticalAsymptotesGenerator()
-    : MLimitsGenerator(Fields(), Title(), 620)
+    : MLimitsGenerator(Fields(), TitleText(), 620)
     , m_family(FamilyRational)
     , m_distractor(false)
     , m_structure(-1)
@@ -91,7 +90,7 @@ bool MLimitsAtVerticalAsymptotesGenerator::MakeBody(MLimitsWork& work)
 
     MExpression a(RandomNonzeroInXValueRange());
     if (o.Int(IncludeFractionsField) && PercentChance(80))
-        a = AsymptotesFile::Simplified(a / MExpression(2));
+        a = Simplified(a / MExpression(2));
 
     m_family = PickRandomEnabledKind3(o.Int(RationalField), o.Int(TrigonometricField), 0) == 1 ? FamilyTrigonometric
                                                                                              : FamilyRational;
@@ -102,7 +101,7 @@ bool MLimitsAtVerticalAsymptotesGenerator::MakeBody(MLimitsWork& work)
         return false;
     work.point = a;
 
-    const int p = AsymptotesFile::Truncated(AsymptotesFile::NumberOf(a).value_or(0));
+    const int p = AsymptotesFile::Truncated(NumberOf(a).value_or(0));
     if (m_family == FamilyTrigonometric) {
         if (Flag(BlankGraphField))
             work.function.SetDisplayOption(AngleRadians);
@@ -113,7 +112,7 @@ bool MLimitsAtVerticalAsymptotesGenerator::MakeBody(MLimitsWork& work)
         work.xTickType = 3;
     } else {
         // Only structure 7 draws k; its horizontal asymptote y = k centres the window.
-        const int q = m_structure == 7 ? AsymptotesFile::Truncated(AsymptotesFile::NumberOf(m_secondPoint).value_or(0)) : 0;
+        const int q = m_structure == 7 ? AsymptotesFile::Truncated(NumberOf(m_secondPoint).value_or(0)) : 0;
         work.window[0] = p - 8;
         work.window[1] = p + 8;
         work.window[2] = q - 8;
@@ -142,7 +141,7 @@ bool MLimitsAtVerticalAsymptotesGenerator::TrigonometricFunction(MLimitsWork& wo
 bool MLimitsAtVerticalAsymptotesGenerator::RationalFunction(MLimitsWork& work, const MExpression& a)
 {
     const int r = XValueRange();
-    const double av = AsymptotesFile::NumberOf(a).value_or(0);
+    const double av = NumberOf(a).value_or(0);
     bool found = false;
     MExpression m;
     for (int tries = 0; tries < RedrawBound() && !found; ++tries) {
@@ -191,7 +190,7 @@ bool MLimitsAtVerticalAsymptotesGenerator::RationalFunction(MLimitsWork& work, c
 bool MLimitsAtVerticalAsymptotesGenerator::WrongChoice(const MLimitsWork& work, int counter, MExpression& candidate)
 {
     if (counter == 2 && work.direction == 0) {
-        candidate = AsymptotesFile::Simplified(MExpression(1) / MExpression(0));
+        candidate = Simplified(MExpression(1) / MExpression(0));
     } else if (counter == 3) {
         candidate = analysis::Infinity();
     } else if (counter == 4) {
@@ -200,7 +199,7 @@ bool MLimitsAtVerticalAsymptotesGenerator::WrongChoice(const MLimitsWork& work, 
         MExpression fraction = MExpression(1) / MExpression(RandomInt(2, 5));
         if (PercentChance(50))
             fraction = -fraction;
-        candidate = AsymptotesFile::Simplified(fraction);
+        candidate = Simplified(fraction);
     } else {
         candidate = MExpression(RandomInt(-10, 10));
     }

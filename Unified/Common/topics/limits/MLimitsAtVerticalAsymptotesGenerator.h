@@ -31,7 +31,7 @@ public:
     enum Family { FamilyRational, FamilyTrigonometric };
 
     static const MTopicFieldTable& Fields();
-    static const char* Title();
+    static const char* TitleText();
 
     MLimitsAtVerticalAsymptotesGenerator();
 

@@ -24,7 +24,7 @@ QString TrAsymptotes(const char* text)
 
 MLimitsAtVerticalAsymptotesOptions::MLimitsAtVerticalAsymptotesOptions(QWidget* parent)
     : MLimitsOptions(MLimitsAtVerticalAsymptotesGenerator::Fields(), "MLimitsAtVerticalAsymptotesOptions",
-                     TrAsymptotes(MLimitsAtVerticalAsymptotesGenerator::Title()), parent)
+                     TrAsymptotes(MLimitsAtVerticalAsymptotesGenerator::TitleText()), parent)
 {
     QWidget* box = m_complexityGroup;
     const char* sideNames[] = {"IDC_RADIO_ONE_SIDED", "IDC_RADIO_TWO_SIDED", "IDC_RADIO_ONE_OR_TWO_SIDED"};

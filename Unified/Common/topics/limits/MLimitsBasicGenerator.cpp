@@ -12,6 +12,7 @@
 #include "RationalFunctions.h"
 #include "TrigFunctionWrappers.h"
 
+#include "ExpressionValues.h"
 #include "MMathObject.h"
 #include "MainWindowHook.h"
 #include "RandomNumbers.h"
@@ -44,7 +45,6 @@ MTopicFieldTable BasicFields()
     return t;
 }
 
-using LimitsValues::Simplified;
 
 // The value of f at a, simplified; a function without a variable is its own value.
 MExpression BasicValueAt(const MExpression& f, const MExpression& a)
@@ -65,13 +65,13 @@ const MTopicFieldTable& MLimitsBasicGenerator::Fields()
     return table;
 }
 
-const char* MLimitsBasicGenerator::Title()
+const char* MLimitsBasicGenerator::TitleText()
 {
     return "Limits - By Direct Evaluation";
 }
 
 MLimitsBasicGenerator::MLimitsBasicGenerator()
-    : MLimitsGenerator(Fields(), Title(), 616)
+    : MLimitsGenerator(Fields(), TitleText(), 616)
     , m_kind(KindLinear)
     , m_degree(0)
 {
@@ -129,8 +129,8 @@ bool MLimitsBasicGenerator::MakeBody(MLimitsWork& work)
     work.direction = 0;
 
     // An answer without a value (kept by the bound above) centres the window on 0.
-    const int p = LimitsValues::Truncated(LimitsValues::NumberOf(a).value_or(0));
-    const int l = LimitsValues::Truncated(LimitsValues::NumberOf(work.answer).value_or(0));
+    const int p = LimitsValues::Truncated(NumberOf(a).value_or(0));
+    const int l = LimitsValues::Truncated(NumberOf(work.answer).value_or(0));
     if (m_kind == KindTrigonometric) {
         if (o.Int(BlankGraphField))
             work.function.SetDisplayOption(AngleRadians);

@@ -41,7 +41,7 @@ public:
     };
 
     static const MTopicFieldTable& Fields();
-    static const char* Title();
+    static const char* TitleText();
 
     MLimitsBasicGenerator();
 

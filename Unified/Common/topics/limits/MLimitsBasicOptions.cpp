@@ -22,7 +22,7 @@ QString BasicTr(const char* text)
 } // namespace
 
 MLimitsBasicOptions::MLimitsBasicOptions(QWidget* parent)
-    : MLimitsOptions(G::Fields(), "MLimitsBasicOptions", BasicTr(G::Title()), parent)
+    : MLimitsOptions(G::Fields(), "MLimitsBasicOptions", BasicTr(G::TitleText()), parent)
 {
     QWidget* box = m_complexityGroup;
     m_complexity->addWidget(new QLabel(BasicTr("Functions:"), box));

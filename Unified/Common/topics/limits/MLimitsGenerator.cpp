@@ -16,8 +16,7 @@
 #include <cstdlib>
 
 MLimitsGenerator::MLimitsGenerator(const MTopicFieldTable& table, const char* title, int32_t kindCode)
-    : MTopicGenerator(table, kindCode)
-    , m_title(title)
+    : MTopicGenerator(table, kindCode, title)
 {
     m_varyLetters = FieldNamed("varyLetters");
     m_xValueRange = FieldNamed("xValueRange");
@@ -58,16 +57,6 @@ std::vector<CString> MLimitsGenerator::UsualRanges()
     return {"2", "3", "4", "5", "7"};
 }
 
-int MLimitsGenerator::FieldNamed(const char* name) const
-{
-    return m_settings.Table().Find(name);
-}
-
-int32_t MLimitsGenerator::Flag(int field) const
-{
-    return field >= 0 ? Options().Int(field) : 0;
-}
-
 int MLimitsGenerator::XValueRange() const
 {
     // A text that names no number (an empty combo, a damaged record) would make R = 0, and the
@@ -98,7 +87,7 @@ CString MLimitsGenerator::BuildDirections()
     CString directions = "Evaluate each limit.";
     if (Flag(m_blankGraph) && !Flag(m_functionGraph))
         directions += BlankGraphSentence();
-    return ApplyDirections(directions, m_title);
+    return ApplyDirections(directions, Title());
 }
 
 MMathList MLimitsGenerator::ChoiceRow(const MExpression& value, const char* noLimitText)

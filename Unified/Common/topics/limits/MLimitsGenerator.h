@@ -75,10 +75,6 @@ protected:
     bool MakeQuestion(MExpQuestion& question, MTopicDraft& draft) override;
     bool NextWrongChoice(int counter, MMathList& candidate) override;
 
-    // A field of the options in force, by name (-1 when the table lacks it).
-    int FieldNamed(const char* name) const;
-    int32_t Flag(int field) const;
-
     // An answer or wrong choice as a choice row: the expression, or the text (DoesNotExist() when
     // null) when it is not valid.
     static MMathList ChoiceRow(const MExpression& value, const char* noLimitText = nullptr);
@@ -91,7 +87,6 @@ protected:
 
 private:
     MLimitsWork m_lastWork;
-    CString m_title;
     int m_varyLetters;
     int m_xValueRange;
     int m_blankGraph;
