@@ -34,11 +34,15 @@ std::optional<double> NumberOf(const MExpression& e)
     return std::nullopt;
 }
 
+MExpression InRadians(MExpression e)
+{
+    e.SetDisplayOption(AngleRadians);
+    return e;
+}
+
 bool NumberOfInRadians(const MExpression& e, double& value)
 {
-    MExpression radians(e);
-    radians.SetDisplayOption(AngleRadians);
-    return NumberOf(radians, value);
+    return NumberOf(InRadians(e), value);
 }
 
 bool NumberOfInRadiansIfTrig(const MExpression& e, double& value)

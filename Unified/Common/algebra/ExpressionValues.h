@@ -9,6 +9,8 @@
 
 // A copy of e simplified in the mode.
 MExpression Simplified(MExpression e, MSimplifyMode mode = MSimplifyMode::Standard);
+// A copy of e whose trigonometric functions and inverses read their angles in radians.
+MExpression InRadians(MExpression e);
 // π as a term.
 MExpression Pi();
 // k·π/n, simplified.

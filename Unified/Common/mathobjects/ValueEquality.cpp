@@ -1,6 +1,7 @@
 // ValueEquality: sample-point comparison of expressions and the reading of rows as tokens.
 #include "ValueEquality.h"
 
+#include "ExpressionValues.h"
 #include "MEquation.h"
 #include "MExpression.h"
 #include "MMathList.h"
@@ -57,13 +58,6 @@ bool ValueAt(const MExpression& radians, const std::vector<char>& letters, int p
     for (size_t j = 1; j < letters.size(); ++j)
         copy.SubstituteVariable(letters[j], MExpression(SampleValue(point, int(j))), 0);
     return copy.Evaluate(value, first, SampleValue(point, 0)) && std::isfinite(value);
-}
-
-MExpression InRadians(const MExpression& e)
-{
-    MExpression copy(e);
-    copy.SetDisplayOption(AngleRadians);
-    return copy;
 }
 
 // One piece of a row as it reads: a text, an expression, or another object compared by form.

@@ -2,6 +2,8 @@
 // comparisons of expressions at them; the test for a bend.
 #include "MImplicitCurve.h"
 
+#include "ExpressionValues.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,13 +23,6 @@ constexpr double kSteadyShare = 1e-4;
 constexpr double kTangentStep = 0.05;
 constexpr double kBendShare = 1e-6;
 constexpr double kRelativeTolerance = 1e-6;
-
-MExpression InRadians(const MExpression& e)
-{
-    MExpression copy(e);
-    copy.SetDisplayOption(AngleRadians);
-    return copy;
-}
 
 // A zero of g between a and b, where g has values of opposite signs, by regula falsi with the Illinois
 // halving (a few steps where bisection takes forty); false when it does not settle on a zero.
@@ -68,9 +63,9 @@ bool Narrow(const G& g, double a, double fa, double b, double fb, double& zero)
 } // namespace implicit_curve
 
 MImplicitCurve::MImplicitCurve(const MExpression& f, const MExpression& fx, const MExpression& fy)
-    : m_f(implicit_curve::InRadians(f))
-    , m_fx(implicit_curve::InRadians(fx))
-    , m_fy(implicit_curve::InRadians(fy))
+    : m_f(InRadians(f))
+    , m_fx(InRadians(fx))
+    , m_fy(InRadians(fy))
 {
     using namespace implicit_curve;
     for (int i = 0; i < kLines; ++i) {

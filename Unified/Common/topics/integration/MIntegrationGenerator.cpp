@@ -4,6 +4,7 @@
 
 #include "MTopicFieldTable.h"
 
+#include "ExpressionValues.h"
 #include "LettersAndFingerprints.h"
 
 #include "MExpQuestion.h"
@@ -34,13 +35,6 @@ const std::vector<double>& SamplePoints()
 {
     static const std::vector<double> points = MakeSamplePoints();
     return points;
-}
-
-MExpression InRadians(const MExpression& e)
-{
-    MExpression copy(e);
-    copy.SetDisplayOption(AngleRadians);
-    return copy;
 }
 
 } // namespace integration_generator

@@ -61,12 +61,6 @@ MTopicFieldTable MakeFields()
     return t;
 }
 
-MExpression InRadians(MExpression e)
-{
-    e.SetDisplayOption(AngleRadians);
-    return e;
-}
-
 // The expression with the variable replaced by the value.
 MExpression Replaced(const MExpression& e, const MExpression& variable, const MExpression& value)
 {
