@@ -3,7 +3,9 @@
 // they make the same questions: `topic_snapshot > a.txt`, change, `topic_snapshot > b.txt`, `diff a.txt b.txt`.
 // With --dump DIR each set's bytes are also written to DIR/<class>-<preset>-<format>.bin; with --time the
 // lines end with the milliseconds the set took on the real clock (then the bytes of sets that run out of
-// questions are not reproducible).
+// questions are not reproducible). With --time --repeat N each set is made N times afresh from the same seed
+// and the line ends with the median milliseconds instead (a set that falls short is made once: it waits out
+// its budget); a set whose bytes differ between the runs is marked "varies".
 #include "MTopicFieldTable.h"
 #include "MTopicGenerator.h"
 #include "MTopicOptions.h"
@@ -22,10 +24,12 @@
 #include <QtCore/QFile>
 #include <QtWidgets/QApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -54,6 +58,7 @@ int main(int argc, char** argv)
     bool timed = false;
     QString only;
     int count = 20;
+    int repeat = 1;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--dump") && i + 1 < argc)
             dumpDir = argv[++i];
@@ -63,7 +68,11 @@ int main(int argc, char** argv)
             only = argv[++i];
         else if (!std::strcmp(argv[i], "--count") && i + 1 < argc)
             count = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--repeat") && i + 1 < argc)
+            repeat = std::max(1, std::atoi(argv[++i]));
     }
+    if (!timed)
+        repeat = 1;
     if (!dumpDir.isEmpty())
         QDir().mkpath(dumpDir);
     RegisterTopicClasses();
@@ -84,39 +93,53 @@ int main(int argc, char** argv)
             continue;
         for (const auto& p : presets) {
             for (int format : {9, 8}) {
-                MPreferences::Current()->SetDefaults();
-                std::srand(7);
-                std::unique_ptr<CObject> object(record->CreateObject());
-                auto* set = dynamic_cast<MTopicGenerator*>(object.get());
-                if (!set) {
+                int made = 0;
+                QByteArray bytes;
+                bool varies = false;
+                std::vector<double> times;
+                for (int run = 0; run < repeat; ++run) {
+                    MPreferences::Current()->SetDefaults();
+                    std::srand(7);
+                    std::unique_ptr<CObject> object(record->CreateObject());
+                    auto* set = dynamic_cast<MTopicGenerator*>(object.get());
+                    if (!set)
+                        break;
+                    MTopicOptions* dialog = set->TopicOptions();
+                    if (p.preset) {
+                        (dialog->*p.preset)();
+                        dialog->UpdateData(false);
+                        dialog->UpdateControls();
+                    }
+                    set->DialogToSettings();
+                    set->m_settings.SetInt(MTopicFieldTable::QuestionTypeField, format == 8 ? 1 : 0);
+                    QElapsedTimer timer;
+                    timer.start();
+                    made = set->GenerateQuestions(count, false, true);
+                    times.push_back(timer.nsecsElapsed() / 1e6);
+                    QBuffer buffer;
+                    buffer.open(QIODevice::WriteOnly);
+                    {
+                        CArchive ar(&buffer, ArchiveStore);
+                        set->Serialize(ar);
+                        ar.Close();
+                    }
+                    if (run > 0 && buffer.data() != bytes)
+                        varies = true;
+                    bytes = buffer.data();
+                    if (made < count)
+                        break;
+                }
+                if (times.empty()) {
                     std::printf("%s makes no topic set\n", className);
                     continue;
                 }
-                MTopicOptions* dialog = set->TopicOptions();
-                if (p.preset) {
-                    (dialog->*p.preset)();
-                    dialog->UpdateData(false);
-                    dialog->UpdateControls();
-                }
-                set->DialogToSettings();
-                set->m_settings.SetInt(MTopicFieldTable::QuestionTypeField, format == 8 ? 1 : 0);
-                QElapsedTimer timer;
-                timer.start();
-                const int made = set->GenerateQuestions(count, false, true);
-                const qint64 ms = timer.elapsed();
-                QBuffer buffer;
-                buffer.open(QIODevice::WriteOnly);
-                {
-                    CArchive ar(&buffer, ArchiveStore);
-                    set->Serialize(ar);
-                    ar.Close();
-                }
-                const QByteArray bytes = buffer.data();
+                std::sort(times.begin(), times.end());
+                const double ms = times[times.size() / 2];
                 const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(16);
                 const char* formatName = format == 8 ? "choice" : "free";
                 if (timed)
-                    std::printf("%s %s %s %d %s %lld\n", className, p.label, formatName, made, hash.constData(),
-                                static_cast<long long>(ms));
+                    std::printf("%s %s %s %d %s %.1f%s\n", className, p.label, formatName, made, hash.constData(), ms,
+                                varies ? " varies" : "");
                 else
                     std::printf("%s %s %s %d %s\n", className, p.label, formatName, made, hash.constData());
                 std::fflush(stdout);
