@@ -3,9 +3,10 @@
 // they make the same questions: `topic_snapshot > a.txt`, change, `topic_snapshot > b.txt`, `diff a.txt b.txt`.
 // With --dump DIR each set's bytes are also written to DIR/<class>-<preset>-<format>.bin; with --time the
 // lines end with the milliseconds the set took on the real clock (then the bytes of sets that run out of
-// questions are not reproducible). With --time --repeat N each set is made N times afresh from the same seed
-// and the line ends with the median milliseconds instead (a set that falls short is made once: it waits out
-// its budget); a set whose bytes differ between the runs is marked "varies".
+// questions are not reproducible), then the milliseconds of processor time (steadier on a busy machine). With
+// --time --repeat N each set is made N times afresh from the same seed and the two are medians (a set that
+// falls short is made once: it waits out its budget); a set whose bytes differ between the runs is marked
+// "varies".
 #include "MTopicFieldTable.h"
 #include "MTopicGenerator.h"
 #include "MTopicOptions.h"
@@ -28,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -48,6 +50,13 @@ private:
 };
 
 using Preset = void (MQueryOptions::*)();
+
+double ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 } // namespace
 
@@ -96,7 +105,7 @@ int main(int argc, char** argv)
                 int made = 0;
                 QByteArray bytes;
                 bool varies = false;
-                std::vector<double> times;
+                std::vector<double> times, cpuTimes;
                 for (int run = 0; run < repeat; ++run) {
                     MPreferences::Current()->SetDefaults();
                     std::srand(7);
@@ -114,7 +123,9 @@ int main(int argc, char** argv)
                     set->m_settings.SetInt(MTopicFieldTable::QuestionTypeField, format == 8 ? 1 : 0);
                     QElapsedTimer timer;
                     timer.start();
+                    const double cpuStart = ThreadCpuMs();
                     made = set->GenerateQuestions(count, false, true);
+                    cpuTimes.push_back(ThreadCpuMs() - cpuStart);
                     times.push_back(timer.nsecsElapsed() / 1e6);
                     QBuffer buffer;
                     buffer.open(QIODevice::WriteOnly);
@@ -134,12 +145,14 @@ int main(int argc, char** argv)
                     continue;
                 }
                 std::sort(times.begin(), times.end());
+                std::sort(cpuTimes.begin(), cpuTimes.end());
                 const double ms = times[times.size() / 2];
+                const double cpuMs = cpuTimes[cpuTimes.size() / 2];
                 const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(16);
                 const char* formatName = format == 8 ? "choice" : "free";
                 if (timed)
-                    std::printf("%s %s %s %d %s %.1f%s\n", className, p.label, formatName, made, hash.constData(), ms,
-                                varies ? " varies" : "");
+                    std::printf("%s %s %s %d %s %.1f %.1f%s\n", className, p.label, formatName, made, hash.constData(),
+                                ms, cpuMs, varies ? " varies" : "");
                 else
                     std::printf("%s %s %s %d %s\n", className, p.label, formatName, made, hash.constData());
                 std::fflush(stdout);
