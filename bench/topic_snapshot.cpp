@@ -1,7 +1,7 @@
 // topic_snapshot: the stored bytes of a seeded 20-question set of every catalogue topic, with the default
 // options and each preset, in both formats (a tool, not a test). Two builds print the same lines when
 // they make the same questions: `topic_snapshot > a.txt`, change, `topic_snapshot > b.txt`, `diff a.txt b.txt`.
-// With --dump DIR each set's bytes are also written to DIR/<class>-<preset>-<format>.bin; with --time the
+// --preset defaults|easy|medium|hard keeps one preset. With --dump DIR each set's bytes are also written to DIR/<class>-<preset>-<format>.bin; with --time the
 // lines end with the milliseconds the set took on the real clock (then the bytes of sets that run out of
 // questions are not reproducible), then the milliseconds of processor time (steadier on a busy machine). With
 // --time --repeat N each set is made N times afresh from the same seed and the two are medians (a set that
@@ -66,6 +66,7 @@ int main(int argc, char** argv)
     QString dumpDir;
     bool timed = false;
     QString only;
+    QString onlyPreset;
     int count = 20;
     int repeat = 1;
     for (int i = 1; i < argc; ++i) {
@@ -75,6 +76,8 @@ int main(int argc, char** argv)
             timed = true;
         else if (!std::strcmp(argv[i], "--only") && i + 1 < argc)
             only = argv[++i];
+        else if (!std::strcmp(argv[i], "--preset") && i + 1 < argc)
+            onlyPreset = argv[++i];
         else if (!std::strcmp(argv[i], "--count") && i + 1 < argc)
             count = std::atoi(argv[++i]);
         else if (!std::strcmp(argv[i], "--repeat") && i + 1 < argc)
@@ -101,6 +104,8 @@ int main(int argc, char** argv)
         if (!only.isEmpty() && !QString(className).contains(only))
             continue;
         for (const auto& p : presets) {
+            if (!onlyPreset.isEmpty() && onlyPreset != p.label)
+                continue;
             for (int format : {9, 8}) {
                 int made = 0;
                 QByteArray bytes;

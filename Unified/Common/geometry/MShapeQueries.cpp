@@ -134,9 +134,53 @@ bool MShape::AllLeavesMatchIn(const MShape& other) const
     return all;
 }
 
+namespace {
+
+// Every leaf of leaves equals some leaf of in, as AllLeavesMatchIn asks. The leaf at the same place is
+// tried first: trees drawn alike match leaf for leaf, and then no search is needed.
+bool AllFoundIn(const CObList& leaves, const std::vector<const MGeometryElement*>& in)
+{
+    size_t i = 0;
+    for (POSITION pos = leaves.GetHeadPosition(); pos; pos = pos->next, ++i) {
+        const auto& leaf = *static_cast<const MGeometryElement*>(leaves.GetAt(pos));
+        if (i < in.size() && LeavesEqual(*in[i], leaf))
+            continue;
+        bool found = false;
+        for (const MGeometryElement* candidate : in) {
+            if (LeavesEqual(*candidate, leaf)) {
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+std::vector<const MGeometryElement*> LeafVector(const CObList& leaves)
+{
+    std::vector<const MGeometryElement*> out;
+    out.reserve(size_t(leaves.GetCount()));
+    for (POSITION pos = leaves.GetHeadPosition(); pos; pos = pos->next)
+        out.push_back(static_cast<const MGeometryElement*>(leaves.GetAt(pos)));
+    return out;
+}
+
+} // namespace
+
 bool MShape::IsEqual(const MShape& other) const
 {
-    return LeafCount() == other.LeafCount() && AllLeavesMatchIn(other) && other.AllLeavesMatchIn(*this);
+    // The leaf count, then AllLeavesMatchIn both ways.
+    CObList mine;
+    CObList theirs;
+    CollectLeaves(mine);
+    other.CollectLeaves(theirs);
+    const bool equal = mine.GetCount() == theirs.GetCount() && AllFoundIn(mine, LeafVector(theirs))
+                       && AllFoundIn(theirs, LeafVector(mine));
+    mine.RemoveAll();
+    theirs.RemoveAll();
+    return equal;
 }
 
 bool MShape::IsNotEqual(const MShape& other) const

@@ -7,6 +7,7 @@
 
 #include "MExpression.h"
 #include "MLogFile.h"
+#include "ResultMemo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,11 +56,21 @@ bool ChangesSign(const MExpression& normalized, double v)
     return a * b < 0;
 }
 
-// Appends the merged critical values of g at which f has a value and, with signTest, g changes sign.
-bool AddPointsOf(const MExpression& f, const MExpression& g, MSolutionSet& result, bool signTest)
+// The points of f and g that AddPointsOf added, in order.
+struct KeptPoints
 {
+    bool found = false;
+    std::vector<MExpression> points;
+};
+
+// AddPointsOf by f, g and the sign test. Kept per thread, for the life of the thread.
+thread_local ResultMemo<KeptPoints> t_keptPoints(1024);
+
+KeptPoints ComputePointsOf(const MExpression& f, const MExpression& g, bool signTest)
+{
+    KeptPoints computed;
     MSolutionSet merged, zeros, undefinedPoints, poles;
-    const bool found = MergeCriticalValues(g, merged, zeros, undefinedPoints, poles);
+    computed.found = MergeCriticalValues(g, merged, zeros, undefinedPoints, poles);
     MExpression normalized(g);
     normalized.Normalize();
     for (int i = 0; i < merged.GetCount(); ++i) {
@@ -70,9 +81,27 @@ bool AddPointsOf(const MExpression& f, const MExpression& g, MSolutionSet& resul
             continue;
         if (signTest && !ChangesSign(normalized, number))
             continue;
-        result.AddSolution(v, 1);
+        computed.points.push_back(v);
     }
-    return found;
+    return computed;
+}
+
+// Appends the merged critical values of g at which f has a value and, with signTest, g changes sign.
+bool AddPointsOf(const MExpression& f, const MExpression& g, MSolutionSet& result, bool signTest)
+{
+    MemoKey key;
+    key.Add(f).Add(g).Add(int32_t(signTest));
+    const QByteArray& bytes = key.Bytes();
+    KeptPoints computed;
+    const KeptPoints* kept = t_keptPoints.Find(bytes);
+    if (!kept) {
+        computed = ComputePointsOf(f, g, signTest);
+        t_keptPoints.Keep(bytes, computed);
+        kept = &computed;
+    }
+    for (const MExpression& v : kept->points)
+        result.AddSolution(v, 1);
+    return kept->found;
 }
 
 } // namespace
