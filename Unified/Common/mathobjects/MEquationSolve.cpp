@@ -100,15 +100,14 @@ bool MEquation::Solve(MSolutionSet& set, const IntervalBounds* domain, int32_t e
         key.Add(set.GetEmptyText()).Add(int32_t(domain != nullptr));
         if (domain)
             key.Add(domain->lower).Add(domain->lowerFlag).Add(domain->upper).Add(domain->upperFlag);
-        const QByteArray& bytes = key.Bytes();
-        if (const KeptSolve* kept = t_keptSolves.Find(bytes)) {
+        if (const KeptSolve* kept = t_keptSolves.Find(key)) {
             set = kept->set;
             return kept->solved;
         }
         KeptSolve solve;
         solve.solved = SolveAfterChecks(set, domain, excludeUndefined);
         solve.set = set;
-        t_keptSolves.Keep(bytes, solve);
+        t_keptSolves.Keep(key, solve);
         return solve.solved;
     }
     return SolveAfterChecks(set, domain, excludeUndefined);

@@ -1,43 +1,73 @@
-// ResultMemo: the keys, written through one archive into one byte array.
+// ResultMemo: the encoding of the keys.
 #include "ResultMemo.h"
 
 #include "MExpression.h"
+#include "MNumber.h"
+#include "MTerm.h"
+#include "MVariableList.h"
 
 #include "CString.h"
 
-MemoKey::MemoKey()
-    : m_buffer(&m_bytes)
-    , m_archive((m_buffer.open(QIODevice::WriteOnly), &m_buffer), ArchiveStore)
-{
-}
-
 MemoKey& MemoKey::Add(const MExpression& e)
 {
-    WriteExpression(m_archive, e);
+    if (m_usable)
+        AddNode(e);
     return *this;
 }
 
 MemoKey& MemoKey::Add(int32_t value)
 {
-    m_archive.WriteInt32(value);
+    Put(value);
     return *this;
 }
 
 MemoKey& MemoKey::Add(double value)
 {
-    m_archive.WriteDouble(value);
+    Put(value);
     return *this;
 }
 
 MemoKey& MemoKey::Add(const CString& text)
 {
-    m_archive.WriteString(text);
+    Put(int32_t(text.GetLength()));
+    m_bytes.append(text.GetString(), text.GetLength());
     return *this;
 }
 
-const QByteArray& MemoKey::Bytes()
+void MemoKey::AddNode(const MExpression& node)
 {
-    m_archive.Close();
-    m_buffer.close();
-    return m_bytes;
+    const MTerm& term = node.GetTerm();
+    const MNumber& c = term.Coefficient();
+    const MVariableList& variables = term.GetVariables();
+    if (node.HasPayloadObject() || node.IsLayoutCached() || term.IsLayoutValid()) {
+        m_usable = false;
+        return;
+    }
+    const int32_t fields[] = {node.GetNodeType(),      node.GetChildCount(),   node.GetFractionStyle(),
+                              node.GetProductStyle(),  node.GetTermStyle(),    node.GetJuxtaposeStyle(),
+                              node.GetAngleUnit(),     node.GetState(),        term.GetState(),
+                              c.GetKind(),             c.RawNumerator(),       c.RawDenominator(),
+                              c.RawInteger(),          c.IsImaginary() ? 1 : 0, variables.GetCount(),
+                              variables.IsNormalised() ? 1 : 0};
+    Put(fields);
+    Put(c.RawValue());
+    for (int i = 0; i < variables.GetCount(); ++i) {
+        const MVariableEntry& entry = variables.EntryAt(i);
+        if (entry.HasSubscript()) {
+            m_usable = false;
+            return;
+        }
+        Put(int32_t(entry.GetCode()));
+        Put(entry.GetExponent());
+    }
+    for (int32_t i = 0; i < node.GetChildCount(); ++i) {
+        const MExpression* child = node.GetChild(i);
+        if (!child) {
+            m_usable = false;
+            return;
+        }
+        AddNode(*child);
+        if (!m_usable)
+            return;
+    }
 }

@@ -1,9 +1,6 @@
-// ResultMemo: results of a deterministic computation kept by the stored records of its inputs.
+// ResultMemo: results of a deterministic computation kept by an encoding of its inputs.
 #pragma once
 
-#include "CArchive.h"
-
-#include <QtCore/QBuffer>
 #include <QtCore/QByteArray>
 #include <QtCore/QHash>
 
@@ -12,46 +9,60 @@
 class CString;
 class MExpression;
 
-// The inputs of one computation as the bytes of their records. An expression's record (WriteExpression)
-// holds every field that a computation reads of it, so two expressions with equal records give equal
-// results; layout caches are left out, and they only ever hold what the fields give.
+// The inputs of one computation as bytes. An expression is written node by node with every field a
+// computation can read of it (type, child count, styles, angle unit, state, and the whole term with its
+// number's raw fields and its variables), so two expressions with equal bytes are equal field for field
+// and give equal results. Trees holding what the bytes leave out (payload objects, subscripts, cached
+// layouts, missing children) make the key unusable, and such a computation is simply not kept.
 class MemoKey
 {
 public:
-    MemoKey();
-    MemoKey(const MemoKey&) = delete;
-    MemoKey& operator=(const MemoKey&) = delete;
-
     MemoKey& Add(const MExpression& e);
     MemoKey& Add(int32_t value);
     MemoKey& Add(double value);
     MemoKey& Add(const CString& text);
-    // The key; nothing may be added afterwards.
-    const QByteArray& Bytes();
+    bool IsUsable() const { return m_usable; }
+    const QByteArray& Bytes() const { return m_bytes; }
 
 private:
+    void AddNode(const MExpression& node);
+    template <class T>
+    void Put(const T& value)
+    {
+        m_bytes.append(reinterpret_cast<const char*>(&value), int(sizeof value));
+    }
+
     QByteArray m_bytes;
-    QBuffer m_buffer;
-    CArchive m_archive;
+    bool m_usable = true;
 };
 
 // Kept results by key, at most capacity of them: a full memo starts again empty, which only costs speed.
+// An unusable key finds nothing and keeps nothing.
+//
+// The memos, each per thread or per question set and kept until full: the top-level solves of an
+// equation (MEquationSolve.cpp); the sign intervals, extrema and critical points of the analysis helpers
+// (SignIntervals.cpp, CriticalPoints.cpp); the window test of a point (CriticalPoints.cpp); a curve
+// sketch's analysis and choice graph (MDiffAppCurveSketchingGenerator).
 template <class Result>
 class ResultMemo
 {
 public:
     explicit ResultMemo(int capacity) : m_capacity(capacity) {}
 
-    const Result* Find(const QByteArray& key) const
+    const Result* Find(const MemoKey& key) const
     {
-        const auto it = m_kept.constFind(key);
+        if (!key.IsUsable())
+            return nullptr;
+        const auto it = m_kept.constFind(key.Bytes());
         return it == m_kept.constEnd() ? nullptr : &it.value();
     }
-    void Keep(const QByteArray& key, const Result& result)
+    void Keep(const MemoKey& key, const Result& result)
     {
+        if (!key.IsUsable())
+            return;
         if (m_kept.size() >= m_capacity)
             m_kept.clear();
-        m_kept.insert(key, result);
+        m_kept.insert(key.Bytes(), result);
     }
 
 private:

@@ -91,12 +91,11 @@ bool AddPointsOf(const MExpression& f, const MExpression& g, MSolutionSet& resul
 {
     MemoKey key;
     key.Add(f).Add(g).Add(int32_t(signTest));
-    const QByteArray& bytes = key.Bytes();
     KeptPoints computed;
-    const KeptPoints* kept = t_keptPoints.Find(bytes);
+    const KeptPoints* kept = t_keptPoints.Find(key);
     if (!kept) {
         computed = ComputePointsOf(f, g, signTest);
-        t_keptPoints.Keep(bytes, computed);
+        t_keptPoints.Keep(key, computed);
         kept = &computed;
     }
     for (const MExpression& v : kept->points)
@@ -198,7 +197,12 @@ bool EvaluateNearPoint(const MExpression& f, const MExpression& x0, double& valu
     return true;
 }
 
-bool PointFitsWindow(const MExpression& f, const MExpression& x0, int windowMode)
+namespace {
+
+// PointFitsWindow by its arguments. Kept per thread, for the life of the thread.
+thread_local ResultMemo<bool> t_keptFits(4096);
+
+bool ComputePointFits(const MExpression& f, const MExpression& x0, int windowMode)
 {
     // Substituting into a function of several variables gives 0, which is no value of f.
     if (f.CountVariables(true, true) > 1)
@@ -225,4 +229,17 @@ bool PointFitsWindow(const MExpression& f, const MExpression& x0, int windowMode
     default:
         return std::fabs(x) < 14.1 && std::fabs(y) < 14.1;
     }
+}
+
+} // namespace
+
+bool PointFitsWindow(const MExpression& f, const MExpression& x0, int windowMode)
+{
+    MemoKey key;
+    key.Add(f).Add(x0).Add(int32_t(windowMode));
+    if (const bool* kept = t_keptFits.Find(key))
+        return *kept;
+    const bool fits = ComputePointFits(f, x0, windowMode);
+    t_keptFits.Keep(key, fits);
+    return fits;
 }

@@ -175,8 +175,7 @@ bool SignIntervals(MExpression function, MExpression signFunction, MMathList* po
 {
     MemoKey key;
     key.Add(function).Add(signFunction).Add(testPoint).Add(int32_t(splitAtUndefinedPoints)).Add(int32_t(timeDomain));
-    const QByteArray& bytes = key.Bytes();
-    if (const KeptIntervals* kept = t_keptIntervals.Find(bytes)) {
+    if (const KeptIntervals* kept = t_keptIntervals.Find(key)) {
         for (const auto& [positiveSign, interval] : kept->intervals) {
             if (MMathList* list = positiveSign ? positiveIntervals : negativeIntervals)
                 list->Add(interval);
@@ -187,7 +186,7 @@ bool SignIntervals(MExpression function, MExpression signFunction, MMathList* po
     IntervalSink sink{positiveIntervals, negativeIntervals, computed.intervals};
     computed.found = ComputeSignIntervals(std::move(function), std::move(signFunction), sink, std::move(testPoint),
                                           splitAtUndefinedPoints, timeDomain);
-    t_keptIntervals.Keep(bytes, computed);
+    t_keptIntervals.Keep(key, computed);
     return computed.found;
 }
 
@@ -252,9 +251,8 @@ void ClassifyRelativeExtremum(const MExpression& f, const MExpression& x, MMathL
     }
     MemoKey key;
     key.Add(f).Add(x);
-    const QByteArray& bytes = key.Bytes();
     KeptExtremum computed;
-    const KeptExtremum* kept = t_keptExtrema.Find(bytes);
+    const KeptExtremum* kept = t_keptExtrema.Find(key);
     if (!kept) {
         MExpression fx;
         computed.list = ExtremumAt(f, x, fx);
@@ -263,7 +261,7 @@ void ClassifyRelativeExtremum(const MExpression& f, const MExpression& x, MMathL
             AppendPair(&one, x, fx);
             computed.pair = *one.GetAt(0);
         }
-        t_keptExtrema.Keep(bytes, computed);
+        t_keptExtrema.Keep(key, computed);
         kept = &computed;
     }
     if (MMathList* list = kept->list == 2 ? maxima : kept->list == 1 ? minima : nullptr)

@@ -485,15 +485,14 @@ MDiffAppCurveSketchingGenerator::SketchResults(const Sketch& sketch)
     const MTopicRecord& o = Options();
     for (int field = QuestionTypeField; field <= FindExtremaField; ++field)
         key.Add(o.Int(field));
-    const QByteArray& bytes = key.Bytes();
-    if (const KeptSketch* kept = m_keptSketches.Find(bytes))
+    if (const KeptSketch* kept = m_keptSketches.Find(key))
         return *kept;
-    KeptSketch made;
-    made.rows = AnalysisRows(sketch, made.analysis);
-    std::unique_ptr<MGeometryGraph> graph(ChoiceGraph(sketch, made.rows));
-    made.choice = MMathObject(static_cast<const MShape&>(*graph));
-    m_keptSketches.Keep(bytes, made);
-    return *m_keptSketches.Find(bytes);
+    m_madeSketch = KeptSketch();
+    m_madeSketch.rows = AnalysisRows(sketch, m_madeSketch.analysis);
+    std::unique_ptr<MGeometryGraph> graph(ChoiceGraph(sketch, m_madeSketch.rows));
+    m_madeSketch.choice = MMathObject(static_cast<const MShape&>(*graph));
+    m_keptSketches.Keep(key, m_madeSketch);
+    return m_madeSketch;
 }
 
 // ---------------------------------------------------------------- the question

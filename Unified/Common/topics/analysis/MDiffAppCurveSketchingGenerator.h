@@ -122,6 +122,7 @@ private:
     // SketchResults by the sketch's fields, the letters and notation, and the options; kept for the
     // life of the set (wrong choices draw the same functions again and again).
     ResultMemo<KeptSketch> m_keptSketches{512};
+    KeptSketch m_madeSketch;
     Sketch m_sketch;
     Analysis m_analysis;
     MVerticalList m_rows;
