@@ -2,9 +2,7 @@
 #pragma once
 
 #include "MSimplifyMode.h"
-
-#include <cstdint>
-#include <vector>
+#include "ResultMemo.h"
 
 class MExpression;
 
@@ -12,9 +10,9 @@ class MExpression;
 // for the next, the value at each end tested for every draw. A simplification entered from outside the
 // simplifier, without an options record and outside factoring and differentiation, reads nothing but the
 // tree's fields and the mode (as each pass does, which PassMemo relies on), so its result is kept with the
-// input's encoding and handed out again for a tree equal to it field for field. Leaves, and trees without
-// an encoding (payload objects, subscripts, cached layouts), are neither looked up nor kept, nor results
-// without one. Kept per thread until the bound below is passed; then everything kept is dropped.
+// input's key (ResultMemo.h) and handed out again for a tree equal to it in every field read. Leaves, and
+// trees without a usable key, are neither looked up nor kept, nor results without one or of more than a
+// few thousand nodes. Kept per thread; a full memo starts again empty.
 class SimplifyOutcome
 {
 public:
@@ -23,15 +21,12 @@ public:
     SimplifyOutcome(const SimplifyOutcome&) = delete;
     SimplifyOutcome& operator=(const SimplifyOutcome&) = delete;
 
-    bool MayKeep() const { return m_mayKeep; }
     const MExpression* Kept() const { return m_kept; }
     // After the simplification that missed: keeps its result.
     void Keep(const MExpression& result);
 
 private:
     bool m_mayKeep = false;
-    int32_t m_mode = 0;
-    uint64_t m_hash = 0;
-    std::vector<uint64_t> m_input;
+    MemoKey m_key;
     const MExpression* m_kept = nullptr;
 };

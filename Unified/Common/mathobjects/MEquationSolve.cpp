@@ -101,6 +101,8 @@ bool MEquation::Solve(MSolutionSet& set, const IntervalBounds* domain, int32_t e
         if (domain)
             key.Add(domain->lower).Add(domain->lowerFlag).Add(domain->upper).Add(domain->upperFlag);
         if (const KeptSolve* kept = t_keptSolves.Find(key)) {
+            // Cleared first, so that every value is a new copy, as the solve would have made it.
+            set.Clear();
             set = kept->set;
             return kept->solved;
         }

@@ -523,6 +523,8 @@ bool MDiffAppCurveSketchingGenerator::MakeQuestion(MExpQuestion& question, MTopi
     const bool blank = o.Int(SketchBlankGraphField) != 0;
     const double size = o.Int(GraphSizeField) == 1 ? kLargeSize : kSmallSize;
     const KeptSketch& results = SketchResults(m_sketch);
+    // Emptied first, so that every value is a new copy, as the analysis would have made it.
+    m_analysis = Analysis();
     m_analysis = results.analysis;
     m_rows = results.rows;
     sound = sound && m_analysis.complete;

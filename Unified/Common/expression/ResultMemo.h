@@ -10,13 +10,14 @@ class CString;
 class MExpression;
 
 // The inputs of one computation as bytes. An expression is written node by node with every field a
-// computation can read of it (type, child count, styles, angle unit, state, and the whole term with its
-// number's raw fields and its variables), so two expressions with equal bytes are equal field for field
-// and give equal results. Trees holding what the bytes leave out (payload objects, subscripts, cached
-// layouts, missing children) make the key unusable, and such a computation is simply not kept.
+// computation can read of it (type, child count, styles, angle unit, state, and a leaf's whole term with
+// its number's raw fields and its variables), so two expressions with equal bytes give equal results.
+// Trees holding what the bytes leave out (payload objects, subscripts, cached layouts, missing children)
+// make the key unusable, and such a computation is simply not kept.
 class MemoKey
 {
 public:
+    MemoKey() { m_bytes.reserve(1024); }
     MemoKey& Add(const MExpression& e);
     MemoKey& Add(int32_t value);
     MemoKey& Add(double value);
@@ -39,10 +40,11 @@ private:
 // Kept results by key, at most capacity of them: a full memo starts again empty, which only costs speed.
 // An unusable key finds nothing and keeps nothing.
 //
-// The memos, each per thread or per question set and kept until full: the top-level solves of an
-// equation (MEquationSolve.cpp); the sign intervals, extrema and critical points of the analysis helpers
-// (SignIntervals.cpp, CriticalPoints.cpp); the window test of a point (CriticalPoints.cpp); a curve
-// sketch's analysis and choice graph (MDiffAppCurveSketchingGenerator).
+// The memos, each per thread or per question set and kept until full: antiderivatives
+// (MExpressionSubstitution.cpp); the top-level solves of an equation (MEquationSolve.cpp); the sign
+// intervals, extrema and critical points of the analysis helpers (SignIntervals.cpp, CriticalPoints.cpp);
+// the window test of a point (CriticalPoints.cpp); a curve sketch's analysis and choice graph
+// (MDiffAppCurveSketchingGenerator). Whole simplifications are kept by SimplifyOutcomes.h.
 template <class Result>
 class ResultMemo
 {
