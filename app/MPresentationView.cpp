@@ -419,7 +419,8 @@ void MPresentationView::on_actionRegenerate_triggered()
             if (!m_newQuestions[k])
                 break;
             m_newQuestions[k]->SetNumber(old->GetNumber());
-            if (!m_newQuestions[k]->IsSameQuestion(*old))
+            // Neither the old question nor another of its set: the set would refuse either.
+            if (!set->IsDuplicate(*m_newQuestions[k]))
                 break;
         }
     }

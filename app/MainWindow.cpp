@@ -11,6 +11,7 @@
 #include "ProgramInfo.h"
 
 #include <QtCore/QDataStream>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QComboBox>
@@ -172,7 +173,8 @@ void MainWindow::OpenCommandLineFile(const QStringList& arguments)
     if (arguments.size() < 2 || arguments.at(1).isEmpty())
         return;
     MLogFile::Current()->log(1, "Opening assignment passed as command line parameter");
-    loadFile(arguments.at(1));
+    // A relative name is taken from the folder the program was started in, and kept whole.
+    loadFile(QFileInfo(arguments.at(1)).absoluteFilePath());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -93,7 +93,14 @@ void MainWindow::RebuildRecentFilesMenu()
 
 QString MainWindow::startDirectory() const
 {
-    if (!m_lastDirectory.isEmpty()) {
+    // Never the folder the program was started from: a dialog given a folder that is not there opens
+    // in the current one, so every candidate must exist and a relative one is passed over.
+    if (!m_currentFileName.isEmpty()) {
+        const QFileInfo worksheet(m_currentFileName);
+        if (worksheet.isAbsolute() && worksheet.absoluteDir().exists())
+            return worksheet.absolutePath();
+    }
+    if (!m_lastDirectory.isEmpty() && QDir::isAbsolutePath(m_lastDirectory)) {
         const QDir last(m_lastDirectory);
         if (last.exists())
             return m_lastDirectory;
@@ -101,5 +108,8 @@ QString MainWindow::startDirectory() const
         if (parent.cdUp())
             return parent.absolutePath();
     }
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir(documents).exists())
+        return documents;
+    return QDir::homePath();
 }

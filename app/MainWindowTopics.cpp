@@ -106,6 +106,7 @@ void MainWindow::on_listWidget_itemActivated(QListWidgetItem* item)
         }
         presetCount = next->GetQuestionCount();
         next->DeleteAllListObjects();
+        next->StartAsNextSet();
         set = next;
     }
     QCoreApplication::processEvents();

@@ -297,7 +297,7 @@ void MainWindow::on_actionRedo_triggered()
 
 void MainWindow::on_actionHelp_triggered()
 {
-    OpenHelpPage(0);
+    OpenHelpPage(0, this);
 }
 
 void MainWindow::on_actionFeedback_triggered()

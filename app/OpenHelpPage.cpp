@@ -39,9 +39,9 @@ QUrl HelpPageUrl(int topic)
     return url;
 }
 
-void OpenHelpPage(int topic)
+void OpenHelpPage(int topic, QWidget* parent)
 {
     const QUrl url = HelpPageUrl(topic);
     if (url.isValid() && !url.isEmpty())
-        MBrowser::Current()->OpenUrl(url);
+        OpenInBrowser(url, parent);
 }

@@ -97,5 +97,5 @@ void MAddGraphToChoiceDlg::on_below_clicked(bool checked)
 
 void MAddGraphToChoiceDlg::on_buttonBox_helpRequested()
 {
-    OpenHelpPage(3);
+    OpenHelpPage(3, this);
 }

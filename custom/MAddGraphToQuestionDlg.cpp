@@ -164,5 +164,5 @@ void MAddGraphToQuestionDlg::on_below_toggled(bool checked)
 
 void MAddGraphToQuestionDlg::on_buttonBox_helpRequested()
 {
-    OpenHelpPage(2);
+    OpenHelpPage(2, this);
 }

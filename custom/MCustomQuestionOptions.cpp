@@ -59,6 +59,8 @@ QString Describe(const QString& field, const MarkupProblem& problem)
         return EditorTr("%1: the math \"%2\" cannot be read; it is printed as typed.").arg(where, Shown(problem));
     case MarkupProblem::MissingTerm:
         return EditorTr("%1: the math \"%2\" is missing a term; 0 is read in its place.").arg(where, Shown(problem));
+    case MarkupProblem::ForeignCharacter:
+        return EditorTr("%1: math has no character \"%2\".").arg(where, Shown(problem));
     case MarkupProblem::None:
         break;
     }
@@ -213,9 +215,21 @@ void MCustomQuestionOptions::UpdateMarkupNote()
                               EditorTr("Choice B"), EditorTr("Choice C"), EditorTr("Choice D")};
     const CString* texts[] = {&record.questionText, &record.answerText, &record.choiceAText,
                               &record.choiceBText,  &record.choiceCText, &record.choiceDText};
-    QString note;
-    for (int i = 0; i < 6 && note.isEmpty(); ++i)
-        note = Describe(fields[i], FirstUnreadablePart(*texts[i]));
+    // Every part is named, up to a handful; past that the note says how many more there are.
+    constexpr int named = 5;
+    QStringList lines;
+    int more = 0;
+    for (int i = 0; i < 6; ++i) {
+        for (const MarkupProblem& problem : UnreadableParts(*texts[i])) {
+            if (lines.size() < named)
+                lines.append(Describe(fields[i], problem));
+            else
+                ++more;
+        }
+    }
+    if (more > 0)
+        lines.append(EditorTr("\u2026and %1 more.").arg(more));
+    const QString note = lines.join(QLatin1Char('\n'));
     ui->markupNote->setText(note);
     ui->markupNote->setVisible(!note.isEmpty());
 }
@@ -274,5 +288,5 @@ void MCustomQuestionOptions::on_choiceDConfigGraph_clicked()
 
 void MCustomQuestionOptions::on_help_clicked()
 {
-    OpenHelpPage(1);
+    OpenHelpPage(1, this);
 }

@@ -22,7 +22,8 @@ class MCustomQuestionOptions;
 
 // The record copy of the base is what the controls exchange with; the set makes its question from it.
 // The texts remake the preview once the editor has been shown; the directions never do. A note under
-// the directions names the first part of the texts that the markup reader cannot read.
+// the directions names every part of the texts that the markup reader cannot read as written, checked
+// again on every edit.
 class MCustomQuestionOptions : public MCustomQuestionEditor
 {
     Q_OBJECT

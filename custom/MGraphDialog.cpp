@@ -101,5 +101,5 @@ void MGraphDialog::keyPressEvent(QKeyEvent* event)
 
 void MGraphDialog::on_actionHelp_triggered()
 {
-    OpenHelpPage(4);
+    OpenHelpPage(4, this);
 }

@@ -27,5 +27,5 @@ void MNotificationsDlg::imageLabel_clicked()
 {
     // Any other scheme could start a program or open a local file.
     if (IsWebAddress(m_clickUrl))
-        MBrowser::Current()->OpenUrl(m_clickUrl);
+        OpenInBrowser(m_clickUrl, this);
 }

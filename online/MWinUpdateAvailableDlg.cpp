@@ -31,5 +31,5 @@ void MWinUpdateAvailableDlg::setNewVersion(const QString& version)
 
 void MWinUpdateAvailableDlg::on_details_linkActivated(const QString&)
 {
-    OpenUpdatePage();
+    OpenUpdatePage(this);
 }

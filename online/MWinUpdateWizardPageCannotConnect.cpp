@@ -40,10 +40,10 @@ int MWinUpdateWizardPageCannotConnect::nextId() const
 
 void MWinUpdateWizardPageCannotConnect::on_knowNothing_linkActivated(const QString&)
 {
-    OpenUpdatePage();
+    OpenUpdatePage(this);
 }
 
 void MWinUpdateWizardPageCannotConnect::on_updateAvailable_linkActivated(const QString&)
 {
-    OpenUpdatePage();
+    OpenUpdatePage(this);
 }

@@ -36,5 +36,5 @@ int MWinUpdateWizardPageUpdateAvailable::nextId() const
 
 void MWinUpdateWizardPageUpdateAvailable::on_details_linkActivated(const QString&)
 {
-    OpenUpdatePage();
+    OpenUpdatePage(this);
 }

@@ -11,7 +11,7 @@ QString RunningVersionText()
     return ProgramInfo::Current()->m_version.print(2).ToQString();
 }
 
-void OpenUpdatePage()
+void OpenUpdatePage(QWidget* parent)
 {
-    MBrowser::Current()->OpenUrl(QUrl(ProgramInfo::Current()->m_updatePage));
+    OpenInBrowser(QUrl(ProgramInfo::Current()->m_updatePage), parent);
 }

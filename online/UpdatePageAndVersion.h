@@ -3,7 +3,9 @@
 
 #include <QtCore/QString>
 
+class QWidget;
+
 // The running version printed with at least two parts ("2.16.20", "3.00").
 QString RunningVersionText();
-// The product's update page in the browser.
-void OpenUpdatePage();
+// The product's update page in the browser; a warning with the parent window names it when no browser starts.
+void OpenUpdatePage(QWidget* parent);

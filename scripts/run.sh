@@ -8,6 +8,12 @@ if [ ${#args[@]} -gt 0 ] && [ -n "${args[0]}" ]; then
 fi
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build-run -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWS_TESTS=OFF
+# Once configured, the build configures itself again when a CMakeLists or the list of sources changed; the
+# configure runs here only for a new build folder, after one that failed, and after this script changed.
+stamp=build-run/configured-by-run-script
+if [ ! "$stamp" -nt scripts/run.sh ]; then
+    cmake -S . -B build-run -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWS_TESTS=OFF
+    touch "$stamp"
+fi
 cmake --build build-run -j"$(nproc)" --target worksheets
-exec build-run/app/worksheets "${args[@]}"
+exec build-run/program/worksheets "${args[@]}"

@@ -30,6 +30,7 @@ private slots:
     void recentFilesDropVanishedPaths();
     void currentFileNamesTitleAndRecentFiles();
     void startDirectory();
+    void relativeCommandLineFile();
     void enabledStates_data();
     void enabledStates();
     void counts();
@@ -214,6 +215,10 @@ void TestMainWindow::currentFileNamesTitleAndRecentFiles()
 
 void TestMainWindow::startDirectory()
 {
+    // The documents folder is looked up under the home folder; both point at scratch folders here.
+    QTemporaryDir home;
+    const QByteArray realHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
     QTemporaryDir dir;
     const QString last = dir.filePath("w");
     QVERIFY(QDir().mkpath(last));
@@ -225,7 +230,34 @@ void TestMainWindow::startDirectory()
     QVERIFY(QDir(last).removeRecursively());
     QCOMPARE(m_window->startDirectory(), dir.path());
     QVERIFY(QDir(dir.path()).removeRecursively());
-    QCOMPARE(m_window->startDirectory(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    // Without a documents folder the home folder, never the folder the program runs in.
+    QCOMPARE(m_window->startDirectory(), home.path());
+    QVERIFY(QDir(home.path()).mkdir("Documents"));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QCOMPARE(documents, home.filePath("Documents"));
+    QCOMPARE(m_window->startDirectory(), documents);
+    // A relative last folder (a damaged setting) would be read from the current folder: passed over.
+    m_window->setCurrentFile(QString());
+    QSettings().setValue("lastDir", "app");
+    delete m_window;
+    m_window = NewWindow();
+    QCOMPARE(m_window->lastDirectory(), QString("app"));
+    QCOMPARE(m_window->startDirectory(), documents);
+    qputenv("HOME", realHome);
+}
+
+void TestMainWindow::relativeCommandLineFile()
+{
+    QTemporaryDir dir;
+    MDocument saved;
+    saved.Reset();
+    QVERIFY(saved.StoreToFile(dir.filePath("quiz.qz-tb")));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    m_window->OpenCommandLineFile({QStringLiteral("worksheets"), QStringLiteral("quiz.qz-tb")});
+    QDir::setCurrent(before);
+    QCOMPARE(m_window->currentFileName(), dir.filePath("quiz.qz-tb"));
+    QCOMPARE(m_window->startDirectory(), dir.path());
 }
 
 void TestMainWindow::enabledStates_data()

@@ -502,7 +502,9 @@ void TestWorksheetCommands::helpPages()
     QFETCH(int, topic);
     QFETCH(QString, fragment);
     ScriptedBrowser browser;
-    OpenHelpPage(topic);
+    ScriptedPrompts prompts;
+    OpenHelpPage(topic, m_window);
+    QCOMPARE(prompts.Seen().size(), 0);
     if (fragment.isEmpty()) {
         QVERIFY(browser.Opened().isEmpty());
         return;
@@ -526,6 +528,13 @@ void TestWorksheetCommands::helpPages()
         QCOMPARE(HelpPageUrl(0).host(), QString("docs.example"));
         QSettings().remove("HelpHost");
     }
+    // Where no browser starts, a warning names the page's address.
+    browser.RefuseAll();
+    prompts.AnswerButton(QMessageBox::Ok);
+    OpenHelpPage(topic, m_window);
+    QCOMPARE(prompts.Seen().size(), 1);
+    QCOMPARE(prompts.Seen().first().kind, QString("warning"));
+    QVERIFY(prompts.Seen().first().text.contains(url.toString()));
 }
 
 namespace {

@@ -81,6 +81,7 @@ private slots:
     void temporaryEditorGoesWithItsSet();
     void worksheetEditCommand();
     void enterYourOwnQuestion();
+    void addAndContinueStartsWithoutAGraph();
 
 private:
     MainWindow* m_window = nullptr;
@@ -287,6 +288,54 @@ void TestCustomQuestionSet::enterYourOwnQuestion()
     if (!PdfToolsPresent())
         QSKIP("the poppler tools are not installed");
     CheckPrintToPdfAsOffered(m_window, driver, m_dir.filePath("custom.pdf"));
+}
+
+void TestCustomQuestionSet::addAndContinueStartsWithoutAGraph()
+{
+    QListWidget* list = m_window->form()->listWidget;
+    QListWidgetItem* line = nullptr;
+    for (int row = 0; row < list->count() && !line; ++row) {
+        if (list->item(row)->text() == "Enter your own question")
+            line = list->item(row);
+    }
+    QVERIFY(line);
+    ModalDialogDriver driver;
+    driver.Expect("MCustomQuestionOptions")
+        .Inspect([](QWidget* dialog) {
+            // The example with a question graph and an answer drawn on it.
+            static_cast<MCustomQuestionOptions*>(dialog)->loadExample(10);
+        })
+        .Click("addContinue");
+    driver.Expect("MCustomQuestionOptions")
+        .Inspect([](QWidget* dialog) {
+            auto* editor = static_cast<MCustomQuestionOptions*>(dialog);
+            MCustomQuestionRecord constructed;
+            QVERIFY(!editor->form()->addGraph->isChecked());
+            QVERIFY(!editor->form()->configGraph->isEnabled());
+            QCOMPARE(editor->record.questionHasGraph, 0);
+            QCOMPARE(Store([&](CArchive& ar) { editor->record.questionGraph.Serialize(ar); }),
+                     Store([&](CArchive& ar) { constructed.questionGraph.Serialize(ar); }));
+            for (int entry = 0; entry < 5; ++entry)
+                QCOMPARE(editor->record.EntryHasGraph(entry), 0);
+            // The texts stay, to be edited into the next question.
+            QVERIFY(editor->form()->questionText->toPlainText().startsWith("Draw the image"));
+            editor->form()->questionText->setPlainText("What is the radius of [x^2 + y^2 = 9]?");
+        })
+        .Click("ok");
+    list->setCurrentItem(line);
+    emit list->itemActivated(line);
+    QCOMPARE(driver.Pending(), 0);
+
+    MDocument* doc = MDocument::Current();
+    QCOMPARE(doc->GetSets().GetCount(), 2);
+    auto* first = dynamic_cast<MCustomQuestionGenerator*>(SetAtIndex(doc, 0));
+    auto* second = dynamic_cast<MCustomQuestionGenerator*>(SetAtIndex(doc, 1));
+    QVERIFY(first && second);
+    QCOMPARE(first->Record().questionHasGraph, 1);
+    QVERIFY(static_cast<MExpQuestion*>(first->GetQuestionAt(0))->GetShape());
+    QCOMPARE(second->Record().questionHasGraph, 0);
+    QVERIFY(!static_cast<MExpQuestion*>(second->GetQuestionAt(0))->GetShape());
+    QVERIFY(!static_cast<MExpQuestion*>(second->GetQuestionAt(0))->GetAnswerShape());
 }
 
 } // namespace CustomQuestionSetTest

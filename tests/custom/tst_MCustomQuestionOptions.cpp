@@ -6,6 +6,7 @@
 #include "ModalDialogDriver.h"
 #include "PropertyScale.h"
 #include "ScriptedBrowser.h"
+#include "ScriptedPrompts.h"
 #include "app/ShellFixtures.h"
 
 #include "MCustomQuestionOptions.h"
@@ -86,6 +87,7 @@ private slots:
     void editingAnotherQuestionHidesControls();
     void unreadableMarkupIsNamed_data();
     void unreadableMarkupIsNamed();
+    void everyUnreadablePartIsNamedOnEveryEdit();
     void acceptedDespiteUnreadableMarkup();
     void helpPage();
     void lookAtEachExample();
@@ -410,6 +412,34 @@ void TestMCustomQuestionOptions::unreadableMarkupIsNamed()
     s.editor->hide();
 }
 
+void TestMCustomQuestionOptions::everyUnreadablePartIsNamedOnEveryEdit()
+{
+    EditedSet s;
+    s.Show();
+    auto lines = [&] { return s.editor->markupNote().split('\n'); };
+    s.ui->questionText->setPlainText("Expand [x^^2 +] and [x +* 3].");
+    QCOMPARE(lines(), QStringList({"Question, line 1: the math \"[x^^2 +]\" is missing a term; 0 is read in its place.",
+                                   "Question, line 1: the math \"[x +* 3]\" is missing a term; 0 is read in its place."}));
+    // Mending one part leaves the other named.
+    s.ui->questionText->setPlainText("Expand [x^2 + 1] and [x +* 3].");
+    QCOMPARE(lines().size(), 1);
+    QVERIFY(lines().first().contains("[x +* 3]"));
+    s.ui->questionText->setPlainText("Expand [x^2 + 1] and [x * 3].");
+    QVERIFY(s.editor->markupNote().isEmpty());
+    QVERIFY(s.ui->markupNote->isHidden());
+    // Past five, the note counts the rest.
+    s.ui->questionText->setPlainText("[a +] [b +] [c +]\n[d +]");
+    s.ui->choiceBText->setPlainText("[)(] and [e +] and ]");
+    QCOMPARE(lines().size(), 6);
+    QVERIFY(lines().at(3).startsWith("Question, line 2:"));
+    QVERIFY(lines().at(4).startsWith("Choice B, line 1: the math \"[)(]\""));
+    QCOMPARE(lines().at(5), QString::fromUtf8("\u2026and 2 more."));
+    QVERIFY(s.ui->markupNote->isVisible());
+    QCoreApplication::processEvents();
+    QVERIFY(!SaveLookAt(s.editor, "custom-editor-every-unreadable-part.png").isEmpty());
+    s.editor->hide();
+}
+
 void TestMCustomQuestionOptions::acceptedDespiteUnreadableMarkup()
 {
     MCustomQuestionGenerator set;
@@ -434,6 +464,14 @@ void TestMCustomQuestionOptions::helpPage()
     s.ui->help->click();
     QCOMPARE(browser.Opened().size(), 1);
     QVERIFY(browser.Opened().first().toString().contains(HelpPageUrl(1).path()));
+    // Without a browser the teacher is told which address to open.
+    ScriptedPrompts prompts;
+    prompts.AnswerButton(QMessageBox::Ok);
+    browser.RefuseAll();
+    s.ui->help->click();
+    QCOMPARE(prompts.Seen().size(), 1);
+    QCOMPARE(prompts.Seen().first().kind, QString("warning"));
+    QVERIFY(prompts.Seen().first().text.contains(HelpPageUrl(1).toString()));
 }
 
 void TestMCustomQuestionOptions::lookAtEachExample()

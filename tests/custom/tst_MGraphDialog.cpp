@@ -2,6 +2,7 @@
 // unit, the redraw cycle, keys and help, the examples, and printing one graph or a page of copies.
 #include "TestMain.h"
 #include "CapturedLog.h"
+#include "CurveSamples.h"
 #include "LookAt.h"
 #include "PdfTools.h"
 #include "PropertyScale.h"
@@ -32,6 +33,7 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QMenu>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -204,6 +206,9 @@ private slots:
     void lengthUnitIsKept_data();
     void lengthUnitIsKept();
     void redrawCycle();
+    void unreadableRowIsMarked();
+    void trigonometryFollowsTheXUnits_data();
+    void trigonometryFollowsTheXUnits();
     void keysAndHelp();
     void examplesNeverRepeatWithinThree_data();
     void examplesNeverRepeatWithinThree();
@@ -376,6 +381,79 @@ void TestMGraphDialog::redrawCycle()
     // "Add another" redraws nothing until the new row is edited.
     d.graphElements()->addElementWidget();
     QCOMPARE(d.graphElements()->elementWidgets().size(), 4);
+}
+
+void TestMGraphDialog::unreadableRowIsMarked()
+{
+    MGraphDialog d;
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    const QList<MUserGraphElementWidget*> rows = d.graphElements()->elementWidgets();
+    rows[0]->form()->text->setText("y = 3sin(x)");
+    rows[1]->form()->text->setText("y = (x +");
+    rows[2]->form()->text->setText("circle(2, 1, 3)");
+    // The row that cannot be read shows the dot with the part named; the others draw.
+    QVERIFY(!rows[1]->form()->warningLabel->pixmap(Qt::ReturnByValue).isNull());
+    QCOMPARE(rows[1]->form()->warningLabel->toolTip(), QString("Cannot read \"(x +\": the \"(\" is never closed"));
+    for (MUserGraphElementWidget* row : {rows[0], rows[2]}) {
+        QVERIFY(row->form()->warningLabel->pixmap(Qt::ReturnByValue).isNull());
+        QVERIFY(row->element.GetErrorText().IsEmpty());
+    }
+    std::unique_ptr<MGeometryGraph> plane(d.graphSettings.CreateGraph());
+    QCOMPARE(d.graphElements()->elementList.DrawAll(*plane), 2);
+    QVERIFY(!CurveSamples(*plane, *plane).empty());
+    QCoreApplication::processEvents();
+    QVERIFY(!SaveLookAt(&d, "graph-utility-unreadable-row.png").isEmpty());
+    // Mended, the dot goes.
+    rows[1]->form()->text->setText("y = (x + 1)");
+    QVERIFY(rows[1]->form()->warningLabel->pixmap(Qt::ReturnByValue).isNull());
+}
+
+void TestMGraphDialog::trigonometryFollowsTheXUnits_data()
+{
+    QTest::addColumn<int>("unitIndex"); // of xUnits: Decimal, Degrees, Radians
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Decimal, sin") << 0 << "y = 3sin(x)";
+    QTest::newRow("Decimal, cos") << 0 << "y = 3cos(x)";
+    QTest::newRow("Degrees, sin") << 1 << "y = 3sin(x)";
+    QTest::newRow("Degrees, cos") << 1 << "y = 3cos(x)";
+    QTest::newRow("Radians, sin") << 2 << "y = 3sin(x)";
+    QTest::newRow("Radians, cos") << 2 << "y = 3cos(x)";
+}
+
+void TestMGraphDialog::trigonometryFollowsTheXUnits()
+{
+    QFETCH(int, unitIndex);
+    QFETCH(QString, command);
+    const bool degrees = unitIndex == 1;
+    MGraphDialog d;
+    d.form()->xUnits->setCurrentIndex(unitIndex);
+    if (degrees) {
+        d.form()->xMin->setValue(-360);
+        d.form()->xMax->setValue(360);
+    }
+    d.graphElements()->elementWidgets()[0]->form()->text->setText(command);
+    QCOMPARE(d.graphSettings.xUnits, unitIndex + 1);
+    // The plane the preview shows, drawn again.
+    std::unique_ptr<MGeometryGraph> plane(d.graphSettings.CreateGraph());
+    d.graphElements()->elementList.DrawAll(*plane);
+    const std::vector<MPoint> samples = CurveSamples(*plane, *plane);
+    QVERIFY(samples.size() > 20);
+    const double turn = degrees ? 360 : 2 * M_PI;
+    const bool cosine = command.contains("cos");
+    auto f = [&](double x) { return cosine ? 3 * std::cos(x * 2 * M_PI / turn) : 3 * std::sin(x * 2 * M_PI / turn); };
+    QVERIFY2(LargestMiss(samples, f) < 1e-6, qPrintable(QString::number(LargestMiss(samples, f))));
+    // At the known points of the axis's unit: 3 sin of a quarter turn is 3, 3 cos of a half turn is -3.
+    const double x = cosine ? turn / 2 : turn / 4;
+    double nearest = 1e9, y = 0;
+    for (const MPoint& p : samples) {
+        if (std::fabs(p.x - x) < nearest) {
+            nearest = std::fabs(p.x - x);
+            y = p.y;
+        }
+    }
+    QVERIFY(nearest < turn / 60);
+    QVERIFY2(std::fabs(y - (cosine ? -3.0 : 3.0)) < 0.05, qPrintable(QString("%1 at %2").arg(y).arg(x)));
 }
 
 void TestMGraphDialog::keysAndHelp()

@@ -6,6 +6,7 @@
 #include "MLogFile.h"
 #include "MPreferences.h"
 #include "MRegenerateFailedDlg.h"
+#include "ModalDialogDriver.h"
 #include "PropertyScale.h"
 #include "ScriptedClock.h"
 #include "ScriptedPrompts.h"
@@ -71,6 +72,9 @@ private slots:
     void nonInteractiveShortfall_data();
     void nonInteractiveShortfall();
     void keepTryingRaisesBothBudgets();
+    void keepTryingButtonKeepsTrying();
+    void boundEndsTheRunAtOnce_data();
+    void boundEndsTheRunAtOnce();
     void finalOrderIsShuffled();
     void noneOfThese_data();
     void noneOfThese();
@@ -234,6 +238,67 @@ void TestGenerateQuestions::keepTryingRaisesBothBudgets()
     QCOMPARE(set.GetQuestionCount(), 3);
     QVERIFY(!cursorWhileAsked);
     QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestGenerateQuestions::keepTryingButtonKeepsTrying()
+{
+    // The dialog as the user clicks it: "Keep trying..." searches on and adds nothing the set holds.
+    m_prompts.reset();
+    StandInTopic set;
+    set.SetStartNumber(1);
+    set.SetTable({1, 2, 3});
+    ModalDialogDriver driver;
+    driver.Expect("MRegenerateFailedDlg").Click(QDialogButtonBox::Retry);
+    driver.Expect("MRegenerateFailedDlg").Click(QDialogButtonBox::Ok);
+    QCOMPARE(set.GenerateQuestions(10, true, false), 3);
+    QCOMPARE(driver.Pending(), 0);
+    QCOMPARE(driver.Seen(), QStringList({"MRegenerateFailedDlg", "MRegenerateFailedDlg"}));
+    QVERIFY(DistinctAndValid(set));
+}
+
+void TestGenerateQuestions::boundEndsTheRunAtOnce_data()
+{
+    QTest::addColumn<int>("bound");
+    QTest::newRow("three distinct questions") << 3;
+    QTest::newRow("options that allow none") << 0;
+}
+
+void TestGenerateQuestions::boundEndsTheRunAtOnce()
+{
+    QFETCH(int, bound);
+    StandInTopic set;
+    set.SetStartNumber(1);
+    set.SetTable({1, 2, 3});
+    set.SetDistinctBound(bound);
+    // Quietly: no candidate past the bound, none of the budget spent.
+    int64_t start = m_clock->MonotonicMs();
+    QCOMPARE(set.GenerateQuestions(10, false, false), bound);
+    QCOMPARE(set.Created(), bound);
+    QVERIFY(m_clock->MonotonicMs() - start < 100);
+    QVERIFY(ReadAll(m_dir.filePath("generate.log"))
+                .contains(QString("Only %1 of 10 questions could be generated").arg(bound)));
+
+    // Asked at once; "Keep trying..." asks again at once, since nothing new can come; OK keeps them.
+    QList<int> createdAt;
+    QList<int64_t> waited;
+    QStringList texts;
+    auto driver = [&](int result) {
+        return [&, result](QDialog* dialog) {
+            createdAt << set.Created();
+            waited << m_clock->MonotonicMs() - start;
+            texts << dialog->findChild<QLabel*>()->text();
+            return result;
+        };
+    };
+    m_prompts->AnswerDialog(driver(MRegenerateFailedDlg::KeepTryingResult));
+    m_prompts->AnswerDialog(driver(QDialog::Accepted));
+    start = m_clock->MonotonicMs();
+    QCOMPARE(set.GenerateQuestions(10, true, false), bound);
+    QCOMPARE(createdAt, QList<int>({2 * bound, 2 * bound}));
+    QVERIFY2(waited.at(1) < 100, qPrintable(QString::number(waited.at(1))));
+    QVERIFY(texts.at(0).startsWith(QString("Only %1 unique question(s) could be generated.").arg(bound)));
+    QCOMPARE(m_prompts->Pending(), 0);
+    QVERIFY(DistinctAndValid(set));
 }
 
 void TestGenerateQuestions::finalOrderIsShuffled()

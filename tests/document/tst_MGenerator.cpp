@@ -290,6 +290,12 @@ void TestMGenerator::moveSwapReplaceDelete()
     MQuestion* replacement = other.CreateQuestion();
     QCOMPARE(set->ReplaceQuestion(set->GetQuestionAt(1), replacement), 1);
     QCOMPARE(Signatures(*set), (QList<int32_t>{2, 40, 3, 4, 5, 6}));
+    // The same question as another of the set is refused; as the one it replaces, taken.
+    other.SetTable({3, 40});
+    std::unique_ptr<MQuestion> repeat(other.CreateQuestion());
+    QCOMPARE(set->ReplaceQuestion(set->GetQuestionAt(1), repeat.get()), 0);
+    QCOMPARE(set->ReplaceQuestion(set->GetQuestionAt(1), other.CreateQuestion()), 1);
+    QCOMPARE(Signatures(*set), (QList<int32_t>{2, 40, 3, 4, 5, 6}));
 
     set->RenumberQuestions();
     QCOMPARE(set->DeleteQuestion(set->GetQuestionAt(0)), 1);

@@ -392,7 +392,9 @@ void TestPageLayout::printableRectAndCursor()
     QCOMPARE(d.GetPrintableRect(), CRect(972, -576, 11520, -15408));
     const PageFlowCursor c = d.GetPageCursor();
     QCOMPARE(Q(c.GetPageSize()), QPoint(12240, 15840));
-    QCOMPARE(c.GetMargins(), CRect(972, 576, 720, 432));
+    // Blocks end above the band the page number and the footer stand in, the page number's the taller.
+    QVERIFY(d.GetFootBand() > 150 && d.GetFootBand() < 300);
+    QCOMPARE(c.GetMargins(), CRect(972, 576, 720, 432 + d.GetFootBand()));
     QCOMPARE(c.GetRowTop(), -576);
     QCOMPARE(c.GetX(), 972);
 }

@@ -116,6 +116,8 @@ private slots:
     void presets();
     void fourSamplesRefreshed();
     void samplesKeepTheSetsSpacing();
+    void samplesAreDistinct_data();
+    void samplesAreDistinct();
     void sliderStepRefreshesOnceAfterItMoved();
     void nestedRefreshAsksForAnotherPass();
     void deletedWhileMakingSamples_data();
@@ -439,6 +441,40 @@ void TestQueryOptions::samplesKeepTheSetsSpacing()
     QCOMPARE(d->GetSample(0)->GetFormat(), 8);
     QCOMPARE(set->GetSpacePerQuestion(), 720);
     QVERIFY(!d->m_exactBox->isEnabled());
+}
+
+void TestQueryOptions::samplesAreDistinct_data()
+{
+    QTest::addColumn<QVector<int32_t>>("table");
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<QVector<int32_t>>("shown");  // first signature value per slot, 0 for an empty slot
+    QTest::addColumn<int>("created");
+    QTest::newRow("repeats are drawn again") << QVector<int32_t>{1, 1, 2, 1, 3, 2, 4} << -1
+                                             << QVector<int32_t>{1, 2, 3, 4} << 7;
+    QTest::newRow("a slot that finds only repeats stays empty")
+        << QVector<int32_t>{1, 2} << -1 << QVector<int32_t>{1, 2, 0, 0} << 2 + 2 * MQueryOptions::kSampleCandidates;
+    QTest::newRow("past the bound nothing more is tried") << QVector<int32_t>{1, 2} << 2
+                                                          << QVector<int32_t>{1, 2, 0, 0} << 2;
+}
+
+void TestQueryOptions::samplesAreDistinct()
+{
+    QFETCH(QVector<int32_t>, table);
+    QFETCH(int, bound);
+    QFETCH(QVector<int32_t>, shown);
+    QFETCH(int, created);
+    StandInOptions* d = nullptr;
+    auto set = MakeSet(&d);
+    set->SetTable(table);
+    set->SetDistinctBound(bound);
+    d->m_quantity = 4;
+    d->show();
+    for (int i = 0; i < MQueryOptions::kMaxSamples; ++i) {
+        const MQuestion* sample = d->GetSample(i);
+        QCOMPARE(sample ? sample->GetSignature(0) : 0, shown.at(i));
+        QCOMPARE(d->GetPreview()->questionWidgets().at(i)->question(), sample);
+    }
+    QCOMPARE(set->Created(), created);
 }
 
 void TestQueryOptions::sliderStepRefreshesOnceAfterItMoved()

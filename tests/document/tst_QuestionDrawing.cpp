@@ -19,6 +19,7 @@
 #include <QtGui/QPainter>
 #include <QtTest/QtTest>
 
+#include <cmath>
 #include <deque>
 #include <memory>
 
@@ -506,11 +507,13 @@ void TestQuestionDrawing::figureHeightInLayout()
     combined.AddCopy(*figure);
     combined.AddCopy(*answer);
     const int32_t figureHeight = combined.GetSize().y + 140;
-    const int32_t mcHeight = mc->GetSize().y + 140;
+    // The mc figure is wider than the page: it is drawn smaller, to end at the printable area's edge.
+    const double k = (MDocument::Current()->GetUsableSize().x - 100) / double(mc->GetSize().x);
+    const int32_t mcHeight = int32_t(std::ceil(mc->GetSize().y * k)) + 140;
     const int32_t added = extra == 1 ? figureHeight : extra == 2 ? mcHeight : 0;
     QCOMPARE(size.y - plain.y, added);
     if (extra == 2)
-        QCOMPARE(size.x, std::max(mc->GetSize().x + 576, 10080));
+        QCOMPARE(size.x, MDocument::Current()->GetUsableSize().x - 100 + 576);
 }
 
 void TestQuestionDrawing::questionFigureStandsAsInCombined()

@@ -3,6 +3,7 @@
 #include "TestMain.h"
 #include "ArchiveBuffers.h"
 #include "CapturedLog.h"
+#include "CurveSamples.h"
 
 #include "MExpQuestion.h"
 #include "MGraphSettings.h"
@@ -111,6 +112,8 @@ private slots:
     void anyRecordDrawsPromptly_data();
     void anyRecordDrawsPromptly();
     void graphAsQuestionFigure();
+    void questionGraphTrigonometryFollowsTheXUnits_data();
+    void questionGraphTrigonometryFollowsTheXUnits();
     void graphInQuestionText_data();
     void graphInQuestionText();
     void choiceContent_data();
@@ -570,6 +573,50 @@ void TestUserGraphRecords::graphAsQuestionFigure()
     graph.alwaysShown = 1;
     graph.ApplyToQuestion(q);
     QVERIFY(q.IsShapeAlwaysShown());
+}
+
+void TestUserGraphRecords::questionGraphTrigonometryFollowsTheXUnits_data()
+{
+    QTest::addColumn<int>("units"); // 1 Decimal, 2 Degrees, 3 Radians
+    QTest::addColumn<int>("range");
+    QTest::addColumn<QByteArray>("command");
+    QTest::newRow("Decimal, sin") << 1 << 10 << QByteArray("y = 3sin(x)");
+    QTest::newRow("Decimal, cos") << 1 << 10 << QByteArray("3cos(x)");
+    QTest::newRow("Radians, sin") << 3 << 10 << QByteArray("y = 3sin(x)");
+    QTest::newRow("Radians, cos") << 3 << 10 << QByteArray("3cos(x)");
+    QTest::newRow("Degrees, sin") << 2 << 360 << QByteArray("y = 3sin(x)");
+    QTest::newRow("Degrees, cos") << 2 << 360 << QByteArray("3cos(x)");
+}
+
+void TestUserGraphRecords::questionGraphTrigonometryFollowsTheXUnits()
+{
+    QFETCH(int, units);
+    QFETCH(int, range);
+    QFETCH(QByteArray, command);
+    MUserQuestionGraph graph;
+    graph.partOfQuestion = 0;
+    graph.settings.SetRanges(-range, range, -4, 4);
+    graph.settings.SetUnits(units, 1);
+    graph.questionElements.Add(Command(command.constData()));
+    const QByteArray stored = Bytes(graph);
+    MExpQuestion q;
+    q.SetQuestion(TextRow("Sketch it."));
+    graph.ApplyToQuestion(q);
+    const auto* figure = dynamic_cast<const MGeometryGraph*>(q.GetShape());
+    QVERIFY(figure);
+    const std::vector<MPoint> samples = CurveSamples(*figure, *figure);
+    QVERIFY(samples.size() > 20);
+    const double unit = units == 2 ? M_PI / 180 : 1.0;
+    const bool cosine = command.contains("cos");
+    auto f = [&](double x) { return cosine ? 3 * std::cos(x * unit) : 3 * std::sin(x * unit); };
+    QVERIFY2(LargestMiss(samples, f) < 1e-6, qPrintable(QString::number(LargestMiss(samples, f))));
+    // The peak of the wave is on the figure, in whichever unit.
+    double top = -10;
+    for (const MPoint& p : samples)
+        top = std::max(top, p.y);
+    QVERIFY(top > 2.99);
+    // Only what is drawn follows the unit: the record keeps its bytes.
+    QCOMPARE(Bytes(graph), stored);
 }
 
 void TestUserGraphRecords::graphInQuestionText_data()

@@ -132,7 +132,8 @@ int32_t TestWorksheetFitting::RoomOnPage(int32_t page) const
     int32_t lowest = 0;
     for (const MQuestion* q : questions)
         lowest = std::min(lowest, q->GetHitRecord().y - q->GetHitRecord().height);
-    return lowest - m_doc->GetPrintableRect().bottom;
+    // The flow ends above the foot band.
+    return lowest - (m_doc->GetPrintableRect().bottom + m_doc->GetFootBand());
 }
 
 void TestWorksheetFitting::SavePages(const QString& fileName)
@@ -259,7 +260,7 @@ void TestWorksheetFitting::reachesTarget()
     // A full last page keeps its reserve.
     QVERIFY2(length <= target + 1e-9 && length > target - 150.0 / m_doc->GetUsableSize().y,
              qPrintable(QString::number(length)));
-    const int32_t usable = m_doc->GetUsableSize().y;
+    const int32_t usable = m_doc->GetUsableSize().y - m_doc->GetFootBand();
     const int full = int(target + 0.0005);
     for (int page = 1; page <= full; ++page) {
         const int32_t room = RoomOnPage(page);

@@ -543,16 +543,18 @@ void TestPlane::polygonsAndAngleUnits()
     const std::vector<MPoint> p = triangle->Points();
     QCOMPARE(p[1], MPoint(288, 288));
     QCOMPARE(p[2], MPoint(-288, -1440));
-    // Radians on a pi axis, degrees otherwise.
-    g.BuildAxes(false, false, false, false, 3, 1, false);
+    // Degrees on a degree axis, radians on a pi axis and a number axis.
     MExpression f("sin(x)+cos(2*x)");
-    g.ApplyAngleUnit(f, true);
     double v = 0;
-    QVERIFY(f.Evaluate(v, 'x', M_PI / 2));
-    QVERIFY(std::fabs(v - 0) < 1e-12);
-    g.ApplyAngleUnit(f, false);
-    QVERIFY(f.Evaluate(v, 'x', 90));
-    QVERIFY(std::fabs(v - 0) < 1e-12);
+    for (int32_t ticks : {1, 3}) {
+        g.BuildAxes(false, false, false, false, ticks, 2, false);
+        g.ApplyAngleUnit(f, true);
+        QVERIFY(f.Evaluate(v, 'x', M_PI / 2));
+        QVERIFY(std::fabs(v - 0) < 1e-12);
+        g.ApplyAngleUnit(f, false);
+        QVERIFY(f.Evaluate(v, 'x', 90));
+        QVERIFY(std::fabs(v - 0) < 1e-12);
+    }
 }
 
 void TestPlane::helpers()

@@ -2,6 +2,7 @@
 // a failed command leaving the plane as it was, what the simple figures and the routes draw, and the
 // function and piecewise routes bringing over only what they drew.
 #include "TestMain.h"
+#include "CurveSamples.h"
 #include "GeometryFixtures.h"
 
 #include "MGeometryGraph.h"
@@ -21,6 +22,7 @@
 
 #include <QtTest/QtTest>
 
+#include <cmath>
 #include <functional>
 
 namespace UserCommandsTest {
@@ -79,6 +81,8 @@ private slots:
     void mathRouteNamesWhatItDrew();
     void linearEquations_data();
     void linearEquations();
+    void trigonometryFollowsTheAxisUnit_data();
+    void trigonometryFollowsTheAxisUnit();
 };
 
 void TestUserCommands::failuresGiveTheirMessage_data()
@@ -157,8 +161,15 @@ void TestUserCommands::failuresGiveTheirMessage_data()
     QTest::newRow("pair of a letter") << QByteArray("(1, a)") << "";
     QTest::newRow("quadratic equation") << QByteArray("x^2 = y") << "";
     QTest::newRow("empty") << QByteArray("") << "";
-    QTest::newRow("not a call") << QByteArray("foo(1, 2)") << "";
-    QTest::newRow("case of function") << QByteArray("Function(xx, x > 0)") << "";
+    QTest::newRow("blanks") << QByteArray("   ") << "";
+
+    // Math that cannot be read: the first part the reader cannot read is named.
+    QTest::newRow("never closed") << QByteArray("y = (x +") << "Cannot read \"(x +\": the \"(\" is never closed";
+    QTest::newRow("closes nothing") << QByteArray("y = sqrt(x))") << "Cannot read \")\": it closes no bracket";
+    QTest::newRow("foreign character") << QByteArray("y = 2 @ x") << "Cannot read \"@\": math has no such character";
+    QTest::newRow("empty call") << QByteArray("y = 2 + sin()") << "Cannot read \"sin()\"";
+    QTest::newRow("not a call") << QByteArray("foo(1, 2)") << "Cannot read \"foo(1, 2)\"";
+    QTest::newRow("case of function") << QByteArray("Function(xx, x > 0)") << "Cannot read \"Function(xx, x > 0)\"";
 }
 
 void TestUserCommands::failuresGiveTheirMessage()
@@ -309,12 +320,16 @@ void TestUserCommands::arcSweepIsOneTurnAtMost()
     auto* backwards = dynamic_cast<MSpiral*>(g.DrawUserCommand("arc(0, 0, 5, 0, -1000000)", Colour, 1.0, "", error));
     QVERIFY(backwards);
     QCOMPARE(Text(error), QString());
-    // On a plane ticked in multiples of pi, the arguments are read in radians; the angles stay degrees.
+    // On a plane ticked in degrees the arguments are read in degrees, on the others in radians; the
+    // angles of the arc are degrees on every plane.
+    MGeometryGraph degrees = Plane(MGeometryGraph::TickDegrees);
     MGeometryGraph pi = Plane(MGeometryGraph::TickPiMultiples);
     // 10 sin(90) - 9 is 1 in degrees and about -0.06 in radians.
-    QVERIFY(g.DrawUserCommand("arc(0, 0, 10sin(90) - 9, 45, 135)", Colour, 1.0, "", error));
-    QVERIFY(!pi.DrawUserCommand("arc(0, 0, 10sin(90) - 9, 45, 135)", Colour, 1.0, "", error));
-    QCOMPARE(Text(error), QString("Radius must be positive"));
+    QVERIFY(degrees.DrawUserCommand("arc(0, 0, 10sin(90) - 9, 45, 135)", Colour, 1.0, "", error));
+    for (MGeometryGraph* plane : {&g, &pi}) {
+        QVERIFY(!plane->DrawUserCommand("arc(0, 0, 10sin(90) - 9, 45, 135)", Colour, 1.0, "", error));
+        QCOMPARE(Text(error), QString("Radius must be positive"));
+    }
 }
 
 void TestUserCommands::thicknessScalesWidths()
@@ -435,6 +450,58 @@ void TestUserCommands::linearEquations()
     QVERIFY(std::fabs(segment->GetStart().x - 100 * x1) < 1e-6 && std::fabs(segment->GetStart().y - 100 * y1) < 1e-6);
     QVERIFY(std::fabs(segment->GetEnd().x - 100 * x2) < 1e-6 && std::fabs(segment->GetEnd().y - 100 * y2) < 1e-6);
     QCOMPARE(segment->Style().GetWidth(), 20);
+}
+
+void TestUserCommands::trigonometryFollowsTheAxisUnit_data()
+{
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("range"); // the window is -range..range by -4..4
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<bool>("degrees");
+    QTest::addColumn<bool>("cosine"); // else 3 sin(x)
+
+    const int decimal = MGeometryGraph::TickNumbers;
+    const int radians = MGeometryGraph::TickPiMultiples;
+    const int degrees = MGeometryGraph::TickDegrees;
+    QTest::newRow("decimal, sin") << decimal << 10 << QByteArray("y = 3sin(x)") << false << false;
+    QTest::newRow("decimal, cos") << decimal << 10 << QByteArray("2cos(x)") << false << true;
+    QTest::newRow("decimal, function route") << decimal << 10 << QByteArray("function(3sin(x), -8 <= x < 8)")
+                                             << false << false;
+    QTest::newRow("decimal, piecewise route") << decimal << 10
+                                              << QByteArray("piecewise [2cos(x)] if [x < 0], [2cos(x)] if [x >= 0]")
+                                              << false << true;
+    QTest::newRow("radians, sin") << radians << 10 << QByteArray("y = 3sin(x)") << false << false;
+    QTest::newRow("radians, cos") << radians << 10 << QByteArray("2cos(x)") << false << true;
+    QTest::newRow("degrees, sin") << degrees << 360 << QByteArray("y = 3sin(x)") << true << false;
+    QTest::newRow("degrees, cos") << degrees << 360 << QByteArray("2cos(x)") << true << true;
+    QTest::newRow("degrees, function route") << degrees << 360 << QByteArray("function(3sin(x), -300 <= x < 300)")
+                                             << true << false;
+}
+
+void TestUserCommands::trigonometryFollowsTheAxisUnit()
+{
+    QFETCH(int, ticks);
+    QFETCH(int, range);
+    QFETCH(QByteArray, command);
+    QFETCH(bool, degrees);
+    QFETCH(bool, cosine);
+    MGeometryGraph g(-range, range, -4, 4, 2000, 2000, true, true, false, true, "Plane", ticks, 1, false);
+    CString error;
+    g.DrawUserCommand(CString(command.constData()), Colour, 1.0, "", error);
+    QCOMPARE(Text(error), QString());
+    const std::vector<MPoint> samples = CurveSamples(g, g);
+    QVERIFY(samples.size() > 20);
+    const double unit = degrees ? M_PI / 180 : 1.0;
+    auto f = [&](double x) { return cosine ? 2 * std::cos(x * unit) : 3 * std::sin(x * unit); };
+    QVERIFY2(LargestMiss(samples, f) < 1e-6, qPrintable(QString::number(LargestMiss(samples, f))));
+    // The whole wave: the curve reaches its peak and its trough (a curve in the other unit stays flat).
+    double top = -10, bottom = 10;
+    for (const MPoint& p : samples) {
+        top = std::max(top, p.y);
+        bottom = std::min(bottom, p.y);
+    }
+    const double peak = cosine ? 2 : 3;
+    QVERIFY2(top > peak - 0.01 && bottom < -peak + 0.01, qPrintable(QString("%1 .. %2").arg(bottom).arg(top)));
 }
 
 } // namespace UserCommandsTest

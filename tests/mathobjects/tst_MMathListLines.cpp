@@ -64,6 +64,9 @@ private slots:
     void wrappedRowMeasuresItsLines();
     void getLineMovesItemsToLineZero();
     void lineOperations();
+    void narrowerKeepsTheGivenLines();
+    void paragraphFillsAgain_data();
+    void paragraphFillsAgain();
 };
 
 void TestMMathListLines::fittingTextStaysOneLine()
@@ -213,6 +216,59 @@ void TestMMathListLines::lineOperations()
     QVERIFY(list->GetRow(1)->GetAt(1)->TextEquals("or ", true));
     // A row appended to its own line 0 is copied first: line 0 holds the row's one item.
     QCOMPARE(list->GetRow(0)->GetCount(), 1);
+}
+
+void TestMMathListLines::narrowerKeepsTheGivenLines()
+{
+    // Two lines as a topic gives them: a short one and one that a narrower view must break.
+    MMathList answer;
+    answer.AddToLine(0, MMathObject("Changes direction at the start"));
+    answer.AddToLine(1, MMathObject("Moving left while the time is short, moving right after that"));
+    const int width = TextWidth("Moving left while the time is short,") + 10;
+    MMathList fits(answer);
+    fits.WrapLinesToWidth(TextWidth("Moving left while the time is short, moving right after that") + 10);
+    QCOMPARE(Lines(fits), Lines(answer));
+    answer.WrapLinesToWidth(width);
+    QCOMPARE(Lines(answer), QStringList({"Changes direction at the start", "Moving left while the time is short,",
+                                         "moving right after that"}));
+    QVERIFY(answer.Measure().Width() <= width);
+    // A bracketed stack is one formula: it stays whole whatever the width.
+    MVerticalList braced;
+    braced.AddRow(MMathObject("a long first row of a system"));
+    braced.AddRow(MMathObject("second"));
+    braced.SetSurroundStyle(BRACE_LEFT);
+    MMathList system{MMathObject(braced)};
+    system.WrapLinesToWidth(TextWidth("second"));
+    QCOMPARE(system.GetSingleVerticalList()->GetRowCount(), 2);
+}
+
+void TestMMathListLines::paragraphFillsAgain_data()
+{
+    QTest::addColumn<int>("narrower");
+    QTest::newRow("two thirds") << 5760;
+    QTest::newRow("a third") << 2880;
+}
+
+void TestMMathListLines::paragraphFillsAgain()
+{
+    QFETCH(int, narrower);
+    // A paragraph made for the page, with a formula inside, filled again for a narrower view reads as if
+    // it had been filled at that width from the start: no short line after each long one.
+    MMathList text(MMathObject("A ladder slides down a wall so that its foot moves at "));
+    text.Add(Expr("3"));
+    text.Add(MMathObject(" feet per second away from the wall.  How fast does its top fall when the foot is "));
+    text.Add(Expr("8"));
+    text.Add(MMathObject(" feet from the wall?"));
+    const MMathList direct = Wrapped(text, narrower);
+    MMathList page = Wrapped(text, 8640);
+    QVERIFY(page.IsMultiLine());
+    page.ReflowToWidth(narrower);
+    QCOMPARE(Lines(page), Lines(direct));
+    QVERIFY(page.Measure().Width() <= narrower);
+    // Fitting already, it is left as it was.
+    MMathList wide = Wrapped(text, 8640);
+    wide.ReflowToWidth(20000);
+    QCOMPARE(Lines(wide), Lines(Wrapped(text, 8640)));
 }
 
 } // namespace MMathListLinesTest

@@ -1,4 +1,5 @@
-// Tests of the markup diagnosis: which part of a text it names first, where, and how much it quotes.
+// Tests of the markup diagnosis: which part of a text it names first, where, and how much it quotes; every
+// part of a text in order; and the first part of a plain math text.
 #include "TestMain.h"
 #include "MarkupDiagnosis.h"
 
@@ -15,6 +16,9 @@ class TestMarkupDiagnosis : public QObject
 private slots:
     void firstProblem_data();
     void firstProblem();
+    void everyProblemInOrder();
+    void firstUnreadableMath_data();
+    void firstUnreadableMath();
     void longTextsStayQuick();
 };
 
@@ -85,6 +89,70 @@ void TestMarkupDiagnosis::firstProblem()
     QCOMPARE(QByteArray(p.part.GetString(), p.part.GetLength()), part);
     if (kind == MarkupProblem::ControlCharacter)
         QCOMPARE(p.code, int(static_cast<unsigned char>(text.at(offset))));
+}
+
+void TestMarkupDiagnosis::everyProblemInOrder()
+{
+    // The group of the second line closes after the control byte inside it: still listed by offset.
+    const QByteArray text = "[x^^2 +] and [x +* 3]\nthen \x01 [)(] and [ok] ] end [y";
+    const std::vector<MarkupProblem> all = UnreadableParts(CString(text.constData(), text.size()));
+    QList<int> kinds, offsets, lines;
+    for (const MarkupProblem& p : all) {
+        kinds << int(p.kind);
+        offsets << p.offset;
+        lines << p.line;
+    }
+    QCOMPARE(kinds, QList<int>({MarkupProblem::MissingTerm, MarkupProblem::MissingTerm, MarkupProblem::ControlCharacter,
+                                MarkupProblem::UnreadableMath, MarkupProblem::StrayClosingBracket,
+                                MarkupProblem::UnclosedBracket}));
+    QCOMPARE(offsets, QList<int>({0, 13, 27, 29, 43, 49}));
+    QCOMPARE(lines, QList<int>({1, 1, 2, 2, 2, 2}));
+    QCOMPARE(QByteArray(all[1].part.GetString()), QByteArray("[x +* 3]"));
+    // The first of them is the one named first.
+    const MarkupProblem first = FirstUnreadablePart(CString(text.constData(), text.size()));
+    QCOMPARE(first.offset, all.front().offset);
+    QVERIFY(UnreadableParts(CString("Solve [x^2 = 4].")).empty());
+}
+
+void TestMarkupDiagnosis::firstUnreadableMath_data()
+{
+    QTest::addColumn<QByteArray>("math");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("part");
+    const int none = MarkupProblem::None;
+    QTest::newRow("readable") << QByteArray("y = 3sin(x) + (x - 1)^2") << none << QByteArray();
+    QTest::newRow("readable with a term put in") << QByteArray("y = x +") << none << QByteArray();
+    QTest::newRow("never closed") << QByteArray("y = (x +") << int(MarkupProblem::UnclosedBracket)
+                                  << QByteArray("(x +");
+    QTest::newRow("outermost of two never closed") << QByteArray("y = 2(x + (1") << int(MarkupProblem::UnclosedBracket)
+                                                   << QByteArray("(x + (1");
+    QTest::newRow("closes nothing") << QByteArray("x)") << int(MarkupProblem::StrayClosingBracket) << QByteArray(")");
+    QTest::newRow("closes the other kind") << QByteArray("(x]") << int(MarkupProblem::StrayClosingBracket)
+                                           << QByteArray("]");
+    QTest::newRow("the group's own brackets") << QByteArray("[y = (x +]") << int(MarkupProblem::UnclosedBracket)
+                                              << QByteArray("(x +");
+    QTest::newRow("foreign character") << QByteArray("y = 2 @ x") << int(MarkupProblem::ForeignCharacter)
+                                       << QByteArray("@");
+    QTest::newRow("a letter beyond ASCII, whole") << QByteArray("y = \xCF\x80x") << int(MarkupProblem::ForeignCharacter)
+                                                  << QByteArray("\xCF\x80");
+    QTest::newRow("control character") << QByteArray("y = x\x02") << int(MarkupProblem::ControlCharacter)
+                                       << QByteArray("\x02");
+    QTest::newRow("the piece inside its parentheses") << QByteArray("y = 2 + sin(x) * (1 + sin())")
+                                                      << int(MarkupProblem::UnreadableMath) << QByteArray("sin()");
+    QTest::newRow("the side that does not read") << QByteArray("y = foo(1, 2)") << int(MarkupProblem::UnreadableMath)
+                                                 << QByteArray("foo(1, 2)");
+}
+
+void TestMarkupDiagnosis::firstUnreadableMath()
+{
+    QFETCH(QByteArray, math);
+    QFETCH(int, kind);
+    QFETCH(QByteArray, part);
+    const MarkupProblem p = FirstUnreadableMath(CString(math.constData(), math.size()));
+    QCOMPARE(int(p.kind), kind);
+    QCOMPARE(QByteArray(p.part.GetString(), p.part.GetLength()), part);
+    if (kind != MarkupProblem::None)
+        QCOMPARE(QByteArray(math.constData() + p.offset, p.part.GetLength()), part);
 }
 
 void TestMarkupDiagnosis::longTextsStayQuick()

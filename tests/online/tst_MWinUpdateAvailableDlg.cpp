@@ -120,6 +120,13 @@ void TestMWinUpdateAvailableDlg::detailsOpenTheUpdatePage()
     MWinUpdateAvailableDlg dialog;
     emit dialog.form()->details->linkActivated("1");
     QCOMPARE(browser.Opened(), QList<QUrl>{QUrl(ProgramInfo::Current()->m_updatePage)});
+    // Without a browser, a warning over the dialog names the page.
+    ScriptedPrompts prompts;
+    prompts.AnswerButton(QMessageBox::Ok);
+    browser.RefuseAll();
+    emit dialog.form()->details->linkActivated("1");
+    QCOMPARE(prompts.Seen().size(), 1);
+    QVERIFY(prompts.Seen().first().text.contains(ProgramInfo::Current()->m_updatePage));
 }
 
 void TestMWinUpdateAvailableDlg::lookAtIt()

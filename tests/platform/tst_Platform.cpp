@@ -12,13 +12,18 @@
 #include "ScriptedSystemFacts.h"
 
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QScreen>
 #include <QtPrintSupport/QPrinter>
 #include <QtTest/QtTest>
+#include <QtGui/QTextLayout>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMessageBox>
 
 class TestPlatform : public QObject
 {
@@ -37,6 +42,7 @@ private slots:
     void scriptedDescriberDescribesChosenDevices();
     void fileDialogsGivePreparedPaths();
     void systemFacts();
+    void toolkitBoxKeepsHyphenatedWordsWhole();
 };
 
 void TestPlatform::defaultsAreTheToolkits()
@@ -270,6 +276,44 @@ void TestPlatform::systemFacts()
         QCOMPARE(MSystemFacts::Current()->DefaultPrinterMakeAndModel(), QString("Fennick PageMaster 450"));
     }
     QVERIFY(dynamic_cast<MQtSystemFacts*>(MSystemFacts::Current()));
+}
+
+void TestPlatform::toolkitBoxKeepsHyphenatedWordsWhole()
+{
+    const QString text("This file is being saved in a new format with the extension 'qz-tb'.");
+    QString shown;
+    QStringList broken;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        shown = label ? label->text() : QString();
+        // Laid out as the label lays it out, at every width from one word to the whole text: no line
+        // ends in the middle of "qz-tb".
+        const QFontMetrics metrics(label ? label->font() : box->font());
+        for (int width = metrics.horizontalAdvance("extension"); width <= metrics.horizontalAdvance(shown) + 2;
+             width += 3) {
+            QTextLayout layout(shown, label ? label->font() : box->font());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                const QString piece = shown.mid(line.textStart(), line.textLength());
+                if (piece.endsWith("qz-"))
+                    broken << piece;
+            }
+            layout.endLayout();
+        }
+        box->accept();
+    });
+    MQtPrompts toolkit;
+    toolkit.Information(nullptr, "New File Name", text);
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(QString(shown).remove(QChar(0x2060)), text);
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(" | ")));
 }
 
 WS_TEST_MAIN(TestPlatform)

@@ -1,9 +1,10 @@
-// AntiderivativeChecks: what every question asking for an antiderivative must be, checked numerically
-// apart from the frame's own comparisons. A choice reads F + C (or C alone); F differentiated by central
-// differences and by the engine must agree with the question's integrand wherever both have values, at
-// five points at least (trigonometric functions in radians); exactly one choice is such an F; none is
-// blank, none reads like another, and no two are equal or apart by a constant (they would be one
-// family). Questions are made under the watchdog.
+// AntiderivativeChecks: what every question asking for an antiderivative must be, checked by numbers
+// alone, apart from the engine that made the choices and the frame's own comparisons. A choice reads
+// F + C (or C alone); F differentiated by central differences must agree with the question's integrand
+// wherever both have values, at five points at least (trigonometric functions in radians), within a
+// tolerance scaled to the values; exactly one choice is such an F; none is blank, none reads like
+// another, and no two are equal or apart by a constant (they would be one family). Questions are made
+// under the watchdog.
 #pragma once
 
 #include "ChoiceChecks.h"
@@ -290,60 +291,6 @@ inline Agreement NumericAgreement(const MExpression& antiderivative, const MExpr
     return a;
 }
 
-// A copy of e with every |u| written as the square root of u^2, which the engine can differentiate
-// (to u u' / |u|, away from u = 0).
-inline void AbsoluteValuesAsRoots(MExpression& e)
-{
-    for (int i = 0; i < e.GetChildCount(); ++i) {
-        if (MExpression* child = e.GetChild(i))
-            AbsoluteValuesAsRoots(*child);
-    }
-    if (e.GetNodeType() == NodeAbs && e.GetChildCount() == 1 && e.GetChild(0)) {
-        const MExpression u(*e.GetChild(0));
-        MExpression root;
-        Root(root, MExpression(2), u ^ MExpression(2));
-        e = root;
-    }
-}
-
-// F' by the engine (code 0, in radians) against f, within the rounding its formula shows; none
-// agreeing when the engine refuses.
-inline Agreement EngineAgreement(const MExpression& antiderivative, const MExpression& f, char variable,
-                                 const std::vector<SamplePoint>& points)
-{
-    Agreement a;
-    MExpression d(antiderivative);
-    AbsoluteValuesAsRoots(d);
-    d.SetDisplayOption(AngleRadians);
-    if (antiderivative.SoleVariable() == 0) {
-        d = MExpression(0);
-    } else if (!d.Differentiate(variable, 0) || !d.IsValid()) {
-        a.first = "the engine gives no derivative";
-        return a;
-    }
-    const RealFunction dx = RadianFunction(d, variable);
-    const RealFunction fx = RadianFunction(f, variable);
-    for (const SamplePoint& p : points) {
-        double expected = 0, slope = 0;
-        if (!fx(p.x, expected) || !dx(p.x, slope))
-            continue;
-        // The rounding of an ill-conditioned formula shows as its spread under moves of 1e-9 of x.
-        // Moves of 1e-9 can leave a cancelling difference (csc u − cot u for a tiny u) rounded alike;
-        // moves of 1e-6 and 1e-5 round it afresh, and change a true difference of slopes only by as much.
-        double error = 0;
-        const bool estimated =
-            SpreadUnderMoves(dx, fx, p.x, slope - expected, {1e-9, -1e-9, 1e-6, -1e-6, 1e-5, -1e-5}, error);
-        const double allowed = 1e-8 * std::max(1.0, std::fabs(expected));
-        if (!estimated || error > 1e3 * allowed) {
-            if (estimated && std::fabs(slope - expected) > 1e3 * error + allowed)
-                Compare(a, p.x, slope, expected, 1e3 * error + allowed, "engine's");
-            continue;
-        }
-        Compare(a, p.x, slope, expected, allowed + 10 * error, "engine's");
-    }
-    return a;
-}
-
 // F is an antiderivative of f by central differences: five points agree and none disagrees.
 inline bool IsNumericAntiderivative(const MExpression& antiderivative, const MExpression& f, char variable,
                                     const std::vector<SamplePoint>& points, QString* why = nullptr)
@@ -354,18 +301,12 @@ inline bool IsNumericAntiderivative(const MExpression& antiderivative, const MEx
     return a.disagreeing == 0 && a.agreeing >= 5;
 }
 
-// F is an antiderivative of f both ways: by central differences and by the engine.
+// F is an antiderivative of f by central differences at points spread over f's domain where F has values.
 inline bool IsAntiderivative(const MExpression& antiderivative, const MExpression& f, char variable,
                              QString* why = nullptr)
 {
     const std::vector<SamplePoint> points = SmoothPoints(f, variable, 16, &antiderivative);
-    if (!IsNumericAntiderivative(antiderivative, f, variable, points, why))
-        return false;
-    const Agreement engine = EngineAgreement(antiderivative, f, variable, points);
-    if (why)
-        *why = engine.disagreeing || engine.agreeing < 5 ? engine.first + QString(" (%1 points agree)").arg(engine.agreeing)
-                                                         : QString();
-    return engine.disagreeing == 0 && engine.agreeing >= 5;
+    return IsNumericAntiderivative(antiderivative, f, variable, points, why);
 }
 
 // a - b is one constant at every grid point where both have values, and three such points exist; the
@@ -434,8 +375,7 @@ inline QString AntiderivativeFault(const MExpQuestion& q)
         QString why;
         if (i == correct && !IsAntiderivative(F, f, x, &why))
             return QString("the marked choice %1 (%2) is no antiderivative: %3").arg(i).arg(text, why);
-        if (i != correct && IsNumericAntiderivative(F, f, x, points)
-            && EngineAgreement(F, f, x, points).disagreeing == 0)
+        if (i != correct && IsNumericAntiderivative(F, f, x, points))
             return QString("choice %1 (%2) is an antiderivative too").arg(i).arg(text);
         for (int j = 0; j < i; ++j) {
             if (text == ChoiceChecks::ChoiceText(q, j))

@@ -15,5 +15,5 @@ ScriptedBrowser::~ScriptedBrowser()
 bool ScriptedBrowser::OpenUrl(const QUrl& url)
 {
     m_opened.append(url);
-    return true;
+    return !m_refuse;
 }

@@ -17,10 +17,13 @@ public:
     ScriptedBrowser& operator=(const ScriptedBrowser&) = delete;
 
     const QList<QUrl>& Opened() const { return m_opened; }
+    // From now on every page is refused, as where no browser can be started; they are still recorded.
+    void RefuseAll() { m_refuse = true; }
 
     bool OpenUrl(const QUrl& url) override;
 
 private:
     MBrowser* m_previous;
     QList<QUrl> m_opened;
+    bool m_refuse = false;
 };

@@ -7,11 +7,14 @@
 #include "ClassRegistry.h"
 #include "MGenerator.h"
 #include "MLogFile.h"
+#include "MQuestion.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
+#include <array>
 #include <memory>
+#include <set>
 
 inline QByteArray StoredSet(MGenerator& set)
 {
@@ -49,6 +52,22 @@ std::unique_ptr<T> LoadedSetNamed(const char* className, const QByteArray& bytes
     if (set)
         Load(bytes, [&](CArchive& ar) { set->Serialize(ar); });
     return set;
+}
+
+// How many different questions, by the set's own rule, so many draws of its question routine show.
+inline int DistinctSignatures(MGenerator& set, int draws)
+{
+    std::set<std::array<int32_t, 7>> seen;
+    for (int i = 0; i < draws; ++i) {
+        std::unique_ptr<MQuestion> q(set.CreateQuestion());
+        if (q->IsInvalid())
+            continue;
+        std::array<int32_t, 7> signature;
+        for (int k = 0; k < 7; ++k)
+            signature[size_t(k)] = q->GetSignature(k);
+        seen.insert(signature);
+    }
+    return int(seen.size());
 }
 
 // A log file installed for the test's lifetime.

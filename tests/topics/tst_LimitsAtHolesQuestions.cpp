@@ -36,6 +36,8 @@ private slots:
 
     void signatures();
     void beginnerTrigAloneFallsShort();
+    void boundCountsTheTrigonometricForms_data();
+    void boundCountsTheTrigonometricForms();
     void similarTrigFormsMakeFullSets();
     void radicalPointsInTheRangeTwo();
     void graphWindows();
@@ -98,6 +100,46 @@ void TestLimitsAtHolesQuestions::beginnerTrigAloneFallsShort()
     for (int i = 0; i < questions.GetCount(); ++i)
         forms.insert(static_cast<const MQuestion*>(questions.GetAt(questions.FindIndex(i)))->GetSignature(2));
     QCOMPARE(forms, std::set<int>({0, 1}));
+}
+
+void TestLimitsAtHolesQuestions::boundCountsTheTrigonometricForms_data()
+{
+    // The seven kind flags in order: piecewise, rational, radical, complex fraction, then the three
+    // trigonometric kinds.
+    QTest::addColumn<QString>("kinds");
+    QTest::addColumn<int>("similar");
+    QTest::addColumn<int>("letters");
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<int>("draws");  // questions drawn to see that many signatures, 0: none
+    QTest::newRow("hard: beginner and hard forms") << "0000110" << 0 << 0 << 8 << 120;
+    QTest::newRow("beginner") << "0000100" << 0 << 0 << 2 << 0;
+    QTest::newRow("very hard") << "0000001" << 0 << 0 << 4 << 60;
+    QTest::newRow("every trigonometric kind") << "0000111" << 0 << 0 << 12 << 0;
+    QTest::newRow("beginner, similar forms") << "0000100" << 1 << 0 << 6 << 100;
+    QTest::newRow("beginner, similar forms, letters") << "0000100" << 1 << 1 << 30 << 0;
+    QTest::newRow("hard, similar forms") << "0000010" << 1 << 0 << -1 << 0;
+    QTest::newRow("rational") << "0100000" << 0 << 0 << -1 << 0;
+    QTest::newRow("complex fractions and beginner") << "0001100" << 0 << 0 << -1 << 0;
+    // A record no dialog leaves: the picker gives the piecewise kind.
+    QTest::newRow("no kind") << "0000000" << 0 << 0 << -1 << 0;
+}
+
+void TestLimitsAtHolesQuestions::boundCountsTheTrigonometricForms()
+{
+    QFETCH(QString, kinds);
+    QFETCH(int, similar);
+    QFETCH(int, letters);
+    QFETCH(int, bound);
+    QFETCH(int, draws);
+    G set;
+    MTopicRecord& o = set.TopicOptions()->m_settings;
+    for (int k = 0; k < 7; ++k)
+        o.SetInt(G::PiecewiseFunctionsField + k, kinds.at(k) == '1');
+    o.SetInt(G::AllowSimilarTrigField, similar);
+    o.SetInt(G::VaryLettersField, letters);
+    QCOMPARE(set.DistinctQuestionBound(), bound);
+    if (draws > 0)
+        QCOMPARE(DistinctSignatures(set, draws), bound);
 }
 
 void TestLimitsAtHolesQuestions::similarTrigFormsMakeFullSets()

@@ -6,6 +6,7 @@
 #include "TestMain.h"
 #include "TopicChecks.h"
 
+#include "MTopicFieldTable.h"
 #include "MTopicGenerator.h"
 #include "MTopicOptions.h"
 #include "TopicClasses.h"
@@ -300,7 +301,11 @@ void TestTopicFrame::formatChange()
     set->SetQuestionFormat(8);
     QCOMPARE(set->m_settings.Int(0), 1);
     QCOMPARE(set->GetQuestionFormat(), 8);
+    // The questions made before take the format too.
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(set->GetQuestionAt(i)->GetFormat(), 8);
     MTopicOptions* d = set->TopicOptions();
+    QCOMPARE(d->m_settings.Int(0), 1);
     // The shown form is checked, not its samples: one refreshes as well as four.
     d->SetSampleCount(1);
     d->show();
@@ -312,10 +317,14 @@ void TestTopicFrame::formatChange()
         QCOMPARE(set->GetQuestionAt(i)->GetSpaceAfter(), 400);
     }
     QCOMPARE(set->GetSpacePerQuestion(), 400);
+    // 10 leaves multiple choice as it is.
+    set->SetQuestionFormat(10);
+    QCOMPARE(set->m_settings.Int(0), 1);
 
     set->SetQuestionFormat(9);
     QCOMPARE(set->m_settings.Int(0), 0);
     QCOMPARE(d->m_settings.Int(0), 0);
+    QCOMPARE(set->GetQuestionFormat(), 9);
 }
 
 void TestTopicFrame::questionsKeepTheirDirections()

@@ -2,6 +2,7 @@
 // bounded wrong-choice loop and the set's shortfall, the space after a question, the notation draw,
 // the derivative answer rows, the question graph, and the "Options" group of the form with its rules.
 #include "TestMain.h"
+#include "ScriptedClock.h"
 #include "TopicChecks.h"
 
 #include "MTopicFieldTable.h"
@@ -248,6 +249,9 @@ void TestTopicFrameSteps::emptyCandidatesAreSkipped()
 
 void TestTopicFrameSteps::setReportsTheShortfall()
 {
+    // A clock that moves a second at every reading: the set's 3 s budget is spent at once, and its search
+    // ends at the attempt limit, after the same attempts in every run.
+    ScriptedClock clock(QDateTime(QDate(2026, 1, 5), QTime(9, 0)), 1000);
     ReadableLog log;
     FrameProbeGenerator set;
     set.m_outOfCandidates = true;

@@ -16,7 +16,7 @@ namespace topic_record_rules {
 
 // Memory order: type, size, kind (a radio group that gained a button in version 2 between its second
 // and third), graph, graph again (new in version 2, from graph), spare, mode (stored as a code), extra
-// (new in version 2, 7 when migrated).
+// (a hidden number, new in version 2, 7 when migrated).
 enum { Type, Size, Kind, Graph, FunctionGraph, Spare, Mode, Extra, FieldCount };
 
 MTopicFieldTable MakeTable(MTopicFieldTable::OldestRecords belowOne, bool withLoadOrder)
@@ -42,7 +42,7 @@ MTopicFieldTable MakeTable(MTopicFieldTable::OldestRecords belowOne, bool withLo
     MTopicField mode = TopicRadio("mode", "IDC_RADIO_MODE", 3, 0);
     mode.storedCodes = {{0, 2}, {1, 0}, {2, 1}};
     t.Add(mode);
-    MTopicField extra = TopicFlag("extra", "IDC_CHECK_EXTRA", 0);
+    MTopicField extra = TopicHidden("extra", 0);
     extra.sinceVersion = 2;
     extra.migrateValue = 7;
     t.Add(extra);
@@ -227,8 +227,13 @@ void TestTopicRecordRules::repairAndMendAreLogged()
     QVERIFY2(text.contains("RecordRulesProbe: the stored options are no combination the dialog leaves; "
                            "functionGraph 1 becomes 0"),
              qPrintable(text));
+    // A check box stored as any other number than 0 and 1 reads as ticked, as the box shows it.
+    const MTopicRecord ticked = Loaded(Table(), Bytes(2, {0, "5", 1, -2147483647, 2, 1, 0, 0}));
+    QCOMPARE(Values(ticked), QString("0 5 1 1 1 0 0 0"));
+    QVERIFY2(log.Text().contains("RecordRulesProbe: the stored graph -2147483647 is no check box state; using 1"),
+             qPrintable(log.Text()));
     // A sound record is left alone and logs nothing more.
-    const int lines = text.count('\n');
+    const int lines = log.Text().count('\n');
     Loaded(Table(), Bytes(2, {0, "5", 1, 1, 2, 1, 0, 0}));
     QCOMPARE(log.Text().count('\n'), lines);
 }

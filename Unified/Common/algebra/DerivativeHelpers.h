@@ -3,9 +3,11 @@
 
 #include "MExpression.h"
 
+#include "InlineHints.h"
+
 // The rules recurse once per level of the tree. The formulas are built in helpers kept out of line, so that
 // their many temporaries do not sit in every frame of the recursion (sanitizer builds give each its own slot).
-#define WS_DERIVATIVE_BUILDER __attribute__((noinline))
+#define WS_DERIVATIVE_BUILDER WS_NOINLINE
 
 namespace Derivative {
 

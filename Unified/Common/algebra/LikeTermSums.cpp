@@ -3,6 +3,7 @@
 #include "LikeTermSums.h"
 
 #include "ExactIntegers.h"
+#include "InlineHints.h"
 #include "MExpression.h"
 #include "VariableCodes.h"
 
@@ -110,7 +111,7 @@ bool LikeTermClass(const MTerm& term, std::vector<int64_t>& key)
 namespace {
 
 // LikeTermHash of a leaf that is not normal, kept apart so that the normal ones set up no copies.
-__attribute__((noinline)) bool HashOfNormalForm(const MTerm& term, uint64_t& hash)
+WS_NOINLINE bool HashOfNormalForm(const MTerm& term, uint64_t& hash)
 {
     std::optional<MTerm> copy;
     std::optional<MVariableList> normalised;

@@ -5,6 +5,7 @@
 #include "MMatrix.h"
 
 #include "CoefficientBounds.h"
+#include "InlineHints.h"
 #include "MSimplifyOptions.h"
 #include "NodeShapes.h"
 #include "PassMemo.h"
@@ -175,7 +176,7 @@ int CountFactors(const MExpression& product, bool (*shape)(const MExpression*))
 // line, so that the test alone is what those products cost.
 
 // CombineAbsoluteValueFactors on a product with two absolute values or more.
-__attribute__((noinline)) bool MergeAbsoluteValueFactors(MExpression& product, int pass, MSimplifyOptions* options)
+WS_NOINLINE bool MergeAbsoluteValueFactors(MExpression& product, int pass, MSimplifyOptions* options)
 {
     MExpressionArray& factors = product.Children();
     bool changed = false;
@@ -214,7 +215,7 @@ __attribute__((noinline)) bool MergeAbsoluteValueFactors(MExpression& product, i
 }
 
 // CombineRootFactors on a product with two roots or more.
-__attribute__((noinline)) void MergeRootFactors(MExpression& product, int pass, MSimplifyOptions* options)
+WS_NOINLINE void MergeRootFactors(MExpression& product, int pass, MSimplifyOptions* options)
 {
     MExpressionArray& factors = product.Children();
     bool changed = false;
@@ -261,7 +262,7 @@ __attribute__((noinline)) void MergeRootFactors(MExpression& product, int pass, 
 }
 
 // DistributeOverSum on a product whose first sum factor is the one at index.
-__attribute__((noinline)) bool DistributeFactor(MExpression& node, int32_t index, int pass, MSimplifyOptions* options,
+WS_NOINLINE bool DistributeFactor(MExpression& node, int32_t index, int pass, MSimplifyOptions* options,
                                                 bool simplifyFirst)
 {
     // Distributing one sum goes on to the others through the passes: a product whose sums, all multiplied

@@ -2,6 +2,7 @@
 // quotient factors, folded decimal quotients, and the term-count queries.
 #include "MExpression.h"
 
+#include "InlineHints.h"
 #include "MSimplifyOptions.h"
 #include "SimplificationSteps.h"
 #include "NodeShapes.h"
@@ -97,7 +98,7 @@ int CountTermsAt(const MExpression& e, int depth)
 // ones left in place, so whether one of them holds a matrix is read off them as far as a factor of the
 // node's type needs it, each child once; the factor itself is read only when one does.
 // from is the first such child: the ones before it are not of the node's type, so the scan starts there.
-__attribute__((noinline)) void SpliceNestedChildren(MExpression& node, int32_t from)
+WS_NOINLINE void SpliceNestedChildren(MExpression& node, int32_t from)
 {
     node.MarkDirty();
     const int32_t type = node.GetNodeType();
@@ -131,7 +132,7 @@ __attribute__((noinline)) void SpliceNestedChildren(MExpression& node, int32_t f
 }
 
 // LiftQuotientFactor on a product with a quotient factor.
-__attribute__((noinline)) void LiftQuotient(MExpression& node, int passCode, MSimplifyOptions* options)
+WS_NOINLINE void LiftQuotient(MExpression& node, int passCode, MSimplifyOptions* options)
 {
     // Each merge takes one quotient factor away, so the factor count bounds the repetition.
     for (int32_t guard = node.GetChildCount(); guard > 0 && node.GetNodeType() == NodeProduct

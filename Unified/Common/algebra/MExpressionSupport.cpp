@@ -496,37 +496,27 @@ namespace {
 // The values of the last few encoded nodes met, with the point each was taken at. Evaluation reads only
 // fields that an encoding holds, so a node whose encoding is one of these has its value there; the sums
 // of one formula carry the same function nodes call after call.
-struct EncodedValue
+struct ValueAtPoint
 {
-    std::vector<uint64_t> code;
     // The point's bits: -0 and 0 are two points.
     uint64_t point = 0;
     bool defined = false;
     double value = 0;
 };
-constexpr size_t KeptEncodedValues = 8;
-thread_local EncodedValue t_encodedValues[KeptEncodedValues];
-thread_local size_t t_nextEncodedValue = 0;
+thread_local EncodedAnswers<ValueAtPoint, 8> t_encodedValues;
 
 bool EncodedNodeValue(const MExpression& node, const std::vector<uint64_t>& code, double& value)
 {
     uint64_t x = 0;
     std::memcpy(&x, &t_valuePoint, sizeof x);
-    for (const EncodedValue& kept : t_encodedValues) {
-        if (kept.point == x && kept.code.size() == code.size() && !code.empty()
-            && std::equal(code.begin(), code.end(), kept.code.begin())) {
-            if (kept.defined)
-                value = kept.value;
-            return kept.defined;
-        }
+    const auto atPoint = [x](const ValueAtPoint& kept) { return kept.point == x; };
+    if (const ValueAtPoint* kept = t_encodedValues.FindCode(code, atPoint)) {
+        if (kept->defined)
+            value = kept->value;
+        return kept->defined;
     }
     const bool defined = CoefficientFreeForm::NodeValue(node, value);
-    EncodedValue& kept = t_encodedValues[t_nextEncodedValue];
-    t_nextEncodedValue = (t_nextEncodedValue + 1) % KeptEncodedValues;
-    kept.code.assign(code.begin(), code.end());
-    kept.point = x;
-    kept.defined = defined;
-    kept.value = defined ? value : 0;
+    t_encodedValues.KeepCode(code, {x, defined, defined ? value : 0});
     return defined;
 }
 

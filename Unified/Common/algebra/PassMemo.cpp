@@ -3,12 +3,14 @@
 
 #include "MExpression.h"
 
+#include "InlineHints.h"
 #include "NodeShapes.h"
 #include "PassedNode.h"
 #include "SimplificationSteps.h"
 #include "SimplifyNesting.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -110,10 +112,42 @@ bool IsLargeCompound(const MExpression& node)
 // layouts are not in the words, so no encoding may stand for them (x_1 and x_2 would have one).
 constexpr size_t NodeWords = 9;
 
+} // namespace
+
+// OwnWords reads every field of a node (see the marks at MExpression's fields) and, through the term, of
+// MTerm, MNumber, MVariableList and MVariableEntry. A field added, removed or resized moves a size or an
+// offset here: read OwnWords again, then set the figures anew.
+struct EncodedNodeLayout
+{
+#if defined(__GNUC__)
+// offsetof of a class with virtual functions is the compiler's to give; GCC and Clang give it, with a warning.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+#endif
+#if UINTPTR_MAX == UINT64_MAX
+    static_assert(sizeof(MExpression) == 264 && sizeof(MTerm) == 120 && sizeof(MNumber) == 40
+                      && sizeof(MVariableList) == 48 && sizeof(MVariableEntry) == 16,
+                  "a field was added or removed: OwnWords must encode it or refuse it");
+    static_assert(offsetof(MExpression, m_type) == 8 && offsetof(MExpression, m_term) == 16
+                      && offsetof(MExpression, m_matrix) == 136 && offsetof(MExpression, m_vector3D) == 184
+                      && offsetof(MExpression, m_children) == 192 && offsetof(MExpression, m_fractionStyle) == 224
+                      && offsetof(MExpression, m_productStyle) == 228 && offsetof(MExpression, m_termStyle) == 232
+                      && offsetof(MExpression, m_juxtaposeStyle) == 236 && offsetof(MExpression, m_angleUnit) == 240
+                      && offsetof(MExpression, m_state) == 244 && offsetof(MExpression, m_layoutCached) == 248
+                      && offsetof(MExpression, m_cachedExtent) == 252,
+                  "a node's fields moved: OwnWords must encode or refuse every one");
+#endif
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+};
+
+namespace {
+
 // A node's words without its children's. Fields that lie side by side in the node share a word, so
 // that one load reads both.
 template <typename Words>
-__attribute__((always_inline)) inline bool OwnWords(const MExpression& node, Words& words)
+WS_ALWAYS_INLINE inline bool OwnWords(const MExpression& node, Words& words)
 {
     typename Words::Node own;
     if (!words.Open(own))
@@ -196,7 +230,7 @@ struct AppendWords
         uint64_t type;
         uint64_t coefficient;
         template <size_t I>
-        __attribute__((always_inline)) void Put(uint64_t w)
+        WS_ALWAYS_INLINE void Put(uint64_t w)
         {
             at[I] = w;
             if (I == 0)
@@ -211,14 +245,14 @@ struct AppendWords
                 coefficient ^= w << 13;
         }
     };
-    __attribute__((always_inline)) bool Open(Node& own)
+    WS_ALWAYS_INLINE bool Open(Node& own)
     {
         if (size_t(end - at) < NodeWords)
             Grow(NodeWords);
         own.at = at;
         return true;
     }
-    __attribute__((always_inline)) bool Close(const Node& own)
+    WS_ALWAYS_INLINE bool Close(const Node& own)
     {
         ++nodes;
         at += NodeWords;
@@ -248,23 +282,23 @@ struct SameWords
         const uint64_t* at;
         uint64_t differ;
         template <size_t I>
-        __attribute__((always_inline)) void Put(uint64_t w)
+        WS_ALWAYS_INLINE void Put(uint64_t w)
         {
             differ |= at[I] ^ w;
         }
     };
-    __attribute__((always_inline)) bool Open(Node& own)
+    WS_ALWAYS_INLINE bool Open(Node& own)
     {
         own.at = at;
         own.differ = 0;
         return size_t(end - at) >= NodeWords;
     }
-    __attribute__((always_inline)) bool Close(const Node& own)
+    WS_ALWAYS_INLINE bool Close(const Node& own)
     {
         at += NodeWords;
         return own.differ == 0;
     }
-    __attribute__((always_inline)) bool operator()(uint64_t w)
+    WS_ALWAYS_INLINE bool operator()(uint64_t w)
     {
         return at != end && *at++ == w;
     }

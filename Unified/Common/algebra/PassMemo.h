@@ -4,18 +4,54 @@
 #include "MExpression.h"
 #include "MSimplifyOptions.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
+// The simplifier's caches and thread_locals, every one: what it keys on, its size, when it is dropped.
+// Nothing kept across calls holds a tree: encodings (PassMemo::Encode's words) and answers only. The keyed
+// ones answer as a fresh computation would, since every answer is a function of what its key holds.
+//
+// Kept for one outermost call, dropped by PassMemo::Forget when the outermost SimplifyNesting closes:
+// - t_kept (PassMemo.cpp): pass results, keyed on the input's words and the Context (pass, both nesting
+//   counters, options); at most MaxKeptNodes (50,000) nodes, input and result counted. t_keptNodes and
+//   t_keptCompounds count them; t_largeInputs lists the entries whose inputs are large compounds.
+// Rings of the last N answers, by encoding (EncodedAnswers below), kept for the thread:
+// - t_encodedValues (MExpressionSupport.cpp), 8: a function node's value, keyed on its words and the point.
+// - NegativeAtSearchPoints's, 4: whether a radicand is negative at every search point.
+// - FirstPointTaken's (MExpressionLikeFunctionTerms.cpp), 4: whether a radicand's term takes the first
+//   value point.
+// - RecentEncoding's (MExpressionLikeFunctionTerms.cpp), 8: the encodings of the nodes that began the
+//   last like-term classes, handed out instead of a new walk (the answer is the encoding itself).
+// One entry, replaced by the next, kept for the thread:
+// - t_lastComparison (MExpressionRulesProducts.cpp): the last ArgumentsEqual, keyed on both trees' words
+//   and the two nesting counters, handed out only within the depth bound.
+// - t_lastSearchPoint (MExpressionSupport.cpp): the search point that last gave a value, tried first.
+// Scratch, grown to the largest use and never shrunk, read only within one call of their owner:
+// - t_words (PassMemo.cpp): the words of a look-up or an encoding.
+// - t_leaves (MExpressionRulesSums.cpp): the leaves of a long sum's pairwise scan.
+// Scopes, set by an object and restored by its destructor:
+// - t_trialDepth (PassMemo::Trial), t_valuePoint (CoefficientFreeForm::AtPoint).
+// - Nesting counters: SimplifyNesting.cpp's t_depth, t_tripped, t_highWater, t_blocksAtStart and
+//   t_heldAtStart (reset as the outermost level opens and closes), CommonTermNesting::t_depth
+//   (MExpressionFactor.cpp), t_derivativeDepth (MExpressionDerivative.cpp).
+// Made once for the process, read only: the powers of the first value point, -64 to 64, and the 47
+//   search points (MExpressionSupport.cpp).
+// Per call, freed with the call: the like-term classes, known values and factored copies of one
+//   combination (NodeClasses, TermNodes, CoefficientFreeForm::KnownValues) and PassedNode's copy.
+// Below this layer: MTerm's powers of the last point (PowerOf in MTermPowers.cpp, 64 powers, replaced
+//   when the point changes) and the thread's freed blocks (MBlockCache, at most 16,384 a size class,
+//   freed when the thread ends).
+
 // Rewrites mark whole trees dirty, so one unchanged subtree (the argument of a function that appears in
 // every term of an expanded sum, say) goes through the same pass hundreds of times. The pass is a function
 // of the node's fields, the options record and the nesting counters it reads, so a result is kept with an
-// encoding of its input and all of these, and handed out again for a node identical field for field. Trees whose nodes carry payload
-// objects, subscripts or cached layouts are never kept. Everything kept is dropped when the outermost
-// simplification level closes.
+// encoding of its input and all of these, and handed out again for a node identical field for field.
+// Trees whose nodes carry payload objects, subscripts or cached layouts are never kept. Everything kept is
+// dropped when the outermost simplification level closes.
 class PassMemo
 {
 public:
@@ -134,6 +170,25 @@ public:
         m_next = (m_next + 1) % N;
         entry.answer = answer;
         return &entry.code;
+    }
+    // By an encoding the caller holds already (PassMemo::Encode's, not empty): the first answer kept with
+    // an equal one that match accepts, or null. The answer may hold more of the question (a point, say).
+    template <typename Match>
+    const T* FindCode(const std::vector<uint64_t>& code, const Match& match) const
+    {
+        for (const Entry& entry : m_entries) {
+            if (match(entry.answer) && entry.code.size() == code.size() && !code.empty()
+                && std::equal(code.begin(), code.end(), entry.code.begin()))
+                return &entry.answer;
+        }
+        return nullptr;
+    }
+    void KeepCode(const std::vector<uint64_t>& code, const T& answer)
+    {
+        Entry& entry = m_entries[m_next];
+        m_next = (m_next + 1) % N;
+        entry.code.assign(code.begin(), code.end());
+        entry.answer = answer;
     }
 
 private:

@@ -98,6 +98,23 @@ void MCustomQuestionGenerator::DialogToSettings()
         m_record = editor->record;
 }
 
+void MCustomQuestionGenerator::StartAsNextSet()
+{
+    const MCustomQuestionRecord constructed;
+    m_record.questionHasGraph = 0;
+    m_record.questionGraph = constructed.questionGraph;
+    for (int entry = 0; entry < 5; ++entry) {
+        m_record.EntryHasGraph(entry) = 0;
+        m_record.EntryGraph(entry) = constructed.EntryGraph(entry);
+    }
+    SettingsToDialog();
+}
+
+int MCustomQuestionGenerator::DistinctQuestionBound() const
+{
+    return 1;
+}
+
 void MCustomQuestionGenerator::SetQuestionFormat(int32_t format)
 {
     if (format == QuestionMultipleChoice) {

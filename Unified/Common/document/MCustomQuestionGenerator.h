@@ -36,6 +36,10 @@ public:
     MQuestion* CreateQuestion() override;
     void SettingsToDialog() override;
     void DialogToSettings() override;
+    // The next question starts without the graphs of the one just added; its texts stay to be edited.
+    void StartAsNextSet() override;
+    // 1: the one question is the user's own, its signature made of its text.
+    int DistinctQuestionBound() const override;
 
     // ---- The record
     MCustomQuestionRecord& Record() { return m_record; }

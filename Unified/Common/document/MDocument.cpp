@@ -4,6 +4,9 @@
 #include "MGenerator.h"
 #include "MPreferences.h"
 
+#include "MathFonts.h"
+#include "PaintHelpers.h"
+
 #include <QtGui/QPageSize>
 
 #include <algorithm>
@@ -201,10 +204,25 @@ int32_t MDocument::GetHalfPageQuestionWidth() const
     return std::max<int32_t>(GetUsableSize().x / 2, 4320) - 1152;
 }
 
+int32_t MDocument::GetFootBand() const
+{
+    // The fonts DrawFooter and DrawPageNumber use.
+    QFont footer(*DefaultMathFont());
+    footer.setPixelSize(120);
+    int32_t band = FontAscent(footer) + FontDepth(footer);
+    if (MPreferences::Current()->m_pageNum) {
+        const QFont number = ScaledFont(*DefaultMathFont(), 5, 6);
+        band = std::max(band, FontAscent(number) + FontDepth(number));
+    }
+    return band;
+}
+
 PageFlowCursor MDocument::GetPageCursor() const
 {
+    CRect margins = m_margins;
+    margins.bottom += GetFootBand();
     PageFlowCursor cursor;
-    cursor.SetPage(GetPageSize(), m_margins);
+    cursor.SetPage(GetPageSize(), margins);
     return cursor;
 }
 

@@ -63,7 +63,10 @@ public:
     // The width a question figure may use across the page or half of it.
     int32_t GetFullPageQuestionWidth() const;
     int32_t GetHalfPageQuestionWidth() const;
-    // A cursor on the page with the margins; the default page while the paper is not set.
+    // The height at the foot of the printable area that the footer and the page number stand in: the
+    // flow of blocks ends above it.
+    int32_t GetFootBand() const;
+    // A cursor on the page with the margins and the foot band; the default page while the paper is not set.
     PageFlowCursor GetPageCursor() const;
 
     // ---- Columns, numbering, heading and flags (none emits a signal)

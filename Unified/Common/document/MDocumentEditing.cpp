@@ -104,6 +104,7 @@ bool MDocument::EditQuestionSet(MGenerator* set)
             break;
         count = copy->GetQuestionCount();
         copy->DeleteAllListObjects();
+        copy->StartAsNextSet();
         copy->SetAnswersShown(m_answersRevealed != 0);
         madeFrom = current;
         current = copy;

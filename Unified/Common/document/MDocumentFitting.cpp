@@ -148,7 +148,9 @@ void MDocument::RespacePage(int32_t page, double fraction)
     if (questions.isEmpty())
         return;
 
-    const CRect rect = GetPrintableRect();
+    // The flow ends above the foot band.
+    CRect rect = GetPrintableRect();
+    rect.bottom += GetFootBand();
     const int32_t usable = std::abs(rect.bottom - rect.top);
     const int32_t reserve = std::max(RoundToInt(usable * (1.0 - fraction)), kMinimumReserve);
     const int32_t room = LowestEdge(questions, page) - rect.bottom - reserve;

@@ -3,6 +3,7 @@
 
 #include "DocumentHelpers.h"
 #include "ClampToInt32.h"
+#include "InkItem.h"
 #include "MGenerator.h"
 #include "MPreferences.h"
 #include "NumberHelpers.h"
@@ -60,7 +61,13 @@ void MDocument::PaintPage(QPainter* painter, int32_t page, bool oddAnswersOnly, 
         DrawFooter(painter);
 
     // The heading always takes the top of page 1; elsewhere it is only measured.
-    const MPrintExtent heading = m_heading.PrintInRect(painter, GetPrintableRect(), page == 1 ? 0 : 1);
+    MPrintExtent heading;
+    if (page == 1) {
+        InkItemScope item(painter, "heading");
+        heading = m_heading.PrintInRect(painter, GetPrintableRect(), 0);
+    } else {
+        heading = m_heading.PrintInRect(painter, GetPrintableRect(), 1);
+    }
     CPoint headingSize(heading.width, heading.height);
     CPoint at;
     flow.Place(headingSize, at, kPaintFullWidth);
@@ -99,6 +106,7 @@ void MDocument::LayOutAnswerKey(QPainter* painter, PageFlowCursor& cursor, int32
         const CRect printable = GetPrintableRect();
         const int64_t x = printable.left + (int64_t(printable.right) - printable.left - e.width) / 2;
         MPenPosition pen(ClampToInt32(x), ClampToInt32(int64_t(at.y) - e.Ascent()));
+        InkItemScope item(painter, "answer title");
         DrawText(painter, font, text, &pen, 0);
     }
     CPoint gap(0, e.height / 2);
@@ -117,6 +125,7 @@ void MDocument::DrawPageNumber(QPainter* painter, int32_t page)
     const int64_t x = printable.left + (int64_t(printable.right) - printable.left - e.width) / 2;
     // The text stands on the top edge of the bottom margin.
     MPenPosition pen(ClampToInt32(x), ClampToInt32(int64_t(printable.bottom) + e.depth));
+    InkItemScope item(painter, "page number");
     DrawText(painter, font, text, &pen, 0);
 }
 
@@ -147,6 +156,7 @@ void MDocument::DrawFooter(QPainter* painter)
         return;
     const MPrintExtent e = DrawText(painter, font, publisher, nullptr, 1);
     MPenPosition pen(ClampToInt32(right), ClampToInt32(bottom + e.depth));
+    InkItemScope item(painter, "footer");
     DrawInterleavedTextRightAligned(painter, font, publisher, &pen, line, second);
 }
 

@@ -98,6 +98,13 @@ public:
     void AdjustChoicesToFit();
     // The choices as the compact grid are narrower than the width (twips).
     bool ChoicesFitWidth(int32_t width);
+    // For a narrow view of a copy: wherever they are wider than the width (twips), the question row is
+    // filled again as a paragraph and the choices and the answer wrap line by line; figures and single
+    // formulas keep their width.
+    void WrapRowsToWidth(int32_t width);
+    // Once made: the tick labels and axis names of every coordinate plane in its figures and choices
+    // kept clear of the marks drawn on the plane and, for the question's own, of the answer drawn over it.
+    void KeepAxisLabelsClear();
 
 private:
     enum DuplicateTest { DuplicatesByContent, DuplicatesByHash, DuplicatesAllowed };

@@ -2,6 +2,7 @@
 #include "MExpQuestion.h"
 
 #include "ClampToInt32.h"
+#include "InkItem.h"
 #include "MDocument.h"
 #include "MGraph.h"
 #include "MLineGraph.h"
@@ -15,6 +16,7 @@
 #include <QtGui/QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -31,11 +33,51 @@ constexpr int32_t ChoiceRowGap = 20;
 constexpr int32_t WidthMargin = 576;
 constexpr int32_t AnswerEntryMargin = 360;
 constexpr int32_t AnswerEntryMinWidth = 2592;
+// The least width beside a question row that an answer is filled into.
+constexpr int64_t kMinimumAnswerRoom = 1440;
 const QColor AnswerRed(255, 10, 10);
 
 int32_t MinimumQuestionWidth()
 {
     return MDocument::Current()->GetNumColumns() == 1 ? 10080 : 4320;
+}
+
+// The right edge of the column a question block from x0 with content up to right is placed in, less the
+// margin the block keeps after its content.
+int64_t ColumnRight(int32_t x0, int64_t right)
+{
+    const int64_t width = std::max<int64_t>(right - x0 + WidthMargin, MinimumQuestionWidth());
+    const int32_t column = MDocument::Current()->GetPageCursor().BlockWidth(ClampToInt32(width), 0);
+    return int64_t(x0) + column - WidthMargin;
+}
+
+// A figure wider than a full-width block leaves room for is drawn smaller, so that it ends at the
+// printable area's right edge; 1 for every other figure.
+double FigureScale(const CPoint& size)
+{
+    const int64_t room = int64_t(MDocument::Current()->GetUsableSize().x) - FigureIndent;
+    return size.x > room && room > 0 ? double(room) / size.x : 1.0;
+}
+
+CPoint Scaled(const CPoint& size, double k)
+{
+    if (k == 1.0)
+        return size;
+    return CPoint(ClampToInt32(int64_t(std::ceil(size.x * k))), ClampToInt32(int64_t(std::ceil(size.y * k))));
+}
+
+// The figure with its top-left corner at (x, top) moved by offset, scaled by k about that corner.
+void DrawFigure(QPainter* painter, MShape& shape, int64_t x, int64_t top, const CPoint& offset, double k)
+{
+    if (k == 1.0) {
+        shape.DrawAt(painter, CPoint(ClampToInt32(x + offset.x), ClampToInt32(top + offset.y)), false);
+        return;
+    }
+    painter->save();
+    painter->translate(double(x), double(top));
+    painter->scale(k, k);
+    shape.DrawAt(painter, offset, false);
+    painter->restore();
 }
 
 // One choice: its letter prefix and its content (its list, or "None of these").
@@ -88,6 +130,7 @@ CPoint MExpQuestion::PrintQuestion(QPainter* painter, const CPoint& pen, bool me
     const MPrintExtent s = prefixExtent.Concatenated(m_question.print(painter, &probe, 1));
     int64_t y = int64_t(y0) - s.Ascent();
     if (!measureOnly) {
+        InkItemScope item(painter, "question row");
         MPenPosition p(x0, int32_t(y));
         DrawText(painter, font, prefix, &p, 0);
         m_question.print(painter, &p, 0);
@@ -116,6 +159,7 @@ CPoint MExpQuestion::PrintQuestion(QPainter* painter, const CPoint& pen, bool me
         const MPrintExtent e = shown.print(painter, &p, 1);
         const int64_t top = y - s.Depth() - GraphGap;
         if (!measureOnly) {
+            InkItemScope item(painter, "graph");
             MPenPosition at(x0 + ContentIndent, ClampToInt32(top - e.Ascent()));
             shown.print(painter, &at, 0);
         }
@@ -136,6 +180,7 @@ CPoint MExpQuestion::PrintQuestion(QPainter* painter, const CPoint& pen, bool me
         const MPrintExtent e = shown.print(painter, &p, 1);
         const int64_t top = y - s.Depth() - NumberLineGap;
         if (!measureOnly) {
+            InkItemScope item(painter, "number line");
             MPenPosition at(x0 + ContentIndent, ClampToInt32(top - e.Ascent()));
             shown.print(painter, &at, 0);
         }
@@ -149,11 +194,13 @@ CPoint MExpQuestion::PrintQuestion(QPainter* painter, const CPoint& pen, bool me
         combined.AddCopy(*m_shape);
         if (m_answerShape)
             combined.AddCopy(*m_answerShape);
-        const CPoint size = combined.GetSize();
+        const double k = FigureScale(combined.GetSize());
+        const CPoint size = Scaled(combined.GetSize(), k);
         const int64_t top = y - s.Depth() - FigureGap;
         if (!measureOnly) {
+            InkItemScope item(painter, "figure");
             if (AreAnswersShown()) {
-                combined.DrawAt(painter, CPoint(x0 + FigureIndent, ClampToInt32(top)), false);
+                DrawFigure(painter, combined, x0 + FigureIndent, top, CPoint(0, 0), k);
             } else {
                 int64_t dx = 0;
                 int64_t dy = 0;
@@ -164,8 +211,7 @@ CPoint MExpQuestion::PrintQuestion(QPainter* painter, const CPoint& pen, bool me
                     dx = std::max<int64_t>(0, int64_t(qMinX) - aMinX);
                     dy = std::max<int64_t>(0, int64_t(aMaxY) - qMaxY);
                 }
-                m_shape->DrawAt(painter, CPoint(ClampToInt32(int64_t(x0) + FigureIndent + dx), ClampToInt32(top - dy)),
-                                false);
+                DrawFigure(painter, *m_shape, x0 + FigureIndent, top, CPoint(ClampToInt32(dx), ClampToInt32(-dy)), k);
             }
         }
         y -= int64_t(size.y) + FigureGap;
@@ -174,29 +220,69 @@ CPoint MExpQuestion::PrintQuestion(QPainter* painter, const CPoint& pen, bool me
 
     // The multiple-choice figure, in that format only.
     if (m_format == QuestionMultipleChoice && m_multipleChoiceShape) {
-        const CPoint size = m_multipleChoiceShape->GetSize();
+        const double k = FigureScale(m_multipleChoiceShape->GetSize());
+        const CPoint size = Scaled(m_multipleChoiceShape->GetSize(), k);
         const int64_t top = y - s.Depth() - FigureGap;
-        if (!measureOnly)
-            m_multipleChoiceShape->DrawAt(painter, CPoint(x0 + FigureIndent, ClampToInt32(top)), false);
+        if (!measureOnly) {
+            InkItemScope item(painter, "figure");
+            DrawFigure(painter, *m_multipleChoiceShape, x0 + FigureIndent, top, CPoint(0, 0), k);
+        }
         y -= int64_t(size.y) + FigureGap;
         right = std::max<int64_t>(right, int64_t(x0) + size.x);
     }
 
-    // The red free-response answer, below the row when the space after holds it, else beside it. A
-    // graph or number line answer is shown in the graph; an answer figure over the question figure is
-    // the answer unless the text is asked for too.
+    // The red free-response answer, inside the question's column (its lines filled again where it is
+    // wider): below the row when the space after holds it, else beside the row when the block holds it
+    // there, else below in type down to half the size when the space after then holds it, else beside the
+    // row all the same (below it when there is no room beside it). A graph or number line answer is shown
+    // in the graph; an answer figure over the question figure is the answer unless the text is asked for too.
     const bool answerInFigure = m_shape && m_answerShape && !m_answerTextWithShape;
     if (freeResponse && !measureOnly && AreAnswersShown() && IsNumbered() && !(m_graph && graphInAnswer)
         && !(m_numberLine && lineInAnswer) && !answerInFigure) {
-        MMathList answer = GetAnswerList();
-        const MPrintExtent r = answer.Measure(painter);
-        MPenPosition at;
-        if (m_spaceAfter > r.Height()) {
-            const int64_t drop = std::min<int64_t>((int64_t(m_spaceAfter) - r.Height()) / 3, midHeight);
-            at = MPenPosition(x0 + 3 * midHeight, ClampToInt32(y - s.Depth() - drop - r.Ascent()));
-        } else {
-            at = MPenPosition(ClampToInt32(int64_t(x0) + s.Width() + midHeight), ClampToInt32(y));
+        const MMathList source = GetAnswerList();
+        auto fitted = [&](int64_t width, double scale) {
+            MMathList answer(source);
+            answer.FitToWidth(ClampToInt32(width), painter, scale);
+            answer.HighlightAsAnswer();
+            return answer;
+        };
+        const int64_t edge = ColumnRight(x0, right);
+        const int64_t belowX = int64_t(x0) + 3 * midHeight;
+        const int64_t besideX = int64_t(x0) + s.Width() + midHeight;
+        const int64_t bottom = y - s.Depth() - m_spaceAfter;
+        MMathList answer = fitted(edge - belowX, 1.0);
+        MPrintExtent r = answer.Measure(painter);
+        bool below = m_spaceAfter > r.Height();
+        if (!below) {
+            const bool roomBeside = edge - besideX >= kMinimumAnswerRoom;
+            MMathList beside = roomBeside ? fitted(edge - besideX, 1.0) : MMathList();
+            const MPrintExtent b = beside.Measure(painter);
+            const bool besideFits = roomBeside && y + b.Ascent() <= y0 && y - b.Depth() >= bottom;
+            for (int tenths = 9; !besideFits && !below && tenths >= 5; --tenths) {
+                MMathList smaller = fitted(edge - belowX, tenths / 10.0);
+                const MPrintExtent e = smaller.Measure(painter);
+                if (m_spaceAfter > e.Height()) {
+                    answer = smaller;
+                    r = e;
+                    below = true;
+                }
+            }
+            // With no room beside the row, the answer in full size below it.
+            if (!below && roomBeside) {
+                answer = beside;
+                r = b;
+            }
+            below = below || !roomBeside;
         }
+        MPenPosition at;
+        if (below) {
+            const int64_t room = std::max<int64_t>(0, int64_t(m_spaceAfter) - r.Height());
+            const int64_t drop = std::min<int64_t>(room / 3, midHeight);
+            at = MPenPosition(ClampToInt32(belowX), ClampToInt32(y - s.Depth() - drop - r.Ascent()));
+        } else {
+            at = MPenPosition(ClampToInt32(besideX), ClampToInt32(y));
+        }
+        InkItemScope item(painter, "answer");
         const QPen saved = painter->pen();
         painter->setPen(AnswerRed);
         answer.print(painter, &at, 0);
@@ -230,6 +316,10 @@ int64_t MExpQuestion::PrintChoices(QPainter* painter, int32_t x0, int64_t y, int
 
     MMathList none;
     none.SetText("None of these");
+    // A choice wider than the page allows is filled into lines that fit beside its letter.
+    const int64_t widest = int64_t(MDocument::Current()->GetUsableSize().x) - WidthMargin - ContentIndent;
+    std::vector<MMathList> fitted(5);
+    MMathList* contents[5] = {};
     std::vector<ChoiceBlock> blocks(5);
     for (int k = 0; k < shown; ++k) {
         ChoiceBlock& b = blocks[k];
@@ -237,14 +327,22 @@ int64_t MExpQuestion::PrintChoices(QPainter* painter, int32_t x0, int64_t y, int
         b.prefix = QString::asprintf("%c)  ", m_choiceLetters[k]);
         MPenPosition probe(0, 0);
         b.prefixExtent = DrawText(painter, font, b.prefix, &probe, 1);
-        MMathList& content = k == m_noneOfThesePosition ? none : m_choices[k];
+        contents[k] = k == m_noneOfThesePosition ? &none : &m_choices[k];
         probe = MPenPosition(0, 0);
-        b.extent = b.prefixExtent.Concatenated(content.print(painter, &probe, 1));
+        MPrintExtent content = contents[k]->print(painter, &probe, 1);
+        if (int64_t(b.prefixExtent.Width()) + content.Width() > widest) {
+            fitted[k] = *contents[k];
+            fitted[k].FitToWidth(ClampToInt32(widest - b.prefixExtent.Width()), painter);
+            contents[k] = &fitted[k];
+            content = fitted[k].Measure(painter);
+        }
+        b.extent = b.prefixExtent.Concatenated(content);
     }
 
     auto draw = [&](const ChoiceBlock& b, int32_t x, int64_t baseline) {
         if (measureOnly)
             return;
+        InkItemScope item(painter, "choice");
         MPenPosition p(x, int32_t(baseline));
         if (AreAnswersShown() && b.index == m_correctChoice) {
             MPenPosition probe(0, 0);
@@ -256,8 +354,7 @@ int64_t MExpQuestion::PrintChoices(QPainter* painter, int32_t x0, int64_t y, int
             painter->setPen(saved);
         }
         DrawText(painter, font, b.prefix, &p, 0);
-        MMathList& content = b.index == m_noneOfThesePosition ? none : m_choices[b.index];
-        content.print(painter, &p, 0);
+        contents[b.index]->print(painter, &p, 0);
     };
 
     // (a) all shown choices in one row
@@ -366,7 +463,10 @@ CPoint MExpQuestion::PrintAnswer(QPainter* painter, const CPoint& pen, bool meas
             return DrawText(painter, font, "***", p, measure);
         if (m_format == QuestionFreeResponse) {
             const MPrintExtent number = DrawText(painter, font, QString::asprintf("%i)  ", m_number), p, measure);
+            // An entry takes a whole row at the most: a wider answer is filled into lines of that width.
             MMathList answer(GetAnswerKeyList());
+            const int64_t usable = MDocument::Current()->GetUsableSize().x;
+            answer.FitToWidth(ClampToInt32(usable - AnswerEntryMargin - number.Width()), painter);
             return number.Concatenated(answer.print(painter, p, measure));
         }
         const QString text = QString::asprintf("%i)  %c", m_number, GetChoiceLetter(m_correctChoice));
@@ -375,6 +475,7 @@ CPoint MExpQuestion::PrintAnswer(QPainter* painter, const CPoint& pen, bool meas
     MPenPosition probe(pen);
     const MPrintExtent e = entry(&probe, 1);
     if (!measureOnly) {
+        InkItemScope item(painter, "answer entry");
         MPenPosition at(pen.x, ClampToInt32(int64_t(pen.y) - e.Ascent()));
         entry(&at, 0);
     }

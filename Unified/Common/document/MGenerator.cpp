@@ -378,6 +378,11 @@ int MGenerator::ReplaceQuestion(MQuestion* oldQuestion, MQuestion* newQuestion)
     if (!pos || !newQuestion || newQuestion == oldQuestion || newQuestion->IsInvalid()
         || ContainsQuestion(newQuestion))
         return 0;
+    // The old question may be the same as the new one; any other may not.
+    for (POSITION at = m_questions.GetHeadPosition(); at; at = at->next) {
+        if (at != pos && newQuestion->IsSameQuestion(*QuestionAt(at)))
+            return 0;
+    }
     AboutToRemove(oldQuestion);
     m_questions.SetAt(pos, newQuestion);
     delete oldQuestion;

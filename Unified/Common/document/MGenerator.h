@@ -56,8 +56,12 @@ public:
     virtual void SettingsToDialog() = 0;
     virtual void DialogToSettings() = 0;
     // How many different questions the set's options allow, where the topic can count them and they
-    // are few; -1 when it cannot or they are many. A full set stops there instead of searching on.
+    // are few; -1 when it cannot or they are many. A run that has made that many stops at once and
+    // reports its shortfall instead of searching on, and the samples stop there too.
     virtual int DistinctQuestionBound() const;
+    // Called on a copy of the set just added, which "Add && Continue" offers for the next set: what
+    // belonged to that one set alone is dropped here. The default keeps everything.
+    virtual void StartAsNextSet();
 
     // ---- Format
     bool AllQuestionsHaveFormat(int32_t format) const;
@@ -89,7 +93,8 @@ public:
     int DeleteQuestion(MQuestion* question);
     int DeleteLastQuestion();
     void DeleteAllListObjects();
-    // new takes old's place and old is deleted; a refused new stays the caller's.
+    // new takes old's place and old is deleted; a refused new stays the caller's. New is refused when
+    // it is invalid or the same question as another one of the set.
     int ReplaceQuestion(MQuestion* oldQuestion, MQuestion* newQuestion);
     int SwapQuestions(MQuestion* a, MQuestion* b);
     // moving takes target's place; the questions between shift one place toward moving's old place.

@@ -42,6 +42,10 @@ int MGenerator::DistinctQuestionBound() const
     return -1;
 }
 
+void MGenerator::StartAsNextSet()
+{
+}
+
 MQuestion* MGenerator::CreateUniqueQuestion()
 {
     MQuestion* q = CreateQuestion();

@@ -2,6 +2,7 @@
 #include "MGenerator.h"
 
 #include "ClampToInt32.h"
+#include "InkItem.h"
 #include "MDocument.h"
 #include "MMathList.h"
 #include "MQuestion.h"
@@ -59,7 +60,10 @@ MPrintExtent MGenerator::BuildDirectionsBlock(QPainter* painter, const CPoint& p
     list.SetMarkup(directions, MulDivRounded(blockWidth, 35, 40), painter);
     list.SetFontWeight(kDirectionsWeight);
     MPenPosition at(pen.x, pen.y);
-    return list.print(painter, &at, measureOnly ? 1 : 0);
+    if (measureOnly)
+        return list.print(painter, &at, 1);
+    InkItemScope item(painter, "directions");
+    return list.print(painter, &at, 0);
 }
 
 CPoint MGenerator::LayOutQuestionSet(QPainter* painter, PageFlowCursor& cursor, bool directionsShared,

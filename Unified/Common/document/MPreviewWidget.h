@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QtCore/QList>
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 class MQuestion;
@@ -17,6 +18,12 @@ public:
 
     QVBoxLayout* layout() const { return m_layout; }
     const QList<MQuestionWidget*>& questionWidgets() const { return m_widgets; }
+    // The questions keep to the width of that widget (the scroll area's viewport), less the margins,
+    // whenever it changes; the preview never needs scrolling sideways.
+    void fitWidthTo(QWidget* viewport);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 public slots:
     // Once only; the layout takes the widget.
@@ -25,6 +32,9 @@ public slots:
     void setQuestion(int index, MQuestion* question);
 
 private:
+    void FitQuestions();
+
     QVBoxLayout* m_layout;
     QList<MQuestionWidget*> m_widgets;
+    QPointer<QWidget> m_viewport;
 };

@@ -5,6 +5,7 @@
 #include "MPreviewWidget.h"
 #include "MQuestion.h"
 #include "MQuestionWidget.h"
+#include "MTypesetDirections.h"
 #include "MWaitCursor.h"
 
 #include <QtCore/QCoreApplication>
@@ -69,6 +70,7 @@ MQueryOptions::MQueryOptions(QWidget* parent)
     , m_cancelButton(nullptr)
     , m_moreExamples(nullptr)
     , m_directionsEdit(nullptr)
+    , m_typesetDirections(nullptr)
     , m_preview(nullptr)
     , m_firstFillDone(false)
     , m_refreshing(false)
@@ -103,8 +105,10 @@ void MQueryOptions::connectStandardControls()
         connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     if (m_addContinueButton)
         connect(m_addContinueButton, &QPushButton::clicked, this, &MQueryOptions::addAndContinue);
-    if (m_directionsEdit)
+    if (m_directionsEdit) {
         connect(m_directionsEdit, &QLineEdit::textChanged, this, &MQueryOptions::onDirectionsChanged);
+        m_typesetDirections = new MTypesetDirections(m_directionsEdit);
+    }
     if (m_quantityEdit) {
         connect(m_quantityEdit, &QLineEdit::textChanged, this, &MQueryOptions::onQuantityChanged);
         m_quantityEdit->setValidator(new QIntValidator(0, 99, m_quantityEdit));
@@ -134,6 +138,7 @@ void MQueryOptions::connectStandardControls()
     if (auto* area = Child<QScrollArea>(this, "preview")) {
         area->setWidgetResizable(true);
         area->setWidget(m_preview);
+        m_preview->fitWidthTo(area->viewport());
     } else {
         // A form without its preview area still owns the preview, out of sight.
         qWarning("%s: the form has no \"preview\" area", metaObject()->className());
@@ -243,20 +248,44 @@ void MQueryOptions::ShowProgress()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+bool MQueryOptions::RepeatsSample(const MQuestion& candidate, int before) const
+{
+    for (int k = 0; k < before; ++k) {
+        if (m_samples[k] && candidate.IsSameQuestion(*m_samples[k]))
+            return true;
+    }
+    return false;
+}
+
 void MQueryOptions::MakeSamples(const QPointer<MQueryOptions>& alive)
 {
     ClearSamples();
     ShowProgress();
+    int held = 0;
     // After every event pass: nothing of the dialog is touched once it is gone.
     for (int i = 0; alive && !m_refreshAgain && m_generator && i < m_sampleCount; ++i) {
         MGenerator* set = m_generator;
+        // The options allow no more different questions: the other slots stay empty.
+        const int bound = set->DistinctQuestionBound();
+        if (bound >= 0 && held >= bound)
+            break;
         // A topic may store its own spacing in the set while it makes a question; a sample must not
         // leave it there.
         const int32_t space = set->GetSpacePerQuestion();
-        MQuestion* sample = set->CreateUniqueQuestion();
+        // The preview shows the set's own rule at work: no two samples are the same question. A slot
+        // whose candidates all repeat an earlier sample stays empty.
+        MQuestion* sample = nullptr;
+        for (int k = 0; k < kSampleCandidates && !sample; ++k) {
+            MQuestion* candidate = set->CreateUniqueQuestion();
+            if (candidate && !RepeatsSample(*candidate, i))
+                sample = candidate;
+            else
+                delete candidate;
+        }
         set->SetSpacePerQuestion(space);
         m_samples[i] = sample;
         if (sample) {
+            ++held;
             sample->SetNumber(i + 1);
             sample->SetAnswersShown(true);
         }
@@ -299,6 +328,8 @@ void MQueryOptions::updateExamples()
         else if (m_generator)
             m_directionsEdit->setText(m_generator->GetDefaultDirections().ToQString());
         m_directionsEdit->deselect();
+        // The markup, when the line is edited, from its beginning.
+        m_directionsEdit->setCursorPosition(0);
     }
 }
 
@@ -328,12 +359,16 @@ void MQueryOptions::onDirectionsChanged(const QString& text)
     const CString standard = m_generator ? m_generator->GetDefaultDirections() : CString();
     m_useCustomDirections = typed != standard;
     QString style;
+    QColor background;
     if (m_useCustomDirections) {
         m_customDirections = typed;
-        style = QStringLiteral("QLineEdit{background:") + QColor(255, 250, 224).name() + ";}";
+        background = QColor(255, 250, 224);
+        style = QStringLiteral("QLineEdit{background:") + background.name() + ";}";
     }
     if (m_directionsEdit)
         m_directionsEdit->setStyleSheet(style);
+    if (m_typesetDirections)
+        m_typesetDirections->setBackground(background);
 }
 
 void MQueryOptions::optionsChanged()

@@ -11,6 +11,7 @@
 class MGenerator;
 class MPreviewWidget;
 class MQuestion;
+class MTypesetDirections;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -27,6 +28,8 @@ class MQueryOptions : public MMFCDialog
 
 public:
     static constexpr int kMaxSamples = 4;
+    // Candidates a sample slot may try before it stays empty rather than repeat an earlier sample.
+    static constexpr int kSampleCandidates = 20;
 
     explicit MQueryOptions(QWidget* parent = nullptr);
     ~MQueryOptions() override;
@@ -42,6 +45,8 @@ public:
     int GetSampleCount() const { return m_sampleCount; }
     MQuestion* GetSample(int index) const;
     MPreviewWidget* GetPreview() const { return m_preview; }
+    // What covers the directions line while it is not edited; null without the line.
+    MTypesetDirections* GetTypesetDirections() const { return m_typesetDirections; }
 
     // ---- Virtual operations after UpdateData and DoDataExchange
     // Run once, after the first sample fill.
@@ -86,6 +91,7 @@ public:
     QPushButton* m_cancelButton;
     QLabel* m_moreExamples;
     QLineEdit* m_directionsEdit;
+    MTypesetDirections* m_typesetDirections;
     MPreviewWidget* m_preview;
     bool m_firstFillDone;
 
@@ -93,6 +99,8 @@ private:
     // One pass over the samples; it stops early when a refresh is asked for meanwhile or the set
     // goes. The caller checks that the dialog itself is still there.
     void MakeSamples(const QPointer<MQueryOptions>& alive);
+    // True when one of the first samples is the same question by the set's rule.
+    bool RepeatsSample(const MQuestion& candidate, int before) const;
     void ClearSamples();
     // Repaints the preview and lets pending events through, user input excepted.
     void ShowProgress();

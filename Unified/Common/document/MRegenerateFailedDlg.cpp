@@ -27,7 +27,8 @@ MRegenerateFailedDlg::MRegenerateFailedDlg(QWidget* parent)
     retry->setMinimumSize(hint.width() + 4 * margin, hint.height());
     layout->addWidget(m_buttons);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    // Retry is an accepting button too: the box's accepted() would end the dialog as OK right after
+    // "Keep trying...", so both buttons end it here alone.
     connect(m_buttons, &QDialogButtonBox::clicked, this, &MRegenerateFailedDlg::buttonClicked);
     resize(409, 113);
 }

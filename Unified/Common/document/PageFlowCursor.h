@@ -43,10 +43,10 @@ public:
     int32_t GetX() const { return m_x; }
     int64_t UsableWidth() const;
     int64_t UsableHeight() const;
-
-private:
+    // The width Place gives a block of the requested width in the mode: in mode 0 the column it takes.
     int32_t BlockWidth(int32_t requested, int mode) const;
 
+private:
     CPoint m_size;
     CRect m_margins;
     int32_t m_page;

@@ -8,17 +8,11 @@
 
 namespace FunctionNodeListExact {
 
-bool HoldsPayload(int32_t type)
-{
-    return type == NodeMatrix || type == NodeSummation || type == NodeEvaluation || type == NodeIntegral
-        || type == NodeVectorVar || type == NodeVector2D || type == NodeVector3D || type == NodeIllegal;
-}
-
 // Integer coefficients compare exactly; others compare within a tolerance, which is not transitive.
 bool ExactTree(const MExpression& node)
 {
     const int32_t type = node.GetNodeType();
-    if (HoldsPayload(type))
+    if (IsPayloadType(type) || type == NodeIllegal)
         return false;
     if (type == NodeTerm) {
         // Equality compares the terms' normal forms.

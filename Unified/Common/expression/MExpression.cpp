@@ -186,12 +186,11 @@ void MExpression::CopyChildrenOf(const MExpression& other)
     MExpression** to = m_children.Slots();
     for (int32_t i = 0; i < n; ++i) {
         const MExpression* child = from[i];
-        // A leaf without a payload object, most children copied, is copied here in full: the copy
-        // constructor's call would give each its own frame.
+        // A leaf of a type without a payload object, most children copied, is copied here in full: the
+        // copy constructor's call would give each its own frame.
         if (!child)
             to[i] = nullptr;
-        else if (child->m_children.GetCount() == 0
-                 && uint32_t(child->m_type - NodeMatrix) > uint32_t(NodeVector3D - NodeMatrix))
+        else if (child->m_children.GetCount() == 0 && !IsPayloadType(child->m_type))
             to[i] = new MExpression(*child, OwnFields());
         else
             to[i] = new MExpression(*child);
@@ -237,7 +236,8 @@ MExpression::~MExpression()
 // What delete does through the class's own operator delete (the class is final), without a call of its own.
 // A bare leaf, most nodes freed, holds nothing but its term: the destructor would only destroy the term
 // (no payload object, no children, child slots inline, every other field trivially destroyed), so only the
-// term is destroyed, and the node's lifetime ends as its block is given back.
+// term is destroyed, and the node's lifetime ends as its block is given back. The free reads the pointers,
+// where a copy reads the type (IsPayloadType): whatever a node holds must be freed.
 inline void MExpression::FreeChild(MExpression* child)
 {
     if (child->m_children.GetCount() == 0 && child->m_children.HoldsInlineSlots() && !child->HasPayloadObject())

@@ -71,6 +71,18 @@ enum MNodeType : int32_t {
     NodeIllegal = -99         // the result of a failed parse or operation
 };
 
+// The types whose node holds a payload object ("none: the ... object" above). A copy copies the object its
+// type names (CopyObjectInto), so a copy of a node of any other type holds none.
+constexpr bool IsPayloadType(int32_t type)
+{
+    // One range test, which most nodes (sums, products, leaves) fail, and one bit.
+    constexpr uint32_t types = 1u << (NodeMatrix - NodeMatrix) | 1u << (NodeSummation - NodeMatrix)
+        | 1u << (NodeEvaluation - NodeMatrix) | 1u << (NodeIntegral - NodeMatrix) | 1u << (NodeVectorVar - NodeMatrix)
+        | 1u << (NodeVector2D - NodeMatrix) | 1u << (NodeVector3D - NodeMatrix);
+    const uint32_t offset = uint32_t(type) - uint32_t(NodeMatrix);
+    return offset <= uint32_t(NodeVector3D - NodeMatrix) && (types >> offset & 1u) != 0;
+}
+
 enum MSimplifyState : int32_t {
     SimplifyStateDirty = 850,
     SimplifyStateStandard = 851,
@@ -695,24 +707,31 @@ private:
     // BecomeCopyOf a result the pass memo kept, root term included; the node is the one looked up with it.
     void BecomeKeptResult(const MExpression& kept);
 
-    int32_t m_type;
-    MTerm m_term;
-    MMatrix* m_matrix;
+    // The pass memo keeps a pass's result for a tree equal to its input in every field a pass reads: each
+    // field below is either one of the words a node is encoded by (OwnWords in algebra/PassMemo.cpp), or
+    // a field that, when set, keeps the tree from being encoded. A new field must become one or the other
+    // there, or a kept result is handed to a tree that differs in it; EncodedNodeLayout's static_asserts
+    // beside OwnWords fail until the words have been looked at again.
+    friend struct EncodedNodeLayout;
+    int32_t m_type;                  // encoded, with the child count
+    MTerm m_term;                    // encoded: state, coefficient, variables; a valid layout or a subscript refuses
+    MMatrix* m_matrix;               // the seven payload objects: any one refuses
     MSummation* m_summation;
     MEvaluation* m_evaluation;
     MIntegral* m_integral;
     MVectorVar* m_vectorVar;
     MExpVector2D* m_vector2D;
     MExpVector3D* m_vector3D;
-    MExpressionArray m_children;
-    int32_t m_fractionStyle;
+    MExpressionArray m_children;     // encoded: the count, then each child's words in order; a missing child refuses
+    int32_t m_fractionStyle;         // encoded, with the product style
     int32_t m_productStyle;
-    int32_t m_termStyle;
+    int32_t m_termStyle;             // encoded, with the juxtaposition style
     int32_t m_juxtaposeStyle;
-    int32_t m_angleUnit;
+    int32_t m_angleUnit;             // encoded, with the state
     int32_t m_state;
-    int32_t m_layoutCached;
+    int32_t m_layoutCached;          // refuses when set
     // Trivially destroyed, as every field but the term and the child array must be: FreeChild relies on it.
+    // Read only where m_layoutCached is set, which refuses.
     MPrintExtent m_cachedExtent;
 };
 

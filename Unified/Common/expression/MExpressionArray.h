@@ -1,6 +1,8 @@
 // MExpressionArray: the child array of an expression node, a small vector with two inline slots.
 #pragma once
 
+#include "InlineHints.h"
+
 #include <cstdint>
 
 class MExpression;
@@ -66,8 +68,8 @@ public:
 private:
     // Grows the slots to exactly n, moving off the inline slots on the first growth.
     void Grow(int32_t n);
-    // Add's growth step.
-    __attribute__((noinline)) void GrowForAdd();
+    // Add's growth step, out of line so that the inline Add stays a test and a store.
+    WS_NOINLINE void GrowForAdd();
     void FreeHeap();
     // Gives a heap block back, leaving the fields as they are.
     void ReleaseHeapSlots();

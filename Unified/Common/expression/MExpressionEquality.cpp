@@ -232,12 +232,6 @@ uint32_t ObjectHash(const MExpression& c)
     }
 }
 
-bool HoldsObject(int32_t type)
-{
-    return type == NodeMatrix || type == NodeSummation || type == NodeEvaluation || type == NodeIntegral
-        || type == NodeVectorVar || type == NodeVector2D || type == NodeVector3D;
-}
-
 // The rotate-and-xor combination of the children in order.
 uint32_t OrderedChildHash(const MExpression& c)
 {
@@ -264,7 +258,7 @@ int32_t NodeHash(const MExpression& a, bool ordered)
             h += PartHash(c.GetChild(i));
     } else if (type == NodeTerm) {
         h = uint32_t(c.GetTerm().HashCode());
-    } else if (HoldsObject(type)) {
+    } else if (IsPayloadType(type)) {
         h = ObjectHash(c);
     } else {
         h = OrderedChildHash(c);

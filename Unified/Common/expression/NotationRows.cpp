@@ -61,7 +61,10 @@ const MExpression* RowSingleExpression(const CObject* row)
 
 CObject* CopyRow(const CObject* row)
 {
-    return row ? CloneViaArchive(row) : nullptr;
+    if (!row)
+        return nullptr;
+    const MBoundRowServices& services = BoundRowServices();
+    return services.copy ? services.copy(row) : CloneViaArchive(row);
 }
 
 bool RowsEqual(const CObject* a, const CObject* b)

@@ -17,6 +17,8 @@ struct MBoundRowServices
     CString (*toText)(const CObject* row) = nullptr;
     // The row's only item when it is an expression, else null.
     const MExpression* (*singleExpression)(const CObject* row) = nullptr;
+    // A new row with copies of the row's items, as reading its record back would give.
+    CObject* (*copy)(const CObject* row) = nullptr;
     bool (*isEqual)(const CObject* a, const CObject* b) = nullptr;
     bool (*isInvalid)(const CObject* row) = nullptr;
     void (*invalidateLayout)(CObject* row) = nullptr;

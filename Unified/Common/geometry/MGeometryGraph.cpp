@@ -406,8 +406,14 @@ MPointElement* MGeometryGraph::AddOrderedPairPoint(const MOrderedPair& pair)
 
 void MGeometryGraph::ApplyAngleUnit(MExpression& expression, bool forXAxis) const
 {
+    expression.SetDisplayOption(AngleUnitOf(forXAxis));
+}
+
+int32_t MGeometryGraph::AngleUnitOf(bool forXAxis) const
+{
+    // sin(x) on a plain number axis is the wave of the calculus class, not a curve in degrees.
     const int32_t type = forXAxis ? m_xTickType : m_yTickType;
-    expression.SetDisplayOption(type == TickPiMultiples ? AngleRadians : AngleDegrees);
+    return type == TickDegrees ? AngleDegrees : AngleRadians;
 }
 
 MPoint MGeometryGraph::Oriented(double t, double v, int32_t functionOfX)

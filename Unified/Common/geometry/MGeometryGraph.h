@@ -107,8 +107,11 @@ public:
     void AddDotLattice(double dx, double dy);
     // The filled point of an ordered pair that evaluates to numbers; null otherwise or outside the window.
     MPointElement* AddOrderedPairPoint(const MOrderedPair& pair);
-    // Radians on an axis ticked in multiples of pi, degrees otherwise, on the expression and its children.
+    // Degrees on an axis ticked in degrees, radians on a number axis and one ticked in multiples of pi,
+    // on the expression and its children.
     void ApplyAngleUnit(MExpression& expression, bool forXAxis) const;
+    // That display option (AngleDegrees or AngleRadians) for the axis.
+    int32_t AngleUnitOf(bool forXAxis) const;
 
     // ---- Axes, grid, tick labels (MGeometryGraphAxes.cpp)
     // The step of an axis of page length L and range R, the exact form in step; 1 for a length or range
@@ -120,6 +123,14 @@ public:
     // The dashed line x = c (or y = c) across the window with a rotation symbol; null outside.
     MLineSegment* AddVerticalRotationAxis(double c, double size);
     MLineSegment* AddHorizontalRotationAxis(double c, double size);
+    // Once everything is drawn (MGeometryGraphLabelRoom.cpp), on a plane or a shape copied from one: every
+    // tick label and axis name that a mark of the plane, or of the overlay drawn over it, runs into (an arrowhead, an asymptote, a slope mark,
+    // an axis of rotation, a point: anything but the curves' own lines, the axes, the grid and shading)
+    // moves to the nearest clear place beside its tick or the axis's end, clear of the curves too where
+    // it can; the tick labels of an axis that find no room there all go beyond the drawing's left or
+    // bottom edge, and one that is still covered is left out. The figure around the plane (a frame, the
+    // other planes beside it) counts as well. Returns how many labels moved or went.
+    static int KeepAxisLabelsClear(MShape& plane, MShape* overlay = nullptr, MShape* around = nullptr);
 
     // ---- Curves (MGeometryGraphCurves.cpp)
     // A hole marker at the pair's value; null when a coordinate does not evaluate or lies outside.
@@ -243,8 +254,9 @@ private:
     template <class Sample>
     MShape* ShadeRuns(double start, double end, int32_t functionOfX, int32_t colour, int32_t alpha,
                       const Sample& sample);
-    // Draws the piecewise function on a copy of the plane and moves only what it added here.
-    void GraphPiecewiseHere(const MPiecewiseFunction& function, int32_t colour, double thickness);
+    // Draws the piecewise function, in the x axis's angle unit, on a copy of the plane and moves only what
+    // it added here.
+    void GraphPiecewiseHere(MPiecewiseFunction& function, int32_t colour, double thickness);
 
     double m_pageWidth = 0.0;
     double m_pageHeight = 0.0;

@@ -12,6 +12,7 @@
 
 #include "MInequality.h"
 #include "MPiecewiseFunction.h"
+#include "MarkupDiagnosis.h"
 
 #include "CStringArray.h"
 #include "MExpression.h"
@@ -43,6 +44,36 @@ void StyleUserElement(MGeometryElement& element, int32_t colour, double thicknes
     style.SetColour(colour & 0xFFFFFF, 255);
     style.ScaleWidth(thickness);
     style.SetPattern(PatternSolid);
+}
+
+// The message of a row whose math cannot be read, naming the first part the reader cannot read.
+CString UnreadableMathMessage(const CString& text)
+{
+    const MarkupProblem problem = FirstUnreadableMath(text);
+    CString part = problem.part;
+    for (int i = 0; i < part.GetLength(); ++i) {
+        if (static_cast<unsigned char>(part.GetAt(i)) < 32)
+            part.SetAt(i, ' ');
+    }
+    if (problem.shortened)
+        part += "\xE2\x80\xA6";
+    switch (problem.kind) {
+    case MarkupProblem::ControlCharacter:
+        return FormatText("Cannot read the control character U+%04X", unsigned(problem.code));
+    case MarkupProblem::ForeignCharacter:
+        return FormatText("Cannot read \"%s\": math has no such character", part.GetString());
+    case MarkupProblem::StrayClosingBracket:
+        return FormatText("Cannot read \"%s\": it closes no bracket", part.GetString());
+    case MarkupProblem::UnclosedBracket:
+        return FormatText("Cannot read \"%s\": the \"%c\" is never closed", part.GetString(), part.GetAt(0));
+    case MarkupProblem::UnreadableMath:
+        return FormatText("Cannot read \"%s\"", part.GetString());
+    default:
+        break;
+    }
+    CString whole = text;
+    whole.Trim(" ");
+    return FormatText("Cannot read \"%s\"", whole.GetString());
 }
 
 // Deletes every shape of the tree that holds no leaf.
@@ -363,6 +394,12 @@ MGeometryElement* MGeometryGraph::DrawUserCommand(CString text, int32_t colour, 
     MGeometryElement* drawn = DrawMathObject(object, colour, thickness);
     if (drawn)
         drawn->SetName(name);
+    // The reader keeps a text it cannot read as a text run; an empty row is no error.
+    CString trimmed = text;
+    trimmed.Trim(" ");
+    const bool unread = object.GetType() == MathObjectFancyText || object.GetType() == MathObjectText;
+    if (!drawn && unread && !trimmed.IsEmpty())
+        error = UnreadableMathMessage(text);
     return drawn;
 }
 
@@ -371,7 +408,7 @@ MGeometryElement* MGeometryGraph::DrawSimpleUserCommand(CString text, int32_t co
 {
     (void)name;
     text.Trim(" ");
-    const int32_t angleOption = m_xTickType == TickPiMultiples ? AngleRadians : AngleDegrees;
+    const int32_t angleOption = AngleUnitOf(true);
     CString parsedName;
     int32_t count = 0;
     double* values = ParseNumericCall(text, parsedName, count, error, angleOption);
@@ -431,8 +468,9 @@ MShape* MGeometryGraph::DrawUserSystem(CString text, int32_t colour, double thic
     return system;
 }
 
-void MGeometryGraph::GraphPiecewiseHere(const MPiecewiseFunction& function, int32_t colour, double thickness)
+void MGeometryGraph::GraphPiecewiseHere(MPiecewiseFunction& function, int32_t colour, double thickness)
 {
+    function.SetAngleUnit(AngleUnitOf(true));
     MGeometryGraph copy(*this);
     function.GraphOn(copy, colour);
     copy.ScaleLineWidths(thickness);
@@ -545,8 +583,10 @@ MShape* MGeometryGraph::DrawUserShadeBetween(CString text, int32_t colour, doubl
     if (arguments.GetSize() == 4) {
         double start = 0;
         double stop = 0;
-        if (!EvaluateArgument(arguments.GetAt(2), start, error, AngleDegrees)
-            || !EvaluateArgument(arguments.GetAt(3), stop, error, AngleDegrees))
+        // The bounds lie on the axis the functions run along.
+        const int32_t bounds = AngleUnitOf(orientations[0] != 0);
+        if (!EvaluateArgument(arguments.GetAt(2), start, error, bounds)
+            || !EvaluateArgument(arguments.GetAt(3), stop, error, bounds))
             return nullptr;
         shading = ShadeBetweenRange(functions[0], functions[1], start, stop, orientations[0], colour,
                                     ShadeBetweenAlpha);

@@ -114,6 +114,17 @@ public:
     // Breaks the items into lines no wider than width twips, splitting text items at blanks; several
     // lines become one vertical-list item. The painter (or null) measures the placed pieces.
     void WrapToWidth(int width, QPainter* painter = nullptr);
+    // The same for a row already in lines: each line wider than width is wrapped on its own and its
+    // pieces take its place, so the lines a row was given stay lines; a row that fits is left alone.
+    void WrapLinesToWidth(int width, QPainter* painter = nullptr);
+    // The same for a paragraph: a row wider than width has its lines joined (a blank between them) and
+    // filled again, so that no line is left short; a row that fits is left alone.
+    void ReflowToWidth(int width, QPainter* painter = nullptr);
+    // Narrows a row wider than width twips: its lines are filled again (the rows of a multi-line row each
+    // on its own, so its line breaks stay), and when a piece that cannot be broken still overhangs, the
+    // row's fonts are scaled down until it fits. A row that fits is left as it is. With fontScale below 1
+    // every font of the row is made that much smaller, the lines filled for the smaller fonts.
+    void FitToWidth(int width, QPainter* painter = nullptr, double fontScale = 1.0);
     bool IsMultiLine() const { return GetSingleVerticalList() != nullptr; }
     // The row of line n (0-based), created when missing; the present items move into line 0 when the
     // row is not multi-line yet. Never null; a negative n is taken as 0.

@@ -3,6 +3,13 @@
 
 #include "MVerticalList.h"
 
+#include "MathFonts.h"
+
+#include <QtGui/QFont>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -13,6 +20,39 @@ using Piece = std::unique_ptr<MMathObject>;
 MMathObject* VerticalListItem(const MVerticalList& list)
 {
     return new MMathObject(MathObjectVerticalList, new MVerticalList(list));
+}
+
+bool IsPlainText(const MMathObject& item)
+{
+    return item.GetType() == MathObjectText && item.GetText();
+}
+
+// The item, after a line break that the row no longer has: a blank goes between it and the row's end,
+// into the text on either side where there is one.
+void AppendAfterBreak(CObList& row, const MMathObject& next)
+{
+    MMathObject* last = row.IsEmpty() ? nullptr : static_cast<MMathObject*>(row.GetTail());
+    const bool lastText = last && IsPlainText(*last);
+    const bool nextText = IsPlainText(next);
+    const CString* lastString = lastText ? last->GetText() : nullptr;
+    const CString* nextString = nextText ? next.GetText() : nullptr;
+    const bool blankThere = (lastString && lastString->GetLength() > 0
+                             && lastString->GetAt(lastString->GetLength() - 1) == ' ')
+        || (nextString && nextString->GetLength() > 0 && nextString->GetAt(0) == ' ');
+    if (!blankThere) {
+        if (lastText && last->GetUnderline() == MMathObject().GetUnderline()) {
+            auto* joined = new MMathObject(*lastString + " ");
+            joined->SetFontSize(last->GetFontSize());
+            joined->SetColor(last->GetColor());
+            joined->SetWeight(last->GetWeight());
+            joined->SetItalic(last->GetItalic());
+            delete static_cast<MMathObject*>(row.RemoveTail());
+            row.AddTail(joined);
+        } else {
+            row.AddTail(new MMathObject(" "));
+        }
+    }
+    row.AddTail(new MMathObject(next));
 }
 
 } // namespace
@@ -87,6 +127,97 @@ void MMathList::WrapToWidth(int width, QPainter* painter)
     else
         AddOwned(VerticalListItem(lines));
     ClearLayout();
+}
+
+void MMathList::WrapLinesToWidth(int width, QPainter* painter)
+{
+    if (Measure(painter).Width() <= width)
+        return;
+    const MVerticalList* lines = GetSingleVerticalList();
+    // A bracketed stack is one piece of mathematics, not lines of text.
+    if (!lines || lines->GetSurroundStyle() != SURROUND_NONE) {
+        WrapToWidth(width, painter);
+        return;
+    }
+    MVerticalList wrapped;
+    for (int r = 0; r < lines->GetRowCount(); ++r) {
+        MMathList line(*lines->GetRow(r));
+        const bool stack = line.IsMultiLine();
+        if (Measure(&line, painter).Width() > width)
+            line.WrapToWidth(width, painter);
+        const MVerticalList* pieces = stack ? nullptr : line.GetSingleVerticalList();
+        if (!pieces) {
+            wrapped.AddRow(line);
+            continue;
+        }
+        for (int k = 0; k < pieces->GetRowCount(); ++k)
+            wrapped.AddRow(*pieces->GetRow(k));
+    }
+    RemoveAll();
+    AddOwned(VerticalListItem(wrapped));
+    ClearLayout();
+}
+
+void MMathList::ReflowToWidth(int width, QPainter* painter)
+{
+    if (Measure(painter).Width() <= width)
+        return;
+    const MVerticalList* lines = GetSingleVerticalList();
+    if (lines && lines->GetSurroundStyle() == SURROUND_NONE) {
+        MMathList joined;
+        for (int r = 0; r < lines->GetRowCount(); ++r) {
+            const CObList& items = lines->GetRow(r)->m_items;
+            for (POSITION pos = items.GetHeadPosition(); pos; pos = pos->next) {
+                const auto& item = *static_cast<const MMathObject*>(items.GetAt(pos));
+                if (r > 0 && pos == items.GetHeadPosition())
+                    AppendAfterBreak(joined.m_items, item);
+                else
+                    joined.m_items.AddTail(new MMathObject(item));
+            }
+        }
+        TakeItems(joined);
+    }
+    WrapToWidth(width, painter);
+}
+
+void MMathList::FitToWidth(int width, QPainter* painter, double fontScale)
+{
+    width = std::max(width, 1);
+    const bool smaller = fontScale > 0 && fontScale < 1;
+    if (!smaller && Measure(painter).Width() <= width)
+        return;
+    // The size the fonts scale from, taken before line filling rebuilds the texts at the default size.
+    int32_t size = 0;
+    for (POSITION pos = m_items.GetHeadPosition(); pos; pos = pos->next)
+        size = std::max(size, static_cast<MMathObject*>(m_items.GetAt(pos))->GetFontSize());
+    if (size <= 0)
+        size = DefaultMathFont()->pixelSize();
+    // Lines as wide as the width will be once the fonts are smaller.
+    const int lineWidth = smaller ? int(std::min(double(INT32_MAX), width / fontScale)) : width;
+    if (Measure(painter).Width() > lineWidth) {
+        MVerticalList* lines = GetSingleVerticalList();
+        if (lines && lines->GetSurroundStyle() == 0) {
+            for (int i = 0; i < lines->GetRowCount(); ++i)
+                lines->GetRow(i, false)->FitToWidth(lineWidth, painter);
+            InvalidateLayout();
+        } else {
+            WrapToWidth(lineWidth, painter);
+        }
+    }
+    if (smaller) {
+        size = std::max<int32_t>(1, int32_t(std::lround(size * fontScale)));
+        SetFontSize(size);
+        InvalidateLayout(true);
+    }
+    // A formula wider than the width: every font of the row in the same proportion, until it fits.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const int32_t wide = Measure(painter).Width();
+        if (wide <= width || size <= 1)
+            break;
+        size = std::max<int32_t>(1, int32_t(int64_t(size) * width / wide));
+        SetFontSize(size);
+        InvalidateLayout(true);
+    }
 }
 
 MMathList* MMathList::GetLine(int n)

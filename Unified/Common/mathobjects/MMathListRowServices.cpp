@@ -1,6 +1,7 @@
 // The row services of the notation objects' bounds (NotationRows.h), supplied by the row class.
 #include "MMathList.h"
 
+#include "DeepCopy.h"
 #include "MExpression.h"
 #include "MSimplifyOptions.h"
 #include "NotationRows.h"
@@ -38,6 +39,13 @@ const MExpression* SingleExpression(const CObject* row)
     return list ? list->GetSingleExpression() : nullptr;
 }
 
+// The copy keeps the items alone, as the record does; a row of another class goes through its record.
+CObject* CopyRowItems(const CObject* row)
+{
+    const MMathList* list = AsRow(row);
+    return list ? new MMathList(*list) : CloneViaArchive(row);
+}
+
 bool RowsAreEqual(const CObject* a, const CObject* b)
 {
     const MMathList* x = AsRow(a);
@@ -64,6 +72,7 @@ bool InstallRowServices()
     services.makeMarkupRow = &MakeMarkupRowItem;
     services.toText = &RowMarkup;
     services.singleExpression = &SingleExpression;
+    services.copy = &CopyRowItems;
     services.isEqual = &RowsAreEqual;
     services.isInvalid = &RowHasInvalidItem;
     services.invalidateLayout = &InvalidateRow;

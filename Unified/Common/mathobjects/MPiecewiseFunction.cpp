@@ -83,6 +83,14 @@ const MExpression* MPiecewiseFunction::GetPiece(int index) const
     return pos ? static_cast<const MExpression*>(m_pieces.GetAtValue(pos)) : nullptr;
 }
 
+void MPiecewiseFunction::SetAngleUnit(int32_t unit)
+{
+    for (POSITION pos = m_pieces.GetHeadPosition(); pos;) {
+        if (auto* piece = static_cast<MExpression*>(m_pieces.GetNextValue(pos)))
+            piece->SetDisplayOption(unit);
+    }
+}
+
 const MMathList* MPiecewiseFunction::GetCondition(int index) const
 {
     const POSITION pos = m_conditions.FindIndex(index);

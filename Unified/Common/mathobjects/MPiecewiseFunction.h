@@ -31,6 +31,8 @@ public:
     // The piece or condition row at a 0-based index, or null.
     const MExpression* GetPiece(int index) const;
     const MMathList* GetCondition(int index) const;
+    // The angle unit (AngleDegrees or AngleRadians) in which every piece evaluates its trigonometry.
+    void SetAngleUnit(int32_t unit);
 
     // ---- Markup: "[piecewise function [ e1 ] if [c1], [ e2 ] if [c2]]"
     // The old pieces are removed in any case; false when the text is not a piecewise function.

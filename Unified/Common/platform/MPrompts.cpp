@@ -1,12 +1,31 @@
 // MPrompts: every message box, input box and modal dialog run goes through one installable instance.
 #include "MPrompts.h"
 
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QInputDialog>
 
 namespace {
 
 MPrompts* g_currentPrompts = nullptr;
+
+// The box may break a line after any hyphen, splitting a word such as a file's extension over two
+// lines; a word joiner after a hyphen between letters or digits keeps the word whole. Rich text is
+// left alone: its tags may hold hyphens of their own.
+QString KeepHyphenatedWordsWhole(const QString& text)
+{
+    if (Qt::mightBeRichText(text))
+        return text;
+    QString kept;
+    kept.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        kept += text.at(i);
+        if (text.at(i) == QLatin1Char('-') && i > 0 && i + 1 < text.size() && text.at(i - 1).isLetterOrNumber()
+            && text.at(i + 1).isLetterOrNumber())
+            kept += QChar(0x2060);
+    }
+    return kept;
+}
 
 } // namespace
 
@@ -55,17 +74,18 @@ QMessageBox::StandardButton MQtPrompts::MessageBox(Kind kind, QWidget* parent, c
                                                    const QString& text, QMessageBox::StandardButtons buttons,
                                                    QMessageBox::StandardButton defaultButton)
 {
+    const QString shown = KeepHyphenatedWordsWhole(text);
     switch (kind) {
     case Kind::Information:
-        return QMessageBox::information(parent, title, text, buttons, defaultButton);
+        return QMessageBox::information(parent, title, shown, buttons, defaultButton);
     case Kind::Warning:
-        return QMessageBox::warning(parent, title, text, buttons, defaultButton);
+        return QMessageBox::warning(parent, title, shown, buttons, defaultButton);
     case Kind::Critical:
-        return QMessageBox::critical(parent, title, text, buttons, defaultButton);
+        return QMessageBox::critical(parent, title, shown, buttons, defaultButton);
     case Kind::Question:
         break;
     }
-    return QMessageBox::question(parent, title, text, buttons, defaultButton);
+    return QMessageBox::question(parent, title, shown, buttons, defaultButton);
 }
 
 int MQtPrompts::ExecDialog(QDialog* dialog)

@@ -96,6 +96,8 @@ MQuestion* MTopicGenerator::CreateQuestion()
         sound = FillWrongChoices(*question, draft);
     if (!sound)
         MarkInvalid(*question, draft.question);
+    // The graphs are complete, the choices' among them: their numbers move off what covers them.
+    question->KeepAxisLabelsClear();
 
     if (Options().Int(MTopicFieldTable::QuestionTypeField) == 1)
         m_spacePerQuestion = 400;

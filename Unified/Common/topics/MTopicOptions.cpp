@@ -1,4 +1,4 @@
-// MTopicOptions: the standard form, the "Options" group, the exchange by field table and the rules.
+// MTopicOptions: the standard form, the "Options" group, the exchange by field table, the rules and the presets.
 #include "MTopicOptions.h"
 
 #include "MTopicFieldTable.h"
@@ -370,6 +370,45 @@ void MTopicOptions::DoDataExchange(CDataExchange* dx)
                 ExchangeComboText(dx, combo, m_settings.TextRef(i));
             break;
         }
+    }
+}
+
+void MTopicOptions::setEasyOptions()
+{
+    ApplyPresets(&MPresetRow::easy);
+}
+
+void MTopicOptions::setMediumOptions()
+{
+    ApplyPresets(&MPresetRow::medium);
+}
+
+void MTopicOptions::setHardOptions()
+{
+    ApplyPresets(&MPresetRow::hard);
+}
+
+void MTopicOptions::ApplyPresets(MPresetValue MPresetRow::*column)
+{
+    const MTopicFieldTable& table = m_settings.Table();
+    for (const MPresetRow& row : m_presets) {
+        const MPresetValue& value = row.*column;
+        if (row.field < 0 || value.kind == MPresetValue::Keep)
+            continue;
+        if (size_t(row.field) >= table.fields.size()) {
+            qWarning("%s: a preset names field %d, which the table lacks", metaObject()->className(), row.field);
+            continue;
+        }
+        const bool textField = table.fields[size_t(row.field)].kind == MTopicField::Text;
+        if (textField != (value.kind == MPresetValue::Text)) {
+            qWarning("%s: the preset of %s is of the wrong kind", metaObject()->className(),
+                     table.fields[size_t(row.field)].name);
+            continue;
+        }
+        if (textField)
+            m_settings.SetText(row.field, CString(Translated(value.text)));
+        else
+            m_settings.SetInt(row.field, value.number);
     }
 }
 

@@ -1,6 +1,6 @@
 // MTopicOptions: the option dialog frame every topic shares: the standard form, the "Options" group
-// most topics open with, the exchange of the topic's field table with its controls, and the order of
-// the enable rules.
+// most topics open with, the exchange of the topic's field table with its controls, the order of the
+// enable rules, and the presets the topic's table of rows gives.
 #pragma once
 
 #include "MQueryOptions.h"
@@ -8,8 +8,10 @@
 
 #include <QtCore/QSize>
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 class QAbstractButton;
@@ -42,11 +44,38 @@ struct MNamedControl
     int columnSpan = 1;
 };
 
+// What a preset gives one field: a number, the text of one of its combo box's items (translated as
+// the dialog's texts are), or nothing (PresetKeep: the field keeps its value).
+struct MPresetValue
+{
+    enum Kind { Keep, Number, Text };
+
+    constexpr MPresetValue() = default;
+    constexpr MPresetValue(int32_t value) : kind(Number), number(value) {}
+    constexpr MPresetValue(const char* item) : kind(Text), text(item) {}
+
+    Kind kind = Keep;
+    int32_t number = 0;
+    const char* text = nullptr;
+};
+
+inline constexpr MPresetValue PresetKeep{};
+
+// A row of a topic's preset table: a field and its value under Easy, Medium and Hard.
+struct MPresetRow
+{
+    int field;  // -1 (a field the topic's table lacks): the row is skipped
+    MPresetValue easy;
+    MPresetValue medium;
+    MPresetValue hard;
+};
+
 // The working copy of the topic's options lives in m_settings; the question set copies its own
 // record in and out. A topic builds its groups into the left pane (the "Options" group with
 // BeginOptionsGroup and the Add... rows, its own groups with AddGroup), then calls FinishForm, which
 // fills the combo boxes from the table and wires the standard controls; every check box, radio button
-// and combo box then refreshes the samples by itself.
+// and combo box then refreshes the samples by itself. The presets are the topic's table of rows, applied
+// to m_settings by the Easy, Medium and Hard buttons.
 class MTopicOptions : public MQueryOptions
 {
     Q_OBJECT
@@ -69,6 +98,10 @@ public:
 
 public slots:
     void optionsChanged() override;
+    // The preset table's column, row by row.
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
 
 protected:
     // The text in this dialog's translation context (its class name).
@@ -80,6 +113,8 @@ protected:
     // The preview's least size; 450 x 500 unless the topic sets another.
     void SetPreviewMinimum(const QSize& size);
     void FinishForm();
+    // The preset table; rows apply in order, so a later row of the same field overrides an earlier one.
+    void SetPresets(std::vector<MPresetRow> rows) { m_presets = std::move(rows); }
 
     // ---- The "Options" group (groupBox_Options), its rows in the order added
     QGroupBox* BeginOptionsGroup();
@@ -130,6 +165,9 @@ private:
     QButtonGroup* NewRadioGroup(QWidget* parent, const char* groupName, std::initializer_list<MNamedControl> buttons,
                                 const std::function<void(QRadioButton*, const MNamedControl&)>& place);
 
+    void ApplyPresets(MPresetValue MPresetRow::*column);
+
+    std::vector<MPresetRow> m_presets;
     QVBoxLayout* m_leftPane = nullptr;
     QGroupBox* m_optionsGroup = nullptr;
     QVBoxLayout* m_optionsLayout = nullptr;

@@ -173,6 +173,14 @@ int MTopicRecord::Repair()
                                      field.name, int(m_ints[i]), int(repair));
             m_ints[i] = repair;
             ++repaired;
+        } else if (field.kind == MTopicField::Flag) {
+            if (m_ints[i] == 0 || m_ints[i] == 1)
+                continue;
+            // The check box shows any other value ticked, and stores it as 1.
+            MLogFile::Current()->log(2, "%s: the stored %s %i is no check box state; using 1", m_table->topic,
+                                     field.name, int(m_ints[i]));
+            m_ints[i] = 1;
+            ++repaired;
         }
     }
     return repaired;

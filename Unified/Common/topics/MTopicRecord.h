@@ -37,7 +37,8 @@ public:
     // Throws the future-version error for a version above the table's. Reads the fields the version
     // has in load order; fields it lacks take their migrated values; then Repair and Mend.
     void Load(CArchive& ar);
-    // Puts each value a control cannot show back to its repair value; returns how many were repaired.
+    // Puts each value a control cannot show back to its repair value (a check box's other than 0 and 1 to
+    // 1, as the box shows it); returns how many were repaired.
     int Repair();
     // Runs the table's mend hook; returns how many fields it changed.
     int Mend();

@@ -30,6 +30,8 @@ public:
     static StandInTopic* WithQuestions(int count, const CString& directions, int32_t space = -1);
     void SettingsToDialog() override;
     void DialogToSettings() override;
+    // What SetDistinctBound gave, -1 until then.
+    int DistinctQuestionBound() const override { return m_bound; }
 
     // Makes the set's option dialog (parented to the main window, if any) and attaches it.
     StandInOptions* AttachOptionDialog();
@@ -39,6 +41,8 @@ public:
 
     void SetTable(const QVector<int32_t>& table) { m_table = table; m_next = 0; }
     void SetDrawAtRandom(bool random) { m_random = random; }
+    // The count of distinct questions the set claims to know its options allow.
+    void SetDistinctBound(int bound) { m_bound = bound; }
     // The format every new question gets (10, the default, leaves it unset).
     void SetNewFormat(int32_t format) { m_newFormat = format; }
 
@@ -56,6 +60,7 @@ private:
     QVector<int32_t> m_table;
     int m_next = 0;
     bool m_random = false;
+    int m_bound = -1;
     int32_t m_newFormat = 10;
     int m_created = 0;
     int m_settingsToDialog = 0;

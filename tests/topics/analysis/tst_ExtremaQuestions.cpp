@@ -4,6 +4,7 @@
 #include "TestMain.h"
 #include "ExtremaChecks.h"
 #include "AnalysisItems.h"
+#include "ScriptedClock.h"
 #include "TopicChecks.h"
 
 #include "MDiffAppAbsoluteExtremaGenerator.h"
@@ -404,6 +405,9 @@ void TestExtremaQuestions::loopsThatRunOutMakeTheSetShort()
     QFETCH(int, kind);
     QFETCH(int, interval);
     ReadableLog log;
+    // A clock that moves a second at every reading: the set's 3 s budget is spent at once, and its search
+    // ends at the attempt limit, after the same attempts in every run.
+    ScriptedClock clock(QDateTime(QDate(2026, 1, 5), QTime(9, 0)), 1000);
     R r;
     B b;
     A& set = relative ? static_cast<A&>(r) : static_cast<A&>(b);

@@ -86,7 +86,7 @@ bool AgreeEverywhere(const MExpression& a, const MExpression& b)
     return compared > 0;
 }
 
-// A plane as the topic draws it, with the curve of g in blue.
+// A plane as the topic draws it, with the curve of g in blue and its numbers clear of the curve's marks.
 std::unique_ptr<MGeometryGraph> Plane(const CString& label, double size, const MExpression& g, bool holes)
 {
     auto plane = std::make_unique<MGeometryGraph>(CString());
@@ -95,6 +95,7 @@ std::unique_ptr<MGeometryGraph> Plane(const CString& label, double size, const M
     plane->SetWindow(-8, 8, -8, 8, size, size);
     plane->BuildAxes(true, true, true, true, 1, 1, false);
     plane->GraphFunction(g, 0xAA0000, 0xFF0000, 1, holes ? 1 : 0, 0, 0, 0.01, nullptr);
+    MGeometryGraph::KeepAxisLabelsClear(*plane);
     return plane;
 }
 

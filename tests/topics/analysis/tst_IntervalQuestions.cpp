@@ -5,6 +5,7 @@
 #include "TestMain.h"
 #include "CurveSketchingChecks.h"
 #include "IntervalProperties.h"
+#include "ScriptedClock.h"
 #include "TopicChecks.h"
 
 #include "MDiffAppConcavityGenerator.h"
@@ -302,7 +303,9 @@ void TestIntervalQuestions::windowTestRebuildsAreBounded()
     }
     QVERIFY(invalid > 0);
     QVERIFY2(log.Text().contains("the window test"), qPrintable(log.Text()));
-    // With no draw allowed at all, the set makes none and says so.
+    // With no draw allowed at all, the set makes none and says so; its clock moves a second at every
+    // reading, so the 3 s budget is spent at once and the search ends at the attempt limit.
+    ScriptedClock clock(QDateTime(QDate(2026, 1, 5), QTime(9, 0)), 1000);
     set.SetRedrawBound(0);
     std::srand(3);
     QCOMPARE(set.GenerateQuestions(5, false, true), 0);

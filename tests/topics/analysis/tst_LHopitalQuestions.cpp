@@ -6,6 +6,7 @@
 #include "TestMain.h"
 #include "NewtonLimitChecks.h"
 #include "PropertyScale.h"
+#include "TopicChecks.h"
 
 #include "MLHopitalsGenerator.h"
 #include "MTopicOptions.h"
@@ -59,6 +60,20 @@ std::vector<double> Places(double a, bool infinite, int side, double h)
     return {a - h, a + h};
 }
 
+// The options a bound row sets; the others keep their defaults.
+struct LHopitalBoundRow
+{
+    int ratio, product, difference, power, applications, canBeApplied, sameTechnique, varyLetters;
+    int bound;
+    int draws;  // questions drawn to see that many signatures, 0: none
+};
+
+} // namespace lhopital_questions
+
+Q_DECLARE_METATYPE(lhopital_questions::LHopitalBoundRow)
+
+namespace lhopital_questions {
+
 class TestLHopitalQuestions : public QObject
 {
     Q_OBJECT
@@ -72,6 +87,8 @@ private slots:
     void everyCodeAndVariant_data();
     void everyCodeAndVariant();
     void moreProblemsThanCodesReportAShortfall();
+    void boundCountsTheCodes_data();
+    void boundCountsTheCodes();
 };
 
 void TestLHopitalQuestions::everyCodeAndVariant_data()
@@ -231,6 +248,44 @@ void TestLHopitalQuestions::moreProblemsThanCodesReportAShortfall()
     }
     QCOMPARE(made, 6);
     QCOMPARE(set.GetQuestionCount(), 6);
+}
+
+void TestLHopitalQuestions::boundCountsTheCodes_data()
+{
+    QTest::addColumn<LHopitalBoundRow>("row");
+    // Codes 0-14 with 1 and 500 for code 1, four sub-variants of code 2, the cannot-apply variants of
+    // 2 and 5-14, and 200-203.
+    QTest::newRow("defaults") << LHopitalBoundRow{1, 0, 0, 0, 0, 1, 0, 0, 34, 0};
+    QTest::newRow("ratio, one application, all problems") << LHopitalBoundRow{1, 0, 0, 0, 0, 0, 0, 0, 23, 0};
+    // 100 with two sub-variants, 101-103 with their cannot-apply variants, 300-303.
+    QTest::newRow("ratio, two applications") << LHopitalBoundRow{1, 0, 0, 0, 1, 1, 0, 0, 12, 200};
+    QTest::newRow("medium") << LHopitalBoundRow{0, 1, 1, 0, 2, 0, 0, 0, 15, 200};
+    QTest::newRow("hard") << LHopitalBoundRow{0, 0, 0, 1, 2, 0, 0, 0, 10, 100};
+    QTest::newRow("every form, either") << LHopitalBoundRow{1, 1, 1, 1, 2, 0, 0, 0, 57, 0};
+    // A record no dialog leaves: the picker gives the ratio form.
+    QTest::newRow("no form") << LHopitalBoundRow{0, 0, 0, 0, 0, 1, 0, 0, 34, 0};
+    // With repeats the limit counts: three codes with k from 1 to 5, in one or five letters.
+    QTest::newRow("difference, repeats") << LHopitalBoundRow{0, 0, 1, 0, 1, 0, 1, 0, 15, 200};
+    QTest::newRow("difference, repeats, letters") << LHopitalBoundRow{0, 0, 1, 0, 1, 0, 1, 1, 75, 0};
+    QTest::newRow("ratio, repeats") << LHopitalBoundRow{1, 0, 0, 0, 0, 0, 1, 0, -1, 0};
+}
+
+void TestLHopitalQuestions::boundCountsTheCodes()
+{
+    QFETCH(LHopitalBoundRow, row);
+    G set;
+    MTopicRecord& r = set.TopicOptions()->m_settings;
+    r.SetInt(G::RatioField, row.ratio);
+    r.SetInt(G::ProductField, row.product);
+    r.SetInt(G::DifferenceField, row.difference);
+    r.SetInt(G::PowerField, row.power);
+    r.SetInt(G::ApplicationsField, row.applications);
+    r.SetInt(G::CanBeAppliedField, row.canBeApplied);
+    r.SetInt(G::SameTechniqueField, row.sameTechnique);
+    r.SetInt(G::VaryLettersField, row.varyLetters);
+    QCOMPARE(set.DistinctQuestionBound(), row.bound);
+    if (row.draws > 0)
+        QCOMPARE(DistinctSignatures(set, row.draws), row.bound);
 }
 
 } // namespace lhopital_questions

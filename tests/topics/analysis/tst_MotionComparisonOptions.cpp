@@ -1,6 +1,6 @@
-// The graphical comparison and motion dialogs and records: the stored layout (motion's find mode under
-// its own code both ways), version 0, damaged records repaired or mended with a log line and still
-// generating, the enable rules over click sequences, the presets and the composed directions.
+// The graphical comparison and motion options beyond the options table's rows: motion's stored layout
+// with its find mode under its own code both ways, damaged motion records mended with a log line, the
+// enable rules over click sequences and the graphs a motion question needs.
 #include "TestMain.h"
 #include "ChoiceChecks.h"
 #include "TopicChecks.h"
@@ -18,10 +18,8 @@
 #include "MPreferences.h"
 
 #include <QtTest/QtTest>
-#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
 #include <cstdlib>
@@ -43,7 +41,6 @@ QByteArray RecordBytes(int32_t version, const QList<int32_t>& values)
 
 // The 22 motion defaults in record order: the find mode stored as 2 ("in general").
 const QList<int32_t> kMotionDefaults{0, 0, 0, 0, 0, 0, 1, 0, 2, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0};
-const QList<int32_t> kComparisonDefaults{0, 1, 0, 0, 1};
 
 template <class Set>
 QByteArray CommonPart(const QList<int32_t>& defaults)
@@ -63,35 +60,22 @@ private slots:
         std::srand(23);
     }
 
-    void storedLayouts();
+    void motionLayout();
     void findModeCodes_data();
     void findModeCodes();
-    void versionZeroReadsAsOne();
-    void damagedComparisonRecords_data();
-    void damagedComparisonRecords();
+    void versionZeroReadsItsCodes();
     void damagedMotionRecords_data();
     void damagedMotionRecords();
     void comparisonSketchRules();
-    void comparisonPresets_data();
-    void comparisonPresets();
-    void comparisonDirections_data();
-    void comparisonDirections();
     void motionRules();
-    void motionPresets_data();
-    void motionPresets();
-    void motionDirections_data();
-    void motionDirections();
     void neededGraphs_data();
     void neededGraphs();
 };
 
-void TestMotionComparisonOptions::storedLayouts()
+void TestMotionComparisonOptions::motionLayout()
 {
-    C comparison;
-    QCOMPARE(StoredSet(comparison), CommonPart<C>(kComparisonDefaults) + RecordBytes(1, kComparisonDefaults));
-    M motion;
-    QCOMPARE(StoredSet(motion), CommonPart<M>(kMotionDefaults) + RecordBytes(1, kMotionDefaults));
-    // Every field in its place: a record of distinct flags loads into the fields in order.
+    // Every field in its place: a record of distinct flags loads into the fields in order (the find mode
+    // stored as its code).
     QList<int32_t> values = kMotionDefaults;
     for (int i = 9; i < 22; ++i)
         values[i] = i % 2;
@@ -143,7 +127,7 @@ void TestMotionComparisonOptions::findModeCodes()
     }
 }
 
-void TestMotionComparisonOptions::versionZeroReadsAsOne()
+void TestMotionComparisonOptions::versionZeroReadsItsCodes()
 {
     QList<int32_t> values = kMotionDefaults;
     values[8] = 1;
@@ -151,41 +135,6 @@ void TestMotionComparisonOptions::versionZeroReadsAsOne()
     auto motion = LoadedSet<M>(CommonPart<M>(kMotionDefaults) + RecordBytes(0, values));
     QCOMPARE(int(motion->m_settings.Int(M::FindWhenField)), int(M::OverInterval));
     QCOMPARE(int(motion->m_settings.Int(M::MaxSpeedField)), 1);
-    auto comparison = LoadedSet<C>(CommonPart<C>(kComparisonDefaults) + RecordBytes(0, {1, 0, 2, 1, 0}));
-    QCOMPARE(int(comparison->m_settings.Int(C::ComplexityField)), 2);
-    QCOMPARE(int(comparison->m_settings.Int(C::GivenField)), 1);
-    TopicOptionsChecks::CheckFutureSchemaIsRefused<C>(CommonPart<C>(kComparisonDefaults) + RecordBytes(2, kComparisonDefaults));
-    TopicOptionsChecks::CheckFutureSchemaIsRefused<M>(CommonPart<M>(kMotionDefaults) + RecordBytes(2, kMotionDefaults));
-}
-
-void TestMotionComparisonOptions::damagedComparisonRecords_data()
-{
-    QTest::addColumn<QList<int>>("stored");
-    QTest::addColumn<QList<int>>("loaded");
-    QTest::addColumn<QString>("logged");
-    QTest::newRow("f given and sketched") << QList<int>{0, 1, 0, 0, 0} << QList<int>{0, 1, 0, 0, 1} << "sketch 0 becomes 1";
-    QTest::newRow("f' given and sketched") << QList<int>{1, 0, 1, 1, 1} << QList<int>{1, 0, 1, 1, 0} << "sketch 1 becomes 0";
-    QTest::newRow("f'' given and sketched") << QList<int>{0, 1, 2, 2, 2} << QList<int>{0, 1, 2, 2, 0} << "sketch 2 becomes 0";
-    QTest::newRow("radios out of reach") << QList<int>{9, 1, -4, 3, 1} << QList<int>{0, 1, 0, 0, 1} << "complexity -4";
-}
-
-void TestMotionComparisonOptions::damagedComparisonRecords()
-{
-    QFETCH(QList<int>, stored);
-    QFETCH(QList<int>, loaded);
-    QFETCH(QString, logged);
-    ReadableLog log;
-    QList<int32_t> values;
-    for (int v : stored)
-        values << v;
-    auto set = LoadedSet<C>(CommonPart<C>(kComparisonDefaults) + RecordBytes(1, values));
-    for (int f = 0; f < 5; ++f)
-        QCOMPARE(int(set->m_settings.Int(f)), loaded[f]);
-    QVERIFY2(log.Text().contains(logged), qPrintable(log.Text()));
-    {
-        ChoiceChecks::Watchdog watchdog(ChoiceChecks::kHangSeconds, "questions of a damaged record");
-        QCOMPARE(set->GenerateQuestions(3, false, true), 3);
-    }
 }
 
 void TestMotionComparisonOptions::damagedMotionRecords_data()
@@ -274,68 +223,6 @@ void TestMotionComparisonOptions::comparisonSketchRules()
     d->hide();
 }
 
-void TestMotionComparisonOptions::comparisonPresets_data()
-{
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QList<int>>("fields");
-    QTest::newRow("easy") << "easy" << QList<int>{0, 0, 1};
-    QTest::newRow("medium") << "medium" << QList<int>{0, 0, 2};
-    QTest::newRow("hard") << "hard" << QList<int>{1, 1, 0};
-}
-
-void TestMotionComparisonOptions::comparisonPresets()
-{
-    QFETCH(QString, button);
-    QFETCH(QList<int>, fields);
-    C set;
-    MTopicOptions* d = set.TopicOptions();
-    d->m_settings.SetInt(C::QuestionTypeField, 1);
-    d->m_settings.SetInt(C::BlankGraphField, 0);
-    d->m_settings.SetInt(C::ComplexityField, 2);
-    d->m_generator = nullptr;
-    d->show();
-    d->findChild<QPushButton*>(button)->click();
-    QCOMPARE(int(d->m_settings.Int(C::QuestionTypeField)), 1);
-    QCOMPARE(int(d->m_settings.Int(C::BlankGraphField)), 0);
-    for (int i = 0; i < 3; ++i)
-        QCOMPARE(int(d->m_settings.Int(C::ComplexityField + i)), fields[i]);
-    d->m_generator = &set;
-    d->optionsChanged();
-    QVERIFY(d->GetSample(3));
-    d->hide();
-}
-
-void TestMotionComparisonOptions::comparisonDirections_data()
-{
-    QTest::addColumn<int>("given");
-    QTest::addColumn<int>("sketch");
-    QTest::addColumn<QString>("directions");
-    QTest::newRow("f, f'") << 0 << 1
-                           << "Given the graph of [eval(f, x )], sketch an approximate graph of [eval( lagrange(1, f), x )].";
-    QTest::newRow("f, f''") << 0 << 2
-                            << "Given the graph of [eval(f, x )], sketch an approximate graph of [eval( lagrange(2, f), x )].";
-    QTest::newRow("f', f") << 1 << 0
-                           << "Given the graph of [eval( lagrange(1, f), x )], sketch a possible graph of [eval(f, x )].";
-    QTest::newRow("f'', f") << 2 << 0
-                            << "Given the graph of [eval( lagrange(2, f), x )], sketch a possible graph of [eval(f, x )].";
-}
-
-void TestMotionComparisonOptions::comparisonDirections()
-{
-    QFETCH(int, given);
-    QFETCH(int, sketch);
-    QFETCH(QString, directions);
-    C set;
-    MTopicRecord& r = set.TopicOptions()->m_settings;
-    r.SetInt(C::GivenField, given);
-    r.SetInt(C::SketchField, sketch);
-    std::unique_ptr<MQuestion> q(set.CreateQuestion());
-    QCOMPARE(QString::fromUtf8(set.GetDefaultDirections().GetString()), directions);
-    directions.chop(1);
-    QCOMPARE(QString::fromUtf8(q->GetLabel().GetString()), directions + ": ");
-    QCOMPARE(QString::fromUtf8(set.GetDescription().GetString()), QString(C::TitleText()));
-}
-
 void TestMotionComparisonOptions::motionRules()
 {
     M set;
@@ -402,115 +289,6 @@ void TestMotionComparisonOptions::motionRules()
     d->optionsChanged();
     QVERIFY(d->GetSample(3));
     d->hide();
-}
-
-void TestMotionComparisonOptions::motionPresets_data()
-{
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("find");
-    QTest::addColumn<QList<int>>("checked");
-    QTest::newRow("easy") << "easy" << int(M::InGeneral)
-                          << QList<int>{M::CubicField, M::VelocityFunctionField, M::AccelerationFunctionField};
-    QTest::newRow("medium") << "medium" << int(M::OverInterval)
-                            << QList<int>{M::QuadraticField, M::DisplacementField, M::DistanceField};
-    QTest::newRow("hard") << "hard" << int(M::InGeneral)
-                          << QList<int>{M::CubicField, M::ChangesDirectionField, M::MovingIntervalsField,
-                                        M::AccelerationZeroField, M::SpeedIntervalsField};
-}
-
-void TestMotionComparisonOptions::motionPresets()
-{
-    QFETCH(QString, button);
-    QFETCH(int, find);
-    QFETCH(QList<int>, checked);
-    M set;
-    MTopicRecord& s = set.TopicOptions()->m_settings;
-    for (int f = M::QuestionTypeField; f <= M::DistanceField; ++f)
-        s.SetInt(f, 1);
-    MTopicOptions* d = set.TopicOptions();
-    d->m_generator = nullptr;
-    d->show();
-    d->findChild<QPushButton*>(button)->click();
-    // The type and the two graph boxes stay; the rest is the preset's.
-    for (int f : {int(M::QuestionTypeField), int(M::BlankGraphsField), int(M::GivenGraphField)})
-        QCOMPARE(int(s.Int(f)), 1);
-    QCOMPARE(int(s.Int(M::LineField)), 0);
-    QCOMPARE(int(s.Int(M::GivenFunctionField)), 0);
-    QCOMPARE(int(s.Int(M::FindWhenField)), find);
-    for (int f = M::QuadraticField; f <= M::DistanceField; ++f) {
-        if (f != M::FindWhenField)
-            QCOMPARE(int(s.Int(f)), checked.contains(f) ? 1 : 0);
-    }
-    d->m_generator = &set;
-    d->optionsChanged();
-    QVERIFY(d->GetSample(3));
-    d->hide();
-}
-
-void TestMotionComparisonOptions::motionDirections_data()
-{
-    QTest::addColumn<QList<int>>("options");  // line, given, find, blank graphs, given graph, then the checked items
-    QTest::addColumn<QString>("directions");
-    const QString h = "A particle moves along a horizontal line.  Its position function is [eval(s,t)] for [t>=0].  For each problem, find ";
-    const QString vel = "A particle moves along a horizontal line.  Its velocity function is [eval(v,t)] for [t>=0].  For each problem, find ";
-    QTest::newRow("hard preset, vertical, both graph boxes")
-        << QList<int>{1, 0, 0, 1, 1, M::ChangesDirectionField, M::MovingIntervalsField, M::AccelerationZeroField, M::SpeedIntervalsField}
-        << "A particle moves along a vertical line.  Its position function is [eval(s,t)] for [t>=0].  For each problem, find the "
-           "times [t] when the particle changes directions, the intervals of time when the particle is moving down and moving "
-           "up, the times [t] when the acceleration is 0, and the intervals of time when the particle is slowing down and "
-           "speeding up.  The graph of [eval(s,t)] is provided.  Use the blank graphs to sketch [eval(v,t)] and [eval(a,t)].";
-    QTest::newRow("two general items, blank graphs")
-        << QList<int>{0, 0, 0, 1, 0, M::VelocityFunctionField, M::MovingIntervalsField}
-        << h + "the velocity function [eval(v,t)] and the intervals of time when the particle is moving left and moving right."
-               "  You may use the blank graphs to sketch [eval(s,t)] and [eval(v,t)].";
-    QTest::newRow("four at a time")
-        << QList<int>{0, 0, 1, 0, 0, M::PositionAtField, M::VelocityAtField, M::SpeedAtField, M::AccelerationAtField}
-        << h + "the position, velocity, speed, and acceleration at the given value for [t].";
-    QTest::newRow("velocity and acceleration at a time, velocity given, its graph")
-        << QList<int>{0, 1, 1, 1, 1, M::VelocityAtField, M::AccelerationAtField}
-        << vel + "the velocity and acceleration at the given value for [t].  The graph of [eval(v,t)] is provided.  Use the "
-                 "blank graph to sketch [eval(a,t)].";
-    QTest::newRow("speed alone, position only")
-        << QList<int>{0, 0, 1, 1, 0, M::PositionAtField}
-        << h + "the position at the given value for [t].  You may use the blank graph to sketch [eval(s,t)].";
-    QTest::newRow("maximum speed and displacement")
-        << QList<int>{0, 0, 2, 0, 0, M::MaxSpeedField, M::DisplacementField}
-        << h + "the maximum speed and times [t] when this speed occurs, and the displacement of the particle over the given interval.";
-    QTest::newRow("all three over an interval")
-        << QList<int>{0, 0, 2, 0, 0, M::MaxSpeedField, M::DisplacementField, M::DistanceField}
-        << h + "the maximum speed and times [t] when this speed occurs, the displacement of the particle, and the distance "
-               "traveled by the particle over the given interval.";
-    QTest::newRow("displacement and distance")
-        << QList<int>{0, 0, 2, 0, 0, M::DisplacementField, M::DistanceField}
-        << h + "the displacement of the particle and the distance traveled by the particle over the given interval.";
-    QTest::newRow("maximum speed and distance, velocity given, blank graph")
-        << QList<int>{0, 1, 2, 1, 0, M::MaxSpeedField, M::DistanceField}
-        << vel + "the maximum speed and times [t] when this speed occurs, and the distance traveled by the particle over the "
-                 "given interval.  You may use the blank graph to sketch [eval(v,t)].";
-    QTest::newRow("acceleration given")
-        << QList<int>{0, 2, 0, 1, 1, M::AccelerationFunctionField}
-        << "A particle moves along a horizontal line.  Its acceleration function is [eval(a,t)] for [t>=0].  For each problem, "
-           "find the acceleration function [eval(a,t)].";
-}
-
-void TestMotionComparisonOptions::motionDirections()
-{
-    QFETCH(QList<int>, options);
-    QFETCH(QString, directions);
-    M set;
-    MTopicRecord& r = set.TopicOptions()->m_settings;
-    r.SetInt(M::LineField, options[0]);
-    r.SetInt(M::GivenFunctionField, options[1]);
-    r.SetInt(M::FindWhenField, options[2]);
-    r.SetInt(M::BlankGraphsField, options[3]);
-    r.SetInt(M::GivenGraphField, options[4]);
-    for (int f = M::PositionAtField; f <= M::DistanceField; ++f)
-        r.SetInt(f, options.mid(5).contains(f) ? 1 : 0);
-    const CString own = set.BuildDirections();
-    QCOMPARE(QString::fromUtf8(set.GetDefaultDirections().GetString()), directions);
-    directions.chop(1);
-    QCOMPARE(QString::fromUtf8(own.GetString()), directions + ": ");
-    QCOMPARE(QString::fromUtf8(set.GetDescription().GetString()), QString(M::TitleText()));
 }
 
 void TestMotionComparisonOptions::neededGraphs_data()

@@ -1,7 +1,8 @@
 // Newton's method questions, seeded, one row per problem kind, zero count, guess and iteration: every
 // answer replayed in double precision from the guesses with the slope by central differences, the
-// approximations where the function changes sign, the count of answers, the polynomials' zeros, the
-// guess row and the choices.
+// approximations where the function changes sign, the count of answers, the zeros of the functions the
+// question shows counted apart from the topic's scan (dense sign sampling and bisection), the
+// polynomials' zeros, the guess row and the choices.
 #include "TestMain.h"
 #include "NewtonLimitChecks.h"
 #include "PropertyScale.h"
@@ -9,14 +10,18 @@
 #include "MNewtonsMethodGenerator.h"
 #include "MTopicOptions.h"
 
+#include "MEquation.h"
 #include "MExpQuestion.h"
 #include "MPreferences.h"
+#include "MVerticalList.h"
 
 #include <QtTest/QtTest>
 
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace newton_questions {
 
@@ -37,6 +42,62 @@ double Replay(const MExpression& f, char letter, double x, int steps, double tol
     return NAN;
 }
 
+// The function whose zeros the question asks for, read off its rows: the one function shown, or the
+// first less the second.
+bool ShownTarget(const MExpQuestion& q, MExpression& target)
+{
+    std::vector<MExpression> rights;
+    const MMathList list = q.GetQuestionList();
+    const MMathObject* only = list.GetCount() == 1 ? list.GetAt(0) : nullptr;
+    if (!only || only->GetType() != MathObjectVerticalList)
+        return false;
+    const auto* rows = static_cast<const MVerticalList*>(only->GetPrintable());
+    for (int r = 0; r < rows->GetRowCount(); ++r) {
+        const MMathList* row = rows->GetRow(r);
+        const MMathObject* first = row && row->GetCount() > 0 ? row->GetAt(0) : nullptr;
+        if (first && first->GetType() == MathObjectEquation)
+            rights.push_back(static_cast<const MEquation*>(first->GetPrintable())->Right());
+    }
+    if (rights.size() == 1)
+        target = rights[0];
+    else if (rights.size() == 2)
+        target = rights[0] - rights[1];
+    else
+        return false;
+    target.SetDisplayOption(AngleRadians);
+    return true;
+}
+
+// The zeros of f in [from, to]: a change of sign between samples perUnit to the unit, narrowed by
+// bisection. Zeros where f only touches 0 are not counted (the topic refuses them anyway).
+std::vector<double> SignChangeZeros(const MExpression& f, char letter, double from, double to, int perUnit)
+{
+    const int samples = int(std::lround((to - from) * perUnit));
+    auto value = [&](double x) {
+        double v = NAN;
+        return f.Evaluate(v, letter, x) && std::isfinite(v) ? v : NAN;
+    };
+    std::vector<double> zeros;
+    double a = from, fa = value(from);
+    for (int k = 1; k <= samples; ++k) {
+        const double b = from + (to - from) * k / samples;
+        const double fb = value(b);
+        if (fa == 0) {
+            zeros.push_back(a);
+        } else if (std::isfinite(fa) && std::isfinite(fb) && fb != 0 && (fa < 0) != (fb < 0)) {
+            double low = a, high = b;
+            for (int i = 0; i < 60; ++i) {
+                const double middle = 0.5 * (low + high);
+                ((value(middle) < 0) == (fa < 0) ? low : high) = middle;
+            }
+            zeros.push_back(0.5 * (low + high));
+        }
+        a = b;
+        fa = fb;
+    }
+    return zeros;
+}
+
 class TestNewtonQuestions : public QObject
 {
     Q_OBJECT
@@ -49,6 +110,8 @@ private slots:
     }
     void answersReplayFromTheGuesses_data();
     void answersReplayFromTheGuesses();
+    void scanFindsSteepCrossings_data();
+    void scanFindsSteepCrossings();
     void squareRootsNeverOfFour();
     void directionsOfZerosWithGuesses();
 };
@@ -140,6 +203,30 @@ void TestNewtonQuestions::answersReplayFromTheGuesses()
                          qPrintable(what + QString(": the replay from %1 gives %2").arg(x0).arg(replay, 0, 'g', 12)));
             }
         }
+        // The functions shown have as many zeros in the window as the question answers, where the topic's
+        // scan has them; and none beyond it, as far out as a polynomial's zeros can lie here.
+        if (kind != 2) {
+            MExpression shown;
+            QVERIFY2(ShownTarget(*question, shown), qPrintable(what));
+            const std::vector<double> zeros = SignChangeZeros(shown, letter, -8, 8, 500);
+            QVERIFY2(zeros.size() == wanted,
+                     qPrintable(what + QString(": %1 zeros in the window").arg(zeros.size())));
+            const MSolutionSet& scanned = set.LastZeros();
+            QCOMPARE(scanned.GetCount(), int(zeros.size()));
+            for (size_t j = 0; j < zeros.size(); ++j) {
+                MExpression e;
+                double v = NAN;
+                QVERIFY(scanned.GetValue(int(j), e) && e.Evaluate(v, 0, 0));
+                QVERIFY2(std::fabs(v - zeros[j]) < 2e-4,
+                         qPrintable(what + QString(": zero %1, scanned %2").arg(zeros[j]).arg(v)));
+                if (approximate)
+                    QVERIFY2(std::fabs(printed[j] - zeros[j]) < 2e-4, qPrintable(what));
+            }
+            for (const auto& [from, to] : {std::pair<double, double>{-40, -8}, std::pair<double, double>{8, 40}}) {
+                const std::vector<double> far = SignChangeZeros(shown, letter, from, to, 20);
+                QVERIFY2(far.empty(), qPrintable(what + QString(": a zero at %1").arg(far.empty() ? 0 : far[0])));
+            }
+        }
         // Polynomial zeros are no integers and lie 2 or more apart.
         if (!set.LastWasTrigonometric() && kind != 2) {
             const MSolutionSet& z = set.LastZeros();
@@ -167,6 +254,31 @@ void TestNewtonQuestions::answersReplayFromTheGuesses()
     QVERIFY2(invalid * 50 <= count, qPrintable(QString("%1 of %2 invalid").arg(invalid).arg(count)));
     if (kind != 2 && count >= 20)
         QVERIFY2(trigonometric > 0, "no trigonometric problem came");
+}
+
+void TestNewtonQuestions::scanFindsSteepCrossings_data()
+{
+    QTest::addColumn<QString>("f");
+    QTest::addColumn<QList<double>>("zeros");
+    // F(-4) = 2 and F(-3.95) = -3.09: no grid point beside the crossing has |F| <= 1.
+    QTest::newRow("f - g of the intersections") << "x^4 + 2x^3 - 6x^2 + 7x - 2" << QList<double>{-3.9807, 0.4019};
+    QTest::newRow("two crossings, one steep") << "x^4 + 2x^3 - 5x^2 + 4" << QList<double>{-3.3768, -0.8187};
+    QTest::newRow("gentle crossings") << "x^2 - 2" << QList<double>{-1.4142, 1.4142};
+}
+
+void TestNewtonQuestions::scanFindsSteepCrossings()
+{
+    QFETCH(QString, f);
+    QFETCH(QList<double>, zeros);
+    MSolutionSet found;
+    G::ScanZeros(MExpression(f.toUtf8().constData()), found);
+    QCOMPARE(found.GetCount(), zeros.size());
+    for (int i = 0; i < found.GetCount(); ++i) {
+        MExpression z;
+        double v = NAN;
+        QVERIFY(found.GetValue(i, z) && z.Evaluate(v, 0, 0));
+        QVERIFY2(std::fabs(v - zeros[i]) < 1e-9, qPrintable(QString("%1, not %2").arg(v).arg(zeros[i])));
+    }
 }
 
 void TestNewtonQuestions::squareRootsNeverOfFour()

@@ -6,6 +6,7 @@
 #include "TestMain.h"
 #include "ChoiceChecks.h"
 #include "OptimizationChecks.h"
+#include "TopicChecks.h"
 #include "TopicPictures.h"
 
 #include "MDiffAppOptimizationGenerator.h"
@@ -124,6 +125,8 @@ private slots:
     void workedAnswers();
     void setupRowsComeFirst();
     void oneQuestionPerScenarioWithoutRepeatedStructures();
+    void boundCountsTheScenarios_data();
+    void boundCountsTheScenarios();
     void repeatedStructuresDifferInTheirNumbers();
     void figures_data();
     void figures();
@@ -323,6 +326,35 @@ void TestOptimizationQuestions::setupRowsComeFirst()
     rows = static_cast<const MVerticalList*>(answer.GetAt(0)->GetPrintable());
     QCOMPARE(rows->GetRowCount(), 1);
     QVERIFY(!QString::fromUtf8(rows->GetRow(0)->ToPlainText().GetString()).contains("Dimensions"));
+}
+
+void TestOptimizationQuestions::boundCountsTheScenarios_data()
+{
+    QTest::addColumn<int>("sameStructure");
+    QTest::addColumn<int>("complexity");
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<int>("draws");  // questions drawn to see that many signatures, 0: none
+    QTest::newRow("straightforward") << 0 << 0 << 5 << 50;
+    QTest::newRow("requires more work") << 0 << 1 << 6 << 0;
+    QTest::newRow("requires most work") << 0 << 2 << 2 << 20;
+    QTest::newRow("any") << 0 << 3 << 13 << 0;
+    QTest::newRow("repeated structures allowed") << 1 << 2 << -1 << 0;
+}
+
+void TestOptimizationQuestions::boundCountsTheScenarios()
+{
+    QFETCH(int, sameStructure);
+    QFETCH(int, complexity);
+    QFETCH(int, bound);
+    QFETCH(int, draws);
+    using OptimizationChecks::G;
+    G set;
+    MTopicRecord& r = set.TopicOptions()->m_settings;
+    r.SetInt(G::SameStructureField, sameStructure);
+    r.SetInt(G::ComplexityField, complexity);
+    QCOMPARE(set.DistinctQuestionBound(), bound);
+    if (draws > 0)
+        QCOMPARE(DistinctSignatures(set, draws), bound);
 }
 
 void TestOptimizationQuestions::oneQuestionPerScenarioWithoutRepeatedStructures()

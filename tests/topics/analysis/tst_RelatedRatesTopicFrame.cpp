@@ -1,28 +1,21 @@
-// The related-rates topic on the frame: the form's names and texts, the first exchange, the record byte
-// for byte (version 1 of twelve int32, older versions read as 1, version 2 refused, damaged records),
-// the enable rules of "Right triangles" and "Squares" over click sequences, the presets, the format
-// change and the directions.
+// The related-rates topic beyond the options table's row: the shapes' grid, the first exchange, damaged
+// records' shapes, the enable rules of "Right triangles" and "Squares" over click sequences, and the
+// format change.
 #include "TestMain.h"
 #include "ChoiceChecks.h"
 #include "TopicChecks.h"
-#include "TopicOptionsChecks.h"
 
 #include "MDiffAppRelatedRatesGenerator.h"
 #include "MTopicFieldTable.h"
 #include "MTopicOptions.h"
 #include "TopicClasses.h"
 
-#include "ClassRegistry.h"
 #include "MExpQuestion.h"
 #include "MPreferences.h"
 
 #include <QtTest/QtTest>
-#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QGridLayout>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
-#include <QtWidgets/QScrollArea>
 
 #include <cstdlib>
 #include <memory>
@@ -50,12 +43,6 @@ QByteArray CommonPart()
     return all.left(all.size() - RecordBytes(1, kDefaults).size());
 }
 
-void SetFields(MTopicRecord& r, const QList<int32_t>& values)
-{
-    for (int f = 0; f < values.size(); ++f)
-        r.SetInt(f, values[f]);
-}
-
 // The six shape boxes' checked states, Squares first.
 QList<int> ShapeStates(MTopicOptions* d)
 {
@@ -79,85 +66,21 @@ private slots:
         std::srand(61);
     }
 
-    void names();
+    void shapesThreeToARow();
     void firstExchangeShowsTheSetsAnswerForm();
-    void storedRecord();
-    void olderVersionsReadAsOne_data();
-    void olderVersionsReadAsOne();
-    void versionTwoIsRefused();
     void damagedRecords_data();
     void damagedRecords();
     void enableRules_data();
     void enableRules();
-    void presets_data();
-    void presets();
     void formatChange_data();
     void formatChange();
-    void directions();
 };
 
-void TestRelatedRatesTopicFrame::names()
+void TestRelatedRatesTopicFrame::shapesThreeToARow()
 {
     using namespace related_rates_topic_frame;
-    CRuntimeClass* record = ClassRegistry::FromName(kGenerator);
-    QVERIFY(record);
-    QCOMPARE(record->BaseClassName(), CString("CObject"));
     auto set = NewSetNamed<G>(kGenerator);
-    QVERIFY(set);
     MTopicOptions* d = set->TopicOptions();
-    const QString dialog = "MDiffAppRelatedRatesOptions";
-    const QString title = "Applications of Differentiation - Related Rates";
-    QCOMPARE(QString(d->metaObject()->className()), dialog);
-    QVERIFY2(d->width() >= 997 && d->height() >= 617, qPrintable(QString("%1 x %2").arg(d->width()).arg(d->height())));
-    QCOMPARE(d->findChild<QScrollArea*>("preview")->minimumSize(), QSize(550, 550));
-    const std::pair<const char*, const char*> controls[] = {
-        {"groupBox_Options", "Options"},
-        {"label_9", "Answers:"},
-        {"IDC_RADIO_NUMERIC", "Numeric answer only"},
-        {"IDC_RADIO_BOTH_ANSWERS", "Problem setup and numeric answer"},
-        {"IDC_CHECK_MORE2", "Allow multiple problems with same structure"},
-        {"groupBox_Complexity", "Complexity"},
-        {"label_10", "Given rate:"},
-        {"IDC_RADIO_CONSTANT", "Constant"},
-        {"IDC_RADIO_VARIABLE", "Variable"},
-        {"IDC_RADIO_EITHER_RATE", "Either"},
-        {"label_11", "Involves negative rates:"},
-        {"IDC_RADIO_NO_NEGATIVE", "No"},
-        {"IDC_RADIO_YES_NEGATIVE", "Yes"},
-        {"IDC_RADIO_EITHER_NEGATIVE", "Either"},
-        {"label_12", "Solving equation required (before or after differentiating):"},
-        {"IDC_RADIO_NO_SOLVE", "No"},
-        {"IDC_RADIO_YES_SOLVE", "Yes"},
-        {"IDC_RADIO_EITHER_SOLVE", "Either"},
-        {"label_13", "Properties of:"},
-        {"IDC_CHECK_AREA_RECTANGLE", "Squares"},
-        {"IDC_CHECK_AREA_CIRCLE", "Circles"},
-        {"IDC_CHECK_VOLUME_CUBE", "Cubes"},
-        {"IDC_CHECK_VOLUME_SPHERE", "Spheres"},
-        {"IDC_CHECK_VOLUME_CONE", "Cones"},
-        {"IDC_CHECK_PYTHAGOREAN", "Right triangles"},
-    };
-    for (const auto& [name, text] : controls) {
-        TopicOptionsChecks::CheckFormControl(*d, name, text, dialog, title);
-        if (QTest::currentTestFailed())
-            return;
-    }
-    const std::vector<std::vector<const char*>> groups = {
-        {"buttonGroup7", "IDC_RADIO_NUMERIC", "IDC_RADIO_BOTH_ANSWERS"},
-        {"buttonGroup8", "IDC_RADIO_CONSTANT", "IDC_RADIO_VARIABLE", "IDC_RADIO_EITHER_RATE"},
-        {"buttonGroup9", "IDC_RADIO_NO_NEGATIVE", "IDC_RADIO_YES_NEGATIVE", "IDC_RADIO_EITHER_NEGATIVE"},
-        {"buttonGroup10", "IDC_RADIO_NO_SOLVE", "IDC_RADIO_YES_SOLVE", "IDC_RADIO_EITHER_SOLVE"}};
-    for (const auto& g : groups) {
-        auto* group = d->findChild<QButtonGroup*>(g[0]);
-        QVERIFY2(group, g[0]);
-        QStringList names, expected;
-        for (QAbstractButton* b : group->buttons())
-            names << b->objectName();
-        for (size_t i = 1; i < g.size(); ++i)
-            expected << g[i];
-        QCOMPARE(names, expected);
-    }
-    QVERIFY(d->findChild<QGridLayout*>("gridLayout"));
     // The shapes stand three to a row: Squares, Circles, Cubes over Spheres, Cones, Right triangles.
     d->show();
     auto at = [&](const char* name) { return d->findChild<QWidget*>(name)->pos(); };
@@ -167,9 +90,6 @@ void TestRelatedRatesTopicFrame::names()
     QVERIFY(at("IDC_CHECK_VOLUME_SPHERE").y() > at("IDC_CHECK_AREA_RECTANGLE").y());
     QCOMPARE(at("IDC_RADIO_NUMERIC").y(), at("IDC_RADIO_BOTH_ANSWERS").y());
     d->hide();
-    std::unique_ptr<MQuestion> q(set->CreateQuestion());
-    QCOMPARE(QString::fromUtf8(set->GetDescription().GetString()), title);
-    QCOMPARE(q->GetSignature(0), 652);
 }
 
 void TestRelatedRatesTopicFrame::firstExchangeShowsTheSetsAnswerForm()
@@ -189,48 +109,6 @@ void TestRelatedRatesTopicFrame::firstExchangeShowsTheSetsAnswerForm()
     QVERIFY(!d->CheckBox(G::RightTrianglesField)->isEnabled());
     QCOMPARE(int(d->m_settings.Int(G::AnswerTypeField)), 1);
     d->hide();
-}
-
-void TestRelatedRatesTopicFrame::storedRecord()
-{
-    using namespace related_rates_topic_frame;
-    auto set = NewSetNamed<G>(kGenerator);
-    const QByteArray common = CommonPart();
-    QCOMPARE(StoredSet(*set), common + RecordBytes(1, kDefaults));
-    const QList<int32_t> values{1, 0, 2, 1, 2, 0, 1, 1, 0, 1, 1, 1};
-    SetFields(set->m_settings, values);
-    const QByteArray bytes = common + RecordBytes(1, values);
-    QCOMPARE(StoredSet(*set), bytes);
-    auto loaded = LoadedSetNamed<G>(kGenerator, bytes);
-    QVERIFY(loaded->m_settings == set->m_settings);
-    QVERIFY(loaded->TopicOptions()->m_settings == set->m_settings);
-    QCOMPARE(StoredSet(*loaded), bytes);
-    TopicOptionsChecks::CheckCloneStoresTheOriginalsBytes(*set);
-}
-
-void TestRelatedRatesTopicFrame::olderVersionsReadAsOne_data()
-{
-    QTest::addColumn<int>("version");
-    QTest::newRow("0") << 0;
-    QTest::newRow("-3") << -3;
-}
-
-void TestRelatedRatesTopicFrame::olderVersionsReadAsOne()
-{
-    using namespace related_rates_topic_frame;
-    QFETCH(int, version);
-    const QList<int32_t> values{0, 0, 1, 2, 1, 0, 0, 1, 1, 1, 1, 0};
-    auto loaded = LoadedSetNamed<G>(kGenerator, CommonPart() + RecordBytes(version, values));
-    for (int f = 0; f < values.size(); ++f)
-        QCOMPARE(int(loaded->m_settings.Int(f)), int(values[f]));
-    QVERIFY(loaded->TopicOptions()->m_settings == loaded->m_settings);
-    QCOMPARE(StoredSet(*loaded), CommonPart() + RecordBytes(1, values));
-}
-
-void TestRelatedRatesTopicFrame::versionTwoIsRefused()
-{
-    using namespace related_rates_topic_frame;
-    TopicOptionsChecks::CheckFutureSchemaIsRefused<G>(CommonPart() + RecordBytes(2, kDefaults));
 }
 
 void TestRelatedRatesTopicFrame::damagedRecords_data()
@@ -356,44 +234,6 @@ void TestRelatedRatesTopicFrame::enableRules()
     d->hide();
 }
 
-void TestRelatedRatesTopicFrame::presets_data()
-{
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QList<int>>("values");  // given rate, negative, solve, the six shapes
-    QTest::addColumn<bool>("trianglesEnabled");
-    QTest::newRow("easy") << "easy" << QList<int>{0, 0, 0, 1, 1, 0, 0, 0, 0} << false;
-    QTest::newRow("medium") << "medium" << QList<int>{0, 2, 2, 0, 0, 1, 1, 1, 0} << true;
-    QTest::newRow("hard") << "hard" << QList<int>{2, 2, 1, 0, 0, 0, 0, 0, 1} << true;
-}
-
-void TestRelatedRatesTopicFrame::presets()
-{
-    using namespace related_rates_topic_frame;
-    QFETCH(QString, button);
-    QFETCH(QList<int>, values);
-    QFETCH(bool, trianglesEnabled);
-    auto set = NewSetNamed<G>(kGenerator);
-    MTopicOptions* d = set->TopicOptions();
-    MTopicRecord& s = d->m_settings;
-    // What a preset leaves: the question type, the answer form, the same-structure box and the count.
-    SetFields(s, {1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
-    d->m_quantity = 7;
-    // The four samples are checked after the preset: the show's refresh before it makes none.
-    d->SetSampleCount(0);
-    d->show();
-    d->SetSampleCount(MQueryOptions::kMaxSamples);
-    d->findChild<QPushButton*>(button)->click();
-    QCOMPARE(int(s.Int(G::QuestionTypeField)), 1);
-    QCOMPARE(int(s.Int(G::AnswerTypeField)), 0);
-    QCOMPARE(int(s.Int(G::SameStructureField)), 1);
-    QCOMPARE(d->m_quantity, 7);
-    for (int i = 0; i < values.size(); ++i)
-        QCOMPARE(int(s.Int(G::GivenRateField + i)), values[i]);
-    QCOMPARE(d->CheckBox(G::RightTrianglesField)->isEnabled(), trianglesEnabled);
-    QVERIFY(d->GetSample(3));
-    d->hide();
-}
-
 void TestRelatedRatesTopicFrame::formatChange_data()
 {
     QTest::addColumn<int>("format");
@@ -425,17 +265,6 @@ void TestRelatedRatesTopicFrame::formatChange()
     QCOMPARE(int(set->TopicOptions()->m_settings.Int(G::QuestionTypeField)), type);
     for (int i = 0; i < 2; ++i)
         QCOMPARE(set->GetQuestionAt(i)->GetFormat(), format);
-}
-
-void TestRelatedRatesTopicFrame::directions()
-{
-    using namespace related_rates_topic_frame;
-    auto set = NewSetNamed<G>(kGenerator);
-    std::unique_ptr<MQuestion> q(set->CreateQuestion());
-    QCOMPARE(QString::fromUtf8(set->GetDefaultDirections().GetString()), QString("Solve each related rate problem."));
-    QCOMPARE(QString::fromUtf8(q->GetLabel().GetString()), QString("Solve each related rate problem: "));
-    QCOMPARE(QString::fromUtf8(set->GetDescription().GetString()),
-             QString("Applications of Differentiation - Related Rates"));
 }
 
 WS_TEST_MAIN(TestRelatedRatesTopicFrame)

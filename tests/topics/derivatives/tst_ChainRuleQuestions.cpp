@@ -10,6 +10,7 @@
 #include "ChoiceChecks.h"
 #include "PropertyScale.h"
 #include "RuleAnswerChecks.h"
+#include "ScriptedClock.h"
 
 #include "MDifferentiationChainRuleGenerator.h"
 #include "MDifferentiationChainRuleInvTrigGenerator.h"
@@ -213,6 +214,9 @@ void TestChainRuleQuestions::redrawsRunOutAsInvalid_data()
 void TestChainRuleQuestions::redrawsRunOutAsInvalid()
 {
     QFETCH(int, topic);
+    // A clock that moves a second at every reading: the set's 3 s budget is spent at once, and its search
+    // ends at the attempt limit, after the same attempts in every run.
+    ScriptedClock clock(QDateTime(QDate(2026, 1, 5), QTime(9, 0)), 1000);
     std::unique_ptr<MChainDerivativeGenerator> set;
     if (topic == 0)
         set = std::make_unique<C>();

@@ -8,6 +8,7 @@
 #include "ChainAnswerChecks.h"
 #include "ChoiceChecks.h"
 #include "PropertyScale.h"
+#include "ScriptedClock.h"
 
 #include "MDifferentiationLogGenerator.h"
 #include "MTopicOptions.h"
@@ -262,6 +263,9 @@ void TestLogDifferentiationQuestions::storedRecordsOutOfRange()
 
 void TestLogDifferentiationQuestions::redrawsRunOutAsInvalid()
 {
+    // A clock that moves a second at every reading: the set's 3 s budget is spent at once, and its search
+    // ends at the attempt limit, after the same attempts in every run.
+    ScriptedClock clock(QDateTime(QDate(2026, 1, 5), QTime(9, 0)), 1000);
     G set;
     set.SetRedrawBound(0);
     std::unique_ptr<MQuestion> q;

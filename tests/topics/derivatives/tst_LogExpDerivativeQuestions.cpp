@@ -4,6 +4,7 @@
 #include "TestMain.h"
 #include "ChoiceChecks.h"
 #include "LogExpChecks.h"
+#include "ScriptedClock.h"
 
 #include "MPreferences.h"
 
@@ -124,6 +125,9 @@ void TestLogExpDerivativeQuestions::sizesTooSmallStillEnd()
 
 void TestLogExpDerivativeQuestions::redrawsRunOutAsInvalid()
 {
+    // A clock that moves a second at every reading: the set's 3 s budget is spent at once, and its search
+    // ends at the attempt limit, after the same attempts in every run.
+    ScriptedClock clock(QDateTime(QDate(2026, 1, 5), QTime(9, 0)), 1000);
     for (bool other : {false, true}) {
         std::unique_ptr<L> set = MakeSet(other);
         set->SetRedrawBound(0);

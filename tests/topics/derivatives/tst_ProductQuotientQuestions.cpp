@@ -286,7 +286,8 @@ void TestProductQuotientQuestions::anyStructure()
     set.TopicOptions()->m_settings.SetInt(P::TermsField, 3);
     std::map<std::pair<size_t, size_t>, int> seen;
     std::srand(17);
-    const int n = 300;
+    // Enough draws that four standard deviations of the count keep a quarter from passing for a third.
+    const int n = 900;
     for (int i = 0; i < n; ++i) {
         std::unique_ptr<MQuestion> q(set.CreateQuestion());
         MExpression a, b;
@@ -295,8 +296,8 @@ void TestProductQuotientQuestions::anyStructure()
     }
     QCOMPARE(int(seen.size()), 5);
     for (const auto& [counts, times] : seen) {
-        const double expected = counts == std::pair<size_t, size_t>{2, 2} ? n / 3.0 : n / 6.0;
-        QVERIFY2(std::fabs(times - expected) < 0.4 * expected,
+        const double share = counts == std::pair<size_t, size_t>{2, 2} ? 1 / 3.0 : 1 / 6.0;
+        QVERIFY2(std::fabs(times - share * n) < 4 * std::sqrt(n * share * (1 - share)),
                  qPrintable(QString("(%1, %2) %3 times").arg(counts.first).arg(counts.second).arg(times)));
     }
 }

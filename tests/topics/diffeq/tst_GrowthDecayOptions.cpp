@@ -1,7 +1,6 @@
-// The growth and decay topic's options: the form and its controls, the record byte for byte, its
-// versions and its clone, the exchange of every field, the graph and provide rules as click sequences
-// (random ones keep a valid pair), the repair on load of a pair outside the nine and of values no
-// control offers, the presets.
+// The growth and decay topic's options beyond the options table's row: the layouts of the groups, the
+// graph and provide rules as click sequences (random ones keep a valid pair), and the repair on load of a
+// pair outside the nine and of values no control offers.
 #include "TestMain.h"
 #include "ChoiceChecks.h"
 #include "PropertyScale.h"
@@ -16,13 +15,10 @@
 #include "MPreferences.h"
 
 #include <QtTest/QtTest>
-#include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLayout>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
-#include <QtWidgets/QScrollArea>
 
 #include <cstdlib>
 
@@ -70,22 +66,12 @@ class TestGrowthDecayOptions : public QObject
 private slots:
     void init();
 
-    void form();
-    void controls_data();
-    void controls();
-    void storedRecord();
-    void versionsOfTheRecord_data();
-    void versionsOfTheRecord();
-    void cloneStoresTheOriginalsBytes();
-    void everyFieldIsExchanged();
+    void groupLayouts();
     void rules_data();
     void rules();
     void randomClicksKeepAValidPair();
-    void aNewSetShowsBoth();
     void loadRepairs_data();
     void loadRepairs();
-    void presets_data();
-    void presets();
 };
 
 void TestGrowthDecayOptions::init()
@@ -94,137 +80,13 @@ void TestGrowthDecayOptions::init()
     std::srand(8);
 }
 
-void TestGrowthDecayOptions::form()
+void TestGrowthDecayOptions::groupLayouts()
 {
+    // The groups' layouts keep the form's names.
     G set;
     MTopicOptions* d = set.TopicOptions();
-    QVERIFY(dynamic_cast<MDiffEqExpGrowthDecayOptions*>(d));
-    QCOMPARE(d->objectName(), QString("MDiffEqExpGrowthDecayOptions"));
-    QVERIFY2(d->width() >= 1001 && d->height() >= 619, qPrintable(QString("%1 x %2").arg(d->width()).arg(d->height())));
-    QCOMPARE(d->findChild<QScrollArea*>("preview")->minimumSize(), QSize(550, 550));
     QCOMPARE(d->findChild<QGroupBox*>("groupBox_Options")->layout()->objectName(), QString("verticalLayout_2"));
     QCOMPARE(d->findChild<QGroupBox*>("groupBox_Complexity")->layout()->objectName(), QString("verticalLayout_4"));
-    const struct {
-        const char* group;
-        QStringList buttons;
-    } groups[] = {{"buttonGroupAnswers", {"radioButtonAnswerExact", "radioButtonAnswerApproximate", "radioButtonAnswerBoth"}},
-                  {"buttonGroupGrowthOrDecay", {"radioButtonProblemGrowth", "radioButtonProblemDecay", "radioButtonProblemEither"}},
-                  {"buttonGroupProvide", {kProvideButtons[0], kProvideButtons[1], kProvideButtons[2], kProvideButtons[3]}},
-                  {"buttonGroupDetermine",
-                   {kDetermineButtons[0], kDetermineButtons[1], kDetermineButtons[2], kDetermineButtons[3], kDetermineButtons[4]}}};
-    for (const auto& g : groups) {
-        auto* group = d->findChild<QButtonGroup*>(g.group);
-        QVERIFY2(group, g.group);
-        QStringList names;
-        for (QAbstractButton* b : group->buttons())
-            names << b->objectName();
-        QCOMPARE(names, g.buttons);
-    }
-}
-
-void TestGrowthDecayOptions::controls_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
-    const char* rows[][2] = {{"groupBox_Options", "Options"},
-                             {"label_9", "Answers:"},
-                             {"radioButtonAnswerExact", "Possible setup"},
-                             {"radioButtonAnswerApproximate", "Numeric"},
-                             {"radioButtonAnswerBoth", "Both"},
-                             {"checkBoxGraph", "Provide a blank graph"},
-                             {"checkBoxFunction", "Provide a graph of the function"},
-                             {"groupBox_Complexity", "Complexity"},
-                             {"label_10", "Problem type:"},
-                             {"radioButtonProblemGrowth", "Growth"},
-                             {"radioButtonProblemDecay", "Decay"},
-                             {"radioButtonProblemEither", "Either"},
-                             {"label_11", "Provide:"},
-                             {"radioButtonProvideRateQuantity", "Rate and quantity"},
-                             {"radioButtonProvideRate", "Rate"},
-                             {"radioButtonProvideTwoQuantities", "Quantities at different t values"},
-                             {"radioButtonProvideTimeFactor", "Factor change in quantity and change in t"},
-                             {"label", "Determine:"},
-                             {"radioButtonDetermineQuantity", "Quantity at greater t value"},
-                             {"radioButtonDetermineQuantityPast", "Quantity at lesser t value"},
-                             {"radioButtonDetermineTime", "Change in t for quantity to be reached"},
-                             {"radioButtonDetermineTimeFactor", "Change in t for factor change in quantity"},
-                             {"radioButtonDetermineRate", "Rate"}};
-    for (const auto& row : rows)
-        QTest::newRow(row[0]) << QString(row[0]) << QString(row[1]);
-}
-
-void TestGrowthDecayOptions::controls()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, text);
-    G set;
-    TopicOptionsChecks::CheckFormControl(*set.TopicOptions(), name, text, "MDiffEqExpGrowthDecayOptions",
-                                         "Differential Equations - Exponential Growth and Decay");
-}
-
-void TestGrowthDecayOptions::storedRecord()
-{
-    G set;
-    const QByteArray common = Common();
-    QCOMPARE(StoredSet(set), common + RecordBytes(1, kDefaults));
-    const QList<int32_t> seven{1, 0, 1, 1, 2, 3, 4};
-    for (int i = 0; i < 7; ++i)
-        set.m_settings.SetInt(i, seven[i]);
-    const QByteArray bytes = common + RecordBytes(1, seven);
-    QCOMPARE(StoredSet(set), bytes);
-    auto loaded = LoadedSet<G>(bytes);
-    QVERIFY(loaded->m_settings == set.m_settings);
-    QVERIFY(loaded->TopicOptions()->m_settings == set.m_settings);
-    QCOMPARE(StoredSet(*loaded), bytes);
-}
-
-void TestGrowthDecayOptions::versionsOfTheRecord_data()
-{
-    QTest::addColumn<int>("version");
-    QTest::addColumn<bool>("refused");
-    QTest::newRow("version 1") << 1 << false;
-    QTest::newRow("version 2 is refused") << 2 << true;
-}
-
-void TestGrowthDecayOptions::versionsOfTheRecord()
-{
-    QFETCH(int, version);
-    QFETCH(bool, refused);
-    const QByteArray bytes = Common() + RecordBytes(version, {1, 1, 1, 0, 1, 2, 2});
-    if (refused) {
-        TopicOptionsChecks::CheckFutureSchemaIsRefused<G>(bytes);
-        return;
-    }
-    QCOMPARE(StoredSet(*LoadedSet<G>(bytes)), bytes);
-}
-
-void TestGrowthDecayOptions::cloneStoresTheOriginalsBytes()
-{
-    G set;
-    set.m_settings.SetInt(G::ProvideField, 2);
-    set.m_settings.SetInt(G::DetermineField, 4);
-    set.m_settings.SetInt(G::ProblemTypeField, 2);
-    set.m_settings.SetInt(G::BlankGraphField, 1);
-    TopicOptionsChecks::CheckCloneStoresTheOriginalsBytes(set);
-}
-
-void TestGrowthDecayOptions::everyFieldIsExchanged()
-{
-    G set;
-    MTopicOptions* d = set.TopicOptions();
-    MTopicRecord& r = d->m_settings;
-    const QList<int32_t> seven{1, 1, 1, 1, 2, 3, 4};
-    for (int i = 0; i < 7; ++i)
-        r.SetInt(i, seven[i]);
-    const MTopicRecord expected = r;
-    d->UpdateData(false);
-    QVERIFY(d->RadioButton(G::AnswersField, 1)->isChecked());
-    QVERIFY(d->RadioButton(G::ProvideField, 3)->isChecked());
-    QVERIFY(d->RadioButton(G::DetermineField, 4)->isChecked());
-    QVERIFY(d->CheckBox(G::FunctionGraphField)->isChecked());
-    r.SetDefaults();
-    d->UpdateData(true);
-    QVERIFY(r == expected);
 }
 
 void TestGrowthDecayOptions::rules_data()
@@ -303,16 +165,6 @@ void TestGrowthDecayOptions::randomClicksKeepAValidPair()
     d->hide();
 }
 
-void TestGrowthDecayOptions::aNewSetShowsBoth()
-{
-    G set;
-    QCOMPARE(set.m_settings.Int(G::AnswersField), 2);
-    MTopicOptions* d = set.TopicOptions();
-    d->show();
-    QVERIFY(d->RadioButton(G::AnswersField, 2)->isChecked());
-    d->hide();
-}
-
 void TestGrowthDecayOptions::loadRepairs_data()
 {
     // The stored provide, determine, blank graph, function graph and one other field's value; what
@@ -355,44 +207,6 @@ void TestGrowthDecayOptions::loadRepairs()
     // The repaired record stores the repaired values (the samples have set the common fields' directions).
     const QByteArray record = RecordBytes(1, {0, 2, loaded[2], loaded[3], 0, loaded[0], loaded[1]});
     QCOMPARE(StoredSet(*set).right(record.size()), record);
-}
-
-void TestGrowthDecayOptions::presets_data()
-{
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QList<int>>("values");  // problem type, provide, determine
-    QTest::newRow("easy") << "easy" << QList<int>{0, 0, 0};
-    QTest::newRow("medium") << "medium" << QList<int>{2, 0, 2};
-    QTest::newRow("hard") << "hard" << QList<int>{2, 2, 0};
-}
-
-// Only the three values change: the answer form and the graph boxes stay.
-void TestGrowthDecayOptions::presets()
-{
-    QFETCH(QString, button);
-    QFETCH(QList<int>, values);
-    G set;
-    MTopicOptions* d = set.TopicOptions();
-    MTopicRecord& s = d->m_settings;
-    s.SetInt(G::QuestionTypeField, 1);
-    s.SetInt(G::AnswersField, 1);
-    s.SetInt(G::BlankGraphField, 1);
-    s.SetInt(G::FunctionGraphField, 1);
-    s.SetInt(G::ProvideField, 3);
-    s.SetInt(G::DetermineField, 4);
-    s.SetInt(G::ProblemTypeField, 1);
-    d->m_quantity = 7;
-    d->show();
-    d->findChild<QPushButton*>(button)->click();
-    QCOMPARE((QList<int>{s.Int(G::ProblemTypeField), s.Int(G::ProvideField), s.Int(G::DetermineField)}), values);
-    QCOMPARE(s.Int(G::QuestionTypeField), 1);
-    QCOMPARE(s.Int(G::AnswersField), 1);
-    QCOMPARE(s.Int(G::BlankGraphField), 1);
-    QCOMPARE(s.Int(G::FunctionGraphField), 1);
-    QCOMPARE(d->m_quantity, 7);
-    QVERIFY(d->RadioButton(G::DetermineField, values[2])->isChecked());
-    QVERIFY(d->GetSample(0));
-    d->hide();
 }
 
 } // namespace growth_decay_options_test

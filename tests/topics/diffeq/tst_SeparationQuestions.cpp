@@ -351,7 +351,8 @@ void TestSeparationQuestions::exhaustedQuestionIsInvalidAndTheSetFallsShort()
 
 void TestSeparationQuestions::eightFamiliesWithoutSimilarForms()
 {
-    // Particular solutions with an absolute value on all reals: families 100 to 107, one question each.
+    // Particular solutions with an absolute value on all reals: families 100 to 107, one question each,
+    // which the set counts; with similar forms it cannot.
     ReadableLog log;
     ScriptedClock clock(QDateTime(QDate(2026, 1, 5), QTime(9, 0)), 50);
     G set;
@@ -360,8 +361,10 @@ void TestSeparationQuestions::eightFamiliesWithoutSimilarForms()
     std::srand(4);
     QCOMPARE(set.GenerateQuestions(10, false, true), 8);
     QVERIFY2(log.Text().contains("Only 8 of 10 questions could be generated"), qPrintable(log.Text()));
+    QCOMPARE(set.DistinctQuestionBound(), 8);
     set.m_settings.SetInt(G::AllowSimilarField, 1);
     QCOMPARE(set.GenerateQuestions(10, false, true), 10);
+    QCOMPARE(set.DistinctQuestionBound(), -1);
 }
 
 } // namespace separation_questions

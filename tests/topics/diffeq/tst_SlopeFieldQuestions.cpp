@@ -6,6 +6,7 @@
 #include "TestMain.h"
 #include "ChoiceChecks.h"
 #include "DiffEqChecks.h"
+#include "FullSetChecks.h"
 #include "PropertyScale.h"
 #include "TopicChecks.h"
 
@@ -188,6 +189,8 @@ private slots:
     void shortfallOfTooManyQuestions_data();
     void shortfallOfTooManyQuestions();
     void exhaustedQuestionIsInvalid();
+    void setOfTwentyByPreset_data();
+    void setOfTwentyByPreset();
 };
 
 void TestSlopeFieldQuestions::init()
@@ -349,7 +352,7 @@ void TestSlopeFieldQuestions::shortfallOfTooManyQuestions_data()
 }
 
 // One code per question: a set asking for one more than the group holds makes them all, then reports
-// the shortfall within its budget.
+// the shortfall, knowing the count.
 void TestSlopeFieldQuestions::shortfallOfTooManyQuestions()
 {
     QFETCH(int, rightSide);
@@ -366,6 +369,7 @@ void TestSlopeFieldQuestions::shortfallOfTooManyQuestions()
         made = set.GenerateQuestions(distinct + 1, false, true);
     }
     QCOMPARE(made, distinct);
+    QCOMPARE(set.DistinctQuestionBound(), distinct);
     QVERIFY2(log.Text().contains(QString("Only %1 of %2 questions could be generated").arg(distinct).arg(distinct + 1)),
              qPrintable(log.Text()));
     std::set<int> codes;
@@ -377,6 +381,27 @@ void TestSlopeFieldQuestions::shortfallOfTooManyQuestions()
 void TestSlopeFieldQuestions::exhaustedQuestionIsInvalid()
 {
     CheckExhaustedQuestionFallsShort<G>();
+}
+
+void TestSlopeFieldQuestions::setOfTwentyByPreset_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<int>("distinct");
+    QTest::newRow("easy, as the defaults: sketch, x or y") << "easy" << 14;
+    QTest::newRow("medium: sketch, x and y") << "medium" << 9;
+    QTest::newRow("hard: find the equation, x and y") << "hard" << 9;
+}
+
+// A set of twenty holds one question per code the preset draws, and knows that count.
+void TestSlopeFieldQuestions::setOfTwentyByPreset()
+{
+    QFETCH(QString, preset);
+    QFETCH(int, distinct);
+    G set;
+    FullSetChecks::ApplyPreset(set, preset);
+    QCOMPARE(set.DistinctQuestionBound(), distinct);
+    QCOMPARE(FullSetChecks::MakeSet(set, 20, 5), distinct);
+    QCOMPARE(FullSetChecks::DistinctQuestions(set), distinct);
 }
 
 } // namespace slope_field_questions

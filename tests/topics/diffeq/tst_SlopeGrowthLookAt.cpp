@@ -6,6 +6,7 @@
 
 #include "MDiffEqExpGrowthDecayGenerator.h"
 #include "MDiffEqSlopeFieldGenerator.h"
+#include "MTopicOptions.h"
 
 #include "MExpQuestion.h"
 #include "MPreferences.h"

@@ -1,5 +1,6 @@
-// IntegrationTopics: the antiderivative topics as rows for the chapter's table tests: their class names,
-// titles, record fields in archive order and the groups of kinds the dialog keeps one of.
+// IntegrationTopics: the antiderivative topics as rows for the chapter's table tests: their class names
+// and the groups of kinds the dialog keeps one of (their options are rows of the options table,
+// tests/topics/TopicOptionsFrame.h).
 #pragma once
 
 #include "DialogStateChecks.h"
@@ -22,10 +23,6 @@ struct Topic
 {
     const char* tag;
     const char* generator;
-    const char* dialog;
-    const char* title;
-    // The record's fields in the order the file holds them.
-    std::vector<const char*> record;
     // Groups of kinds of which the dialog keeps one ticked.
     std::vector<std::vector<const char*>> kindGroups;
 };
@@ -33,23 +30,13 @@ struct Topic
 inline const std::vector<Topic>& All()
 {
     static const std::vector<Topic> topics = {
-        {"power rule", "MIntegrationIndefiniteGenerator", "MIntegrationIndefiniteOptions",
-         "Indefinite Integration - Power Rule",
-         {"questionType", "numberSize", "numTerms", "varyLetters", "positiveExponents", "negativeExponents",
-          "radicalExponents", "rationalExponents", "denominatorExponents", "rewriting"},
+        {"power rule", "MIntegrationIndefiniteGenerator",
          {{"positiveExponents", "negativeExponents", "radicalExponents", "rationalExponents", "denominatorExponents"}}},
-        {"logarithms and exponentials", "MIntegrationIndefiniteExpGenerator", "MIntegrationIndefiniteExpOptions",
-         "Indefinite Integration - Logarithmic Rule and Exponentials",
-         {"questionType", "numberSize", "varyLetters", "negativeOneExponent", "quotientForm", "baseE", "otherBase"},
+        {"logarithms and exponentials", "MIntegrationIndefiniteExpGenerator",
          {{"negativeOneExponent", "quotientForm", "baseE", "otherBase"}}},
-        {"trigonometric", "MIntegrationIndefiniteTrigGenerator", "MIntegrationIndefiniteTrigOptions",
-         "Indefinite Integration - Trigonometric",
-         {"questionType", "numberSize", "varyLetters", "identity", "cos", "sin", "secSquared", "cscCot", "secTan",
-          "cscSquared", "tan", "cot", "sec", "csc"},
+        {"trigonometric", "MIntegrationIndefiniteTrigGenerator",
          {{"cos", "sin", "secSquared", "cscCot", "secTan", "cscSquared", "tan", "cot", "sec", "csc"}}},
         {"inverse trigonometric", "MIntegrationIndefiniteTrigInverseGenerator",
-         "MIntegrationIndefiniteTrigInverseOptions", "Indefinite Integration - Inverse Trigonometric",
-         {"questionType", "numberSize", "varyLetters", "inverseSine", "inverseTangent", "inverseSecant"},
          {{"inverseSine", "inverseTangent", "inverseSecant"}}},
     };
     return topics;

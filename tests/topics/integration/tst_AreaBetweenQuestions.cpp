@@ -7,6 +7,7 @@
 #include "TestMain.h"
 #include "AccumulationChecks.h"
 #include "ChoiceChecks.h"
+#include "FullSetChecks.h"
 #include "NumericChecks.h"
 #include "PropertyScale.h"
 #include "TopicChecks.h"
@@ -25,6 +26,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace area_between_questions {
@@ -70,6 +72,7 @@ private slots:
     void seededQuestions_data();
     void seededQuestions();
     void fewerRegionsThanQuestions();
+    void hardSetHoldsEveryRegionThatCrosses();
 };
 
 void TestAreaBetweenQuestions::init()
@@ -252,6 +255,26 @@ void TestAreaBetweenQuestions::fewerRegionsThanQuestions()
     }
     QVERIFY2(made < 30, qPrintable(QString::number(made)));
     QVERIFY2(log.Text().contains(QString("Only %1 of 30 questions could be generated").arg(made)), qPrintable(log.Text()));
+}
+
+void TestAreaBetweenQuestions::hardSetHoldsEveryRegionThatCrosses()
+{
+    // No lines and a crossing: one question per catalogue region, 101-108 and 300-306 but for 105,
+    // whose curves meet only twice; the set knows the count and stops there.
+    G set;
+    FullSetChecks::ApplyPreset(set, "hard");
+    QCOMPARE(set.DistinctQuestionBound(), 14);
+    QCOMPARE(FullSetChecks::MakeSet(set, 20, 5), 14);
+    std::set<int> regions;
+    for (int i = 0; i < set.GetQuestionCount(); ++i)
+        regions.insert(set.GetQuestionAt(i)->GetSignature(1));
+    std::set<int> expected;
+    for (int code = 101; code <= 108; ++code)
+        expected.insert(code);
+    for (int code = 300; code <= 306; ++code)
+        expected.insert(code);
+    expected.erase(105);
+    QCOMPARE(regions, expected);
 }
 
 } // namespace area_between_questions

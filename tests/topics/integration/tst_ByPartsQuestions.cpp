@@ -3,6 +3,7 @@
 // of each way of providing u and dv, and the kinds drawn by the options.
 #include "TestMain.h"
 #include "AntiderivativeChecks.h"
+#include "FullSetChecks.h"
 
 #include "MIntegrationByParts2Generator.h"
 #include "MTopicOptions.h"
@@ -13,6 +14,7 @@
 
 #include <QtTest/QtTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -60,6 +62,8 @@ private slots:
     void kindsByTheOptions_data();
     void kindsByTheOptions();
     void constantsOfTheAdjustedKinds();
+    void setOfTwentyByPreset_data();
+    void setOfTwentyByPreset();
 };
 
 void TestByPartsQuestions::everyKindIsAnAntiderivative_data()
@@ -218,6 +222,34 @@ void TestByPartsQuestions::constantsOfTheAdjustedKinds()
         QCOMPARE(set.LastK(), std::min(k, 3));
         QCOMPARE(set.LastQ(), set.LastK() * set.LastK());
     }
+}
+
+void TestByPartsQuestions::setOfTwentyByPreset_data()
+{
+    QTest::addColumn<QString>("preset");
+    QTest::addColumn<int>("similar");
+    QTest::addColumn<int>("distinct");
+    // A kind once; with similar forms once for each of the five values of k.
+    QTest::newRow("easy, as the defaults: one application, no additional work") << "easy" << 0 << 14;
+    QTest::newRow("medium: one application with additional work") << "medium" << 0 << 11;
+    QTest::newRow("hard: two applications with additional work") << "hard" << 0 << 7;
+    QTest::newRow("hard, similar forms") << "hard" << 1 << 35;
+}
+
+// A set of twenty holds as many questions as the options allow, all different, and knows the count.
+void TestByPartsQuestions::setOfTwentyByPreset()
+{
+    QFETCH(QString, preset);
+    QFETCH(int, similar);
+    QFETCH(int, distinct);
+    G set;
+    FullSetChecks::ApplyPreset(set, preset);
+    set.TopicOptions()->m_settings.SetInt(G::AllowMultipleField, similar);
+    set.DialogToSettings();
+    QCOMPARE(set.DistinctQuestionBound(), distinct);
+    const int made = FullSetChecks::MakeSet(set, 20, 5);
+    QCOMPARE(made, std::min(distinct, 20));
+    QCOMPARE(FullSetChecks::DistinctQuestions(set), made);
 }
 
 } // namespace integration_by_parts_questions

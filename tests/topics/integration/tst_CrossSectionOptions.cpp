@@ -1,20 +1,15 @@
-// The known cross sections topic's record and dialog: the record of version 1 with its defaults in file
-// order, every field through the dialog and back, version 0 read as 1 and version 2 refused, the form's
-// texts, the enable rules as clicks (the base graph only with a blank graph, no parabola with a
-// described base, always one base and one cross section), the presets, the format change and the
-// directions.
+// The known cross sections topic beyond the options table's row: the enable rules as clicks (the base
+// graph only with a blank graph, no parabola with a described base, always one base and one cross
+// section).
 #include "TestMain.h"
 #include "DefiniteTopics.h"
 
 #include "MIntegrationVolumeKnownCrossSectionsGenerator.h"
 
-#include "MLoadingFutureVersionException.h"
 #include "MPreferences.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractButton>
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QRadioButton>
 
 #include <cstdlib>
 #include <memory>
@@ -22,7 +17,6 @@
 namespace cross_section_options {
 
 using namespace DialogStateChecks;
-using G = MIntegrationVolumeKnownCrossSectionsGenerator;
 
 const char* const kGenerator = "MIntegrationVolumeKnownCrossSectionsGenerator";
 
@@ -38,114 +32,14 @@ class TestCrossSectionOptions : public QObject
 
 private slots:
     void init();
-    void defaultRecord();
-    void everyFieldThroughTheDialog();
-    void recordVersions_data();
-    void recordVersions();
-    void dialog();
     void rules_data();
     void rules();
-    void presets_data();
-    void presets();
-    void questionFormat();
-    void directions_data();
-    void directions();
 };
 
 void TestCrossSectionOptions::init()
 {
     MPreferences::Current()->SetDefaults();
     std::srand(17);
-}
-
-void TestCrossSectionOptions::defaultRecord()
-{
-    std::unique_ptr<MTopicGenerator> set = NewSet();
-    QVERIFY(set);
-    QCOMPARE(QString(set->GetRuntimeClass()->ClassName().GetString()), QString(kGenerator));
-    QCOMPARE(QString(set->TopicOptions()->metaObject()->className()),
-             QString("MIntegrationVolumeKnownCrossSectionsOptions"));
-    QCOMPARE(set->TopicOptions()->windowTitle(), QString("Applications of Integration - Volume with Known Cross Sections"));
-    const QList<int> values{0, 2, 0, 0, 1, 0, 0, 1, 0, 1, 1, 0, 0, 0, 0, 0};
-    const QByteArray own = Store([&](CArchive& ar) {
-        ar.WriteInt32(1);
-        for (int v : values)
-            ar.WriteInt32(v);
-    });
-    const QByteArray all = StoredSet(*set);
-    QVERIFY(all.endsWith(own));
-    const std::vector<const char*> names{"questionType",      "find",          "blankGraph",      "functionGraph",
-                                         "baseSemicircle",    "baseCircle",    "baseEllipse",     "baseParabola",
-                                         "baseGivenAs",       "crossSquare",   "crossRectangle",  "crossSemicircle",
-                                         "crossEquilateral",  "crossIsoscelesHyp", "crossIsoscelesLeg",
-                                         "perpendicularTo"};
-    QCOMPARE(set->m_settings.Table().fields.size(), names.size());
-    for (size_t i = 0; i < names.size(); ++i)
-        QCOMPARE(set->m_settings.Table().fields[i].name, names[i]);
-    std::unique_ptr<MTopicGenerator> loaded = LoadedSetNamed<MTopicGenerator>(kGenerator, all);
-    QCOMPARE(StoredSet(*loaded), all);
-}
-
-void TestCrossSectionOptions::everyFieldThroughTheDialog()
-{
-    std::unique_ptr<MTopicGenerator> set = NewSet();
-    DefiniteTopics::CheckEveryFieldThroughTheDialog(*set, kGenerator);
-}
-
-void TestCrossSectionOptions::recordVersions_data()
-{
-    QTest::addColumn<int>("version");
-    QTest::addColumn<bool>("loads");
-    QTest::newRow("version 0 reads as 1") << 0 << true;
-    QTest::newRow("version 1") << 1 << true;
-    QTest::newRow("version 2 is refused") << 2 << false;
-}
-
-void TestCrossSectionOptions::recordVersions()
-{
-    QFETCH(int, version);
-    QFETCH(bool, loads);
-    std::unique_ptr<MTopicGenerator> set = NewSet();
-    set->m_settings.SetInt(G::BaseEllipseField, 1);
-    set->m_settings.SetInt(G::PerpendicularToField, 2);
-    QByteArray bytes = StoredSet(*set);
-    bytes[bytes.size() - 4 * 17] = char(version);
-    bool refused = false;
-    std::unique_ptr<MTopicGenerator> loaded;
-    try {
-        loaded = LoadedSetNamed<MTopicGenerator>(kGenerator, bytes);
-    } catch (MLoadingFutureVersionException&) {
-        refused = true;
-    }
-    QCOMPARE(refused, !loads);
-    if (loads) {
-        QVERIFY(loaded->m_settings == set->m_settings);
-        QVERIFY(loaded->TopicOptions()->m_settings == set->m_settings);
-    }
-}
-
-void TestCrossSectionOptions::dialog()
-{
-    std::unique_ptr<MTopicGenerator> set = NewSet();
-    MTopicOptions* d = set->TopicOptions();
-    const QStringList names{
-        "IDC_CHECK_GRAPH=Provide a blank graph", "IDC_CHECK_GRAPH_FUNCTION=Provide a graph of the base",
-        "IDC_RADIO_UNEVALUATED=Unevaluated integral", "IDC_RADIO_EVALUATED=Numeric answer", "IDC_RADIO_BOTH=Both",
-        "checkBox_BaseSemiCircle=Semicircle", "checkBox_BaseCircle=Circle", "checkBox_BaseEllipse=Ellipse",
-        "checkBox_BaseParabola=Parabola", "radioButtonBaseFormula=Provide formula or equation",
-        "radioButtonBaseDescription=Provide description", "radioButtonBaseEither=Either",
-        "checkBox_CrossSquare=Square", "checkBox_CrossRectangle=Rectangle", "checkBox_CrossSemiCircle=Semicircle",
-        "checkBox_CrossEquilateral=Equilateral triangle",
-        "checkBox_CrossIsoscelesHyp=Isosceles right triangle with hypoteneus in base",
-        "checkBox_CrossIsoscelesLeg=Isosceles right triangle with leg in base", "radioButtonXAxis=x-axis",
-        "radioButtonYAxis=y-axis", "radioButtonEitherAxis=Either"};
-    for (const QString& item : names) {
-        const QStringList parts = item.split('=');
-        QObject* control = d->findChild<QObject*>(parts[0]);
-        QVERIFY2(control, qPrintable(parts[0]));
-        QCOMPARE(ShownText(control), parts[1]);
-    }
-    QVERIFY(!d->findChild<QObject*>("IDC_CHECK_LETTERS"));
 }
 
 void TestCrossSectionOptions::rules_data()
@@ -206,85 +100,6 @@ void TestCrossSectionOptions::rules()
     CheckStates(*set, d, d->m_settings, expected);
     QVERIFY(d->GetSample(0));
     d->hide();
-}
-
-void TestCrossSectionOptions::presets_data()
-{
-    QTest::addColumn<QString>("preset");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("easy") << "easy"
-                          << "#find=2 #baseSemicircle=1 #baseCircle=0 #baseEllipse=0 #baseParabola=1 #baseGivenAs=0 "
-                             "#crossSquare=1 #crossRectangle=1 #crossSemicircle=0 #crossEquilateral=0 "
-                             "#crossIsoscelesHyp=0 #crossIsoscelesLeg=0 #perpendicularTo=0";
-    QTest::newRow("medium") << "medium"
-                            << "#find=2 #baseSemicircle=1 #baseCircle=1 #baseEllipse=1 #baseParabola=1 #baseGivenAs=0 "
-                               "#crossSquare=0 #crossRectangle=0 #crossSemicircle=1 #crossEquilateral=1 "
-                               "#crossIsoscelesHyp=1 #crossIsoscelesLeg=1 #perpendicularTo=0";
-    // The hard preset's parabola goes with its description.
-    QTest::newRow("hard") << "hard"
-                          << "#find=2 #baseSemicircle=1 #baseCircle=0 #baseEllipse=1 #baseParabola=0 #baseGivenAs=1 "
-                             "#crossSquare=0 #crossRectangle=0 #crossSemicircle=1 #crossEquilateral=1 "
-                             "#crossIsoscelesHyp=1 #crossIsoscelesLeg=1 #perpendicularTo=1 "
-                             "checkBox_BaseParabola=off,disabled radioButtonYAxis=on";
-}
-
-void TestCrossSectionOptions::presets()
-{
-    // From a record off its defaults: the question type and the graph boxes stay.
-    QFETCH(QString, preset);
-    QFETCH(QString, expected);
-    std::unique_ptr<MTopicGenerator> set = NewSet();
-    MTopicOptions* d = set->TopicOptions();
-    ApplySettings(*set, d->m_settings, "questionType=1 find=0 blankGraph=1 functionGraph=1 baseCircle=1 perpendicularTo=2");
-    d->show();
-    d->findChild<QAbstractButton*>(preset)->click();
-    CheckStates(*set, d, d->m_settings, expected + " #questionType=1 #blankGraph=1 #functionGraph=1");
-    d->hide();
-}
-
-void TestCrossSectionOptions::questionFormat()
-{
-    std::unique_ptr<MTopicGenerator> set = NewSet();
-    set->SetQuestionFormat(10);
-    QCOMPARE(set->m_settings.Int(G::QuestionTypeField), 0);
-    set->SetQuestionFormat(8);
-    QCOMPARE(set->m_settings.Int(G::QuestionTypeField), 1);
-    QCOMPARE(set->TopicOptions()->m_settings.Int(G::QuestionTypeField), 1);
-    set->SetQuestionFormat(10);
-    QCOMPARE(set->m_settings.Int(G::QuestionTypeField), 1);
-    set->SetQuestionFormat(9);
-    QCOMPARE(set->TopicOptions()->m_settings.Int(G::QuestionTypeField), 0);
-}
-
-void TestCrossSectionOptions::directions_data()
-{
-    QTest::addColumn<QString>("settings");
-    QTest::addColumn<QString>("directions");
-    const QString volume = "For each problem, find the volume of the specified solid.";
-    const QString setUp = "  Set up, but do not evaluate the integral.";
-    QTest::newRow("defaults") << "" << volume;
-    QTest::newRow("value") << "find=1" << volume;
-    QTest::newRow("set-up") << "find=0" << volume + setUp;
-    QTest::newRow("set-up, blank graph")
-        << "find=0 blankGraph=1" << volume + setUp + "  You may use the provided graph to sketch the base.";
-    QTest::newRow("both graph boxes") << "blankGraph=1 functionGraph=1"
-                                      << volume + "  A graph representing the base is provided.";
-}
-
-void TestCrossSectionOptions::directions()
-{
-    QFETCH(QString, settings);
-    QFETCH(QString, directions);
-    std::unique_ptr<MTopicGenerator> set = NewSet();
-    ApplySettings(*set, set->TopicOptions()->m_settings, settings);
-    std::unique_ptr<MQuestion> q(set->CreateQuestion());
-    QVERIFY(!q->IsInvalid());
-    QCOMPARE(set->GetDefaultDirections().ToQString(), directions);
-    QCOMPARE(set->GetDescription(), CString("Applications of Integration - Volume of Solids with Known Cross Sections"));
-    QString own = directions;
-    while (own.endsWith('.') || own.endsWith(' '))
-        own.chop(1);
-    QCOMPARE(q->GetLabel().ToQString(), own + ": ");
 }
 
 } // namespace cross_section_options

@@ -1,18 +1,12 @@
-// The antiderivative topics' dialogs: their controls' names and texts, the radio groups in form order,
-// the size boxes, the rules as click sequences and the presets.
+// The antiderivative topics' dialogs beyond the options table's rows: the index each radio button
+// exchanges, and the rules as click sequences.
 #include "TestMain.h"
 #include "IntegrationTopics.h"
 
 #include "MPreferences.h"
 
 #include <QtTest/QtTest>
-#include <QtWidgets/QButtonGroup>
-#include <QtWidgets/QCheckBox>
-#include <QtWidgets/QComboBox>
-#include <QtWidgets/QGroupBox>
-#include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
-#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QAbstractButton>
 
 #include <cstdlib>
 #include <memory>
@@ -29,109 +23,16 @@ class TestIntegrationDialogs : public QObject
 private slots:
     void init();
 
-    void frame_data() { AddRows(); }
-    void frame();
-    void controls_data();
-    void controls();
     void radioGroupsInFormOrder_data();
     void radioGroupsInFormOrder();
     void rules_data();
     void rules();
-    void presets_data();
-    void presets();
 };
 
 void TestIntegrationDialogs::init()
 {
     MPreferences::Current()->SetDefaults();
     std::srand(9);
-}
-
-void TestIntegrationDialogs::frame()
-{
-    QFETCH(int, topic);
-    const Topic& t = Row(topic);
-    std::unique_ptr<MTopicGenerator> set = NewSet(t);
-    MTopicOptions* d = set->TopicOptions();
-    QCOMPARE(d->objectName(), QString(t.dialog));
-    QCOMPARE(d->windowTitle(), QString(t.title));
-    QCOMPARE(d->findChild<QGroupBox*>("groupBox_Options")->title(), QString("Options"));
-    QCOMPARE(d->findChild<QGroupBox*>("groupBox_Complexity")->title(), QString("Complexity"));
-    QCOMPARE(ShownText(d->findChild<QObject*>("IDC_CHECK_LETTERS")), QString("Vary letters for variables"));
-    auto* size = d->findChild<QComboBox*>("IDC_COMBO_EXP_SIZE");
-    QVERIFY(size);
-    QStringList items;
-    for (int i = 0; i < size->count(); ++i)
-        items << size->itemText(i);
-    QCOMPARE(items, (QStringList{"5", "10"}));
-    QCOMPARE(size->currentText(), QString("5"));
-    QVERIFY(!d->findChild<QObject*>("IDC_CHECK_PROVIDE_U"));
-}
-
-void TestIntegrationDialogs::controls_data()
-{
-    QTest::addColumn<QString>("topic");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("text");
-    const char* rows[][3] = {
-        {"power rule", "label_23", "Size of numbers:"},
-        {"power rule", "label_24", "Number of terms:"},
-        {"power rule", "IDC_RADIO_ONE_TERM", "One"},
-        {"power rule", "IDC_RADIO_TWO_TERM", "Two"},
-        {"power rule", "IDC_RADIO_THREE_TERM", "Three"},
-        {"power rule", "IDC_RADIO_R_TERM", "Any"},
-        {"power rule", "label_25", "Require rewriting before integration for:"},
-        {"power rule", "IDC_RADIO_NONE", "No problems"},
-        {"power rule", "IDC_RADIO_SOME", "Some problems"},
-        {"power rule", "IDC_RADIO_ALL", "All problems"},
-        {"power rule", "label_26", "Exponents:"},
-        {"power rule", "IDC_CHECK_POS_INT_EXP", "Positive integer (or 0 for constant term)"},
-        {"power rule", "IDC_CHECK_NEGATIVE_EXPONENTS", "Negative integer"},
-        {"power rule", "IDC_CHECK_FRACTIONAL_TERMS", "Positive integer in denominator"},
-        {"power rule", "IDC_CHECK_FRACTIONAL_EXPONENTS", "Rational"},
-        {"power rule", "IDC_CHECK_ROOTS", "Rational (radical form)"},
-        {"logarithms and exponentials", "label_29", "Size of numbers:"},
-        {"logarithms and exponentials", "label_30", "Forms:"},
-        {"logarithms and exponentials", "IDC_CHECK_NEG_ONE", "Negative one exponent"},
-        {"logarithms and exponentials", "IDC_CHECK_X_DEN", "a/X"},
-        {"logarithms and exponentials", "IDC_CHECK_EXP_E", "Base e exponential"},
-        {"logarithms and exponentials", "IDC_CHECK_EXP_OTHER", "Other base exponentials"},
-        {"trigonometric", "label_78", "Size of numbers:"},
-        {"trigonometric", "label_79", "Functions:"},
-        {"trigonometric", "IDC_CHECK_COSINE", "cos(x)"},
-        {"trigonometric", "IDC_CHECK_SINE", "sin(x)"},
-        {"trigonometric", "IDC_CHECK_SECANT_2", "sec\u00b2(x)"},
-        {"trigonometric", "IDC_CHECK_COSECANT_COTANGENT", "csc(x)cot(x)"},
-        {"trigonometric", "IDC_CHECK_SECANT_TANGENT", "sec(x)tan(x)"},
-        {"trigonometric", "IDC_CHECK_COSECANT_2", "csc\u00b2(x)"},
-        {"trigonometric", "label_80", "Advanced functions:"},
-        {"trigonometric", "IDC_CHECK_TANGENT", "tan(x)"},
-        {"trigonometric", "IDC_CHECK_COTANGENT", "cot(x)"},
-        {"trigonometric", "IDC_CHECK_SECANT", "sec(x)"},
-        {"trigonometric", "IDC_CHECK_COSECANT", "csc(x)"},
-        {"trigonometric", "label_81", "Trigonometric identity required for:"},
-        {"trigonometric", "IDC_RADIO_NONE", "No problems"},
-        {"trigonometric", "IDC_RADIO_ALL", "All problems"},
-        {"trigonometric", "IDC_RADIO_SOME", "Some problems"},
-        {"inverse trigonometric", "label_82", "Size of numbers:"},
-        {"inverse trigonometric", "label_83", "Integral results in function:"},
-        {"inverse trigonometric", "IDC_CHECK_INVERSE_SINE", "Inverse sine"},
-        {"inverse trigonometric", "IDC_CHECK_INVERSE_TANGENT", "Inverse tangent"},
-        {"inverse trigonometric", "IDC_CHECK_INVERSE_SECANT", "Inverse secant"},
-    };
-    for (const auto& row : rows)
-        QTest::addRow("%s: %s", row[0], row[1]) << QString(row[0]) << QString(row[1]) << QString::fromUtf8(row[2]);
-}
-
-void TestIntegrationDialogs::controls()
-{
-    QFETCH(QString, topic);
-    QFETCH(QString, name);
-    QFETCH(QString, text);
-    std::unique_ptr<MTopicGenerator> set = NewSet(*Named(topic));
-    QObject* control = set->TopicOptions()->findChild<QObject*>(name);
-    QVERIFY2(control, qPrintable(name));
-    QCOMPARE(ShownText(control), text);
 }
 
 void TestIntegrationDialogs::radioGroupsInFormOrder_data()
@@ -153,15 +54,10 @@ void TestIntegrationDialogs::radioGroupsInFormOrder()
     QFETCH(QString, topic);
     QFETCH(QString, group);
     QFETCH(QStringList, buttons);
+    // The index exchanged is the button's place in the group (the groups' buttons are rows of the options
+    // table).
     std::unique_ptr<MTopicGenerator> set = NewSet(*Named(topic));
     MTopicOptions* d = set->TopicOptions();
-    auto* g = d->findChild<QButtonGroup*>(group);
-    QVERIFY(g);
-    QStringList names;
-    for (QAbstractButton* b : g->buttons())
-        names << b->objectName();
-    QCOMPARE(names, buttons);
-    // The index exchanged is the button's place in the group.
     d->show();
     const int field = topic == "trigonometric" ? Field(*set, "identity")
                                                : Field(*set, group == "buttonGroup19" ? "numTerms" : "rewriting");
@@ -272,62 +168,6 @@ void TestIntegrationDialogs::rules()
     }
     CheckStates(*set, d, d->m_settings, expected);
     // The samples follow.
-    QVERIFY(d->GetSample(0));
-    d->hide();
-}
-
-void TestIntegrationDialogs::presets_data()
-{
-    QTest::addColumn<QString>("topic");
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("expected");
-    const char* power = "power rule";
-    QTest::newRow("power easy") << power << "easy"
-                                << "#numTerms=0 #positiveExponents=1 #negativeExponents=0 #denominatorExponents=0 "
-                                   "#rationalExponents=0 #radicalExponents=0 #rewriting=0";
-    QTest::newRow("power medium") << power << "medium"
-                                  << "#numTerms=1 #positiveExponents=1 #negativeExponents=0 #denominatorExponents=1 "
-                                     "#rationalExponents=0 #radicalExponents=0 #rewriting=2";
-    QTest::newRow("power hard") << power << "hard"
-                                << "#numTerms=2 #positiveExponents=1 #negativeExponents=0 #denominatorExponents=1 "
-                                   "#rationalExponents=1 #radicalExponents=1 #rewriting=2";
-    const char* exp = "logarithms and exponentials";
-    QTest::newRow("exp easy") << exp << "easy" << "#negativeOneExponent=1 #quotientForm=1 #baseE=0 #otherBase=0";
-    QTest::newRow("exp medium") << exp << "medium" << "#negativeOneExponent=1 #quotientForm=1 #baseE=1 #otherBase=0";
-    QTest::newRow("exp hard") << exp << "hard" << "#negativeOneExponent=1 #quotientForm=1 #baseE=1 #otherBase=1";
-    const char* trig = "trigonometric";
-    const char* basic = "#cos=1 #sin=1 #secSquared=1 #cscCot=1 #secTan=1 #cscSquared=1 ";
-    QTest::newRow("trig easy") << trig << "easy" << QString(basic) + "#identity=0 #tan=0 #cot=0 #sec=0 #csc=0";
-    QTest::newRow("trig medium") << trig << "medium" << QString(basic) + "#identity=1 #tan=0 #cot=0 #sec=0 #csc=0";
-    QTest::newRow("trig hard") << trig << "hard" << QString(basic) + "#identity=1 #tan=1 #cot=1 #sec=1 #csc=1";
-    for (const char* button : {"easy", "medium", "hard"})
-        QTest::addRow("inverse %s", button) << "inverse trigonometric" << button
-                                            << "#inverseSine=1 #inverseTangent=1 #inverseSecant=1";
-}
-
-void TestIntegrationDialogs::presets()
-{
-    QFETCH(QString, topic);
-    QFETCH(QString, button);
-    QFETCH(QString, expected);
-    std::unique_ptr<MTopicGenerator> set = NewSet(*Named(topic));
-    MTopicOptions* d = set->TopicOptions();
-    MTopicRecord& s = d->m_settings;
-    // What a preset leaves alone, and what it puts back.
-    s.SetInt(Field(*set, "questionType"), 1);
-    s.SetInt(Field(*set, "varyLetters"), 1);
-    s.SetText(Field(*set, "numberSize"), "10");
-    for (const auto& group : Named(topic)->kindGroups) {
-        for (const char* name : group)
-            s.SetInt(Field(*set, name), 0);
-    }
-    s.SetInt(Field(*set, Named(topic)->kindGroups[0].back()), 1);
-    d->m_quantity = 7;
-    d->show();
-    d->findChild<QPushButton*>(button)->click();
-    CheckStates(*set, d, s, expected + " #questionType=1 #varyLetters=1 #numberSize=\"5\"");
-    QCOMPARE(d->m_quantity, 7);
-    QCOMPARE(d->ComboBox(Field(*set, "numberSize"))->currentText(), QString("5"));
     QVERIFY(d->GetSample(0));
     d->hide();
 }

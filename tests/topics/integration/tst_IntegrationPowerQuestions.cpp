@@ -144,8 +144,12 @@ void TestIntegrationPowerQuestions::everyChoiceIsChecked()
                 return;
         }
     }
-    if (letters && PropertyCount(1) > 1)
-        QVERIFY(seen.size() > 1);
+    // Twelve questions at least: one letter in all of them would come once in four million draws.
+    if (letters) {
+        QVERIFY2(seen.size() > 1, "the letters never vary");
+        for (char c : seen)
+            QVERIFY2(QByteArray("rstx").contains(c), qPrintable(QString("the letter %1").arg(c)));
+    }
 }
 
 void TestIntegrationPowerQuestions::rewrittenIntegrandsAreFactored_data()

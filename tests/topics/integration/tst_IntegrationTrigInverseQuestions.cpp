@@ -4,6 +4,7 @@
 // wrong answers.
 #include "TestMain.h"
 #include "AntiderivativeChecks.h"
+#include "FullSetChecks.h"
 #include "TopicChecks.h"
 
 #include "MIntegrationIndefiniteTrigInverseGenerator.h"
@@ -14,6 +15,7 @@
 
 #include <QtTest/QtTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -60,6 +62,8 @@ private slots:
     void rulesAsBuilt();
     void wrongChoicesOfEveryRule();
     void variedLettersAreOneLetter();
+    void setOfTwenty_data();
+    void setOfTwenty();
 };
 
 void TestIntegrationTrigInverseQuestions::init()
@@ -186,6 +190,36 @@ void TestIntegrationTrigInverseQuestions::variedLettersAreOneLetter()
         }
     }
     QVERIFY(letters.size() > 1);
+}
+
+void TestIntegrationTrigInverseQuestions::setOfTwenty_data()
+{
+    QTest::addColumn<int>("letters");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<int>("distinct");
+    // Every preset gives the defaults: three rules, sizes to 5. A question is its rule and its constant;
+    // its letter does not tell it apart.
+    QTest::newRow("every preset") << 0 << "5" << 15;
+    QTest::newRow("varied letters") << 1 << "5" << 15;
+    QTest::newRow("size 10") << 0 << "10" << 30;
+}
+
+// A set of twenty holds as many questions as the options allow, all different, and knows the count.
+void TestIntegrationTrigInverseQuestions::setOfTwenty()
+{
+    QFETCH(int, letters);
+    QFETCH(QString, size);
+    QFETCH(int, distinct);
+    G set;
+    FullSetChecks::ApplyPreset(set, "hard");
+    MTopicRecord& o = set.TopicOptions()->m_settings;
+    o.SetInt(G::VaryLettersField, letters);
+    o.SetText(G::NumberSizeField, CString(size.toUtf8().constData()));
+    set.DialogToSettings();
+    QCOMPARE(set.DistinctQuestionBound(), distinct);
+    const int made = FullSetChecks::MakeSet(set, 20, 5);
+    QCOMPARE(made, std::min(distinct, 20));
+    QCOMPARE(FullSetChecks::DistinctQuestions(set), made);
 }
 
 } // namespace integration_trig_inverse_questions

@@ -21,6 +21,29 @@ namespace integration_trig_questions {
 using G = MIntegrationIndefiniteTrigGenerator;
 
 const char* const kFunctionNames[] = {"cos", "sin", "sec^2", "csc cot", "sec tan", "csc^2", "tan", "cot", "sec", "csc"};
+// The antiderivative of a times each function above is a times its shape here; the first six are the
+// basic shapes.
+const char* const kAnswerShapes[] = {"sin(x)",          "cos(x)",          "tan(x)",
+                                     "csc(x)",          "sec(x)",          "cot(x)",
+                                     "ln(abs(sec(x)))", "ln(abs(sin(x)))", "ln(abs(sec(x) + tan(x)))",
+                                     "ln(abs(csc(x) - cot(x)))"};
+
+// a times the shape, in the letter x.
+MExpression Shape(int function, int a)
+{
+    return MExpression(a) * MExpression(kAnswerShapes[function]);
+}
+
+// The antiderivative a choice states, in x whatever its letter.
+MExpression StatedInX(const MMathList& row, char letter)
+{
+    MExpression F;
+    if (!AntiderivativeChecks::ChoiceAntiderivative(row, F))
+        return MExpression(NodeIllegal, nullptr, nullptr);
+    if (letter != 'x')
+        F.SubstituteVariable(letter, MExpression("x"), 0);
+    return F;
+}
 
 void SetFunctions(MTopicRecord& o, std::initializer_list<int> fields)
 {
@@ -91,6 +114,17 @@ void TestIntegrationTrigQuestions::everyChoiceIsChecked()
                     QCOMPARE(set.LastIdentity(), identity == 1);
                 const int n = size.toInt();
                 QVERIFY2(set.LastCoefficient() != 0 && std::abs(set.LastCoefficient()) <= n, qPrintable(where));
+                // The marked choice is a times the shape of the function asked.
+                MMathList marked;
+                q.GetChoice(q.GetCorrectChoice(), marked);
+                MExpression integrand;
+                char letter = 0;
+                QVERIFY(AntiderivativeChecks::QuestionIntegral(q, integrand, letter));
+                const MExpression expected = Shape(function, set.LastCoefficient());
+                double difference = 1;
+                QVERIFY2(AntiderivativeChecks::DifferByConstant(StatedInX(marked, letter), expected, 'x', difference)
+                             && std::fabs(difference) < 1e-9,
+                         qPrintable(where));
                 QCOMPARE(q.GetSignature(0), 631);
                 QCOMPARE(q.GetSignature(1), set.LastWork().answer.HashCode());
                 QCOMPARE(q.GetSignature(2), set.LastWork().integrand.HashCode());
@@ -161,18 +195,17 @@ void TestIntegrationTrigQuestions::wrongShapesOfBasicFunctions()
         std::srand(seed);
         std::unique_ptr<MQuestion> q(set.CreateQuestion());
         auto* question = static_cast<MExpQuestion*>(q.get());
-        const MExpression a(set.LastCoefficient());
         for (int i = 0; i < 5; ++i) {
             MMathList row;
             question->GetChoice(i, row);
             MExpression F;
             QVERIFY(AntiderivativeChecks::ChoiceAntiderivative(row, F));
             QVERIFY2(!F.ContainsNodeType(NodeLog), qPrintable(Text(F)));
-            // F / a is one of the six shapes, each with coefficient 1 at its peak value.
+            // F / a is one of the six basic shapes.
             bool found = false;
             for (int shape = 0; shape < 6 && !found; ++shape) {
                 double difference = 1;
-                found = AntiderivativeChecks::DifferByConstant(F, G::AnswerShape(shape, a, MExpression("x")), 'x', difference)
+                found = AntiderivativeChecks::DifferByConstant(F, Shape(shape, set.LastCoefficient()), 'x', difference)
                         && std::fabs(difference) < 1e-9;
             }
             QVERIFY2(found, qPrintable(Text(F)));

@@ -1,8 +1,7 @@
-// The dialog and record of motion along a line revisited: the stored layout with the find choice under
-// its own code both ways, unknown codes read as the interval and logged, version 0 and the future
-// version, damaged records repaired or mended by the dialog's rules with a log line and still
-// generating, the enable rules over click sequences, the presets, the composed directions and the
-// planes of the figure.
+// Motion along a line revisited beyond the options table's row: the stored layout with the find choice
+// under its own code both ways, unknown codes read as the interval and logged, version 0 read with its
+// codes, damaged records mended by the dialog's rules with a log line and still generating, the enable
+// rules over click sequences, the directions with nothing asked and the planes of the figure.
 #include "TestMain.h"
 #include "ChoiceChecks.h"
 #include "TopicChecks.h"
@@ -14,12 +13,12 @@
 #include "TopicClasses.h"
 
 #include "MExpQuestion.h"
+#include "MShape.h"
 #include "MPreferences.h"
 #include "MShape.h"
 
 #include <QtTest/QtTest>
 #include <QtWidgets/QCheckBox>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
 #include <cstdlib>
@@ -62,23 +61,19 @@ private slots:
     void findCodes_data();
     void findCodes();
     void unknownFindCodes();
-    void versions();
+    void versionZeroReadsItsCodes();
     void damagedRecords_data();
     void damagedRecords();
     void rules();
-    void presets_data();
-    void presets();
-    void directions_data();
-    void directions();
+    void nothingAtATime();
     void planes_data();
     void planes();
 };
 
 void TestMotionRevisitedOptions::storedLayout()
 {
-    M set;
-    QCOMPARE(StoredSet(set), CommonPart() + RecordBytes(1, kDefaults));
-    // Every field in its place: a record of distinct flags loads into the fields in order.
+    // Every field in its place: a record of distinct flags loads into the fields in order (the find choice
+    // stored as its code).
     QList<int32_t> values = kDefaults;
     values[3] = 1;
     values[7] = 0;
@@ -144,7 +139,7 @@ void TestMotionRevisitedOptions::unknownFindCodes()
     QVERIFY2(!log.Text().contains("unknown"), qPrintable(log.Text()));
 }
 
-void TestMotionRevisitedOptions::versions()
+void TestMotionRevisitedOptions::versionZeroReadsItsCodes()
 {
     QList<int32_t> values = kDefaults;
     values[7] = 1;
@@ -152,7 +147,6 @@ void TestMotionRevisitedOptions::versions()
     auto set = LoadedSet<M>(CommonPart() + RecordBytes(0, values));
     QCOMPARE(int(set->m_settings.Int(M::FindField)), int(M::OverInterval));
     QCOMPARE(int(set->m_settings.Int(M::DistanceField)), 1);
-    TopicOptionsChecks::CheckFutureSchemaIsRefused<M>(CommonPart() + RecordBytes(2, kDefaults));
 }
 
 void TestMotionRevisitedOptions::damagedRecords_data()
@@ -275,120 +269,20 @@ void TestMotionRevisitedOptions::rules()
     d->hide();
 }
 
-void TestMotionRevisitedOptions::presets_data()
+void TestMotionRevisitedOptions::nothingAtATime()
 {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("given");
-    QTest::addColumn<int>("find");
-    QTest::addColumn<QList<int>>("checked");
-    QTest::newRow("easy") << "easy" << 0 << int(M::InGeneral) << QList<int>{M::CubicField, M::PositionFunctionField};
-    QTest::newRow("medium") << "medium" << 1 << int(M::InGeneral)
-                            << QList<int>{M::CubicField, M::PositionFunctionField, M::VelocityFunctionField};
-    QTest::newRow("hard") << "hard" << 1 << int(M::OverInterval)
-                          << QList<int>{M::CubicField, M::DisplacementField, M::DistanceField};
-}
-
-void TestMotionRevisitedOptions::presets()
-{
-    QFETCH(QString, button);
-    QFETCH(int, given);
-    QFETCH(int, find);
-    QFETCH(QList<int>, checked);
-    M set;
-    MTopicOptions* d = set.TopicOptions();
-    MTopicRecord& s = d->m_settings;
-    for (int f = M::QuestionTypeField; f <= M::DistanceField; ++f)
-        s.SetInt(f, 1);
-    d->m_generator = nullptr;
-    d->show();
-    d->findChild<QPushButton*>(button)->click();
-    // The type and the two graph boxes stay; the rest is the preset's.
-    for (int f : {int(M::QuestionTypeField), int(M::BlankGraphsField), int(M::GivenGraphField)})
-        QCOMPARE(int(s.Int(f)), 1);
-    QCOMPARE(int(s.Int(M::GivenFunctionField)), given);
-    QCOMPARE(int(s.Int(M::FindField)), find);
-    for (int f = M::QuadraticField; f <= M::DistanceField; ++f) {
-        if (f != M::FindField)
-            QCOMPARE(int(s.Int(f)), checked.contains(f) ? 1 : 0);
-    }
-    d->m_generator = &set;
-    d->optionsChanged();
-    QVERIFY(d->GetSample(3));
-    d->hide();
-}
-
-void TestMotionRevisitedOptions::directions_data()
-{
-    QTest::addColumn<QList<int>>("options");  // given, find, blank graphs, given graph, then the checked items
-    QTest::addColumn<QString>("directions");
-    const QString v = "A particle moves along a coordinate line.  Its velocity function is [eval(v,t)] for [t>=0].  "
-                      "For each problem, find ";
-    const QString a = "A particle moves along a coordinate line.  Its acceleration function is [eval(a,t)] for "
-                      "[t>=0].  For each problem, find ";
-    QTest::newRow("position at a time, blank graphs, acceleration")
-        << QList<int>{0, 1, 1, 0, M::PositionAtField, M::AccelerationAtField}
-        << v + "the position and acceleration at the given value for [t].  You may use the blank graphs to sketch "
-               "[eval(s,t)], [eval(v,t)], and [eval(a,t)].";
-    QTest::newRow("position alone") << QList<int>{0, 1, 0, 0, M::PositionAtField}
-                                    << v + "the position at the given value for [t].";
-    QTest::newRow("velocity and speed") << QList<int>{1, 1, 0, 0, M::VelocityAtField, M::SpeedAtField}
-                                        << a + "the velocity and speed at the given value for [t].";
-    QTest::newRow("position, velocity and acceleration")
-        << QList<int>{1, 1, 0, 0, M::PositionAtField, M::VelocityAtField, M::AccelerationAtField}
-        << a + "the position, velocity, and acceleration at the given value for [t].";
-    QTest::newRow("all four")
-        << QList<int>{1, 1, 0, 0, M::PositionAtField, M::VelocityAtField, M::SpeedAtField, M::AccelerationAtField}
-        << a + "the position, velocity, speed, and acceleration at the given value for [t].";
-    QTest::newRow("nothing at a time") << QList<int>{1, 1, 0, 0} << a;
-    QTest::newRow("displacement and distance, given graph")
-        << QList<int>{0, 2, 1, 1, M::DisplacementField, M::DistanceField}
-        << v + "the displacement of the particle and the distance traveled by the particle over the given interval."
-               "  The graph of [eval(v,t)] is provided.";
-    QTest::newRow("distance, a given, blank graphs") << QList<int>{1, 2, 1, 0, M::DistanceField}
-                                                     << a + "the distance traveled by the particle over the given "
-                                                            "interval.  You may use the blank graphs to sketch [eval(v,t)] and "
-                                                            "[eval(a,t)].";
-    QTest::newRow("position function, blank graphs") << QList<int>{0, 0, 1, 0, M::PositionFunctionField}
-                                                     << v + "the position function [eval(s,t)].  You may use the "
-                                                            "blank graphs to sketch [eval(s,t)] and [eval(v,t)].";
-    QTest::newRow("both functions, a given, its graph")
-        << QList<int>{1, 0, 1, 1, M::PositionFunctionField, M::VelocityFunctionField}
-        << a + "the position function [eval(s,t)] and the velocity function [eval(v,t)].  The graph of [eval(a,t)] "
-               "is provided.  Use the blank graphs to sketch [eval(s,t)] and [eval(v,t)].";
-    QTest::newRow("velocity function, a given, its graph") << QList<int>{1, 0, 1, 1, M::VelocityFunctionField}
-                                                           << a + "the velocity function [eval(v,t)].  The graph of "
-                                                                  "[eval(a,t)] is provided.  Use the blank graph to "
-                                                                  "sketch [eval(v,t)].";
-    QTest::newRow("velocity function, a given, blank graphs")
-        << QList<int>{1, 0, 1, 0, M::VelocityFunctionField}
-        << a + "the velocity function [eval(v,t)].  You may use the blank graphs to sketch [eval(v,t)] and [eval(a,t)].";
-    QTest::newRow("position at a time, v given, its graph, acceleration")
-        << QList<int>{0, 1, 1, 1, M::PositionAtField, M::AccelerationAtField}
-        << v + "the position and acceleration at the given value for [t].  The graph of [eval(v,t)] is provided.  "
-               "Use the blank graphs to sketch [eval(s,t)] and [eval(a,t)].";
-    QTest::newRow("position at a time, v given, its graph")
-        << QList<int>{0, 1, 1, 1, M::PositionAtField}
-        << v + "the position at the given value for [t].  The graph of [eval(v,t)] is provided.  Use the blank "
-               "graph to sketch [eval(s,t)].";
-}
-
-void TestMotionRevisitedOptions::directions()
-{
-    QFETCH(QList<int>, options);
-    QFETCH(QString, directions);
+    // Nothing asked at a given time (the other directions are rows of the options table).
     M set;
     MTopicRecord& r = set.TopicOptions()->m_settings;
-    r.SetInt(M::GivenFunctionField, options[0]);
-    r.SetInt(M::FindField, options[1]);
-    r.SetInt(M::BlankGraphsField, options[2]);
-    r.SetInt(M::GivenGraphField, options[3]);
+    r.SetInt(M::GivenFunctionField, 1);
+    r.SetInt(M::FindField, 1);
     for (int f = M::PositionAtField; f <= M::DistanceField; ++f)
-        r.SetInt(f, options.mid(4).contains(f) ? 1 : 0);
+        r.SetInt(f, 0);
+    const QString directions = "A particle moves along a coordinate line.  Its acceleration function is [eval(a,t)] "
+                               "for [t>=0].  For each problem, find ";
     const CString own = set.BuildDirections();
     QCOMPARE(QString::fromUtf8(set.GetDefaultDirections().GetString()), directions);
-    while (directions.endsWith('.') || directions.endsWith(' '))
-        directions.chop(1);
-    QCOMPARE(QString::fromUtf8(own.GetString()), directions + ": ");
+    QCOMPARE(QString::fromUtf8(own.GetString()), directions.left(directions.size() - 1) + ": ");
     QCOMPARE(QString::fromUtf8(set.GetDescription().GetString()), QString(M::TitleText()));
 }
 
@@ -432,10 +326,15 @@ void TestMotionRevisitedOptions::planes()
     QVERIFY(question && !question->IsInvalid());
     QCOMPARE(question->GetShape()->GetCount(), letters.size());
     QCOMPARE(question->GetAnswerShape()->GetCount(), curves);
+    // Measured at the y axes: the numbers beside them may have moved off a mark.
     int32_t first = 0;
     for (int i = 0; i < letters.size(); ++i) {
         int32_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-        question->GetShape()->GetAt(i)->GetBounds(0, 0, x0, x1, y0, y1, false);
+        auto* plane = dynamic_cast<MShape*>(question->GetShape()->GetAt(i));
+        QVERIFY(plane);
+        MGeometryElement* yAxis = plane->FindByName("Y-Axis Group", false);
+        QVERIFY(yAxis);
+        yAxis->GetBounds(0, 0, x0, x1, y0, y1, false);
         if (i == 0)
             first = x0;
         QVERIFY2(std::abs(x0 - first - 3400 * i) <= 20, qPrintable(QString("plane %1 at %2").arg(i).arg(x0 - first)));

@@ -38,6 +38,7 @@ private slots:
     void exhaustedQuestionIsInvalidAndTheSetFallsShort();
     void damagedRecords_data();
     void damagedRecords();
+    void previewAtTheDefaultsHoldsNoQuestionTwice();
 };
 
 void TestVolumeWashersQuestions::init()
@@ -209,6 +210,28 @@ void TestVolumeWashersQuestions::exhaustedQuestionIsInvalidAndTheSetFallsShort()
     QVERIFY2(log.Text().contains("Only 0 of 2 questions could be generated"), qPrintable(log.Text()));
     set.SetRedrawBound(200);
     QCOMPARE(set.GenerateQuestions(2, false, true), 2);
+}
+
+void TestVolumeWashersQuestions::previewAtTheDefaultsHoldsNoQuestionTwice()
+{
+    // At the defaults several regions come in two sizes only: four samples often drew one twice.
+    G set;
+    MTopicOptions* d = set.TopicOptions();
+    d->SetSampleCount(0);
+    d->show();
+    d->SetSampleCount(MQueryOptions::kMaxSamples);
+    const int previews = PropertyCount(10);
+    for (int seed = 1; seed <= previews; ++seed) {
+        std::srand(unsigned(seed));
+        d->updateExamples();
+        for (int i = 0; i < MQueryOptions::kMaxSamples; ++i) {
+            QVERIFY(d->GetSample(i));
+            for (int j = 0; j < i; ++j)
+                QVERIFY2(!d->GetSample(i)->IsSameQuestion(*d->GetSample(j)),
+                         qPrintable(QString("seed %1: samples %2 and %3").arg(seed).arg(j + 1).arg(i + 1)));
+        }
+    }
+    d->hide();
 }
 
 } // namespace volume_washers_questions

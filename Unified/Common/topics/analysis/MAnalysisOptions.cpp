@@ -42,12 +42,20 @@ void MAnalysisOptions::BuildAnalysisForm(const MAnalysisFormNames& names, std::i
     grid->setObjectName("gridLayout");
 }
 
-void MAnalysisOptions::SetKindPreset(std::initializer_list<int32_t> kinds, int32_t last)
+void MAnalysisOptions::SetAnalysisPresets(const MPresetRow& choice)
 {
-    int field = analysis_options::G::QuadraticField;
-    for (int32_t value : kinds)
-        m_settings.SetInt(field++, value);
-    m_settings.SetInt(analysis_options::G::TopicField, last);
+    using G = analysis_options::G;
+    SetPresets({
+        // field                  Easy Medium Hard
+        {G::QuadraticField,       1,   0,     0},
+        {G::CubicField,           0,   1,     0},
+        {G::QuarticField,         0,   0,     1},
+        {G::RationalField,        0,   1,     0},
+        {G::RationalExpEasyField, 0,   1,     0},
+        {G::RationalExpHardField, 0,   0,     1},
+        {G::TrigonometricField,   0,   0,     0},
+        choice,
+    });
 }
 
 void MAnalysisOptions::KeepOneKind()

@@ -30,9 +30,8 @@ protected:
     // Both groups; the choice's radio buttons stand one under another between the complexity label and
     // the functions label.
     void BuildAnalysisForm(const MAnalysisFormNames& names, std::initializer_list<MNamedControl> choices);
-    // The kinds of a preset, in field order from the quadratic to the trigonometric kind, and the last
-    // field; the other fields keep their values.
-    void SetKindPreset(std::initializer_list<int32_t> kinds, int32_t last);
+    // The presets: the kinds' rows, then the choice's.
+    void SetAnalysisPresets(const MPresetRow& choice);
     // "Quadratic" is checked when no kind is.
     void KeepOneKind();
 };

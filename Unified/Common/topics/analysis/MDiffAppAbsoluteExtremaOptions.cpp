@@ -23,6 +23,7 @@ MDiffAppAbsoluteExtremaOptions::MDiffAppAbsoluteExtremaOptions(QWidget* parent)
                        {"IDC_RADIO_HALF", "A half open interval"},
                        {"IDC_RADIO_ALL", "An interval involving infinity"},
                        {"IDC_RADIO_ANY", "Any"}});
+    SetAnalysisPresets({absolute_extrema_options::G::IntervalKindField, 0, 0, 4});
     FinishForm();
 }
 
@@ -40,19 +41,4 @@ void MDiffAppAbsoluteExtremaOptions::UpdateControls()
     UpdateData(true);
     KeepOneKind();
     ApplyGraphRule(G::BlankGraphField, G::FunctionGraphField);
-}
-
-void MDiffAppAbsoluteExtremaOptions::setEasyOptions()
-{
-    SetKindPreset({1, 0, 0, 0, 0, 0, 0}, 0);
-}
-
-void MDiffAppAbsoluteExtremaOptions::setMediumOptions()
-{
-    SetKindPreset({0, 1, 0, 1, 1, 0, 0}, 0);
-}
-
-void MDiffAppAbsoluteExtremaOptions::setHardOptions()
-{
-    SetKindPreset({0, 0, 1, 0, 0, 1, 0}, 4);
 }

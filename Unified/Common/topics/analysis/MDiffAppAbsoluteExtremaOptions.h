@@ -12,9 +12,4 @@ public:
     explicit MDiffAppAbsoluteExtremaOptions(QWidget* parent = nullptr);
 
     void UpdateControls() override;
-
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 };

@@ -78,6 +78,28 @@ MDiffAppCurveSketchingOptions::MDiffAppCurveSketchingOptions(QWidget* parent)
                                       {"IDC_CHECK_RATIONAL_EXP", "Rational exponent, hard", 1, 2},
                                       {"IDC_CHECK_QUARTIC", "Quartic", 2, 0}});
     grid->setObjectName("gridLayout");
+
+    using G = curve_sketching_options::G;
+    SetPresets({
+        // field                       Easy Medium      Hard
+        {G::NotationField,             0,   PresetKeep, PresetKeep},
+        {G::GraphSizeField,            0,   PresetKeep, PresetKeep},
+        {G::SketchQuadraticField,      1,   0,          0},
+        {G::SketchCubicField,          0,   1,          0},
+        {G::SketchQuarticField,        0,   0,          1},
+        {G::SketchRationalEasyField,   0,   1,          0},
+        {G::SketchRationalHardField,   0,   0,          1},
+        {G::SketchExponentEasyField,   0,   1,          0},
+        {G::SketchExponentHardField,   0,   0,          1},
+        {G::FindCriticalPointsField,   1,   1,          1},
+        {G::FindAsymptotesField,       0,   1,          1},
+        {G::FindIncDecField,           1,   1,          1},
+        {G::FindInflectionPointsField, 1,   1,          1},
+        {G::FindConcavityField,        1,   1,          1},
+        {G::FindInterceptsField,       1,   1,          1},
+        {G::FindExtremaField,          1,   1,          1},
+    });
+
     FinishForm();
     connect(selectAll, &QPushButton::clicked, this, &MDiffAppCurveSketchingOptions::on_IDC_BUTTON_SELECT_ALL_clicked);
     connect(deselectAll, &QPushButton::clicked, this,
@@ -120,34 +142,4 @@ void MDiffAppCurveSketchingOptions::on_IDC_BUTTON_SELECT_ALL_clicked()
 void MDiffAppCurveSketchingOptions::on_IDC_BUTTON_DESELECT_ALL_clicked()
 {
     SetAllFindItems(0);
-}
-
-void MDiffAppCurveSketchingOptions::SetSketchPreset(std::initializer_list<int32_t> kinds)
-{
-    int field = curve_sketching_options::G::SketchQuadraticField;
-    for (int32_t value : kinds)
-        m_settings.SetInt(field++, value);
-    for (int f : curve_sketching_options::kFindFields)
-        m_settings.SetInt(f, 1);
-}
-
-// Kinds in field order: quadratic, cubic, quartic, rational easy, rational hard, rational exponent easy,
-// rational exponent hard.
-void MDiffAppCurveSketchingOptions::setEasyOptions()
-{
-    using G = curve_sketching_options::G;
-    m_settings.SetInt(G::NotationField, 0);
-    m_settings.SetInt(G::GraphSizeField, 0);
-    SetSketchPreset({1, 0, 0, 0, 0, 0, 0});
-    m_settings.SetInt(G::FindAsymptotesField, 0);
-}
-
-void MDiffAppCurveSketchingOptions::setMediumOptions()
-{
-    SetSketchPreset({0, 1, 0, 1, 0, 1, 0});
-}
-
-void MDiffAppCurveSketchingOptions::setHardOptions()
-{
-    SetSketchPreset({0, 0, 1, 0, 1, 0, 1});
 }

@@ -14,15 +14,10 @@ public:
     void UpdateControls() override;
 
 public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
     void on_IDC_BUTTON_SELECT_ALL_clicked();
     void on_IDC_BUTTON_DESELECT_ALL_clicked();
 
 private:
     // Every find item to the value; the count typed in "quantity" is kept.
     void SetAllFindItems(int32_t value);
-    // The seven kinds in field order, then the find items all on.
-    void SetSketchPreset(std::initializer_list<int32_t> kinds);
 };

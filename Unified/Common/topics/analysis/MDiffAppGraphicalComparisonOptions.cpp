@@ -56,6 +56,15 @@ MDiffAppGraphicalComparisonOptions::MDiffAppGraphicalComparisonOptions(QWidget* 
     warning->setMinimumHeight(40);
     warning->setWordWrap(true);
     grid->addWidget(warning, 4, 0, 1, 4);
+
+    using G = graphical_comparison_options::G;
+    SetPresets({
+        // field             Easy Medium Hard
+        {G::ComplexityField, 0,   0,     1},
+        {G::GivenField,      0,   0,     1},
+        {G::SketchField,     1,   2,     0},
+    });
+
     FinishForm();
 }
 
@@ -87,28 +96,4 @@ void MDiffAppGraphicalComparisonOptions::UpdateControls()
                                            "the options choosen.<font>")
                               : QString());
     }
-}
-
-void MDiffAppGraphicalComparisonOptions::setEasyOptions()
-{
-    using G = graphical_comparison_options::G;
-    m_settings.SetInt(G::ComplexityField, 0);
-    m_settings.SetInt(G::GivenField, 0);
-    m_settings.SetInt(G::SketchField, 1);
-}
-
-void MDiffAppGraphicalComparisonOptions::setMediumOptions()
-{
-    using G = graphical_comparison_options::G;
-    m_settings.SetInt(G::ComplexityField, 0);
-    m_settings.SetInt(G::GivenField, 0);
-    m_settings.SetInt(G::SketchField, 2);
-}
-
-void MDiffAppGraphicalComparisonOptions::setHardOptions()
-{
-    using G = graphical_comparison_options::G;
-    m_settings.SetInt(G::ComplexityField, 1);
-    m_settings.SetInt(G::GivenField, 1);
-    m_settings.SetInt(G::SketchField, 0);
 }

@@ -1,4 +1,4 @@
-// MDiffAppMVTOptions: the Mean Value Theorem form and its hard preset.
+// MDiffAppMVTOptions: the Mean Value Theorem form and its presets.
 #include "MDiffAppMVTOptions.h"
 
 #include "MDiffAppMVTGenerator.h"
@@ -13,9 +13,5 @@ MDiffAppMVTOptions::MDiffAppMVTOptions(QWidget* parent)
            "IDC_CHECK_CHAIN", "Rational exponent"},
           parent)
 {
-}
-
-void MDiffAppMVTOptions::setHardOptions()
-{
-    SetMeanValuePreset(0, 0, 1, 1, 1);
+    SetMeanValuePresets({MDiffAppMVTGenerator::FourthKindField, 0, 0, 1});
 }

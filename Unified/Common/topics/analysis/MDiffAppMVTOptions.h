@@ -9,7 +9,4 @@ class MDiffAppMVTOptions : public MDiffAppMeanValueOptions
 
 public:
     explicit MDiffAppMVTOptions(QWidget* parent = nullptr);
-
-public slots:
-    void setHardOptions() override;
 };

@@ -1,4 +1,4 @@
-// MDiffAppMeanValueOptions: the twin form, its kind rules and the shared presets.
+// MDiffAppMeanValueOptions: the twin form and its kind rules.
 #include "MDiffAppMeanValueOptions.h"
 
 #include "MDiffAppMeanValueGenerator.h"
@@ -58,23 +58,15 @@ void MDiffAppMeanValueOptions::UpdateControls()
     ApplyGraphRule(G::BlankGraphField, G::FunctionGraphField);
 }
 
-void MDiffAppMeanValueOptions::SetMeanValuePreset(int32_t quadratic, int32_t cubic, int32_t rational, int32_t fourth,
-                                                  int32_t problemKind)
+void MDiffAppMeanValueOptions::SetMeanValuePresets(const MPresetRow& fourthKind)
 {
     using G = mean_value_options::G;
-    m_settings.SetInt(G::QuadraticField, quadratic);
-    m_settings.SetInt(G::CubicField, cubic);
-    m_settings.SetInt(G::RationalField, rational);
-    m_settings.SetInt(G::FourthKindField, fourth);
-    m_settings.SetInt(G::ProblemKindField, problemKind);
-}
-
-void MDiffAppMeanValueOptions::setEasyOptions()
-{
-    SetMeanValuePreset(1, 0, 0, 0, 0);
-}
-
-void MDiffAppMeanValueOptions::setMediumOptions()
-{
-    SetMeanValuePreset(0, 1, 0, 0, 0);
+    SetPresets({
+        // field              Easy Medium Hard
+        {G::QuadraticField,   1,   0,     0},
+        {G::CubicField,       0,   1,     0},
+        {G::RationalField,    0,   0,     1},
+        {G::ProblemKindField, 0,   0,     1},
+        fourthKind,
+    });
 }

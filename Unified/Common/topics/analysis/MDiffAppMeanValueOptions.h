@@ -29,11 +29,7 @@ public:
 
     void UpdateControls() override;
 
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-
 protected:
-    // The five members a preset sets: the four kinds and the problem kind.
-    void SetMeanValuePreset(int32_t quadratic, int32_t cubic, int32_t rational, int32_t fourth, int32_t problemKind);
+    // The presets: the quadratic, cubic and rational kinds and the problem kind, then the fourth kind's row.
+    void SetMeanValuePresets(const MPresetRow& fourthKind);
 };

@@ -70,6 +70,30 @@ MDiffAppMotionLineOptions::MDiffAppMotionLineOptions(QWidget* parent)
                 {{"IDC_CHECK_MAX_SPEED", "The maximum speed and when it occurs", 0, 0},
                  {"IDC_CHECK_DISPLACEMENT", "Displacement", 1, 0},
                  {"IDC_CHECK_DISTANCE", "Distance traveled", 2, 0}});
+
+    SetPresets({
+        // field                       Easy          Medium           Hard
+        {G::LineField,                 0,            0,               0},
+        {G::GivenFunctionField,        0,            0,               0},
+        {G::QuadraticField,            0,            1,               0},
+        {G::CubicField,                1,            0,               1},
+        {G::QuarticField,              0,            0,               0},
+        {G::FindWhenField,             G::InGeneral, G::OverInterval, G::InGeneral},
+        {G::PositionAtField,           0,            0,               0},
+        {G::VelocityAtField,           0,            0,               0},
+        {G::SpeedAtField,              0,            0,               0},
+        {G::AccelerationAtField,       0,            0,               0},
+        {G::VelocityFunctionField,     1,            0,               0},
+        {G::AccelerationFunctionField, 1,            0,               0},
+        {G::ChangesDirectionField,     0,            0,               1},
+        {G::MovingIntervalsField,      0,            0,               1},
+        {G::AccelerationZeroField,     0,            0,               1},
+        {G::SpeedIntervalsField,       0,            0,               1},
+        {G::MaxSpeedField,             0,            0,               0},
+        {G::DisplacementField,         0,            1,               0},
+        {G::DistanceField,             0,            1,               0},
+    });
+
     FinishForm();
 }
 
@@ -136,33 +160,4 @@ void MDiffAppMotionLineOptions::UpdateControls()
     }
     if (!AnyBoxChecked({G::QuadraticField, G::CubicField, G::QuarticField}))
         CheckBoxOf(G::QuadraticField, true);
-}
-
-void MDiffAppMotionLineOptions::ApplyPreset(int32_t findWhen, std::initializer_list<int> checked)
-{
-    using G = motion_line_options::G;
-    for (int f = G::LineField; f <= G::DistanceField; ++f)
-        m_settings.SetInt(f, 0);
-    m_settings.SetInt(G::FindWhenField, findWhen);
-    for (int f : checked)
-        m_settings.SetInt(f, 1);
-}
-
-void MDiffAppMotionLineOptions::setEasyOptions()
-{
-    using G = motion_line_options::G;
-    ApplyPreset(G::InGeneral, {G::CubicField, G::VelocityFunctionField, G::AccelerationFunctionField});
-}
-
-void MDiffAppMotionLineOptions::setMediumOptions()
-{
-    using G = motion_line_options::G;
-    ApplyPreset(G::OverInterval, {G::QuadraticField, G::DisplacementField, G::DistanceField});
-}
-
-void MDiffAppMotionLineOptions::setHardOptions()
-{
-    using G = motion_line_options::G;
-    ApplyPreset(G::InGeneral, {G::CubicField, G::ChangesDirectionField, G::MovingIntervalsField,
-                               G::AccelerationZeroField, G::SpeedIntervalsField});
 }

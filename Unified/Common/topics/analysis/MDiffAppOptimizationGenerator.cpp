@@ -190,6 +190,27 @@ CString MDiffAppOptimizationGenerator::BuildDirections()
     return ApplyDirections(directions, TitleText());
 }
 
+int MDiffAppOptimizationGenerator::DistinctQuestionBound() const
+{
+    const MTopicRecord& o = Options();
+    if (o.Int(SameStructureField))
+        return -1;
+    // The scenarios of each level (the codes of OptimizationProblemKind).
+    constexpr int straightforward = OptimizationSmartphones - OptimizationPigpen + 1;
+    constexpr int moreWork = OptimizationEllipse - OptimizationPoster + 1;
+    constexpr int mostWork = OptimizationWindow - OptimizationPoles + 1;
+    switch (o.Int(ComplexityField)) {
+    case 0:
+        return straightforward;
+    case 1:
+        return moreWork;
+    case 2:
+        return mostWork;
+    default:
+        return straightforward + moreWork + mostWork;
+    }
+}
+
 // ---------------------------------------------------------------- the optimum bookkeeping
 
 MExpression MDiffAppOptimizationGenerator::ExactValueAt(const MExpression& f, const MExpression& p)

@@ -77,6 +77,9 @@ public:
     MDiffAppOptimizationGenerator();
 
     CString BuildDirections() override;
+    // Without repeated structures a set holds each scenario of its level once: 5, 6, 2, or 13 for
+    // "Any". With repeats every level has more numbers than a set can hold.
+    int DistinctQuestionBound() const override;
 
     // ---- The scenarios and their answers
     // Draws a scenario of the complexity option and fills the problem; the optimum bookkeeping below

@@ -78,6 +78,12 @@ MDiffAppOptimizationOptions::MDiffAppOptimizationOptions(QWidget* parent)
     m_note->setTextFormat(Qt::RichText);
     m_note->setMinimumHeight(40);
     complexity->addWidget(m_note);
+
+    SetPresets({
+        // field             Easy Medium Hard
+        {G::ComplexityField, 0,   1,     2},
+    });
+
     FinishForm();
 }
 
@@ -107,19 +113,4 @@ void MDiffAppOptimizationOptions::UpdateControls()
             m_note->setText(Translated(""));
         }
     }
-}
-
-void MDiffAppOptimizationOptions::setEasyOptions()
-{
-    m_settings.SetInt(optimization_options::G::ComplexityField, 0);
-}
-
-void MDiffAppOptimizationOptions::setMediumOptions()
-{
-    m_settings.SetInt(optimization_options::G::ComplexityField, 1);
-}
-
-void MDiffAppOptimizationOptions::setHardOptions()
-{
-    m_settings.SetInt(optimization_options::G::ComplexityField, 2);
 }

@@ -19,11 +19,6 @@ public:
     // The note's text as the label shows it.
     static const char* NoteText();
 
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 private:
     QLabel* m_note = nullptr;
 };

@@ -1,5 +1,6 @@
 // MDiffAppRelatedRatesGenerator: the option fields, the flags and shapes, the relations and numbers, the
-// word problems of every shape, the rate by implicit differentiation, the answer rows and the wrong choices.
+// right-triangle problems, the rate by implicit differentiation, the answer rows and the wrong choices; the
+// word problems of squares to cones are in MDiffAppRelatedRatesGeneratorScenarios.cpp.
 #include "MDiffAppRelatedRatesGenerator.h"
 
 #include "MDiffAppRelatedRatesOptions.h"
@@ -17,7 +18,9 @@
 #include "RandomNumbers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <set>
 
 IMPLEMENT_SERIAL(MDiffAppRelatedRatesGenerator, CObject, 1)
 
@@ -157,6 +160,65 @@ MDiffAppRelatedRatesGenerator::MDiffAppRelatedRatesGenerator()
 CString MDiffAppRelatedRatesGenerator::BuildDirections()
 {
     return ApplyDirections(DirectionsText(), TitleText());
+}
+
+std::vector<int32_t> MDiffAppRelatedRatesGenerator::ScenarioCodes(int shape, bool solve, bool negative)
+{
+    // Must match the draws of DrawScenario and of the right triangles.
+    switch (shape) {
+    case Squares: {
+        const int32_t step = solve ? (negative ? 0 : 1) : (negative ? 2 : 3);
+        return {1001 + step, 1005 + step};
+    }
+    case Circles:
+        if (negative)
+            return {solve ? 2001 : 2005};
+        return solve ? std::vector<int32_t>{2002, 2003, 2004} : std::vector<int32_t>{2006, 2007, 2008};
+    case Cubes:
+        if (solve)
+            return negative ? std::vector<int32_t>{3005, 3001} : std::vector<int32_t>{3002};
+        return negative ? std::vector<int32_t>{3003, 3006} : std::vector<int32_t>{3004};
+    case Spheres: {
+        const int32_t balloon = solve ? (negative ? 3005 : 3007) : (negative ? 3009 : 3011);
+        return {balloon, balloon + 1};
+    }
+    case Cones:
+        return {solve ? (negative ? 3013 : 3014) : (negative ? 3015 : 3016)};
+    default:
+        return negative ? std::vector<int32_t>{4001, 4002, 4003} : std::vector<int32_t>{4010, 4011, 4004};
+    }
+}
+
+int MDiffAppRelatedRatesGenerator::DistinctQuestionBound() const
+{
+    const MTopicRecord& o = Options();
+    if (o.Int(SameStructureField))
+        return -1;
+    // The values a flag option draws (DrawFlagsAndShape): 1 yes, 2 either, anything else no.
+    auto values = [](int32_t option) {
+        return option == 1 ? std::vector<int>{1} : option == 2 ? std::vector<int>{0, 1} : std::vector<int>{0};
+    };
+    std::set<std::array<int32_t, 4>> signatures;
+    for (int solve : values(o.Int(SolveEquationField))) {
+        // Right triangles only with solving; with no shape enabled the pickers give squares.
+        static_assert(RightTrianglesField - SquaresField == RightTriangles, "the shape flags follow the shapes");
+        std::vector<int> shapes;
+        for (int shape = Squares; shape <= (solve ? RightTriangles : Cones); ++shape) {
+            if (o.Int(SquaresField + shape))
+                shapes.push_back(shape);
+        }
+        if (shapes.empty())
+            shapes.push_back(Squares);
+        for (int negative : values(o.Int(NegativeRatesField))) {
+            for (int variable : values(o.Int(GivenRateField))) {
+                for (int shape : shapes) {
+                    for (int32_t code : ScenarioCodes(shape, solve != 0, negative != 0))
+                        signatures.insert({code, variable, solve, negative});
+                }
+            }
+        }
+    }
+    return int(signatures.size());
 }
 
 MExpression MDiffAppRelatedRatesGenerator::RandomSmallValue(bool small)
@@ -317,363 +379,6 @@ void MDiffAppRelatedRatesGenerator::BuildShape(MRelatedRatesProblem& p) const
         p.givenRate = p.givenRate / p.rateQuantity;
     p.givenRate = Simplified(p.givenRate);
     p.instantValue = Simplified(p.instantValue);
-}
-
-void MDiffAppRelatedRatesGenerator::WriteScenario(MRelatedRatesProblem& p) const
-{
-    using namespace related_rates_generator;
-    const bool forced = m_forcedShape >= 0;
-    int32_t code = p.code;
-    switch (p.shape) {
-    case Squares: {
-        const int32_t first = p.diagonals ? 1005 : 1001;
-        if (!forced)
-            code = first + (p.solve ? (p.negative ? 0 : 1) : (p.negative ? 2 : 3));
-        break;
-    }
-    case Circles:
-        if (forced)
-            break;
-        if (p.negative) {
-            PercentChance(100);
-            code = p.solve ? 2001 : 2005;
-        } else {
-            const int32_t first = p.solve ? 2002 : 2006;
-            code = PercentChance(33) ? first : PercentChance(50) ? first + 1 : first + 2;
-        }
-        break;
-    case Cubes:
-        if (forced)
-            break;
-        if (p.solve)
-            code = p.negative ? (PercentChance(50) ? 3005 : 3001) : 3002;
-        else
-            code = p.negative ? (PercentChance(50) ? 3003 : 3006) : 3004;
-        break;
-    case Spheres:
-        if (forced)
-            break;
-        // Balloon or snowball, drawn before the flags are read.
-        code = (PercentChance(50) ? 0 : 1) + (p.solve ? (p.negative ? 3005 : 3007) : (p.negative ? 3009 : 3011));
-        break;
-    default:
-        if (forced)
-            break;
-        PercentChance(100);
-        code = p.solve ? (p.negative ? 3013 : 3014) : (p.negative ? 3015 : 3016);
-        break;
-    }
-    p.code = code;
-
-    Row row{p.question};
-    const MExpression& Q = p.rateQuantity;
-    auto rate = [&] { row << p.givenRate; };
-    auto negateAfter = [&] { p.givenRate = -p.givenRate; };
-    auto named = [&] {  // {(Q)}
-        if (p.variable)
-            row << " (" << Q << ")";
-    };
-    auto where = [&](const char* text) {  // {where Q: text}
-        if (p.variable)
-            row << ", where " << Q << text;
-    };
-    const MExpression& D = p.instantValue;
-    switch (code) {
-    case 1001:
-    case 1005: {
-        const bool d = code == 1005;
-        p.units = "m/min";
-        row << "A hypothetical square shrinks at a rate of ";
-        rate();
-        row << " m²/min";
-        where(" is the area of the square");
-        row << (d ? ".  At what rate are the diagonals of the square changing when the diagonals are "
-                  : ".  At what rate are the sides of the square changing when the sides are ")
-            << D << " m each?";
-        negateAfter();
-        break;
-    }
-    case 1002:
-    case 1006: {
-        const bool d = code == 1006;
-        p.units = "m/min";
-        row << "A hypothetical square grows at a rate of ";
-        rate();
-        row << " m²/min";
-        where(" is the area of the square");
-        row << (d ? ".  How fast are the diagonals of the square increasing when the diagonals are "
-                  : ".  How fast are the sides of the square increasing when the sides are ")
-            << D << " m each?";
-        break;
-    }
-    case 1003:
-    case 1007: {
-        const bool d = code == 1007;
-        p.units = "m²/min";
-        row << (d ? "A hypothetical square shrinks so that the length of its diagonals"
-                  : "A hypothetical square shrinks so that the length of its sides");
-        named();
-        row << " are changing at a rate of ";
-        p.givenRate = -p.givenRate;
-        rate();
-        row << (d ? " m/min.  At what rate is the area of the square changing when the diagonals are "
-                  : " m/min.  At what rate is the area of the square changing when the sides are ")
-            << D << " m each?";
-        break;
-    }
-    case 1004:
-    case 1008: {
-        const bool d = code == 1008;
-        p.units = "m²/min";
-        row << (d ? "A hypothetical square grows so that the length of its diagonals"
-                  : "A hypothetical square grows so that the length of its sides");
-        named();
-        row << " are increasing at a rate of ";
-        rate();
-        row << (d ? " m/min.  How fast is the area of the square increasing when the diagonals are "
-                  : " m/min.  How fast is the area of the square increasing when the sides are ")
-            << D << " m each?";
-        break;
-    }
-    case 2001:
-        p.units = "in/hr";
-        row << "Water slowly evaporates from a circular shaped puddle.  The area";
-        named();
-        row << " of the puddle decreases at a rate of ";
-        rate();
-        row << " in²/hr.  Assuming the puddle retains its circular shape, at what rate is the radius of the "
-               "puddle changing when the radius is "
-            << D << " in?";
-        negateAfter();
-        break;
-    case 2002:
-        p.units = "m/min";
-        row << "Oil spilling from a ruptured tanker spreads in a circle on the surface of the ocean.  The area";
-        named();
-        row << " of the spill increases at a rate of ";
-        rate();
-        row << " m²/min.  How fast is the radius of the spill increasing when the radius is " << D << " m?";
-        break;
-    case 2003:
-        p.units = "cm/min";
-        row << "Water leaking onto a floor forms a circular pool.  The area";
-        named();
-        row << " of the pool increases at a rate of ";
-        rate();
-        row << " cm²/min.  How fast is the radius of the pool increasing when the radius is " << D << " cm?";
-        break;
-    case 2004:
-        p.units = "ft/s";
-        row << "A crowd gathers around a movie star, forming a circle.  The area";
-        named();
-        row << " taken up by the crowd increases at a rate of ";
-        rate();
-        row << " ft²/sec.  How fast is the radius of the crowd increasing when the radius is " << D << " ft?";
-        break;
-    case 2005:
-        p.units = "in²/hr";
-        row << "Water slowly evaporates from a circular shaped puddle.  The radius";
-        named();
-        row << " of the puddle decreases at a rate of ";
-        rate();
-        row << " in/hr.  Assuming the puddle retains its circular shape, at what rate is the area of the puddle "
-               "changing when the radius is "
-            << D << " in?";
-        negateAfter();
-        break;
-    case 2006:
-        p.units = "m²/min";
-        row << "Oil spilling from a ruptured tanker spreads in a circle on the surface of the ocean.  The radius";
-        named();
-        row << " of the spill increases at a rate of ";
-        rate();
-        row << " m/min.  How fast is the area of the spill increasing when the radius is " << D << " m?";
-        break;
-    case 2007:
-        p.units = "cm²/min";
-        row << "Water leaking onto a floor forms a circular pool.  The radius";
-        named();
-        row << " of the pool increases at a rate of ";
-        rate();
-        row << " cm/min.  How fast is the area of the pool increasing when the radius is " << D << " cm?";
-        break;
-    case 2008:
-        p.units = "ft²/sec";
-        row << "A crowd gathers around a movie star, forming a circle.  The radius";
-        named();
-        row << " of the crowd increases at a rate of ";
-        rate();
-        row << " ft/sec.  How fast is the area taken up by the crowd increasing when the radius is " << D
-            << " ft?";
-        break;
-    case 3005:
-        if (p.shape == Cubes) {
-            p.units = "mm/sec";
-            row << "A perfect cube shaped ice cube melts at a rate of ";
-            rate();
-            row << " mm³/sec";
-            where(" is the volume of the ice cube");
-            row << ".  Assume that the block retains its cube shape as it melts.  At what rate are the sides of the "
-                   "ice cube changing when the sides are "
-                << D << " mm each?";
-        } else {
-            p.units = "cm/sec";
-            row << "A spherical balloon is deflated at a rate of ";
-            rate();
-            row << " cm³/sec";
-            where(" is the volume of the balloon");
-            row << ".  At what rate is the radius of the balloon changing when the radius is " << D << " cm?";
-        }
-        negateAfter();
-        break;
-    case 3006:
-        if (p.shape == Cubes) {
-            p.units = "mm³/sec";
-            row << "A perfect cube shaped ice cube melts so that the length of its sides";
-            named();
-            row << " are decreasing at a rate of ";
-            rate();
-            row << " mm/sec.  Assume that the block retains its cube shape as it melts.  At what rate is the volume "
-                   "of the ice cube changing when the sides are "
-                << D << " mm each?";
-        } else {
-            p.units = "in/s";
-            row << "A spherical snowball melts at a rate of ";
-            rate();
-            row << " in³/sec";
-            where(" is the volume of the snowball");
-            row << ".  At what rate is the radius of the snowball changing when the radius is " << D << " in?";
-        }
-        negateAfter();
-        break;
-    case 3001:
-        p.units = "m/min";
-        row << "A hypothetical cube shrinks at a rate of ";
-        rate();
-        row << " m³/min";
-        where(" is the volume of the cube");
-        row << ".  At what rate are the sides of the cube changing when the sides are " << D << " m each?";
-        negateAfter();
-        break;
-    case 3002:
-        p.units = "m/min";
-        row << "A hypothetical cube grows at a rate of ";
-        rate();
-        row << " m³/min";
-        where(" is the volume of the cube");
-        row << ".  How fast are the sides of the cube increasing when the sides are " << D << " m each?";
-        break;
-    case 3003:
-        p.units = "m³/min";
-        row << "A hypothetical cube shrinks so that the length of its sides";
-        named();
-        row << " are decreasing at a rate of ";
-        rate();
-        row << " m/min.  At what rate is the volume of the cube changing when the sides are " << D << " m each?";
-        negateAfter();
-        break;
-    case 3004:
-        p.units = "m³/min";
-        row << "A hypothetical cube grows so that the length of its sides";
-        named();
-        row << " are increasing at a rate of ";
-        rate();
-        row << " m/min.  How fast is the volume of the cube increasing when the sides are " << D << " m each?";
-        break;
-    case 3007:
-        p.units = "cm/sec";
-        row << "A spherical balloon is inflated at a rate of ";
-        rate();
-        row << " cm³/sec";
-        where(" is the volume of the balloon");
-        row << ".  How fast is the radius of the balloon increasing when the radius is " << D << " cm?";
-        break;
-    case 3008:
-        p.units = "in/sec";
-        row << "A spherical snowball is rolled in fresh snow, causing it grow at a rate of ";
-        rate();
-        row << " in³/sec";
-        where(" is the volume of the snowball");
-        row << ".  How fast is the radius of the snowball increasing when the radius is " << D << " in?";
-        break;
-    case 3009:
-        p.units = "cm³/sec";
-        row << "A spherical balloon is deflated so that its radius";
-        named();
-        row << " decreases at a rate of ";
-        rate();
-        row << " cm/sec.  At what rate is the volume of the balloon changing when the radius is " << D << " cm?";
-        negateAfter();
-        break;
-    case 3010:
-        p.units = "in³/sec";
-        row << "A spherical snowball melts so that its radius";
-        named();
-        row << " decreases at a rate of ";
-        rate();
-        row << " in/sec.  At what rate is the volume of the snowball changing when the radius is " << D << " in?";
-        negateAfter();
-        break;
-    case 3011:
-        p.units = "cm³/sec";
-        row << "A spherical balloon is inflated so that its radius";
-        named();
-        row << " increases at a rate of ";
-        rate();
-        row << " cm/sec.  How fast is the volume of the balloon increasing when the radius is " << D << " cm?";
-        break;
-    case 3012:
-        p.units = "in³/sec";
-        row << "A spherical snowball is rolled in fresh snow, causing it to grow so that its radius";
-        named();
-        row << " increases at a rate of ";
-        rate();
-        row << " in/sec.  How fast is the volume of the snowball increasing when the radius is " << D << " in?";
-        break;
-    default: {
-        // The paper cup, 3013 to 3016.
-        row << "A conical paper cup is " << Int(p.cupHeight) << " cm tall with a radius of " << Int(p.cupRadius);
-        switch (code) {
-        case 3013:
-            p.units = "cm/sec";
-            row << " cm.  The bottom of the cup is punctured so that the water leaks out at a rate of ";
-            rate();
-            row << " cm³/sec";
-            where(" is the volume of water in the cup");
-            row << ".  At what rate is the water level changing when the water level is " << D << " cm?";
-            negateAfter();
-            break;
-        case 3014:
-            p.units = "cm/sec";
-            row << " cm.  The cup is being filled with water at a rate of ";
-            rate();
-            row << " cm³/sec";
-            where(" is the volume of water in the cup");
-            row << ".  How fast is the water level rising when the water level is " << D << " cm?";
-            break;
-        case 3015:
-            p.units = "cm³/sec";
-            row << " cm.  The bottom of the cup is punctured so that the water level";
-            named();
-            row << " goes down at a rate of ";
-            rate();
-            row << " cm/sec.  At what rate is the volume of water in the cup changing when the water level is " << D
-                << " cm?";
-            negateAfter();
-            break;
-        default:
-            p.units = "cm³/sec";
-            row << " cm.  The cup is being filled with water so that the water level";
-            named();
-            row << " rises at a rate of ";
-            rate();
-            row << " cm/sec.  At what rate is water being poured into the cup when the water level is " << D
-                << " cm?";
-            break;
-        }
-        break;
-    }
-    }
 }
 
 // ---------------------------------------------------------------- right triangles

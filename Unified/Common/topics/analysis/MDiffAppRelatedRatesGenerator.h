@@ -12,6 +12,7 @@
 #include "MMathList.h"
 
 #include <cstdint>
+#include <vector>
 
 struct MTopicFieldTable;
 
@@ -83,6 +84,9 @@ public:
     MDiffAppRelatedRatesGenerator();
 
     CString BuildDirections() override;
+    // Without repeated structures: the signatures the flags, shapes and scenarios allow (five at the
+    // defaults). With repeats the answers tell questions apart: more than a set holds.
+    int DistinctQuestionBound() const override;
 
     // An integer leaf: 2 .. 4 when small, else 2 .. 9.
     static MExpression RandomSmallValue(bool small);
@@ -113,9 +117,12 @@ protected:
     bool NextWrongChoice(int counter, MMathList& candidate) override;
 
 private:
+    // The scenario codes a shape draws with the solve and negative flags.
+    static std::vector<int32_t> ScenarioCodes(int shape, bool solve, bool negative);
     // The flags and the shape of this question.
     void DrawFlagsAndShape(MRelatedRatesProblem& p) const;
-    // Squares to cones: letters, relation, numbers and the word problem.
+    // Squares to cones: letters, relation and numbers, then the word problem: its code, units and
+    // question row (MDiffAppRelatedRatesGeneratorScenarios.cpp).
     void BuildShape(MRelatedRatesProblem& p) const;
     void WriteScenario(MRelatedRatesProblem& p) const;
     // The ladder, lamppost and rocket problems.

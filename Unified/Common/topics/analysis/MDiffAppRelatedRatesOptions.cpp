@@ -78,6 +78,21 @@ MDiffAppRelatedRatesOptions::MDiffAppRelatedRatesOptions(QWidget* parent)
                                         {"IDC_CHECK_VOLUME_CONE", "Cones", 1, 1},
                                         {"IDC_CHECK_PYTHAGOREAN", "Right triangles", 1, 2}});
     shapes->setObjectName("gridLayout");
+
+    using G = related_rates_options::G;
+    SetPresets({
+        // field                 Easy Medium Hard
+        {G::GivenRateField,      0,   0,     2},
+        {G::NegativeRatesField,  0,   2,     2},
+        {G::SolveEquationField,  0,   2,     1},
+        {G::SquaresField,        1,   0,     0},
+        {G::CirclesField,        1,   0,     0},
+        {G::CubesField,          0,   1,     0},
+        {G::SpheresField,        0,   1,     0},
+        {G::ConesField,          0,   1,     0},
+        {G::RightTrianglesField, 0,   0,     1},
+    });
+
     FinishForm();
 }
 
@@ -100,26 +115,4 @@ void MDiffAppRelatedRatesOptions::ApplyEnableRules()
         KeepOneChecked({G::SquaresField, G::CirclesField, G::CubesField, G::SpheresField, G::ConesField,
                         G::RightTrianglesField},
                        G::SquaresField);
-}
-
-void MDiffAppRelatedRatesOptions::SetPreset(std::initializer_list<int32_t> values)
-{
-    int field = related_rates_options::G::GivenRateField;
-    for (int32_t v : values)
-        m_settings.SetInt(field++, v);
-}
-
-void MDiffAppRelatedRatesOptions::setEasyOptions()
-{
-    SetPreset({0, 0, 0, 1, 1, 0, 0, 0, 0});
-}
-
-void MDiffAppRelatedRatesOptions::setMediumOptions()
-{
-    SetPreset({0, 2, 2, 0, 0, 1, 1, 1, 0});
-}
-
-void MDiffAppRelatedRatesOptions::setHardOptions()
-{
-    SetPreset({2, 2, 1, 0, 0, 0, 0, 0, 1});
 }

@@ -15,13 +15,4 @@ public:
     void UpdateControls() override { ApplyEnableRules(); }
     // Run first by every change of the options, before the samples are made anew.
     void ApplyEnableRules();
-
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    // Complexity and shapes of a preset, in field order from the given rate to right triangles.
-    void SetPreset(std::initializer_list<int32_t> values);
 };

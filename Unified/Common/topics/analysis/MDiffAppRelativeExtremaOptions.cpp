@@ -20,6 +20,7 @@ MDiffAppRelativeExtremaOptions::MDiffAppRelativeExtremaOptions(QWidget* parent)
                        "Trigonometric"},
                       {{"IDC_RADIO_ALL", "All problems have relative extrema"},
                        {"IDC_RADIO_SOME", "Some problems do not have relative extrema"}});
+    SetAnalysisPresets({relative_extrema_options::G::ExtremaPresenceField, 0, 0, 0});
     FinishForm();
 }
 
@@ -37,19 +38,4 @@ void MDiffAppRelativeExtremaOptions::UpdateControls()
         some->setEnabled(someCanLack);
     }
     ApplyGraphRule(G::BlankGraphField, G::FunctionGraphField);
-}
-
-void MDiffAppRelativeExtremaOptions::setEasyOptions()
-{
-    SetKindPreset({1, 0, 0, 0, 0, 0, 0}, 0);
-}
-
-void MDiffAppRelativeExtremaOptions::setMediumOptions()
-{
-    SetKindPreset({0, 1, 0, 1, 1, 0, 0}, 0);
-}
-
-void MDiffAppRelativeExtremaOptions::setHardOptions()
-{
-    SetKindPreset({0, 0, 1, 0, 0, 1, 0}, 0);
 }

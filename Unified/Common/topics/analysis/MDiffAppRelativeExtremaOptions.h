@@ -13,9 +13,4 @@ public:
     explicit MDiffAppRelativeExtremaOptions(QWidget* parent = nullptr);
 
     void UpdateControls() override;
-
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 };

@@ -1,4 +1,4 @@
-// MDiffAppRollesMVTOptions: the Rolle's Theorem form and its hard preset.
+// MDiffAppRollesMVTOptions: the Rolle's Theorem form and its presets.
 #include "MDiffAppRollesMVTOptions.h"
 
 #include "MDiffAppRollesMVTGenerator.h"
@@ -14,9 +14,5 @@ MDiffAppRollesMVTOptions::MDiffAppRollesMVTOptions(QWidget* parent)
            "IDC_CHECK_TRIG", "Trigonometric"},
           parent)
 {
-}
-
-void MDiffAppRollesMVTOptions::setHardOptions()
-{
-    SetMeanValuePreset(0, 0, 1, 0, 1);
+    SetMeanValuePresets({MDiffAppRollesMVTGenerator::FourthKindField, 0, 0, 0});
 }

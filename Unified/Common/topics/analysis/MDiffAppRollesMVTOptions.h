@@ -9,7 +9,4 @@ class MDiffAppRollesMVTOptions : public MDiffAppMeanValueOptions
 
 public:
     explicit MDiffAppRollesMVTOptions(QWidget* parent = nullptr);
-
-public slots:
-    void setHardOptions() override;
 };

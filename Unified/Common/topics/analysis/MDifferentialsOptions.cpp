@@ -54,6 +54,15 @@ MDifferentialsOptions::MDifferentialsOptions(QWidget* parent)
     kinds->addLayout(IndentedBoxRow(NewCheckBox("IDC_CHECK_SETUP2", Translated("Show setup in answer"), box)));
     indent->addLayout(kinds);
     column->addLayout(indent);
+
+    using G = differentials_options::G;
+    SetPresets({
+        // field              Easy                 Medium            Hard
+        {G::ProblemKindField, G::DifferentialKind, G::IncrementKind, G::ApproximationKind},
+        {G::SketchField,      PresetKeep,          1,                PresetKeep},
+        {G::SetupField,       PresetKeep,          PresetKeep,       1},
+    });
+
     FinishForm();
 }
 
@@ -68,23 +77,4 @@ void MDifferentialsOptions::UpdateControls()
         setup->setEnabled(kind == G::ApproximationKind);
     if (QCheckBox* setup = CheckBox(G::Setup2Field))
         setup->setEnabled(kind == G::ErrorKind);
-}
-
-void MDifferentialsOptions::setEasyOptions()
-{
-    m_settings.SetInt(differentials_options::G::ProblemKindField, 0);
-}
-
-void MDifferentialsOptions::setMediumOptions()
-{
-    using G = differentials_options::G;
-    m_settings.SetInt(G::ProblemKindField, G::IncrementKind);
-    m_settings.SetInt(G::SketchField, 1);
-}
-
-void MDifferentialsOptions::setHardOptions()
-{
-    using G = differentials_options::G;
-    m_settings.SetInt(G::ProblemKindField, G::ApproximationKind);
-    m_settings.SetInt(G::SetupField, 1);
 }

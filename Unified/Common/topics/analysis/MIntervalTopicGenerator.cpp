@@ -368,10 +368,12 @@ bool MIntervalTopicGenerator::MakeQuestion(MExpQuestion& question, MTopicDraft& 
     draft.answer = AnswerRows(m_points, m_discontinuities, m_positive, m_negative);
     draft.signature[0] = f.HashCode();
     draft.signature[1] = m_family;
-    draft.signature[2] = m_concavity ? o.Int(FindDiscontinuitiesField) + 10 * o.Int(FindIntervalsField)
-                                           + 100 * o.Int(FindPointsField)
-                                     : o.Int(FindPointsField) + 10 * o.Int(FindIntervalsField)
-                                           + 100 * o.Int(FindDiscontinuitiesField);
+    // One decimal digit per find item, read as the check box shows it.
+    const int32_t points = o.Int(FindPointsField) != 0;
+    const int32_t intervals = o.Int(FindIntervalsField) != 0;
+    const int32_t discontinuities = o.Int(FindDiscontinuitiesField) != 0;
+    draft.signature[2] = m_concavity ? discontinuities + 10 * intervals + 100 * points
+                                     : points + 10 * intervals + 100 * discontinuities;
     draft.answerTest = MChoiceTest::Hash;
     draft.wrongTest = MChoiceTest::Form;
     draft.firstCounter = interval_topic_generator::kFirstSeed;

@@ -12,15 +12,27 @@
 
 namespace interval_topic_options {
 using G = MIntervalTopicGenerator;
-// The kind fields in the order of the form's cells.
-const int kKindFields[9] = {G::QuadraticField,    G::CubicField,        G::QuarticField,
-                            G::QuinticField,      G::RationalEasyField, G::RationalHardField,
-                            G::ExponentEasyField, G::ExponentHardField, G::TrigKindField};
 } // namespace interval_topic_options
 
 MIntervalTopicOptions::MIntervalTopicOptions(const MTopicFieldTable& table, const char* className, QWidget* parent)
     : MAnalysisOptions(table, className, parent)
 {
+    using G = interval_topic_options::G;
+    SetPresets({
+        // field                      Easy Medium Hard
+        {G::QuadraticField,           1,   0,     0},
+        {G::CubicField,               0,   1,     0},
+        {G::QuarticField,             0,   0,     1},
+        {G::QuinticField,             0,   0,     1},
+        {G::RationalEasyField,        0,   1,     0},
+        {G::RationalHardField,        0,   0,     1},
+        {G::ExponentEasyField,        0,   1,     0},
+        {G::ExponentHardField,        0,   0,     1},
+        {G::TrigKindField,            0,   0,     0},
+        {G::FindPointsField,          0,   0,     0},
+        {G::FindDiscontinuitiesField, 0,   0,     0},
+        {G::FindIntervalsField,       1,   1,     1},
+    });
 }
 
 void MIntervalTopicOptions::BuildIntervalForm(const MIntervalFormNames& names, const MKindCell (&cells)[9])
@@ -64,30 +76,4 @@ void MIntervalTopicOptions::UpdateControls()
                    G::QuadraticField);
     KeepOneChecked({G::FindPointsField, G::FindDiscontinuitiesField, G::FindIntervalsField}, G::FindIntervalsField);
     ApplyGraphRule(G::GraphBoxField, G::CurveBoxField);
-}
-
-void MIntervalTopicOptions::SetIntervalPreset(std::initializer_list<int32_t> kinds)
-{
-    using G = interval_topic_options::G;
-    int i = 0;
-    for (int32_t value : kinds)
-        m_settings.SetInt(interval_topic_options::kKindFields[i++], value);
-    m_settings.SetInt(G::FindPointsField, 0);
-    m_settings.SetInt(G::FindDiscontinuitiesField, 0);
-    m_settings.SetInt(G::FindIntervalsField, 1);
-}
-
-void MIntervalTopicOptions::setEasyOptions()
-{
-    SetIntervalPreset({1, 0, 0, 0, 0, 0, 0, 0, 0});
-}
-
-void MIntervalTopicOptions::setMediumOptions()
-{
-    SetIntervalPreset({0, 1, 0, 0, 1, 0, 1, 0, 0});
-}
-
-void MIntervalTopicOptions::setHardOptions()
-{
-    SetIntervalPreset({0, 0, 1, 1, 0, 1, 0, 1, 0});
 }

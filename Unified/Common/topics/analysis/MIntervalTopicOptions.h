@@ -34,17 +34,8 @@ public:
 
     void UpdateControls() override;
 
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 protected:
     // Cells in the order quadratic, cubic, quartic, quintic, rational easy, rational hard, rational
     // exponent easy, rational exponent hard, trigonometric.
     void BuildIntervalForm(const MIntervalFormNames& names, const MKindCell (&cells)[9]);
-
-private:
-    // The kinds in the order of the cells; the find items: the intervals only.
-    void SetIntervalPreset(std::initializer_list<int32_t> kinds);
 };

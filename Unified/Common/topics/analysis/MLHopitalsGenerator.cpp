@@ -1,5 +1,5 @@
-// MLHopitalsGenerator: the option fields, the frame of a question (form, code, graph, choices) and the
-// problem templates of the four forms.
+// MLHopitalsGenerator: the option fields and the frame of a question (form, code, graph, choices); the
+// problem templates are in MLHopitalsGeneratorTemplates.cpp.
 #include "MLHopitalsGenerator.h"
 
 #include "MLHopitalsOptions.h"
@@ -9,7 +9,6 @@
 #include "AnalysisItems.h"
 #include "LettersAndFingerprints.h"
 #include "RandomKindPickers.h"
-#include "RationalFunctions.h"
 
 #include "IntervalBounds.h"
 #include "MExpQuestion.h"
@@ -79,59 +78,12 @@ E Pi()
     return E(MTerm(1, 1, 1));
 }
 
-E Euler()
-{
-    return E("e");
-}
-
-E Exp(const E& u)
-{
-    return Euler() ^ u;
-}
-
-#define LHOPITAL_UNARY(Name, Builder) \
-    E Name(const E& u)                \
-    {                                 \
-        E r;                          \
-        Builder(r, u);                \
-        return r;                     \
-    }
-LHOPITAL_UNARY(SinOf, Sin)
-LHOPITAL_UNARY(CosOf, Cos)
-LHOPITAL_UNARY(TanOf, Tan)
-LHOPITAL_UNARY(SecOf, Sec)
-LHOPITAL_UNARY(CscOf, Csc)
-LHOPITAL_UNARY(CotOf, Cot)
-LHOPITAL_UNARY(LnOf, Ln)
-LHOPITAL_UNARY(AbsOf, Abs)
-#undef LHOPITAL_UNARY
-
-E SqrtOf(const E& u)
-{
-    E r;
-    Root(r, I(2), u);
-    return r;
-}
-
 bool ValueOf(const E& e, double& v)
 {
     E copy(e);
     copy.SetDisplayOption(AngleRadians);
     v = 0;
     return copy.Evaluate(v, 0, 0) && std::isfinite(v);
-}
-
-// |value| > 7 (or no value).
-bool TooLarge(const E& e)
-{
-    double v = 0;
-    return !ValueOf(e, v) || std::fabs(v) > 7.0;
-}
-
-// The factor k in front unless it is 1.
-E TimesUnlessOne(const E& k, const E& u)
-{
-    return k.IsEqual(I(1)) ? u : k * u;
 }
 
 } // namespace lhopital_generator
@@ -178,6 +130,53 @@ std::vector<int> MLHopitalsGenerator::ProblemCodes(int form, int applications)
     return codes;
 }
 
+int MLHopitalsGenerator::DistinctQuestionBound() const
+{
+    const MTopicRecord& o = Options();
+    // The forms the picker can draw: with no form checked it gives the ratio form.
+    bool forms[4] = {o.Int(RatioField) != 0, o.Int(ProductField) != 0, o.Int(DifferenceField) != 0,
+                     o.Int(PowerField) != 0};
+    if (!forms[0] && !forms[1] && !forms[2] && !forms[3])
+        forms[0] = true;
+    const bool repeats = o.Int(SameTechniqueField) != 0;
+    if (repeats && forms[0])
+        return -1;
+    const int32_t applications = o.Int(ApplicationsField);
+    std::vector<int> counts;
+    if (applications != 1)
+        counts.push_back(1);
+    if (applications == 1 || applications == 2)
+        counts.push_back(2);
+    const bool starred = o.Int(CanBeAppliedField) != 0;
+    // Letters enter the limit, which tells questions apart when repeats are allowed.
+    const int letters = o.Int(VaryLettersField) ? 5 : 1;
+    int bound = 0;
+    for (int form = 0; form < 4; ++form) {
+        if (!forms[form])
+            continue;
+        for (int n : counts) {
+            for (int code : ProblemCodes(form, n)) {
+                if (repeats) {
+                    bound += CoefficientHigh(code) * letters;
+                    continue;
+                }
+                // (code, sub-variant, cannot-apply) as the signature holds them.
+                int variants = 1;
+                if (code == 1)
+                    variants = 2;  // the second form is signed 500
+                else if (code == 2)
+                    variants = 4 + (starred ? 1 : 0);  // four sub-variants, the first with a starred form
+                else if (code == 100)
+                    variants = 2;
+                else if ((code >= 5 && code <= 14) || (code >= 101 && code <= 103))
+                    variants = starred ? 2 : 1;
+                bound += variants;
+            }
+        }
+    }
+    return bound;
+}
+
 MLHopitalsGenerator::MLHopitalsGenerator()
     : MTopicGenerator(Fields(), 648)
     , m_variable("x")
@@ -221,27 +220,13 @@ int MLHopitalsGenerator::DrawCode() const
     }
 }
 
-bool MLHopitalsGenerator::TryCannotApply() const
-{
-    if (Options().Int(CanBeAppliedField) == 0)
-        return false;
-    if (m_fixedCannotApply >= 0)
-        return m_fixedCannotApply == 1;
-    return PercentChance(33);
-}
-
 bool MLHopitalsGenerator::MakeQuestion(MExpQuestion& question, MTopicDraft& draft)
 {
     const MTopicRecord& o = Options();
     PickVariableAndFunctionLetters(1, o.Int(VaryLettersField), &m_variable, &m_letter);
     m_problem = MLHopitalProblem();
     m_problem.code = m_fixedCode >= 0 ? m_fixedCode : DrawCode();
-    bool sound = true;
-    if (m_problem.code < 1000)
-        sound = RatioTemplate(m_problem);
-    else
-        OtherFormTemplate(m_problem);
-    if (!sound) {
+    if (!BuildProblem(m_problem)) {
         WarnExhausted("the problems");
         return false;
     }
@@ -404,544 +389,4 @@ void MLHopitalsGenerator::AttachProblemGraph(MExpQuestion& question)
         if (mark)
             graph.PlotPoint(MOrderedPair(markX, markY), first);
     });
-}
-
-// ---------------------------------------------------------------- the ratio templates
-
-bool MLHopitalsGenerator::RatioTemplate(MLHopitalProblem& p) const
-{
-    using namespace lhopital_generator;
-    const E x = m_variable;
-    const E one = I(1), two = I(2);
-    const int bound = RedrawBound();
-    switch (p.code) {
-    case 0: {
-        if (PercentChance(50)) {
-            const int a = RandomInt(-5, 5, true);
-            int b = RandomInt(-5, 5, true);
-            for (int i = 0; i < bound && (b == a || std::abs(a - b) > 4); ++i)
-                b = RandomInt(-5, 5, true);
-            if (b == a || std::abs(a - b) > 4)
-                return false;
-            E pa(a), pb(b), xx(x);
-            RandomRationalFunctionAtPoint(0, &xx, &pa, &pb, &p.f, 0, 0, &p.answer);
-            p.point = pa;
-            p.k = pb;
-        } else {
-            bool fits = false;
-            for (int i = 0; i < bound && !fits; ++i) {
-                E pa(RandomInt(-5, 5, true)), pb(0), xx(x);
-                RandomRationalFunctionAtPoint(3, &xx, &pa, &pb, &p.f, 0, 0, &p.answer);
-                p.point = pa;
-                fits = !TooLarge(p.answer);
-            }
-            if (!fits)
-                return false;
-        }
-        return true;
-    }
-    case 1: {
-        const int a = RandomInt(1, 5);
-        if (PercentChance(50)) {
-            bool fits = false;
-            for (int i = 0; i < bound && !fits; ++i) {
-                const int k = RandomInt(1, 4);
-                p.k = I(k);
-                const E c = Simplified(I(k * k) - I(a));
-                const E s = c.IsEqual(I(0)) ? SqrtOf(x) - p.k : SqrtOf(x + c) - p.k;
-                p.answer = two * p.k;
-                if (PercentChance(50)) {
-                    p.answer = one / (two * p.k);
-                    p.f = s / (x - I(a));
-                } else {
-                    p.f = (x - I(a)) / s;
-                }
-                p.answer.Simplify(MSimplifyMode::Standard);
-                fits = !TooLarge(p.answer);
-            }
-            p.point = I(a);
-            return fits;
-        }
-        p.code = 500;
-        p.k = I(a);
-        p.point = Simplified(p.k ^ two);
-        const E s = Simplified(SqrtOf(x) - p.k, MSimplifyMode::Signs);
-        if (PercentChance(50)) {
-            p.f = s / (x - p.point);
-            p.answer = one / (AbsOf(p.k) + p.k);
-        } else {
-            p.f = (x - p.point) / s;
-            p.answer = AbsOf(p.k) + p.k;
-        }
-        p.answer.Simplify(MSimplifyMode::Standard);
-        return true;
-    }
-    case 2: {
-        p.trig = 1;
-        p.subVariant = RandomInt(0, 3);
-        // Only the first sub-variant has a variant the rule cannot be applied to.
-        if (m_fixedCannotApply == 1)
-            p.subVariant = 0;
-        const int kk = RandomInt(1, 5);
-        p.k = I(kk);
-        int m = RandomInt(1, 5);
-        const E& k = p.k;
-        switch (p.subVariant) {
-        case 0:
-            if (TryCannotApply()) {
-                p.cannotApply = 1;
-                p.side = 1;
-                p.f = CosOf(k * x) / (I(m) * x);
-                p.answer = analysis::Infinity();
-                return true;
-            }
-            p.f = SinOf(k * x) / (I(m) * x);
-            break;
-        case 1:
-            for (int i = 0; i < bound && (m == kk || m == 1); ++i)
-                m = RandomInt(1, 5);
-            if (m == kk || m == 1)
-                return false;
-            p.f = SinOf(k * x) / SinOf(I(m) * x);
-            break;
-        case 2:
-            p.f = TanOf(k * x) / (I(m) * x);
-            p.plot = (SinOf(k * x) / CosOf(k * x)) / (I(m) * x);
-            break;
-        default:
-            p.f = (k * x) / TanOf(I(m) * x);
-            break;
-        }
-        p.answer = Simplified(k / I(m));
-        return true;
-    }
-    case 3: {
-        p.k = I(RandomInt(1, 5));
-        const E m(RandomInt(1, 5));
-        p.f = (Exp(p.k * x) - one) / (m * x);
-        p.answer = Simplified(p.k / m);
-        return true;
-    }
-    case 4: {
-        p.k = I(RandomInt(1, 2));
-        const E m(RandomInt(1, 5));
-        p.f = (Exp(p.k * x) - one) / (m * (x ^ I(3)));
-        p.answer = analysis::Infinity();
-        return true;
-    }
-    case 5:
-        p.point = one;
-        p.k = I(RandomInt(1, 5));
-        if (TryCannotApply()) {
-            p.cannotApply = 1;
-            p.f = (p.k * LnOf(x)) / x;
-            p.answer = I(0);
-        } else {
-            p.f = (p.k * LnOf(x)) / (x - one);
-            p.answer = p.k;
-        }
-        return true;
-    case 6:
-        p.point = one;
-        if (TryCannotApply()) {
-            p.cannotApply = 1;
-            p.side = 1;
-            p.k = I(RandomInt(1, 2));
-            p.f = (p.k * x) / LnOf(x);
-            p.answer = analysis::Infinity();
-        } else {
-            p.k = I(RandomInt(1, 5));
-            p.f = (p.k * (x - one)) / LnOf(x);
-            p.answer = p.k;
-        }
-        return true;
-    case 7: {
-        p.trig = 1;
-        if (TryCannotApply()) {
-            p.cannotApply = 1;
-            p.side = 1;
-            p.k = I(RandomInt(1, 2));
-            const E m(RandomInt(1, 2));
-            p.f = Exp(p.k * x) / SinOf(m * x);
-            p.answer = analysis::Infinity();
-        } else {
-            p.k = I(RandomInt(1, 5));
-            const E m(RandomInt(1, 5));
-            p.f = (Exp(p.k * x) - one) / SinOf(m * x);
-            p.answer = Simplified(p.k / m);
-        }
-        return true;
-    }
-    case 8:
-        p.point = PercentChance(50) ? one : I(-1);
-        if (TryCannotApply()) {
-            p.cannotApply = 1;
-            p.k = I(RandomInt(1, 5));
-            p.f = (p.k * LnOf(x ^ two)) / (x ^ two);
-            p.answer = I(0);
-        } else {
-            p.k = I(RandomInt(1, 5));
-            p.f = (p.k * LnOf(x ^ two)) / ((x ^ two) - one);
-            p.answer = p.k;
-        }
-        return true;
-    case 9:
-        if (TryCannotApply()) {
-            p.cannotApply = 1;
-            p.point = one;
-            p.side = 1;
-            p.k = I(RandomInt(1, 2));
-            p.f = (p.k * (x ^ two)) / LnOf(x ^ two);
-            p.answer = analysis::Infinity();
-        } else {
-            p.point = PercentChance(50) ? one : I(-1);
-            p.k = I(RandomInt(1, 5));
-            p.f = (p.k * ((x ^ two) - one)) / LnOf(x ^ two);
-            p.answer = p.k;
-        }
-        return true;
-    case 10:
-        if (TryCannotApply()) {
-            p.cannotApply = 1;
-            p.side = 1;
-            p.k = I(RandomInt(1, 2));
-            p.f = TimesUnlessOne(p.k, Exp(x) + Exp(-x)) / x;
-            p.answer = analysis::Infinity();
-        } else {
-            p.k = I(RandomInt(1, 3));
-            p.f = TimesUnlessOne(p.k, Exp(x) - Exp(-x)) / x;
-            p.answer = Simplified(two * p.k);
-        }
-        return true;
-    case 11: {
-        p.trig = 1;
-        const bool ca = TryCannotApply();
-        p.k = I(ca ? RandomInt(1, 2) : RandomInt(1, 5));
-        const E m(RandomInt(1, 2));
-        const E below = m.IsEqual(one) ? SinOf(x) : SinOf(m * x);
-        if (ca) {
-            p.cannotApply = 1;
-            p.side = 1;
-            p.f = TimesUnlessOne(p.k, Exp(x) + Exp(-x)) / below;
-            p.answer = analysis::Infinity();
-        } else {
-            p.f = TimesUnlessOne(p.k, Exp(x) - Exp(-x)) / below;
-            p.answer = Simplified((two * p.k) / m);
-        }
-        return true;
-    }
-    case 12:
-        if (TryCannotApply()) {
-            p.cannotApply = 1;
-            p.side = 1;
-            p.k = I(RandomInt(1, 5));
-            p.f = TimesUnlessOne(p.k, x) / LnOf(x);
-            p.answer = I(0);
-        } else {
-            p.k = I(RandomInt(1, 5));
-            p.f = TimesUnlessOne(p.k, x) / LnOf(x + one);
-            p.answer = p.k;
-        }
-        return true;
-    case 13:
-        p.trig = 1;
-        p.side = 1;
-        p.k = I(RandomInt(1, 5));
-        if (TryCannotApply()) {
-            p.cannotApply = 1;
-            p.f = (p.k * LnOf(CosOf(x))) / LnOf(TanOf(x));
-            p.answer = I(0);
-        } else {
-            p.f = (p.k * LnOf(SinOf(x))) / LnOf(TanOf(x));
-            p.answer = p.k;
-        }
-        return true;
-    case 14:
-        p.trig = 1;
-        p.side = 1;
-        p.k = I(RandomInt(1, 5));
-        if (TryCannotApply()) {
-            p.cannotApply = 1;
-            p.f = (p.k * LnOf(TanOf(x))) / LnOf(CosOf(x));
-            p.answer = analysis::Infinity();
-        } else {
-            p.f = (p.k * LnOf(TanOf(x))) / LnOf(SinOf(x));
-            p.answer = p.k;
-        }
-        return true;
-    case 100: {
-        p.trig = 1;
-        p.subVariant = RandomInt(0, 1);
-        bool fits = false;
-        for (int i = 0; i < bound && !fits; ++i) {
-            const int k = RandomInt(1, 5);
-            int m = RandomInt(1, 5);
-            for (int j = 0; j < bound && m == k; ++j)
-                m = RandomInt(1, 5);
-            if (m == k)
-                continue;
-            const E pk = I(RandomInt(1, 5));
-            p.k = I(k);
-            const E mm(m);
-            if (p.subVariant == 1) {
-                p.f = (one - CosOf(p.k * x)) / (CosOf(mm * x) - one);
-                p.answer = (-(p.k ^ two)) / (mm ^ two);
-            } else {
-                p.f = (pk * (x ^ two)) / (one - CosOf(mm * x));
-                p.answer = (two * pk) / (mm ^ two);
-            }
-            p.answer.Simplify(MSimplifyMode::Standard);
-            fits = !TooLarge(p.answer);
-        }
-        return fits;
-    }
-    case 101: {
-        p.k = I(RandomInt(1, 4));
-        const bool chance = m_fixedCannotApply >= 0 ? m_fixedCannotApply == 1 : PercentChance(33);
-        if (Options().Int(CanBeAppliedField) != 0 && chance) {
-            p.cannotApply = 1;
-            p.f = TimesUnlessOne(p.k, Exp(x) - x) / (x ^ two);
-            p.answer = analysis::Infinity();
-        } else {
-            p.f = TimesUnlessOne(p.k, (Exp(x) - one) - x) / (x ^ two);
-            p.answer = Simplified(p.k / two);
-        }
-        return true;
-    }
-    case 102:
-        p.trig = 1;
-        if (TryCannotApply()) {
-            p.cannotApply = 1;
-            p.k = I(RandomInt(1, 2));
-            p.f = TimesUnlessOne(p.k, Exp(x) - x) / (one - CosOf(x));
-            p.answer = analysis::Infinity();
-        } else {
-            p.k = I(RandomInt(1, 5));
-            p.f = TimesUnlessOne(p.k, (Exp(x) - one) - x) / (one - CosOf(x));
-            p.answer = p.k;
-        }
-        return true;
-    case 103:
-        if (TryCannotApply()) {
-            p.cannotApply = 1;
-            p.k = I(RandomInt(1, 3));
-            p.f = TimesUnlessOne(p.k, x ^ two) / (Exp(x) - x);
-            p.answer = I(0);
-        } else {
-            p.k = I(RandomInt(1, 3));
-            p.f = TimesUnlessOne(p.k, x ^ two) / ((Exp(x) - one) - x);
-            p.answer = Simplified(two * p.k);
-        }
-        return true;
-    default:
-        break;
-    }
-    // The limits at +infinity.
-    p.point = analysis::Infinity();
-    switch (p.code) {
-    case 200:
-        p.k = I(RandomInt(1, 2));
-        p.f = (p.k * x) / LnOf(x);
-        p.answer = analysis::Infinity();
-        return true;
-    case 201:
-        p.k = I(RandomInt(1, 2));
-        p.f = LnOf(x) / (p.k * x);
-        p.answer = I(0);
-        return true;
-    case 202: {
-        p.k = I(RandomInt(1, 2));
-        const E m(RandomInt(1, 2));
-        p.f = (p.k * x) / Exp(m * x);
-        p.answer = I(0);
-        return true;
-    }
-    case 203: {
-        p.k = I(RandomInt(1, 2));
-        const E m(RandomInt(1, 2));
-        p.f = Exp(p.k * x) / (m * x);
-        p.answer = analysis::Infinity();
-        return true;
-    }
-    case 300: {
-        p.k = I(RandomInt(1, 2));
-        const E m(RandomInt(1, 2));
-        p.f = (p.k * (x ^ two)) / Exp(m * x);
-        p.answer = I(0);
-        return true;
-    }
-    case 301: {
-        p.k = I(RandomInt(1, 2));
-        const E m(RandomInt(1, 2));
-        p.f = Exp(p.k * x) / (m * (x ^ two));
-        p.answer = analysis::Infinity();
-        return true;
-    }
-    case 302:
-    case 303: {
-        p.k = I(RandomInt(2, 5));
-        const E m(RandomInt(2, 5));
-        const E c(RandomInt(1, 5));
-        p.f = p.code == 302 ? LnOf((x + c) ^ p.k) / LnOf(x ^ m) : LnOf(x ^ p.k) / LnOf((x + c) ^ m);
-        p.answer = Simplified(p.k / m);
-        return true;
-    }
-    default:
-        // A code no form draws (a damaged fixed code): the first ratio template.
-        p.point = I(0);
-        p.code = 3;
-        return RatioTemplate(p);
-    }
-}
-
-// ---------------------------------------------------------------- the product, difference and power templates
-
-void MLHopitalsGenerator::OtherFormTemplate(MLHopitalProblem& p) const
-{
-    using namespace lhopital_generator;
-    const E x = m_variable;
-    const E one = I(1), two = I(2);
-    const E infinity = analysis::Infinity();
-    const int low = 1;
-    const int high = (p.code == 2002) ? 3 : (p.code == 3004 ? 2 : 5);
-    p.k = I(RandomInt(low, high));
-    const E& k = p.k;
-    switch (p.code) {
-    case 1000:
-        p.point = infinity;
-        p.f = (k * x) * SinOf(one / x);
-        p.answer = k;
-        p.trig = 1;
-        break;
-    case 1001:
-        p.f = (k * x) * CotOf(x);
-        p.plot = (k * x) / TanOf(x);
-        p.answer = k;
-        p.trig = 1;
-        break;
-    case 1002:
-        p.point = infinity;
-        p.f = (k * x) * Exp(-x);
-        p.answer = I(0);
-        break;
-    case 1003:
-        p.side = 1;
-        p.f = (k * x) * LnOf(x);
-        p.answer = I(0);
-        break;
-    case 1004:
-        p.side = 1;
-        p.f = (k * (x ^ two)) * LnOf(x);
-        p.answer = I(0);
-        break;
-    case 1005:
-        p.side = 1;
-        p.f = (k * x) * LnOf(one / x);
-        p.answer = I(0);
-        break;
-    case 1100:
-        p.point = infinity;
-        p.f = (k * (x ^ two)) * Exp(-x);
-        p.answer = I(0);
-        break;
-    case 1101:
-        p.side = 1;
-        p.f = (k * SinOf(x)) * LnOf(x);
-        p.answer = I(0);
-        p.trig = 1;
-        break;
-    case 1102:
-        p.side = 1;
-        p.f = (k * TanOf(x)) * LnOf(x);
-        p.answer = I(0);
-        p.trig = 1;
-        break;
-    case 2000:
-        p.point = Simplified(Pi() / two);
-        p.f = k.IsEqual(one) ? SecOf(x) - TanOf(x) : (k * SecOf(x)) - (k * TanOf(x));
-        p.answer = I(0);
-        p.trig = 1;
-        break;
-    case 2001:
-        p.f = k.IsEqual(one) ? CscOf(x) - CotOf(x) : (k * CscOf(x)) - (k * CotOf(x));
-        p.answer = I(0);
-        p.trig = 1;
-        break;
-    case 2002:
-        p.point = infinity;
-        p.f = ((k * (x ^ two)) / (x - one)) - ((k * (x ^ two)) / (x + one));
-        p.answer = Simplified(two * k);
-        break;
-    case 2100:
-        p.f = (k / SinOf(x)) - (k / x);
-        p.answer = I(0);
-        p.trig = 1;
-        break;
-    case 2101:
-        p.f = (k / x) - (k / (Exp(x) - one));
-        p.answer = Simplified(k / two);
-        break;
-    case 2102:
-        p.point = one;
-        p.f = (k / (x - one)) - (k / LnOf(x));
-        p.answer = Simplified((-k) / two);
-        break;
-    case 3000:
-        p.side = 1;
-        p.f = k * (x ^ x);
-        p.answer = k;
-        break;
-    case 3001:
-        p.point = infinity;
-        p.f = k * (x ^ (one / x));
-        p.answer = k;
-        break;
-    case 3002:
-        p.side = 1;
-        p.f = k * (TanOf(x) ^ SinOf(x));
-        p.answer = k;
-        p.trig = 1;
-        break;
-    case 3003:
-        p.side = 1;
-        p.f = k * (x ^ (two * x));
-        p.answer = k;
-        break;
-    case 3004:
-        p.f = ((k * x) + one) ^ (one / x);
-        p.answer = Simplified(Euler() ^ k);
-        break;
-    case 3005:
-        p.side = 1;
-        p.f = k * (SinOf(x) ^ TanOf(x));
-        p.answer = k;
-        p.trig = 1;
-        break;
-    case 3100:
-        p.side = 1;
-        p.f = k * (SinOf(x) ^ x);
-        p.answer = k;
-        p.trig = 1;
-        break;
-    case 3101:
-        p.side = 1;
-        p.f = k * (x ^ SinOf(x));
-        p.answer = k;
-        p.trig = 1;
-        break;
-    case 3102:
-        p.side = 1;
-        p.f = k * (x ^ TanOf(x));
-        p.answer = k;
-        p.trig = 1;
-        break;
-    default:
-        // 3103, and any code above the forms' ranges (only a fixed code can be one).
-        p.code = 3103;
-        p.side = 1;
-        p.f = k * (TanOf(x) ^ x);
-        p.answer = k;
-        p.trig = 1;
-        break;
-    }
 }

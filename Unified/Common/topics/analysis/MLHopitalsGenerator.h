@@ -51,10 +51,16 @@ public:
     // Every problem code of a form by the number of applications (1 or 2); form 0 ratio, 1 product,
     // 2 difference, 3 power.
     static std::vector<int> ProblemCodes(int form, int applications);
+    // The largest coefficient k of a product, difference or power template (the least is 1).
+    static int CoefficientHigh(int code);
 
     MLHopitalsGenerator();
 
     CString BuildDirections() override;
+    // Without same-technique repeats: the codes of the enabled forms with their sub-variants and
+    // cannot-apply variants (34 at the defaults). With repeats the limit tells questions apart: the
+    // other forms' coefficients and letters can be counted, the ratio form's numbers cannot.
+    int DistinctQuestionBound() const override;
 
     // A test fixes the problem code (-1: drawn) and the cannot-apply variant (-1: drawn, 0 never, 1 when
     // the code has one and "Most problems" is chosen).
@@ -73,11 +79,9 @@ protected:
 
 private:
     int DrawCode() const;
-    // The cannot-apply test of a template that has a variant.
-    bool TryCannotApply() const;
-    // The templates; false when a bounded redraw ran out.
-    bool RatioTemplate(MLHopitalProblem& p) const;
-    void OtherFormTemplate(MLHopitalProblem& p) const;
+    // The template of the problem's code (MLHopitalsGeneratorTemplates.cpp); false when a bounded redraw
+    // ran out.
+    bool BuildProblem(MLHopitalProblem& p) const;
     void AttachProblemGraph(MExpQuestion& question);
 
     MExpression m_variable;

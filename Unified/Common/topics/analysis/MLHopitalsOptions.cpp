@@ -79,6 +79,19 @@ MLHopitalsOptions::MLHopitalsOptions(QWidget* parent)
     forms->addWidget(NewCheckBox("IDC_CHECK_EXPONENTS", Translated("Power: 0^0, 1^0, or infinity^0"), box));
     formsRow->addLayout(forms);
     column->addLayout(formsRow);
+
+    using G = lhopital_options::G;
+    SetPresets({
+        // field                Easy Medium Hard
+        {G::RatioField,         1,   0,     0},
+        {G::PowerField,         0,   0,     1},
+        {G::ProductField,       0,   1,     0},
+        {G::DifferenceField,    0,   1,     0},
+        {G::ApplicationsField,  0,   2,     2},
+        {G::CanBeAppliedField,  1,   0,     0},
+        {G::SameTechniqueField, 0,   0,     0},
+    });
+
     FinishForm();
 }
 
@@ -97,28 +110,4 @@ void MLHopitalsOptions::UpdateControls()
     UpdateData(true);
     KeepOneChecked({G::RatioField, G::PowerField, G::ProductField, G::DifferenceField}, G::RatioField);
     ApplyGraphRule(G::BlankGraphField, G::FunctionGraphField);
-}
-
-void MLHopitalsOptions::SetPreset(std::initializer_list<int32_t> values)
-{
-    using G = lhopital_options::G;
-    int field = G::RatioField;
-    for (int32_t value : values)
-        m_settings.SetInt(field++, value);
-}
-
-// Ratio, power, product, difference, applications, can be applied, same technique.
-void MLHopitalsOptions::setEasyOptions()
-{
-    SetPreset({1, 0, 0, 0, 0, 1, 0});
-}
-
-void MLHopitalsOptions::setMediumOptions()
-{
-    SetPreset({0, 0, 1, 1, 2, 0, 0});
-}
-
-void MLHopitalsOptions::setHardOptions()
-{
-    SetPreset({0, 1, 0, 0, 2, 0, 0});
 }

@@ -13,12 +13,4 @@ public:
     explicit MLHopitalsOptions(QWidget* parent = nullptr);
 
     void UpdateControls() override;
-
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    void SetPreset(std::initializer_list<int32_t> values);
 };

@@ -53,6 +53,19 @@ MLimitsDerivativeFormOptions::MLimitsDerivativeFormOptions(QWidget* parent)
     grid->setObjectName("gridLayout");
     column->addWidget(NewCheckBox("checkBoxObscure", Translated("Simplify function to obscure form"), box));
     column->addItem(new QSpacerItem(20, 10, QSizePolicy::Fixed, QSizePolicy::Fixed));
+
+    using G = derivative_form_options::G;
+    SetPresets({
+        // field                  Easy Medium Hard
+        {G::MultiplierRangeField, "1", "5",   "5"},
+        {G::PolynomialField,      1,   0,     1},
+        {G::QuarticQuinticField,  0,   1,     1},
+        {G::RootField,            0,   1,     1},
+        {G::LnField,              0,   1,     0},
+        {G::TrigField,            0,   1,     1},
+        {G::ObscureField,         0,   0,     1},
+    });
+
     FinishForm();
 }
 
@@ -69,31 +82,4 @@ void MLimitsDerivativeFormOptions::UpdateControls()
         obscure->setEnabled(!ln);
     }
     ApplyGraphRule(G::BlankGraphField, G::FunctionGraphField);
-}
-
-void MLimitsDerivativeFormOptions::SetPreset(const char* range, std::initializer_list<int32_t> families,
-                                             int32_t obscure)
-{
-    using G = derivative_form_options::G;
-    m_settings.SetText(G::MultiplierRangeField, CString(range));
-    const int fields[] = {G::PolynomialField, G::QuarticQuinticField, G::RootField, G::LnField, G::TrigField};
-    int i = 0;
-    for (int32_t value : families)
-        m_settings.SetInt(fields[i++], value);
-    m_settings.SetInt(G::ObscureField, obscure);
-}
-
-void MLimitsDerivativeFormOptions::setEasyOptions()
-{
-    SetPreset("1", {1, 0, 0, 0, 0}, 0);
-}
-
-void MLimitsDerivativeFormOptions::setMediumOptions()
-{
-    SetPreset("5", {0, 1, 1, 1, 1}, 0);
-}
-
-void MLimitsDerivativeFormOptions::setHardOptions()
-{
-    SetPreset("5", {1, 1, 1, 0, 1}, 1);
 }

@@ -12,12 +12,4 @@ public:
     explicit MLimitsDerivativeFormOptions(QWidget* parent = nullptr);
 
     void UpdateControls() override;
-
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    void SetPreset(const char* range, std::initializer_list<int32_t> families, int32_t obscure);
 };

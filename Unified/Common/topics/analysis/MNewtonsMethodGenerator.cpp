@@ -17,8 +17,10 @@
 #include "MMathObject.h"
 #include "MVerticalList.h"
 #include "MainWindowHook.h"
+#include "NumberHelpers.h"
 #include "RandomNumbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 IMPLEMENT_SERIAL(MNewtonsMethodGenerator, CObject, 1)
@@ -26,6 +28,13 @@ IMPLEMENT_SERIAL(MNewtonsMethodGenerator, CObject, 1)
 namespace newtons_method_generator {
 
 using G = MNewtonsMethodGenerator;
+
+// The scan's window, grid, rounding and the |F| below which it starts Newton's method.
+constexpr double kScanFrom = -8;
+constexpr double kScanTo = 8;
+constexpr double kScanStep = 0.05;
+constexpr double kScanLimit = 1.0;
+constexpr double kZeroRounding = 0.0001;
 
 MTopicFieldTable MakeFields()
 {
@@ -250,6 +259,64 @@ bool MNewtonsMethodGenerator::DrawFunctions(int kind, MExpression& f, MExpressio
     return true;
 }
 
+void MNewtonsMethodGenerator::ScanZeros(const MExpression& target, MSolutionSet& zeros)
+{
+    using namespace newtons_method_generator;
+    target.FindZerosByNewton(zeros, kScanFrom, kScanTo, kZeroRounding, kScanStep, kScanLimit);
+    // Newton's method starts only where |F| <= 1, so a steep crossing (F(-4) = 2, F(-3.95) = -3.09) is
+    // passed over: every change of sign between two grid points is a zero too, found by bisection.
+    const char letter = target.SoleVariable();
+    auto add = [&zeros](double z) {
+        const double rounded = RoundToMultiple(z, kZeroRounding);
+        for (int i = 0; i < zeros.GetCount(); ++i) {
+            MExpression known;
+            double value = 0;
+            // The same zero, reached by Newton's method and rounded the other way.
+            if (zeros.GetValue(i, known) && ValueOf(known, value) && std::fabs(value - rounded) < 1.5 * kZeroRounding)
+                return;
+        }
+        zeros.AddSolution(MExpression(rounded), 1);
+    };
+    double a = 0, fa = 0;
+    bool previous = false;
+    for (int k = 0;; ++k) {
+        const double x = kScanFrom + k * kScanStep;
+        if (!(x <= kScanTo))
+            break;
+        double fx = 0;
+        if (!target.Evaluate(fx, letter, x) || !std::isfinite(fx)) {
+            previous = false;
+            continue;
+        }
+        if (fx == 0) {
+            add(x);
+        } else if (previous && fa != 0 && (fa < 0) != (fx < 0)) {
+            double low = a, high = x, fLow = fa;
+            for (int step = 0; step < 60; ++step) {
+                const double middle = 0.5 * (low + high);
+                double fm = 0;
+                if (!target.Evaluate(fm, letter, middle) || !std::isfinite(fm))
+                    break;
+                if ((fm < 0) == (fLow < 0)) {
+                    low = middle;
+                    fLow = fm;
+                } else {
+                    high = middle;
+                }
+            }
+            double fz = 0;
+            const double z = 0.5 * (low + high);
+            // A change of sign across a pole is no zero.
+            if (target.Evaluate(fz, letter, z) && std::fabs(fz) <= 1e-6 * std::max({1.0, std::fabs(fa), std::fabs(fx)}))
+                add(z);
+        }
+        a = x;
+        fa = fx;
+        previous = true;
+    }
+    zeros.Sort();
+}
+
 bool MNewtonsMethodGenerator::ZerosFit(int kind, const MExpression& f) const
 {
     const int count = m_zeros.GetCount();
@@ -392,8 +459,7 @@ bool MNewtonsMethodGenerator::MakeQuestion(MExpQuestion& question, MTopicDraft& 
             m_target.SetDisplayOption(AngleRadians);
             m_derivative.SetDisplayOption(AngleRadians);
         }
-        m_target.FindZerosByNewton(m_zeros, -8, 8, 0.0001, 0.05, 1.0);
-        m_zeros.Sort();
+        ScanZeros(m_target, m_zeros);
         found = ZerosFit(kind, f) && RunNewton(kind);
     }
     if (!found) {

@@ -41,6 +41,10 @@ public:
 
     CString BuildDirections() override;
 
+    // The zeros of F (in one letter) into zeros, sorted, rounded to 0.0001: where Newton's method from the
+    // grid of -8 .. 8 in steps of 0.05 settles, and wherever F changes sign between two grid points.
+    static void ScanZeros(const MExpression& target, MSolutionSet& zeros);
+
     // Approximate mode: no guess shown, or intersections, or a root.
     bool IsApproximateMode() const;
 

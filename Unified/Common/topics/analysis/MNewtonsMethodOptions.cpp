@@ -92,6 +92,16 @@ MNewtonsMethodOptions::MNewtonsMethodOptions(QWidget* parent)
                      {"IDC_RADIO_UNTIL", "Until consecutive approximations differ by less than .001"}});
     iterateRow->addLayout(iterate);
     column->addLayout(iterateRow);
+
+    using G = newtons_method_options::G;
+    SetPresets({
+        // field               Easy Medium Hard
+        {G::ProblemKindField,  0,   1,     2},
+        {G::NumZerosField,     0,   0,     0},
+        {G::ProvideGuessField, 0,   0,     1},
+        {G::IterateField,      0,   0,     0},
+    });
+
     FinishForm();
 }
 
@@ -115,28 +125,4 @@ void MNewtonsMethodOptions::UpdateControls()
     EnableRadios(G::IterateField, m_settings.Int(G::ProvideGuessField) != 1 && kind != G::IntersectionsKind
                                       && kind != G::RootKind);
     ApplyGraphRule(G::BlankGraphField, G::FunctionGraphField);
-}
-
-void MNewtonsMethodOptions::SetPreset(int32_t kind, int32_t zeros, int32_t guess, int32_t iterate)
-{
-    using G = newtons_method_options::G;
-    m_settings.SetInt(G::ProblemKindField, kind);
-    m_settings.SetInt(G::NumZerosField, zeros);
-    m_settings.SetInt(G::ProvideGuessField, guess);
-    m_settings.SetInt(G::IterateField, iterate);
-}
-
-void MNewtonsMethodOptions::setEasyOptions()
-{
-    SetPreset(0, 0, 0, 0);
-}
-
-void MNewtonsMethodOptions::setMediumOptions()
-{
-    SetPreset(1, 0, 0, 0);
-}
-
-void MNewtonsMethodOptions::setHardOptions()
-{
-    SetPreset(2, 0, 1, 0);
 }

@@ -14,12 +14,6 @@ public:
 
     void UpdateControls() override;
 
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 private:
-    void SetPreset(int32_t kind, int32_t zeros, int32_t guess, int32_t iterate);
     void EnableRadios(int field, bool enabled);
 };

@@ -21,19 +21,6 @@ QHBoxLayout* IndentedArcRow(QVBoxLayout* column)
     return row;
 }
 
-void SetArcPreset(MTopicRecord& r, const QString& five, int32_t chain, int32_t others, int32_t layers)
-{
-    r.SetText(G::CoefficientSizeField, CString(five));
-    r.SetText(G::ExponentSizeField, CString(five));
-    r.SetInt(G::ChainRuleField, chain);
-    r.SetInt(G::InverseSineField, 1);
-    r.SetInt(G::InverseCosineField, 1);
-    for (int f : {G::InverseTangentField, G::InverseCosecantField, G::InverseSecantField, G::InverseCotangentField})
-        r.SetInt(f, others);
-    r.SetInt(G::PositiveIntegerExponentsField, layers);
-    r.SetInt(G::RootsField, layers);
-}
-
 } // namespace chain_rule_inv_trig_options
 
 MDifferentiationChainRuleInvTrigOptions::MDifferentiationChainRuleInvTrigOptions(QWidget* parent)
@@ -76,6 +63,21 @@ MDifferentiationChainRuleInvTrigOptions::MDifferentiationChainRuleInvTrigOptions
     layers->addWidget(NewCheckBox("IDC_CHECK_CHAIN_NON_INT", Translated("Roots"), box));
     layers->addStretch();
 
+    SetPresets({
+        // field                           Easy Medium Hard
+        {G::CoefficientSizeField,          "5", "5",   "5"},
+        {G::ExponentSizeField,             "5", "5",   "5"},
+        {G::ChainRuleField,                0,   0,     1},
+        {G::InverseSineField,              1,   1,     1},
+        {G::InverseCosineField,            1,   1,     1},
+        {G::InverseTangentField,           0,   1,     1},
+        {G::InverseCosecantField,          0,   1,     1},
+        {G::InverseSecantField,            0,   1,     1},
+        {G::InverseCotangentField,         0,   1,     1},
+        {G::PositiveIntegerExponentsField, 0,   0,     1},
+        {G::RootsField,                    0,   0,     1},
+    });
+
     FinishForm();
 }
 
@@ -100,19 +102,4 @@ void MDifferentiationChainRuleInvTrigOptions::UpdateControls()
         if (QCheckBox* box = CheckBox(G::PositiveIntegerExponentsField))
             box->setChecked(true);
     }
-}
-
-void MDifferentiationChainRuleInvTrigOptions::setEasyOptions()
-{
-    chain_rule_inv_trig_options::SetArcPreset(m_settings, Translated("5"), 0, 0, 0);
-}
-
-void MDifferentiationChainRuleInvTrigOptions::setMediumOptions()
-{
-    chain_rule_inv_trig_options::SetArcPreset(m_settings, Translated("5"), 0, 1, 0);
-}
-
-void MDifferentiationChainRuleInvTrigOptions::setHardOptions()
-{
-    chain_rule_inv_trig_options::SetArcPreset(m_settings, Translated("5"), 1, 1, 1);
 }

@@ -22,11 +22,6 @@ QHBoxLayout* IndentedRow(QVBoxLayout* column)
     return row;
 }
 
-struct Preset
-{
-    int32_t positive, negative, rational, roots, chain, none;
-};
-
 } // namespace chain_rule_options
 
 MDifferentiationChainRuleOptions::MDifferentiationChainRuleOptions(QWidget* parent)
@@ -67,6 +62,20 @@ MDifferentiationChainRuleOptions::MDifferentiationChainRuleOptions(QWidget* pare
     rules->addWidget(NewCheckBox("IDC_CHECK_QUOTIENT", Translated("Quotient rule"), box));
     rules->addStretch();
 
+    SetPresets({
+        // field                           Easy Medium Hard
+        {G::CoefficientSizeField,          "5", "5",   "5"},
+        {G::ExponentSizeField,             "5", "5",   "5"},
+        {G::PositiveIntegerExponentsField, 1,   1,     0},
+        {G::NegativeIntegerExponentsField, 0,   0,     1},
+        {G::RationalExponentsField,        0,   0,     1},
+        {G::RootsField,                    0,   0,     1},
+        {G::ChainRuleField,                0,   1,     1},
+        {G::NoAdditionalRulesField,        1,   1,     0},
+        {G::ProductRuleField,              0,   0,     0},
+        {G::QuotientRuleField,             0,   0,     0},
+    });
+
     FinishForm();
 }
 
@@ -82,33 +91,4 @@ void MDifferentiationChainRuleOptions::UpdateControls()
 
 namespace chain_rule_options {
 
-void SetPreset(MTopicRecord& r, const QString& five, const Preset& p)
-{
-    r.SetText(G::CoefficientSizeField, CString(five));
-    r.SetText(G::ExponentSizeField, CString(five));
-    r.SetInt(G::PositiveIntegerExponentsField, p.positive);
-    r.SetInt(G::NegativeIntegerExponentsField, p.negative);
-    r.SetInt(G::RationalExponentsField, p.rational);
-    r.SetInt(G::RootsField, p.roots);
-    r.SetInt(G::ChainRuleField, p.chain);
-    r.SetInt(G::NoAdditionalRulesField, p.none);
-    r.SetInt(G::ProductRuleField, 0);
-    r.SetInt(G::QuotientRuleField, 0);
-}
-
 } // namespace chain_rule_options
-
-void MDifferentiationChainRuleOptions::setEasyOptions()
-{
-    chain_rule_options::SetPreset(m_settings, Translated("5"), {1, 0, 0, 0, 0, 1});
-}
-
-void MDifferentiationChainRuleOptions::setMediumOptions()
-{
-    chain_rule_options::SetPreset(m_settings, Translated("5"), {1, 0, 0, 0, 1, 1});
-}
-
-void MDifferentiationChainRuleOptions::setHardOptions()
-{
-    chain_rule_options::SetPreset(m_settings, Translated("5"), {0, 1, 1, 1, 1, 0});
-}

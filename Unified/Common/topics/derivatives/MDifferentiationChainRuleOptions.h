@@ -12,9 +12,4 @@ public:
     explicit MDifferentiationChainRuleOptions(QWidget* parent = nullptr);
 
     void UpdateControls() override;
-
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 };

@@ -21,22 +21,6 @@ QHBoxLayout* IndentedTrigRow(QVBoxLayout* column)
     return row;
 }
 
-void SetTrigPreset(MTopicRecord& r, const QString& five, int32_t chain, int32_t others, int32_t layers)
-{
-    r.SetText(G::CoefficientSizeField, CString(five));
-    r.SetText(G::ExponentSizeField, CString(five));
-    r.SetInt(G::ChainRuleField, chain);
-    r.SetInt(G::NoAdditionalRulesField, 1);
-    r.SetInt(G::ProductRuleField, 0);
-    r.SetInt(G::QuotientRuleField, 0);
-    r.SetInt(G::SineField, 1);
-    r.SetInt(G::CosineField, 1);
-    for (int f : {G::TangentField, G::CosecantField, G::SecantField, G::CotangentField})
-        r.SetInt(f, others);
-    r.SetInt(G::PositiveIntegerExponentsField, layers);
-    r.SetInt(G::RootsField, layers);
-}
-
 } // namespace chain_rule_trig_options
 
 MDifferentiationChainRuleTrigOptions::MDifferentiationChainRuleTrigOptions(QWidget* parent)
@@ -84,6 +68,24 @@ MDifferentiationChainRuleTrigOptions::MDifferentiationChainRuleTrigOptions(QWidg
     rules->addWidget(NewCheckBox("IDC_CHECK_QUOTIENT", Translated("Quotient rule"), box));
     rules->addStretch();
 
+    SetPresets({
+        // field                           Easy Medium Hard
+        {G::CoefficientSizeField,          "5", "5",   "5"},
+        {G::ExponentSizeField,             "5", "5",   "5"},
+        {G::ChainRuleField,                0,   0,     1},
+        {G::NoAdditionalRulesField,        1,   1,     1},
+        {G::ProductRuleField,              0,   0,     0},
+        {G::QuotientRuleField,             0,   0,     0},
+        {G::SineField,                     1,   1,     1},
+        {G::CosineField,                   1,   1,     1},
+        {G::TangentField,                  0,   1,     1},
+        {G::CosecantField,                 0,   1,     1},
+        {G::SecantField,                   0,   1,     1},
+        {G::CotangentField,                0,   1,     1},
+        {G::PositiveIntegerExponentsField, 0,   0,     1},
+        {G::RootsField,                    0,   0,     1},
+    });
+
     FinishForm();
 }
 
@@ -102,19 +104,4 @@ void MDifferentiationChainRuleTrigOptions::UpdateControls()
             box->setEnabled(!once);
         }
     }
-}
-
-void MDifferentiationChainRuleTrigOptions::setEasyOptions()
-{
-    chain_rule_trig_options::SetTrigPreset(m_settings, Translated("5"), 0, 0, 0);
-}
-
-void MDifferentiationChainRuleTrigOptions::setMediumOptions()
-{
-    chain_rule_trig_options::SetTrigPreset(m_settings, Translated("5"), 0, 1, 0);
-}
-
-void MDifferentiationChainRuleTrigOptions::setHardOptions()
-{
-    chain_rule_trig_options::SetTrigPreset(m_settings, Translated("5"), 1, 1, 1);
 }

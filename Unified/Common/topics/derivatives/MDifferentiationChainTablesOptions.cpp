@@ -35,6 +35,16 @@ MDifferentiationChainTablesOptions::MDifferentiationChainTablesOptions(QWidget* 
                   {"IDC_CHECK_RULE_CHAIN", "Chain, h(x)=f(x)^2", 1, 0, 2},
                   {"IDC_CHECK_RULE_CHAIN2", "Chain, h(x) = f(g(x))", 1, 2, 2}});
 
+    SetPresets({
+        // field                     Easy Medium Hard
+        {G::RuleSumField,            1,   0,     1},
+        {G::RuleDifferenceField,     1,   0,     1},
+        {G::RuleProductField,        0,   1,     1},
+        {G::RuleQuotientField,       0,   1,     1},
+        {G::RuleChainSquareField,    0,   0,     1},
+        {G::RuleChainCompositeField, 0,   0,     1},
+    });
+
     FinishForm();
     // The dialog's own defaults, which the set's replace before it is first shown.
     m_settings.SetText(G::DataPointsField, CString("5"));
@@ -47,26 +57,4 @@ void MDifferentiationChainTablesOptions::UpdateControls()
     KeepOneChecked({G::RuleSumField, G::RuleDifferenceField, G::RuleProductField, G::RuleQuotientField,
                     G::RuleChainSquareField, G::RuleChainCompositeField},
                    G::RuleSumField);
-}
-
-void MDifferentiationChainTablesOptions::SetRules(std::initializer_list<int32_t> rules)
-{
-    int field = tables_options::G::RuleSumField;
-    for (int32_t on : rules)
-        m_settings.SetInt(field++, on);
-}
-
-void MDifferentiationChainTablesOptions::setEasyOptions()
-{
-    SetRules({1, 1, 0, 0, 0, 0});
-}
-
-void MDifferentiationChainTablesOptions::setMediumOptions()
-{
-    SetRules({0, 0, 1, 1, 0, 0});
-}
-
-void MDifferentiationChainTablesOptions::setHardOptions()
-{
-    SetRules({1, 1, 1, 1, 1, 1});
 }

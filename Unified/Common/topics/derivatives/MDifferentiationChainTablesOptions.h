@@ -12,13 +12,4 @@ public:
 
     // One rule stays checked.
     void UpdateControls() override;
-
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    // The six rules in their fixed order.
-    void SetRules(std::initializer_list<int32_t> rules);
 };

@@ -32,6 +32,16 @@ MDifferentiationDefinitionOptions::MDifferentiationDefinitionOptions(QWidget* pa
                   {"IDC_CHECK_ROOT", "Square root: Requires rationalizing numerator", 3, 0},
                   {"IDC_CHECK_QUOTIENT", "Rational: Requires adding expressions with unlike denominators", 4, 0}});
 
+    using G = definition_options::G;
+    SetPresets({
+        // field                Easy Medium Hard
+        {G::LinearField,        1,   0,     0},
+        {G::SquareField,        0,   1,     0},
+        {G::FullQuadraticField, 0,   0,     1},
+        {G::SquareRootField,    0,   0,     1},
+        {G::RationalField,      0,   0,     1},
+    });
+
     FinishForm();
 }
 
@@ -41,30 +51,4 @@ void MDifferentiationDefinitionOptions::UpdateControls()
     UpdateData(true);
     KeepOneChecked({G::LinearField, G::SquareField, G::FullQuadraticField, G::SquareRootField, G::RationalField},
                    G::LinearField);
-}
-
-void MDifferentiationDefinitionOptions::SetKinds(int32_t linear, int32_t square, int32_t fullQuadratic,
-                                                 int32_t squareRoot, int32_t rational)
-{
-    using G = definition_options::G;
-    m_settings.SetInt(G::LinearField, linear);
-    m_settings.SetInt(G::SquareField, square);
-    m_settings.SetInt(G::FullQuadraticField, fullQuadratic);
-    m_settings.SetInt(G::SquareRootField, squareRoot);
-    m_settings.SetInt(G::RationalField, rational);
-}
-
-void MDifferentiationDefinitionOptions::setEasyOptions()
-{
-    SetKinds(1, 0, 0, 0, 0);
-}
-
-void MDifferentiationDefinitionOptions::setMediumOptions()
-{
-    SetKinds(0, 1, 0, 0, 0);
-}
-
-void MDifferentiationDefinitionOptions::setHardOptions()
-{
-    SetKinds(0, 0, 1, 1, 1);
 }

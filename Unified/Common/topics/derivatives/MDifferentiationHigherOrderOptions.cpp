@@ -48,30 +48,15 @@ MDifferentiationHigherOrderOptions::MDifferentiationHigherOrderOptions(QWidget* 
     column->addWidget(NewCheckBox("IDC_CHECK_EXP_OTHER",
                                   Translated("Include terms with exponents other than positive integer"), box));
 
-    FinishForm();
-}
-
-void MDifferentiationHigherOrderOptions::SetPreset(int32_t numTerms, int32_t order)
-{
     using G = higher_order_options::G;
-    m_settings.SetText(G::CoefficientSizeField, CString(Translated("5")));
-    m_settings.SetText(G::ExponentSizeField, CString(Translated("5")));
-    m_settings.SetInt(G::NumTermsField, numTerms);
-    m_settings.SetInt(G::DerivativeOrderField, order);
-    m_settings.SetInt(G::OtherExponentsField, 0);
-}
+    SetPresets({
+        // field                  Easy Medium Hard
+        {G::CoefficientSizeField, "5", "5",   "5"},
+        {G::ExponentSizeField,    "5", "5",   "5"},
+        {G::NumTermsField,        0,   1,     2},
+        {G::DerivativeOrderField, 0,   1,     2},
+        {G::OtherExponentsField,  0,   0,     0},
+    });
 
-void MDifferentiationHigherOrderOptions::setEasyOptions()
-{
-    SetPreset(0, 0);
-}
-
-void MDifferentiationHigherOrderOptions::setMediumOptions()
-{
-    SetPreset(1, 1);
-}
-
-void MDifferentiationHigherOrderOptions::setHardOptions()
-{
-    SetPreset(2, 2);
+    FinishForm();
 }

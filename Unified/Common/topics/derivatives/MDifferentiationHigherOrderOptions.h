@@ -10,12 +10,4 @@ class MDifferentiationHigherOrderOptions : public MTopicOptions
 
 public:
     explicit MDifferentiationHigherOrderOptions(QWidget* parent = nullptr);
-
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    void SetPreset(int32_t numTerms, int32_t order);
 };

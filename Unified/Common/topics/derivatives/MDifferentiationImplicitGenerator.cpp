@@ -20,7 +20,9 @@
 #include "MainWindowHook.h"
 #include "RandomNumbers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 IMPLEMENT_SERIAL(MDifferentiationImplicitGenerator, CObject, 1)
 
@@ -36,6 +38,8 @@ const int kYAlone[] = {1, 2, 0, 0, 1};
 const int kMixed[] = {0, 0, 1, 2, 1};
 // Tries of a point on one equation (the equations made are bounded by the redraw bound).
 constexpr int kPointTries = 10;
+// Points of the curve, with the answer's value, that a question in general needs.
+constexpr int kCurvePoints = 4;
 
 // A stored record with no y box or no rule box gets the one the dialog falls back on.
 void MendBoxes(MTopicRecord& r)
@@ -362,6 +366,17 @@ bool MDifferentiationImplicitGenerator::FindPoint()
     return false;
 }
 
+bool MDifferentiationImplicitGenerator::FindCurve()
+{
+    m_curve = MImplicitCurve(m_left - m_right, m_lx - m_rx, m_ly - m_ry);
+    m_answerValues = m_curve.ValuesAt(m_answer);
+    const int valued = int(std::count_if(m_answerValues.begin(), m_answerValues.end(),
+                                         [](double v) { return std::isfinite(v); }));
+    // No points (an empty curve, a single point) or only lines: no wrong form can be told apart from
+    // the answer there for sure.
+    return valued >= implicit_generator::kCurvePoints && m_curve.Bends();
+}
+
 bool MDifferentiationImplicitGenerator::MakeQuestion(MExpQuestion&, MTopicDraft& draft)
 {
     using namespace implicit_generator;
@@ -374,6 +389,7 @@ bool MDifferentiationImplicitGenerator::MakeQuestion(MExpQuestion&, MTopicDraft&
 
     bool sound = false;
     m_x0 = m_y0 = 0;
+    m_offeredValues.clear();
     for (int equation = 0; equation < RedrawBound() && !sound; ++equation) {
         m_rule = PickRandomEnabledKind6(o.Int(NoAdditionalRulesField), o.Int(ProductRuleField),
                                         o.Int(QuotientRuleField), o.Int(ChainRulePowerField),
@@ -388,10 +404,10 @@ bool MDifferentiationImplicitGenerator::MakeQuestion(MExpQuestion&, MTopicDraft&
         m_rx = Partial(m_right, 'x');
         m_ry = Partial(m_right, 'y');
         m_answer = Asked((m_rx - m_lx) / (m_ly - m_ry));
-        sound = !atPoint || FindPoint();
+        sound = atPoint ? FindPoint() : FindCurve();
     }
     if (!sound)
-        WarnExhausted(atPoint ? "the point on the curve" : "the terms");
+        WarnExhausted(atPoint ? "the point on the curve" : "a curve with a bend");
 
     MMathList row(MMathObject(MEquation(m_left, m_right)));
     if (atPoint) {
@@ -447,6 +463,17 @@ bool MDifferentiationImplicitGenerator::NextWrongChoice(int j, MMathList& candid
         v = AtPoint(v, m_x0, m_y0);
         if (!HasValue(v) || j >= 20)
             v = Simplified(MExpression(RandomInt(-8, 8, true) / RandomInt(-8, 8, true)), MSimplifyMode::Standard);
+    } else {
+        // Agreeing with the answer, or with a choice offered before, at every point of the curve where
+        // both have values, it says the same thing: no candidate.
+        std::vector<double> values = m_curve.ValuesAt(v);
+        if (!MImplicitCurve::ToldApart(values, m_answerValues))
+            return true;
+        for (const std::vector<double>& earlier : m_offeredValues) {
+            if (!MImplicitCurve::ToldApart(values, earlier))
+                return true;
+        }
+        m_offeredValues.push_back(std::move(values));
     }
     BuildAnswerRow(v, MExpression(m_x0), MExpression(m_y0), candidate);
     return true;

@@ -2,16 +2,21 @@
 // implicit differentiation, in general or at a point of the curve.
 #pragma once
 
+#include "MImplicitCurve.h"
 #include "MTopicGenerator.h"
 
 #include "CRuntimeClass.h"
 #include "MExpression.h"
 
+#include <vector>
+
 struct MTopicFieldTable;
 
 // Each question shows Left = Right made of three or four power terms, optionally a product, a quotient,
 // a squared sum, a trigonometric function, ln or e^ of a term; at a point, with a point of integer
-// coordinates on the curve. The wrong choices are typical wrong answers, then random fractions.
+// coordinates on the curve. The wrong choices are typical wrong answers, then random fractions. In
+// general the choices are told apart on points of the curve, where a wrong form may agree with the
+// answer (x/y and y/x on y = ±x); an equation whose curve shows no bend there is drawn again.
 class MDifferentiationImplicitGenerator : public MTopicGenerator
 {
     DECLARE_SERIAL(MDifferentiationImplicitGenerator)
@@ -71,6 +76,8 @@ private:
     MExpression SecondDerivative(const MExpression& w) const;
     // The derivative the question asks for, from the first derivative w, simplified.
     MExpression Asked(const MExpression& w) const;
+    // In general: points of the curve where the answer has values, and a bend among them.
+    bool FindCurve();
 
     MExpression m_left, m_right;
     MExpression m_lx, m_ly, m_rx, m_ry;
@@ -78,4 +85,8 @@ private:
     int m_termCount = 3;
     int m_x0 = 0, m_y0 = 0;
     MExpression m_answer;
+    MImplicitCurve m_curve;
+    // The answer's values on the curve, and those of the wrong choices offered so far.
+    std::vector<double> m_answerValues;
+    std::vector<std::vector<double>> m_offeredValues;
 };

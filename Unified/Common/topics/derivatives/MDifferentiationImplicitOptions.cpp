@@ -113,6 +113,27 @@ MDifferentiationImplicitOptions::MDifferentiationImplicitOptions(QWidget* parent
              "differentiating.  Caution using multiple choice.",
              "label_59");
 
+    using G = implicit_options::G;
+    SetPresets({
+        // field                    Easy Medium Hard
+        {G::CoefficientSizeField,   "5", "5",   "5"},
+        {G::ExponentSizeField,      "3", "3",   "3"},
+        {G::DerivativeOrderField,   0,   0,     0},
+        {G::NoAdditionalRulesField, 1,   1,     1},
+        {G::ProductRuleField,       0,   0,     0},
+        {G::QuotientRuleField,      0,   0,     0},
+        {G::ChainRulePowerField,    0,   0,     0},
+        {G::ChainRuleTrigField,     0,   0,     0},
+        {G::ChainRuleExpLogField,   0,   0,     0},
+        {G::FindDerivativeField,    0,   0,     0},
+        {G::NumTermsField,          0,   1,     1},
+        {G::OneYField,              1,   0,     0},
+        {G::TwoYField,              0,   1,     0},
+        {G::OneMixedXYField,        0,   0,     0},
+        {G::TwoMixedXYField,        0,   0,     1},
+        {G::OneYOneMixedXYField,    0,   0,     1},
+    });
+
     FinishForm();
 }
 
@@ -192,34 +213,4 @@ void MDifferentiationImplicitOptions::UpdateControls()
     KeepOneChecked({kYBoxes[0], kYBoxes[1], kYBoxes[2], kYBoxes[3], kYBoxes[4]}, G::OneYField);
     KeepOneChecked({kRuleBoxes[0], kRuleBoxes[1], kRuleBoxes[2], kRuleBoxes[3], kRuleBoxes[4], kRuleBoxes[5]},
                    G::NoAdditionalRulesField);
-}
-
-void MDifferentiationImplicitOptions::SetPreset(int32_t numTerms, std::initializer_list<int32_t> yBoxes)
-{
-    using namespace implicit_options;
-    m_settings.SetText(G::CoefficientSizeField, CString("5"));
-    m_settings.SetText(G::ExponentSizeField, CString("3"));
-    m_settings.SetInt(G::DerivativeOrderField, 0);
-    for (int f : kRuleBoxes)
-        m_settings.SetInt(f, f == G::NoAdditionalRulesField);
-    m_settings.SetInt(G::FindDerivativeField, 0);
-    m_settings.SetInt(G::NumTermsField, numTerms);
-    const int32_t* value = yBoxes.begin();
-    for (int f : kYBoxes)
-        m_settings.SetInt(f, *value++);
-}
-
-void MDifferentiationImplicitOptions::setEasyOptions()
-{
-    SetPreset(0, {1, 0, 0, 0, 0});
-}
-
-void MDifferentiationImplicitOptions::setMediumOptions()
-{
-    SetPreset(1, {0, 1, 0, 0, 0});
-}
-
-void MDifferentiationImplicitOptions::setHardOptions()
-{
-    SetPreset(1, {0, 0, 0, 1, 1});
 }

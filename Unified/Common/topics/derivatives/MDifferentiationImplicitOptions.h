@@ -14,14 +14,7 @@ public:
     // box stay checked.
     void UpdateControls() override;
 
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 private:
-    // The settings all three presets share, then the number of terms and the y boxes.
-    void SetPreset(int32_t numTerms, std::initializer_list<int32_t> yBoxes);
     // Checks or unchecks, and enables or disables, the field's box.
     void SetBox(int field, bool checked, bool enabled);
     void EnableBox(int field, bool enabled);

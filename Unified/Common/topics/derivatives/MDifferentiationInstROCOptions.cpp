@@ -20,6 +20,14 @@ MDifferentiationInstROCOptions::MDifferentiationInstROCOptions(QWidget* parent)
            {"IDC_RADIO_BOTH_LINES", "The secant line and tangent line"}},
           parent)
 {
+    using G = instroc_options::G;
+    SetPresets({
+        // field               Easy        Medium      Hard
+        {G::QuadraticField,    1,          1,          1},
+        {G::RationalField,     0,          1,          1},
+        {G::FindWhatField,     0,          2,          3},
+        {G::IntervalSizeField, PresetKeep, PresetKeep, "< .5"},
+    });
 }
 
 void MDifferentiationInstROCOptions::UpdateControls()
@@ -30,19 +38,4 @@ void MDifferentiationInstROCOptions::UpdateControls()
     if (QComboBox* interval = ComboBox(G::IntervalSizeField))
         interval->setEnabled(mode == G::BothRates || mode == G::BothLines);
     ApplyRatesRules();
-}
-
-void MDifferentiationInstROCOptions::setEasyOptions()
-{
-    SetPreset(1, 0, 0, nullptr);
-}
-
-void MDifferentiationInstROCOptions::setMediumOptions()
-{
-    SetPreset(1, 1, 2, nullptr);
-}
-
-void MDifferentiationInstROCOptions::setHardOptions()
-{
-    SetPreset(1, 1, 3, "< .5");
 }

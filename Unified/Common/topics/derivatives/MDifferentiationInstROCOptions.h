@@ -12,9 +12,4 @@ public:
 
     // The interval size only where an interval or two points show; then the rates rules.
     void UpdateControls() override;
-
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 };

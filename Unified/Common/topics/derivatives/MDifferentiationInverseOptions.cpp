@@ -56,6 +56,15 @@ MDifferentiationInverseOptions::MDifferentiationInverseOptions(QWidget* parent)
                      {"IDC_RADIO_THEOREM_SIMPLIFIED", "Use simplified theorem: dy/dx = 1/(dx/dy)"},
                      {"IDC_RADIO_UNSPECIFIED", "Unspecified"}});
     inverse_options::AddStackedChoice(column, directions);
+
+    using G = inverse_options::G;
+    SetPresets({
+        // field               Easy Medium Hard
+        {G::NumberSizeField,   "5", "5",   "5"},
+        {G::FunctionKindField, 0,   1,     2},
+        {G::FindAtValueField,  0,   0,     0},
+    });
+
     FinishForm();
 }
 
@@ -72,27 +81,4 @@ void MDifferentiationInverseOptions::UpdateControls()
     if (mayHaveNoFormula && direct->isChecked() && unspecified)
         unspecified->setChecked(true);
     direct->setEnabled(!mayHaveNoFormula);
-}
-
-void MDifferentiationInverseOptions::SetPreset(int32_t functionKind)
-{
-    using G = inverse_options::G;
-    m_settings.SetText(G::NumberSizeField, CString(Translated("5")));
-    m_settings.SetInt(G::FunctionKindField, functionKind);
-    m_settings.SetInt(G::FindAtValueField, 0);
-}
-
-void MDifferentiationInverseOptions::setEasyOptions()
-{
-    SetPreset(0);
-}
-
-void MDifferentiationInverseOptions::setMediumOptions()
-{
-    SetPreset(1);
-}
-
-void MDifferentiationInverseOptions::setHardOptions()
-{
-    SetPreset(2);
 }

@@ -12,12 +12,4 @@ public:
     explicit MDifferentiationInverseOptions(QWidget* parent = nullptr);
 
     void UpdateControls() override;
-
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    void SetPreset(int32_t functionKind);
 };

@@ -67,6 +67,13 @@ MDifferentiationLogOptions::MDifferentiationLogOptions(QWidget* parent)
         impractical->addWidget(button);
     }
 
+    SetPresets({
+        // field                  Easy Medium Hard
+        {G::CoefficientSizeField, "5", "5",   "5"},
+        {G::ExponentSizeField,    "5", "5",   "5"},
+        {G::ComplexityField,      0,   1,     2},
+    });
+
     FinishForm();
 }
 
@@ -86,28 +93,4 @@ void MDifferentiationLogOptions::UpdateControls()
         if (QRadioButton* radio = RadioButton(G::ComplexityField, i))
             radio->setEnabled(!simplified);
     }
-}
-
-void MDifferentiationLogOptions::SetPreset(int32_t complexity)
-{
-    using G = log_differentiation_options::G;
-    const CString five(Translated("5"));
-    m_settings.SetText(G::CoefficientSizeField, five);
-    m_settings.SetText(G::ExponentSizeField, five);
-    m_settings.SetInt(G::ComplexityField, complexity);
-}
-
-void MDifferentiationLogOptions::setEasyOptions()
-{
-    SetPreset(0);
-}
-
-void MDifferentiationLogOptions::setMediumOptions()
-{
-    SetPreset(1);
-}
-
-void MDifferentiationLogOptions::setHardOptions()
-{
-    SetPreset(2);
 }

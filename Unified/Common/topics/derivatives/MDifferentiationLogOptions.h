@@ -13,12 +13,4 @@ public:
     explicit MDifferentiationLogOptions(QWidget* parent = nullptr);
 
     void UpdateControls() override;
-
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    void SetPreset(int32_t complexity);
 };

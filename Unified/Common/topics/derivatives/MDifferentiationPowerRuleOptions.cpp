@@ -65,6 +65,24 @@ MDifferentiationPowerRuleOptions::MDifferentiationPowerRuleOptions(QWidget* pare
                   {"IDC_CHECK_ROOTS", "Rational (radical form)", 2, 1},
                   {"IDC_CHECK_ABC_EXP", "Integer with constant (a, b, or c)", 3, 0, 2}});
 
+    SetPresets({
+        // field                  Easy Medium Hard
+        {G::CoefficientSizeField, "5", "5",   "5"},
+        {G::ExponentSizeField,    "5", "5",   "5"},
+        {G::NumTermsField,        0,   1,     2},
+        {G::ExpPositiveField,     1,   1,     1},
+        {G::ExpNegativeField,     0,   1,     1},
+        {G::ExpRationalField,     0,   0,     1},
+        {G::ExpRadicalField,      0,   0,     0},
+        {G::ExpDenominatorField,  0,   0,     0},
+        {G::ExpZeroField,         0,   0,     0},
+        {G::ExpConstantField,     0,   0,     0},
+        {G::CoefIntegerField,     1,   1,     1},
+        {G::CoefRationalField,    0,   1,     1},
+        {G::CoefIrrationalField,  0,   0,     0},
+        {G::CoefConstantField,    0,   0,     0},
+    });
+
     FinishForm();
 }
 
@@ -77,37 +95,4 @@ void MDifferentiationPowerRuleOptions::UpdateControls()
                    G::ExpPositiveField);
     KeepOneChecked({G::CoefIntegerField, G::CoefRationalField, G::CoefIrrationalField, G::CoefConstantField},
                    G::CoefIntegerField);
-}
-
-void MDifferentiationPowerRuleOptions::SetPreset(int32_t numTerms, int32_t negative, int32_t rational,
-                                                 int32_t rationalCoefficients)
-{
-    using G = power_rule_options::G;
-    m_settings.SetText(G::CoefficientSizeField, CString(Translated("5")));
-    m_settings.SetText(G::ExponentSizeField, CString(Translated("5")));
-    m_settings.SetInt(G::NumTermsField, numTerms);
-    m_settings.SetInt(G::ExpPositiveField, 1);
-    m_settings.SetInt(G::ExpNegativeField, negative);
-    m_settings.SetInt(G::ExpRationalField, rational);
-    for (int field : {G::ExpRadicalField, G::ExpDenominatorField, G::ExpZeroField, G::ExpConstantField})
-        m_settings.SetInt(field, 0);
-    m_settings.SetInt(G::CoefIntegerField, 1);
-    m_settings.SetInt(G::CoefRationalField, rationalCoefficients);
-    m_settings.SetInt(G::CoefIrrationalField, 0);
-    m_settings.SetInt(G::CoefConstantField, 0);
-}
-
-void MDifferentiationPowerRuleOptions::setEasyOptions()
-{
-    SetPreset(0, 0, 0, 0);
-}
-
-void MDifferentiationPowerRuleOptions::setMediumOptions()
-{
-    SetPreset(1, 1, 0, 1);
-}
-
-void MDifferentiationPowerRuleOptions::setHardOptions()
-{
-    SetPreset(2, 1, 1, 1);
 }

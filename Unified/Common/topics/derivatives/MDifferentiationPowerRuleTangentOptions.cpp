@@ -48,6 +48,21 @@ MDifferentiationPowerRuleTangentOptions::MDifferentiationPowerRuleTangentOptions
                   {"IDC_CHECK_LN_EXP", "Natural logarithm or exponential", 1, 1},
                   {"IDC_CHECK_QUOTIENT", "Rational", 2, 0},
                   {"IDC_CHECK_TRIG", "Trigonometric", 2, 1}});
+
+    using G = tangent_options::G;
+    SetPresets({
+        // field                   Easy Medium Hard
+        {G::XValueRangeField,      "3", "3",   "3"},
+        {G::FindField,             0,   4,     2},
+        {G::VaryLettersField,      0,   0,     0},
+        {G::QuadraticField,        1,   1,     1},
+        {G::CubicField,            1,   1,     1},
+        {G::RationalField,         1,   1,     1},
+        {G::RationalExponentField, 1,   1,     0},
+        {G::TrigonometricField,    0,   0,     1},
+        {G::LnExpField,            0,   0,     0},
+    });
+
     FinishForm();
 }
 
@@ -75,33 +90,4 @@ void MDifferentiationPowerRuleTangentOptions::UpdateControls()
                     G::TrigonometricField, G::LnExpField},
                    find == 3 ? G::CubicField : G::QuadraticField);
     ApplyGraphRule(G::BlankGraphField, G::FunctionGraphField);
-}
-
-void MDifferentiationPowerRuleTangentOptions::SetPreset(int32_t find, int32_t rationalExponent, int32_t trigonometric)
-{
-    using G = tangent_options::G;
-    m_settings.SetText(G::XValueRangeField, CString(Translated("3")));
-    m_settings.SetInt(G::FindField, find);
-    m_settings.SetInt(G::VaryLettersField, 0);
-    m_settings.SetInt(G::QuadraticField, 1);
-    m_settings.SetInt(G::CubicField, 1);
-    m_settings.SetInt(G::RationalField, 1);
-    m_settings.SetInt(G::RationalExponentField, rationalExponent);
-    m_settings.SetInt(G::TrigonometricField, trigonometric);
-    m_settings.SetInt(G::LnExpField, 0);
-}
-
-void MDifferentiationPowerRuleTangentOptions::setEasyOptions()
-{
-    SetPreset(0, 1, 0);
-}
-
-void MDifferentiationPowerRuleTangentOptions::setMediumOptions()
-{
-    SetPreset(4, 1, 0);
-}
-
-void MDifferentiationPowerRuleTangentOptions::setHardOptions()
-{
-    SetPreset(2, 0, 1);
 }

@@ -12,12 +12,4 @@ public:
     explicit MDifferentiationPowerRuleTangentOptions(QWidget* parent = nullptr);
 
     void UpdateControls() override;
-
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    void SetPreset(int32_t find, int32_t rationalExponent, int32_t trigonometric);
 };

@@ -75,29 +75,14 @@ void MDifferentiationProductRuleOptions::BuildForm(const FormTexts& texts)
     column->addLayout(row);
     column->addWidget(NewCheckBox("IDC_CHECK_EXP_OTHER", Translated("Include different term types"), box));
 
-    FinishForm();
-}
-
-void MDifferentiationProductRuleOptions::SetPreset(int32_t terms, int32_t differentTypes)
-{
     using G = product_rule_options::G;
-    m_settings.SetText(G::CoefficientSizeField, CString(Translated("5")));
-    m_settings.SetText(G::ExponentSizeField, CString(Translated("5")));
-    m_settings.SetInt(G::TermsField, terms);
-    m_settings.SetInt(G::DifferentTermTypesField, differentTypes);
-}
+    SetPresets({
+        // field                     Easy Medium Hard
+        {G::CoefficientSizeField,    "5", "5",   "5"},
+        {G::ExponentSizeField,       "5", "5",   "5"},
+        {G::TermsField,              0,   1,     1},
+        {G::DifferentTermTypesField, 0,   0,     1},
+    });
 
-void MDifferentiationProductRuleOptions::setEasyOptions()
-{
-    SetPreset(0, 0);
-}
-
-void MDifferentiationProductRuleOptions::setMediumOptions()
-{
-    SetPreset(1, 0);
-}
-
-void MDifferentiationProductRuleOptions::setHardOptions()
-{
-    SetPreset(1, 1);
+    FinishForm();
 }

@@ -12,11 +12,6 @@ class MDifferentiationProductRuleOptions : public MTopicOptions
 public:
     explicit MDifferentiationProductRuleOptions(QWidget* parent = nullptr);
 
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 protected:
     // What the two rules' forms name and say differently.
     struct FormTexts
@@ -42,5 +37,4 @@ protected:
 
 private:
     void BuildForm(const FormTexts& texts);
-    void SetPreset(int32_t terms, int32_t differentTypes);
 };

@@ -20,6 +20,14 @@ MDifferentiationSecantsOptions::MDifferentiationSecantsOptions(QWidget* parent)
            {"IDC_RADIO_SECANT", "The secant line between points"}},
           parent)
 {
+    using G = secants_options::G;
+    SetPresets({
+        // field               Easy    Medium Hard
+        {G::QuadraticField,    1,      0,     1},
+        {G::RationalField,     0,      1,     1},
+        {G::FindWhatField,     0,      0,     1},
+        {G::IntervalSizeField, "<= 3", "< 1", "< .5"},
+    });
 }
 
 MDifferentiationSecantsOptions::MDifferentiationSecantsOptions(const MTopicFieldTable& table, const char* className,
@@ -67,30 +75,4 @@ void MDifferentiationSecantsOptions::UpdateControls()
 {
     UpdateData(true);
     ApplyRatesRules();
-}
-
-void MDifferentiationSecantsOptions::SetPreset(int32_t quadratic, int32_t rational, int32_t findWhat,
-                                               const char* intervalSize)
-{
-    using G = secants_options::G;
-    m_settings.SetInt(G::QuadraticField, quadratic);
-    m_settings.SetInt(G::RationalField, rational);
-    m_settings.SetInt(G::FindWhatField, findWhat);
-    if (intervalSize)
-        m_settings.SetText(G::IntervalSizeField, CString(intervalSize));
-}
-
-void MDifferentiationSecantsOptions::setEasyOptions()
-{
-    SetPreset(1, 0, 0, "<= 3");
-}
-
-void MDifferentiationSecantsOptions::setMediumOptions()
-{
-    SetPreset(0, 1, 0, "< 1");
-}
-
-void MDifferentiationSecantsOptions::setHardOptions()
-{
-    SetPreset(1, 1, 1, "< .5");
 }

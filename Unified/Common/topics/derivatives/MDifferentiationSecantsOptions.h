@@ -16,11 +16,6 @@ public:
     // The function box only with a blank graph; one function kind stays checked.
     void UpdateControls() override;
 
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 protected:
     // The names of the parts the two rates forms name differently.
     struct FormNames
@@ -35,8 +30,6 @@ protected:
     MDifferentiationSecantsOptions(const MTopicFieldTable& table, const char* className, const char* title,
                                    const FormNames& names, std::initializer_list<MNamedControl> findButtons,
                                    QWidget* parent);
-    // The kinds, the find mode and, unless null, the interval size.
-    void SetPreset(int32_t quadratic, int32_t rational, int32_t findWhat, const char* intervalSize);
     // The graph and function-kind rules both rates dialogs apply.
     void ApplyRatesRules();
 };

@@ -28,6 +28,24 @@ MLogExpDerivativeOptions::MLogExpDerivativeOptions(const MTopicFieldTable& table
                                                    QWidget* parent)
     : MTopicOptions(table, className, parent)
 {
+    using G = log_exp_derivative_options::G;
+    // The base size is the other-base topic's only.
+    const int baseSize = table.fields.size() > size_t(G::BaseSizeField) ? int(G::BaseSizeField) : -1;
+    SetPresets({
+        // field                           Easy          Medium                Hard
+        {G::CoefficientSizeField,          "5",          "5",                  "5"},
+        {G::ExponentSizeField,             "5",          "5",                  "5"},
+        {baseSize,                         "5",          "5",                  "5"},
+        {G::StrategyField,                 G::ChainOnce, G::RulesOfLogarithms, G::ChainTwice},
+        {G::NoAdditionalRulesField,        1,            1,                    1},
+        {G::ProductRuleField,              0,            0,                    0},
+        {G::QuotientRuleField,             0,            0,                    0},
+        {G::LogarithmsField,               1,            1,                    1},
+        {G::ExponentialsField,             1,            0,                    1},
+        {G::PositiveIntegerExponentsField, 0,            0,                    1},
+        {G::RootsField,                    0,            0,                    1},
+        {G::TrigFunctionsField,            0,            0,                    0},
+    });
 }
 
 void MLogExpDerivativeOptions::AddOptionRows(const MLogExpFormNames& names)
@@ -122,38 +140,4 @@ void MLogExpDerivativeOptions::UpdateControls()
             set(f, false, 0);
         break;
     }
-}
-
-void MLogExpDerivativeOptions::SetPreset(int32_t strategy, int32_t exponentials, int32_t layers)
-{
-    using G = log_exp_derivative_options::G;
-    const CString five(Translated("5"));
-    m_settings.SetText(G::CoefficientSizeField, five);
-    m_settings.SetText(G::ExponentSizeField, five);
-    if (m_settings.Table().fields.size() > size_t(G::BaseSizeField))
-        m_settings.SetText(G::BaseSizeField, five);
-    m_settings.SetInt(G::StrategyField, strategy);
-    m_settings.SetInt(G::NoAdditionalRulesField, 1);
-    m_settings.SetInt(G::ProductRuleField, 0);
-    m_settings.SetInt(G::QuotientRuleField, 0);
-    m_settings.SetInt(G::LogarithmsField, 1);
-    m_settings.SetInt(G::ExponentialsField, exponentials);
-    m_settings.SetInt(G::PositiveIntegerExponentsField, layers);
-    m_settings.SetInt(G::RootsField, layers);
-    m_settings.SetInt(G::TrigFunctionsField, 0);
-}
-
-void MLogExpDerivativeOptions::setEasyOptions()
-{
-    SetPreset(log_exp_derivative_options::G::ChainOnce, 1, 0);
-}
-
-void MLogExpDerivativeOptions::setMediumOptions()
-{
-    SetPreset(log_exp_derivative_options::G::RulesOfLogarithms, 0, 0);
-}
-
-void MLogExpDerivativeOptions::setHardOptions()
-{
-    SetPreset(log_exp_derivative_options::G::ChainTwice, 1, 1);
 }

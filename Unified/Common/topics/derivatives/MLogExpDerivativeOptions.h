@@ -30,11 +30,6 @@ class MLogExpDerivativeOptions : public MTopicOptions
 public:
     void UpdateControls() override;
 
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 protected:
     MLogExpDerivativeOptions(const MTopicFieldTable& table, const char* className, QWidget* parent);
 
@@ -42,7 +37,4 @@ protected:
     void AddOptionRows(const MLogExpFormNames& names);
     // The "Complexity" group.
     void AddComplexityGroup(const MLogExpFormNames& names);
-
-private:
-    void SetPreset(int32_t strategy, int32_t exponentials, int32_t layers);
 };

@@ -97,6 +97,14 @@ MDiffEqExpGrowthDecayOptions::MDiffEqExpGrowthDecayOptions(QWidget* parent)
                      {"radioButtonDetermineTimeFactor", "Change in t for factor change in quantity"},
                      {"radioButtonDetermineRate", "Rate"}});
     AddIndented(complexity, "horizontalLayout_2", determine);
+
+    SetPresets({
+        // field              Easy Medium Hard
+        {G::ProblemTypeField, 0,   2,     2},
+        {G::ProvideField,     0,   0,     2},
+        {G::DetermineField,   0,   2,     0},
+    });
+
     FinishForm();
 }
 
@@ -115,27 +123,4 @@ void MDiffEqExpGrowthDecayOptions::UpdateControls()
             button->setEnabled(G::Allowed(provide, determine));
     }
     UpdateData(false);
-}
-
-void MDiffEqExpGrowthDecayOptions::SetPreset(int32_t problemType, int32_t provide, int32_t determine)
-{
-    using G = growth_decay_options::G;
-    m_settings.SetInt(G::ProblemTypeField, problemType);
-    m_settings.SetInt(G::ProvideField, provide);
-    m_settings.SetInt(G::DetermineField, determine);
-}
-
-void MDiffEqExpGrowthDecayOptions::setEasyOptions()
-{
-    SetPreset(0, 0, 0);
-}
-
-void MDiffEqExpGrowthDecayOptions::setMediumOptions()
-{
-    SetPreset(2, 0, 2);
-}
-
-void MDiffEqExpGrowthDecayOptions::setHardOptions()
-{
-    SetPreset(2, 2, 0);
 }

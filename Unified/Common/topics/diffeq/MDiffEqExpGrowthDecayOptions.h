@@ -13,12 +13,4 @@ public:
     // The graph of the function only with a blank graph; the determine buttons the provide allows,
     // a determine it does not allow moved to one it does; the values written back to the controls.
     void UpdateControls() override;
-
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    void SetPreset(int32_t problemType, int32_t provide, int32_t determine);
 };

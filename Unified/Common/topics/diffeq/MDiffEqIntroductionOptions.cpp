@@ -37,6 +37,18 @@ MDiffEqIntroductionOptions::MDiffEqIntroductionOptions(QWidget* parent)
                   {"IDC_CHECK_LOG_EXP", "Rational", 1, 0},
                   {"IDC_CHECK_RATIONAL_SUBS", "Rational, requiring substitution", 1, 1}})
         ->setObjectName("gridLayout");
+
+    using G = introduction_options::G;
+    SetPresets({
+        // field                       Easy Medium Hard
+        {G::NumberSizeField,           "3", "3",   "3"},
+        {G::SolutionKindField,         0,   0,     1},
+        {G::LinearField,               1,   0,     1},
+        {G::RationalField,             1,   0,     1},
+        {G::RationalSubstitutionField, 0,   1,     1},
+        {G::TrigField,                 0,   1,     1},
+    });
+
     FinishForm();
 }
 
@@ -47,31 +59,4 @@ void MDiffEqIntroductionOptions::UpdateControls()
     ApplyProvideRules(G::BlankGraphField, G::SlopeFieldField, G::SolutionCurveField, G::ShowExcludedField,
                       G::IntervalField, m_settings.Int(G::SolutionKindField) == 0);
     KeepOneChecked({G::LinearField, G::RationalField, G::RationalSubstitutionField, G::TrigField}, G::LinearField);
-}
-
-void MDiffEqIntroductionOptions::SetPreset(int32_t solutionKind, int32_t linear, int32_t rational,
-                                           int32_t substitution, int32_t trig)
-{
-    using G = introduction_options::G;
-    m_settings.SetText(G::NumberSizeField, CString(Translated("3")));
-    m_settings.SetInt(G::SolutionKindField, solutionKind);
-    m_settings.SetInt(G::LinearField, linear);
-    m_settings.SetInt(G::RationalField, rational);
-    m_settings.SetInt(G::RationalSubstitutionField, substitution);
-    m_settings.SetInt(G::TrigField, trig);
-}
-
-void MDiffEqIntroductionOptions::setEasyOptions()
-{
-    SetPreset(0, 1, 1, 0, 0);
-}
-
-void MDiffEqIntroductionOptions::setMediumOptions()
-{
-    SetPreset(0, 0, 0, 1, 1);
-}
-
-void MDiffEqIntroductionOptions::setHardOptions()
-{
-    SetPreset(1, 1, 1, 1, 1);
 }

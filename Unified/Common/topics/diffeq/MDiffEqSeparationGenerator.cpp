@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <set>
 #include <utility>
 
 IMPLEMENT_SERIAL(MDiffEqSeparationGenerator, CObject, 1)
@@ -83,6 +84,14 @@ bool ShowsBothBranches(int family)
 bool LogarithmFamily(int family)
 {
     return InHundreds(family, 1) || InHundreds(family, 7);
+}
+
+// Families 404, 405 and 608 need an initial condition: a general solution takes 600, 604 and 609.
+int FamilyFor(int code, bool particular)
+{
+    if (particular)
+        return code;
+    return code == 404 ? 600 : code == 405 ? 604 : code == 608 ? 609 : code;
 }
 
 // The laws of logarithms, then the factored pass.
@@ -174,12 +183,7 @@ int MDiffEqSeparationGenerator::DrawFamily(bool distractor) const
             return RandomInt(300, 301);
         return PercentChance(50) ? RandomInt(500, 501) : RandomInt(900, 901);
     };
-    // Families 404, 405 and 608 need an initial condition.
-    auto general = [&](int code) {
-        if (Particular())
-            return code;
-        return code == 404 ? 600 : code == 405 ? 604 : code == 608 ? 609 : code;
-    };
+    auto general = [&](int code) { return separation_generator::FamilyFor(code, Particular()); };
     if (!distractor)
         return general(m_forcedFamily ? m_forcedFamily : draw());
     const int drawn = general(draw());
@@ -194,6 +198,55 @@ int MDiffEqSeparationGenerator::DrawFamily(bool distractor) const
         return PercentChance(50) ? own : drawn;
     }
     return PercentChance(Particular() ? 80 : 50) ? own : drawn;
+}
+
+int MDiffEqSeparationGenerator::DistinctQuestionBound() const
+{
+    const MTopicRecord& o = Options();
+    // With similar forms a question is its solution: too many to count.
+    if (o.Int(AllowSimilarField) || m_forcedFamily)
+        return -1;
+    // Otherwise a question is its family: those the draw above reaches (the same ranges, chances aside).
+    const int32_t absOrSquare = o.Int(AbsOrSquareField);
+    const int32_t domain = o.Int(DomainField);
+    const bool yes = absOrSquare == 1 || absOrSquare == 2, no = absOrSquare != 1;
+    const bool allReal = domain == 0 || domain == 2, interval = domain != 0;
+    const bool particular = Particular();
+    std::set<int> families;
+    auto add = [&](int first, int last) {
+        for (int code = first; code <= last; ++code)
+            families.insert(separation_generator::FamilyFor(code, particular));
+    };
+    if (!particular) {
+        if (yes) {
+            add(100, 107);
+            add(200, 203);
+            add(700, 701);
+        }
+        if (no) {
+            add(400, 405);
+            add(600, 609);
+            add(900, 901);
+        }
+    } else {
+        if (yes && allReal)
+            add(100, 107);
+        if (yes && interval) {
+            add(200, 203);
+            add(700, 701);
+        }
+        if (no && allReal) {
+            add(400, 405);
+            add(800, 801);
+        }
+        if (no && interval) {
+            add(600, 609);
+            add(300, 301);
+            add(500, 501);
+            add(900, 901);
+        }
+    }
+    return int(families.size());
 }
 
 // ---------------------------------------------------------------- problems

@@ -92,6 +92,8 @@ public:
     const MExpression& Variable() const { return m_variable; }
     // The family the options draw for a question (pass 0) or a wrong choice.
     int DrawFamily(bool distractor) const;
+    // Without similar forms a question is its family: the families the options reach.
+    int DistinctQuestionBound() const override;
 
 protected:
     bool MakeQuestion(MExpQuestion& question, MTopicDraft& draft) override;

@@ -46,6 +46,16 @@ MDiffEqSeparationOptions::MDiffEqSeparationOptions(QWidget* parent)
                 {{"IDC_RADIO_DOMAIN_REAL", "All real"},
                  {"IDC_RADIO_DOMAIN_INTERVAL", "Interval"},
                  {"IDC_RADIO_DOMAIN_EITHER", "Either"}});
+
+    using G = separation_options::G;
+    SetPresets({
+        // field               Easy Medium Hard
+        {G::NumberSizeField,   "3", "3",   "3"},
+        {G::SolutionKindField, 0,   0,     1},
+        {G::DomainField,       0,   0,     2},
+        {G::AbsOrSquareField,  0,   1,     2},
+    });
+
     FinishForm();
 }
 
@@ -57,28 +67,4 @@ void MDiffEqSeparationOptions::UpdateControls()
     ApplyProvideRules(G::BlankGraphField, G::SlopeFieldField, G::SolutionCurveField, G::ShowExcludedField,
                       G::IntervalField, general);
     EnableRadioGroup(G::DomainField, !general);
-}
-
-void MDiffEqSeparationOptions::SetPreset(int32_t solutionKind, int32_t domain, int32_t absOrSquare)
-{
-    using G = separation_options::G;
-    m_settings.SetText(G::NumberSizeField, CString(Translated("3")));
-    m_settings.SetInt(G::SolutionKindField, solutionKind);
-    m_settings.SetInt(G::DomainField, domain);
-    m_settings.SetInt(G::AbsOrSquareField, absOrSquare);
-}
-
-void MDiffEqSeparationOptions::setEasyOptions()
-{
-    SetPreset(0, 0, 0);
-}
-
-void MDiffEqSeparationOptions::setMediumOptions()
-{
-    SetPreset(0, 0, 1);
-}
-
-void MDiffEqSeparationOptions::setHardOptions()
-{
-    SetPreset(1, 2, 2);
 }

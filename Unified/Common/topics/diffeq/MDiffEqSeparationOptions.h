@@ -13,12 +13,4 @@ public:
     // The graph boxes follow the blank graph and the solution to find; the domain is asked only for a
     // particular solution.
     void UpdateControls() override;
-
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    void SetPreset(int32_t solutionKind, int32_t domain, int32_t absOrSquare);
 };

@@ -43,14 +43,23 @@ MTopicFieldTable MakeFields()
     return t;
 }
 
+// The first and last codes of the right sides in one letter and in both.
+constexpr int kOneVariableCodes[2] = {100, 113};
+constexpr int kBothVariablesCodes[2] = {200, 208};
+
+constexpr int CodeCount(const int (&codes)[2])
+{
+    return codes[1] - codes[0] + 1;
+}
+
 int DrawOneVariableCode()
 {
-    return RandomInt(100, 113);
+    return RandomInt(kOneVariableCodes[0], kOneVariableCodes[1]);
 }
 
 int DrawBothVariablesCode()
 {
-    return RandomInt(200, 208);
+    return RandomInt(kBothVariablesCodes[0], kBothVariablesCodes[1]);
 }
 
 } // namespace slope_field_generator
@@ -93,7 +102,9 @@ int MDiffEqSlopeFieldGenerator::SlopeFieldPointsPerHalfAxis(const CString& size,
 
 bool MDiffEqSlopeFieldGenerator::IsCode(int code)
 {
-    return (code >= 100 && code <= 113) || (code >= 200 && code <= 208);
+    using namespace slope_field_generator;
+    return (code >= kOneVariableCodes[0] && code <= kOneVariableCodes[1])
+           || (code >= kBothVariablesCodes[0] && code <= kBothVariablesCodes[1]);
 }
 
 MExpression MDiffEqSlopeFieldGenerator::RightSide(int code, const MExpression& x, const MExpression& y)
@@ -146,6 +157,19 @@ int MDiffEqSlopeFieldGenerator::DrawCode() const
         return PercentChance(50) ? DrawOneVariableCode() : DrawBothVariablesCode();
     default:
         return DrawOneVariableCode();
+    }
+}
+
+int MDiffEqSlopeFieldGenerator::DistinctQuestionBound() const
+{
+    using namespace slope_field_generator;
+    switch (Options().Int(RightSideField)) {
+    case BothVariables:
+        return CodeCount(kBothVariablesCodes);
+    case EitherVariables:
+        return CodeCount(kOneVariableCodes) + CodeCount(kBothVariablesCodes);
+    default:
+        return CodeCount(kOneVariableCodes);
     }
 }
 

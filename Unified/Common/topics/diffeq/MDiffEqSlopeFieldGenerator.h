@@ -37,6 +37,8 @@ public:
     MDiffEqSlopeFieldGenerator();
 
     CString BuildDirections() override;
+    // A question is its code: the codes the right-side choice draws from.
+    int DistinctQuestionBound() const override;
 
     // What the latest question was made of: its code and right side, the variable, the codes of its
     // choices in the order they were stored (the question's first).

@@ -72,27 +72,13 @@ MDiffEqSlopeFieldOptions::MDiffEqSlopeFieldOptions(QWidget* parent)
     AddLabel(complexity, box, "Right side of differential equation contains x and y:", "label_17");
     AddRadioRow(complexity, box, "horizontalLayout", "buttonGroup8",
                 {{"IDC_RADIO_NO_XY", "No"}, {"IDC_RADIO_YES_XY", "Yes"}, {"IDC_RADIO_EITHER_XY", "Either"}}, true);
-    FinishForm();
-}
 
-void MDiffEqSlopeFieldOptions::SetPreset(int32_t problem, int32_t rightSide)
-{
     using G = slope_field_options::G;
-    m_settings.SetInt(G::ProblemField, problem);
-    m_settings.SetInt(G::RightSideField, rightSide);
-}
+    SetPresets({
+        // field            Easy            Medium            Hard
+        {G::ProblemField,   G::SketchField, G::SketchField,   G::FindEquation},
+        {G::RightSideField, G::OneVariable, G::BothVariables, G::BothVariables},
+    });
 
-void MDiffEqSlopeFieldOptions::setEasyOptions()
-{
-    SetPreset(slope_field_options::G::SketchField, slope_field_options::G::OneVariable);
-}
-
-void MDiffEqSlopeFieldOptions::setMediumOptions()
-{
-    SetPreset(slope_field_options::G::SketchField, slope_field_options::G::BothVariables);
-}
-
-void MDiffEqSlopeFieldOptions::setHardOptions()
-{
-    SetPreset(slope_field_options::G::FindEquation, slope_field_options::G::BothVariables);
+    FinishForm();
 }

@@ -10,12 +10,4 @@ class MDiffEqSlopeFieldOptions : public MDiffEqOptions
 
 public:
     explicit MDiffEqSlopeFieldOptions(QWidget* parent = nullptr);
-
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    void SetPreset(int32_t problem, int32_t rightSide);
 };

@@ -36,6 +36,12 @@ namespace integration_area_between_generator {
 
 using G = MIntegrationAreaBetweenCurvesGenerator;
 
+// The catalogue codes of curves that cross between their outer meeting points, first and last of each
+// pool; one of them, 105, meets only at 0 and 1: without a crossing its one piece (1/3) is under the
+// least area, so it is never accepted.
+constexpr int kCrossingCodes[2][2] = {{101, 108}, {300, 306}};
+constexpr int kCrossingCodesNeverAccepted = 1;
+
 MTopicFieldTable MakeFields()
 {
     using D = MIntegrationDefiniteGenerator;
@@ -192,6 +198,21 @@ CString MIntegrationAreaBetweenCurvesGenerator::BuildDirections()
     return FindDirections("For each problem, find the area of the region enclosed by the curves.",
                           "  You may use the provided graph to sketch the curves and shade the enclosed region.",
                           Title());
+}
+
+int MIntegrationAreaBetweenCurvesGenerator::DistinctQuestionBound() const
+{
+    using namespace integration_area_between_generator;
+    const MTopicRecord& o = Options();
+    // Only without lines, with a crossing and without symmetry is every question a catalogue region,
+    // one question each; the other plans draw their curves.
+    const int32_t bounded = o.Int(BoundedByLinesField);
+    if (bounded == 0 || bounded == 2 || o.Int(CurvesIntersectField) != 1 || o.Int(SymmetryField))
+        return -1;
+    int codes = 0;
+    for (const auto& pool : kCrossingCodes)
+        codes += pool[1] - pool[0] + 1;
+    return codes - kCrossingCodesNeverAccepted;
 }
 
 // ---------------------------------------------------------------- curves, intervals and roots
@@ -576,7 +597,9 @@ bool MIntegrationAreaBetweenCurvesGenerator::PlanCurvesMeetTwice(MAreaBetweenWor
 
 bool MIntegrationAreaBetweenCurvesGenerator::PlanCatalogueCrossing(MAreaBetweenWork& w) const
 {
-    w.regionCode = PercentChance(60) ? RandomInt(101, 108) : RandomInt(300, 306);
+    using namespace integration_area_between_generator;
+    const int(&pool)[2] = kCrossingCodes[PercentChance(60) ? 0 : 1];
+    w.regionCode = RandomInt(pool[0], pool[1]);
     MExpression v(w.v);
     AreaBetweenCurvesRegion(w.regionCode, &v, &w.f, &w.g, 0);
     w.F = MExpression();

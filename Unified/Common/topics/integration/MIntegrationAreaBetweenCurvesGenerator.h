@@ -65,6 +65,8 @@ public:
     MIntegrationAreaBetweenCurvesGenerator();
 
     CString BuildDirections() override;
+    // The catalogue regions that cross, when every question is one of them; -1 otherwise.
+    int DistinctQuestionBound() const override;
     const MAreaBetweenWork& LastWork() const { return m_work; }
 
 protected:

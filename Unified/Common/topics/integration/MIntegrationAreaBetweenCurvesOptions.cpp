@@ -48,6 +48,17 @@ MIntegrationAreaBetweenCurvesOptions::MIntegrationAreaBetweenCurvesOptions(QWidg
     m_note->setWordWrap(true);
     m_note->setMinimumHeight(40);
     m_complexity->addWidget(m_note);
+
+    using G = integration_area_between_options::G;
+    SetPresets({
+        // field                  Easy Medium Hard
+        {G::FunctionsOfField,     0,   0,     0},
+        {G::BoundedByLinesField,  0,   0,     1},
+        {G::CurvesIntersectField, 0,   1,     1},
+        {G::FunctionKindField,    0,   0,     0},
+        {G::SymmetryField,        0,   0,     0},
+    });
+
     FinishForm();
 }
 
@@ -73,29 +84,4 @@ void MIntegrationAreaBetweenCurvesOptions::UpdateControls()
                                          "of multiple\nchoice answers in order to fit on page.<font>")
                             : Translated(""));
     UpdateData(true);
-}
-
-void MIntegrationAreaBetweenCurvesOptions::SetPreset(int32_t bounded, int32_t crossing)
-{
-    using G = integration_area_between_options::G;
-    m_settings.SetInt(G::FunctionsOfField, 0);
-    m_settings.SetInt(G::BoundedByLinesField, bounded);
-    m_settings.SetInt(G::CurvesIntersectField, crossing);
-    m_settings.SetInt(G::FunctionKindField, 0);
-    m_settings.SetInt(G::SymmetryField, 0);
-}
-
-void MIntegrationAreaBetweenCurvesOptions::setEasyOptions()
-{
-    SetPreset(0, 0);
-}
-
-void MIntegrationAreaBetweenCurvesOptions::setMediumOptions()
-{
-    SetPreset(0, 1);
-}
-
-void MIntegrationAreaBetweenCurvesOptions::setHardOptions()
-{
-    SetPreset(1, 1);
 }

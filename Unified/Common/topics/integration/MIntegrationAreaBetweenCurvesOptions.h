@@ -16,13 +16,6 @@ public:
     // the note on crowded multiple-choice answers.
     void UpdateControls() override;
 
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 private:
-    void SetPreset(int32_t bounded, int32_t crossing);
-
     QLabel* m_note;
 };

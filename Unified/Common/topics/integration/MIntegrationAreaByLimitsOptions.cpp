@@ -93,6 +93,17 @@ MIntegrationAreaByLimitsOptions::MIntegrationAreaByLimitsOptions(QWidget* parent
     AddLabelledRadioRow("Interval starts at zero:", "buttonGroupStartZero",
                         {{"radioButtonYesStartZero", "Yes"}, {"radioButtonNoStartZero", "No"},
                          {"radioButtonEitherStartZero", "Either"}});
+
+    SetPresets({
+        // field                Easy            Medium            Hard
+        {G::SkillField,         G::EvaluateSum, G::EvaluateLimit, G::UpperSum},
+        {G::LinearField,        1,              1,                1},
+        {G::QuadraticField,     1,              1,                1},
+        {G::CubicField,         0,              0,                0},
+        {G::NumberOfTermsField, 1,              1,                1},
+        {G::StartAtZeroField,   0,              0,                1},
+    });
+
     FinishForm();
 }
 
@@ -134,30 +145,4 @@ void MIntegrationAreaByLimitsOptions::UpdateControls()
     }
     KeepOneChecked({G::LinearField, G::QuadraticField, G::CubicField}, G::LinearField);
     UpdateData(true);
-}
-
-void MIntegrationAreaByLimitsOptions::SetPreset(int32_t skill, int32_t startAtZero)
-{
-    using G = integration_area_by_limits_options::G;
-    m_settings.SetInt(G::SkillField, skill);
-    m_settings.SetInt(G::LinearField, 1);
-    m_settings.SetInt(G::QuadraticField, 1);
-    m_settings.SetInt(G::CubicField, 0);
-    m_settings.SetInt(G::NumberOfTermsField, 1);
-    m_settings.SetInt(G::StartAtZeroField, startAtZero);
-}
-
-void MIntegrationAreaByLimitsOptions::setEasyOptions()
-{
-    SetPreset(integration_area_by_limits_options::G::EvaluateSum, 0);
-}
-
-void MIntegrationAreaByLimitsOptions::setMediumOptions()
-{
-    SetPreset(integration_area_by_limits_options::G::EvaluateLimit, 0);
-}
-
-void MIntegrationAreaByLimitsOptions::setHardOptions()
-{
-    SetPreset(integration_area_by_limits_options::G::UpperSum, 1);
 }

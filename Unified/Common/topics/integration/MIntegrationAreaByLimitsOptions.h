@@ -16,13 +16,7 @@ public:
     // one function kind stays ticked.
     void UpdateControls() override;
 
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 private:
     // A caption and, indented by 10, one row of radio buttons in a button group of that name.
     void AddLabelledRadioRow(const char* label, const char* groupName, std::initializer_list<MNamedControl> buttons);
-    void SetPreset(int32_t skill, int32_t startAtZero);
 };

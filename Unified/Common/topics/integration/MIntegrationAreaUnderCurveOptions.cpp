@@ -16,26 +16,13 @@ MIntegrationAreaUnderCurveOptions::MIntegrationAreaUnderCurveOptions(QWidget* pa
                         {{"IDC_RADIO_ALGEBRAIC", "Algebraic"},
                          {"IDC_RADIO_TRIG", "Trigonometric"},
                          {"IDC_RADIO_EITHER_FUNCTION", "Either"}});
+
+    using G = MIntegrationAreaUnderCurveGenerator;
+    SetPresets({
+        // field               Easy Medium Hard
+        {G::FindField,         0,   2,     2},
+        {G::FunctionKindField, 0,   0,     1},
+    });
+
     FinishForm();
-}
-
-void MIntegrationAreaUnderCurveOptions::setEasyOptions()
-{
-    using G = MIntegrationAreaUnderCurveGenerator;
-    m_settings.SetInt(G::FindField, 0);
-    m_settings.SetInt(G::FunctionKindField, 0);
-}
-
-void MIntegrationAreaUnderCurveOptions::setMediumOptions()
-{
-    using G = MIntegrationAreaUnderCurveGenerator;
-    m_settings.SetInt(G::FindField, 2);
-    m_settings.SetInt(G::FunctionKindField, 0);
-}
-
-void MIntegrationAreaUnderCurveOptions::setHardOptions()
-{
-    using G = MIntegrationAreaUnderCurveGenerator;
-    m_settings.SetInt(G::FindField, 2);
-    m_settings.SetInt(G::FunctionKindField, 1);
 }

@@ -9,9 +9,4 @@ class MIntegrationAreaUnderCurveOptions : public MIntegrationAccumulationOptions
 
 public:
     explicit MIntegrationAreaUnderCurveOptions(QWidget* parent = nullptr);
-
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 };

@@ -13,6 +13,8 @@
 #include "RandomNumbers.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <vector>
 
 IMPLEMENT_SERIAL(MIntegrationByParts2Generator, CObject, 1)
@@ -185,6 +187,33 @@ CString MIntegrationByParts2Generator::BuildDirections()
         return ApplyDirections("Evaluate each indefinite integral using integration by parts.  [u] and [dv] are provided.",
                                Title());
     return ApplyDirections(Directions(), Title());
+}
+
+int MIntegrationByParts2Generator::DistinctQuestionBound() const
+{
+    if (m_forcedKind || m_forcedK)
+        return -1;
+    const MTopicRecord& o = Options();
+    // A row reaches the kinds of its index 1 (two applications, additional work) or of any other, and
+    // "Either" both, as MakeIntegral resolves them.
+    auto reaches = [](int32_t row, bool second) { return row == 2 || (row == 1) == second; };
+    const bool multiple = o.Int(AllowMultipleField) != 0;
+    const int64_t n = NumberSize();
+    int64_t count = 0;
+    for (int kind : Kinds()) {
+        const int hundreds = kind / 100;
+        if (!reaches(o.Int(ApplicationsField), hundreds >= 3) || !reaches(o.Int(AdditionalWorkField), hundreds % 2 == 0))
+            continue;
+        if (!multiple)
+            count += 1;
+        else if ((kind >= 110 && kind <= 113) || kind == 304)
+            count += std::max<int64_t>(n - 1, 1);  // k = 1 becomes 2
+        else if (kind == 202)
+            count += std::min<int64_t>(n, 3);  // k above 3 becomes 3
+        else
+            count += n;
+    }
+    return int(std::min<int64_t>(count, INT_MAX));
 }
 
 bool MIntegrationByParts2Generator::BuildProblem(int kind, const MExpression& x, int& k, int& q, MExpression& u,

@@ -42,6 +42,9 @@ public:
 
     // "[u] and [dv] are provided." with "With question"; the plain directions otherwise.
     CString BuildDirections() override;
+    // The kinds the two complexity rows reach, each once; with "Allow multiple problems with similar
+    // forms" once for every k it can take.
+    int DistinctQuestionBound() const override;
 
     // The parts of one kind for the constants k and q (both may be adjusted, as some kinds need):
     // u, the dv factor v' (dv = v' dx), the integrand f = u·v' and the answer F; false when the engine

@@ -29,30 +29,15 @@ MIntegrationByParts2Options::MIntegrationByParts2Options(QWidget* parent)
     AddGap();
     AddRadioChoice("Requires additional work (solving, substitution, etc):", "label_103", "buttonGroup41",
                    {{"IDC_RADIO_NOT_TRICKY", "No"}, {"IDC_RADIO_TRICKY", "Yes"}, {"IDC_RADIO_EITHER_TRICKY", "Either"}});
-    FinishForm();
-}
 
-void MIntegrationByParts2Options::SetPreset(const char* size, int32_t provide, int32_t applications,
-                                            int32_t additional)
-{
     using G = integration_by_parts_options::G;
-    m_settings.SetText(G::NumberSizeField, size);
-    m_settings.SetInt(G::ProvideUdvField, provide);
-    m_settings.SetInt(G::ApplicationsField, applications);
-    m_settings.SetInt(G::AdditionalWorkField, additional);
-}
+    SetPresets({
+        // field                 Easy Medium Hard
+        {G::NumberSizeField,     "1", "5",   "5"},
+        {G::ProvideUdvField,     0,   1,     1},
+        {G::ApplicationsField,   0,   0,     1},
+        {G::AdditionalWorkField, 0,   1,     1},
+    });
 
-void MIntegrationByParts2Options::setEasyOptions()
-{
-    SetPreset("1", 0, 0, 0);
-}
-
-void MIntegrationByParts2Options::setMediumOptions()
-{
-    SetPreset("5", 1, 0, 1);
-}
-
-void MIntegrationByParts2Options::setHardOptions()
-{
-    SetPreset("5", 1, 1, 1);
+    FinishForm();
 }

@@ -32,27 +32,13 @@ MIntegrationDefiniteSubsOptions::MIntegrationDefiniteSubsOptions(QWidget* parent
     m_complexity->addLayout(indented);
     m_complexity->addWidget(
         NewCheckBox("IDC_CHECK_ODD", Translated("Allow odd functions that integrate to 0"), m_complexityGroup));
-    FinishForm();
-}
 
-void MIntegrationDefiniteSubsOptions::SetPreset()
-{
     using G = integration_definite_subs_options::G;
-    m_settings.SetInt(G::InstructionsField, 0);
-    m_settings.SetInt(G::AllowOddField, 0);
-}
+    SetPresets({
+        // field               Easy Medium Hard
+        {G::InstructionsField, 0,   0,     0},
+        {G::AllowOddField,     0,   0,     0},
+    });
 
-void MIntegrationDefiniteSubsOptions::setEasyOptions()
-{
-    SetPreset();
-}
-
-void MIntegrationDefiniteSubsOptions::setMediumOptions()
-{
-    SetPreset();
-}
-
-void MIntegrationDefiniteSubsOptions::setHardOptions()
-{
-    SetPreset();
+    FinishForm();
 }

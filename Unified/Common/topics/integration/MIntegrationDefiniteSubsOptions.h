@@ -9,13 +9,4 @@ class MIntegrationDefiniteSubsOptions : public MIntegrationDefiniteOptions
 
 public:
     explicit MIntegrationDefiniteSubsOptions(QWidget* parent = nullptr);
-
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    // The one body of all three presets.
-    void SetPreset();
 };

@@ -9,9 +9,4 @@ class MIntegrationFirstTheoremOptions : public MIntegrationKindsOptions
 
 public:
     explicit MIntegrationFirstTheoremOptions(QWidget* parent = nullptr);
-
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 };

@@ -23,6 +23,20 @@ MIntegrationIndExpSubsOptions::MIntegrationIndExpSubsOptions(QWidget* parent)
                  {"IDC_CHECK_TRIG_U", "Trigonometric", 0, 1},
                  {"IDC_CHECK_LOG_U", "Logarithmic", 1, 0},
                  {"IDC_CHECK_EXP_U", "Exponential", 1, 1}});
+
+    using G = integration_exp_subs_options::G;
+    SetPresets({
+        // field                 Easy Medium Hard
+        {G::NumberSizeField,     "5", "5",   "5"},
+        {G::DuOverUField,        1,   1,     1},
+        {G::BaseEField,          0,   1,     1},
+        {G::OtherBaseField,      0,   0,     1},
+        {G::PolynomialUField,    1,   1,     1},
+        {G::TrigonometricUField, 0,   0,     1},
+        {G::LogarithmicUField,   0,   0,     1},
+        {G::ExponentialUField,   0,   0,     1},
+    });
+
     FinishForm();
 }
 
@@ -33,31 +47,4 @@ void MIntegrationIndExpSubsOptions::UpdateControls()
     KeepOneChecked({G::DuOverUField, G::BaseEField, G::OtherBaseField}, G::DuOverUField);
     KeepOneChecked({G::PolynomialUField, G::TrigonometricUField, G::LogarithmicUField, G::ExponentialUField},
                    G::PolynomialUField);
-}
-
-void MIntegrationIndExpSubsOptions::SetPreset(int32_t baseE, int32_t otherBase, int32_t otherKinds)
-{
-    using G = integration_exp_subs_options::G;
-    ResetNumberSize();
-    m_settings.SetInt(G::DuOverUField, 1);
-    m_settings.SetInt(G::BaseEField, baseE);
-    m_settings.SetInt(G::OtherBaseField, otherBase);
-    m_settings.SetInt(G::PolynomialUField, 1);
-    for (int f : {G::TrigonometricUField, G::LogarithmicUField, G::ExponentialUField})
-        m_settings.SetInt(f, otherKinds);
-}
-
-void MIntegrationIndExpSubsOptions::setEasyOptions()
-{
-    SetPreset(0, 0, 0);
-}
-
-void MIntegrationIndExpSubsOptions::setMediumOptions()
-{
-    SetPreset(1, 0, 0);
-}
-
-void MIntegrationIndExpSubsOptions::setHardOptions()
-{
-    SetPreset(1, 1, 1);
 }

@@ -3,8 +3,6 @@
 
 #include "MIntegrationOptions.h"
 
-#include <cstdint>
-
 class MIntegrationIndExpSubsOptions : public MIntegrationOptions
 {
     Q_OBJECT
@@ -14,12 +12,4 @@ public:
 
     // One form and one kind of u stay checked.
     void UpdateControls() override;
-
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    void SetPreset(int32_t baseE, int32_t otherBase, int32_t otherKinds);
 };

@@ -23,6 +23,20 @@ MIntegrationIndTrigInvSubOptions::MIntegrationIndTrigInvSubOptions(QWidget* pare
                  {"IDC_CHECK_TRIG_U", "Trigonometric", 0, 1},
                  {"IDC_CHECK_LOG_U", "Logarithmic", 1, 0},
                  {"IDC_CHECK_EXP_U", "Exponential", 1, 1}});
+
+    using G = integration_trig_inverse_subs_options::G;
+    SetPresets({
+        // field                 Easy Medium Hard
+        {G::NumberSizeField,     "5", "5",   "5"},
+        {G::InverseSineField,    1,   1,     1},
+        {G::InverseTangentField, 1,   1,     1},
+        {G::InverseSecantField,  1,   1,     1},
+        {G::PolynomialUField,    1,   1,     1},
+        {G::TrigonometricUField, 0,   1,     1},
+        {G::LogarithmicUField,   0,   0,     1},
+        {G::ExponentialUField,   0,   0,     1},
+    });
+
     FinishForm();
 }
 
@@ -33,30 +47,4 @@ void MIntegrationIndTrigInvSubOptions::UpdateControls()
     KeepOneChecked({G::InverseSineField, G::InverseTangentField, G::InverseSecantField}, G::InverseSineField);
     KeepOneChecked({G::PolynomialUField, G::TrigonometricUField, G::LogarithmicUField, G::ExponentialUField},
                    G::PolynomialUField);
-}
-
-void MIntegrationIndTrigInvSubOptions::SetPreset(int32_t trigonometric, int32_t logAndExp)
-{
-    using G = integration_trig_inverse_subs_options::G;
-    m_settings.SetText(G::NumberSizeField, "5");
-    for (int f : {G::InverseSineField, G::InverseTangentField, G::InverseSecantField, G::PolynomialUField})
-        m_settings.SetInt(f, 1);
-    m_settings.SetInt(G::TrigonometricUField, trigonometric);
-    m_settings.SetInt(G::LogarithmicUField, logAndExp);
-    m_settings.SetInt(G::ExponentialUField, logAndExp);
-}
-
-void MIntegrationIndTrigInvSubOptions::setEasyOptions()
-{
-    SetPreset(0, 0);
-}
-
-void MIntegrationIndTrigInvSubOptions::setMediumOptions()
-{
-    SetPreset(1, 0);
-}
-
-void MIntegrationIndTrigInvSubOptions::setHardOptions()
-{
-    SetPreset(1, 1);
 }

@@ -18,6 +18,17 @@ MIntegrationIndefiniteExpOptions::MIntegrationIndefiniteExpOptions(QWidget* pare
                  {"IDC_CHECK_X_DEN", "a/X", 0, 1},
                  {"IDC_CHECK_EXP_E", "Base e exponential", 1, 0},
                  {"IDC_CHECK_EXP_OTHER", "Other base exponentials", 1, 1}});
+
+    using G = integration_exp_options::G;
+    SetPresets({
+        // field              Easy Medium Hard
+        {G::NumberSizeField,  "5", "5",   "5"},
+        {G::NegativeOneField, 1,   1,     1},
+        {G::QuotientField,    1,   1,     1},
+        {G::BaseEField,       0,   1,     1},
+        {G::OtherBaseField,   0,   0,     1},
+    });
+
     FinishForm();
 }
 
@@ -26,29 +37,4 @@ void MIntegrationIndefiniteExpOptions::UpdateControls()
     using G = integration_exp_options::G;
     UpdateData(true);
     KeepOneChecked({G::NegativeOneField, G::QuotientField, G::BaseEField, G::OtherBaseField}, G::NegativeOneField);
-}
-
-void MIntegrationIndefiniteExpOptions::SetPreset(int32_t baseE, int32_t otherBase)
-{
-    using G = integration_exp_options::G;
-    ResetNumberSize();
-    m_settings.SetInt(G::NegativeOneField, 1);
-    m_settings.SetInt(G::QuotientField, 1);
-    m_settings.SetInt(G::BaseEField, baseE);
-    m_settings.SetInt(G::OtherBaseField, otherBase);
-}
-
-void MIntegrationIndefiniteExpOptions::setEasyOptions()
-{
-    SetPreset(0, 0);
-}
-
-void MIntegrationIndefiniteExpOptions::setMediumOptions()
-{
-    SetPreset(1, 0);
-}
-
-void MIntegrationIndefiniteExpOptions::setHardOptions()
-{
-    SetPreset(1, 1);
 }

@@ -12,12 +12,4 @@ public:
 
     // One form stays checked.
     void UpdateControls() override;
-
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    void SetPreset(int32_t baseE, int32_t otherBase);
 };

@@ -30,6 +30,20 @@ MIntegrationIndefiniteOptions::MIntegrationIndefiniteOptions(QWidget* parent)
                  {"IDC_CHECK_FRACTIONAL_TERMS", "Positive integer in denominator", 1, 1},
                  {"IDC_CHECK_FRACTIONAL_EXPONENTS", "Rational", 2, 0},
                  {"IDC_CHECK_ROOTS", "Rational (radical form)", 2, 1}});
+
+    using G = integration_power_options::G;
+    SetPresets({
+        // field              Easy Medium Hard
+        {G::NumberSizeField,  "5", "5",   "5"},
+        {G::NumTermsField,    0,   1,     2},
+        {G::PositiveField,    1,   1,     1},
+        {G::NegativeField,    0,   0,     0},
+        {G::DenominatorField, 0,   1,     1},
+        {G::RationalField,    0,   0,     1},
+        {G::RadicalField,     0,   0,     1},
+        {G::RewritingField,   0,   2,     2},
+    });
+
     FinishForm();
 }
 
@@ -62,33 +76,4 @@ void MIntegrationIndefiniteOptions::UpdateControls()
     KeepOneChecked({G::PositiveField, G::NegativeField, G::RadicalField, G::RationalField, G::DenominatorField},
                    G::PositiveField);
     UpdateData(true);
-}
-
-void MIntegrationIndefiniteOptions::SetPreset(int32_t numTerms, int32_t denominator, int32_t rational,
-                                              int32_t radical, int32_t rewriting)
-{
-    using G = integration_power_options::G;
-    ResetNumberSize();
-    m_settings.SetInt(G::NumTermsField, numTerms);
-    m_settings.SetInt(G::PositiveField, 1);
-    m_settings.SetInt(G::NegativeField, 0);
-    m_settings.SetInt(G::DenominatorField, denominator);
-    m_settings.SetInt(G::RationalField, rational);
-    m_settings.SetInt(G::RadicalField, radical);
-    m_settings.SetInt(G::RewritingField, rewriting);
-}
-
-void MIntegrationIndefiniteOptions::setEasyOptions()
-{
-    SetPreset(0, 0, 0, 0, 0);
-}
-
-void MIntegrationIndefiniteOptions::setMediumOptions()
-{
-    SetPreset(1, 1, 0, 0, 2);
-}
-
-void MIntegrationIndefiniteOptions::setHardOptions()
-{
-    SetPreset(2, 1, 1, 1, 2);
 }

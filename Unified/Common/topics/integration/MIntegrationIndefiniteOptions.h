@@ -14,12 +14,4 @@ public:
     // problems rules out negative exponents; rewriting some of them with negative exponents brings
     // exponents in the denominator; one exponent kind stays checked.
     void UpdateControls() override;
-
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    void SetPreset(int32_t numTerms, int32_t denominator, int32_t rational, int32_t radical, int32_t rewriting);
 };

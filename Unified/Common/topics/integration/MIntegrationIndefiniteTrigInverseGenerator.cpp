@@ -9,6 +9,10 @@
 #include "MainWindowHook.h"
 #include "RandomNumbers.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 IMPLEMENT_SERIAL(MIntegrationIndefiniteTrigInverseGenerator, CObject, 1)
 
 namespace integration_trig_inverse_generator {
@@ -55,6 +59,15 @@ MIntegrationIndefiniteTrigInverseGenerator::MIntegrationIndefiniteTrigInverseGen
     : MIntegrationGenerator(Fields(), Title(), 635, 2)
 {
     AttachTopicOptions(new MIntegrationIndefiniteTrigInverseOptions(MainWindowForDialogs()));
+}
+
+int MIntegrationIndefiniteTrigInverseGenerator::DistinctQuestionBound() const
+{
+    const MTopicRecord& o = Options();
+    int rules = (o.Int(InverseSineField) != 0) + (o.Int(InverseTangentField) != 0) + (o.Int(InverseSecantField) != 0);
+    // None enabled draws the inverse sine.
+    rules = std::max(rules, 1);
+    return int(std::min<int64_t>(int64_t(rules) * NumberSize(), INT_MAX));
 }
 
 MExpression MIntegrationIndefiniteTrigInverseGenerator::RuleAnswer(int kind, int a, const MExpression& u)

@@ -30,6 +30,10 @@ public:
 
     MIntegrationIndefiniteTrigInverseGenerator();
 
+    // A question is its rule and its constant (the signature's hashes do not tell letters apart): the
+    // enabled rules times N.
+    int DistinctQuestionBound() const override;
+
     // The rule (0 to 2) and the constant a of the latest question.
     int LastKind() const { return m_kind; }
     int LastConstant() const { return m_a; }

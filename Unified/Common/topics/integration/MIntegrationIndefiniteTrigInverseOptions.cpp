@@ -17,6 +17,16 @@ MIntegrationIndefiniteTrigInverseOptions::MIntegrationIndefiniteTrigInverseOptio
                 {{"IDC_CHECK_INVERSE_SINE", "Inverse sine", 0, 0},
                  {"IDC_CHECK_INVERSE_TANGENT", "Inverse tangent", 1, 0},
                  {"IDC_CHECK_INVERSE_SECANT", "Inverse secant", 2, 0}});
+
+    using G = integration_trig_inverse_options::G;
+    SetPresets({
+        // field                 Easy Medium Hard
+        {G::NumberSizeField,     "5", "5",   "5"},
+        {G::InverseSineField,    1,   1,     1},
+        {G::InverseTangentField, 1,   1,     1},
+        {G::InverseSecantField,  1,   1,     1},
+    });
+
     FinishForm();
 }
 
@@ -25,27 +35,4 @@ void MIntegrationIndefiniteTrigInverseOptions::UpdateControls()
     using G = integration_trig_inverse_options::G;
     UpdateData(true);
     KeepOneChecked({G::InverseSineField, G::InverseTangentField, G::InverseSecantField}, G::InverseSineField);
-}
-
-void MIntegrationIndefiniteTrigInverseOptions::SetPreset()
-{
-    using G = integration_trig_inverse_options::G;
-    ResetNumberSize();
-    for (int f : {G::InverseSineField, G::InverseTangentField, G::InverseSecantField})
-        m_settings.SetInt(f, 1);
-}
-
-void MIntegrationIndefiniteTrigInverseOptions::setEasyOptions()
-{
-    SetPreset();
-}
-
-void MIntegrationIndefiniteTrigInverseOptions::setMediumOptions()
-{
-    SetPreset();
-}
-
-void MIntegrationIndefiniteTrigInverseOptions::setHardOptions()
-{
-    SetPreset();
 }

@@ -12,13 +12,4 @@ public:
 
     // One inverse function stays checked.
     void UpdateControls() override;
-
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    // The one body of all three presets.
-    void SetPreset();
 };

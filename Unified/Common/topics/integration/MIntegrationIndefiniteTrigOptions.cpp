@@ -30,6 +30,24 @@ MIntegrationIndefiniteTrigOptions::MIntegrationIndefiniteTrigOptions(QWidget* pa
     AddRadioChoice("Trigonometric identity required for:", "label_81", "buttonGroup35",
                    {{"IDC_RADIO_NONE", "No problems"}, {"IDC_RADIO_ALL", "All problems"},
                     {"IDC_RADIO_SOME", "Some problems"}});
+
+    using G = integration_trig_options::G;
+    SetPresets({
+        // field             Easy Medium Hard
+        {G::NumberSizeField, "5", "5",   "5"},
+        {G::IdentityField,   0,   1,     1},
+        {G::CosField,        1,   1,     1},
+        {G::SinField,        1,   1,     1},
+        {G::SecSquaredField, 1,   1,     1},
+        {G::CscCotField,     1,   1,     1},
+        {G::SecTanField,     1,   1,     1},
+        {G::CscSquaredField, 1,   1,     1},
+        {G::TanField,        0,   0,     1},
+        {G::CotField,        0,   0,     1},
+        {G::SecField,        0,   0,     1},
+        {G::CscField,        0,   0,     1},
+    });
+
     FinishForm();
 }
 
@@ -40,30 +58,4 @@ void MIntegrationIndefiniteTrigOptions::UpdateControls()
     KeepOneChecked({G::CosField, G::SinField, G::SecSquaredField, G::CscCotField, G::SecTanField, G::CscSquaredField,
                     G::TanField, G::CotField, G::SecField, G::CscField},
                    G::CosField);
-}
-
-void MIntegrationIndefiniteTrigOptions::SetPreset(int32_t identity, int32_t advanced)
-{
-    using G = integration_trig_options::G;
-    ResetNumberSize();
-    m_settings.SetInt(G::IdentityField, identity);
-    for (int f = G::CosField; f <= G::CscSquaredField; ++f)
-        m_settings.SetInt(f, 1);
-    for (int f = G::TanField; f <= G::CscField; ++f)
-        m_settings.SetInt(f, advanced);
-}
-
-void MIntegrationIndefiniteTrigOptions::setEasyOptions()
-{
-    SetPreset(0, 0);
-}
-
-void MIntegrationIndefiniteTrigOptions::setMediumOptions()
-{
-    SetPreset(1, 0);
-}
-
-void MIntegrationIndefiniteTrigOptions::setHardOptions()
-{
-    SetPreset(1, 1);
 }

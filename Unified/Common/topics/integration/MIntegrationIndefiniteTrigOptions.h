@@ -12,12 +12,4 @@ public:
 
     // One function stays checked.
     void UpdateControls() override;
-
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    void SetPreset(int32_t identity, int32_t advanced);
 };

@@ -36,6 +36,28 @@ MIntegrationIndefiniteTrigSubsOptions::MIntegrationIndefiniteTrigSubsOptions(QWi
                  {"IDC_CHECK_TRIG_U", "Trigonometric", 0, 1},
                  {"IDC_CHECK_LOG_U", "Logarithmic", 1, 0},
                  {"IDC_CHECK_EXP_U", "Exponential", 1, 1}});
+
+    using G = integration_trig_subs_options::G;
+    SetPresets({
+        // field                 Easy Medium Hard
+        {G::NumberSizeField,     "5", "5",   "5"},
+        {G::IdentityField,       0,   1,     1},
+        {G::CosField,            1,   1,     1},
+        {G::SinField,            1,   1,     1},
+        {G::SecSquaredField,     1,   1,     1},
+        {G::CscCotField,         1,   1,     1},
+        {G::SecTanField,         1,   1,     1},
+        {G::CscSquaredField,     1,   1,     1},
+        {G::TanField,            0,   0,     1},
+        {G::CotField,            0,   0,     1},
+        {G::SecField,            0,   0,     1},
+        {G::CscField,            0,   0,     1},
+        {G::PolynomialUField,    1,   1,     1},
+        {G::TrigonometricUField, 0,   1,     1},
+        {G::LogarithmicUField,   0,   1,     1},
+        {G::ExponentialUField,   0,   1,     1},
+    });
+
     FinishForm();
 }
 
@@ -48,33 +70,4 @@ void MIntegrationIndefiniteTrigSubsOptions::UpdateControls()
                    G::CosField);
     KeepOneChecked({G::PolynomialUField, G::TrigonometricUField, G::LogarithmicUField, G::ExponentialUField},
                    G::PolynomialUField);
-}
-
-void MIntegrationIndefiniteTrigSubsOptions::SetPreset(int32_t identity, int32_t advanced, int32_t otherKinds)
-{
-    using G = integration_trig_subs_options::G;
-    ResetNumberSize();
-    m_settings.SetInt(G::IdentityField, identity);
-    for (int f = G::CosField; f <= G::CscSquaredField; ++f)
-        m_settings.SetInt(f, 1);
-    for (int f = G::TanField; f <= G::CscField; ++f)
-        m_settings.SetInt(f, advanced);
-    m_settings.SetInt(G::PolynomialUField, 1);
-    for (int f : {G::TrigonometricUField, G::LogarithmicUField, G::ExponentialUField})
-        m_settings.SetInt(f, otherKinds);
-}
-
-void MIntegrationIndefiniteTrigSubsOptions::setEasyOptions()
-{
-    SetPreset(0, 0, 0);
-}
-
-void MIntegrationIndefiniteTrigSubsOptions::setMediumOptions()
-{
-    SetPreset(1, 0, 1);
-}
-
-void MIntegrationIndefiniteTrigSubsOptions::setHardOptions()
-{
-    SetPreset(1, 1, 1);
 }

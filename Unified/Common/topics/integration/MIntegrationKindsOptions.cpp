@@ -56,12 +56,9 @@ void MIntegrationKindsOptions::AddKindGroups(int firstLabel)
     AddCheckGrid(m_complexity, m_complexityGroup, {{"IDC_CHECK_QUADRATIC_ABS", "Quadratic with absolute value", 0, 0}});
 }
 
-void MIntegrationKindsOptions::TickOnly(std::initializer_list<int> kinds)
+int MIntegrationKindsOptions::FieldOfKind(int kind) const
 {
-    for (int kind = 0; kind < IntegrandKindCount; ++kind)
-        m_settings.SetInt(m_firstKindField + MDefiniteIntegrandBuilder::KindField(kind), 0);
-    for (int kind : kinds)
-        m_settings.SetInt(m_firstKindField + MDefiniteIntegrandBuilder::KindField(kind), 1);
+    return m_firstKindField + MDefiniteIntegrandBuilder::KindField(kind);
 }
 
 void MIntegrationKindsOptions::ApplyKindAndGraphRules()
@@ -71,7 +68,7 @@ void MIntegrationKindsOptions::ApplyKindAndGraphRules()
     for (int i = 0; i < IntegrandKindCount; ++i)
         any = any || m_settings.Int(m_firstKindField + i) != 0;
     if (!any) {
-        if (QCheckBox* linear = CheckBox(m_firstKindField + MDefiniteIntegrandBuilder::KindField(IntegrandLinear)))
+        if (QCheckBox* linear = CheckBox(FieldOfKind(IntegrandLinear)))
             linear->setChecked(true);
     }
     ApplyGraphRule(m_blankGraph, m_functionGraph);

@@ -4,8 +4,6 @@
 
 #include "MIntegrationDefiniteOptions.h"
 
-#include <initializer_list>
-
 class QHBoxLayout;
 
 class MIntegrationKindsOptions : public MIntegrationDefiniteOptions
@@ -23,8 +21,8 @@ public:
 
 protected:
     void AddKindGroups(int firstLabel);
-    // The presets' body: these kinds (picker order) ticked, every other kind cleared.
-    void TickOnly(std::initializer_list<int> kinds);
+    // The field of an integrand kind (MIntegrandKind, picker order).
+    int FieldOfKind(int kind) const;
     // The kind rule and the graph rule, for a topic whose own rules come first.
     void ApplyKindAndGraphRules();
 

@@ -31,6 +31,32 @@ MIntegrationMVTOptions::MIntegrationMVTOptions(QWidget* parent)
     find->addStretch();
     m_complexity->addLayout(find);
     AddKindGroups(47);
+
+    using G = integration_mvt_options::G;
+    SetPresets({
+        // field                                         Easy Medium Hard
+        {G::FindField,                                   0,   0,     2},
+        {FieldOfKind(IntegrandLinear),                   1,   0,     0},
+        {FieldOfKind(IntegrandQuadratic),                1,   0,     1},
+        {FieldOfKind(IntegrandCubic),                    0,   1,     0},
+        {FieldOfKind(IntegrandQuartic),                  0,   0,     0},
+        {FieldOfKind(IntegrandQuintic),                  0,   0,     0},
+        {FieldOfKind(IntegrandRational),                 0,   1,     1},
+        {FieldOfKind(IntegrandRationalExponent),         0,   1,     0},
+        {FieldOfKind(IntegrandTrig),                     0,   0,     0},
+        {FieldOfKind(IntegrandLinearAbs),                0,   0,     0},
+        {FieldOfKind(IntegrandPiecewiseLinear),          0,   0,     0},
+        {FieldOfKind(IntegrandPiecewiseLinearQuadratic), 0,   0,     0},
+        {FieldOfKind(IntegrandQuadraticAbs),             0,   0,     0},
+        {FieldOfKind(IntegrandRationalLn),               0,   1,     0},
+        {FieldOfKind(IntegrandExponential),              0,   1,     0},
+        {FieldOfKind(IntegrandRationalExponentSubs),     0,   0,     0},
+        {FieldOfKind(IntegrandRationalSubs),             0,   0,     0},
+        {FieldOfKind(IntegrandRationalLnSubs),           0,   0,     0},
+        {FieldOfKind(IntegrandExponentialSubs),          0,   0,     0},
+        {FieldOfKind(IntegrandInverseTrig),              0,   0,     1},
+    });
+
     FinishForm();
 }
 
@@ -50,22 +76,4 @@ void MIntegrationMVTOptions::UpdateControls()
         box->setEnabled(!valuesOfC);
     }
     ApplyKindAndGraphRules();
-}
-
-void MIntegrationMVTOptions::setEasyOptions()
-{
-    m_settings.SetInt(integration_mvt_options::G::FindField, 0);
-    TickOnly({IntegrandLinear, IntegrandQuadratic});
-}
-
-void MIntegrationMVTOptions::setMediumOptions()
-{
-    m_settings.SetInt(integration_mvt_options::G::FindField, 0);
-    TickOnly({IntegrandCubic, IntegrandRational, IntegrandRationalExponent, IntegrandRationalLn, IntegrandExponential});
-}
-
-void MIntegrationMVTOptions::setHardOptions()
-{
-    m_settings.SetInt(integration_mvt_options::G::FindField, 2);
-    TickOnly({IntegrandQuadratic, IntegrandRational, IntegrandInverseTrig});
 }

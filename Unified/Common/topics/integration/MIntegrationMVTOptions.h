@@ -12,9 +12,4 @@ public:
 
     // Asking for values of c clears and greys the kinds that have none; then the kind and graph rules.
     void UpdateControls() override;
-
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 };

@@ -45,6 +45,24 @@ MIntegrationMotionLineOptions::MIntegrationMotionLineOptions(QWidget* parent)
                 {{"IDC_CHECK_POSITION_FUNCTION", "Position function", 0, 0},
                  {"IDC_CHECK_VELOCITY_FUNCTION", "Velocity function", 0, 1}},
                 {{"IDC_CHECK_DISPLACEMENT", "Displacement", 0, 0}, {"IDC_CHECK_DISTANCE", "Distance traveled", 0, 1}});
+
+    SetPresets({
+        // field                   Easy          Medium        Hard
+        {G::GivenFunctionField,    0,            1,            1},
+        {G::QuadraticField,        0,            0,            0},
+        {G::CubicField,            1,            1,            1},
+        {G::QuarticField,          0,            0,            0},
+        {G::FindField,             G::InGeneral, G::InGeneral, G::OverInterval},
+        {G::PositionAtField,       0,            0,            0},
+        {G::VelocityAtField,       0,            0,            0},
+        {G::SpeedAtField,          0,            0,            0},
+        {G::AccelerationAtField,   0,            0,            0},
+        {G::PositionFunctionField, 1,            1,            0},
+        {G::VelocityFunctionField, 0,            1,            0},
+        {G::DisplacementField,     0,            0,            1},
+        {G::DistanceField,         0,            0,            1},
+    });
+
     FinishForm();
 }
 
@@ -91,33 +109,4 @@ void MIntegrationMotionLineOptions::UpdateControls()
     }
     ApplyGraphRule(G::BlankGraphsField, G::GivenGraphField);
     KeepOneChecked({G::QuadraticField, G::CubicField, G::QuarticField}, G::QuadraticField);
-}
-
-void MIntegrationMotionLineOptions::ApplyPreset(int32_t given, int32_t find, std::initializer_list<int> checked)
-{
-    using G = motion_revisited_options::G;
-    for (int f = G::GivenFunctionField; f <= G::DistanceField; ++f)
-        m_settings.SetInt(f, 0);
-    m_settings.SetInt(G::GivenFunctionField, given);
-    m_settings.SetInt(G::FindField, find);
-    for (int f : checked)
-        m_settings.SetInt(f, 1);
-}
-
-void MIntegrationMotionLineOptions::setEasyOptions()
-{
-    using G = motion_revisited_options::G;
-    ApplyPreset(0, G::InGeneral, {G::CubicField, G::PositionFunctionField});
-}
-
-void MIntegrationMotionLineOptions::setMediumOptions()
-{
-    using G = motion_revisited_options::G;
-    ApplyPreset(1, G::InGeneral, {G::CubicField, G::PositionFunctionField, G::VelocityFunctionField});
-}
-
-void MIntegrationMotionLineOptions::setHardOptions()
-{
-    using G = motion_revisited_options::G;
-    ApplyPreset(1, G::OverInterval, {G::CubicField, G::DisplacementField, G::DistanceField});
 }

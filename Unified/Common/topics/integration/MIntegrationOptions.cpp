@@ -27,18 +27,6 @@ MIntegrationOptions::MIntegrationOptions(const MTopicFieldTable& table, const ch
 
     m_complexityGroup = NewGroup("groupBox_Complexity", "Complexity", m_complexity);
     m_complexity->setSpacing(3);
-    m_sizeField = table.Find("numberSize");
-}
-
-int MIntegrationOptions::FieldNamed(const char* name) const
-{
-    return m_settings.Table().Find(name);
-}
-
-void MIntegrationOptions::ResetNumberSize()
-{
-    if (m_sizeField >= 0)
-        m_settings.SetText(m_sizeField, CString(Translated("5")));
 }
 
 void MIntegrationOptions::AddKindGrid(const char* label, const char* labelName,

@@ -19,10 +19,6 @@ public:
                         const char* sizeLabel, QWidget* parent);
 
 protected:
-    // The number of the field of that name; -1 when the table has none.
-    int FieldNamed(const char* name) const;
-    // What every preset starts from: the size "5".
-    void ResetNumberSize();
     // A label of the Complexity group, then its check boxes on a grid.
     void AddKindGrid(const char* label, const char* labelName, std::initializer_list<MNamedControl> boxes);
     // A label of the Complexity group, then its radio buttons side by side in a button group.
@@ -33,5 +29,4 @@ protected:
 
     QGroupBox* m_complexityGroup;
     QVBoxLayout* m_complexity;
-    int m_sizeField;
 };

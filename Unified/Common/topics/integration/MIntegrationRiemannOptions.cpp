@@ -58,6 +58,19 @@ MIntegrationRiemannOptions::MIntegrationRiemannOptions(QWidget* parent)
                  {{"IDC_CHECK_LINEAR", "Linear", 0, 0},
                   {"IDC_CHECK_QUADRATIC", "Quadratic", 0, 1},
                   {"IDC_CHECK_RATIONAL", "Rational", 0, 2}});
+
+    using G = integration_riemann_options::G;
+    SetPresets({
+        // field                   Easy Medium Hard
+        {G::SubintervalsField,     "4", "4",   "4"},
+        {G::MethodField,           0,   3,     5},
+        {G::AlsoIntegralField,     0,   0,     0},
+        {G::HalfSubintervalsField, 0,   0,     0},
+        {G::LinearField,           1,   0,     0},
+        {G::QuadraticField,        1,   1,     1},
+        {G::RationalField,         0,   1,     1},
+    });
+
     FinishForm();
 }
 
@@ -66,31 +79,4 @@ void MIntegrationRiemannOptions::UpdateControls()
     using G = integration_riemann_options::G;
     MIntegrationDefiniteOptions::UpdateControls();
     KeepOneChecked({G::LinearField, G::QuadraticField, G::RationalField}, G::LinearField);
-}
-
-void MIntegrationRiemannOptions::SetPreset(int32_t method, int32_t linear)
-{
-    using G = integration_riemann_options::G;
-    m_settings.SetText(G::SubintervalsField, CString(Translated("4")));
-    m_settings.SetInt(G::MethodField, method);
-    m_settings.SetInt(G::AlsoIntegralField, 0);
-    m_settings.SetInt(G::HalfSubintervalsField, 0);
-    m_settings.SetInt(G::LinearField, linear);
-    m_settings.SetInt(G::QuadraticField, 1);
-    m_settings.SetInt(G::RationalField, 1 - linear);
-}
-
-void MIntegrationRiemannOptions::setEasyOptions()
-{
-    SetPreset(0, 1);
-}
-
-void MIntegrationRiemannOptions::setMediumOptions()
-{
-    SetPreset(3, 0);
-}
-
-void MIntegrationRiemannOptions::setHardOptions()
-{
-    SetPreset(5, 0);
 }

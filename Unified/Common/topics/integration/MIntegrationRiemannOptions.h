@@ -12,12 +12,4 @@ public:
 
     // One function kind stays ticked; the second graph box only with the first.
     void UpdateControls() override;
-
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    void SetPreset(int32_t method, int32_t linear);
 };

@@ -51,29 +51,14 @@ MIntegrationRiemannTableOptions::MIntegrationRiemannTableOptions(QWidget* parent
     AddLabelledCombo(m_complexity, m_complexityGroup, Translated("Domain:"), "label_42", "IDC_COMBO_GRAPH_SIZE", 90);
     m_complexity->addWidget(
         NewCheckBox("IDC_CHECK_NEGATIVE", Translated("Allow function to have negative values"), m_complexityGroup));
+
+    SetPresets({
+        // field                Easy    Medium   Hard
+        {G::SubintervalsField,  "4",    "5",     "5"},
+        {G::DomainField,        "8-10", "11-20", "11-20"},
+        {G::MethodField,        0,      0,       0},
+        {G::AllowNegativeField, 0,      0,       1},
+    });
+
     FinishForm();
-}
-
-void MIntegrationRiemannTableOptions::SetPreset(const char* subintervals, const char* domain, int32_t negative)
-{
-    using G = integration_riemann_table_options::G;
-    m_settings.SetText(G::SubintervalsField, CString(Translated(subintervals)));
-    m_settings.SetText(G::DomainField, CString(Translated(domain)));
-    m_settings.SetInt(G::MethodField, 0);
-    m_settings.SetInt(G::AllowNegativeField, negative);
-}
-
-void MIntegrationRiemannTableOptions::setEasyOptions()
-{
-    SetPreset("4", "8-10", 0);
-}
-
-void MIntegrationRiemannTableOptions::setMediumOptions()
-{
-    SetPreset("5", "11-20", 0);
-}
-
-void MIntegrationRiemannTableOptions::setHardOptions()
-{
-    SetPreset("5", "11-20", 1);
 }

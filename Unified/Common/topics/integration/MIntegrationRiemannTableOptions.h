@@ -9,12 +9,4 @@ class MIntegrationRiemannTableOptions : public MIntegrationDefiniteOptions
 
 public:
     explicit MIntegrationRiemannTableOptions(QWidget* parent = nullptr);
-
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    void SetPreset(const char* subintervals, const char* domain, int32_t negative);
 };

@@ -58,6 +58,20 @@ MIntegrationSecondTheoremOptions::MIntegrationSecondTheoremOptions(QWidget* pare
                   {"IDC_CHECK_RATIONAL", "Rational", 1, 1},
                   {"IDC_CHECK_TRIG", "Trigonometric", 1, 2},
                   {"IDC_CHECK_CUBIC", "Cubic", 2, 0}});
+
+    using G = integration_second_theorem_options::G;
+    SetPresets({
+        // field                   Easy Medium Hard
+        {G::RequirementField,      0,   1,     2},
+        {G::LinearField,           1,   1,     1},
+        {G::QuadraticField,        1,   1,     1},
+        {G::CubicField,            1,   1,     1},
+        {G::RationalField,         0,   1,     1},
+        {G::RationalExponentField, 0,   1,     1},
+        {G::TrigField,             0,   1,     1},
+        {G::ExponentialField,      0,   1,     1},
+    });
+
     FinishForm();
 }
 
@@ -69,27 +83,4 @@ void MIntegrationSecondTheoremOptions::UpdateControls()
                     G::TrigField, G::ExponentialField},
                    G::LinearField);
     UpdateData(true);
-}
-
-void MIntegrationSecondTheoremOptions::SetPreset(int32_t requirement, bool allKinds)
-{
-    using G = integration_second_theorem_options::G;
-    m_settings.SetInt(G::RequirementField, requirement);
-    for (int field = G::LinearField; field <= G::ExponentialField; ++field)
-        m_settings.SetInt(field, field <= G::CubicField || allKinds ? 1 : 0);
-}
-
-void MIntegrationSecondTheoremOptions::setEasyOptions()
-{
-    SetPreset(0, false);
-}
-
-void MIntegrationSecondTheoremOptions::setMediumOptions()
-{
-    SetPreset(1, true);
-}
-
-void MIntegrationSecondTheoremOptions::setHardOptions()
-{
-    SetPreset(2, true);
 }

@@ -12,12 +12,4 @@ public:
 
     // One function kind stays ticked; nothing is ever disabled.
     void UpdateControls() override;
-
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    void SetPreset(int32_t requirement, bool allKinds);
 };

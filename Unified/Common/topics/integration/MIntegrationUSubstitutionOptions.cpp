@@ -32,6 +32,23 @@ MIntegrationUSubstitutionOptions::MIntegrationUSubstitutionOptions(QWidget* pare
                  {"IDC_CHECK_TRIG_U", "Trigonometric", 0, 1},
                  {"IDC_CHECK_LOG_U", "Logarithmic", 1, 0},
                  {"IDC_CHECK_EXP_U", "Exponential", 1, 1}});
+
+    using G = integration_u_substitution_options::G;
+    SetPresets({
+        // field                 Easy Medium Hard
+        {G::NumberSizeField,     "5", "5",   "5"},
+        {G::PositiveField,       1,   1,     1},
+        {G::NegativeField,       0,   1,     1},
+        {G::RadicalField,        0,   1,     1},
+        {G::RationalField,       0,   1,     1},
+        {G::DenominatorField,    0,   1,     1},
+        {G::SubstitutionField,   0,   1,     1},
+        {G::PolynomialUField,    1,   1,     1},
+        {G::TrigonometricUField, 0,   0,     1},
+        {G::LogarithmicUField,   0,   0,     1},
+        {G::ExponentialUField,   0,   0,     1},
+    });
+
     FinishForm();
 }
 
@@ -52,32 +69,4 @@ void MIntegrationUSubstitutionOptions::UpdateControls()
     }
     if (solveForX || !anyKind)
         CheckBox(G::PolynomialUField)->setChecked(true);
-}
-
-void MIntegrationUSubstitutionOptions::SetPreset(int32_t others, int32_t substitution, int32_t otherKinds)
-{
-    using G = integration_u_substitution_options::G;
-    ResetNumberSize();
-    m_settings.SetInt(G::PositiveField, 1);
-    for (int f : {G::NegativeField, G::RadicalField, G::RationalField, G::DenominatorField})
-        m_settings.SetInt(f, others);
-    m_settings.SetInt(G::SubstitutionField, substitution);
-    m_settings.SetInt(G::PolynomialUField, 1);
-    for (int f : {G::TrigonometricUField, G::LogarithmicUField, G::ExponentialUField})
-        m_settings.SetInt(f, otherKinds);
-}
-
-void MIntegrationUSubstitutionOptions::setEasyOptions()
-{
-    SetPreset(0, 0, 0);
-}
-
-void MIntegrationUSubstitutionOptions::setMediumOptions()
-{
-    SetPreset(1, 1, 0);
-}
-
-void MIntegrationUSubstitutionOptions::setHardOptions()
-{
-    SetPreset(1, 1, 1);
 }

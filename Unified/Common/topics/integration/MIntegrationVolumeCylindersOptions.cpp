@@ -37,6 +37,15 @@ MIntegrationVolumeCylindersOptions::MIntegrationVolumeCylindersOptions(QWidget* 
     m_note->setWordWrap(true);
     m_note->setMinimumHeight(40);
     m_complexity->addWidget(m_note);
+
+    using G = MIntegrationVolumeCylindersGenerator;
+    SetPresets({
+        // field        Easy Medium Hard
+        {G::FindField,  2,   2,     2},
+        {G::AxisField,  1,   3,     3},
+        {G::SolveField, 0,   0,     1},
+    });
+
     FinishForm();
 }
 
@@ -50,27 +59,4 @@ void MIntegrationVolumeCylindersOptions::UpdateControls()
                                          "of multiple\nchoice answers in order to fit on page.<font>")
                             : Translated(""));
     UpdateData(true);
-}
-
-void MIntegrationVolumeCylindersOptions::SetPreset(int32_t axis, int32_t solve)
-{
-    using G = MIntegrationVolumeCylindersGenerator;
-    m_settings.SetInt(G::FindField, 2);
-    m_settings.SetInt(G::AxisField, axis);
-    m_settings.SetInt(G::SolveField, solve);
-}
-
-void MIntegrationVolumeCylindersOptions::setEasyOptions()
-{
-    SetPreset(1, 0);
-}
-
-void MIntegrationVolumeCylindersOptions::setMediumOptions()
-{
-    SetPreset(3, 0);
-}
-
-void MIntegrationVolumeCylindersOptions::setHardOptions()
-{
-    SetPreset(3, 1);
 }

@@ -15,13 +15,6 @@ public:
     // The graph rule and the note on crowded multiple-choice answers.
     void UpdateControls() override;
 
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 private:
-    void SetPreset(int32_t axis, int32_t solve);
-
     QLabel* m_note;
 };

@@ -13,30 +13,6 @@ namespace integration_cross_sections_options {
 
 using G = MIntegrationVolumeKnownCrossSectionsGenerator;
 
-// The preset's values, in the table's field order from m_nFind on (the graph fields left out).
-struct Preset
-{
-    int32_t find, semicircle, circle, ellipse, parabola, givenAs, square, rectangle, crossSemicircle, equilateral,
-        hypotenuse, leg, perpendicular;
-};
-
-void Apply(MTopicRecord& r, const Preset& p)
-{
-    r.SetInt(G::FindField, p.find);
-    r.SetInt(G::BaseSemicircleField, p.semicircle);
-    r.SetInt(G::BaseCircleField, p.circle);
-    r.SetInt(G::BaseEllipseField, p.ellipse);
-    r.SetInt(G::BaseParabolaField, p.parabola);
-    r.SetInt(G::BaseGivenAsField, p.givenAs);
-    r.SetInt(G::CrossSquareField, p.square);
-    r.SetInt(G::CrossRectangleField, p.rectangle);
-    r.SetInt(G::CrossSemicircleField, p.crossSemicircle);
-    r.SetInt(G::CrossEquilateralField, p.equilateral);
-    r.SetInt(G::CrossIsoscelesHypField, p.hypotenuse);
-    r.SetInt(G::CrossIsoscelesLegField, p.leg);
-    r.SetInt(G::PerpendicularToField, p.perpendicular);
-}
-
 } // namespace integration_cross_sections_options
 
 MIntegrationVolumeKnownCrossSectionsOptions::MIntegrationVolumeKnownCrossSectionsOptions(QWidget* parent)
@@ -74,6 +50,26 @@ MIntegrationVolumeKnownCrossSectionsOptions::MIntegrationVolumeKnownCrossSection
                         {{"radioButtonXAxis", "x-axis"},
                          {"radioButtonYAxis", "y-axis"},
                          {"radioButtonEitherAxis", "Either"}});
+
+    using G = integration_cross_sections_options::G;
+    // Hard ticks the parabola with "Provide description"; the rules that follow uncheck it.
+    SetPresets({
+        // field                    Easy Medium Hard
+        {G::FindField,              2,   2,     2},
+        {G::BaseSemicircleField,    1,   1,     1},
+        {G::BaseCircleField,        0,   1,     0},
+        {G::BaseEllipseField,       0,   1,     1},
+        {G::BaseParabolaField,      1,   1,     1},
+        {G::BaseGivenAsField,       0,   0,     1},
+        {G::CrossSquareField,       1,   0,     0},
+        {G::CrossRectangleField,    1,   0,     0},
+        {G::CrossSemicircleField,   0,   1,     1},
+        {G::CrossEquilateralField,  0,   1,     1},
+        {G::CrossIsoscelesHypField, 0,   1,     1},
+        {G::CrossIsoscelesLegField, 0,   1,     1},
+        {G::PerpendicularToField,   0,   0,     1},
+    });
+
     FinishForm();
 }
 
@@ -95,20 +91,4 @@ void MIntegrationVolumeKnownCrossSectionsOptions::UpdateControls()
                     G::CrossIsoscelesHypField, G::CrossIsoscelesLegField},
                    G::CrossSquareField);
     UpdateData(true);
-}
-
-void MIntegrationVolumeKnownCrossSectionsOptions::setEasyOptions()
-{
-    integration_cross_sections_options::Apply(m_settings, {2, 1, 0, 0, 1, 0, 1, 1, 0, 0, 0, 0, 0});
-}
-
-void MIntegrationVolumeKnownCrossSectionsOptions::setMediumOptions()
-{
-    integration_cross_sections_options::Apply(m_settings, {2, 1, 1, 1, 1, 0, 0, 0, 1, 1, 1, 1, 0});
-}
-
-void MIntegrationVolumeKnownCrossSectionsOptions::setHardOptions()
-{
-    // The parabola goes with "Provide description" here; the rules that follow uncheck it.
-    integration_cross_sections_options::Apply(m_settings, {2, 1, 0, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1});
 }

@@ -12,9 +12,4 @@ public:
 
     // The graph rule; no parabola with a described base; at least one base and one cross section.
     void UpdateControls() override;
-
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
 };

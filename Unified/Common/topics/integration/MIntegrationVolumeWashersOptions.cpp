@@ -59,6 +59,17 @@ MIntegrationVolumeWashersOptions::MIntegrationVolumeWashersOptions(QWidget* pare
     m_note->setWordWrap(true);
     m_note->setMinimumHeight(40);
     m_complexity->addWidget(m_note);
+
+    using G = integration_volume_washers_options::G;
+    SetPresets({
+        // field               Easy Medium Hard
+        {G::FindField,         2,   2,     2},
+        {G::SolidField,        0,   1,     1},
+        {G::FunctionKindField, 0,   0,     0},
+        {G::AxisField,         0,   0,     2},
+        {G::SolveField,        0,   0,     0},
+    });
+
     FinishForm();
 }
 
@@ -91,29 +102,4 @@ void MIntegrationVolumeWashersOptions::UpdateControls()
                                          "of multiple choice answers in order to fit on page.</font>")
                             : Translated(""));
     UpdateData(true);
-}
-
-void MIntegrationVolumeWashersOptions::SetPreset(int32_t solid, int32_t axis)
-{
-    using G = integration_volume_washers_options::G;
-    m_settings.SetInt(G::FindField, 2);
-    m_settings.SetInt(G::SolidField, solid);
-    m_settings.SetInt(G::FunctionKindField, 0);
-    m_settings.SetInt(G::AxisField, axis);
-    m_settings.SetInt(G::SolveField, 0);
-}
-
-void MIntegrationVolumeWashersOptions::setEasyOptions()
-{
-    SetPreset(0, 0);
-}
-
-void MIntegrationVolumeWashersOptions::setMediumOptions()
-{
-    SetPreset(1, 0);
-}
-
-void MIntegrationVolumeWashersOptions::setHardOptions()
-{
-    SetPreset(1, 2);
 }

@@ -16,13 +16,6 @@ public:
     // multiple-choice answers.
     void UpdateControls() override;
 
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 private:
-    void SetPreset(int32_t solid, int32_t axis);
-
     QLabel* m_note;
 };

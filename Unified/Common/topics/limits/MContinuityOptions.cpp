@@ -72,6 +72,22 @@ MContinuityOptions::MContinuityOptions(QWidget* parent)
     m_complexity->addWidget(
         NewCheckBox("IDC_CHECK_FRACTIONAL", ContinuityTr("Include discontinuities at fractions"), box));
 
+    SetPresets({
+        // field                                      Easy Medium Hard
+        {ContinuityFields::XValueRangeField,          "3", "3",   "3"},
+        {ContinuityFields::IncludeFractionsField,     0,   0,     0},
+        {ContinuityFields::ProblemModeField,          0,   1,     1},
+        {ContinuityFields::OscillatingField,          0,   0,     1},
+        {ContinuityFields::RemovableField,            1,   1,     1},
+        {ContinuityFields::JumpField,                 1,   1,     1},
+        {ContinuityFields::EssentialField,            1,   1,     1},
+        {ContinuityFields::StepField,                 0,   0,     0},
+        {ContinuityFields::InfiniteField,             0,   0,     0},
+        {ContinuityFields::PointField,                0,   0,     0},
+        {ContinuityFields::ContinuousLookalikesField, 0,   0,     1},
+        {ContinuityFields::ClearlyContinuousField,    1,   1,     0},
+    });
+
     FinishForm();
 
     // The six pair boxes go to the pair slots instead of straight to optionsChanged.
@@ -142,35 +158,4 @@ void MContinuityOptions::on_right_one_selected()
     Exclude(ContinuityFields::InfiniteField, ContinuityFields::EssentialField);
     Exclude(ContinuityFields::PointField, ContinuityFields::RemovableField);
     optionsChanged();
-}
-
-void MContinuityOptions::SetPreset(int32_t problemMode, int32_t oscillating, int32_t lookalikes,
-                                   int32_t clearlyContinuous)
-{
-    m_settings.SetInt(ContinuityFields::ProblemModeField, problemMode);
-    ResetRangeAndFractions();
-    m_settings.SetInt(ContinuityFields::OscillatingField, oscillating);
-    m_settings.SetInt(ContinuityFields::RemovableField, 1);
-    m_settings.SetInt(ContinuityFields::JumpField, 1);
-    m_settings.SetInt(ContinuityFields::EssentialField, 1);
-    m_settings.SetInt(ContinuityFields::StepField, 0);
-    m_settings.SetInt(ContinuityFields::InfiniteField, 0);
-    m_settings.SetInt(ContinuityFields::PointField, 0);
-    m_settings.SetInt(ContinuityFields::ContinuousLookalikesField, lookalikes);
-    m_settings.SetInt(ContinuityFields::ClearlyContinuousField, clearlyContinuous);
-}
-
-void MContinuityOptions::setEasyOptions()
-{
-    SetPreset(0, 0, 0, 1);
-}
-
-void MContinuityOptions::setMediumOptions()
-{
-    SetPreset(1, 0, 0, 1);
-}
-
-void MContinuityOptions::setHardOptions()
-{
-    SetPreset(1, 1, 1, 0);
 }

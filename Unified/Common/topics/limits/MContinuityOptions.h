@@ -16,10 +16,6 @@ public:
     void UpdateControls() override;
 
 public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
     // A click on "Essential", "Jump" or "Removable".
     void on_left_one_selected();
     // A click on "Infinite", "Step" or "Point".
@@ -30,5 +26,4 @@ private:
     void CheckJump();
     // Unchecks the other member of a pair when the given one is on.
     void Exclude(int onField, int offField);
-    void SetPreset(int32_t problemMode, int32_t oscillating, int32_t lookalikes, int32_t clearlyContinuous);
 };

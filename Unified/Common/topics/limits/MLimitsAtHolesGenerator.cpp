@@ -500,14 +500,34 @@ bool MLimitsAtHolesGenerator::SetWindow(MLimitsWork& work) const
     return true;
 }
 
+int MLimitsAtHolesGenerator::DistinctQuestionBound() const
+{
+    const MTopicRecord& o = Options();
+    const bool beginner = o.Int(TrigBeginnerField) != 0;
+    const bool hard = o.Int(TrigHardField) != 0;
+    const bool veryHard = o.Int(TrigVeryHardField) != 0;
+    // With no kind checked the picker gives the piecewise kind.
+    if (o.Int(PiecewiseFunctionsField) || o.Int(RationalFunctionsField) || o.Int(RadicalQuotientsField)
+        || o.Int(ComplexFractionsField) || !(beginner || hard || veryHard))
+        return -1;
+    if (!o.Int(AllowSimilarTrigField))
+        return 2 * beginner + 6 * hard + 4 * veryHard;
+    if (hard || veryHard)
+        return -1;
+    // Three disguises of each beginner form, in the variable's letter.
+    return 6 * (o.Int(VaryLettersField) ? 5 : 1);
+}
+
 MQuestion* MLimitsAtHolesGenerator::CreateQuestion()
 {
     MQuestion* question = MLimitsGenerator::CreateQuestion();
     const int kind = m_kindNumber;
     if (Options().Int(BlankGraphField) && LastGraph() && !question->IsInvalid()
         && (kind == KindTrigHard || kind == KindTrigVeryHard || kind == KindRadicalAtSquare)) {
-        if (auto* q = dynamic_cast<MExpQuestion*>(question))
+        if (auto* q = dynamic_cast<MExpQuestion*>(question)) {
             RebuildGraphWithFreeScales(q);
+            q->KeepAxisLabelsClear();
+        }
     }
     return question;
 }

@@ -52,6 +52,10 @@ public:
     MLimitsAtHolesGenerator();
 
     MQuestion* CreateQuestion() override;
+    // With trigonometric kinds alone: one question per form (two, six and four of them), or the six
+    // disguises of the beginner kind by letter when similar forms are allowed. Any other kind has more
+    // than a set holds.
+    int DistinctQuestionBound() const override;
 
     // What the latest question drew: its kind number, sub-form of a trigonometric kind and the
     // plotting form (0 unless the shown form does not plot well).

@@ -67,6 +67,21 @@ MLimitsAtHolesOptions::MLimitsAtHolesOptions(QWidget* parent)
     footnote->setObjectName("footnote");
     m_complexity->addWidget(footnote);
 
+    using G = MLimitsAtHolesGenerator;
+    SetPresets({
+        // field                     Easy Medium Hard
+        {G::XValueRangeField,        "3", "3",   "3"},
+        {G::IncludeFractionsField,   0,   0,     0},
+        {G::AllowSimilarTrigField,   0,   0,     0},
+        {G::PiecewiseFunctionsField, 0,   0,     0},
+        {G::RationalFunctionsField,  1,   0,     0},
+        {G::RadicalQuotientsField,   0,   1,     0},
+        {G::ComplexFractionsField,   0,   1,     0},
+        {G::TrigBeginnerField,       0,   0,     1},
+        {G::TrigHardField,           0,   0,     1},
+        {G::TrigVeryHardField,       0,   0,     0},
+    });
+
     FinishForm();
 }
 
@@ -95,33 +110,4 @@ void MLimitsAtHolesOptions::UpdateControls()
     if (QWidget* range = Control(MLimitsAtHolesGenerator::XValueRangeField))
         range->setEnabled(fractions || s.Int(MLimitsAtHolesGenerator::ComplexFractionsField));
     ApplyGraphRule();
-}
-
-void MLimitsAtHolesOptions::SetPreset(int32_t rational, int32_t radical, int32_t complex, int32_t trigBeginner,
-                                      int32_t trigHard)
-{
-    ResetRangeAndFractions();
-    m_settings.SetInt(MLimitsAtHolesGenerator::AllowSimilarTrigField, 0);
-    m_settings.SetInt(MLimitsAtHolesGenerator::PiecewiseFunctionsField, 0);
-    m_settings.SetInt(MLimitsAtHolesGenerator::RationalFunctionsField, rational);
-    m_settings.SetInt(MLimitsAtHolesGenerator::RadicalQuotientsField, radical);
-    m_settings.SetInt(MLimitsAtHolesGenerator::ComplexFractionsField, complex);
-    m_settings.SetInt(MLimitsAtHolesGenerator::TrigBeginnerField, trigBeginner);
-    m_settings.SetInt(MLimitsAtHolesGenerator::TrigHardField, trigHard);
-    m_settings.SetInt(MLimitsAtHolesGenerator::TrigVeryHardField, 0);
-}
-
-void MLimitsAtHolesOptions::setEasyOptions()
-{
-    SetPreset(1, 0, 0, 0, 0);
-}
-
-void MLimitsAtHolesOptions::setMediumOptions()
-{
-    SetPreset(0, 1, 1, 0, 0);
-}
-
-void MLimitsAtHolesOptions::setHardOptions()
-{
-    SetPreset(0, 0, 0, 1, 1);
 }

@@ -17,11 +17,5 @@ public:
     // The footnote under the function kinds.
     static QString Footnote();
 
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 private:
-    void SetPreset(int32_t rational, int32_t radical, int32_t complex, int32_t trigBeginner, int32_t trigHard);
 };

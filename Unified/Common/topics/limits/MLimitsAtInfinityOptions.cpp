@@ -19,11 +19,6 @@ QString Tr(const char* text)
     return QCoreApplication::translate("MLimitsAtInfinityOptions", text);
 }
 
-unsigned Bit(int field)
-{
-    return 1u << unsigned(field - G::RationalWithLimitField);
-}
-
 } // namespace at_infinity_options
 
 MLimitsAtInfinityOptions::MLimitsAtInfinityOptions(QWidget* parent)
@@ -53,6 +48,20 @@ MLimitsAtInfinityOptions::MLimitsAtInfinityOptions(QWidget* parent)
     m_complexity->addWidget(new QLabel(Tr("Oscillates:"), box));
     m_complexity->addWidget(NewCheckBox("IDC_CHECK_TRIG_I", Tr("Trigonometric"), box));
 
+    using G = MLimitsAtInfinityGenerator;
+    SetPresets({
+        // field                           Easy Medium Hard
+        {G::RationalWithLimitField,        1,   0,     0},
+        {G::RadicalQuotientWithLimitField, 0,   1,     0},
+        {G::LogExpWithLimitField,          0,   0,     1},
+        {G::TrigWithLimitField,            0,   0,     1},
+        {G::PolynomialToInfinityField,     1,   0,     0},
+        {G::RationalToInfinityField,       1,   0,     0},
+        {G::LogExpToInfinityField,         0,   0,     1},
+        {G::TrigToInfinityField,           0,   0,     1},
+        {G::TrigOscillatingField,          0,   0,     1},
+    });
+
     FinishForm();
 }
 
@@ -68,31 +77,4 @@ void MLimitsAtInfinityOptions::UpdateControls()
             rational->setChecked(true);
     }
     ApplyGraphRule();
-}
-
-void MLimitsAtInfinityOptions::SetKinds(unsigned mask)
-{
-    using G = MLimitsAtInfinityGenerator;
-    for (int field = G::RationalWithLimitField; field <= G::TrigOscillatingField; ++field)
-        m_settings.SetInt(field, (mask & at_infinity_options::Bit(field)) ? 1 : 0);
-}
-
-void MLimitsAtInfinityOptions::setEasyOptions()
-{
-    using at_infinity_options::Bit;
-    using G = MLimitsAtInfinityGenerator;
-    SetKinds(Bit(G::RationalWithLimitField) | Bit(G::PolynomialToInfinityField) | Bit(G::RationalToInfinityField));
-}
-
-void MLimitsAtInfinityOptions::setMediumOptions()
-{
-    SetKinds(at_infinity_options::Bit(MLimitsAtInfinityGenerator::RadicalQuotientWithLimitField));
-}
-
-void MLimitsAtInfinityOptions::setHardOptions()
-{
-    using at_infinity_options::Bit;
-    using G = MLimitsAtInfinityGenerator;
-    SetKinds(Bit(G::LogExpWithLimitField) | Bit(G::TrigWithLimitField) | Bit(G::LogExpToInfinityField)
-             | Bit(G::TrigToInfinityField) | Bit(G::TrigOscillatingField));
 }

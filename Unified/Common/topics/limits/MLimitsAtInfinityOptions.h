@@ -13,13 +13,4 @@ public:
 
     // One kind of function stays checked; then the graph rule.
     void UpdateControls() override;
-
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    // Sets the nine kind flags, in field order, from the bits of mask (bit 0 the first kind).
-    void SetKinds(unsigned mask);
 };

@@ -48,6 +48,18 @@ MLimitsAtKinksJumpsOptions::MLimitsAtKinksJumpsOptions(QWidget* parent)
     m_complexity->addLayout(grid);
     m_complexity->addWidget(NewCheckBox("IDC_CHECK_FRACTIONAL", Tr("Include limits at fractions"), box));
 
+    SetPresets({
+        // field                    Easy Medium Hard
+        {G::XValueRangeField,       "3", "3",   "3"},
+        {G::IncludeFractionsField,  0,   0,     0},
+        {G::LimitSidesField,        0,   1,     2},
+        {G::DiscontinuityKindField, 0,   2,     2},
+        {G::AbsoluteValueField,     1,   1,     1},
+        {G::GreatestIntegerField,   1,   1,     1},
+        {G::PiecewiseField,         1,   1,     1},
+        {G::ExponentialField,       0,   0,     1},
+    });
+
     FinishForm();
 }
 
@@ -69,30 +81,4 @@ void MLimitsAtKinksJumpsOptions::UpdateControls()
             box->setChecked(true);
     }
     ApplyGraphRule();
-}
-
-void MLimitsAtKinksJumpsOptions::SetPreset(int32_t limitSides, int32_t discontinuityKind, int32_t exponential)
-{
-    ResetRangeAndFractions();
-    m_settings.SetInt(G::LimitSidesField, limitSides);
-    m_settings.SetInt(G::DiscontinuityKindField, discontinuityKind);
-    m_settings.SetInt(G::AbsoluteValueField, 1);
-    m_settings.SetInt(G::GreatestIntegerField, 1);
-    m_settings.SetInt(G::PiecewiseField, 1);
-    m_settings.SetInt(G::ExponentialField, exponential);
-}
-
-void MLimitsAtKinksJumpsOptions::setEasyOptions()
-{
-    SetPreset(0, 0, 0);
-}
-
-void MLimitsAtKinksJumpsOptions::setMediumOptions()
-{
-    SetPreset(1, 2, 0);
-}
-
-void MLimitsAtKinksJumpsOptions::setHardOptions()
-{
-    SetPreset(2, 2, 1);
 }

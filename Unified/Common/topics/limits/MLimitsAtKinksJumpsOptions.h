@@ -12,12 +12,4 @@ public:
 
     // Kinks rule out greatest-integer and exponential functions; one function type stays checked.
     void UpdateControls() override;
-
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
-private:
-    void SetPreset(int32_t limitSides, int32_t discontinuityKind, int32_t exponential);
 };

@@ -43,6 +43,17 @@ MLimitsAtVerticalAsymptotesOptions::MLimitsAtVerticalAsymptotesOptions(QWidget* 
     m_complexity->addLayout(families);
     m_complexity->addWidget(NewCheckBox("IDC_CHECK_FRACTIONAL", TrAsymptotes("Include limits at fractions"), box));
 
+    using G = MLimitsAtVerticalAsymptotesGenerator;
+    SetPresets({
+        // field                   Easy Medium Hard
+        {G::XValueRangeField,      "3", "3",   "3"},
+        {G::IncludeFractionsField, 0,   0,     0},
+        {G::LimitSidesField,       0,   2,     2},
+        {G::LimitExistenceField,   0,   2,     2},
+        {G::RationalField,         1,   1,     1},
+        {G::TrigonometricField,    0,   1,     1},
+    });
+
     FinishForm();
 }
 
@@ -62,29 +73,4 @@ void MLimitsAtVerticalAsymptotesOptions::UpdateControls()
             control->setEnabled(rational);
     }
     ApplyGraphRule();
-}
-
-void MLimitsAtVerticalAsymptotesOptions::SetPreset(int32_t limitSides, int32_t limitExistence, int32_t trigonometric)
-{
-    using G = MLimitsAtVerticalAsymptotesGenerator;
-    ResetRangeAndFractions();
-    m_settings.SetInt(G::LimitSidesField, limitSides);
-    m_settings.SetInt(G::LimitExistenceField, limitExistence);
-    m_settings.SetInt(G::RationalField, 1);
-    m_settings.SetInt(G::TrigonometricField, trigonometric);
-}
-
-void MLimitsAtVerticalAsymptotesOptions::setEasyOptions()
-{
-    SetPreset(0, 0, 0);
-}
-
-void MLimitsAtVerticalAsymptotesOptions::setMediumOptions()
-{
-    SetPreset(2, 2, 1);
-}
-
-void MLimitsAtVerticalAsymptotesOptions::setHardOptions()
-{
-    setMediumOptions();
 }

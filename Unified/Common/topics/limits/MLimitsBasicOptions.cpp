@@ -39,6 +39,17 @@ MLimitsBasicOptions::MLimitsBasicOptions(QWidget* parent)
     m_complexity->addLayout(grid);
     m_complexity->addWidget(NewCheckBox("IDC_CHECK_FRACTIONAL", BasicTr("Include limits at fractions"), box));
 
+    SetPresets({
+        // field                   Easy Medium Hard
+        {G::XValueRangeField,      "3", "3",   "3"},
+        {G::IncludeFractionsField, 0,   0,     0},
+        {G::LinearField,           1,   0,     0},
+        {G::QuadraticOrCubicField, 0,   1,     0},
+        {G::RadicalField,          0,   1,     0},
+        {G::RationalField,         0,   0,     1},
+        {G::TrigonometricField,    0,   0,     1},
+    });
+
     FinishForm();
 }
 
@@ -60,30 +71,4 @@ void MLimitsBasicOptions::UpdateControls()
     if (QWidget* fractions = Control(G::IncludeFractionsField))
         fractions->setEnabled(usesRange);
     ApplyGraphRule();
-}
-
-void MLimitsBasicOptions::SetPreset(int32_t linear, int32_t quadraticOrCubic, int32_t radical, int32_t rational,
-                                    int32_t trigonometric)
-{
-    ResetRangeAndFractions();
-    m_settings.SetInt(G::LinearField, linear);
-    m_settings.SetInt(G::QuadraticOrCubicField, quadraticOrCubic);
-    m_settings.SetInt(G::RadicalField, radical);
-    m_settings.SetInt(G::RationalField, rational);
-    m_settings.SetInt(G::TrigonometricField, trigonometric);
-}
-
-void MLimitsBasicOptions::setEasyOptions()
-{
-    SetPreset(1, 0, 0, 0, 0);
-}
-
-void MLimitsBasicOptions::setMediumOptions()
-{
-    SetPreset(0, 1, 1, 0, 0);
-}
-
-void MLimitsBasicOptions::setHardOptions()
-{
-    SetPreset(0, 0, 0, 1, 1);
 }

@@ -16,13 +16,6 @@ public:
     // trigonometric one, which draws its own point.
     void UpdateControls() override;
 
-public slots:
-    void setEasyOptions() override;
-    void setMediumOptions() override;
-    void setHardOptions() override;
-
 private:
     using G = MLimitsBasicGenerator;
-
-    void SetPreset(int32_t linear, int32_t quadraticOrCubic, int32_t radical, int32_t rational, int32_t trigonometric);
 };

@@ -30,11 +30,6 @@ MLimitsOptions::MLimitsOptions(const MTopicFieldTable& table, const char* classN
     m_functionGraphField = table.Find("functionGraph");
 }
 
-int MLimitsOptions::FieldNamed(const char* name) const
-{
-    return m_settings.Table().Find(name);
-}
-
 void MLimitsOptions::AddRadioChoice(const char* label, const char* groupName, const char* const names[3],
                                     const char* const texts[3], bool inRow)
 {
@@ -47,16 +42,6 @@ void MLimitsOptions::AddRadioChoice(const char* label, const char* groupName, co
         row->addStretch();
         m_complexity->addLayout(row);
     }
-}
-
-void MLimitsOptions::ResetRangeAndFractions()
-{
-    const int range = FieldNamed("xValueRange");
-    const int fractions = FieldNamed("includeFractions");
-    if (range >= 0)
-        m_settings.SetText(range, CString(Translated("3")));
-    if (fractions >= 0)
-        m_settings.SetInt(fractions, 0);
 }
 
 void MLimitsOptions::ApplyGraphRule()

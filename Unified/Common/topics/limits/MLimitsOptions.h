@@ -20,15 +20,10 @@ public:
     void UpdateControls() override;
 
 protected:
-    // The number of the field of that name; -1 when the table has none.
-    int FieldNamed(const char* name) const;
-
     // Under a label in the Complexity group, three exclusive radio buttons in a button group of that
     // name, the first checked: side by side in a row, or one under another.
     void AddRadioChoice(const char* label, const char* groupName, const char* const names[3],
                         const char* const texts[3], bool inRow);
-    // What every preset starts from: the range "3" and no fractions.
-    void ResetRangeAndFractions();
 
     QGroupBox* m_complexityGroup;
     QVBoxLayout* m_complexity;

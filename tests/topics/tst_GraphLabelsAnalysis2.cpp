@@ -1,0 +1,36 @@
+// Tick numbers and axis names clear of the marks (tst_GraphLabels.cpp) in the graphs of
+// the applications of derivatives, second half.
+#include "GraphLabelChecks.h"
+#include "TestMain.h"
+
+#include "ProgramInfo.h"
+
+#include <QtTest/QtTest>
+
+namespace graph_labels_analysis2 {
+
+class TestGraphLabelsAnalysis2 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_info.m_productName = "Fictional Sheets";
+        m_info.m_productNameTr = "Fictional Sheets";
+        ProgramInfo::SetCurrent(&m_info);
+        RegisterTopicClasses();
+    }
+    void cleanupTestCase() { ProgramInfo::SetCurrent(nullptr); }
+
+    void tickNumbersAndAxisNamesStayClear_data() { AddTopicClassRows("analysis", 1, 2); }
+    void tickNumbersAndAxisNamesStayClear() { GraphLabelChecks::RunGraphLabelRow(); }
+
+private:
+    ProgramInfo m_info;
+};
+
+} // namespace graph_labels_analysis2
+
+WS_TEST_MAIN(graph_labels_analysis2::TestGraphLabelsAnalysis2)
+#include "tst_GraphLabelsAnalysis2.moc"

@@ -1,0 +1,30 @@
+// The page ink rows (tst_PageInk.cpp) of the applications of differentiation chapter, its last five topics
+// (related rates to L'Hopital's rule).
+#include "PageInkRows.h"
+#include "TestMain.h"
+#include "TopicWorksheetChecks.h"
+
+#include <QtTest/QtTest>
+
+namespace page_ink {
+
+class TestPageInkApplications4 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TopicWorksheetChecks::EnterProgram(m_info); }
+    void cleanupTestCase() { TopicWorksheetChecks::LeaveProgram(); }
+    void init() { MPreferences::Current()->SetDefaults(); }
+
+    void pagesKeepTheirInkApart_data() { AddChapterRows("applications of differentiation", 11, 5); }
+    void pagesKeepTheirInkApart() { RunPageInkRow(); }
+
+private:
+    ProgramInfo m_info;
+};
+
+} // namespace page_ink
+
+WS_TEST_MAIN(page_ink::TestPageInkApplications4)
+#include "tst_PageInkApplications4.moc"

@@ -1,0 +1,30 @@
+// The page ink rows (tst_PageInk.cpp) of the differentiation chapter, its last seven topics (trigonometric
+// to inverse functions).
+#include "PageInkRows.h"
+#include "TestMain.h"
+#include "TopicWorksheetChecks.h"
+
+#include <QtTest/QtTest>
+
+namespace page_ink {
+
+class TestPageInkDifferentiation2 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TopicWorksheetChecks::EnterProgram(m_info); }
+    void cleanupTestCase() { TopicWorksheetChecks::LeaveProgram(); }
+    void init() { MPreferences::Current()->SetDefaults(); }
+
+    void pagesKeepTheirInkApart_data() { AddChapterRows("differentiation", 9, 7); }
+    void pagesKeepTheirInkApart() { RunPageInkRow(); }
+
+private:
+    ProgramInfo m_info;
+};
+
+} // namespace page_ink
+
+WS_TEST_MAIN(page_ink::TestPageInkDifferentiation2)
+#include "tst_PageInkDifferentiation2.moc"

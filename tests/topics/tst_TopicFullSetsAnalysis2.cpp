@@ -1,0 +1,21 @@
+// The full-set rows (tst_TopicFullSets.cpp) of the analysis chapter, the second of 5 shares.
+#include "TestMain.h"
+#include "TopicFullSetRows.h"
+
+#include <QtTest/QtTest>
+
+namespace topic_full_sets {
+
+class TestTopicFullSetsAnalysis2 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fullSetOrShortfall_data() { AddChapterRows("analysis", 1, 5); }
+    void fullSetOrShortfall() { RunFullSetRow(); }
+};
+
+} // namespace topic_full_sets
+
+WS_TEST_MAIN(topic_full_sets::TestTopicFullSetsAnalysis2)
+#include "tst_TopicFullSetsAnalysis2.moc"

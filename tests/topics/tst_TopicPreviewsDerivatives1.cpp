@@ -1,0 +1,35 @@
+// The option-dialog previews (tst_TopicPreviews.cpp) of the derivatives, first half.
+#include "TestMain.h"
+#include "TopicPreviewChecks.h"
+
+#include "ProgramInfo.h"
+
+#include <QtTest/QtTest>
+
+namespace topic_previews_derivatives1 {
+
+class TestTopicPreviewsDerivatives1 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_info.m_productName = "Fictional Sheets";
+        m_info.m_productNameTr = "Fictional Sheets";
+        ProgramInfo::SetCurrent(&m_info);
+        RegisterTopicClasses();
+    }
+    void cleanupTestCase() { ProgramInfo::SetCurrent(nullptr); }
+
+    void samplesFitAndDirectionsAreTypeset_data() { AddTopicClassRows("derivatives", 0, 2); }
+    void samplesFitAndDirectionsAreTypeset() { TopicPreviewChecks::RunPreviewRow(); }
+
+private:
+    ProgramInfo m_info;
+};
+
+} // namespace topic_previews_derivatives1
+
+WS_TEST_MAIN(topic_previews_derivatives1::TestTopicPreviewsDerivatives1)
+#include "tst_TopicPreviewsDerivatives1.moc"
