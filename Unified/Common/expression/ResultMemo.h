@@ -38,13 +38,8 @@ private:
 };
 
 // Kept results by key, at most capacity of them: a full memo starts again empty, which only costs speed.
-// An unusable key finds nothing and keeps nothing.
-//
-// The memos, each per thread or per question set and kept until full: antiderivatives
-// (MExpressionSubstitution.cpp); the top-level solves of an equation (MEquationSolve.cpp); the sign
-// intervals, extrema and critical points of the analysis helpers (SignIntervals.cpp, CriticalPoints.cpp);
-// the window test of a point (CriticalPoints.cpp); a curve sketch's analysis and choice graph
-// (MDiffAppCurveSketchingGenerator). Whole simplifications are kept by SimplifyOutcomes.h.
+// An unusable key finds nothing and keeps nothing. Every memo made of these is listed, with its key and
+// its size, among the simplifier's caches (algebra/PassMemo.h).
 template <class Result>
 class ResultMemo
 {

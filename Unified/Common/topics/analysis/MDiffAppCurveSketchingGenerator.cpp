@@ -17,6 +17,7 @@
 #include "MGeometryGraph.h"
 #include "MLabel.h"
 #include "MMathObject.h"
+#include "MPreferences.h"
 #include "MainWindowHook.h"
 #include "RandomNumbers.h"
 
@@ -485,6 +486,8 @@ MDiffAppCurveSketchingGenerator::SketchResults(const Sketch& sketch)
     const MTopicRecord& o = Options();
     for (int field = QuestionTypeField; field <= FindExtremaField; ++field)
         key.Add(o.Int(field));
+    // The axes take their greys from the line thickness the preferences give, which may change between sets.
+    key.Add(MPreferences::Current()->m_lineThickness);
     if (const KeptSketch* kept = m_keptSketches.Find(key))
         return *kept;
     m_madeSketch = KeptSketch();

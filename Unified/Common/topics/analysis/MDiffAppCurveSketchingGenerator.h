@@ -119,8 +119,8 @@ private:
                                  double anchorY);
 
     int m_kind = 0;
-    // SketchResults by the sketch's fields, the letters and notation, and the options; kept for the
-    // life of the set (wrong choices draw the same functions again and again).
+    // SketchResults by the sketch's fields, the letters and notation, the options and the preferences'
+    // line thickness; kept for the life of the set (wrong choices draw the same functions again and again).
     ResultMemo<KeptSketch> m_keptSketches{512};
     KeptSketch m_madeSketch;
     Sketch m_sketch;
