@@ -29,7 +29,7 @@ SimplifyOutcome::SimplifyOutcome(const MExpression& node, MSimplifyMode mode)
 void SimplifyOutcome::Keep(const MExpression& result)
 {
     if (!m_mayKeep || m_kept || result.NodeCountUpTo(MaxKeptNodes + 1) > MaxKeptNodes
-        || !MemoKey().Add(result).IsUsable())
+        || !MemoKey::CanHold(result))
         return;
     t_outcomes.Keep(m_key, result);
 }

@@ -10,9 +10,35 @@
 
 MemoKey& MemoKey::Add(const MExpression& e)
 {
-    if (m_usable)
+    if (m_usable) {
+        if (m_bytes.capacity() == 0)
+            m_bytes.reserve(512);
         AddNode(e);
+    }
     return *this;
+}
+
+bool MemoKey::CanHold(const MExpression& node)
+{
+    // The refusals of AddNode, in its order.
+    if (node.HasPayloadObject() || node.IsLayoutCached())
+        return false;
+    if (node.GetNodeType() == NodeTerm) {
+        const MTerm& term = node.GetTerm();
+        if (term.IsLayoutValid())
+            return false;
+        const MVariableList& variables = term.GetVariables();
+        for (int i = 0; i < variables.GetCount(); ++i) {
+            if (variables.EntryAt(i).HasSubscript())
+                return false;
+        }
+    }
+    for (int32_t i = 0; i < node.GetChildCount(); ++i) {
+        const MExpression* child = node.GetChild(i);
+        if (!child || !CanHold(*child))
+            return false;
+    }
+    return true;
 }
 
 MemoKey& MemoKey::Add(int32_t value)

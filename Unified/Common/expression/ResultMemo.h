@@ -17,8 +17,11 @@ class MExpression;
 class MemoKey
 {
 public:
-    MemoKey() { m_bytes.reserve(1024); }
+    // Nothing is allocated until the first tree is added: a key made and not used costs nothing.
+    MemoKey() = default;
     MemoKey& Add(const MExpression& e);
+    // Whether a key holding the tree would be usable, found without writing it.
+    static bool CanHold(const MExpression& e);
     MemoKey& Add(int32_t value);
     MemoKey& Add(double value);
     MemoKey& Add(const CString& text);
