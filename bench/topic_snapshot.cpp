@@ -19,6 +19,8 @@
 #include "MQuestion.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
@@ -142,6 +144,11 @@ int main(int argc, char** argv)
                     if (run > 0 && buffer.data() != bytes)
                         varies = true;
                     bytes = buffer.data();
+                    // The set gives its options dialog to deleteLater, which an application's event loop
+                    // carries out; here none runs, and the dialogs left behind would slow every later set
+                    // by what walks the top-level widgets.
+                    object.reset();
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                     if (made < count)
                         break;
                 }
