@@ -1,9 +1,12 @@
 // topic_snapshot: the stored bytes of a seeded 20-question set of every catalogue topic, with the default
 // options and each preset, in both formats (a tool, not a test). Two builds print the same lines when
 // they make the same questions: `topic_snapshot > a.txt`, change, `topic_snapshot > b.txt`, `diff a.txt b.txt`.
-// With --dump DIR each set's bytes are also written to DIR/<class>-<preset>-<format>.bin; with --time the
+// --preset defaults|easy|medium|hard keeps one preset. With --dump DIR each set's bytes are also written to DIR/<class>-<preset>-<format>.bin; with --time the
 // lines end with the milliseconds the set took on the real clock (then the bytes of sets that run out of
-// questions are not reproducible).
+// questions are not reproducible), then the milliseconds of processor time (steadier on a busy machine). With
+// --time --repeat N each set is made N times afresh from the same seed and the two are medians (a set that
+// falls short is made once: it waits out its budget); a set whose bytes differ between the runs is marked
+// "varies".
 #include "MTopicFieldTable.h"
 #include "MTopicGenerator.h"
 #include "MTopicOptions.h"
@@ -16,16 +19,21 @@
 #include "MQuestion.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtWidgets/QApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -45,6 +53,13 @@ private:
 
 using Preset = void (MQueryOptions::*)();
 
+double ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -53,7 +68,9 @@ int main(int argc, char** argv)
     QString dumpDir;
     bool timed = false;
     QString only;
+    QString onlyPreset;
     int count = 20;
+    int repeat = 1;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--dump") && i + 1 < argc)
             dumpDir = argv[++i];
@@ -61,9 +78,15 @@ int main(int argc, char** argv)
             timed = true;
         else if (!std::strcmp(argv[i], "--only") && i + 1 < argc)
             only = argv[++i];
+        else if (!std::strcmp(argv[i], "--preset") && i + 1 < argc)
+            onlyPreset = argv[++i];
         else if (!std::strcmp(argv[i], "--count") && i + 1 < argc)
             count = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--repeat") && i + 1 < argc)
+            repeat = std::max(1, std::atoi(argv[++i]));
     }
+    if (!timed)
+        repeat = 1;
     if (!dumpDir.isEmpty())
         QDir().mkpath(dumpDir);
     RegisterTopicClasses();
@@ -83,40 +106,65 @@ int main(int argc, char** argv)
         if (!only.isEmpty() && !QString(className).contains(only))
             continue;
         for (const auto& p : presets) {
+            if (!onlyPreset.isEmpty() && onlyPreset != p.label)
+                continue;
             for (int format : {9, 8}) {
-                MPreferences::Current()->SetDefaults();
-                std::srand(7);
-                std::unique_ptr<CObject> object(record->CreateObject());
-                auto* set = dynamic_cast<MTopicGenerator*>(object.get());
-                if (!set) {
+                int made = 0;
+                QByteArray bytes;
+                bool varies = false;
+                std::vector<double> times, cpuTimes;
+                for (int run = 0; run < repeat; ++run) {
+                    MPreferences::Current()->SetDefaults();
+                    std::srand(7);
+                    std::unique_ptr<CObject> object(record->CreateObject());
+                    auto* set = dynamic_cast<MTopicGenerator*>(object.get());
+                    if (!set)
+                        break;
+                    MTopicOptions* dialog = set->TopicOptions();
+                    if (p.preset) {
+                        (dialog->*p.preset)();
+                        dialog->UpdateData(false);
+                        dialog->UpdateControls();
+                    }
+                    set->DialogToSettings();
+                    set->m_settings.SetInt(MTopicFieldTable::QuestionTypeField, format == 8 ? 1 : 0);
+                    QElapsedTimer timer;
+                    timer.start();
+                    const double cpuStart = ThreadCpuMs();
+                    made = set->GenerateQuestions(count, false, true);
+                    cpuTimes.push_back(ThreadCpuMs() - cpuStart);
+                    times.push_back(timer.nsecsElapsed() / 1e6);
+                    QBuffer buffer;
+                    buffer.open(QIODevice::WriteOnly);
+                    {
+                        CArchive ar(&buffer, ArchiveStore);
+                        set->Serialize(ar);
+                        ar.Close();
+                    }
+                    if (run > 0 && buffer.data() != bytes)
+                        varies = true;
+                    bytes = buffer.data();
+                    // The set gives its options dialog to deleteLater, which an application's event loop
+                    // carries out; here none runs, and the dialogs left behind would slow every later set
+                    // by what walks the top-level widgets.
+                    object.reset();
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    if (made < count)
+                        break;
+                }
+                if (times.empty()) {
                     std::printf("%s makes no topic set\n", className);
                     continue;
                 }
-                MTopicOptions* dialog = set->TopicOptions();
-                if (p.preset) {
-                    (dialog->*p.preset)();
-                    dialog->UpdateData(false);
-                    dialog->UpdateControls();
-                }
-                set->DialogToSettings();
-                set->m_settings.SetInt(MTopicFieldTable::QuestionTypeField, format == 8 ? 1 : 0);
-                QElapsedTimer timer;
-                timer.start();
-                const int made = set->GenerateQuestions(count, false, true);
-                const qint64 ms = timer.elapsed();
-                QBuffer buffer;
-                buffer.open(QIODevice::WriteOnly);
-                {
-                    CArchive ar(&buffer, ArchiveStore);
-                    set->Serialize(ar);
-                    ar.Close();
-                }
-                const QByteArray bytes = buffer.data();
+                std::sort(times.begin(), times.end());
+                std::sort(cpuTimes.begin(), cpuTimes.end());
+                const double ms = times[times.size() / 2];
+                const double cpuMs = cpuTimes[cpuTimes.size() / 2];
                 const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(16);
                 const char* formatName = format == 8 ? "choice" : "free";
                 if (timed)
-                    std::printf("%s %s %s %d %s %lld\n", className, p.label, formatName, made, hash.constData(),
-                                static_cast<long long>(ms));
+                    std::printf("%s %s %s %d %s %.1f %.1f%s\n", className, p.label, formatName, made, hash.constData(),
+                                ms, cpuMs, varies ? " varies" : "");
                 else
                     std::printf("%s %s %s %d %s\n", className, p.label, formatName, made, hash.constData());
                 std::fflush(stdout);

@@ -98,6 +98,58 @@ QByteArray Hex(const char* text)
     return QByteArray::fromHex(text);
 }
 
+// Values of every kind, a class record and two tags of one object.
+void WriteMixture(CArchive& ar)
+{
+    static TPoint point;
+    point.x = 7;
+    point.y = -9;
+    ar.WriteInt8(-2);
+    ar.WriteInt16(0x1234);
+    ar.WriteInt32(0x01020304);
+    ar.WriteInt64(-5);
+    ar.WriteBool(true);
+    ar.WriteDouble(-0.1);
+    ar.WriteString(CString("text"));
+    ar.WriteByteArray(QByteArray("xyz"));
+    ar.WriteCount(70000);
+    ar.WriteObject(&point);
+    ar.WriteObject(&point);
+}
+
+// Reads the mixture back, written down value by value with the bytes left after each; a refused object
+// shows as "refused".
+QString ReadMixture(CArchive& ar)
+{
+    QStringList out;
+    auto left = [&] { out << QString::number(ar.BytesLeft()); };
+    out << QString::number(ar.ReadInt8()) << QString::number(ar.ReadInt16());
+    left();
+    out << QString::number(ar.ReadInt32()) << QString::number(ar.ReadInt64()) << QString::number(ar.ReadBool());
+    left();
+    out << QString::number(ar.ReadDouble(), 'g', 17);
+    left();
+    CString text;
+    ar.ReadString(text);
+    QByteArray bytes;
+    ar.ReadByteArray(bytes);
+    out << text.ToQString() << QString::fromLatin1(bytes.toHex()) << QString::number(ar.ReadCount());
+    left();
+    try {
+        for (int i = 0; i < 2; ++i) {
+            const auto* p = static_cast<TPoint*>(ar.ReadObject(nullptr));
+            out << (p ? QString("%1,%2").arg(p->x).arg(p->y) : QString("null"));
+        }
+    } catch (const MArchiveException&) {
+        out << "refused";
+    }
+    qDeleteAll(ar.CreatedObjects());
+    left();
+    char raw[4] = {};
+    out << QString::number(ar.ReadRaw(raw, 4));
+    return out.join(' ');
+}
+
 } // namespace
 
 class TestCArchive : public QObject
@@ -125,6 +177,7 @@ private slots:
     void lists();
     void listReferencesToOtherOwnersAreRefused();
     void cloneViaArchive();
+    void memoryArchivesMatchDevices();
     void registry();
 };
 
@@ -628,6 +681,29 @@ void TestCArchive::cloneViaArchive()
     QVERIFY(thrown);
     // The partly read copy is freed when its record throws; only the original lives.
     QCOMPARE(TRecord::live.size(), 1);
+}
+
+void TestCArchive::memoryArchivesMatchDevices()
+{
+    const QByteArray onDevice = Store(WriteMixture);
+    QByteArray inMemory;
+    {
+        CArchive ar(&inMemory, ArchiveStore);
+        WriteMixture(ar);
+        ar.Close();
+        ar.WriteInt32(1);
+    }
+    QCOMPARE(inMemory.toHex(), onDevice.toHex());
+
+    // Whole and cut short anywhere, the bytes read alike from memory and from a device.
+    for (int cut = 0; cut <= onDevice.size(); ++cut) {
+        QByteArray prefix = onDevice.left(cut);
+        QBuffer buffer(&prefix);
+        buffer.open(QIODevice::ReadOnly);
+        CArchive fromDevice(&buffer, ArchiveLoad);
+        CArchive fromMemory(&prefix, ArchiveLoad);
+        QCOMPARE(ReadMixture(fromMemory), ReadMixture(fromDevice));
+    }
 }
 
 void TestCArchive::registry()

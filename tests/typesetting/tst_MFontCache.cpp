@@ -1,5 +1,6 @@
 // Tests of the remembered text widths and derived fonts: they give what the toolkit gives afresh.
 #include "TestMain.h"
+#include "MFontCache.h"
 #include "MathFonts.h"
 #include "PainterUtilities.h"
 #include "TextDrawing.h"
@@ -39,6 +40,30 @@ int Measured(QPainter* painter, const QFont& font, const QString& text)
     return DrawText(painter, font, text, &pen, 1).width;
 }
 
+// What a measurement may read of a painter it was given.
+struct PainterState
+{
+    QRect window;
+    QRect viewport;
+    QTransform transform;
+    QFont font;
+    QPen pen;
+    QPainter::RenderHints hints;
+    Qt::BGMode background;
+    int dpiX;
+    bool operator==(const PainterState& o) const
+    {
+        return window == o.window && viewport == o.viewport && transform == o.transform && font == o.font
+            && pen == o.pen && hints == o.hints && background == o.background && dpiX == o.dpiX;
+    }
+};
+
+PainterState StateOf(const QPainter& p)
+{
+    return {p.window(), p.viewport(), p.worldTransform(), p.font(), p.pen(), p.renderHints(),
+            p.backgroundMode(), p.device()->logicalDpiX()};
+}
+
 } // namespace
 
 class TestMFontCache : public QObject
@@ -51,6 +76,7 @@ private slots:
     void changedFontsAreMeasuredAgain();
     void derivedFontsAsMadeAfresh();
     void otherThreadsMeasureAlike();
+    void lentPaintersAreFreshOnes();
     void cleanupTestCase() { ReleaseDefaultMathFont(); }
 };
 
@@ -146,6 +172,42 @@ void TestMFontCache::otherThreadsMeasureAlike()
     worker.join();
     QCOMPARE(there, here);
     QCOMPARE(derived.pixelSize(), 160);
+}
+
+// A lent painter is in the state a fresh, prepared one is in, however the last borrower left it; a
+// measurement inside a measurement gets a painter of its own; a clear while one is lent waits for it.
+void TestMFontCache::lentPaintersAreFreshOnes()
+{
+    QImage image(5, 5, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter fresh(&image);
+    PreparePainter(&fresh, 0, 1.0);
+    const PainterState expected = StateOf(fresh);
+    const QFont font = Font(QStringLiteral("Times New Roman"), 240, false);
+    const QString text = QStringLiteral("mx");
+    const int freshWidth = Measured(&fresh, font, text);
+    MFontCache* cache = MFontCache::ForThisThread();
+    QVERIFY(cache);
+    for (int round = 0; round < 2; ++round) {
+        const MFontCache::Measuring outer(*cache);
+        QPainter* p = outer.Painter();
+        QVERIFY(StateOf(*p) == expected);
+        QCOMPARE(Measured(p, font, text), freshWidth);
+        {
+            const MFontCache::Measuring inner(*cache);
+            QVERIFY(inner.Painter() != p);
+            QVERIFY(StateOf(*inner.Painter()) == expected);
+            // Left changed, and a clear asked for while both are lent.
+            inner.Painter()->setFont(Font(QStringLiteral("Symbol"), 100, true));
+            inner.Painter()->scale(2, 3);
+            MFontCache::DropAll();
+        }
+        p->setPen(QPen(Qt::red, 7));
+        p->translate(40, 40);
+    }
+    const MFontCache::Measuring again(*cache);
+    QVERIFY(StateOf(*again.Painter()) == expected);
+    QCOMPARE(Measured(again.Painter(), font, text), freshWidth);
 }
 
 // Fonts need a GUI application (offscreen in tests).

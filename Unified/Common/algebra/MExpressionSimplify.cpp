@@ -5,6 +5,7 @@
 #include "NodeShapes.h"
 #include "PassMemo.h"
 #include "SimplifyNesting.h"
+#include "SimplifyOutcomes.h"
 
 #include <initializer_list>
 #include <memory>
@@ -47,7 +48,17 @@ bool TrigAngleUnit(const MExpression& e, int32_t& unit)
 
 void MExpression::Simplify(MSimplifyMode mode, MSimplifyOptions* options)
 {
-    SimplifyImpl(mode, options);
+    if (options) {
+        SimplifyImpl(mode, options);
+        return;
+    }
+    SimplifyOutcome outcome(*this, mode);
+    if (const MExpression* kept = outcome.Kept()) {
+        BecomeKeptResult(*kept);
+        return;
+    }
+    SimplifyImpl(mode, nullptr);
+    outcome.Keep(*this);
 }
 
 void MExpression::SimplifyImpl(MSimplifyMode mode, MSimplifyOptions* options)

@@ -9,6 +9,7 @@
 #include <QtCore/QIODevice>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -31,22 +32,81 @@ CArchive::CArchive(QIODevice* device, int32_t mode)
     m_stream->setByteOrder(QDataStream::LittleEndian);
 }
 
+CArchive::CArchive(QByteArray* memory, int32_t mode)
+    : m_mode(mode)
+    , m_device(nullptr)
+    , m_memory(memory)
+{
+}
+
 CArchive::~CArchive() = default;
 
 void CArchive::Close()
 {
-    m_stream->setDevice(nullptr);
+    if (m_stream)
+        m_stream->setDevice(nullptr);
     m_device = nullptr;
+    m_memory = nullptr;
     m_mode = ArchiveClosed;
 }
 
 // ---------------------------------------------------------------- primitives
 
-void CArchive::WriteInt8(int8_t v) { *m_stream << qint8(v); }
-void CArchive::WriteInt16(int16_t v) { *m_stream << qint16(v); }
-void CArchive::WriteInt32(int32_t v) { *m_stream << qint32(v); }
-void CArchive::WriteInt64(int64_t v) { *m_stream << qint64(v); }
-void CArchive::WriteBool(bool v) { *m_stream << qint8(v ? 1 : 0); }
+// In memory the values are written as the stream writes them: little-endian, doubles in 64 bits.
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "memory archives copy values in host order");
+
+void CArchive::Put(const void* bytes, int n)
+{
+    if (m_memory && m_mode == ArchiveStore)
+        m_memory->append(static_cast<const char*>(bytes), n);
+}
+
+bool CArchive::Take(void* bytes, int n)
+{
+    const int64_t left = m_memory ? std::max<int64_t>(m_memory->size() - m_position, 0) : 0;
+    const int64_t got = std::min<int64_t>(left, n);
+    if (got > 0)
+        std::memcpy(bytes, m_memory->constData() + m_position, size_t(got));
+    m_position += got;
+    return got == n;
+}
+
+void CArchive::WriteInt8(int8_t v)
+{
+    if (m_stream)
+        *m_stream << qint8(v);
+    else
+        Put(&v, 1);
+}
+
+void CArchive::WriteInt16(int16_t v)
+{
+    if (m_stream)
+        *m_stream << qint16(v);
+    else
+        Put(&v, 2);
+}
+
+void CArchive::WriteInt32(int32_t v)
+{
+    if (m_stream)
+        *m_stream << qint32(v);
+    else
+        Put(&v, 4);
+}
+
+void CArchive::WriteInt64(int64_t v)
+{
+    if (m_stream)
+        *m_stream << qint64(v);
+    else
+        Put(&v, 8);
+}
+
+void CArchive::WriteBool(bool v)
+{
+    WriteInt8(int8_t(v ? 1 : 0));
+}
 
 // A read past the end leaves the value 0.
 int8_t CArchive::ReadInt8()
@@ -54,6 +114,8 @@ int8_t CArchive::ReadInt8()
     qint8 v = 0;
     if (m_device)
         *m_stream >> v;
+    else if (m_memory && !Take(&v, 1))
+        v = 0;
     return v;
 }
 
@@ -62,6 +124,8 @@ int16_t CArchive::ReadInt16()
     qint16 v = 0;
     if (m_device)
         *m_stream >> v;
+    else if (m_memory && !Take(&v, 2))
+        v = 0;
     return v;
 }
 
@@ -70,6 +134,8 @@ int32_t CArchive::ReadInt32()
     qint32 v = 0;
     if (m_device)
         *m_stream >> v;
+    else if (m_memory && !Take(&v, 4))
+        v = 0;
     return v;
 }
 
@@ -78,11 +144,17 @@ int64_t CArchive::ReadInt64()
     qint64 v = 0;
     if (m_device)
         *m_stream >> v;
+    else if (m_memory && !Take(&v, 8))
+        v = 0;
     return v;
 }
 
 void CArchive::WriteDouble(double v)
 {
+    if (!m_stream) {
+        Put(&v, 8);
+        return;
+    }
     m_stream->setFloatingPointPrecision(QDataStream::DoublePrecision);
     *m_stream << v;
 }
@@ -90,6 +162,11 @@ void CArchive::WriteDouble(double v)
 double CArchive::ReadDouble()
 {
     double v = 0.0;
+    if (!m_stream) {
+        if (m_memory && !Take(&v, 8))
+            v = 0.0;
+        return v;
+    }
     m_stream->setFloatingPointPrecision(QDataStream::DoublePrecision);
     if (m_device)
         *m_stream >> v;
@@ -103,13 +180,24 @@ bool CArchive::ReadBool()
 
 void CArchive::WriteRaw(const char* bytes, int n)
 {
-    if (n > 0)
+    if (n <= 0)
+        return;
+    if (m_stream)
         m_stream->writeRawData(bytes, n);
+    else
+        Put(bytes, n);
 }
 
 int CArchive::ReadRaw(char* bytes, int n)
 {
-    if (n <= 0 || !m_device)
+    if (n <= 0)
+        return 0;
+    if (m_memory) {
+        const int64_t before = m_position;
+        Take(bytes, n);
+        return int(m_position - before);
+    }
+    if (!m_device)
         return 0;
     int got = m_stream->readRawData(bytes, n);
     return std::max(got, 0);
@@ -117,11 +205,13 @@ int CArchive::ReadRaw(char* bytes, int n)
 
 bool CArchive::HasWriteError() const
 {
-    return m_stream->status() == QDataStream::WriteFailed;
+    return m_stream && m_stream->status() == QDataStream::WriteFailed;
 }
 
 int64_t CArchive::BytesLeft() const
 {
+    if (m_memory)
+        return std::max<int64_t>(m_memory->size() - m_position, 0);
     return m_device ? std::max<int64_t>(m_device->bytesAvailable(), 0) : 0;
 }
 

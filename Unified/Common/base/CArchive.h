@@ -23,6 +23,9 @@ class CArchive : public CObject
 {
 public:
     CArchive(QIODevice* device, int32_t mode);
+    // On bytes in memory: storing appends to them, loading reads them from the start. The bytes are the
+    // same as a device's, without a device's cost for each value; Device() is null.
+    CArchive(QByteArray* memory, int32_t mode);
     ~CArchive() override;
     CArchive(const CArchive&) = delete;
     CArchive& operator=(const CArchive&) = delete;
@@ -98,8 +101,15 @@ private:
     std::unique_ptr<QVector<void*>> m_loadArray;
     std::unique_ptr<QVector<uint8_t>> m_loadKinds;
     std::unique_ptr<QHash<const CRuntimeClass*, uint32_t>> m_schemaMap;
+    // The memory bytes move by Put and Take; false from Take when fewer than n were left (those are
+    // taken, as a device read takes them).
+    void Put(const void* bytes, int n);
+    bool Take(void* bytes, int n);
+
     QIODevice* m_device;
     std::unique_ptr<QDataStream> m_stream;
+    QByteArray* m_memory = nullptr;
+    int64_t m_position = 0;
 };
 
 void WriteCount(CArchive& ar, uint32_t count);

@@ -8,15 +8,13 @@
 
 CObject* CloneViaArchive(const CObject* object)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::ReadWrite);
+    QByteArray bytes;
     {
-        CArchive store(&buffer, ArchiveStore);
+        CArchive store(&bytes, ArchiveStore);
         store.WriteObject(object);
         store.Close();
     }
-    buffer.seek(0);
-    CArchive load(&buffer, ArchiveLoad);
+    CArchive load(&bytes, ArchiveLoad);
     CObject* copy = ReadOwnedObject(load, nullptr);
     load.Close();
     return copy;

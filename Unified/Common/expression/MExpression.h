@@ -374,6 +374,9 @@ public:
     bool NewtonIterate(const MExpression& derivative, double& x, double tolerance, int steps) const;
     bool FindJumpMarkers(double a, double b, char letter, int& first, int& second) const;
     bool FindFloorJumpMarkers(double a, double b, char letter, int& first, int& second) const;
+    // Every node takes its value from all its children and none is a greatest integer: a tree defined at
+    // both samples is then defined there in every node, and FindJumpMarkers finds no jump between them.
+    bool DefinedEndsRuleOutJumps() const;
 
     // ---- Typesetting
     MPrintExtent print(QPainter* painter, MPenPosition* pen, int measureOnly) override;

@@ -335,6 +335,56 @@ bool MExpression::FindJumpMarkers(double a, double b, char letter, int& first, i
     return FindFloorJumpMarkers(a, b, letter, first, second);
 }
 
+bool MExpression::DefinedEndsRuleOutJumps() const
+{
+    // The children EvaluateNode reads, every one of them before it answers; -1 for any number.
+    int32_t read = 0;
+    switch (m_type) {
+    case NodeSum:
+    case NodeProduct:
+        read = -1;
+        break;
+    case NodeTerm:
+        read = 0;
+        break;
+    case NodeQuotient:
+    case NodePower:
+    case NodeRoot:
+    case NodeLog:
+    case NodePermutations:
+    case NodeCombinations:
+        read = 2;
+        break;
+    case NodeAbs:
+    case NodeFactorial:
+    case NodeSin:
+    case NodeCos:
+    case NodeTan:
+    case NodeSec:
+    case NodeCsc:
+    case NodeCot:
+    case NodeArcSin:
+    case NodeArcCos:
+    case NodeArcTan:
+    case NodeArcSec:
+    case NodeArcCsc:
+    case NodeArcCot:
+        read = 1;
+        break;
+    default:
+        // Greatest integers step without being undefined; evaluations and norms have values of their own.
+        return false;
+    }
+    if (read >= 0 && m_children.GetCount() != read)
+        return false;
+    for (int32_t i = 0; i < m_children.GetCount(); ++i) {
+        const MExpression* child = m_children.At(i);
+        if (!child || !child->DefinedEndsRuleOutJumps())
+            return false;
+    }
+    return true;
+}
+
 bool MExpression::FindFloorJumpMarkers(double a, double b, char letter, int& first, int& second) const
 {
     if (a > b)

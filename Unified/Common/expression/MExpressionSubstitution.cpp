@@ -8,6 +8,7 @@
 #include "TextHelpers.h"
 
 #include "CString.h"
+#include "ResultMemo.h"
 #include "SimplifierServices.h"
 
 #include <cmath>
@@ -209,13 +210,30 @@ bool MExpression::EvaluateAndRound(int n)
 
 // ---------------------------------------------------------------- antiderivatives
 
+namespace {
+
+// Antiderivative by the tree and the letter; the result does not depend on what out held. Kept per thread,
+// for the life of the thread.
+thread_local ResultMemo<MExpression> t_keptAntiderivatives(1024);
+
+} // namespace
+
 bool MExpression::Antiderivative(char letter, MExpression& out) const
 {
+    MemoKey key;
+    key.Add(*this).Add(int32_t(letter));
+    if (const MExpression* kept = t_keptAntiderivatives.Find(key)) {
+        out = *kept;
+        // An assignment carries the root's term only for a leaf; the kept copy has the term the work left.
+        out.m_term = kept->m_term;
+        return true;
+    }
     out = MExpression(0);
     MExpression copy(*this);
     RunSimplify(copy, MSimplifyMode::Divided, nullptr);
     const char text[2] = {letter, 0};
     copy.AntiderivativeTerms(CString(text), out);
+    t_keptAntiderivatives.Keep(key, out);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // MMathObjectKinds: the registration table of held-object kinds and the neutral default operations.
 #include "MMathObjectKinds.h"
 
+#include "MFontCache.h"
 #include "MPrintable.h"
 #include "PainterUtilities.h"
 
@@ -147,6 +148,10 @@ MPrintExtent MeasurePrintable(MPrintable* printable, QPainter* painter)
     MPenPosition pen(0, 0);
     if (painter)
         return printable->print(painter, &pen, 1);
+    if (MFontCache* cache = MFontCache::ForThisThread()) {
+        const MFontCache::Measuring measuring(*cache);
+        return printable->print(measuring.Painter(), &pen, 1);
+    }
     QImage scratch(5, 5, QImage::Format_ARGB32_Premultiplied);
     scratch.fill(Qt::transparent);
     QPainter scratchPainter(&scratch);

@@ -234,6 +234,15 @@ MShape* MGeometryGraph::BuildCurve(const MExpression& expression, int32_t colour
         return nullptr;
 
     auto evaluate = [&](double at, double& v) { return f.Evaluate(v, letter, at); };
+    // Where it holds, a tree defined at both samples has no jump between them and the search is skipped.
+    const bool definedEndsRuleOutJumps = f.DefinedEndsRuleOutJumps();
+    auto findJump = [&](double a, double b, int& k1, int& k2) {
+        double va = 0;
+        double vb = 0;
+        if (definedEndsRuleOutJumps && evaluate(a, va) && evaluate(b, vb))
+            return false;
+        return f.FindJumpMarkers(a, b, letter, k1, k2);
+    };
     auto usableAt = [&](double at, double v, bool defined) { return defined && ContainsPoint(Oriented(at, v, functionOfX)); };
 
     double t = lo;
@@ -266,7 +275,7 @@ MShape* MGeometryGraph::BuildCurve(const MExpression& expression, int32_t colour
             skipped = true;
             int k1 = 2;
             int k2 = 2;
-            const bool jump = f.FindJumpMarkers(previousT, t, letter, k1, k2);
+            const bool jump = findJump(previousT, t, k1, k2);
             MarkJumpEnds(f, functionOfX, letter, t, previousT, markColour, markFlag, jump, k1, k2, hi);
         }
         if (!usable || exhausted || hi <= t)
@@ -305,7 +314,7 @@ MShape* MGeometryGraph::BuildCurve(const MExpression& expression, int32_t colour
             usable = usableAt(t, y, defined);
             k1 = 2;
             k2 = 2;
-            jump = f.FindJumpMarkers(previousT, t, letter, k1, k2);
+            jump = findJump(previousT, t, k1, k2);
             if (!defined)
                 break;
             const MPoint current = Oriented(t, y, functionOfX);

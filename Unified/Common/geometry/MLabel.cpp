@@ -453,8 +453,12 @@ bool MLabel::CrossesSegment(const MSimpleLineSegment& segment, bool inked) const
     int32_t maxX = 0;
     int32_t minY = 0;
     int32_t maxY = 0;
-    if (!GetBounds(0, 0, minX, maxX, minY, maxY, inked))
-        return false;
+    return GetBounds(0, 0, minX, maxX, minY, maxY, inked) && SegmentCrossesBox(segment, minX, maxX, minY, maxY);
+}
+
+bool MLabel::SegmentCrossesBox(const MSimpleLineSegment& segment, int32_t minX, int32_t maxX, int32_t minY,
+                               int32_t maxY)
+{
     const MSimpleLineSegment sides[4] = {
         MSimpleLineSegment(minX, minY, minX, maxY), MSimpleLineSegment(minX, maxY, maxX, maxY),
         MSimpleLineSegment(maxX, maxY, maxX, minY), MSimpleLineSegment(maxX, minY, minX, minY)};

@@ -92,6 +92,9 @@ public:
     bool IsEqual(const MLabel& other) const;
     // True when the segment crosses a side of the label's box (a segment inside the box crosses none).
     bool CrossesSegment(const MSimpleLineSegment& segment, bool inked) const;
+    // The same test for a box already measured.
+    static bool SegmentCrossesBox(const MSimpleLineSegment& segment, int32_t minX, int32_t maxX, int32_t minY,
+                                  int32_t maxY);
 
 private:
     const MPoint& ReferencePoint() const;

@@ -134,9 +134,53 @@ bool MShape::AllLeavesMatchIn(const MShape& other) const
     return all;
 }
 
+namespace {
+
+// Every leaf of leaves equals some leaf of in, as AllLeavesMatchIn asks. The leaf at the same place is
+// tried first: trees drawn alike match leaf for leaf, and then no search is needed.
+bool AllFoundIn(const CObList& leaves, const std::vector<const MGeometryElement*>& in)
+{
+    size_t i = 0;
+    for (POSITION pos = leaves.GetHeadPosition(); pos; pos = pos->next, ++i) {
+        const auto& leaf = *static_cast<const MGeometryElement*>(leaves.GetAt(pos));
+        if (i < in.size() && LeavesEqual(*in[i], leaf))
+            continue;
+        bool found = false;
+        for (const MGeometryElement* candidate : in) {
+            if (LeavesEqual(*candidate, leaf)) {
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+std::vector<const MGeometryElement*> LeafVector(const CObList& leaves)
+{
+    std::vector<const MGeometryElement*> out;
+    out.reserve(size_t(leaves.GetCount()));
+    for (POSITION pos = leaves.GetHeadPosition(); pos; pos = pos->next)
+        out.push_back(static_cast<const MGeometryElement*>(leaves.GetAt(pos)));
+    return out;
+}
+
+} // namespace
+
 bool MShape::IsEqual(const MShape& other) const
 {
-    return LeafCount() == other.LeafCount() && AllLeavesMatchIn(other) && other.AllLeavesMatchIn(*this);
+    // The leaf count, then AllLeavesMatchIn both ways.
+    CObList mine;
+    CObList theirs;
+    CollectLeaves(mine);
+    other.CollectLeaves(theirs);
+    const bool equal = mine.GetCount() == theirs.GetCount() && AllFoundIn(mine, LeafVector(theirs))
+                       && AllFoundIn(theirs, LeafVector(mine));
+    mine.RemoveAll();
+    theirs.RemoveAll();
+    return equal;
 }
 
 bool MShape::IsNotEqual(const MShape& other) const
@@ -324,36 +368,97 @@ bool MShape::MaxLabelValue(double& value) const
     return true;
 }
 
+namespace {
+
+// The labels of a tree with their boxes, each measured the first time it is asked for: a label is
+// measured once however many others it is tested against, and never when no test reaches it.
+class LabelBoxes
+{
+public:
+    LabelBoxes(const CObList& labels, bool inked) : m_inked(inked)
+    {
+        for (POSITION pos = labels.GetHeadPosition(); pos; pos = pos->next)
+            m_boxes.push_back(Box{static_cast<const MLabel*>(labels.GetAt(pos))});
+    }
+    size_t Count() const { return m_boxes.size(); }
+    // False when the label has no box, as GetBounds answers.
+    bool Get(size_t i, Rect& r)
+    {
+        Box& box = m_boxes[i];
+        if (!box.measured) {
+            int32_t minX = 0, maxX = 0, minY = 0, maxY = 0;
+            box.ok = box.label->GetBounds(0, 0, minX, maxX, minY, maxY, m_inked);
+            box.r = Rect{minX, maxX, minY, maxY};
+            box.measured = true;
+        }
+        r = box.r;
+        return box.ok;
+    }
+
+private:
+    struct Box
+    {
+        const MLabel* label;
+        bool measured = false;
+        bool ok = false;
+        Rect r{0, 0, 0, 0};
+    };
+    bool m_inked;
+    std::vector<Box> m_boxes;
+};
+
+// BoundsOverlap of two labels, from their measured boxes.
+bool BoxesOverlap(LabelBoxes& boxes, size_t a, size_t b, int32_t margin)
+{
+    Rect r;
+    Rect s;
+    if (!boxes.Get(a, r) || !boxes.Get(b, s))
+        return false;
+    r = Rect{r.left - margin, r.right + margin, r.bottom - margin, r.top + margin};
+    s = Rect{s.left - margin, s.right + margin, s.bottom - margin, s.top + margin};
+    return r.left <= s.right && s.left <= r.right && r.bottom <= s.top && s.bottom <= r.top;
+}
+
+bool AnyBoxesOverlap(LabelBoxes& boxes, int32_t margin)
+{
+    for (size_t a = 0; a < boxes.Count(); ++a) {
+        for (size_t b = a + 1; b < boxes.Count(); ++b) {
+            if (BoxesOverlap(boxes, a, b, margin))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 bool MShape::LabelsOverlap(int32_t margin, bool inked) const
 {
     const std::unique_ptr<CObList> labels = GetLabelList();
-    bool overlap = false;
-    for (POSITION a = labels->GetHeadPosition(); a && !overlap; a = a->next) {
-        for (POSITION b = a->next; b && !overlap; b = b->next) {
-            overlap = BoundsOverlap(*static_cast<MLabel*>(labels->GetAt(a)), *static_cast<MLabel*>(labels->GetAt(b)),
-                                    margin, inked)
-                      != 0;
-        }
-    }
+    LabelBoxes boxes(*labels, inked);
     labels->RemoveAll();
-    return overlap;
+    return AnyBoxesOverlap(boxes, margin);
 }
 
 bool MShape::HasOverlaps(int32_t margin, bool inked) const
 {
-    if (LabelsOverlap(margin, inked))
-        return true;
     const std::unique_ptr<CObList> labels = GetLabelList();
+    LabelBoxes boxes(*labels, inked);
+    labels->RemoveAll();
+    if (AnyBoxesOverlap(boxes, margin))
+        return true;
     CObList segments;
     CollectLineSegments(segments);
     bool crossing = false;
     for (POSITION s = segments.GetHeadPosition(); s && !crossing; s = s->next) {
-        for (POSITION l = labels->GetHeadPosition(); l && !crossing; l = l->next) {
-            crossing = static_cast<MLabel*>(labels->GetAt(l))
-                           ->CrossesSegment(*static_cast<MSimpleLineSegment*>(segments.GetAt(s)), inked);
+        const auto& segment = *static_cast<MSimpleLineSegment*>(segments.GetAt(s));
+        for (size_t l = 0; l < boxes.Count() && !crossing; ++l) {
+            Rect r;
+            crossing = boxes.Get(l, r)
+                       && MLabel::SegmentCrossesBox(segment, int32_t(r.left), int32_t(r.right), int32_t(r.bottom),
+                                                    int32_t(r.top));
         }
     }
     segments.RemoveAll();
-    labels->RemoveAll();
     return crossing;
 }

@@ -56,4 +56,8 @@ protected:
     // The sides with the relation string (drawn in the Symbol font) between them.
     MPrintExtent PrintRelation(QPainter* painter, MPenPosition* pen, const QFont& font, const QString& glyph,
                                int measureOnly);
+
+private:
+    // Solve once the equation has one variable and the depth bound allows another level.
+    bool SolveAfterChecks(MSolutionSet& set, const IntervalBounds* domain, int32_t excludeUndefined) const;
 };

@@ -3,6 +3,7 @@
 #include "MEquation.h"
 #include "IntervalBounds.h"
 #include "MSolutionSet.h"
+#include "ResultMemo.h"
 
 #include "MExpression.h"
 #include "MSimplifyOptions.h"
@@ -55,6 +56,17 @@ MExpression FirstInstance(const MExpression& value)
     return instance;
 }
 
+// A solve from the top is a function of the sides, the domain, the flag and the two fields of the set that
+// the solve keeps (the rest it clears first); a solve below the top is not kept, since the depth bound can
+// cut it short. Kept per thread, for the life of the thread.
+struct KeptSolve
+{
+    bool solved = false;
+    MSolutionSet set;
+};
+
+thread_local ResultMemo<KeptSolve> t_keptSolves(2048);
+
 enum FactorKind { FactorLog, FactorPower, FactorRoot, FactorAbs, FactorTrig, FactorUnknown };
 
 FactorKind KindOfFactor(const MExpression& f)
@@ -82,6 +94,30 @@ bool MEquation::Solve(MSolutionSet& set, const IntervalBounds* domain, int32_t e
         return false;
     if (g_solveDepth >= MaxSolveDepth)
         return false;
+    if (g_solveDepth == 0) {
+        MemoKey key;
+        key.Add(m_left).Add(m_right).Add(excludeUndefined).Add(int32_t(set.GetShowMultiplicity()));
+        key.Add(set.GetEmptyText()).Add(int32_t(domain != nullptr));
+        if (domain)
+            key.Add(domain->lower).Add(domain->lowerFlag).Add(domain->upper).Add(domain->upperFlag);
+        if (const KeptSolve* kept = t_keptSolves.Find(key)) {
+            // Cleared first, so that every value is a new copy, as the solve would have made it.
+            set.Clear();
+            set = kept->set;
+            return kept->solved;
+        }
+        KeptSolve solve;
+        solve.solved = SolveAfterChecks(set, domain, excludeUndefined);
+        solve.set = set;
+        t_keptSolves.Keep(key, solve);
+        return solve.solved;
+    }
+    return SolveAfterChecks(set, domain, excludeUndefined);
+}
+
+bool MEquation::SolveAfterChecks(MSolutionSet& set, const IntervalBounds* domain, int32_t excludeUndefined) const
+{
+    MExpression d = m_left - m_right;
     const SolveDepthGuard guard;
 
     MSolutionSet candidates;

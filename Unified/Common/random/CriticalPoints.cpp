@@ -7,6 +7,7 @@
 
 #include "MExpression.h"
 #include "MLogFile.h"
+#include "ResultMemo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,11 +56,21 @@ bool ChangesSign(const MExpression& normalized, double v)
     return a * b < 0;
 }
 
-// Appends the merged critical values of g at which f has a value and, with signTest, g changes sign.
-bool AddPointsOf(const MExpression& f, const MExpression& g, MSolutionSet& result, bool signTest)
+// The points of f and g that AddPointsOf added, in order.
+struct KeptPoints
 {
+    bool found = false;
+    std::vector<MExpression> points;
+};
+
+// AddPointsOf by f, g and the sign test. Kept per thread, for the life of the thread.
+thread_local ResultMemo<KeptPoints> t_keptPoints(1024);
+
+KeptPoints ComputePointsOf(const MExpression& f, const MExpression& g, bool signTest)
+{
+    KeptPoints computed;
     MSolutionSet merged, zeros, undefinedPoints, poles;
-    const bool found = MergeCriticalValues(g, merged, zeros, undefinedPoints, poles);
+    computed.found = MergeCriticalValues(g, merged, zeros, undefinedPoints, poles);
     MExpression normalized(g);
     normalized.Normalize();
     for (int i = 0; i < merged.GetCount(); ++i) {
@@ -70,9 +81,26 @@ bool AddPointsOf(const MExpression& f, const MExpression& g, MSolutionSet& resul
             continue;
         if (signTest && !ChangesSign(normalized, number))
             continue;
-        result.AddSolution(v, 1);
+        computed.points.push_back(v);
     }
-    return found;
+    return computed;
+}
+
+// Appends the merged critical values of g at which f has a value and, with signTest, g changes sign.
+bool AddPointsOf(const MExpression& f, const MExpression& g, MSolutionSet& result, bool signTest)
+{
+    MemoKey key;
+    key.Add(f).Add(g).Add(int32_t(signTest));
+    KeptPoints computed;
+    const KeptPoints* kept = t_keptPoints.Find(key);
+    if (!kept) {
+        computed = ComputePointsOf(f, g, signTest);
+        t_keptPoints.Keep(key, computed);
+        kept = &computed;
+    }
+    for (const MExpression& v : kept->points)
+        result.AddSolution(v, 1);
+    return kept->found;
 }
 
 } // namespace
@@ -169,10 +197,68 @@ bool EvaluateNearPoint(const MExpression& f, const MExpression& x0, double& valu
     return true;
 }
 
-bool PointFitsWindow(const MExpression& f, const MExpression& x0, int windowMode)
+namespace {
+
+// PointFitsWindow by its arguments. Kept per thread, for the life of the thread.
+thread_local ResultMemo<bool> t_keptFits(4096);
+
+// The window of the mode: its x and its y limits, open intervals.
+bool InWindowX(double x, int windowMode)
+{
+    switch (windowMode) {
+    case 2:
+        return std::fabs(x) < 3;
+    case 0:
+    case 3:
+    case 4:
+        return std::fabs(x) < 7.1;
+    default:
+        return std::fabs(x) < 14.1;
+    }
+}
+
+bool InWindowY(double y, int windowMode)
+{
+    switch (windowMode) {
+    case 0:
+        return std::fabs(y) < 7.1;
+    case 2:
+        return std::fabs(y) < 100;
+    case 3:
+        return y > 0 && y < 13.1;
+    case 4:
+        return std::fabs(y) < 5.1;
+    default:
+        return std::fabs(y) < 14.1;
+    }
+}
+
+// f(x0) in floating point lies clearly outside the window's y limits: its exact value, a real number
+// within rounding of it, would too. Trigonometric values are left to the exact test, which reads their
+// angles in radians whatever unit the nodes carry.
+bool ClearlyBeyondWindow(const MExpression& f, const MExpression& x0, double x, int windowMode)
+{
+    if (f.ContainsTrig() || x0.ContainsTrig())
+        return false;
+    // The letter SubstituteSoleVariable replaces: e and pi are constants.
+    int count = 0;
+    char letters[2] = {0, 0};
+    f.ListVariables(count, letters, true, true);
+    double y = 0;
+    if (count > 1 || !f.Evaluate(y, letters[0], x))
+        return false;
+    const double margin = 1e-9 * std::max(1.0, std::fabs(y));
+    return !InWindowY(y, windowMode) && !InWindowY(y - margin, windowMode) && !InWindowY(y + margin, windowMode);
+}
+
+bool ComputePointFits(const MExpression& f, const MExpression& x0, int windowMode)
 {
     // Substituting into a function of several variables gives 0, which is no value of f.
     if (f.CountVariables(true, true) > 1)
+        return false;
+    // A point without a number, or outside the window, fails whatever f(x0) is.
+    double x = 0;
+    if (!analysis::NumericValue(x0, x) || !InWindowX(x, windowMode) || ClearlyBeyondWindow(f, x0, x, windowMode))
         return false;
     MExpression value;
     f.SubstituteSoleVariable(value, x0);
@@ -181,19 +267,21 @@ bool PointFitsWindow(const MExpression& f, const MExpression& x0, int windowMode
     value.Simplify(MSimplifyMode::Standard);
     if (!value.IsLegal() || !value.IsValid() || value.ContainsImaginary())
         return false;
-    double x = 0, y = 0;
-    if (!analysis::NumericValue(value, y) || !analysis::NumericValue(x0, x))
+    double y = 0;
+    if (!analysis::NumericValue(value, y))
         return false;
-    switch (windowMode) {
-    case 0:
-        return std::fabs(x) < 7.1 && std::fabs(y) < 7.1;
-    case 2:
-        return std::fabs(x) < 3 && std::fabs(y) < 100;
-    case 3:
-        return std::fabs(x) < 7.1 && y > 0 && y < 13.1;
-    case 4:
-        return std::fabs(x) < 7.1 && std::fabs(y) < 5.1;
-    default:
-        return std::fabs(x) < 14.1 && std::fabs(y) < 14.1;
-    }
+    return InWindowY(y, windowMode);
+}
+
+} // namespace
+
+bool PointFitsWindow(const MExpression& f, const MExpression& x0, int windowMode)
+{
+    MemoKey key;
+    key.Add(f).Add(x0).Add(int32_t(windowMode));
+    if (const bool* kept = t_keptFits.Find(key))
+        return *kept;
+    const bool fits = ComputePointFits(f, x0, windowMode);
+    t_keptFits.Keep(key, fits);
+    return fits;
 }

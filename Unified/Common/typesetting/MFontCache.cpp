@@ -1,10 +1,13 @@
 // MFontCache: derived fonts and text widths remembered on the GUI thread.
 #include "MFontCache.h"
 
+#include "PainterUtilities.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QThread>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
 #include <QtGui/QPaintDevice>
 #include <QtGui/QPainter>
 #include <QtGui/QTextLayout>
@@ -96,6 +99,43 @@ void MFontCache::Clear()
     m_lastWidths = nullptr;
     m_derived.clear();
     m_widths.clear();
+    // A painter takes the application's font when it begins: after a change of fonts it must be made anew.
+    if (m_measuring == 0)
+        m_scratch.clear();
+    else
+        m_dropScratch = true;
+}
+
+// The image first, so that the painter ends before its device goes.
+struct MFontCache::ScratchPainter
+{
+    QImage image;
+    QPainter painter;
+
+    ScratchPainter() : image(5, 5, QImage::Format_ARGB32_Premultiplied)
+    {
+        image.fill(Qt::transparent);
+        painter.begin(&image);
+        PreparePainter(&painter, 0, 1.0);
+    }
+};
+
+MFontCache::Measuring::Measuring(MFontCache& cache) : m_cache(cache)
+{
+    const size_t level = cache.m_measuring++;
+    if (cache.m_scratch.size() <= level)
+        cache.m_scratch.push_back(std::make_unique<ScratchPainter>());
+    m_painter = &cache.m_scratch[level]->painter;
+    m_painter->save();
+}
+
+MFontCache::Measuring::~Measuring()
+{
+    m_painter->restore();
+    if (--m_cache.m_measuring == 0 && m_cache.m_dropScratch) {
+        m_cache.m_scratch.clear();
+        m_cache.m_dropScratch = false;
+    }
 }
 
 MFontCache::DerivedFonts* MFontCache::FindDerived(const QFont& base)

@@ -48,9 +48,28 @@ public:
 
     void Clear();
 
+    // For its lifetime, a painter on a small image, prepared as PreparePainter prepares one, for measuring
+    // without a painter of the caller's: made once for each level of measuring inside a measurement, and
+    // given back in the state it was lent in. Making a fresh image and painter cost more than most of the
+    // measurements made on them.
+    class Measuring
+    {
+    public:
+        explicit Measuring(MFontCache& cache);
+        ~Measuring();
+        Measuring(const Measuring&) = delete;
+        Measuring& operator=(const Measuring&) = delete;
+        QPainter* Painter() const { return m_painter; }
+
+    private:
+        MFontCache& m_cache;
+        QPainter* m_painter;
+    };
+
 private:
     struct DerivedFonts;
     struct Widths;
+    struct ScratchPainter;
 
     DerivedFonts* FindDerived(const QFont& base);
     Widths* FindWidths(const QFont& font, int dpi);
@@ -61,4 +80,8 @@ private:
     std::vector<std::unique_ptr<Widths>> m_widths;
     DerivedFonts* m_lastDerived = nullptr;
     Widths* m_lastWidths = nullptr;
+    // One for each level of Measuring; a Clear while one is lent drops them when the last comes back.
+    std::vector<std::unique_ptr<ScratchPainter>> m_scratch;
+    size_t m_measuring = 0;
+    bool m_dropScratch = false;
 };

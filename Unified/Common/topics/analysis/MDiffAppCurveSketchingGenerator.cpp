@@ -18,6 +18,7 @@
 #include "MGeometryGraph.h"
 #include "MLabel.h"
 #include "MMathObject.h"
+#include "MPreferences.h"
 #include "MainWindowHook.h"
 #include "RandomNumbers.h"
 
@@ -463,6 +464,35 @@ MGeometryGraph* MDiffAppCurveSketchingGenerator::ChoiceGraph(const Sketch& sketc
     return graph;
 }
 
+const MDiffAppCurveSketchingGenerator::KeptSketch&
+MDiffAppCurveSketchingGenerator::SketchResults(const Sketch& sketch)
+{
+    MemoKey key;
+    key.Add(sketch.f).Add(int32_t(sketch.exempt)).Add(sketch.slant);
+    for (const MSolutionSet* set : {&sketch.vertical, &sketch.horizontal}) {
+        key.Add(int32_t(set->GetCount()));
+        for (int i = 0; i < set->GetCount(); ++i) {
+            MExpression v;
+            set->GetValue(i, v);
+            key.Add(v);
+        }
+    }
+    key.Add(m_variable).Add(m_letter).Add(int32_t(m_functionNotation));
+    const MTopicRecord& o = Options();
+    for (int field = QuestionTypeField; field <= FindExtremaField; ++field)
+        key.Add(o.Int(field));
+    // The axes take their greys from the line thickness the preferences give, which may change between sets.
+    key.Add(MPreferences::Current()->m_lineThickness);
+    if (const KeptSketch* kept = m_keptSketches.Find(key))
+        return *kept;
+    m_madeSketch = KeptSketch();
+    m_madeSketch.rows = AnalysisRows(sketch, m_madeSketch.analysis);
+    std::unique_ptr<MGeometryGraph> graph(ChoiceGraph(sketch, m_madeSketch.rows));
+    m_madeSketch.choice = MMathObject(static_cast<const MShape&>(*graph));
+    m_keptSketches.Keep(key, m_madeSketch);
+    return m_madeSketch;
+}
+
 // ---------------------------------------------------------------- the question
 
 bool MDiffAppCurveSketchingGenerator::MakeQuestion(MExpQuestion& question, MTopicDraft& draft)
@@ -490,11 +520,14 @@ bool MDiffAppCurveSketchingGenerator::MakeQuestion(MExpQuestion& question, MTopi
 
     const bool blank = o.Int(SketchBlankGraphField) != 0;
     const double size = o.Int(GraphSizeField) == 1 ? kLargeSize : kSmallSize;
+    const KeptSketch& results = SketchResults(m_sketch);
+    // Emptied first, so that every value is a new copy, as the analysis would have made it.
     m_analysis = Analysis();
-    m_rows = AnalysisRows(m_sketch, m_analysis);
+    m_analysis = results.analysis;
+    m_rows = results.rows;
     sound = sound && m_analysis.complete;
 
-    std::unique_ptr<MGeometryGraph> choice(ChoiceGraph(m_sketch, m_rows));
+    draft.answer = MMathList(results.choice);
     MGeometryGraph* figure = NewPlane(size);
     const int axes = figure->GetCount();
     DrawFunctionCurve(*figure, m_sketch.f, false);
@@ -508,7 +541,6 @@ bool MDiffAppCurveSketchingGenerator::MakeQuestion(MExpQuestion& question, MTopi
     if (blank)
         question.SetShape(NewPlane(size));
 
-    draft.answer = MMathList(MMathObject(static_cast<const MShape&>(*choice)));
     draft.signature[0] = m_sketch.f.HashCode();
     draft.signature[1] = SampleValueFingerprint(m_sketch.f);
     draft.answerTest = MChoiceTest::Hash;
@@ -522,10 +554,7 @@ bool MDiffAppCurveSketchingGenerator::NextWrongChoice(int counter, MMathList& ca
 {
     Sketch wrong;
     BuildSketchFunction(m_kind, true, wrong);
-    Analysis analysis;
-    const MVerticalList rows = AnalysisRows(wrong, analysis);
-    std::unique_ptr<MGeometryGraph> graph(ChoiceGraph(wrong, rows));
-    candidate = MMathList(MMathObject(static_cast<const MShape&>(*graph)));
+    candidate = MMathList(SketchResults(wrong).choice);
     FallbackChoice(counter, candidate);
     return true;
 }

@@ -8,6 +8,7 @@
 #include "MMathList.h"
 #include "MSolutionSet.h"
 #include "MVerticalList.h"
+#include "ResultMemo.h"
 
 class MGeometryGraph;
 struct MTopicFieldTable;
@@ -104,10 +105,24 @@ private:
     MVerticalList AnalysisRows(const Sketch& sketch, Analysis& analysis) const;
     // The small graph of a choice: axes, curve and, with rows, the analysis at font size 140.
     MGeometryGraph* ChoiceGraph(const Sketch& sketch, const MVerticalList& rows) const;
+    // What a function gives of itself: its analysis, its rows and its choice graph.
+    struct KeptSketch
+    {
+        Analysis analysis;
+        MVerticalList rows;
+        MMathObject choice;
+    };
+    // The analysis, rows and choice of the sketch, made once for each sketch, letters and options; the
+    // reference holds until the next call.
+    const KeptSketch& SketchResults(const Sketch& sketch);
     static void AddAnalysisLabel(MGeometryGraph& graph, MVerticalList rows, int32_t fontSize, double anchorX,
                                  double anchorY);
 
     int m_kind = 0;
+    // SketchResults by the sketch's fields, the letters and notation, the options and the preferences'
+    // line thickness; kept for the life of the set (wrong choices draw the same functions again and again).
+    ResultMemo<KeptSketch> m_keptSketches{512};
+    KeptSketch m_madeSketch;
     Sketch m_sketch;
     Analysis m_analysis;
     MVerticalList m_rows;

@@ -198,49 +198,72 @@ void MDifferentiationChainTablesGenerator::BuildParts(bool distractor, MMathList
             continue;
         const int a = m_points[rule];
         const MExpression at(a);
-        const MExpression name = PartName(count >= 2 ? part : 0);
-        MMathList row;
-        if (count >= 2) {
-            row.Add(MMathObject("Part "));
-            row.Add(MMathObject(MExpression(part)));
-            row.Add(MMathObject(") "));
+        const int number = part;
+        const MExpression name = PartName(count >= 2 ? number : 0);
+        if (count >= 2)
             ++part;
+        // A wrong answer has no question rows, and the setup is shown only when asked for: neither is made
+        // without a reader.
+        if (question) {
+            MMathList row;
+            if (count >= 2) {
+                row.Add(MMathObject("Part "));
+                row.Add(MMathObject(MExpression(number)));
+                row.Add(MMathObject(") "));
+            }
+            const MExpression fx = Evaluated(fName, x), gx = Evaluated(gName, x);
+            MExpression definition;
+            switch (rule) {
+            case Sum:
+                definition = fx + gx;
+                break;
+            case Difference:
+                definition = fx - gx;
+                break;
+            case Product:
+                definition = fx * gx;
+                break;
+            case Quotient:
+                definition = fx / gx;
+                break;
+            case ChainSquare:
+                definition = fx ^ MExpression(2);
+                break;
+            default:
+                definition = Evaluated(fName, gx);
+                break;
+            }
+            row.Add(MMathObject("Given "));
+            row.Add(MMathObject(MEquation(Evaluated(name, x), definition)));
+            row.Add(MMathObject(", find "));
+            row.Add(MMathObject(Prime(name, at)));
+            q.AddRow(row);
         }
-        MExpression definition, setup;
-        const MExpression fx = Evaluated(fName, x), gx = Evaluated(gName, x);
-        const MExpression fa = Evaluated(fName, at), ga = Evaluated(gName, at);
-        const MExpression dfa = Prime(fName, at), dga = Prime(gName, at);
-        switch (rule) {
-        case Sum:
-            definition = fx + gx;
-            setup = dfa + dga;
-            break;
-        case Difference:
-            definition = fx - gx;
-            setup = dfa - dga;
-            break;
-        case Product:
-            definition = fx * gx;
-            setup = fa * dga + ga * dfa;
-            break;
-        case Quotient:
-            definition = fx / gx;
-            setup = (ga * dfa - fa * dga) / (ga ^ MExpression(2));
-            break;
-        case ChainSquare:
-            definition = fx ^ MExpression(2);
-            setup = MExpression(2) * (fa * dfa);
-            break;
-        default:
-            definition = Evaluated(fName, gx);
-            setup = Prime(fName, ga) * dga;
-            break;
+        MExpression setup;
+        if (o.Int(AnswersIncludeSetupField)) {
+            const MExpression fa = Evaluated(fName, at), ga = Evaluated(gName, at);
+            const MExpression dfa = Prime(fName, at), dga = Prime(gName, at);
+            switch (rule) {
+            case Sum:
+                setup = dfa + dga;
+                break;
+            case Difference:
+                setup = dfa - dga;
+                break;
+            case Product:
+                setup = fa * dga + ga * dfa;
+                break;
+            case Quotient:
+                setup = (ga * dfa - fa * dga) / (ga ^ MExpression(2));
+                break;
+            case ChainSquare:
+                setup = MExpression(2) * (fa * dfa);
+                break;
+            default:
+                setup = Prime(fName, ga) * dga;
+                break;
+            }
         }
-        row.Add(MMathObject("Given "));
-        row.Add(MMathObject(MEquation(Evaluated(name, x), definition)));
-        row.Add(MMathObject(", find "));
-        row.Add(MMathObject(Prime(name, at)));
-        q.AddRow(row);
 
         MExpression v = PartValue(rule, a);
         if (distractor)
