@@ -3,6 +3,7 @@
 #include "MExpression.h"
 
 #include "MSimplifyOptions.h"
+#include "SimplifyOutcomes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +30,7 @@ void DifferentiateThenSimplify(benchmark::State& state, const MExpression* s)
     for (auto _ : state) {
         state.PauseTiming();
         MExpression e(*s);
+        ForgetSimplifyOutcomes();
         state.ResumeTiming();
         e.Differentiate('x', 0);
         e.Simplify(MSimplifyMode::Standard);

@@ -3,6 +3,7 @@
 #include "MExpression.h"
 
 #include "MSimplifyOptions.h"
+#include "SimplifyOutcomes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,6 +33,7 @@ void FactorCase(benchmark::State& state, const MExpression* input)
     for (auto _ : state) {
         state.PauseTiming();
         MExpression e(*input);
+        ForgetSimplifyOutcomes();
         state.ResumeTiming();
         e.Factor(nullptr);
         benchmark::DoNotOptimize(e);

@@ -3,6 +3,7 @@
 #include "MExpression.h"
 
 #include "MSimplifyOptions.h"
+#include "SimplifyOutcomes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,6 +54,7 @@ void SimplifyIn(benchmark::State& state, const Sample* s, int mode)
     for (auto _ : state) {
         state.PauseTiming();
         MExpression e(s->parsed);
+        ForgetSimplifyOutcomes();
         state.ResumeTiming();
         e.Simplify(MSimplifyMode(mode));
         benchmark::DoNotOptimize(e);

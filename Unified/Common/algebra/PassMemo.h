@@ -49,7 +49,8 @@
 // reader looks at) and refuses a tree with a payload object, a subscript, a cached layout or a missing child.
 // Looked up only outside a simplification, so that no open work bound counts the blocks a hit saves:
 // - t_outcomes (SimplifyOutcomes.cpp), 4,096: a simplification entered from outside without an options
-//   record, by the input and the mode; results over 2,000 nodes are not kept.
+//   record, by the input and the mode; inputs over 150 nodes are not looked up (their key costs more than
+//   a repeat saves), results over 2,000 nodes are not kept.
 // - Above this layer: t_keptAntiderivatives (MExpressionSubstitution.cpp), 1,024, by the tree and the
 //   letter; t_keptSolves (MEquationSolve.cpp), 2,048, a solve from the top by the sides, the flag, the
 //   domain and the set's multiplicity flag and empty text; t_keptIntervals and t_keptExtrema

@@ -11,6 +11,9 @@ namespace {
 constexpr int MaxOutcomes = 4096;
 // Results larger than this are not kept: the memo stays within some tens of megabytes.
 constexpr int MaxKeptNodes = 2000;
+// Larger inputs are not looked up: a question's trees are far smaller, and a large tree's key costs
+// more than the rare repeat saves.
+constexpr int MaxKeyedNodes = 150;
 
 thread_local ResultMemo<MExpression> t_outcomes(MaxOutcomes);
 
@@ -19,11 +22,16 @@ thread_local ResultMemo<MExpression> t_outcomes(MaxOutcomes);
 SimplifyOutcome::SimplifyOutcome(const MExpression& node, MSimplifyMode mode)
 {
     if (node.GetNodeType() == NodeTerm || SimplifyNesting::Depth() != 0 || CommonTermExtractionDepth() != 0
-        || DerivativeNestingDepth() != 0)
+        || DerivativeNestingDepth() != 0 || node.NodeCountUpTo(MaxKeyedNodes + 1) > MaxKeyedNodes)
         return;
     m_key.Add(node).Add(int32_t(mode));
     m_mayKeep = m_key.IsUsable();
     m_kept = t_outcomes.Find(m_key);
+}
+
+void ForgetSimplifyOutcomes()
+{
+    t_outcomes.Forget();
 }
 
 void SimplifyOutcome::Keep(const MExpression& result)

@@ -30,3 +30,7 @@ private:
     MemoKey m_key;
     const MExpression* m_kept = nullptr;
 };
+
+// Empties this thread's kept simplifications: a benchmark that simplifies one tree again and again
+// measures the simplifier, not the look-up.
+void ForgetSimplifyOutcomes();

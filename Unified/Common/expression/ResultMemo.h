@@ -64,6 +64,7 @@ public:
             m_kept.clear();
         m_kept.insert(key.Bytes(), result);
     }
+    void Forget() { m_kept.clear(); }
 
 private:
     int m_capacity;
