@@ -3,6 +3,7 @@
 // a simplification equality compares the standard-pass forms the memo keeps, which must decide as the
 // copies passed outside one do.
 #include "TestMain.h"
+#include "FieldChanges.h"
 #include "MExpression.h"
 #include "MSimplifyOptions.h"
 #include "MVectorVar.h"
@@ -235,106 +236,24 @@ void TestPassContexts::keptResultNestsAsItsPass()
 
 namespace {
 
-MVariableList VariablesOf(const MVariableEntry& entry, bool normalised)
-{
-    MVariableList list;
-    list.Append(entry);
-    if (normalised)
-        list.Normalize();
-    return list;
-}
-
-// 3x^2 + sin(x) + 1/2, every node and term marked dirty, so that a setter that marks them changes nothing
-// but the field it sets.
-MExpression EncodedFieldsInput()
-{
-    MExpression sine;
-    Sin(sine, MExpression(MTerm('x', 1)));
-    MTerm leaf(MNumber(3));
-    leaf.SetVariables(VariablesOf(MVariableEntry('x', 2), true));
-    MExpression sum(NodeSum, new MExpression(leaf), new MExpression(sine));
-    sum.Children().Add(new MExpression(MTerm(MNumber(1, 2, 0))));
-    std::vector<MExpression*> nodes{&sum};
-    while (!nodes.empty()) {
-        MExpression* node = nodes.back();
-        nodes.pop_back();
-        node->SetState(SimplifyStateDirty);
-        node->Term().SetNormalisedState(false);
-        for (int32_t i = 0; i < node->GetChildCount(); ++i)
-            nodes.push_back(node->GetChild(i));
-    }
-    return sum;
-}
-
-MTerm& Leaf(MExpression& e)
-{
-    return e.GetChild(0)->Term();
-}
-
-MExpression& Sine(MExpression& e)
-{
-    return *e.GetChild(1);
-}
-
-MTerm& Half(MExpression& e)
-{
-    return e.GetChild(2)->Term();
-}
-
-
-// One field of one node changed per row (the last four set a field that keeps a tree from being encoded).
-const struct
-{
-    const char* field;
-    void (*change)(MExpression& e);
-} FieldChanges[] = {
-    {"node type", [](MExpression& e) { Sine(e).SetNodeType(NodeCos); }},
-    {"child count", [](MExpression& e) { e.Children().Add(new MExpression(MTerm(0))); }},
-    {"fraction style", [](MExpression& e) { e.ApplyDisplayOption(FractionInline, true); }},
-    {"product style", [](MExpression& e) { e.ApplyDisplayOption(ProductTimesSign, true); }},
-    {"term style", [](MExpression& e) { e.ApplyDisplayOption(TermBracketNegatives, true); }},
-    {"juxtaposition style", [](MExpression& e) { e.ApplyDisplayOption(JuxtaposeBracketImaginary, true); }},
-    {"angle unit", [](MExpression& e) { Sine(e).ApplyDisplayOption(AngleRadians, true); }},
-    {"node state", [](MExpression& e) { Sine(e).SetState(SimplifyStateStandard); }},
-    {"term state", [](MExpression& e) { Leaf(e).SetNormalisedState(true); }},
-    {"integer coefficient", [](MExpression& e) { Leaf(e).SetCoefficient(MNumber(4)); }},
-    {"coefficient kind, equal value", [](MExpression& e) { Leaf(e).SetCoefficient(MNumber(6, 2, 0)); }},
-    {"imaginary flag", [](MExpression& e) { Leaf(e).SetCoefficient(MNumber(3, 1)); }},
-    {"numerator", [](MExpression& e) { Half(e).SetCoefficient(MNumber(3, 2, 0)); }},
-    {"denominator", [](MExpression& e) { Half(e).SetCoefficient(MNumber(1, 3, 0)); }},
-    {"fraction in other terms", [](MExpression& e) { Half(e).SetCoefficient(MNumber(2, 4, 0)); }},
-    {"decimal of equal value", [](MExpression& e) { Half(e).SetCoefficient(MNumber(0.5)); }},
-    {"exponent", [](MExpression& e) { Leaf(e).SetExponent('x', 3); }},
-    {"variable added", [](MExpression& e) { Leaf(e).SetExponent('y', 1); }},
-    {"variable code", [](MExpression& e) { Leaf(e).SetVariables(VariablesOf(MVariableEntry('y', 2), true)); }},
-    {"variables not normalised",
-     [](MExpression& e) { Leaf(e).SetVariables(VariablesOf(MVariableEntry('x', 2), false)); }},
-    {"subscript", [](MExpression& e) {
-         MVariableEntry entry('x', 2);
-         entry.SetTextSubscript("1");
-         Leaf(e).SetVariables(VariablesOf(entry, true));
-     }},
-    {"payload object", [](MExpression& e) { *e.GetChild(2) = MExpression(MVectorVar('v', nullptr)); }},
-    {"node layout", [](MExpression& e) { Sine(e).SetCachedExtent(MPrintExtent()); }},
-    {"term layout", [](MExpression& e) { Leaf(e).SetCachedExtent(MPrintExtent()); }},
-};
+using namespace field_changes;
 
 } // namespace
 
 void TestPassContexts::everyEncodedFieldMisses_data()
 {
     QTest::addColumn<int>("row");
-    for (size_t i = 0; i < sizeof FieldChanges / sizeof FieldChanges[0]; ++i)
-        QTest::newRow(FieldChanges[i].field) << int(i);
+    for (size_t i = 0; i < FieldChanges().size(); ++i)
+        QTest::newRow(FieldChanges()[i].field) << int(i);
 }
 
 // A result kept for a tree is never handed to one that differs from it in one field a pass may read.
 void TestPassContexts::everyEncodedFieldMisses()
 {
     QFETCH(int, row);
-    const MExpression input = EncodedFieldsInput();
+    const MExpression input = DirtyTree();
     MExpression changed(input);
-    FieldChanges[row].change(changed);
+    FieldChanges()[row].change(changed);
     std::vector<uint64_t> code;
     QVERIFY(PassMemo::Encode(input, code));
     QVERIFY(!PassMemo::IsEncodingOf(code, changed));

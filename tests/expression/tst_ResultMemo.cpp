@@ -2,6 +2,7 @@
 // computation reads must get another key, and what a memo hands out must be what the computation gives
 // on a thread that has kept nothing: the stored bytes of the result are compared.
 #include "TestMain.h"
+#include "FieldChanges.h"
 #include "ArchiveBuffers.h"
 #include "FreshThread.h"
 #include "MExpression.h"
@@ -19,92 +20,7 @@
 
 namespace ResultMemoTest {
 
-MVariableList VariablesOf(const MVariableEntry& entry, bool normalised)
-{
-    MVariableList list;
-    list.Append(entry);
-    if (normalised)
-        list.Normalize();
-    return list;
-}
-
-// 3x^2 + sin(x) + 1/2 with every node and term marked dirty, so that a setter that marks changes only the
-// field it sets.
-MExpression Input()
-{
-    MExpression sine;
-    Sin(sine, MExpression(MTerm('x', 1)));
-    MTerm leaf(MNumber(3));
-    leaf.SetVariables(VariablesOf(MVariableEntry('x', 2), true));
-    MExpression sum(NodeSum, new MExpression(leaf), new MExpression(sine));
-    sum.Children().Add(new MExpression(MTerm(MNumber(1, 2, 0))));
-    std::vector<MExpression*> nodes{&sum};
-    while (!nodes.empty()) {
-        MExpression* node = nodes.back();
-        nodes.pop_back();
-        node->SetState(SimplifyStateDirty);
-        node->Term().SetNormalisedState(false);
-        for (int32_t i = 0; i < node->GetChildCount(); ++i)
-            nodes.push_back(node->GetChild(i));
-    }
-    return sum;
-}
-
-MTerm& Leaf(MExpression& e)
-{
-    return e.GetChild(0)->Term();
-}
-
-MExpression& Sine(MExpression& e)
-{
-    return *e.GetChild(1);
-}
-
-MTerm& Half(MExpression& e)
-{
-    return e.GetChild(2)->Term();
-}
-
-using Change = void (*)(MExpression&);
-
-// One field of one node changed per row; the last three set a field that makes the key unusable.
-const struct
-{
-    const char* field;
-    Change change;
-    bool unusable;
-} FieldChanges[] = {
-    {"node type", [](MExpression& e) { Sine(e).SetNodeType(NodeCos); }, false},
-    {"child count", [](MExpression& e) { e.Children().Add(new MExpression(MTerm(0))); }, false},
-    {"fraction style", [](MExpression& e) { e.ApplyDisplayOption(FractionInline, true); }, false},
-    {"product style", [](MExpression& e) { e.ApplyDisplayOption(ProductTimesSign, true); }, false},
-    {"term style", [](MExpression& e) { e.ApplyDisplayOption(TermBracketNegatives, true); }, false},
-    {"juxtaposition style", [](MExpression& e) { e.ApplyDisplayOption(JuxtaposeBracketImaginary, true); }, false},
-    {"angle unit", [](MExpression& e) { Sine(e).ApplyDisplayOption(AngleRadians, true); }, false},
-    {"node state", [](MExpression& e) { Sine(e).SetState(SimplifyStateStandard); }, false},
-    {"term state", [](MExpression& e) { Leaf(e).SetNormalisedState(true); }, false},
-    {"integer coefficient", [](MExpression& e) { Leaf(e).SetCoefficient(MNumber(4)); }, false},
-    {"coefficient kind, equal value", [](MExpression& e) { Leaf(e).SetCoefficient(MNumber(6, 2, 0)); }, false},
-    {"imaginary flag", [](MExpression& e) { Leaf(e).SetCoefficient(MNumber(3, 1)); }, false},
-    {"numerator", [](MExpression& e) { Half(e).SetCoefficient(MNumber(3, 2, 0)); }, false},
-    {"denominator", [](MExpression& e) { Half(e).SetCoefficient(MNumber(1, 3, 0)); }, false},
-    {"fraction in other terms", [](MExpression& e) { Half(e).SetCoefficient(MNumber(2, 4, 0)); }, false},
-    {"decimal of equal value", [](MExpression& e) { Half(e).SetCoefficient(MNumber(0.5)); }, false},
-    {"exponent", [](MExpression& e) { Leaf(e).SetExponent('x', 3); }, false},
-    {"variable added", [](MExpression& e) { Leaf(e).SetExponent('y', 1); }, false},
-    {"variable code", [](MExpression& e) { Leaf(e).SetVariables(VariablesOf(MVariableEntry('y', 2), true)); }, false},
-    {"variables not normalised",
-     [](MExpression& e) { Leaf(e).SetVariables(VariablesOf(MVariableEntry('x', 2), false)); }, false},
-    {"subscript",
-     [](MExpression& e) {
-         MVariableEntry entry('x', 2);
-         entry.SetTextSubscript("1");
-         Leaf(e).SetVariables(VariablesOf(entry, true));
-     },
-     true},
-    {"payload object", [](MExpression& e) { *e.GetChild(2) = MExpression(MVectorVar('v', nullptr)); }, true},
-    {"node layout", [](MExpression& e) { Sine(e).SetCachedExtent(MPrintExtent()); }, true},
-};
+using namespace field_changes;
 
 QByteArray StoredTree(const MExpression& e)
 {
@@ -160,23 +76,23 @@ private slots:
 void TestResultMemo::keyTellsEveryFieldApart_data()
 {
     QTest::addColumn<int>("row");
-    for (size_t i = 0; i < sizeof FieldChanges / sizeof FieldChanges[0]; ++i)
-        QTest::newRow(FieldChanges[i].field) << int(i);
+    for (size_t i = 0; i < FieldChanges().size(); ++i)
+        QTest::newRow(FieldChanges()[i].field) << int(i);
 }
 
 void TestResultMemo::keyTellsEveryFieldApart()
 {
     QFETCH(int, row);
-    const MExpression input = Input();
+    const MExpression input = DirtyTree();
     MExpression changed(input);
-    FieldChanges[row].change(changed);
+    FieldChanges()[row].change(changed);
     MemoKey kept;
     kept.Add(input);
     MemoKey other;
     other.Add(changed);
     QVERIFY(kept.IsUsable());
     QCOMPARE(MemoKey().Add(MExpression(input)).Bytes(), kept.Bytes());
-    if (FieldChanges[row].unusable)
+    if (FieldChanges()[row].refused)
         QVERIFY(!other.IsUsable());
     else
         QVERIFY(other.Bytes() != kept.Bytes());
@@ -185,7 +101,7 @@ void TestResultMemo::keyTellsEveryFieldApart()
 // Numbers and texts beside the trees are told apart too, a text by its length as well as its letters.
 void TestResultMemo::keyTellsArgumentsApart()
 {
-    const MExpression input = Input();
+    const MExpression input = DirtyTree();
     QVERIFY(MemoKey().Add(input).Add(int32_t(1)).Bytes() != MemoKey().Add(input).Add(int32_t(2)).Bytes());
     QVERIFY(MemoKey().Add(input).Add(0.5).Bytes() != MemoKey().Add(input).Add(0.25).Bytes());
     QVERIFY(MemoKey().Add(CString("x")).Add(CString("y")).Bytes() != MemoKey().Add(CString("xy")).Add(CString()).Bytes());
@@ -194,9 +110,9 @@ void TestResultMemo::keyTellsArgumentsApart()
 void TestResultMemo::keptAnswersAreFreshAnswers_data()
 {
     QTest::addColumn<int>("row");
-    for (size_t i = 0; i < sizeof FieldChanges / sizeof FieldChanges[0]; ++i) {
-        if (!FieldChanges[i].unusable)
-            QTest::newRow(FieldChanges[i].field) << int(i);
+    for (size_t i = 0; i < FieldChanges().size(); ++i) {
+        if (!FieldChanges()[i].refused)
+            QTest::newRow(FieldChanges()[i].field) << int(i);
     }
     QTest::newRow("another letter") << -1;
     // A node that is no leaf holds a term that nothing reads: the key leaves it out, and the answer handed
@@ -209,10 +125,10 @@ void TestResultMemo::keptAnswersAreFreshAnswers_data()
 void TestResultMemo::keptAnswersAreFreshAnswers()
 {
     QFETCH(int, row);
-    const MExpression input = Input();
+    const MExpression input = DirtyTree();
     MExpression changed(input);
     if (row >= 0) {
-        FieldChanges[row].change(changed);
+        FieldChanges()[row].change(changed);
         CompareAllWithFresh({input, changed}, 'x');
     } else if (row == -1) {
         CompareAllWithFresh({input}, 'x');
