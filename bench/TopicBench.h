@@ -7,6 +7,8 @@
 
 #include "MPreferences.h"
 
+#include "BenchPresets.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -14,7 +16,7 @@
 
 namespace TopicBench {
 
-using Preset = void (MQueryOptions::*)();
+using ::Preset;
 
 // The set of class G, its dialog set by the preset (none: the defaults) and by adjust, generating 20
 // questions per iteration.
@@ -44,14 +46,7 @@ void GenerateSet(benchmark::State& state, Preset preset, void (*adjust)(MTopicOp
 template <class G>
 void RegisterPresets(const std::string& name, bool skipHard = false)
 {
-    const struct {
-        const char* label;
-        Preset preset;
-    } presets[] = {{"defaults", nullptr},
-                   {"easy", &MQueryOptions::setEasyOptions},
-                   {"medium", &MQueryOptions::setMediumOptions},
-                   {"hard", &MQueryOptions::setHardOptions}};
-    for (const auto& p : presets) {
+    for (const NamedPreset& p : NamedPresets()) {
         if (skipHard && p.preset == &MQueryOptions::setHardOptions)
             continue;
         benchmark::RegisterBenchmark((name + "/" + p.label).c_str(), GenerateSet<G>, p.preset, nullptr)

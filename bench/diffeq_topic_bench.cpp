@@ -20,14 +20,7 @@ void AllowSimilarForms(MTopicOptions& dialog)
 
 void RegisterSeparable()
 {
-    const struct {
-        const char* label;
-        TopicBench::Preset preset;
-    } presets[] = {{"defaults", nullptr},
-                   {"easy", &MQueryOptions::setEasyOptions},
-                   {"medium", &MQueryOptions::setMediumOptions},
-                   {"hard", &MQueryOptions::setHardOptions}};
-    for (const auto& p : presets)
+    for (const NamedPreset& p : NamedPresets())
         benchmark::RegisterBenchmark((std::string("separable/") + p.label).c_str(),
                                      TopicBench::GenerateSet<MDiffEqSeparationGenerator>, p.preset, AllowSimilarForms)
             ->Unit(benchmark::kMillisecond);
@@ -42,14 +35,7 @@ void EitherRightSide(MTopicOptions& dialog)
 
 void RegisterSlopeFields()
 {
-    const struct {
-        const char* label;
-        TopicBench::Preset preset;
-    } presets[] = {{"defaults", nullptr},
-                   {"easy", &MQueryOptions::setEasyOptions},
-                   {"medium", &MQueryOptions::setMediumOptions},
-                   {"hard", &MQueryOptions::setHardOptions}};
-    for (const auto& p : presets)
+    for (const NamedPreset& p : NamedPresets())
         benchmark::RegisterBenchmark((std::string("slope fields/") + p.label + ", either right side").c_str(),
                                      TopicBench::GenerateSet<MDiffEqSlopeFieldGenerator>, p.preset, EitherRightSide)
             ->Unit(benchmark::kMillisecond);

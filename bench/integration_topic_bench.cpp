@@ -40,14 +40,7 @@ void SizeTen(MTopicOptions& dialog)
 template <class G>
 void RegisterPresetsAtSizeTen(const std::string& name)
 {
-    const struct {
-        const char* label;
-        TopicBench::Preset preset;
-    } presets[] = {{"defaults", nullptr},
-                   {"easy", &MQueryOptions::setEasyOptions},
-                   {"medium", &MQueryOptions::setMediumOptions},
-                   {"hard", &MQueryOptions::setHardOptions}};
-    for (const auto& p : presets)
+    for (const NamedPreset& p : NamedPresets())
         benchmark::RegisterBenchmark((name + "/" + p.label).c_str(), TopicBench::GenerateSet<G>, p.preset, SizeTen)
             ->Unit(benchmark::kMillisecond);
 }
@@ -70,14 +63,7 @@ void MultipleAtSizeFive(MTopicOptions& dialog)
 template <class G>
 void RegisterPresetsAdjusted(const std::string& name, void (*adjust)(MTopicOptions&))
 {
-    const struct {
-        const char* label;
-        TopicBench::Preset preset;
-    } presets[] = {{"defaults", nullptr},
-                   {"easy", &MQueryOptions::setEasyOptions},
-                   {"medium", &MQueryOptions::setMediumOptions},
-                   {"hard", &MQueryOptions::setHardOptions}};
-    for (const auto& p : presets)
+    for (const NamedPreset& p : NamedPresets())
         benchmark::RegisterBenchmark((name + "/" + p.label).c_str(), TopicBench::GenerateSet<G>, p.preset, adjust)
             ->Unit(benchmark::kMillisecond);
 }

@@ -12,6 +12,8 @@
 #include "MTopicOptions.h"
 #include "TopicClasses.h"
 
+#include "BenchPresets.h"
+
 #include "CArchive.h"
 #include "CRuntimeClass.h"
 #include "MClock.h"
@@ -51,7 +53,6 @@ private:
     int64_t m_ms = 0;
 };
 
-using Preset = void (MQueryOptions::*)();
 
 double ThreadCpuMs()
 {
@@ -94,18 +95,11 @@ int main(int argc, char** argv)
     if (!timed)
         clock = std::make_unique<SteppedClock>();
 
-    const struct {
-        const char* label;
-        Preset preset;
-    } presets[] = {{"defaults", nullptr},
-                   {"easy", &MQueryOptions::setEasyOptions},
-                   {"medium", &MQueryOptions::setMediumOptions},
-                   {"hard", &MQueryOptions::setHardOptions}};
     for (CRuntimeClass* record : TopicClassRecords()) {
         const char* className = record->ClassName().GetString();
         if (!only.isEmpty() && !QString(className).contains(only))
             continue;
-        for (const auto& p : presets) {
+        for (const NamedPreset& p : NamedPresets()) {
             if (!onlyPreset.isEmpty() && onlyPreset != p.label)
                 continue;
             for (int format : {9, 8}) {
