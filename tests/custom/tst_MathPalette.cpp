@@ -35,7 +35,8 @@ struct ShownEditor
     {
         editor->show();
         editor->activateWindow();
-        QTest::qWaitForWindowActive(editor);
+        if (!QTest::qWaitForWindowActive(editor))
+            qWarning("the editor was not activated");
     }
     ~ShownEditor() { editor->hide(); }
 };

@@ -91,7 +91,7 @@ void TestKindsOptions::recordInFileOrder()
     // kept, the kinds the record's defaults leave unticked ticked (for "Both", the kinds with values of c).
     MTopicRecord& r = set->m_settings;
     const bool meanValue = generator == kMeanValue;
-    const int firstKind = meanValue ? MVT::FirstKindField : FT::FirstKindField;
+    const int firstKind = meanValue ? int(MVT::FirstKindField) : int(FT::FirstKindField);
     r.SetInt(0, 1);
     r.SetInt(1, 1);
     if (meanValue)
