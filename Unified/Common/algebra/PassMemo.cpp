@@ -116,7 +116,8 @@ constexpr size_t NodeWords = 9;
 
 // OwnWords reads every field of a node (see the marks at MExpression's fields) and, through the term, of
 // MTerm, MNumber, MVariableList and MVariableEntry. A field added, removed or resized moves a size or an
-// offset here: read OwnWords again, then set the figures anew.
+// offset here: read OwnWords again, and MemoKey::AddNode (expression/ResultMemo.cpp), which keys the result
+// memos by the same fields, then set the figures anew.
 struct EncodedNodeLayout
 {
 #if defined(__GNUC__)

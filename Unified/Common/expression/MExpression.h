@@ -711,7 +711,9 @@ private:
     // field below is either one of the words a node is encoded by (OwnWords in algebra/PassMemo.cpp), or
     // a field that, when set, keeps the tree from being encoded. A new field must become one or the other
     // there, or a kept result is handed to a tree that differs in it; EncodedNodeLayout's static_asserts
-    // beside OwnWords fail until the words have been looked at again.
+    // beside OwnWords fail until the words have been looked at again. The result memos' keys
+    // (MemoKey::AddNode in ResultMemo.cpp) read the same fields and must follow; tests/support/FieldChanges.h
+    // holds the one-field changes both must tell apart.
     friend struct EncodedNodeLayout;
     int32_t m_type;                  // encoded, with the child count
     MTerm m_term;                    // encoded: state, coefficient, variables; a valid layout or a subscript refuses
