@@ -1,4 +1,4 @@
-// The worksheet rows (tst_TopicWorksheets.cpp) of the applications of derivatives, first half.
+// The worksheet rows (tst_TopicWorksheets.cpp) of the applications of derivatives, first third.
 #include "TestMain.h"
 #include "TopicWorksheetRows.h"
 
@@ -15,7 +15,7 @@ private slots:
     void cleanupTestCase() { LeaveTopicProgram(); }
     void init() { MPreferences::Current()->SetDefaults(); }
 
-    void presetSetsJoinTheWorksheetAndReopen_data() { AddChapterRows("analysis", 0, 2); }
+    void presetSetsJoinTheWorksheetAndReopen_data() { AddChapterRows("analysis", 0, 3); }
     void presetSetsJoinTheWorksheetAndReopen() { RunWorksheetRow(); }
 
 private:

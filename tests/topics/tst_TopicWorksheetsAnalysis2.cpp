@@ -1,4 +1,4 @@
-// The worksheet rows (tst_TopicWorksheets.cpp) of the applications of derivatives, second half.
+// The worksheet rows (tst_TopicWorksheets.cpp) of the applications of derivatives, second third.
 #include "TestMain.h"
 #include "TopicWorksheetRows.h"
 
@@ -15,7 +15,7 @@ private slots:
     void cleanupTestCase() { LeaveTopicProgram(); }
     void init() { MPreferences::Current()->SetDefaults(); }
 
-    void presetSetsJoinTheWorksheetAndReopen_data() { AddChapterRows("analysis", 1, 2); }
+    void presetSetsJoinTheWorksheetAndReopen_data() { AddChapterRows("analysis", 1, 3); }
     void presetSetsJoinTheWorksheetAndReopen() { RunWorksheetRow(); }
 
 private:

@@ -1,4 +1,4 @@
-// The worksheet rows (tst_TopicWorksheets.cpp) of the integration chapter.
+// The worksheet rows (tst_TopicWorksheets.cpp) of the integration chapter, first half.
 #include "TestMain.h"
 #include "TopicWorksheetRows.h"
 
@@ -15,7 +15,7 @@ private slots:
     void cleanupTestCase() { LeaveTopicProgram(); }
     void init() { MPreferences::Current()->SetDefaults(); }
 
-    void presetSetsJoinTheWorksheetAndReopen_data() { AddChapterRows("integration", 0, 1); }
+    void presetSetsJoinTheWorksheetAndReopen_data() { AddChapterRows("integration", 0, 2); }
     void presetSetsJoinTheWorksheetAndReopen() { RunWorksheetRow(); }
 
 private:

@@ -1,0 +1,28 @@
+// The worksheet rows (tst_TopicWorksheets.cpp) of the integration chapter, second half.
+#include "TestMain.h"
+#include "TopicWorksheetRows.h"
+
+#include <QtTest/QtTest>
+
+namespace topic_worksheets {
+
+class TestTopicWorksheetsIntegration2 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { EnterTopicProgram(m_info); }
+    void cleanupTestCase() { LeaveTopicProgram(); }
+    void init() { MPreferences::Current()->SetDefaults(); }
+
+    void presetSetsJoinTheWorksheetAndReopen_data() { AddChapterRows("integration", 1, 2); }
+    void presetSetsJoinTheWorksheetAndReopen() { RunWorksheetRow(); }
+
+private:
+    ProgramInfo m_info;
+};
+
+} // namespace topic_worksheets
+
+WS_TEST_MAIN(topic_worksheets::TestTopicWorksheetsIntegration2)
+#include "tst_TopicWorksheetsIntegration2.moc"
