@@ -29,6 +29,20 @@
 
 namespace TopicWorksheetChecks {
 
+// A new worksheet, the current one while the scope lasts.
+struct CurrentWorksheet
+{
+    MDocument doc;
+    CurrentWorksheet()
+    {
+        doc.Reset();
+        MDocument::SetCurrent(&doc);
+    }
+    ~CurrentWorksheet() { MDocument::SetCurrent(nullptr); }
+    CurrentWorksheet(const CurrentWorksheet&) = delete;
+    CurrentWorksheet& operator=(const CurrentWorksheet&) = delete;
+};
+
 // What one topic's worksheet run is made of.
 struct WorksheetRun
 {
@@ -57,13 +71,8 @@ template <class Set>
 void CheckPresetSetsJoinTheWorksheetAndReopen(const WorksheetRun& run)
 {
     std::srand(31);
-    MDocument doc;
-    doc.Reset();
-    MDocument::SetCurrent(&doc);
-    struct LeaveDocument
-    {
-        ~LeaveDocument() { MDocument::SetCurrent(nullptr); }
-    } leave;
+    CurrentWorksheet current;
+    MDocument& doc = current.doc;
     ScriptedPrompts prompts;
     // The user picks the preset, asks for the questions and adds the set, then a second one.
     auto drive = [&](int result) {

@@ -4,6 +4,7 @@
 // newer and cut records and the format change are rows of the topic frame's own table.)
 #include "TestMain.h"
 #include "TopicChecks.h"
+#include "TopicOptionsChecks.h"
 
 #include "MContinuityGenerator.h"
 #include "MLimitsAtHolesGenerator.h"
@@ -173,32 +174,7 @@ QByteArray CommonPart(const FrameTopic& t)
     return all.left(all.size() - tail.size());
 }
 
-// What the controls of the dialog show, field for field, differing from r; empty when they agree.
-QString ControlsDifferFrom(MTopicOptions* d, const MTopicRecord& r)
-{
-    QString differ;
-    const MTopicFieldTable& table = r.Table();
-    for (int f = 0; f < int(table.fields.size()); ++f) {
-        const MTopicField& field = table.fields[size_t(f)];
-        bool same = true;
-        switch (field.kind) {
-        case MTopicField::Flag:
-            same = d->CheckBox(f) && d->CheckBox(f)->isChecked() == (r.Int(f) != 0);
-            break;
-        case MTopicField::Radio:
-            same = d->RadioButton(f, r.Int(f)) && d->RadioButton(f, r.Int(f))->isChecked();
-            break;
-        case MTopicField::Text:
-            same = d->ComboBox(f) && d->ComboBox(f)->currentText() == QString::fromUtf8(r.Text(f).GetString());
-            break;
-        case MTopicField::Number:
-            break;
-        }
-        if (!same)
-            differ += QString(field.name) + ' ';
-    }
-    return differ;
-}
+using TopicOptionsChecks::ControlsDifferFrom;
 
 QStringList LabelTexts(QWidget* dialog)
 {

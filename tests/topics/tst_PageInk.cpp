@@ -26,6 +26,7 @@
 namespace page_ink {
 
 using namespace PageInkChecks;
+using TopicWorksheetChecks::CurrentWorksheet;
 
 namespace {
 
@@ -183,13 +184,8 @@ void RunPageInkRow()
     QStringList faults;
     for (int seed = 1; seed <= PropertyCount(1); ++seed) {
         for (const int format : {QuestionFreeResponse, QuestionMultipleChoice}) {
-            MDocument doc;
-            doc.Reset();
-            MDocument::SetCurrent(&doc);
-            struct LeaveDocument
-            {
-                ~LeaveDocument() { MDocument::SetCurrent(nullptr); }
-            } leave;
+            CurrentWorksheet current;
+            MDocument& doc = current.doc;
             std::unique_ptr<MTopicGenerator> set =
                 MakeSet(name.constData(), kPresets[preset].preset, format, seed, questions);
             QVERIFY(set);
@@ -268,13 +264,8 @@ void TestPageInk::chapterPagesToLookAt_data()
 void TestPageInk::chapterPagesToLookAt()
 {
     QFETCH(QStringList, classNames);
-    MDocument doc;
-    doc.Reset();
-    MDocument::SetCurrent(&doc);
-    struct LeaveDocument
-    {
-        ~LeaveDocument() { MDocument::SetCurrent(nullptr); }
-    } leave;
+    CurrentWorksheet current;
+    MDocument& doc = current.doc;
     for (const QString& className : classNames) {
         const QByteArray name = className.toLatin1();
         std::unique_ptr<MTopicGenerator> set = MakeSet(name.constData(), &MQueryOptions::setHardOptions,
