@@ -11,6 +11,9 @@
 #include "MPreferencePageHeading.h"
 #include "MPreferencePageLayout.h"
 #include "MPreferencePageMargins.h"
+#include "MPrompts.h"
+#include "PageSetupCheck.h"
+#include "ProgramInfo.h"
 
 #include <QtWidgets/QPushButton>
 
@@ -68,6 +71,17 @@ void MPreferencesDlg::wasAccepted()
 {
     MPreferences* applied = MPreferences::Current();
     MDocument* doc = MDocument::Current();
+
+    // Default margins that leave no room to print on are refused as File > Page setup refuses them: the old
+    // default page settings stay, and every other change is taken.
+    if (!MarginsFitPaper(m_workingCopy.m_defaultPageSize, m_workingCopy.m_defaultPageOrientation,
+                         m_workingCopy.m_margins)) {
+        MPrompts::Current()->Warning(parentWidget() ? parentWidget() : this, ProgramInfo::Current()->m_productNameTr,
+                                     MarginsLeaveNoRoomMessage());
+        m_workingCopy.m_margins = applied->m_margins;
+        m_workingCopy.m_defaultPageSize = applied->m_defaultPageSize;
+        m_workingCopy.m_defaultPageOrientation = applied->m_defaultPageOrientation;
+    }
 
     // A worksheet whose heading the user has edited keeps it.
     const bool hasOldDefaultHeading = applied->CreateDefaultHeading().IsEqual(doc->GetHeading());

@@ -1,18 +1,60 @@
 // MPresentationViewWidget: one question of the presentation view, drawn large on white.
 #include "MPresentationViewWidget.h"
 
+#include "InkItem.h"
+#include "MDocument.h"
 #include "MExpQuestion.h"
 #include "MMathList.h"
 #include "MPenPosition.h"
 #include "MQuestion.h"
 #include "PainterUtilities.h"
 
+#include <QtGui/QImage>
 #include <QtGui/QPainter>
+
+#include <algorithm>
 
 namespace {
 // Twips: the writing lines' pitch and the room kept between blocks.
 constexpr int32_t kPresentationLinePitch = 650;
 constexpr int32_t kPresentationDirectionsGap = 500;
+// Twips: where the question starts, and the room its ink keeps from the lines beside it and from the
+// edges of a widget it is drawn smaller for.
+constexpr int32_t kPresentationQuestionX = 25;
+constexpr int32_t kPresentationInkClearance = 576;
+constexpr int32_t kPresentationFitMargin = 60;
+// A pane too small for any question still gets a drawing the painter can map.
+constexpr double kPresentationSmallestZoom = 0.05;
+
+// The right edge of the question's ink in twips from its pen, choices and answers included (the block's
+// own width leaves out choices laid side by side): drawn once at 100 % on a white picture.
+int32_t InkRight(MQuestion* question, bool showNumber, bool compactChoices)
+{
+    QImage scratch(5, 5, QImage::Format_ARGB32);
+    QPainter measuring(&scratch);
+    PreparePainter(&measuring, 0, 1.0);
+    CPoint pixels = question->PrintQuestion(&measuring, CPoint(0, 0), true, showNumber, compactChoices);
+    // Choices may reach across the whole usable page width whatever the block's width.
+    pixels.x = std::max<int32_t>(pixels.x, MDocument::Current()->GetUsableSize().x) + 1440;
+    LogicalToDeviceSize(&measuring, pixels);
+    measuring.end();
+    const int m = 8;
+    QImage image(std::max(1, pixels.x) + 2 * m, std::max(1, pixels.y) + 2 * m, QImage::Format_ARGB32);
+    if (image.isNull())
+        return 0;
+    image.fill(qRgb(255, 255, 255));
+    QPainter painter(&image);
+    PreparePainter(&painter, 0, 1.0);
+    CPoint origin(m, m);
+    DeviceToLogicalPoint(&painter, origin);
+    question->PrintQuestion(&painter, origin, false, showNumber, compactChoices);
+    int top = 0, bottom = 0, left = 0, right = 0;
+    if (MeasureImageMargins(image, top, bottom, left, right, qRgb(255, 255, 255)))
+        return 0;
+    CPoint inked(image.width() - right - m, 0);
+    DeviceToLogicalSize(&painter, inked);
+    return std::max<int32_t>(0, inked.x);
+}
 }
 
 MPresentationViewWidget::MPresentationViewWidget(QWidget* parent)
@@ -77,46 +119,82 @@ void MPresentationViewWidget::paintEvent(QPaintEvent*)
     if (!m_question)
         return;
     QPainter painter(this);
-    PreparePainter(&painter, 0, m_zoom / 100.0);
-    CPoint size(width(), height());
-    DeviceToLogicalSize(&painter, size);
-    const int32_t W = size.x;
-    const int32_t H = size.y;
+    draw(&painter, size());
+}
 
-    // Depths below the widget's top, in twips; page y grows upward, so a depth d is drawn at y = -d.
-    int32_t D = 0;
-    if (!m_directions.IsEmpty()) {
-        MMathList directions;
-        directions.SetMarkup(m_directions, W, &painter);
-        const MPrintExtent extent = directions.Measure(&painter);
-        MPenPosition pen(0, -extent.Ascent());
-        directions.print(&painter, &pen, 0);
-        D = extent.height + kPresentationDirectionsGap;
-    }
-
+void MPresentationViewWidget::draw(QPainter* painter, const QSize& area)
+{
+    if (!m_question)
+        return;
     // The question's own flag follows this widget; the view puts the worksheet's back when it closes.
     m_question->SetAnswersShown(m_showAnswers);
     m_question->InvalidateLayout();
     bool compactChoices = true;
     if (auto* exp = dynamic_cast<MExpQuestion*>(m_question))
         compactChoices = exp->ChoicesFitWidth(8000);
-    const CPoint extent = m_question->PrintQuestion(&painter, CPoint(25, -D), false, m_showNumber, compactChoices);
+    const int32_t inkRight = InkRight(m_question, m_showNumber, compactChoices);
+
+    // Depths below the widget's top, in twips; page y grows upward, so a depth d is drawn at y = -d.
+    // A question that does not fit the widget at its zoom is drawn smaller, so that it is seen whole.
+    double zoom = m_zoom / 100.0;
+    int32_t W = 0;
+    int32_t H = 0;
+    int32_t D = 0;
+    MMathList directions;
+    MPrintExtent directionsExtent;
+    CPoint extent;
+    for (int pass = 0; pass < 2; ++pass) {
+        PreparePainter(painter, 0, zoom);
+        CPoint size(area.width(), area.height());
+        DeviceToLogicalSize(painter, size);
+        W = size.x;
+        H = size.y;
+        D = 0;
+        if (!m_directions.IsEmpty()) {
+            directions = MMathList();
+            directions.SetMarkup(m_directions, W, painter);
+            directionsExtent = directions.Measure(painter);
+            D = directionsExtent.height + kPresentationDirectionsGap;
+        }
+        extent = m_question->PrintQuestion(painter, CPoint(kPresentationQuestionX, -D), true, m_showNumber,
+                                           compactChoices);
+        if (pass > 0 || W <= 0 || H <= 0)
+            break;
+        const double needW = double(kPresentationQuestionX) + inkRight + kPresentationFitMargin;
+        const double needH = double(D) + extent.y - m_question->GetSpaceAfter() + kPresentationFitMargin;
+        const double k = std::min(needW > W ? W / needW : 1.0, needH > H ? H / needH : 1.0);
+        if (k >= 1.0 || k <= 0.0)
+            break;
+        zoom = std::max(zoom * k, kPresentationSmallestZoom);
+    }
+
+    if (!m_directions.IsEmpty()) {
+        MPenPosition pen(0, -directionsExtent.Ascent());
+        directions.print(painter, &pen, 0);
+    }
+    extent = m_question->PrintQuestion(painter, CPoint(kPresentationQuestionX, -D), false, m_showNumber,
+                                       compactChoices);
     if (!m_showLines)
         return;
 
-    const QPen previous = painter.pen();
-    painter.setPen(QPen(Qt::blue, 4));
-    const int32_t w = extent.x;
+    const QPen previous = painter->pen();
+    painter->setPen(QPen(Qt::blue, 4));
+    const auto line = [painter](int32_t x, int32_t depth, int32_t right) {
+        InkItemScope item(painter, "writing line");
+        painter->drawLine(x, -depth, right, -depth);
+    };
     const int32_t h = extent.y;
     const int32_t first = D + h - m_question->GetSpaceAfter() + 410;
     for (int32_t depth = first; depth <= H; depth += kPresentationLinePitch)
-        painter.drawLine(0, -depth, W, -depth);
-    // A tall question leaves room to its right for lines above the first full-width one.
-    if (h + 360 > 1950 && W - w > 1950) {
-        for (int32_t j = 1; first - 660 * j > D + kPresentationLinePitch; ++j) {
-            const int32_t depth = first - kPresentationLinePitch * j;
-            painter.drawLine(w, -depth, W, -depth);
-        }
+        line(0, depth, W);
+    // A tall question leaves room to its right for lines above the first full-width one, clear of its ink.
+    // Choices are its last rows, and the lines start below them: choices side by side reach past the
+    // block's own width, so a line beside them would run through the widest.
+    const int32_t w = std::max<int32_t>(extent.x, kPresentationQuestionX + inkRight + kPresentationInkClearance);
+    const bool choices = m_question->GetFormat() == QuestionMultipleChoice;
+    if (!choices && h + 360 > 1950 && W - w > 1950) {
+        for (int32_t j = 1; first - 660 * j > D + kPresentationLinePitch; ++j)
+            line(w, first - kPresentationLinePitch * j, W);
     }
-    painter.setPen(previous);
+    painter->setPen(previous);
 }

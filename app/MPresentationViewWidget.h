@@ -8,7 +8,8 @@
 class MQuestion;
 
 // Draws the question it is given (not owned) at its zoom, with the set's directions above it and, on
-// request, blue writing lines below and beside it. Each setter repaints only on a change.
+// request, blue writing lines below and beside it; a question that does not fit is drawn smaller, whole.
+// Each setter repaints only on a change.
 class MPresentationViewWidget : public QWidget
 {
     Q_OBJECT
@@ -22,6 +23,8 @@ public:
     const CString& directions() const { return m_directions; }
     bool showsLines() const { return m_showLines; }
     bool showsAnswers() const { return m_showAnswers; }
+    // What the widget shows, drawn on any painter for an area of that size in its device's units.
+    void draw(QPainter* painter, const QSize& area);
 
 public slots:
     void setQuestion(MQuestion* question);

@@ -15,6 +15,7 @@
 #include "MSuppliedDialogs.h"
 #include "NumberHelpers.h"
 #include "OpenHelpPage.h"
+#include "PageSetupCheck.h"
 #include "ProgramInfo.h"
 
 #include <QtGui/QPageLayout>
@@ -251,9 +252,7 @@ void MainWindow::on_actionPageSetup_triggered()
     if (!doc->SetMargins(newMargins)) {
         doc->SetPaperSize(oldPaper);
         doc->SetOrientation(oldOrientation);
-        MPrompts::Current()->Warning(this, title,
-                                     tr("The margins chosen leave less than an inch of the page to print on; "
-                                        "the page setup was not changed."));
+        MPrompts::Current()->Warning(this, title, MarginsLeaveNoRoomMessage());
         return;
     }
     doc->SetModified(true);

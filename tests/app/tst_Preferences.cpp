@@ -14,6 +14,7 @@
 #include "MPrintableWidget.h"
 #include "MScalingPixmapWidget.h"
 #include "MainWindow.h"
+#include "ProgramInfo.h"
 #include "ScriptedPrompts.h"
 #include "ShellFixtures.h"
 
@@ -118,6 +119,8 @@ private slots:
     void typedMarginsInTwips();
     void turningAndBack();
     void storedPageCodesOutOfRange();
+    void marginsWithoutRoomAreRefused_data();
+    void marginsWithoutRoomAreRefused();
 
     // ---- Question Layout and Notation
     void pictureChoices();
@@ -700,6 +703,84 @@ void TestPreferences::typedMarginsInTwips()
     edit->selectAll();
     QTest::keyClicks(edit, typed);
     QCOMPARE(prefs.m_margins.left, twips);
+}
+
+void TestPreferences::marginsWithoutRoomAreRefused_data()
+{
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<QRectF>("inches");  // left, top, right, bottom as x, y, width, height
+    QTest::addColumn<bool>("refused");
+    const int letter = 0;
+    const int a4 = 1;
+    const int legal = 2;
+    QTest::newRow("5 in each side of Letter") << letter << false << QRectF(5, 0.4, 5, 0.3) << true;
+    QTest::newRow("an inch left across Letter") << letter << false << QRectF(3.75, 0.4, 3.75, 0.3) << false;
+    QTest::newRow("a little less") << letter << false << QRectF(3.8, 0.4, 3.75, 0.3) << true;
+    QTest::newRow("A4 is narrower") << a4 << false << QRectF(3.7, 0.4, 3.7, 0.3) << true;
+    QTest::newRow("half an inch left down Letter") << letter << false << QRectF(0.5, 5, 0.5, 5.5) << true;
+    QTest::newRow("an inch left down Legal") << legal << false << QRectF(0.5, 6.5, 0.5, 6.5) << false;
+    QTest::newRow("Letter lying down is wider") << letter << true << QRectF(4.5, 0.4, 4.5, 0.3) << false;
+}
+
+void TestPreferences::marginsWithoutRoomAreRefused()
+{
+    QFETCH(int, paper);
+    QFETCH(bool, landscape);
+    QFETCH(QRectF, inches);
+    QFETCH(bool, refused);
+    MPreferences::Current()->Save();
+    const MPreferences old = *MPreferences::Current();
+    ScriptedPrompts prompts;
+    prompts.AnswerButton(QMessageBox::Ok);
+    int32_t paperCode = 0;
+    CRect typed;
+    {
+        MPreferencesDlg dialog;
+        dialog.show();
+        Ui::MPreferencePageMargins* ui = static_cast<MPreferencePageMargins*>(dialog.page(3))->form();
+        ui->paperSize->setCurrentIndex(paper);
+        ui->pageOrientation->setCurrentIndex(landscape ? 1 : 0);
+        ui->leftMargin->setValue(inches.x());
+        ui->topMargin->setValue(inches.y());
+        ui->rightMargin->setValue(inches.width());
+        ui->bottomMargin->setValue(inches.height());
+        paperCode = dialog.workingCopy().m_defaultPageSize;
+        typed = dialog.workingCopy().m_margins;
+        // Another page's change on the same OK.
+        dialog.workingCopy().m_title = "Quiz";
+        dialog.form()->buttonBox->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(!dialog.isVisible());
+    }
+    const MPreferences* now = MPreferences::Current();
+    QCOMPARE(now->m_title, CString("Quiz"));
+    if (refused) {
+        QCOMPARE(prompts.Seen().size(), 1);
+        QCOMPARE(prompts.Seen()[0].kind, QString("warning"));
+        QCOMPARE(prompts.Seen()[0].title, ProgramInfo::Current()->m_productNameTr);
+        QCOMPARE(prompts.Seen()[0].text, QString("The margins chosen leave less than an inch of the page to print "
+                                                 "on; the page setup was not changed."));
+        QCOMPARE(now->m_margins, old.m_margins);
+        QCOMPARE(now->m_defaultPageSize, old.m_defaultPageSize);
+        QCOMPARE(now->m_defaultPageOrientation, old.m_defaultPageOrientation);
+    } else {
+        QVERIFY(prompts.Seen().isEmpty());
+        QCOMPARE(now->m_margins, typed);
+        QCOMPARE(now->m_defaultPageSize, paperCode);
+        QCOMPARE(now->m_defaultPageOrientation, landscape ? 1 : 0);
+    }
+    // What is kept is what a restart reads and what File > New uses.
+    QCOMPARE(QSettings().value("Defaults/Left").toInt(), now->m_margins.left);
+    QCOMPARE(QSettings().value("Defaults/Right").toInt(), now->m_margins.right);
+    QCOMPARE(QSettings().value("Defaults/Top").toInt(), now->m_margins.top);
+    MPreferences restarted;
+    restarted.Load();
+    QCOMPARE(restarted.m_margins, now->m_margins);
+    MDocument* doc = MDocument::Current();
+    doc->Reset();
+    QCOMPARE(doc->GetMargins(), now->m_margins);
+    QCOMPARE(doc->GetPaperSize(), now->m_defaultPageSize);
 }
 
 void TestPreferences::turningAndBack()

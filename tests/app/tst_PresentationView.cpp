@@ -1,9 +1,13 @@
 // Tests of the presentation view driven by its keys: layouts, zoom, stepping, jumping, new questions, settings.
 #include "TestMain.h"
+#include "InkRecorder.h"
 #include "LookAt.h"
 #include "ShellFixtures.h"
 #include "ScriptedPrompts.h"
 
+#include "MDiffEqSlopeFieldGenerator.h"
+#include "MDifferentialsGenerator.h"
+#include "MTopicFieldTable.h"
 #include "MPresentationView.h"
 #include "MPresentationViewWidget.h"
 #include "MReadOnlyGenerator.h"
@@ -44,9 +48,14 @@ private slots:
     void closingRestoresTheAnswerFlags();
     void openers();
     void splittersStayAligned();
+    void linesAndPanes_data();
+    void linesAndPanes();
     void lookAtIt();
+    void lookAtTallAndWideQuestions();
 
 private:
+    // Two real sets of multiple-choice questions: slope fields (numbers 1 to 2), then differentials (3 to 4).
+    MDocument* TallAndWideWorksheet();
     // Sets of 3, 4 and 2 questions (numbers 1, 4 and 8), unmodified, with no undo history.
     MDocument* Worksheet(std::initializer_list<int> sizes = {3, 4, 2});
     MPresentationView* Open(int firstNumber);
@@ -539,6 +548,78 @@ void TestPresentationView::splittersStayAligned()
     }
 }
 
+void TestPresentationView::linesAndPanes_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("lines");
+
+    // Slope fields are tall (four planes as choices, drawn smaller to the full height of one question,
+    // leaving no room for lines); differentials wide (fractions side by side).
+    const int choices = QuestionMultipleChoice;
+    QTest::newRow("tall, one question") << 1 << 0 << choices << false;
+    QTest::newRow("tall, two questions") << 1 << 1 << choices << true;
+    QTest::newRow("tall, four questions") << 1 << 4 << choices << false;
+    QTest::newRow("wide, one question") << 3 << 0 << choices << true;
+    QTest::newRow("wide, two questions") << 3 << 1 << choices << true;
+    // Lines beside a tall free-response question, clear of its plane.
+    QTest::newRow("tall free response, one question") << 1 << 0 << int(QuestionFreeResponse) << true;
+}
+
+void TestPresentationView::linesAndPanes()
+{
+    QFETCH(int, number);
+    QFETCH(int, layout);
+    QFETCH(int, format);
+    QFETCH(bool, lines);
+    MDocument* doc = TallAndWideWorksheet();
+    doc->FindGeneratorOfQuestion(doc->FindQuestionByNumber(number))->SetQuestionFormat(format);
+    Open(number);
+    m_view->showNormal();
+    m_view->resize(1600, 1000);
+    m_view->setProblemSetup(layout);
+    MPresentationViewWidget* widget = m_view->positionWidget(0);
+    QTRY_VERIFY(widget->width() > 300 && widget->height() > 200);
+    QVERIFY(widget->showsLines());
+
+    // The widget's drawing recorded in its own proportions: a pixel is 1440 / dpi device units.
+    InkRecordingDevice device;
+    const double unit = 1440.0 / widget->logicalDpiX();
+    const QSize area(int(widget->width() * unit), int(widget->height() * unit));
+    {
+        QPainter painter(&device);
+        widget->draw(&painter, area);
+    }
+    QVector<InkItemBox> drawnLines;
+    QVector<InkItemBox> question;
+    for (const InkItemBox& item : device.Items())
+        (item.kind == "writing line" ? drawnLines : question).append(item);
+    QVERIFY(!question.isEmpty());
+    double questionBottom = 0;
+    for (const InkItemBox& item : question) {
+        // Whole within the widget (page y runs upward from its top edge), to the pixel a text's box adds.
+        QVERIFY2(item.left >= -unit && item.right <= area.width() + unit && item.top <= unit
+                     && item.bottom >= -area.height() - unit,
+                 qPrintable(QString("%1 at %2..%3 across, %4..%5 down, in %6 x %7")
+                                .arg(item.kind).arg(item.left).arg(item.right).arg(-item.top).arg(-item.bottom)
+                                .arg(area.width()).arg(area.height())));
+        questionBottom = std::min(questionBottom, item.bottom);
+    }
+    for (const InkItemBox& line : drawnLines) {
+        for (const InkItemBox& item : question) {
+            const bool apart = line.right < item.left || line.left > item.right || line.top < item.bottom
+                || line.bottom > item.top;
+            QVERIFY2(apart, qPrintable(QString("a line %1 down strikes the %2 at %3..%4 across")
+                                           .arg(-line.top).arg(item.kind).arg(item.left).arg(item.right)));
+        }
+        // Choices are a question's last rows: every line starts below them.
+        if (format == QuestionMultipleChoice)
+            QVERIFY(line.top < questionBottom);
+    }
+    QCOMPARE(!drawnLines.isEmpty(), lines);
+}
+
 void TestPresentationView::lookAtIt()
 {
     MDocument* doc = Worksheet({3, 3});
@@ -575,6 +656,43 @@ void TestPresentationView::lookAtIt()
     Press({Qt::Key_A, Qt::Key_1});
     QTRY_VERIFY(m_view->positionWidget(0)->width() > 1000);
     QVERIFY(!SaveLookAt(m_view, "presentation-plain.png").isEmpty());
+}
+
+MDocument* TestPresentationView::TallAndWideWorksheet()
+{
+    MDocument* doc = FreshWorksheet({});
+    const auto add = [doc](MTopicGenerator* set, unsigned seed) {
+        std::srand(seed);
+        set->m_settings.SetInt(MTopicFieldTable::QuestionTypeField, 1);
+        set->GenerateQuestions(2, false, true);
+        doc->AddSet(set);
+    };
+    add(new MDiffEqSlopeFieldGenerator, 3);
+    add(new MDifferentialsGenerator, 5);
+    doc->SetAnswersRevealed(false);
+    doc->RenumberQuestions();
+    doc->SetModified(false);
+    m_window->resetUndoHistory();
+    return doc;
+}
+
+void TestPresentationView::lookAtTallAndWideQuestions()
+{
+    TallAndWideWorksheet();
+    Open(1);
+    m_view->showNormal();
+    m_view->resize(1600, 1000);
+    for (const int layout : {1, 0}) {
+        m_view->setProblemSetup(layout);
+        QTRY_VERIFY(m_view->positionWidget(0)->width() > 600);
+        for (const int first : {1, 3}) {
+            while (m_view->currentNumber() < first)
+                m_view->on_actionNext_triggered();
+            QVERIFY(!SaveLookAt(m_view, QString("presentation-%1-from-%2.png").arg(layout).arg(first)).isEmpty());
+        }
+        while (m_view->currentNumber() > 1)
+            m_view->on_actionPrevious_triggered();
+    }
 }
 
 WS_TEST_MAIN(TestPresentationView)
