@@ -249,6 +249,10 @@ void TestCustomQuestionSet::oneChangeKeepsTheRest_data()
     QTest::newRow("a choice emptied") << 5 << "choiceA" << "" << QStringList({"5", "4", "6", "7"}) << 1 << 4;
     QTest::newRow("a choice made equal to the answer") << 5 << "choiceC" << "4" << QStringList({"3", "5", "4", "7"})
                                                        << 2 << 4;
+    QTest::newRow("a choice made equal to a later one") << 5 << "choiceB" << "6" << QStringList({"3", "4", "6", "7"})
+                                                        << 1 << 4;
+    QTest::newRow("the answer made equal to a choice") << 5 << "answer" << "3" << QStringList({"5", "3", "6", "7"})
+                                                       << 1 << 4;
     QTest::newRow("a choice added after the shown ones") << 4 << "choiceD" << "9"
                                                           << QStringList({"3", "5", "4", "6", "9"}) << 2 << 4;
 }

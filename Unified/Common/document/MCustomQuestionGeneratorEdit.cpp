@@ -33,14 +33,16 @@ private:
 
 struct Placed
 {
-    int order; // where it stood in the question; new choices come after the shown ones
+    int order = 0; // where it stood in the question; new choices come after the shown ones
     MMathList row;
-    bool correct;
+    bool correct = false;
+    bool changed = false;
 };
 
 // Writes the edit back into the question, changing only what the user changed: untouched texts keep
 // their rows, the choices their order, letters and shown count; a choice emptied or made equal to
-// another goes, one newly filled comes after the shown ones. Nothing changed: false, the question as it was.
+// another goes, one newly filled comes after the shown ones. Nothing changed: false, the question as
+// it was, so that the caller neither dates it nor marks the worksheet modified.
 bool KeepWhatTheEditLeft(MExpQuestion& edited, const MCustomQuestionRecord& before, const MCustomQuestionRecord& after,
                          const int choiceOfEntry[5], const MExpQuestion& made)
 {
@@ -66,22 +68,33 @@ bool KeepWhatTheEditLeft(MExpQuestion& edited, const MCustomQuestionRecord& befo
         const CString& now = after.EntryText(e);
         if (e > 0 && !after.IsEntryPresent(e))
             continue;
-        MMathList row;
-        if (now == was && !was.IsEmpty())
-            edited.GetChoice(choiceOfEntry[e], row);
+        Placed p;
+        p.changed = now != was || was.IsEmpty();
+        if (!p.changed)
+            edited.GetChoice(choiceOfEntry[e], p.row);
         else if (e == 0 && now.IsEmpty())
-            row = MMathList(MMathObject(" "));
+            p.row = MMathList(MMathObject(" "));
         else
-            row = MCustomQuestionGenerator::EntryRow(after, e);
-        // As when the set makes its question: no choice equal to the answer or to an earlier one.
-        bool duplicate = false;
-        for (const Placed& other : placed)
-            duplicate = duplicate || row.IsEqual(other.row);
-        if (e > 0 && duplicate)
-            continue;
-        const bool kept = e == 0 || !was.IsEmpty();
+            p.row = MCustomQuestionGenerator::EntryRow(after, e);
+        p.correct = e == 0;
         const int at = choiceOfEntry[e];
-        placed.push_back({kept ? (at < shown ? at : 10 + at) : 5 + e, row, e == 0});
+        p.order = e == 0 || !was.IsEmpty() ? (at < shown ? at : 10 + at) : 5 + e;
+        placed.push_back(p);
+    }
+    // As when the set makes its question, no two choices are equal; what the user changed gives way to
+    // what stood, except that a changed answer pushes out a choice now equal to it.
+    std::vector<bool> dropped(placed.size(), false);
+    for (size_t i = 1; i < placed.size(); ++i) {
+        for (size_t j = 0; j < placed.size() && !dropped[i]; ++j) {
+            if (j == i || dropped[j] || !placed[i].row.IsEqual(placed[j].row))
+                continue;
+            if (placed[i].changed ? (!placed[j].changed || j < i) : (j == 0 && placed[j].changed))
+                dropped[i] = true;
+        }
+    }
+    for (size_t i = placed.size(); i-- > 1;) {
+        if (dropped[i])
+            placed.erase(placed.begin() + std::ptrdiff_t(i));
     }
     std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.order < b.order; });
 
