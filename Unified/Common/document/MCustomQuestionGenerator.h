@@ -53,9 +53,9 @@ public:
     // ---- Editing any question as text
     // A question of this kind whose every part can be written back as markup.
     static bool IsTextEditableQuestion(const MQuestion* question);
-    // Runs the editor of a temporary set on the question's texts and copies the result back into the
-    // question. True when the question was changed; false, with nothing changed, when it cannot be
-    // written as text, there is no editor or the user cancelled.
+    // Runs the editor of a temporary set on the question's texts and writes back what the user changed,
+    // the rest of the question as it stood. True when the question was changed; false, with nothing
+    // changed, when it cannot be written as text, there is no editor, the user cancelled or changed nothing.
     static bool EditQuestionInCustomEditor(MQuestion* question);
 
     // The layer that holds the editor hands it in at start-up; null takes it away again.
