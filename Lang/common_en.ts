@@ -37,5 +37,12 @@
             <numerusform>Only %n unique questions could be generated.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>With these options only %n different question(s) can be made.</source>
+        <translation>
+            <numerusform>With these options only %n different question can be made.</numerusform>
+            <numerusform>With these options only %n different questions can be made.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -9,6 +9,8 @@
 
 #include "MarkupDiagnosis.h"
 
+#include "MCustomQuestionGenerator.h"
+
 #include "MPrompts.h"
 #include "ProgramInfo.h"
 
@@ -62,6 +64,35 @@ QString Describe(const QString& field, const MarkupProblem& problem)
     case MarkupProblem::ForeignCharacter:
         return EditorTr("%1: math has no character \"%2\".").arg(where, Shown(problem));
     case MarkupProblem::None:
+        break;
+    }
+    return QString();
+}
+
+// Why a choice the user filled in will not be printed, for the note; empty when it will be.
+QString DescribeLeftOut(const MCustomQuestionGenerator& set, const QString& field,
+                        const MCustomQuestionGenerator::EntryFate& fate, const QString* fields)
+{
+    using LeftOut = MCustomQuestionGenerator::EntryLeftOut;
+    switch (fate.leftOut) {
+    case LeftOut::PastShownCount:
+        if (set.KeepsEditedQuestionsCount())
+            return EditorTr("%1 will not be printed: the question shows %2 choices.")
+                .arg(field)
+                .arg(set.ShownChoicesLimit());
+        return EditorTr("%1 will not be printed: the preferences show %2 choices (Number of Choices).")
+            .arg(field)
+            .arg(set.ShownChoicesLimit());
+    case LeftOut::SameAsEarlier:
+        if (fate.sameAs <= 0)
+            return EditorTr("%1 will not be printed: it equals the answer.").arg(field);
+        return EditorTr("%1 will not be printed: it equals %2.").arg(field, fields[fate.sameAs]);
+    case LeftOut::PastPageHeight:
+        return EditorTr("%1 will not be printed: the choices would not fit on the page.").arg(field);
+    case LeftOut::TooFewChoices:
+        return EditorTr("%1 will not be printed: with fewer than two entries the question is free response.")
+            .arg(field);
+    case LeftOut::No:
         break;
     }
     return QString();
@@ -229,6 +260,15 @@ void MCustomQuestionOptions::UpdateMarkupNote()
     }
     if (more > 0)
         lines.append(EditorTr("\u2026and %1 more.").arg(more));
+    // The choices that will not be printed, as the set decides when it makes the question.
+    if (const auto* set = dynamic_cast<const MCustomQuestionGenerator*>(m_generator)) {
+        const MCustomQuestionGenerator::EntryFates fates = set->WorkingEntryFates();
+        for (int entry = 1; entry < 5; ++entry) {
+            const QString line = DescribeLeftOut(*set, fields[entry + 1], fates[entry], fields + 1);
+            if (!line.isEmpty())
+                lines.append(line);
+        }
+    }
     const QString note = lines.join(QLatin1Char('\n'));
     ui->markupNote->setText(note);
     ui->markupNote->setVisible(!note.isEmpty());

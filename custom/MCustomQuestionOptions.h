@@ -22,8 +22,8 @@ class MCustomQuestionOptions;
 
 // The record copy of the base is what the controls exchange with; the set makes its question from it.
 // The texts remake the preview once the editor has been shown; the directions never do. A note under
-// the directions names every part of the texts that the markup reader cannot read as written, checked
-// again on every edit.
+// the directions names every part of the texts that the markup reader cannot read as written and
+// every choice filled in that the question will not print, checked again on every edit.
 class MCustomQuestionOptions : public MCustomQuestionEditor
 {
     Q_OBJECT
@@ -50,7 +50,7 @@ public:
     QMenu* mathMenu() const { return m_mathMenu; }
     QWidget* insertTarget() const { return m_insertTarget; }
     int devicePixelRatioAtStart() const { return m_pixelRatio; }
-    // The note shown under the directions; empty when every text reads.
+    // The note shown under the directions; empty when every text reads and every choice prints.
     QString markupNote() const;
 
     // ---- Overrides

@@ -9,6 +9,7 @@
 #include "app/ShellFixtures.h"
 
 #include "MCustomQuestionOptions.h"
+#include "MResizingPlainTextEdit.h"
 #include "SupplyCustomDialogs.h"
 
 #include "MCustomQuestionGenerator.h"
@@ -16,6 +17,7 @@
 #include "MScreenAssignment.h"
 #include "MSuppliedDialogs.h"
 
+#include "MPreferences.h"
 #include "MShape.h"
 
 #include "MMathList.h"
@@ -41,13 +43,13 @@ MMathList Row(const char* markup)
     return row;
 }
 
-// A multiple-choice question of five choices whose correct one is the third (index 2).
-MExpQuestion* ThirdIsCorrect()
+// A multiple-choice question of five (or fewer) choices whose correct one is the third (index 2).
+MExpQuestion* ThirdIsCorrect(int available = 5)
 {
     auto* q = new MExpQuestion;
     q->SetFormat(8);
     q->SetQuestion(Row("What is [2 + 2]?"));
-    q->SetAvailableChoices(5);
+    q->SetAvailableChoices(available);
     q->MQuestion::SetShownChoices(4);
     const char* choices[] = {"3", "5", "4", "6", "7"};
     for (int i = 0; i < 5; ++i)
@@ -78,6 +80,10 @@ private slots:
     void hooksAreSupplied();
     void editAnotherSetsQuestion();
     void cancelledEditChangesNothing();
+    void unchangedEditKeepsTheQuestion_data();
+    void unchangedEditKeepsTheQuestion();
+    void oneChangeKeepsTheRest_data();
+    void oneChangeKeepsTheRest();
     void temporaryEditorGoesWithItsSet();
     void worksheetEditCommand();
     void enterYourOwnQuestion();
@@ -183,6 +189,116 @@ void TestCustomQuestionSet::cancelledEditChangesNothing()
     QVERIFY(!MCustomQuestionGenerator::EditQuestionInCustomEditor(q.get()));
     QCOMPARE(q->GetQuestionText().ToQString(), QString("What is [ 2 + 2 ]?"));
     QCOMPARE(q->GetCorrectChoice(), 2);
+}
+
+void TestCustomQuestionSet::unchangedEditKeepsTheQuestion_data()
+{
+    QTest::addColumn<int>("numChoices");
+    QTest::newRow("preference as when made") << 4;
+    QTest::newRow("preference now asks for five") << 5;
+}
+
+void TestCustomQuestionSet::unchangedEditKeepsTheQuestion()
+{
+    // A generated multiple-choice question of the worksheet, edited and accepted as it stands.
+    QFETCH(int, numChoices);
+    MPreferences& preferences = *MPreferences::Current();
+    const int32_t numChoicesBefore = preferences.m_numChoices;
+    MDocument* doc = FreshWorksheet({3});
+    SetAtIndex(doc, 0)->SetQuestionFormat(QuestionMultipleChoice);
+    doc->SetModified(false);
+    m_window->updateActions();
+    MScreenAssignment* view = m_window->screenAssignment();
+    MQuestion* q = doc->FindQuestionByNumber(2);
+    QCOMPARE(q->GetFormat(), 8);
+    QCOMPARE(q->GetShownChoices(), 4);
+    view->selectQuestionExclusive(q);
+    const QByteArray before = StoredRecord(*q);
+    preferences.m_numChoices = numChoices;
+    ModalDialogDriver driver;
+    driver.Expect("MCustomQuestionOptions")
+        .Inspect([](QWidget* dialog) {
+            // The preview and the note count the question's own choices.
+            auto* editor = static_cast<MCustomQuestionOptions*>(dialog);
+            QCOMPARE(static_cast<MExpQuestion*>(editor->GetSample(0))->GetShownChoices(), 4);
+            QCOMPARE(editor->markupNote(), QString("Choice D will not be printed: the question shows 4 choices."));
+        })
+        .Click("ok");
+    QVERIFY(QMetaObject::invokeMethod(view, "onActionQuestionEdit"));
+    preferences.m_numChoices = numChoicesBefore;
+    QCOMPARE(driver.Pending(), 0);
+    QCOMPARE(StoredRecord(*q), before);
+    QVERIFY(!doc->IsModified());
+}
+
+void TestCustomQuestionSet::oneChangeKeepsTheRest_data()
+{
+    // ThirdIsCorrect's choices are 3, 5, 4 (correct), 6, 7: the answer is 4 and A to D are 3, 5, 6, 7.
+    QTest::addColumn<int>("available");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("choices"); // the available choices afterwards, in their order
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("a shown choice") << 5 << "choiceB" << "8" << QStringList({"3", "8", "4", "6", "7"}) << 2 << 4;
+    QTest::newRow("the answer") << 5 << "answer" << "44" << QStringList({"3", "5", "44", "6", "7"}) << 2 << 4;
+    QTest::newRow("the choice not shown") << 5 << "choiceD" << "9" << QStringList({"3", "5", "4", "6", "9"}) << 2
+                                          << 4;
+    QTest::newRow("the question") << 5 << "question" << "What is [2 + 2] now?"
+                                  << QStringList({"3", "5", "4", "6", "7"}) << 2 << 4;
+    QTest::newRow("a choice emptied") << 5 << "choiceA" << "" << QStringList({"5", "4", "6", "7"}) << 1 << 4;
+    QTest::newRow("a choice made equal to the answer") << 5 << "choiceC" << "4" << QStringList({"3", "5", "4", "7"})
+                                                       << 2 << 4;
+    QTest::newRow("a choice made equal to a later one") << 5 << "choiceB" << "6" << QStringList({"3", "4", "6", "7"})
+                                                        << 1 << 4;
+    QTest::newRow("the answer made equal to a choice") << 5 << "answer" << "3" << QStringList({"5", "3", "6", "7"})
+                                                       << 1 << 4;
+    QTest::newRow("a choice added after the shown ones") << 4 << "choiceD" << "9"
+                                                          << QStringList({"3", "5", "4", "6", "9"}) << 2 << 4;
+}
+
+void TestCustomQuestionSet::oneChangeKeepsTheRest()
+{
+    QFETCH(int, available);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QStringList, choices);
+    QFETCH(int, correct);
+    QFETCH(int, shown);
+    // The preference asks for another count than the question shows: the question's stays.
+    MPreferences& preferences = *MPreferences::Current();
+    const int32_t numChoicesBefore = preferences.m_numChoices;
+    preferences.m_numChoices = 5;
+    std::unique_ptr<MExpQuestion> q(ThirdIsCorrect(available));
+    const char letters[5] = {'K', 'L', 'M', 'N', 'O'};
+    q->SetChoiceLetters(letters);
+    MMathList rowBefore = q->GetQuestionList();
+    const QByteArray questionRow = StoredRecord(rowBefore);
+    ModalDialogDriver driver;
+    driver.Expect("MCustomQuestionOptions")
+        .Inspect([&](QWidget* dialog) {
+            Ui::MCustomQuestionOptions* ui = static_cast<MCustomQuestionOptions*>(dialog)->form();
+            const QMap<QString, MResizingPlainTextEdit*> edits{
+                {"question", ui->questionText}, {"answer", ui->answerText}, {"choiceA", ui->choiceAText},
+                {"choiceB", ui->choiceBText},   {"choiceC", ui->choiceCText}, {"choiceD", ui->choiceDText}};
+            edits[field]->setPlainText(text);
+        })
+        .Click("ok");
+    QVERIFY(MCustomQuestionGenerator::EditQuestionInCustomEditor(q.get()));
+    preferences.m_numChoices = numChoicesBefore;
+    QCOMPARE(driver.Pending(), 0);
+    QStringList got;
+    for (int i = 0; i < q->GetAvailableChoices(); ++i)
+        got << ChoiceText(q.get(), i);
+    QCOMPARE(got, choices);
+    QCOMPARE(q->GetCorrectChoice(), correct);
+    QCOMPARE(q->GetShownChoices(), shown);
+    QCOMPARE(q->GetFormat(), 8);
+    char after[5];
+    q->GetChoiceLetters(after);
+    QCOMPARE(QByteArray(after, 5), QByteArray("KLMNO"));
+    MMathList rowAfter = q->GetQuestionList();
+    QCOMPARE(StoredRecord(rowAfter) == questionRow, field != "question");
 }
 
 void TestCustomQuestionSet::temporaryEditorGoesWithItsSet()

@@ -89,6 +89,8 @@ private slots:
     void unreadableMarkupIsNamed();
     void everyUnreadablePartIsNamedOnEveryEdit();
     void acceptedDespiteUnreadableMarkup();
+    void choicesLeftOutAreNamed_data();
+    void choicesLeftOutAreNamed();
     void helpPage();
     void lookAtEachExample();
 };
@@ -455,6 +457,75 @@ void TestMCustomQuestionOptions::acceptedDespiteUnreadableMarkup()
     QCOMPARE(driver.Pending(), 0);
     QCOMPARE(set.GetQuestionCount(), 1);
     QCOMPARE(set.Record().questionText, CString("Compute [3 +* 4] and ["));
+}
+
+void TestMCustomQuestionOptions::choicesLeftOutAreNamed_data()
+{
+    QTest::addColumn<bool>("multipleChoice");
+    QTest::addColumn<int>("numChoices");
+    QTest::addColumn<QStringList>("entries"); // the answer, then choices A to D
+    QTest::addColumn<QStringList>("note");
+    const QString beyond = "Choice D will not be printed: the preferences show %1 choices (Number of Choices).";
+    QTest::newRow("four wrong choices, four shown") << true << 4 << QStringList({"[0]", "1", "2", "3", "4"})
+                                                    << QStringList({beyond.arg(4)});
+    QTest::newRow("four wrong choices, five shown") << true << 5 << QStringList({"[0]", "1", "2", "3", "4"})
+                                                    << QStringList();
+    QTest::newRow("equal to the answer")
+        << true << 4 << QStringList({"[0]", "[sin(0)]", "1", "", ""})
+        << QStringList({"Choice A will not be printed: it equals the answer."});
+    QTest::newRow("equal to an earlier choice, and past the count")
+        << true << 3 << QStringList({"1", "2", "3", "3", "4"})
+        << QStringList({"Choice C will not be printed: it equals Choice B.", beyond.arg(3)});
+    QTest::newRow("no answer and one choice")
+        << true << 4 << QStringList({"", "1", "", "", ""})
+        << QStringList({"Choice A will not be printed: with fewer than two entries the question is free response."});
+    QTest::newRow("free response prints no choice") << false << 2 << QStringList({"[0]", "[sin(0)]", "2", "3", "4"})
+                                                    << QStringList();
+}
+
+void TestMCustomQuestionOptions::choicesLeftOutAreNamed()
+{
+    QFETCH(bool, multipleChoice);
+    QFETCH(int, numChoices);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, note);
+    MPreferences::Current()->m_numChoices = numChoices;
+    EditedSet s;
+    s.set.Record().multipleChoice = multipleChoice ? 1 : 0;
+    s.Show();
+    s.ui->questionText->setPlainText("Which one?");
+    const QList<MResizingPlainTextEdit*> edits{s.ui->answerText, s.ui->choiceAText, s.ui->choiceBText,
+                                               s.ui->choiceCText, s.ui->choiceDText};
+    for (int e = 0; e < 5; ++e)
+        edits[e]->setPlainText(entries[e]);
+    const QString shown = s.editor->markupNote();
+    QCOMPARE(shown.isEmpty() ? QStringList() : shown.split('\n'), note);
+    QCOMPARE(s.ui->markupNote->isVisible(), !note.isEmpty());
+    QCoreApplication::processEvents();
+    if (note.size() > 1)
+        QVERIFY(!SaveLookAt(s.editor, "custom-editor-choices-left-out.png").isEmpty());
+
+    // The note tells what the worksheet's question prints: made as for the sheet, it shows every entry
+    // the note leaves unnamed and none that it names past the count.
+    const MCustomQuestionRecord record = s.editor->record;
+    s.editor->hide();
+    std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(s.set.CreateQuestion()));
+    if (!multipleChoice)
+        return;
+    const char* letters = "ABCD";
+    for (int e = 1; e < 5; ++e) {
+        const QString named = QString("Choice %1 will not be printed").arg(letters[e - 1]);
+        // An equal choice prints in the other's place.
+        if (!record.IsEntryPresent(e) || shown.contains(named + ": it equals"))
+            continue;
+        const MMathList row = MCustomQuestionGenerator::EntryRow(record, e);
+        bool printed = false;
+        for (int i = 0; q->GetFormat() == 8 && i < q->GetShownChoices(); ++i) {
+            MMathList choice;
+            printed = printed || (q->GetChoice(i, choice) && choice.IsEqual(row));
+        }
+        QCOMPARE(printed, !shown.contains(named));
+    }
 }
 
 void TestMCustomQuestionOptions::helpPage()

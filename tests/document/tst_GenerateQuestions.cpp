@@ -75,11 +75,14 @@ private slots:
     void keepTryingButtonKeepsTrying();
     void boundEndsTheRunAtOnce_data();
     void boundEndsTheRunAtOnce();
+    void boundReachedOffersOnlyOk();
     void finalOrderIsShuffled();
     void noneOfThese_data();
     void noneOfThese();
     void regenerateOneQuestion();
     void progressAndFailedDialogs();
+    void failedDialogAtTheBound_data();
+    void failedDialogAtTheBound();
     void runOptionsDialog_data();
     void runOptionsDialog();
 
@@ -278,26 +281,48 @@ void TestGenerateQuestions::boundEndsTheRunAtOnce()
     QVERIFY(ReadAll(m_dir.filePath("generate.log"))
                 .contains(QString("Only %1 of 10 questions could be generated").arg(bound)));
 
-    // Asked at once; "Keep trying..." asks again at once, since nothing new can come; OK keeps them.
+    // Asked at once, once: the box names the count and offers no retry, and even a retry answer ends
+    // the run, since nothing new can come; the questions made are kept.
     QList<int> createdAt;
     QList<int64_t> waited;
     QStringList texts;
-    auto driver = [&](int result) {
-        return [&, result](QDialog* dialog) {
-            createdAt << set.Created();
-            waited << m_clock->MonotonicMs() - start;
-            texts << dialog->findChild<QLabel*>()->text();
-            return result;
-        };
-    };
-    m_prompts->AnswerDialog(driver(MRegenerateFailedDlg::KeepTryingResult));
-    m_prompts->AnswerDialog(driver(QDialog::Accepted));
+    QList<bool> offered;
+    m_prompts->AnswerDialog([&](QDialog* dialog) {
+        createdAt << set.Created();
+        waited << m_clock->MonotonicMs() - start;
+        texts << dialog->findChild<QLabel*>()->text();
+        offered << static_cast<MRegenerateFailedDlg*>(dialog)->offersKeepTrying();
+        return MRegenerateFailedDlg::KeepTryingResult;
+    });
     start = m_clock->MonotonicMs();
     QCOMPARE(set.GenerateQuestions(10, true, false), bound);
-    QCOMPARE(createdAt, QList<int>({2 * bound, 2 * bound}));
-    QVERIFY2(waited.at(1) < 100, qPrintable(QString::number(waited.at(1))));
-    QVERIFY(texts.at(0).startsWith(QString("Only %1 unique question(s) could be generated.").arg(bound)));
+    QCOMPARE(createdAt, QList<int>({2 * bound}));
+    QVERIFY2(waited.at(0) < 100, qPrintable(QString::number(waited.at(0))));
+    QCOMPARE(texts.at(0), QString("Only %1 unique question(s) could be generated.\n\nThis must be near the theoretical "
+                                  "maximum for the selected options.  To generate more questions, relax the options "
+                                  "or keep trying.\n\nWith these options only %1 different question(s) can be made.")
+                              .arg(bound));
+    QCOMPARE(offered, QList<bool>({false}));
     QCOMPARE(m_prompts->Pending(), 0);
+    QVERIFY(DistinctAndValid(set));
+}
+
+void TestGenerateQuestions::boundReachedOffersOnlyOk()
+{
+    // As the user sees it: one box, OK only, and the run ends with the two questions that exist.
+    m_prompts.reset();
+    StandInTopic set;
+    set.SetStartNumber(1);
+    set.SetTable({1, 2, 3});
+    set.SetDistinctBound(2);
+    ModalDialogDriver driver;
+    driver.Expect("MRegenerateFailedDlg").Inspect([](QWidget* dialog) {
+        auto* box = dialog->findChild<QDialogButtonBox*>();
+        QCOMPARE(box->standardButtons(), QDialogButtonBox::StandardButtons(QDialogButtonBox::Ok));
+        QVERIFY(dialog->findChild<QLabel*>()->text().endsWith("only 2 different question(s) can be made."));
+    }).Click(QDialogButtonBox::Ok);
+    QCOMPARE(set.GenerateQuestions(4, true, false), 2);
+    QCOMPARE(driver.Seen(), QStringList({"MRegenerateFailedDlg"}));
     QVERIFY(DistinctAndValid(set));
 }
 
@@ -403,6 +428,36 @@ void TestGenerateQuestions::progressAndFailedDialogs()
     QCOMPARE(failed.result(), MRegenerateFailedDlg::KeepTryingResult);
     failed.buttonClicked(box->button(QDialogButtonBox::Ok));
     QCOMPARE(failed.result(), int(QDialog::Accepted));
+}
+
+void TestGenerateQuestions::failedDialogAtTheBound_data()
+{
+    QTest::addColumn<int>("made");
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<bool>("reached");
+    QTest::newRow("count unknown") << 3 << -1 << false;
+    QTest::newRow("count not reached") << 3 << 5 << false;
+    QTest::newRow("count reached") << 2 << 2 << true;
+    QTest::newRow("one question") << 1 << 1 << true;
+    QTest::newRow("options that allow none") << 0 << 0 << true;
+}
+
+void TestGenerateQuestions::failedDialogAtTheBound()
+{
+    QFETCH(int, made);
+    QFETCH(int, bound);
+    QFETCH(bool, reached);
+    MRegenerateFailedDlg plain;
+    plain.setNumGenerated(made);
+    MRegenerateFailedDlg failed;
+    failed.setNumGenerated(made, bound);
+    const QString sentence = QString("\n\nWith these options only %1 different question(s) can be made.").arg(bound);
+    QCOMPARE(failed.text(), reached ? plain.text() + sentence : plain.text());
+    QCOMPARE(failed.offersKeepTrying(), !reached);
+    QVERIFY(plain.offersKeepTrying());
+    auto* box = failed.findChild<QDialogButtonBox*>();
+    QVERIFY(box->button(QDialogButtonBox::Ok));
+    QCOMPARE(box->button(QDialogButtonBox::Retry) != nullptr, !reached);
 }
 
 void TestGenerateQuestions::runOptionsDialog_data()

@@ -135,25 +135,35 @@ void MCustomQuestionGenerator::SetQuestionFormat(int32_t format)
 
 // ---- The question
 
-MQuestion* MCustomQuestionGenerator::CreateQuestion()
+int MCustomQuestionGenerator::ShownChoicesLimit() const
+{
+    return m_keptShownChoices > 0 ? m_keptShownChoices : int(MPreferences::Current()->m_numChoices);
+}
+
+MMathList MCustomQuestionGenerator::EntryRow(const MCustomQuestionRecord& record, int entry)
+{
+    MMathList row;
+    row.SetMarkup(record.EntryText(entry), MCustomQuestionGeneratorMake::EntryWidth);
+    if (record.EntryHasGraph(entry) == 1) {
+        // Drawing writes the elements' outcomes; the record itself stays as the user left it.
+        MUserChoiceGraph graph(record.EntryGraph(entry));
+        std::unique_ptr<MMathList> content(graph.CreateChoiceContent(row));
+        row.TakeItems(*content);
+    }
+    return row;
+}
+
+MExpQuestion* MCustomQuestionGenerator::MakeQuestion(const MCustomQuestionRecord& r, EntryFates* fates) const
 {
     using namespace MCustomQuestionGeneratorMake;
-    const MCustomQuestionRecord& r = WorkingRecord();
     MDocument* document = MDocument::Current();
 
     MMathList question;
     question.SetMarkup(r.questionText, r.wrapping == 1 ? document->GetFullPageQuestionWidth()
                                                        : document->GetHalfPageQuestionWidth());
     MMathList entries[5];
-    for (int e = 0; e < 5; ++e) {
-        entries[e].SetMarkup(r.EntryText(e), EntryWidth);
-        if (r.EntryHasGraph(e) == 1) {
-            // Drawing writes the elements' outcomes; the record itself stays as the user left it.
-            MUserChoiceGraph graph(r.EntryGraph(e));
-            std::unique_ptr<MMathList> content(graph.CreateChoiceContent(entries[e]));
-            entries[e].TakeItems(*content);
-        }
-    }
+    for (int e = 0; e < 5; ++e)
+        entries[e] = EntryRow(r, e);
     int32_t c[6];
     SignatureCharacters(r.questionText, c);
 
@@ -168,7 +178,7 @@ MQuestion* MCustomQuestionGenerator::CreateQuestion()
         q->SetFormat(QuestionFreeResponse);
     } else {
         q->SetAvailableChoices(present);
-        shown = std::min<int>(present, MPreferences::Current()->m_numChoices);
+        shown = std::min<int>(present, ShownChoicesLimit());
     }
     q->SetSignature(KindCode, c[0], c[1], c[2], c[3], c[4], c[5]);
     q->SetQuestion(question);
@@ -178,14 +188,27 @@ MQuestion* MCustomQuestionGenerator::CreateQuestion()
     }
     q->SetShownChoices(shown);
 
+    // The choice each entry was stored as; -1 when absent or refused.
+    int storedAs[5] = {0, -1, -1, -1, -1};
     if (r.answerText.IsEmpty() && r.answerHasGraph == 0)
         q->SetChoiceObject(0, MMathObject(" "), true);
     else
         q->SetChoice(0, entries[0], true);
     int next = 1;
     for (int e = 1; e <= 4; ++e) {
-        if (r.IsEntryPresent(e) && q->SetChoice(next, entries[e], false))
-            ++next;
+        if (!r.IsEntryPresent(e))
+            continue;
+        if (q->SetChoice(next, entries[e], false)) {
+            storedAs[e] = next++;
+        } else if (fates) {
+            // Refused as equal to a choice stored before: name the entry it came from.
+            (*fates)[e].leftOut = EntryLeftOut::SameAsEarlier;
+            for (int f = 0; f < e && (*fates)[e].sameAs < 0; ++f) {
+                MMathList stored;
+                if (storedAs[f] >= 0 && q->GetChoice(storedAs[f], stored) && entries[e].IsEqual(stored))
+                    (*fates)[e].sameAs = f;
+            }
+        }
     }
     // A choice refused as the duplicate of another is no choice: counting it would print a blank one.
     if (present >= 2 && next < q->GetAvailableChoices()) {
@@ -199,6 +222,35 @@ MQuestion* MCustomQuestionGenerator::CreateQuestion()
         }
     }
 
+    if (fates) {
+        for (int e = 1; e <= 4; ++e) {
+            EntryFate& fate = (*fates)[e];
+            if (!r.IsEntryPresent(e) || fate.leftOut != EntryLeftOut::No)
+                continue;
+            if (present < 2)
+                fate.leftOut = EntryLeftOut::TooFewChoices;
+            else if (storedAs[e] >= q->GetAvailableChoices())
+                fate.leftOut = EntryLeftOut::PastPageHeight;
+            else if (storedAs[e] >= q->GetShownChoices())
+                fate.leftOut = EntryLeftOut::PastShownCount;
+        }
+    }
+    return q;
+}
+
+MCustomQuestionGenerator::EntryFates MCustomQuestionGenerator::WorkingEntryFates() const
+{
+    EntryFates fates;
+    const MCustomQuestionRecord& r = WorkingRecord();
+    if (r.multipleChoice != 1)
+        return fates;
+    delete MakeQuestion(r, &fates);
+    return fates;
+}
+
+MQuestion* MCustomQuestionGenerator::CreateQuestion()
+{
+    MExpQuestion* q = MakeQuestion(WorkingRecord(), nullptr);
     const MQueryOptions* editor = GetOptionDialog();
     if (!editor || !editor->isVisible())
         q->ScrambleChoices(1);

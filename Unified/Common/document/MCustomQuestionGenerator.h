@@ -5,10 +5,12 @@
 #include "MCustomQuestionRecord.h"
 #include "MGenerator.h"
 
+#include <array>
 #include <cstdint>
 
 class MCustomQuestionEditor;
 class MExpQuestion;
+class MMathList;
 class QWidget;
 
 // Holds exactly one question, made again from the record every time the editor is accepted. The
@@ -51,14 +53,45 @@ public:
     // ---- Editing any question as text
     // A question of this kind whose every part can be written back as markup.
     static bool IsTextEditableQuestion(const MQuestion* question);
-    // Runs the editor of a temporary set on the question's texts and copies the result back into the
-    // question. True when the question was changed; false, with nothing changed, when it cannot be
-    // written as text, there is no editor or the user cancelled.
+    // Runs the editor of a temporary set on the question's texts and writes back what the user changed,
+    // the rest of the question as it stood. True when the question was changed; false, with nothing
+    // changed, when it cannot be written as text, there is no editor, the user cancelled or changed nothing.
     static bool EditQuestionInCustomEditor(MQuestion* question);
 
     // The layer that holds the editor hands it in at start-up; null takes it away again.
     static void SetEditorFactory(EditorFactory factory);
 
+    // ---- Which entries the question prints
+    // Why a present entry is not among the choices the multiple-choice question prints.
+    enum class EntryLeftOut
+    {
+        No,             // printed, or not present
+        PastShownCount, // beyond the count of choices shown
+        SameAsEarlier,  // equal to the answer or to an earlier choice, so never stored
+        PastPageHeight, // dropped so that the choices fit the page
+        TooFewChoices,  // fewer than two entries: the question is made free response
+    };
+    struct EntryFate
+    {
+        EntryLeftOut leftOut = EntryLeftOut::No;
+        int sameAs = -1; // for SameAsEarlier: the entry it equals, 0 for the answer
+    };
+    using EntryFates = std::array<EntryFate, 5>;
+    // What CreateQuestion makes of each entry of the working record; all No while the record asks for
+    // free response, where no choice prints anyway.
+    EntryFates WorkingEntryFates() const;
+    // The most choices a question of this set shows: the "NumChoices" preference, or, while a
+    // question of another set is edited, that question's own count, which the edit keeps.
+    int ShownChoicesLimit() const;
+    bool KeepsEditedQuestionsCount() const { return m_keptShownChoices > 0; }
+    // An entry's row as the question holds it: its markup with its graph, when one is attached.
+    static MMathList EntryRow(const MCustomQuestionRecord& record, int entry);
+
 private:
+    // The question made from the record, its choices unshuffled; fates, when given, learn each entry's.
+    MExpQuestion* MakeQuestion(const MCustomQuestionRecord& r, EntryFates* fates) const;
+
     MCustomQuestionRecord m_record;
+    // The shown count of the question being edited; 0 for a set of the worksheet.
+    int32_t m_keptShownChoices = 0;
 };

@@ -4,7 +4,12 @@
 #include "MCustomQuestionEditor.h"
 #include "MExpQuestion.h"
 
+#include "MMathObject.h"
+
 #include <QtCore/QPointer>
+
+#include <algorithm>
+#include <vector>
 
 namespace MCustomQuestionGeneratorEdit {
 
@@ -26,6 +31,87 @@ private:
     QPointer<MCustomQuestionEditor> m_editor;
 };
 
+struct Placed
+{
+    int order = 0; // where it stood in the question; new choices come after the shown ones
+    MMathList row;
+    bool correct = false;
+    bool changed = false;
+};
+
+// Writes the edit back into the question, changing only what the user changed: untouched texts keep
+// their rows, the choices their order, letters and shown count; a choice emptied or made equal to
+// another goes, one newly filled comes after the shown ones. Nothing changed: false, the question as
+// it was, so that the caller neither dates it nor marks the worksheet modified.
+bool KeepWhatTheEditLeft(MExpQuestion& edited, const MCustomQuestionRecord& before, const MCustomQuestionRecord& after,
+                         const int choiceOfEntry[5], const MExpQuestion& made)
+{
+    const bool sameQuestion = after.questionText == before.questionText;
+    bool sameChoices = true;
+    for (int e = 0; e < 5; ++e)
+        sameChoices = sameChoices && after.EntryText(e) == before.EntryText(e);
+    const bool sameForm = after.multipleChoice == before.multipleChoice;
+    if (sameQuestion && sameChoices && sameForm)
+        return false;
+
+    if (!sameForm)
+        edited.SetFormat(made.GetFormat());
+    if (!sameQuestion)
+        edited.SetQuestion(made.GetQuestionList());
+    if (sameChoices)
+        return true;
+
+    const int shown = edited.GetShownChoices();
+    std::vector<Placed> placed;
+    for (int e = 0; e < 5; ++e) {
+        const CString& was = before.EntryText(e);
+        const CString& now = after.EntryText(e);
+        if (e > 0 && !after.IsEntryPresent(e))
+            continue;
+        Placed p;
+        p.changed = now != was || was.IsEmpty();
+        if (!p.changed)
+            edited.GetChoice(choiceOfEntry[e], p.row);
+        else if (e == 0 && now.IsEmpty())
+            p.row = MMathList(MMathObject(" "));
+        else
+            p.row = MCustomQuestionGenerator::EntryRow(after, e);
+        p.correct = e == 0;
+        const int at = choiceOfEntry[e];
+        p.order = e == 0 || !was.IsEmpty() ? (at < shown ? at : 10 + at) : 5 + e;
+        placed.push_back(p);
+    }
+    // As when the set makes its question, no two choices are equal; what the user changed gives way to
+    // what stood, except that a changed answer pushes out a choice now equal to it.
+    std::vector<bool> dropped(placed.size(), false);
+    for (size_t i = 1; i < placed.size(); ++i) {
+        for (size_t j = 0; j < placed.size() && !dropped[i]; ++j) {
+            if (j == i || dropped[j] || !placed[i].row.IsEqual(placed[j].row))
+                continue;
+            if (placed[i].changed ? (!placed[j].changed || j < i) : (j == 0 && placed[j].changed))
+                dropped[i] = true;
+        }
+    }
+    for (size_t i = placed.size(); i-- > 1;) {
+        if (dropped[i])
+            placed.erase(placed.begin() + std::ptrdiff_t(i));
+    }
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.order < b.order; });
+
+    const int n = int(placed.size());
+    if (n < 2) {
+        edited.SetFormat(QuestionFreeResponse);
+    } else {
+        edited.SetAvailableChoices(n);
+        edited.MQuestion::SetShownChoices(std::min(n, std::max(2, shown)));
+        if (edited.GetNoneOfThesePosition() >= edited.GetShownChoices())
+            edited.SetNoneOfThesePosition(-1);
+    }
+    for (int i = 0; i < n; ++i)
+        edited.SetChoiceUnchecked(i, placed[size_t(i)].row, placed[size_t(i)].correct);
+    return true;
+}
+
 } // namespace MCustomQuestionGeneratorEdit
 
 bool MCustomQuestionGenerator::IsTextEditableQuestion(const MQuestion* question)
@@ -36,13 +122,14 @@ bool MCustomQuestionGenerator::IsTextEditableQuestion(const MQuestion* question)
 
 bool MCustomQuestionGenerator::EditQuestionInCustomEditor(MQuestion* question)
 {
+    using namespace MCustomQuestionGeneratorEdit;
     if (!IsTextEditableQuestion(question))
         return false;
     auto* edited = static_cast<MExpQuestion*>(question);
 
     MCustomQuestionGenerator temporary;
     // Declared after the set, so gone before it: the set then has no editor left to release.
-    const MCustomQuestionGeneratorEdit::EditorOfTemporarySet editor(temporary.Editor());
+    const EditorOfTemporarySet editor(temporary.Editor());
     if (!editor.get())
         return false;
 
@@ -50,15 +137,21 @@ bool MCustomQuestionGenerator::EditQuestionInCustomEditor(MQuestion* question)
     MCustomQuestionRecord& r = temporary.m_record;
     r.questionText = edited->GetQuestionText();
     const int correct = edited->GetCorrectChoice();
+    int choiceOfEntry[5] = {correct, -1, -1, -1, -1};
     r.answerText = edited->GetChoiceText(correct);
     int entry = 1;
     for (int i = 0; i < 5; ++i) {
-        if (i != correct)
+        if (i != correct) {
+            choiceOfEntry[entry] = i;
             r.EntryText(entry++) = edited->GetChoiceText(i);
+        }
     }
     temporary.SetQuestionFormat(edited->GetFormat());
     r.lastModifiedDateTime = edited->GetLastModified();
+    // The preview and the note count the choices the question shows, not the preferences.
+    temporary.m_keptShownChoices = edited->GetShownChoices();
     editor.get()->editingExistingQuestion = 1;
+    const MCustomQuestionRecord before = r;
 
     const int result = temporary.RunOptionsDialog(false, false, temporary.GetQuestionCount(), "Add && Continue");
     if (result != OptionsAccepted && result != OptionsAddAndContinue)
@@ -67,15 +160,5 @@ bool MCustomQuestionGenerator::EditQuestionInCustomEditor(MQuestion* question)
         temporary.GetQuestionCount() > 0 ? dynamic_cast<const MExpQuestion*>(temporary.GetQuestionAt(0)) : nullptr;
     if (!made)
         return false;
-
-    edited->SetFormat(made->GetFormat());
-    edited->SetQuestion(made->GetQuestionList());
-    edited->SetAvailableChoices(made->GetAvailableChoices());
-    edited->SetShownChoices(made->GetShownChoices());
-    for (int i = 0; i < 5; ++i) {
-        MMathList choice;
-        if (made->GetChoice(i, choice))
-            edited->SetChoice(i, choice, i == made->GetCorrectChoice());
-    }
-    return true;
+    return KeepWhatTheEditLeft(*edited, before, temporary.m_record, choiceOfEntry, *made);
 }

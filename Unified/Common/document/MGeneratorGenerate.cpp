@@ -137,10 +137,11 @@ int MGenerator::GenerateQuestions(int32_t count, bool interactive, bool ignoreOl
             }
             cursor.Pause();
             MRegenerateFailedDlg failed(DialogParent());
-            failed.setNumGenerated(i);
+            failed.setNumGenerated(i, exhausted ? bound : -1);
             const int answer = MPrompts::Current()->ExecDialog(&failed);
             cursor.Resume();
-            if (answer != MRegenerateFailedDlg::KeepTryingResult) {
+            // At the bound a retry cannot succeed, whatever the answer.
+            if (exhausted || answer != MRegenerateFailedDlg::KeepTryingResult) {
                 MLogFile::Current()->log(1, "Kept %i of %i questions for \"%s\".", i, int(count),
                                          m_description.GetString());
                 delete q;

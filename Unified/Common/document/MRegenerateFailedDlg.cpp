@@ -35,9 +35,29 @@ MRegenerateFailedDlg::MRegenerateFailedDlg(QWidget* parent)
 
 void MRegenerateFailedDlg::setNumGenerated(int n)
 {
-    m_label->setText(tr("Only %n unique question(s) could be generated.", nullptr, n) + "\n\n"
-                     + tr("This must be near the theoretical maximum for the selected options.  To generate more "
-                          "questions, relax the options or keep trying."));
+    setNumGenerated(n, -1);
+}
+
+void MRegenerateFailedDlg::setNumGenerated(int n, int distinctBound)
+{
+    QString text = tr("Only %n unique question(s) could be generated.", nullptr, n) + "\n\n"
+                   + tr("This must be near the theoretical maximum for the selected options.  To generate more "
+                        "questions, relax the options or keep trying.");
+    const bool reached = distinctBound >= 0 && n >= distinctBound;
+    if (reached) {
+        // Nothing new can come of a retry, so none is offered.
+        text += "\n\n" + tr("With these options only %n different question(s) can be made.", nullptr, distinctBound);
+        if (QPushButton* retry = m_buttons->button(QDialogButtonBox::Retry)) {
+            m_buttons->removeButton(retry);
+            delete retry;
+        }
+    }
+    m_label->setText(text);
+}
+
+bool MRegenerateFailedDlg::offersKeepTrying() const
+{
+    return m_buttons->button(QDialogButtonBox::Retry) != nullptr;
 }
 
 QString MRegenerateFailedDlg::text() const
@@ -47,7 +67,7 @@ QString MRegenerateFailedDlg::text() const
 
 void MRegenerateFailedDlg::buttonClicked(QAbstractButton* button)
 {
-    if (button == m_buttons->button(QDialogButtonBox::Retry))
+    if (button && button == m_buttons->button(QDialogButtonBox::Retry))
         done(KeepTryingResult);
     else if (button == m_buttons->button(QDialogButtonBox::Ok))
         done(QDialog::Accepted);

@@ -7,7 +7,8 @@ class QAbstractButton;
 class QDialogButtonBox;
 class QLabel;
 
-// Ends with KeepTryingResult for "Keep trying..." and 1 for OK.
+// Ends with KeepTryingResult for "Keep trying..." and 1 for OK. When the set is known to allow no more
+// different questions than it made, the box says how many and offers no "Keep trying...".
 class MRegenerateFailedDlg : public QDialog
 {
     Q_OBJECT
@@ -18,6 +19,9 @@ public:
     explicit MRegenerateFailedDlg(QWidget* parent = nullptr);
 
     void setNumGenerated(int n);
+    // distinctBound: how many different questions the options allow, -1 when unknown.
+    void setNumGenerated(int n, int distinctBound);
+    bool offersKeepTrying() const;
     QString text() const;
 
 public slots:
