@@ -64,10 +64,25 @@ void MainWindow::on_actionPrint_to_PDF_triggered()
     MPrintOptionsDlg options;
     if (MPrompts::Current()->ExecDialog(&options) != 1)
         return;
-    const QString fileName = MFileDialogs::Current()->GetSaveFileName(
+    const QString chosen = MFileDialogs::Current()->GetSaveFileName(
         this, tr("Print to PDF"), startDirectory() + QLatin1Char('/') + suggestedFileName(),
         QStringLiteral("PDF (*.pdf)"), nullptr);
-    if (fileName.isEmpty())
+    if (chosen.isEmpty())
+        return;
+    const QString fileName = WithFileExtension(chosen, QStringLiteral("pdf"));
+    if (QFileInfo(fileName).completeBaseName().isEmpty()) {
+        MPrompts::Current()->Critical(this, tr("Unable to Write PDF"),
+                                      tr("The PDF file %1 could not be written: %2")
+                                          .arg(QDir::toNativeSeparators(fileName),
+                                               tr("The name has nothing before its extension")));
+        return;
+    }
+    // The dialog asked about replacing the name as typed, not the one with the extension added.
+    if (fileName != chosen && QFileInfo::exists(fileName)
+        && MPrompts::Current()->Question(this, tr("Print to PDF"),
+                                         tr("%1 already exists.\nDo you want to replace it?")
+                                             .arg(QDir::toNativeSeparators(fileName)))
+            != QMessageBox::Yes)
         return;
 
     // Written beside any old file of that name and put in its place only when complete.

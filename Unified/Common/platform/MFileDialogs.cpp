@@ -1,6 +1,7 @@
 // MFileDialogs: the open and save file-name questions, through one installable instance.
 #include "MFileDialogs.h"
 
+#include <QtCore/QFileInfo>
 #include <QtWidgets/QFileDialog>
 
 namespace {
@@ -20,6 +21,13 @@ MFileDialogs* MFileDialogs::Current()
 void MFileDialogs::SetCurrent(MFileDialogs* dialogs)
 {
     g_currentDialogs = dialogs;
+}
+
+QString WithFileExtension(const QString& fileName, const QString& extension)
+{
+    if (fileName.isEmpty() || QFileInfo(fileName).suffix().compare(extension, Qt::CaseInsensitive) == 0)
+        return fileName;
+    return fileName + QLatin1Char('.') + extension;
 }
 
 QString MQtFileDialogs::GetOpenFileName(QWidget* parent, const QString& caption, const QString& directory,

@@ -27,6 +27,10 @@ public:
                                          const QString& filter, QString* selectedFilter) = 0;
 };
 
+// The chosen name with "." and the extension added unless its last suffix already is that extension in any
+// case, so that the file opens by a double click: "Quiz 3.v2" becomes "Quiz 3.v2.pdf", "Out.PDF" stays.
+QString WithFileExtension(const QString& fileName, const QString& extension);
+
 // QFileDialog::getOpenFileName, getSaveFileName and getOpenFileNames.
 class MQtFileDialogs : public MFileDialogs
 {
