@@ -77,12 +77,7 @@ void MainWindow::on_actionPrint_to_PDF_triggered()
                                                tr("The name has nothing before its extension")));
         return;
     }
-    // The dialog asked about replacing the name as typed, not the one with the extension added.
-    if (fileName != chosen && QFileInfo::exists(fileName)
-        && MPrompts::Current()->Question(this, tr("Print to PDF"),
-                                         tr("%1 already exists.\nDo you want to replace it?")
-                                             .arg(QDir::toNativeSeparators(fileName)))
-            != QMessageBox::Yes)
+    if (!MayReplaceCompletedName(this, tr("Print to PDF"), chosen, fileName))
         return;
 
     // Written beside any old file of that name and put in its place only when complete.
