@@ -66,9 +66,9 @@ Drawn Typeset(const QString& text, const QFont& font)
     MExpression e(text.toLatin1().constData());
     d.drawn = e.PrintWithFont(&painter, &pen, &font, MPrintFlags::Draw()).Width();
     d.advance = pen.x;
-    for (const DrawnText& piece : device.Drawn()) {
-        QString t = piece.text;
-        if (piece.family == QLatin1String("Symbol"))
+    for (const DrawnText& item : device.Drawn()) {
+        QString t = item.text;
+        if (item.family == QLatin1String("Symbol"))
             t.replace(QChar(0x2D), QChar(0x2212)).replace(QLatin1Char('p'), QChar(0x3C0));
         d.text += t;
     }
