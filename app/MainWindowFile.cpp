@@ -112,6 +112,8 @@ bool MainWindow::saveFile(const QString& fileName)
             folder += QLatin1Char('/');
         const QString extension = ProgramInfo::Current()->m_documentExtension;
         name = folder + info.completeBaseName() + QLatin1Char('.') + extension;
+        if (!MayReplaceCompletedName(this, tr("New File Name"), fileName, name))
+            return false;
         MLogFile::Current()->log(1, "Changing file name from '%s' to '%s'", info.fileName().toUtf8().constData(),
                                  QFileInfo(name).fileName().toUtf8().constData());
         MPrompts::Current()->Information(this, tr("New File Name"),

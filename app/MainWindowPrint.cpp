@@ -64,10 +64,20 @@ void MainWindow::on_actionPrint_to_PDF_triggered()
     MPrintOptionsDlg options;
     if (MPrompts::Current()->ExecDialog(&options) != 1)
         return;
-    const QString fileName = MFileDialogs::Current()->GetSaveFileName(
+    const QString chosen = MFileDialogs::Current()->GetSaveFileName(
         this, tr("Print to PDF"), startDirectory() + QLatin1Char('/') + suggestedFileName(),
         QStringLiteral("PDF (*.pdf)"), nullptr);
-    if (fileName.isEmpty())
+    if (chosen.isEmpty())
+        return;
+    const QString fileName = WithFileExtension(chosen, QStringLiteral("pdf"));
+    if (QFileInfo(fileName).completeBaseName().isEmpty()) {
+        MPrompts::Current()->Critical(this, tr("Unable to Write PDF"),
+                                      tr("The PDF file %1 could not be written: %2")
+                                          .arg(QDir::toNativeSeparators(fileName),
+                                               tr("The name has nothing before its extension")));
+        return;
+    }
+    if (!MayReplaceCompletedName(this, tr("Print to PDF"), chosen, fileName))
         return;
 
     // Written beside any old file of that name and put in its place only when complete.

@@ -34,6 +34,8 @@ private slots:
     void commandLineArguments();
     void extensionRule_data();
     void extensionRule();
+    void changedNameAsksBeforeReplacing_data();
+    void changedNameAsksBeforeReplacing();
     void failedSaveKeepsMarkNameAndFile();
     void savingIsNoUndoStep();
     void dragIsOneUndoStep();
@@ -237,13 +239,56 @@ void TestFileCommands::extensionRule()
     QFETCH(bool, announced);
     Worksheet();
     ScriptedPrompts prompts;
-    QVERIFY(m_window->saveFile(m_dir.filePath(typed)));
-    QVERIFY(QFile::exists(m_dir.filePath(written)));
-    QCOMPARE(m_window->currentFileName(), m_dir.filePath(written));
+    // A folder of its own: a file the changed name already names is asked about.
+    const QDir folder(m_dir.filePath(QString("rule-%1").arg(QTest::currentDataTag())));
+    QVERIFY(folder.mkpath("."));
+    QVERIFY(m_window->saveFile(folder.filePath(typed)));
+    QVERIFY(QFile::exists(folder.filePath(written)));
+    QCOMPARE(m_window->currentFileName(), folder.filePath(written));
     QCOMPARE(prompts.Seen().size(), announced ? 1 : 0);
     if (announced)
         QCOMPARE(prompts.Seen().first().text,
                  QString("This file is being saved in a new format with the extension 'qz-tb'."));
+}
+
+void TestFileCommands::changedNameAsksBeforeReplacing_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("replaced") << true;
+    QTest::newRow("kept") << false;
+}
+
+// Save As asked about "Quiz 3.v2"; the worksheet that "Quiz 3.qz-tb" already is gets a question of its own.
+void TestFileCommands::changedNameAsksBeforeReplacing()
+{
+    QFETCH(bool, replace);
+    const QDir folder(m_dir.filePath(QString("replace-%1").arg(QTest::currentDataTag())));
+    QVERIFY(folder.mkpath("."));
+    const QString existing = folder.filePath("Quiz 3.qz-tb");
+    QVERIFY(MakeCase(existing, "valid"));
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    Worksheet();
+    ScriptedFileDialogs files;
+    ScriptedPrompts prompts;
+    files.AnswerPath(folder.filePath("Quiz 3.v2"));
+    prompts.AnswerButton(replace ? QMessageBox::Yes : QMessageBox::No);
+    if (replace)
+        prompts.AnswerButton(QMessageBox::Ok);
+    bool saved = false;
+    QVERIFY(QMetaObject::invokeMethod(m_window, "on_actionSaveAs_triggered", Q_RETURN_ARG(bool, saved)));
+    QCOMPARE(saved, replace);
+    QCOMPARE(prompts.Unanswered(), 0);
+    QCOMPARE(prompts.Seen().first().kind, QString("question"));
+    QVERIFY(prompts.Seen().first().text.contains(QDir::toNativeSeparators(existing)));
+    QCOMPARE(prompts.Seen().size(), replace ? 2 : 1);
+    QCOMPARE(folder.entryList(QDir::Files), QStringList{"Quiz 3.qz-tb"});
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll() == before, !replace);
+    QCOMPARE(m_window->isWindowModified(), !replace);
+    QCOMPARE(m_window->currentFileName(), replace ? existing : QString());
 }
 
 void TestFileCommands::failedSaveKeepsMarkNameAndFile()

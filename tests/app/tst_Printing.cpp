@@ -71,7 +71,10 @@ private slots:
     void cleanup();
     void pdfPagesAndAnswers_data();
     void pdfPagesAndAnswers();
-    void pdfNameIsUsedAsChosen();
+    void pdfNameGetsItsExtension_data();
+    void pdfNameGetsItsExtension();
+    void pdfOfAnAddedExtensionAsksBeforeReplacing_data();
+    void pdfOfAnAddedExtensionAsksBeforeReplacing();
     void printerPageRange_data();
     void printerPageRange();
     void cancelledDialogsDrawNothing_data();
@@ -220,22 +223,78 @@ void TestPrinting::pdfPagesAndAnswers()
     QVERIFY(m_window->IsUndoStackEmpty());
 }
 
-void TestPrinting::pdfNameIsUsedAsChosen()
+void TestPrinting::pdfNameGetsItsExtension_data()
 {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no extension") << "Calc5_context" << "Calc5_context.pdf";
+    QTest::newRow("a dot in the name") << "Quiz 3.v2" << "Quiz 3.v2.pdf";
+    QTest::newRow("another extension") << "notes.txt" << "notes.txt.pdf";
+    QTest::newRow("pdf") << "Unit 4.pdf" << "Unit 4.pdf";
+    QTest::newRow("PDF in capitals") << "UNIT.PDF" << "UNIT.PDF";
+    QTest::newRow("Pdf mixed") << "unit.Pdf" << "unit.Pdf";
+}
+
+// The file is written under the name with ".pdf", the only file in its folder.
+void TestPrinting::pdfNameGetsItsExtension()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
     Worksheet();
-    const QString path = m_dir.filePath("no suffix");
+    QDir folder(m_dir.filePath(QString("named-%1").arg(QTest::currentDataTag())));
+    QVERIFY(folder.mkpath("."));
     ScriptedPrompts prompts;
     Choice choice;
     choice.toPrint = 1;
     ScriptedFileDialogs files;
-    files.AnswerPath(path);
+    files.AnswerPath(folder.filePath(typed));
     prompts.AnswerDialog(Choose(choice));
     QVERIFY(QMetaObject::invokeMethod(m_window, "on_actionPrint_to_PDF_triggered"));
-    QVERIFY(QFile::exists(path));
-    QVERIFY(!QFile::exists(path + ".pdf"));
+    QCOMPARE(prompts.Seen().size(), 1);
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList{written});
     QCOMPARE(files.Seen(), QStringList{"save: Print to PDF"});
     QVERIFY(files.Directories().first().endsWith("/Unit 4 Quiz"));
-    QCOMPARE(PdfPages(path), MDocument::Current()->PrintPageCount(3, true));
+    QCOMPARE(PdfPages(folder.filePath(written)), MDocument::Current()->PrintPageCount(3, true));
+}
+
+void TestPrinting::pdfOfAnAddedExtensionAsksBeforeReplacing_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("replaced") << true;
+    QTest::newRow("kept") << false;
+}
+
+// The file dialog asked about the name as typed; the file with the extension is asked about here.
+void TestPrinting::pdfOfAnAddedExtensionAsksBeforeReplacing()
+{
+    QFETCH(bool, replace);
+    Worksheet();
+    const QString pdf = m_dir.filePath(QString("existing-%1.pdf").arg(QTest::currentDataTag()));
+    {
+        QFile old(pdf);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an older file");
+    }
+    ScriptedPrompts prompts;
+    Choice choice;
+    choice.toPrint = 1;
+    ScriptedFileDialogs files;
+    files.AnswerPath(pdf.chopped(4));
+    prompts.AnswerDialog(Choose(choice));
+    prompts.AnswerButton(replace ? QMessageBox::Yes : QMessageBox::No);
+    QVERIFY(QMetaObject::invokeMethod(m_window, "on_actionPrint_to_PDF_triggered"));
+    QCOMPARE(prompts.Unanswered(), 0);
+    QCOMPARE(prompts.Seen().size(), 2);
+    QCOMPARE(prompts.Seen().at(1).kind, QString("question"));
+    QVERIFY(prompts.Seen().at(1).text.contains(QDir::toNativeSeparators(pdf)));
+    QVERIFY(!QFile::exists(pdf.chopped(4)));
+    if (replace) {
+        QCOMPARE(PdfPages(pdf), MDocument::Current()->PrintPageCount(3, true));
+    } else {
+        QFile old(pdf);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("an older file"));
+    }
 }
 
 void TestPrinting::printerPageRange_data()
@@ -439,6 +498,7 @@ void TestPrinting::unwritablePdfIsReported_data()
     QTest::newRow("missing folder") << "missing";
     QTest::newRow("read-only folder") << "read-only";
     QTest::newRow("the name of a folder") << "folder";
+    QTest::newRow("only an extension") << "extension";
 }
 
 void TestPrinting::unwritablePdfIsReported()
@@ -450,8 +510,12 @@ void TestPrinting::unwritablePdfIsReported()
     if (where == "missing") {
         path = m_dir.filePath("no such folder/out.pdf");
     } else if (where == "folder") {
-        QVERIFY(QDir(m_dir.path()).mkpath("a folder"));
-        path = m_dir.filePath("a folder");
+        QVERIFY(QDir(m_dir.path()).mkpath("a folder.pdf"));
+        path = m_dir.filePath("a folder.pdf");
+    } else if (where == "extension") {
+        QDir alone(m_dir.filePath("extension only"));
+        QVERIFY(alone.mkpath("."));
+        path = alone.filePath(".pdf");
     } else {
         QDir locked(m_dir.filePath("locked"));
         QVERIFY(locked.mkpath("."));
@@ -474,6 +538,8 @@ void TestPrinting::unwritablePdfIsReported()
     QCOMPARE(prompts.Seen().at(1).title, QString("Unable to Write PDF"));
     QVERIFY(prompts.Seen().at(1).text.contains(QDir::toNativeSeparators(path)));
     QVERIFY(where == "folder" || !QFile::exists(path));
+    if (where == "extension")
+        QVERIFY(QDir(m_dir.filePath("extension only")).entryList(QDir::Files | QDir::Hidden).isEmpty());
     QVERIFY(SavedPayload() == before);
     QVERIFY(doc->IsModified());
     QVERIFY(m_window->IsUndoStackEmpty());

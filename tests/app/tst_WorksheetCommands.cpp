@@ -535,6 +535,22 @@ void TestWorksheetCommands::helpPages()
     QCOMPARE(prompts.Seen().size(), 1);
     QCOMPARE(prompts.Seen().first().kind, QString("warning"));
     QVERIFY(prompts.Seen().first().text.contains(url.toString()));
+    // An opener that started and then ends in failure gets the same warning when it ends.
+    ScriptedBrowser failing;
+    failing.FailAfterStarting();
+    prompts.AnswerButton(QMessageBox::Ok);
+    if (topic == 0)
+        m_window->form()->actionHelp->trigger();
+    else
+        OpenHelpPage(topic, m_window);
+    QCOMPARE(failing.Opened(), QList<QUrl>{url});
+    QCOMPARE(prompts.Seen().size(), 1);
+    QCOMPARE(failing.EndFailedOpeners(), 1);
+    QCOMPARE(prompts.Unanswered(), 0);
+    QCOMPARE(prompts.Seen().size(), 2);
+    QCOMPARE(prompts.Seen().at(1).kind, QString("warning"));
+    QCOMPARE(prompts.Seen().at(1).title, QString("Browser Not Started"));
+    QVERIFY(prompts.Seen().at(1).text.contains(url.toString()));
 }
 
 namespace {

@@ -543,6 +543,14 @@ void TestMCustomQuestionOptions::helpPage()
     QCOMPARE(prompts.Seen().size(), 1);
     QCOMPARE(prompts.Seen().first().kind, QString("warning"));
     QVERIFY(prompts.Seen().first().text.contains(HelpPageUrl(1).toString()));
+    // Nor is the teacher left without a word when the opener starts and then fails.
+    ScriptedBrowser failing;
+    failing.FailAfterStarting();
+    prompts.AnswerButton(QMessageBox::Ok);
+    s.ui->help->click();
+    QCOMPARE(failing.EndFailedOpeners(), 1);
+    QCOMPARE(prompts.Seen().size(), 2);
+    QVERIFY(prompts.Seen().at(1).text.contains(HelpPageUrl(1).toString()));
 }
 
 void TestMCustomQuestionOptions::lookAtEachExample()

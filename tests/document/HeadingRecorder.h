@@ -16,6 +16,7 @@ struct DrawnText
     QString text;
     QPointF at; // the baseline's left end in device coordinates (page units when the painter is plain)
     QColor colour;
+    QString family; // the font's requested family
 };
 
 class TextRecordingEngine : public QPaintEngine
@@ -42,7 +43,7 @@ public:
     void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
     void drawTextItem(const QPointF& p, const QTextItem& textItem) override
     {
-        m_drawn.append({textItem.text(), m_transform.map(p), m_pen.color()});
+        m_drawn.append({textItem.text(), m_transform.map(p), m_pen.color(), textItem.font().family()});
     }
     Type type() const override { return QPaintEngine::User; }
 

@@ -2,6 +2,7 @@
 #include "TestMain.h"
 #include "FormulaSheet.h"
 #include "TypesetText.h"
+#include "document/HeadingRecorder.h"
 
 #include "MExpression.h"
 #include "MPreferences.h"
@@ -44,6 +45,36 @@ int SuperscriptWidth(const char* exponent, const QFont& font)
     return SpaceWidth(nullptr, script) / 3 + Width(exponent, script);
 }
 
+// What the expression draws, in order, with the Symbol font's minus and pi read as the signs they show; with
+// the width it measures on the same painter and the width drawing gives and advances the pen by.
+struct Drawn
+{
+    QString text;
+    int measured = 0;
+    int drawn = 0;
+    int advance = 0;
+};
+
+Drawn Typeset(const QString& text, const QFont& font)
+{
+    TextRecordingDevice device;
+    QPainter painter(&device);
+    Drawn d;
+    MExpression measured(text.toLatin1().constData());
+    MPenPosition pen(0, 0);
+    d.measured = measured.PrintWithFont(&painter, &pen, &font, MPrintFlags::Measure()).Width();
+    MExpression e(text.toLatin1().constData());
+    d.drawn = e.PrintWithFont(&painter, &pen, &font, MPrintFlags::Draw()).Width();
+    d.advance = pen.x;
+    for (const DrawnText& item : device.Drawn()) {
+        QString t = item.text;
+        if (item.family == QLatin1String("Symbol"))
+            t.replace(QChar(0x2D), QChar(0x2212)).replace(QLatin1Char('p'), QChar(0x3C0));
+        d.text += t;
+    }
+    return d;
+}
+
 class TestExpressionTypesettingFunctions : public QObject
 {
     Q_OBJECT
@@ -53,6 +84,8 @@ private slots:
     void cleanupTestCase();
     void trigArguments_data();
     void trigArguments();
+    void negativeArguments_data();
+    void negativeArguments();
     void inverseAndPowers();
     void roots();
     void logarithms();
@@ -110,6 +143,51 @@ void TestExpressionTypesettingFunctions::trigArguments()
     MExpression bare(a);
     QCOMPARE(Measure(s, font).Width(),
              TextWidth(font, "sin") + SpaceWidth(nullptr, font) + Measure(bare, font, brackets).Width());
+}
+
+void TestExpressionTypesettingFunctions::negativeArguments_data()
+{
+    // The typeset text is what is drawn, in order: the gap after a name is no text, a stacked fraction's
+    // numerator comes before its denominator, a superscript where it stands.
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("typeset");
+    QTest::newRow("tan of -pi/4") << "tan(-PI/4)" << "tan(−π4)";
+    QTest::newRow("cos of -2") << "cos(-2)" << "cos(−2)";
+    QTest::newRow("sec of -1/2") << "sec(-1/2)" << "sec(−12)";
+    QTest::newRow("csc of -x") << "csc(-x)" << "csc(−x)";
+    QTest::newRow("cot of -0.5") << "cot(-0.5)" << "cot(−0.5)";
+    QTest::newRow("arcsin of -1/2") << "asin(-1/2)" << "sin−1(−12)";
+    QTest::newRow("arccos of -x") << "acos(-x)" << "cos−1(−x)";
+    QTest::newRow("arctan of -2x") << "atan(-2x)" << "tan−1(−2x)";
+    QTest::newRow("ln of -x") << "log(e, -x)" << "ln(−x)";
+    QTest::newRow("log of -2") << "log(10, -2)" << "log(−2)";
+    QTest::newRow("log base 2 of -x/3") << "log(2, -x/3)" << "log2(−x3)";
+    QTest::newRow("cos squared of -x") << "cos(-x)^2" << "cos2(−x)";
+    QTest::newRow("sin of -x") << "sin(-x)" << "sin(−x)";
+    QTest::newRow("sin of -pi") << "sin(-PI)" << "sin(−π)";
+    // No minus sign at the argument's start: as before.
+    QTest::newRow("sin x") << "sin(x)" << "sinx";
+    QTest::newRow("sin x^2") << "sin(x^2)" << "sinx2";
+    QTest::newRow("tan pi/4") << "tan(PI/4)" << "tanπ4";
+    QTest::newRow("arcsin 1/2") << "asin(1/2)" << "sin−112";
+    QTest::newRow("ln x") << "log(e, x)" << "lnx";
+    QTest::newRow("minus sin x") << "-sin(x)" << "−sinx";
+    QTest::newRow("sin x minus 1") << "sin(x)-1" << "sinx − 1";
+}
+
+// An argument that begins with a minus sign is bracketed after every bare function name, measured as drawn.
+void TestExpressionTypesettingFunctions::negativeArguments()
+{
+    QFETCH(QString, expression);
+    QFETCH(QString, typeset);
+    const Drawn d = Typeset(expression, Times(240));
+    QCOMPARE(d.text, typeset);
+    QCOMPARE(d.drawn, d.measured);
+    QCOMPARE(d.advance, d.measured);
+    // The text form keeps its own brackets and reads back as it was.
+    const MExpression e(expression.toLatin1().constData());
+    const CString written = e.ToText();
+    QCOMPARE(QString(MExpression(written.GetString()).ToText().GetString()), QString(written.GetString()));
 }
 
 // arcsin x prints as sin with the superscript -1; cos^2 x as cos, the raised 2, then x.

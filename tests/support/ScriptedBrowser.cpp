@@ -12,8 +12,23 @@ ScriptedBrowser::~ScriptedBrowser()
     MBrowser::SetCurrent(m_previous);
 }
 
-bool ScriptedBrowser::OpenUrl(const QUrl& url)
+int ScriptedBrowser::EndFailedOpeners()
+{
+    const QList<LateFailure> failures = m_lateFailures;
+    m_lateFailures.clear();
+    for (const LateFailure& failed : failures) {
+        if (failed)
+            failed();
+    }
+    return failures.size();
+}
+
+bool ScriptedBrowser::OpenUrl(const QUrl& url, const LateFailure& failed)
 {
     m_opened.append(url);
-    return !m_refuse;
+    if (m_refuse)
+        return false;
+    if (m_failLater)
+        m_lateFailures.append(failed);
+    return true;
 }

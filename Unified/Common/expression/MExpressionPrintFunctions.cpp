@@ -23,9 +23,17 @@ bool IsProductLeaf(const MExpression& x)
     return variables > 1 || (variables == 1 && !(c.IsReal() && c.EqualsInteger(1)));
 }
 
+// An argument after a bare function name that begins with a minus sign would read as a subtraction:
+// tan(-π/4), not tan -π/4.
+bool BeginsWithMinus(const MExpression& x)
+{
+    return x.HasNegativeLeadingCoefficient();
+}
+
 } // namespace
 
-// sin x, sin x^2, sin(2x), sin(x + 1); inverse functions come here as the direct function with the superscript -1.
+// sin x, sin x^2, sin(2x), sin(x + 1), sin(-x); inverse functions come here as the direct function with the
+// superscript -1.
 MPrintExtent MExpression::PrintTrig(QPainter* painter, MPenPosition* pen, const QFont* font,
                                     MExpression* superscript, MPrintFlags flags, int typeOverride)
 {
@@ -49,8 +57,8 @@ MPrintExtent MExpression::PrintTrig(QPainter* painter, MPenPosition* pen, const 
     MExpression* argument = m_children.At(0);
     if (argument) {
         const int32_t a = argument->m_type;
-        const int brackets =
-            a == NodeSum || a == NodeProduct || (a >= NodeSin && a <= NodeCot) || IsProductLeaf(*argument);
+        const int brackets = a == NodeSum || a == NodeProduct || (a >= NodeSin && a <= NodeCot)
+            || IsProductLeaf(*argument) || BeginsWithMinus(*argument);
         result.Append(argument->PrintWithFont(painter, pen, font, flags.Plain().Parenthesized(brackets)));
     }
     return result;
@@ -100,7 +108,7 @@ MPrintExtent MExpression::PrintRoot(QPainter* painter, MPenPosition* pen, const 
     return result;
 }
 
-// ln x and log x (base 10) show no base; any other base is set lowered after "log".
+// ln x and log x (base 10) show no base; any other base is set lowered after "log". ln(x + 1), ln(-x).
 MPrintExtent MExpression::PrintLog(QPainter* painter, MPenPosition* pen, const QFont* font, MPrintFlags flags)
 {
     if (m_type != NodeLog || m_children.GetCount() < 2 || !m_children.At(0) || !m_children.At(1))
@@ -109,7 +117,8 @@ MPrintExtent MExpression::PrintLog(QPainter* painter, MPenPosition* pen, const Q
     MExpression& argument = *m_children.At(1);
     const QFont script = ScriptFont(*font);
     const QFont upright = UprightFont(*font);
-    const int brackets = argument.m_type == NodeSum || argument.m_type == NodeProduct;
+    const int brackets =
+        argument.m_type == NodeSum || argument.m_type == NodeProduct || BeginsWithMinus(argument);
     const bool natural = base.IsEqual(MExpression::E);
     const bool showBase = !natural && !base.IsEqual(MExpression::Ten);
     const QString name = natural ? QStringLiteral("ln") : QStringLiteral("log");

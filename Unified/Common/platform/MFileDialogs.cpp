@@ -1,6 +1,11 @@
 // MFileDialogs: the open and save file-name questions, through one installable instance.
 #include "MFileDialogs.h"
 
+#include "MPrompts.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtWidgets/QFileDialog>
 
 namespace {
@@ -20,6 +25,23 @@ MFileDialogs* MFileDialogs::Current()
 void MFileDialogs::SetCurrent(MFileDialogs* dialogs)
 {
     g_currentDialogs = dialogs;
+}
+
+QString WithFileExtension(const QString& fileName, const QString& extension)
+{
+    if (fileName.isEmpty() || QFileInfo(fileName).suffix().compare(extension, Qt::CaseInsensitive) == 0)
+        return fileName;
+    return fileName + QLatin1Char('.') + extension;
+}
+
+bool MayReplaceCompletedName(QWidget* parent, const QString& caption, const QString& chosen,
+                             const QString& completed)
+{
+    if (completed == chosen || !QFileInfo::exists(completed))
+        return true;
+    const QString text = QCoreApplication::translate("MFileDialogs", "%1 already exists.\nDo you want to replace it?")
+                             .arg(QDir::toNativeSeparators(completed));
+    return MPrompts::Current()->Question(parent, caption, text) == QMessageBox::Yes;
 }
 
 QString MQtFileDialogs::GetOpenFileName(QWidget* parent, const QString& caption, const QString& directory,

@@ -27,6 +27,14 @@ public:
                                          const QString& filter, QString* selectedFilter) = 0;
 };
 
+// The chosen name with "." and the extension added unless its last suffix already is that extension in any
+// case, so that the file opens by a double click: "Quiz 3.v2" becomes "Quiz 3.v2.pdf", "Out.PDF" stays.
+QString WithFileExtension(const QString& fileName, const QString& extension);
+// The dialog asked about replacing the name as chosen, not the one completed from it: where they differ and a
+// file of the completed name exists, asks (title: caption) whether to replace it. False when it is kept.
+bool MayReplaceCompletedName(QWidget* parent, const QString& caption, const QString& chosen,
+                             const QString& completed);
+
 // QFileDialog::getOpenFileName, getSaveFileName and getOpenFileNames.
 class MQtFileDialogs : public MFileDialogs
 {
