@@ -870,6 +870,8 @@ void TestMHeading::anyTextLaysOut()
     const MPrintExtent drawn = h.PrintInRect(&painter, kPrintable, 0);
     QVERIFY(measured.width >= 0 && drawn.width >= 0);
     QVERIFY(measured.height >= 180);
+    // Wrapped lines stop at the bottom of the page.
+    QVERIFY(measured.height <= kPrintable.top - kPrintable.bottom + 180);
     QCOMPARE(drawn.height, measured.height);
     // Bytes that are not UTF-8 are repaired once on reading; the repaired record is then stable.
     const MHeading once = Read(Stored(h));

@@ -108,8 +108,10 @@ std::vector<int> Boundaries(const QString& text, QTextBoundaryFinder::BoundaryTy
 
 // The text in lines no wider than the width: broken where a line may break, and inside a word only
 // when that word alone is wider. Every line holds at least one character, so any width ends; a text
-// that fits comes back whole as it is.
-QStringList WrapToWidth(QPainter* painter, const QFont& font, const QString& text, int64_t width)
+// that fits comes back whole as it is. Otherwise no more than maxLines lines: the rest would lie below
+// the page.
+QStringList WrapToWidth(QPainter* painter, const QFont& font, const QString& text, int64_t width,
+                        int64_t maxLines)
 {
     auto fits = [&](const QString& body, int from, int to) {
         if (to - from > kLongestMeasuredRun)
@@ -126,7 +128,7 @@ QStringList WrapToWidth(QPainter* painter, const QFont& font, const QString& tex
     QStringList lines;
     int from = 0;
     auto next = breaks.begin();
-    while (from < body.size()) {
+    while (from < body.size() && lines.size() < maxLines) {
         next = std::upper_bound(next, breaks.end(), from);
         int end = -1;
         int tooWide = body.size();
@@ -253,11 +255,14 @@ MPrintExtent MHeading::PrintInRect(QPainter* painter, const CRect& printable, in
     if (!lineA.isEmpty() || !lineB.isEmpty())
         titleWidth -= std::max(0, DrawText(painter, mathFont, QStringLiteral("  "), nullptr, 1).width);
 
+    // A wrapped text ends with its last line that still ends above the page's bottom.
     const QString subtitle = Drawable(m_subtitle);
     MPrintExtent e1;
     int64_t subtitleBaseline = 0;
     if (!subtitle.isEmpty()) {
-        const QStringList lines = WrapToWidth(painter, mathFont, subtitle, titleWidth);
+        e1 = DrawText(painter, mathFont, QString(), nullptr, 1);
+        const int64_t room = (top - int64_t(printable.bottom)) / std::max(1, e1.height);
+        const QStringList lines = WrapToWidth(painter, mathFont, subtitle, titleWidth, room);
         for (int i = 0; i < lines.size(); ++i) {
             e1 = DrawText(painter, mathFont, lines[i], nullptr, 1);
             subtitleBaseline = top - e1.Ascent() - int64_t(i) * e1.height;
@@ -269,15 +274,15 @@ MPrintExtent MHeading::PrintInRect(QPainter* painter, const CRect& printable, in
     MPrintExtent e2;
     int64_t titleBaseline = 0;
     if (!title.isEmpty()) {
-        const QStringList lines = WrapToWidth(painter, titleFont, title, titleWidth);
-        int64_t firstBaseline = 0;
+        e2 = DrawText(painter, titleFont, QString(), nullptr, 1);
+        int64_t firstBaseline = lowestY - e2.Ascent();
+        if (!subtitle.isEmpty())
+            firstBaseline += int64_t(e2.height) - 2 * int64_t(e1.height);
+        const int64_t room = (firstBaseline - e2.depth - int64_t(printable.bottom)) / std::max(1, e2.height) + 1;
+        const QStringList lines = WrapToWidth(painter, titleFont, title, titleWidth, room);
+        titleBaseline = firstBaseline;
         for (int i = 0; i < lines.size(); ++i) {
             e2 = DrawText(painter, titleFont, lines[i], nullptr, 1);
-            if (i == 0) {
-                firstBaseline = lowestY - e2.Ascent();
-                if (!subtitle.isEmpty())
-                    firstBaseline += int64_t(e2.height) - 2 * int64_t(e1.height);
-            }
             titleBaseline = firstBaseline - int64_t(i) * e2.height;
             place(titleFont, lines[i], left, titleBaseline, e2);
         }
