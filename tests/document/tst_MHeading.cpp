@@ -52,6 +52,8 @@ private slots:
     void fullHeadingPlacesEveryLine();
     void rightLines_data();
     void rightLines();
+    void longLinesWrapLeftOfTheFields_data();
+    void longLinesWrapLeftOfTheFields();
     void markedTextsAreNeitherDrawnNorMeasured();
     void markedLabelDropsOnlyItsPart();
     void pdfLikeDevices_data();
@@ -539,6 +541,84 @@ void TestMHeading::rightLines()
     QCOMPARE(Find(drawn, lineA) != nullptr, !lineA.isEmpty());
 }
 
+void TestMHeading::longLinesWrapLeftOfTheFields_data()
+{
+    QTest::addColumn<QString>("subtitle");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("subtitleLines");
+    QTest::addColumn<int>("titleLines");
+    // Where the lines break: at blanks (the lines joined by one blank give the text back) or not.
+    QTest::addColumn<bool>("atBlanks");
+    QTest::addColumn<int>("height");
+    const QString teacher = "Mr. Alvarez-Whitfield, Calculus BC, Period 4, Room 211, Spring Semester 2027";
+    QTest::newRow("title over the date line")
+        << "Calculus" << "Unit 5 Test: Applications of Differentiation and Integration" << 1 << 2 << true << 1367;
+    QTest::newRow("title under the name line") << "Calculus" << teacher << 1 << 3 << true << 1732;
+    QTest::newRow("title striking the date line")
+        << "Calculus" << "Semester Final Examination in Differential and Integral Calculus, Part One" << 1 << 3
+        << true << 1732;
+    QTest::newRow("first line beside the name line") << teacher << "Final" << 2 << 1 << true << 1276;
+    QTest::newRow("one word wider than the room")
+        << "Calculus" << "Pneumonoultramicroscopicsilicovolcanoconiosis" << 1 << 2 << false << 1367;
+    QTest::newRow("empty title") << "Calculus" << "" << 1 << 0 << true << 1002;
+    QTest::newRow("short title") << "Calculus" << "Derivatives" << 1 << 1 << true << 1002;
+}
+
+void TestMHeading::longLinesWrapLeftOfTheFields()
+{
+    QFETCH(QString, subtitle);
+    QFETCH(QString, title);
+    QFETCH(int, subtitleLines);
+    QFETCH(int, titleLines);
+    QFETCH(bool, atBlanks);
+    QFETCH(int, height);
+    const QFont& math = *DefaultMathFont();
+    const QFont titleFont = HeadingTitleFont();
+    const int T = kPrintable.top;
+    const int L = kPrintable.left;
+    MHeading h = FullHeading();
+    h.m_subtitle = CString(subtitle.toUtf8().constData());
+    h.m_title = CString(title.toUtf8().constData());
+
+    TextRecordingDevice device;
+    const QList<DrawnText> drawn = Drawn(h, &device);
+    QCOMPARE(drawn.size(), subtitleLines + titleLines + 2);
+    const DrawnText* a = Find(drawn, h.RightLineA());
+    const DrawnText* b = Find(drawn, h.RightLineB());
+    QVERIFY(a && b);
+    // The fields keep their places; the title lines end short of the leftmost, by the fields' own gap.
+    QCOMPARE(a->at.y(), qreal(T - 216));
+    QCOMPARE(b->at.y(), qreal(T - 764));
+    const qreal room = qMin(a->at.x(), b->at.x()) - Width(math, "  ");
+
+    QStringList subtitleParts;
+    QStringList titleParts;
+    for (int i = 0; i < subtitleLines + titleLines; ++i) {
+        const DrawnText& line = drawn[i];
+        const bool isTitle = i >= subtitleLines;
+        const int n = isTitle ? i - subtitleLines : i;
+        const qreal baseline = isTitle ? T - (subtitleLines ? (subtitleLines + 2) * 274 - 365 : 0) - 288 - n * 365
+                                       : T - 216 - n * 274;
+        QCOMPARE(line.at, QPointF(L, baseline));
+        QVERIFY2(line.at.x() + Width(isTitle ? titleFont : math, line.text) <= room, qPrintable(line.text));
+        (isTitle ? titleParts : subtitleParts).append(line.text);
+    }
+    // Nothing is lost or doubled by the breaks.
+    const QString joiner = atBlanks ? " " : "";
+    QCOMPARE(subtitleParts.join(joiner), subtitle);
+    QCOMPARE(titleParts.join(joiner), title);
+
+    // The page layout's height is the drawn one: the lowest line's bottom and 180 twips.
+    QImage image(5, 5, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    QCOMPARE(h.PrintInRect(&painter, kPrintable, 1).height, height);
+    QCOMPARE(h.PrintInRect(&painter, kPrintable, 0).height, height);
+    QPainter recorder(&device);
+    QCOMPARE(h.PrintInRect(&recorder, kPrintable, 0).height, height);
+    const int lowest = titleLines ? int(drawn[subtitleLines + titleLines - 1].at.y()) - 77 : T - 822;
+    QCOMPARE(height, T - qMin(lowest, T - 822) + 180);
+}
+
 void TestMHeading::markedTextsAreNeitherDrawnNorMeasured()
 {
     MHeading h;
@@ -790,6 +870,8 @@ void TestMHeading::anyTextLaysOut()
     const MPrintExtent drawn = h.PrintInRect(&painter, kPrintable, 0);
     QVERIFY(measured.width >= 0 && drawn.width >= 0);
     QVERIFY(measured.height >= 180);
+    // Wrapped lines stop at the bottom of the page.
+    QVERIFY(measured.height <= kPrintable.top - kPrintable.bottom + 180);
     QCOMPARE(drawn.height, measured.height);
     // Bytes that are not UTF-8 are repaired once on reading; the repaired record is then stable.
     const MHeading once = Read(Stored(h));
@@ -820,7 +902,9 @@ void TestMHeading::randomBytesLayOut()
         h.m_includeAdditional = std::rand() % 2;
         h.m_includeVersion = std::rand() % 2;
         const MPrintExtent e = h.PrintInRect(&painter, kPrintable, n % 2);
-        QVERIFY(e.height >= 180 && e.height <= 180 + 274 + 365 + 274 * 3);
+        // Each wrapped line holds at least one of a text's 40 or fewer characters.
+        QVERIFY(e.height >= 180 && e.height <= 180 + (40 + 2) * 274 + 39 * 365);
+        QCOMPARE(h.PrintInRect(&painter, kPrintable, 1 - n % 2).height, e.height);
         QVERIFY(e.width >= 0);
         const MHeading once = Read(Stored(h));
         QVERIFY(Read(Stored(once)).IsEqual(once));

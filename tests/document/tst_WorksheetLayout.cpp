@@ -18,6 +18,7 @@
 #include <QtGui/QImage>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QPainter>
+#include <QtGui/QPdfWriter>
 #include <QtTest/QtTest>
 
 #include <cmath>
@@ -45,6 +46,7 @@ private slots:
     void oddOnlyKeys();
     void copyrightMarkedHeadingText();
     void anyHeadingTextLaysOut();
+    void longHeadingTitlePushesTheQuestionsDown();
     void lookAtIt();
 
 private:
@@ -332,6 +334,71 @@ void TestWorksheetLayout::anyHeadingTextLaysOut()
         m_doc->PaintScreenPage(&painter, 1);
         m_doc->PaintScreenPage(&painter, m_doc->GetPageCount() + 1);
     }
+}
+
+void TestWorksheetLayout::longHeadingTitlePushesTheQuestionsDown()
+{
+    const CString longTitle = "Unit 5 Test: Applications of Differentiation and Integration";
+    auto sheet = [&](int space, const CString& title) {
+        m_fixture.DeleteDocument();
+        m_fixture.NewDocument();
+        m_doc->Heading().m_subtitle = "Calculus";
+        m_doc->Heading().m_title = title;
+        m_doc->AddSet(Set(12, "Answer each question.", space));
+        m_doc->RenumberQuestions();
+        m_doc->MeasurePageCount(false, false);
+        return m_doc->GetPageCount();
+    };
+    // Questions as tall as page 1 holds under a short title.
+    int fits = 100;
+    int over = 4000;
+    QCOMPARE(sheet(fits, "Unit 5"), 1);
+    QCOMPARE(sheet(over, "Unit 5"), 2);
+    while (over - fits > 1) {
+        const int space = (fits + over) / 2;
+        (sheet(space, "Unit 5") == 1 ? fits : over) = space;
+    }
+    QCOMPARE(sheet(fits, "Unit 5"), 1);
+    Texts(*m_doc, 1, true);
+    const int32_t shortTop = SetNo(*m_doc, 0)->GetDirectionsHit().y;
+
+    // The wrapped title takes one more title line: the last question goes over to page 2.
+    QCOMPARE(sheet(fits, longTitle), 2);
+    const QList<DrawnText> page1 = Texts(*m_doc, 1, true);
+    const MHitRecord& directions = SetNo(*m_doc, 0)->GetDirectionsHit();
+    QCOMPARE(directions.page, 1);
+    QCOMPARE(directions.y, shortTop - 365);
+    // The questions start where the drawn heading ends: 180 twips under its lowest line.
+    qreal lowest = 0;
+    QStringList titleLines;
+    for (const DrawnText& t : page1) {
+        if (!t.text.isEmpty() && longTitle.ToQString().contains(t.text)) {
+            titleLines << t.text;
+            lowest = std::min(lowest, t.at.y());
+        }
+    }
+    QCOMPARE(titleLines.join(' '), longTitle.ToQString());
+    QCOMPARE(titleLines.size(), 2);
+    QCOMPARE(qreal(directions.y), lowest - FontDepth(HeadingTitleFont()) - 180);
+
+    // Looked at on the screen page and in the PDF.
+    const CPoint size = m_doc->GetPageSize();
+    QImage image(size.x * 96 / 1440, size.y * 96 / 1440, QImage::Format_ARGB32);
+    image.setDotsPerMeterX(qRound(96 / 0.0254));
+    image.setDotsPerMeterY(qRound(96 / 0.0254));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PreparePainter(&painter, 0, 1.0);
+    m_doc->PaintScreenPage(&painter, 1);
+    painter.end();
+    QVERIFY(!SaveLookAt(image, "long_heading_page1.png").isEmpty());
+    QPdfWriter writer(LookAtPath("long_heading.pdf"));
+    writer.setPageSize(QPageSize(QPageSize::Letter));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(600);
+    QPainter pdf(&writer);
+    PreparePainter(&pdf, 0, 1.0);
+    m_doc->PrintPages(&pdf, 1, 2, false, true);
 }
 
 void TestWorksheetLayout::lookAtIt()

@@ -38,7 +38,8 @@ public:
 
     // Always at the top of the open document's printable rectangle; the pen is not used.
     MPrintExtent print(QPainter* painter, MPenPosition* pen, int measureOnly) override;
-    // The same at the top of the given printable rectangle (twips, y up).
+    // The same at the top of the given printable rectangle (twips, y up). The title lines wrap short of
+    // the student fields, so the heading grows with them; measuring and drawing give the same height.
     MPrintExtent PrintInRect(QPainter* painter, const CRect& printable, int measureOnly);
 
     // The two lines of the right-hand side, before the copyright-marker rule empties a line.
