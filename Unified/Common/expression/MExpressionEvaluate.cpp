@@ -279,11 +279,16 @@ bool MExpression::EvaluateAt(const double* value, double& out, char letter) cons
 
 bool MExpression::NewtonIterate(const MExpression& derivative, double& x, double tolerance, int steps) const
 {
+    // Each step evaluates the same two trees: their letters are looked up once, not at every step.
+    char letter = 0;
+    char slopeLetter = 0;
+    if (!FindLetter(*this, letter) || !FindLetter(derivative, slopeLetter))
+        return false;
     for (int i = 1;; ++i) {
         const double x0 = x;
         double fx = 0;
         double dfx = 0;
-        if (!EvaluateAt(&x, fx, 0) || !derivative.EvaluateAt(&x, dfx, 0) || EvaluateNearZero(dfx))
+        if (!Evaluate(fx, letter, x) || !derivative.Evaluate(dfx, slopeLetter, x) || EvaluateNearZero(dfx))
             return false;
         x = x - fx / dfx;
         const double step = std::fabs(x - x0);

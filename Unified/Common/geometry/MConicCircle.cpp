@@ -6,18 +6,9 @@
 #include "MGeometryGraph.h"
 
 #include "CArchive.h"
+#include "ExpressionValues.h"
 
 IMPLEMENT_SERIAL(MConicCircle, MConicSection, 1)
-
-namespace {
-
-MExpression Simplified(MExpression e)
-{
-    e.Simplify(MSimplifyMode::Standard);
-    return e;
-}
-
-} // namespace
 
 void MConicCircle::Serialize(CArchive& ar)
 {

@@ -2,6 +2,7 @@
 // zeros found by Newton's method.
 #include "MEquation.h"
 #include "MSolutionSet.h"
+#include "NewtonZeros.h"
 
 #include "MExpression.h"
 #include "MNumber.h"
@@ -198,23 +199,32 @@ int MExpression::HorizontalAsymptote(MExpression& value) const
 bool MExpression::FindZerosByNewton(MSolutionSet& set, double from, double to, double precision, double gridStep,
                                     double limit) const
 {
-    MExpression derivative(*this);
-    if (CountVariables(true, true) > 1 || derivative.DifferentiateImpl(0, 0) != 1)
+    return FindZerosByNewtonOnGrid(*this, set, from, to, precision, gridStep, limit, nullptr);
+}
+
+bool FindZerosByNewtonOnGrid(const MExpression& f, MSolutionSet& set, double from, double to, double precision,
+                             double gridStep, double limit, std::vector<double>* gridValues)
+{
+    MExpression derivative(f);
+    if (f.CountVariables(true, true) > 1 || derivative.DifferentiateImpl(0, 0) != 1)
         return false;
-    derivative.SetDisplayOption(m_angleUnit);
+    derivative.SetDisplayOption(f.GetAngleUnit());
     set.Clear();
     if (!std::isfinite(from) || !std::isfinite(to) || !(gridStep > 0))
         return true;
-    const char letter = SoleVariableOr(0);
+    const char letter = f.SoleVariableOr(0);
     for (long k = 0; k < MaxGridPoints; ++k) {
         const double x0 = from + double(k) * gridStep;
         if (!(x0 <= to))
             break;
         double fx = 0;
-        if (!Evaluate(fx, letter, x0) || fx < -limit || fx > limit)
+        const bool valued = f.Evaluate(fx, letter, x0);
+        if (gridValues)
+            gridValues->push_back(valued ? fx : NAN);
+        if (!valued || fx < -limit || fx > limit)
             continue;
         double x = x0;
-        if (!NewtonIterate(derivative, x, NewtonTolerance, 0) || !std::isfinite(x))
+        if (!f.NewtonIterate(derivative, x, NewtonTolerance, 0) || !std::isfinite(x))
             continue;
         if (precision > 0)
             x = RoundToMultiple(x, precision);

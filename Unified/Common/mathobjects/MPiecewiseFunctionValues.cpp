@@ -8,6 +8,7 @@
 #include "MOrderedPair.h"
 #include "MSolutionSet.h"
 
+#include "ExpressionValues.h"
 #include "MExpression.h"
 #include "MMathObject.h"
 #include "MMathObjectKinds.h"
@@ -15,12 +16,6 @@
 #include <cmath>
 
 namespace {
-
-MExpression Simplified(MExpression e)
-{
-    e.Simplify(MSimplifyMode::Standard);
-    return e;
-}
 
 // The one inequality of a one-item row, or null.
 const MInequality* SingleInequality(const MMathList& row)

@@ -150,9 +150,17 @@ void TestNewtonQuestions::answersReplayFromTheGuesses()
     r.SetInt(G::IterateField, iterate);
     const bool approximate = guess == 1 || kind != 0;
     const int steps = approximate || iterate == 2 ? 0 : iterate + 2;
-    const int count = PropertyCount(20);
+    // Seed 4130 at every scale: in the rows of intersections with one zero it draws F = x^4 + 2x^3 - 5x^2 + 4,
+    // whose second zero (-3.3768) is too steep for Newton's method from the grid; only the sign scan finds
+    // it, and a scan without it would ask for one zero of a pair.
+    std::vector<int> runs;
+    for (int i = 0; i < PropertyCount(20); ++i)
+        runs.push_back(i);
+    if (runs.size() <= 30)
+        runs.push_back(30);
+    const int count = int(runs.size());
     int invalid = 0, trigonometric = 0;
-    for (int i = 0; i < count; ++i) {
+    for (const int i : runs) {
         const unsigned seed = 4100 + unsigned(i);
         r.SetInt(G::NotationField, i % 3);
         r.SetInt(G::VaryLettersField, (i / 3) % 2);

@@ -10,6 +10,8 @@
 #include "MTopicOptions.h"
 
 #include "MExpQuestion.h"
+#include "MMathList.h"
+#include "MMathObject.h"
 #include "MPreferences.h"
 
 #include <QtTest/QtTest>
@@ -84,6 +86,8 @@ private slots:
     void noKindTickedGivesPositiveTerms();
     void signatureFollowsTheShownIntegrand();
     void codesAbove399EndTheCandidates();
+    void aWrongChoiceThatIsAnAntiderivativeIsFlagged_data();
+    void aWrongChoiceThatIsAnAntiderivativeIsFlagged();
 };
 
 void TestIntegrationPowerQuestions::init()
@@ -306,6 +310,47 @@ void TestIntegrationPowerQuestions::codesAbove399EndTheCandidates()
     MMathList candidate;
     QVERIFY(set.NextWrongChoice(399, candidate));
     QVERIFY(!set.NextWrongChoice(400, candidate));
+}
+
+// A made question with one wrong choice replaced by its marked antiderivative times a factor: times
+// 0.9999999 the slope is the integrand's to 1e-7 of itself, an antiderivative by the numbers though the
+// engine's exact derivative tells it apart (the check must not wait for the engine to agree); times
+// 1.01 it is a plain wrong choice.
+void TestIntegrationPowerQuestions::aWrongChoiceThatIsAnAntiderivativeIsFlagged_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<bool>("flagged");
+    QTest::newRow("the answer to seven places") << 0.9999999 << true;
+    QTest::newRow("the answer off by 1 %") << 1.01 << false;
+}
+
+void TestIntegrationPowerQuestions::aWrongChoiceThatIsAnAntiderivativeIsFlagged()
+{
+    QFETCH(double, factor);
+    QFETCH(bool, flagged);
+    G set;
+    MTopicRecord& o = set.TopicOptions()->m_settings;
+    o.SetInt(G::QuestionTypeField, 1);
+    o.SetInt(G::NumTermsField, 1);
+    std::srand(3);
+    std::unique_ptr<MQuestion> made(set.CreateQuestion());
+    auto* q = static_cast<MExpQuestion*>(made.get());
+    QVERIFY(AntiderivativeChecks::AntiderivativeFault(*q).isEmpty());
+    const int correct = q->GetCorrectChoice();
+    const int wrong = correct == 0 ? 1 : 0;
+    MMathList marked;
+    q->GetChoice(correct, marked);
+    MExpression F;
+    QVERIFY(AntiderivativeChecks::ChoiceAntiderivative(marked, F));
+    QVERIFY(marked.GetCount() == 3);
+    MMathList planted;
+    planted.Add(MMathObject(MExpression(factor) * F));
+    planted.Add(*marked.GetAt(1));
+    planted.Add(*marked.GetAt(2));
+    q->SetChoiceUnchecked(wrong, planted, false);
+    const QString fault = AntiderivativeChecks::AntiderivativeFault(*q);
+    QVERIFY2(fault.contains("is an antiderivative too") == flagged,
+             qPrintable(QString::fromUtf8(q->GetChoiceText(wrong).GetString()) + ": " + fault));
 }
 
 } // namespace integration_power_questions

@@ -18,17 +18,25 @@
 #include "MMathObject.h"
 #include "MVerticalList.h"
 #include "MainWindowHook.h"
+#include "NewtonZeros.h"
 #include "NumberHelpers.h"
 #include "RandomNumbers.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 IMPLEMENT_SERIAL(MNewtonsMethodGenerator, CObject, 1)
 
 namespace newtons_method_generator {
 
 using G = MNewtonsMethodGenerator;
+
+bool SameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 // The scan's window, grid, rounding and the |F| below which it starts Newton's method.
 constexpr double kScanFrom = -8;
@@ -248,10 +256,14 @@ bool MNewtonsMethodGenerator::DrawFunctions(int kind, MExpression& f, MExpressio
 void MNewtonsMethodGenerator::ScanZeros(const MExpression& target, MSolutionSet& zeros)
 {
     using namespace newtons_method_generator;
-    target.FindZerosByNewton(zeros, kScanFrom, kScanTo, kZeroRounding, kScanStep, kScanLimit);
+    std::vector<double> grid;
+    FindZerosByNewtonOnGrid(target, zeros, kScanFrom, kScanTo, kZeroRounding, kScanStep, kScanLimit, &grid);
     // Newton's method starts only where |F| <= 1, so a steep crossing (F(-4) = 2, F(-3.95) = -3.09) is
     // passed over: every change of sign between two grid points is a zero too, found by bisection.
     const char letter = target.SoleVariable();
+    // The values Newton's method read on the same grid, when it read them with the same letter.
+    if (target.SoleVariableOr(0) != letter)
+        grid.clear();
     auto add = [&zeros](double z) {
         const double rounded = RoundToMultiple(z, kZeroRounding);
         for (int i = 0; i < zeros.GetCount(); ++i) {
@@ -270,7 +282,9 @@ void MNewtonsMethodGenerator::ScanZeros(const MExpression& target, MSolutionSet&
         if (!(x <= kScanTo))
             break;
         double fx = 0;
-        if (!target.Evaluate(fx, letter, x) || !std::isfinite(fx)) {
+        const bool valued = size_t(k) < grid.size() ? std::isfinite(fx = grid[size_t(k)])
+                                                    : target.Evaluate(fx, letter, x) && std::isfinite(fx);
+        if (!valued) {
             previous = false;
             continue;
         }
@@ -283,10 +297,15 @@ void MNewtonsMethodGenerator::ScanZeros(const MExpression& target, MSolutionSet&
                 double fm = 0;
                 if (!target.Evaluate(fm, letter, middle) || !std::isfinite(fm))
                     break;
+                // A step that leaves the bracket as it was is repeated by every step left: they are not made.
                 if ((fm < 0) == (fLow < 0)) {
+                    if (SameBits(middle, low) && SameBits(fm, fLow))
+                        break;
                     low = middle;
                     fLow = fm;
                 } else {
+                    if (SameBits(middle, high))
+                        break;
                     high = middle;
                 }
             }

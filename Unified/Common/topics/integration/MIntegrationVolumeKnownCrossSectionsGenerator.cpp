@@ -75,11 +75,6 @@ MExpression Fraction(int p, int q)
     return Simplified(MExpression(p) / MExpression(q), MSimplifyMode::Standard);
 }
 
-MExpression PiOver(int q)
-{
-    return Simplified(Pi() / MExpression(q));
-}
-
 void AddText(MMathList& list, const char* text)
 {
     list.Add(MMathObject(text));
@@ -319,7 +314,7 @@ bool MIntegrationVolumeKnownCrossSectionsGenerator::BuildProblem(MMathList* ques
                              : "rectangles with heights half that of the side in the ");
         break;
     case 2:
-        w.K = PiOver(8);
+        w.K = PiTimes(1, 8);
         AddText(crossText, "semicircles.");
         break;
     case 3:
