@@ -3,7 +3,7 @@
 #include "MExpression.h"
 
 #include "MSimplifyOptions.h"
-#include "SimplifyOutcomes.h"
+#include "ResultMemo.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +30,7 @@ void DifferentiateThenSimplify(benchmark::State& state, const MExpression* s)
     for (auto _ : state) {
         state.PauseTiming();
         MExpression e(*s);
-        ForgetSimplifyOutcomes();
+        ForgetResultMemos();
         state.ResumeTiming();
         e.Differentiate('x', 0);
         e.Simplify(MSimplifyMode::Standard);

@@ -3,7 +3,7 @@
 #include "MExpression.h"
 
 #include "MSimplifyOptions.h"
-#include "SimplifyOutcomes.h"
+#include "ResultMemo.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,7 +33,7 @@ void FactorCase(benchmark::State& state, const MExpression* input)
     for (auto _ : state) {
         state.PauseTiming();
         MExpression e(*input);
-        ForgetSimplifyOutcomes();
+        ForgetResultMemos();
         state.ResumeTiming();
         e.Factor(nullptr);
         benchmark::DoNotOptimize(e);

@@ -3,7 +3,7 @@
 #include "MExpression.h"
 
 #include "MSimplifyOptions.h"
-#include "SimplifyOutcomes.h"
+#include "ResultMemo.h"
 
 #include <benchmark/benchmark.h>
 
@@ -54,7 +54,7 @@ void SimplifyIn(benchmark::State& state, const Sample* s, int mode)
     for (auto _ : state) {
         state.PauseTiming();
         MExpression e(s->parsed);
-        ForgetSimplifyOutcomes();
+        ForgetResultMemos();
         state.ResumeTiming();
         e.Simplify(MSimplifyMode(mode));
         benchmark::DoNotOptimize(e);

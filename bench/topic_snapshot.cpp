@@ -3,10 +3,11 @@
 // they make the same questions: `topic_snapshot > a.txt`, change, `topic_snapshot > b.txt`, `diff a.txt b.txt`.
 // --preset defaults|easy|medium|hard keeps one preset. With --dump DIR each set's bytes are also written to DIR/<class>-<preset>-<format>.bin; with --time the
 // lines end with the milliseconds the set took on the real clock (then the bytes of sets that run out of
-// questions are not reproducible), then the milliseconds of processor time (steadier on a busy machine). With
-// --time --repeat N each set is made N times afresh from the same seed and the two are medians (a set that
-// falls short is made once: it waits out its budget); a set whose bytes differ between the runs is marked
-// "varies".
+// questions are not reproducible), then the milliseconds of processor time (steadier on a busy machine).
+// A timed set is a first make, as a teacher's Add is: the results the memos of this thread kept from
+// earlier sets are forgotten before it starts. With --time --repeat N each set is made N times afresh from
+// the same seed, each a first make, and the two are medians (a set that falls short is made once: it waits
+// out its budget); a set whose bytes differ between the runs is marked "varies".
 #include "MTopicFieldTable.h"
 #include "MTopicGenerator.h"
 #include "MTopicOptions.h"
@@ -19,6 +20,7 @@
 #include "MClock.h"
 #include "MPreferences.h"
 #include "MQuestion.h"
+#include "ResultMemo.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
@@ -122,6 +124,8 @@ int main(int argc, char** argv)
                     }
                     set->DialogToSettings();
                     set->m_settings.SetInt(MTopicFieldTable::QuestionTypeField, format == 8 ? 1 : 0);
+                    if (timed)
+                        ForgetResultMemos();
                     QElapsedTimer timer;
                     timer.start();
                     const double cpuStart = ThreadCpuMs();

@@ -7,6 +7,7 @@
 #include "IntervalBounds.h"
 #include "MEquation.h"
 #include "MSolutionSet.h"
+#include "ResultMemo.h"
 
 #include "MExpression.h"
 
@@ -83,7 +84,10 @@ void TestKeptSolves::keptSolvesAreFreshSolves()
     QVERIFY(freshFirst != freshSecond);
     QCOMPARE(Solved(first), freshFirst);
     QCOMPARE(Solved(second), freshSecond);
+    // The repeat must come from the memo, or nothing kept was compared.
+    const int64_t answers = CountResultMemoAnswers();
     QCOMPARE(Solved(first), freshFirst);
+    QVERIFY(CountResultMemoAnswers() > answers);
 }
 
 } // namespace KeptSolvesTest

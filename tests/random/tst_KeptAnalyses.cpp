@@ -1,6 +1,7 @@
-// The analysis helpers keep their answers by their inputs (sign intervals, critical and inflection points,
-// extrema, the window test). Each row is a pair of calls that differ in one input the answer depends on:
-// each call, made after the other has been kept, must give what it gives on a thread that has kept nothing.
+// The analysis helpers keep some of their answers by their inputs (critical and inflection points, the
+// window test); sign intervals and extrema are computed afresh each time. Each row is a pair of calls that
+// differ in one input the answer depends on: each call, made after the other, must give what it gives on a
+// thread that has kept nothing, and the repeat of a kept call must be the memo's answer.
 #include "TestMain.h"
 #include "ArchiveBuffers.h"
 #include "FreshThread.h"
@@ -12,6 +13,7 @@
 #include "MSolutionSet.h"
 
 #include "MExpression.h"
+#include "ResultMemo.h"
 
 #include <QtTest/QtTest>
 
@@ -80,26 +82,27 @@ const struct
     const char* name;
     Call first;
     Call second;
+    bool kept;
 } CallPairs[] = {
     {"intervals: sign function", [] { return Intervals("x^3 - 3x", "3x^2 - 3", "0", 0, 0); },
-     [] { return Intervals("x^3 - 3x", "3x^2 - 12", "0", 0, 0); }},
+     [] { return Intervals("x^3 - 3x", "3x^2 - 12", "0", 0, 0); }, false},
     {"intervals: split at undefined points", [] { return Intervals("x^4", "x^2/abs(x)", "0", 0, 0); },
-     [] { return Intervals("x^4", "x^2/abs(x)", "0", 1, 0); }},
+     [] { return Intervals("x^4", "x^2/abs(x)", "0", 1, 0); }, false},
     {"intervals: time domain", [] { return Intervals("x^3 - 12x", "x^2 - 4", "0", 0, 0); },
-     [] { return Intervals("x^3 - 12x", "x^2 - 4", "0", 0, 1); }},
+     [] { return Intervals("x^3 - 12x", "x^2 - 4", "0", 0, 1); }, false},
     {"intervals: coefficient kind", [] { return Intervals("x^3", "x - 1/2", "0", 0, 0); },
-     [] { return Intervals("x^3", "x - 0.5", "0", 0, 0); }},
+     [] { return Intervals("x^3", "x - 0.5", "0", 0, 0); }, false},
     {"critical points: sign change", [] { return Critical("x^3", "3x^2", 0); },
-     [] { return Critical("x^3", "3x^2", 1); }},
+     [] { return Critical("x^3", "3x^2", 1); }, true},
     {"critical points: derivative", [] { return Critical("x^3 - 3x", "3x^2 - 3", 0); },
-     [] { return Critical("x^3 - 3x", "3x^2 - 12", 0); }},
+     [] { return Critical("x^3 - 3x", "3x^2 - 12", 0); }, true},
     {"inflection points: function", [] { return Inflection("x^3", "6x", 0); },
-     [] { return Inflection("1/x", "6x", 0); }},
-    {"extremum: point", [] { return Extremum("x^3 - 3x", "1"); }, [] { return Extremum("x^3 - 3x", "-1"); }},
-    {"extremum: function", [] { return Extremum("x^3 - 3x", "1"); }, [] { return Extremum("3x - x^3", "1"); }},
-    {"window: mode", [] { return Fits("x^2", "3", 0); }, [] { return Fits("x^2", "3", 1); }},
-    {"window: point", [] { return Fits("x^2", "2", 0); }, [] { return Fits("x^2", "-3", 0); }},
-    {"window: exponent", [] { return Fits("x^2 + 1", "2", 4); }, [] { return Fits("x^3 + 1", "2", 4); }},
+     [] { return Inflection("1/x", "6x", 0); }, true},
+    {"extremum: point", [] { return Extremum("x^3 - 3x", "1"); }, [] { return Extremum("x^3 - 3x", "-1"); }, false},
+    {"extremum: function", [] { return Extremum("x^3 - 3x", "1"); }, [] { return Extremum("3x - x^3", "1"); }, false},
+    {"window: mode", [] { return Fits("x^2", "3", 0); }, [] { return Fits("x^2", "3", 1); }, true},
+    {"window: point", [] { return Fits("x^2", "2", 0); }, [] { return Fits("x^2", "-3", 0); }, true},
+    {"window: exponent", [] { return Fits("x^2 + 1", "2", 4); }, [] { return Fits("x^3 + 1", "2", 4); }, true},
 };
 
 class TestKeptAnalyses : public QObject
@@ -129,7 +132,10 @@ void TestKeptAnalyses::keptAnswersAreFreshAnswers()
     QVERIFY(freshFirst != freshSecond);
     QCOMPARE(first(), freshFirst);
     QCOMPARE(second(), freshSecond);
+    const int64_t answers = CountResultMemoAnswers();
     QCOMPARE(first(), freshFirst);
+    if (CallPairs[row].kept)
+        QVERIFY2(CountResultMemoAnswers() > answers, "the repeat was computed again, not handed out");
 }
 
 } // namespace KeptAnalysesTest

@@ -5,7 +5,6 @@
 #include "NodeShapes.h"
 #include "PassMemo.h"
 #include "SimplifyNesting.h"
-#include "SimplifyOutcomes.h"
 
 #include <initializer_list>
 #include <memory>
@@ -48,17 +47,7 @@ bool TrigAngleUnit(const MExpression& e, int32_t& unit)
 
 void MExpression::Simplify(MSimplifyMode mode, MSimplifyOptions* options)
 {
-    if (options) {
-        SimplifyImpl(mode, options);
-        return;
-    }
-    SimplifyOutcome outcome(*this, mode);
-    if (const MExpression* kept = outcome.Kept()) {
-        BecomeKeptResult(*kept);
-        return;
-    }
-    SimplifyImpl(mode, nullptr);
-    outcome.Keep(*this);
+    SimplifyImpl(mode, options);
 }
 
 void MExpression::SimplifyImpl(MSimplifyMode mode, MSimplifyOptions* options)

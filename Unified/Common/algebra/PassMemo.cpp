@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -115,9 +116,13 @@ constexpr size_t NodeWords = 9;
 } // namespace
 
 // OwnWords reads every field of a node (see the marks at MExpression's fields) and, through the term, of
-// MTerm, MNumber, MVariableList and MVariableEntry. A field added, removed or resized moves a size or an
-// offset here: read OwnWords again, and MemoKey::AddNode (expression/ResultMemo.cpp), which keys the result
-// memos by the same fields, then set the figures anew.
+// MTerm, MNumber, MVariableList and MVariableEntry. Each of their fields is checked here by its offset and
+// its type, and each object's size by where its last field ends: the fields cover every byte but the
+// virtual table pointer's, the bytes alignment would leave empty being named fields too. So a field added
+// anywhere, even where padding was, moves an offset or the size, a field removed or moved moves one, and a
+// field whose type changes, to one of the same size or not, fails its type check: the build stops until
+// OwnWords, and MemoKey::AddNode (expression/ResultMemo.cpp), which keys the result memos by the same
+// fields, have been read again and the figures set anew.
 struct EncodedNodeLayout
 {
 #if defined(__GNUC__)
@@ -126,17 +131,67 @@ struct EncodedNodeLayout
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 #endif
 #if UINTPTR_MAX == UINT64_MAX
-    static_assert(sizeof(MExpression) == 264 && sizeof(MTerm) == 120 && sizeof(MNumber) == 40
-                      && sizeof(MVariableList) == 48 && sizeof(MVariableEntry) == 16,
-                  "a field was added or removed: OwnWords must encode it or refuse it");
-    static_assert(offsetof(MExpression, m_type) == 8 && offsetof(MExpression, m_term) == 16
-                      && offsetof(MExpression, m_matrix) == 136 && offsetof(MExpression, m_vector3D) == 184
-                      && offsetof(MExpression, m_children) == 192 && offsetof(MExpression, m_fractionStyle) == 224
-                      && offsetof(MExpression, m_productStyle) == 228 && offsetof(MExpression, m_termStyle) == 232
-                      && offsetof(MExpression, m_juxtaposeStyle) == 236 && offsetof(MExpression, m_angleUnit) == 240
-                      && offsetof(MExpression, m_state) == 244 && offsetof(MExpression, m_layoutCached) == 248
-                      && offsetof(MExpression, m_cachedExtent) == 252,
-                  "a node's fields moved: OwnWords must encode or refuse every one");
+#define WS_ENCODED_FIELD(Class, field, Type, offset)                                                          \
+    static_assert(std::is_same<decltype(Class::field), Type>::value && offsetof(Class, field) == (offset),    \
+                  #Class "::" #field " changed its type or place: OwnWords must encode it or refuse it")
+#define WS_ENCODED_END(Class, field, size)                                                                    \
+    static_assert(offsetof(Class, field) + sizeof(Class::field) == (size) && sizeof(Class) == (size),         \
+                  "a field was added to or removed from " #Class ": OwnWords must encode it or refuse it")
+
+    WS_ENCODED_FIELD(MVariableEntry, m_code, uint8_t, 0);
+    WS_ENCODED_FIELD(MVariableEntry, m_padding, unsigned char[3], 1);
+    WS_ENCODED_FIELD(MVariableEntry, m_exponent, int32_t, 4);
+    WS_ENCODED_FIELD(MVariableEntry, m_subscript, MMathObject*, 8);
+    WS_ENCODED_END(MVariableEntry, m_subscript, 16);
+
+    WS_ENCODED_FIELD(MNumber, m_kind, int32_t, 8);
+    WS_ENCODED_FIELD(MNumber, m_padding, unsigned char[4], 12);
+    WS_ENCODED_FIELD(MNumber, m_value, double, 16);
+    WS_ENCODED_FIELD(MNumber, m_numerator, int32_t, 24);
+    WS_ENCODED_FIELD(MNumber, m_denominator, int32_t, 28);
+    WS_ENCODED_FIELD(MNumber, m_integer, int32_t, 32);
+    WS_ENCODED_FIELD(MNumber, m_imaginary, int32_t, 36);
+    WS_ENCODED_END(MNumber, m_imaginary, 40);
+
+    WS_ENCODED_FIELD(MVariableList, m_capacity, int32_t, 8);
+    WS_ENCODED_FIELD(MVariableList, m_count, int32_t, 12);
+    WS_ENCODED_FIELD(MVariableList, m_entries, MVariableEntry*, 16);
+    WS_ENCODED_FIELD(MVariableList, m_normalised, int32_t, 24);
+    WS_ENCODED_FIELD(MVariableList, m_padding, unsigned char[4], 28);
+    WS_ENCODED_FIELD(MVariableList, m_single, unsigned char[sizeof(MVariableEntry)], 32);
+    WS_ENCODED_END(MVariableList, m_single, 48);
+
+    WS_ENCODED_FIELD(MTerm, m_coefficient, MNumber, 8);
+    WS_ENCODED_FIELD(MTerm, m_variables, MVariableList, 48);
+    WS_ENCODED_FIELD(MTerm, m_state, int32_t, 96);
+    WS_ENCODED_FIELD(MTerm, m_layoutValid, int32_t, 100);
+    WS_ENCODED_FIELD(MTerm, m_cachedExtent, MPrintExtent, 104);
+    WS_ENCODED_FIELD(MTerm, m_padding, unsigned char[4], 116);
+    WS_ENCODED_END(MTerm, m_padding, 120);
+
+    WS_ENCODED_FIELD(MExpression, m_type, int32_t, 8);
+    WS_ENCODED_FIELD(MExpression, m_padding, unsigned char[4], 12);
+    WS_ENCODED_FIELD(MExpression, m_term, MTerm, 16);
+    WS_ENCODED_FIELD(MExpression, m_matrix, MMatrix*, 136);
+    WS_ENCODED_FIELD(MExpression, m_summation, MSummation*, 144);
+    WS_ENCODED_FIELD(MExpression, m_evaluation, MEvaluation*, 152);
+    WS_ENCODED_FIELD(MExpression, m_integral, MIntegral*, 160);
+    WS_ENCODED_FIELD(MExpression, m_vectorVar, MVectorVar*, 168);
+    WS_ENCODED_FIELD(MExpression, m_vector2D, MExpVector2D*, 176);
+    WS_ENCODED_FIELD(MExpression, m_vector3D, MExpVector3D*, 184);
+    WS_ENCODED_FIELD(MExpression, m_children, MExpressionArray, 192);
+    WS_ENCODED_FIELD(MExpression, m_fractionStyle, int32_t, 224);
+    WS_ENCODED_FIELD(MExpression, m_productStyle, int32_t, 228);
+    WS_ENCODED_FIELD(MExpression, m_termStyle, int32_t, 232);
+    WS_ENCODED_FIELD(MExpression, m_juxtaposeStyle, int32_t, 236);
+    WS_ENCODED_FIELD(MExpression, m_angleUnit, int32_t, 240);
+    WS_ENCODED_FIELD(MExpression, m_state, int32_t, 244);
+    WS_ENCODED_FIELD(MExpression, m_layoutCached, int32_t, 248);
+    WS_ENCODED_FIELD(MExpression, m_cachedExtent, MPrintExtent, 252);
+    WS_ENCODED_END(MExpression, m_cachedExtent, 264);
+
+#undef WS_ENCODED_FIELD
+#undef WS_ENCODED_END
 #endif
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop

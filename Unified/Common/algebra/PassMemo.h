@@ -43,22 +43,20 @@
 //   search points (MExpressionSupport.cpp).
 // Per call, freed with the call: the like-term classes, known values and factored copies of one
 //   combination (NodeClasses, TermNodes, CoefficientFreeForm::KnownValues) and PassedNode's copy.
-// Result memos (ResultMemo.h), kept for the thread and emptied when full: whole computations by a MemoKey
-// of their inputs, which writes every field a computation reads of a tree (each node's type, child count,
-// styles, angle unit and state, a leaf's whole term; not the term a node that is no leaf carries, which no
-// reader looks at) and refuses a tree with a payload object, a subscript, a cached layout or a missing child.
-// Looked up only outside a simplification, so that no open work bound counts the blocks a hit saves:
-// - t_outcomes (SimplifyOutcomes.cpp), 4,096: a simplification entered from outside without an options
-//   record, by the input and the mode; inputs over 150 nodes are not looked up (their key costs more than
-//   a repeat saves), results over 2,000 nodes are not kept.
-// - Above this layer: t_keptAntiderivatives (MExpressionSubstitution.cpp), 1,024, by the tree and the
-//   letter; t_keptSolves (MEquationSolve.cpp), 2,048, a solve from the top by the sides, the flag, the
-//   domain and the set's multiplicity flag and empty text; t_keptIntervals and t_keptExtrema
-//   (SignIntervals.cpp), 1,024 each, SignIntervals by its five arguments and an extremum by the function
-//   and the point (the random lists never); t_keptPoints (CriticalPoints.cpp), 1,024, the critical values
-//   of both functions by them and the sign test; t_keptFits (CriticalPoints.cpp), 4,096, the window test
-//   by its arguments. Per set, not per thread: m_keptSketches (MDiffAppCurveSketchingGenerator), 512, a
-//   sketch's analysis, rows and choice graph by its fields, the letters, the options and the line thickness.
+// Result memos (ResultMemo.h), kept for the thread until ForgetResultMemos, which each run of a set's
+// generation calls as it starts and ends (MGenerator::GenerateQuestions), so that a set keeps nothing for
+// the next; a full memo drops its oldest entry for each new one, never all at once. Whole computations by a
+// MemoKey of their inputs, which writes every field a computation reads of a tree (each node's type, child
+// count, styles, angle unit and state, a leaf's whole term; not the term a node that is no leaf carries,
+// which no reader looks at) and refuses a tree with a payload object, a subscript, a cached layout or a
+// missing child. Looked up only outside a simplification, so that no open work bound counts the blocks a
+// hit saves. Whole simplifications, sign intervals, extrema and curve sketches are not kept: on the first
+// make of a set their keys and copies cost about what their repeats save, or their copies hold too much.
+// - Outside this layer: t_keptAntiderivatives (MExpressionSubstitution.cpp), 256, by the tree and the
+//   letter; t_keptSolves (MEquationSolve.cpp), 512, a solve from the top by the sides, the flag, the domain
+//   and the set's multiplicity flag and empty text; t_keptPoints (CriticalPoints.cpp), 256, the critical
+//   values of both functions by them and the sign test; t_keptFits (CriticalPoints.cpp), 1,024, the window
+//   test by its arguments.
 // Below this layer: MTerm's powers of the last point (PowerOf in MTermPowers.cpp, 64 powers, replaced
 //   when the point changes) and the thread's freed blocks (MBlockCache, at most 16,384 a size class,
 //   freed when the thread ends).

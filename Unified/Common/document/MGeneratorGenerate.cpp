@@ -13,6 +13,7 @@
 #include "MWaitCursor.h"
 #include "MainWindowHook.h"
 #include "RandomNumbers.h"
+#include "ResultMemo.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEventLoop>
@@ -72,6 +73,13 @@ int MGenerator::GenerateQuestions(int32_t count, bool interactive, bool ignoreOl
     if (count <= 0)
         return 0;
 
+    // The result memos serve one run, whose candidates analyse the same functions again and again; what
+    // they kept for another run would only hold memory (ResultMemo.h).
+    struct RunMemos
+    {
+        RunMemos() { ForgetResultMemos(); }
+        ~RunMemos() { ForgetResultMemos(); }
+    } runMemos;
     MWaitCursor cursor;
     // Topic routines read their options from the dialog.
     SettingsToDialog();

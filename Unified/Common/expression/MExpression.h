@@ -716,6 +716,7 @@ private:
     // holds the one-field changes both must tell apart.
     friend struct EncodedNodeLayout;
     int32_t m_type;                  // encoded, with the child count
+    unsigned char m_padding[4];      // the bytes the term's alignment leaves, named so that no field hides in them; never read
     MTerm m_term;                    // encoded: state, coefficient, variables; a valid layout or a subscript refuses
     MMatrix* m_matrix;               // the seven payload objects: any one refuses
     MSummation* m_summation;

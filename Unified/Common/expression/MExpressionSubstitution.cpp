@@ -212,9 +212,9 @@ bool MExpression::EvaluateAndRound(int n)
 
 namespace {
 
-// Antiderivative by the tree and the letter; the result does not depend on what out held. Kept per thread,
-// for the life of the thread.
-thread_local ResultMemo<MExpression> t_keptAntiderivatives(1024);
+// Antiderivative by the tree and the letter; the result does not depend on what out held. Kept per thread
+// until ForgetResultMemos (a set forgets it as its run starts and ends).
+thread_local ResultMemo<MExpression> t_keptAntiderivatives(256);
 
 } // namespace
 

@@ -128,7 +128,12 @@ private:
                                int64_t denominator, MPrintFlags flags) const;
 
     // Every field is one of the pass memo's words (OwnWords in algebra/PassMemo.cpp); so must a new one be.
+    // EncodedNodeLayout there checks each field's offset and type.
+    friend struct EncodedNodeLayout;
     int32_t m_kind;
+    // The bytes the value's alignment leaves, named so that no field can be added in them unseen by that
+    // check; never read.
+    unsigned char m_padding[4];
     double m_value;
     int32_t m_numerator;
     int32_t m_denominator;

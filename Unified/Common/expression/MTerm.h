@@ -188,12 +188,17 @@ private:
     void MakeZero();
 
     // The pass memo encodes a node's term by these (OwnWords in algebra/PassMemo.cpp): the state, the
-    // coefficient and the variables are words, a valid layout refuses. A new field must join them there.
+    // coefficient and the variables are words, a valid layout refuses. A new field must join them there;
+    // EncodedNodeLayout there checks each field's offset and type.
+    friend struct EncodedNodeLayout;
     MNumber m_coefficient;
     MVariableList m_variables;
     int32_t m_state;
     int32_t m_layoutValid = 0;
     MPrintExtent m_cachedExtent;
+    // The bytes the alignment of the term leaves at its end, named so that no field can be added in them
+    // unseen; never read.
+    unsigned char m_padding[4];
 
 public:
     // ---- Powers, roots, derivatives, substitution and values (MTermPowers.cpp); shared constants

@@ -95,8 +95,13 @@ private:
     static void StoreSubscript(CArchive& ar, const MMathObject& subscript);
     static MMathObject* LoadSubscript(CArchive& ar);
 
-    // The pass memo's words hold the code and exponent; a subscript refuses (OwnWords in algebra/PassMemo.cpp).
+    // The pass memo's words hold the code and exponent; a subscript refuses (OwnWords in algebra/PassMemo.cpp,
+    // where EncodedNodeLayout checks each field's offset and type).
+    friend struct EncodedNodeLayout;
     uint8_t m_code = 0;
+    // The bytes the exponent's alignment leaves, named so that no field can be added in them unseen by
+    // that check; never read.
+    unsigned char m_padding[3];
     int32_t m_exponent = 0;
     MMathObject* m_subscript = nullptr;
 };

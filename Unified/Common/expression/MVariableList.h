@@ -170,11 +170,16 @@ private:
     int FindSameVariable(const MVariableEntry& entry) const;
 
     // The pass memo's words hold the count, the normalised flag and each entry (OwnWords in
-    // algebra/PassMemo.cpp); the capacity and the slots are storage only.
+    // algebra/PassMemo.cpp); the capacity and the slots are storage only. EncodedNodeLayout there checks
+    // each field's offset and type.
+    friend struct EncodedNodeLayout;
     mutable int32_t m_capacity = 0;
     mutable int32_t m_count = 0;
     mutable MVariableEntry* m_entries = nullptr;
     mutable int32_t m_normalised = 1;
+    // The bytes the slot's alignment leaves, named so that no field can be added in them unseen by that
+    // check; never read.
+    unsigned char m_padding[4];
     // The slot of a list of capacity one: a leaf's single variable takes no block of its own.
     alignas(MVariableEntry) mutable unsigned char m_single[sizeof(MVariableEntry)];
 };

@@ -8,6 +8,49 @@
 
 #include "CString.h"
 
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Made on the first memo's construction, so destroyed after the thread's last memo.
+std::vector<ResultMemoBase*>& ThreadMemos()
+{
+    thread_local std::vector<ResultMemoBase*> memos;
+    return memos;
+}
+
+thread_local int64_t t_answers = 0;
+
+} // namespace
+
+ResultMemoBase::ResultMemoBase()
+{
+    ThreadMemos().push_back(this);
+}
+
+ResultMemoBase::~ResultMemoBase()
+{
+    std::vector<ResultMemoBase*>& memos = ThreadMemos();
+    memos.erase(std::remove(memos.begin(), memos.end(), this), memos.end());
+}
+
+void ResultMemoBase::CountAnswer()
+{
+    ++t_answers;
+}
+
+void ForgetResultMemos()
+{
+    for (ResultMemoBase* memo : ThreadMemos())
+        memo->Forget();
+}
+
+int64_t CountResultMemoAnswers()
+{
+    return t_answers;
+}
+
 MemoKey& MemoKey::Add(const MExpression& e)
 {
     if (m_usable) {

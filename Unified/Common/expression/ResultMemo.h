@@ -5,6 +5,7 @@
 #include <QtCore/QHash>
 
 #include <cstdint>
+#include <vector>
 
 class CString;
 class MExpression;
@@ -40,33 +41,79 @@ private:
     bool m_usable = true;
 };
 
-// Kept results by key, at most capacity of them: a full memo starts again empty, which only costs speed.
-// An unusable key finds nothing and keeps nothing. Every memo made of these is listed, with its key and
-// its size, among the simplifier's caches (algebra/PassMemo.h).
-template <class Result>
-class ResultMemo
+// Every memo is listed with the thread it is made on, so that one call forgets them all; a memo is made
+// and destroyed on one thread.
+class ResultMemoBase
 {
 public:
-    explicit ResultMemo(int capacity) : m_capacity(capacity) {}
+    ResultMemoBase();
+    virtual ~ResultMemoBase();
+    ResultMemoBase(const ResultMemoBase&) = delete;
+    ResultMemoBase& operator=(const ResultMemoBase&) = delete;
+    virtual void Forget() = 0;
+
+protected:
+    // Counts an answer handed out, for CountResultMemoAnswers.
+    static void CountAnswer();
+};
+
+// Empties every result memo of this thread. Each run of a set's generation starts and ends with it, so a
+// set keeps nothing for the next; a benchmark that makes the same inputs again and again calls it to
+// measure the computations, not the look-ups.
+void ForgetResultMemos();
+// The answers this thread's memos have handed out so far: a test tells by it that a memo answered.
+int64_t CountResultMemoAnswers();
+
+// Kept results by key, at most capacity of them: a full memo drops its oldest entry for each new one,
+// so that no single computation pays for emptying it. A memo of capacity 0, or an unusable key, keeps
+// nothing and finds nothing: the computation is simply made. Every memo made of these is listed, with
+// its key and its size, among the simplifier's caches (algebra/PassMemo.h).
+template <class Result>
+class ResultMemo final : public ResultMemoBase
+{
+public:
+    explicit ResultMemo(int capacity) : m_capacity(capacity > 0 ? capacity : 0) {}
 
     const Result* Find(const MemoKey& key) const
     {
-        if (!key.IsUsable())
+        if (!key.IsUsable() || m_kept.isEmpty())
             return nullptr;
         const auto it = m_kept.constFind(key.Bytes());
-        return it == m_kept.constEnd() ? nullptr : &it.value();
+        if (it == m_kept.constEnd())
+            return nullptr;
+        CountAnswer();
+        return &it.value();
     }
     void Keep(const MemoKey& key, const Result& result)
     {
-        if (!key.IsUsable())
+        if (!key.IsUsable() || m_capacity == 0)
             return;
-        if (m_kept.size() >= m_capacity)
-            m_kept.clear();
+        auto it = m_kept.find(key.Bytes());
+        if (it != m_kept.end()) {
+            it.value() = result;
+            return;
+        }
+        if (m_order.size() < size_t(m_capacity)) {
+            m_order.push_back(key.Bytes());
+        } else {
+            // The ring is full: the slot at m_next holds the oldest key.
+            m_kept.remove(m_order[m_next]);
+            m_order[m_next] = key.Bytes();
+            m_next = (m_next + 1) % m_order.size();
+        }
         m_kept.insert(key.Bytes(), result);
     }
-    void Forget() { m_kept.clear(); }
+    void Forget() override
+    {
+        m_kept.clear();
+        m_order.clear();
+        m_next = 0;
+    }
 
 private:
     int m_capacity;
     QHash<QByteArray, Result> m_kept;
+    // The keys in the order kept, a ring once full.
+    std::vector<QByteArray> m_order;
+    size_t m_next = 0;
 };

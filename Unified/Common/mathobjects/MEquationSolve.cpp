@@ -58,14 +58,14 @@ MExpression FirstInstance(const MExpression& value)
 
 // A solve from the top is a function of the sides, the domain, the flag and the two fields of the set that
 // the solve keeps (the rest it clears first); a solve below the top is not kept, since the depth bound can
-// cut it short. Kept per thread, for the life of the thread.
+// cut it short. Kept per thread until ForgetResultMemos (a set forgets it as its run starts and ends).
 struct KeptSolve
 {
     bool solved = false;
     MSolutionSet set;
 };
 
-thread_local ResultMemo<KeptSolve> t_keptSolves(2048);
+thread_local ResultMemo<KeptSolve> t_keptSolves(512);
 
 enum FactorKind { FactorLog, FactorPower, FactorRoot, FactorAbs, FactorTrig, FactorUnknown };
 

@@ -63,8 +63,9 @@ struct KeptPoints
     std::vector<MExpression> points;
 };
 
-// AddPointsOf by f, g and the sign test. Kept per thread, for the life of the thread.
-thread_local ResultMemo<KeptPoints> t_keptPoints(1024);
+// AddPointsOf by f, g and the sign test. Kept per thread until ForgetResultMemos (a set forgets it as its run
+// starts and ends).
+thread_local ResultMemo<KeptPoints> t_keptPoints(256);
 
 KeptPoints ComputePointsOf(const MExpression& f, const MExpression& g, bool signTest)
 {
@@ -199,8 +200,8 @@ bool EvaluateNearPoint(const MExpression& f, const MExpression& x0, double& valu
 
 namespace {
 
-// PointFitsWindow by its arguments. Kept per thread, for the life of the thread.
-thread_local ResultMemo<bool> t_keptFits(4096);
+// PointFitsWindow by its arguments. Kept per thread until ForgetResultMemos.
+thread_local ResultMemo<bool> t_keptFits(1024);
 
 // The window of the mode: its x and its y limits, open intervals.
 bool InWindowX(double x, int windowMode)

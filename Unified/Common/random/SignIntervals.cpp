@@ -8,15 +8,11 @@
 #include "MSolutionSet.h"
 
 #include "MExpression.h"
-#include "MMathObject.h"
 #include "RandomNumbers.h"
-#include "ResultMemo.h"
 
 #include "CString.h"
 
 #include <cmath>
-#include <utility>
-#include <vector>
 
 using namespace analysis;
 
@@ -59,45 +55,11 @@ bool Holds(const MSolutionSet& set, const MExpression& v, double number)
     return false;
 }
 
-// The intervals of one call in the order appended, each with its sign (true: positive).
-struct KeptIntervals
-{
-    bool found = false;
-    std::vector<std::pair<bool, MMathObject>> intervals;
-};
+} // namespace
 
-// SignIntervals by its five arguments; an extremum by f and x (the random lists are never kept), with
-// the list it went to (0: none, 1: minima, 2: maxima) and its pair. Kept per thread, for the life of
-// the thread.
-thread_local ResultMemo<KeptIntervals> t_keptIntervals(1024);
-
-struct KeptExtremum
-{
-    int list = 0;
-    MMathObject pair;
-};
-
-thread_local ResultMemo<KeptExtremum> t_keptExtrema(1024);
-
-// The list that receives one interval, and a note of it for the memo.
-struct IntervalSink
-{
-    MMathList* positive;
-    MMathList* negative;
-    std::vector<std::pair<bool, MMathObject>>& kept;
-
-    void Append(bool positiveSign, const MExpression& left, const MExpression& right)
-    {
-        MMathList one;
-        AppendPair(&one, left, right);
-        kept.emplace_back(positiveSign, *one.GetAt(0));
-        if (MMathList* list = positiveSign ? positive : negative)
-            list->Add(*one.GetAt(0));
-    }
-};
-
-bool ComputeSignIntervals(MExpression function, MExpression signFunction, IntervalSink& sink,
-                          MExpression testPoint, int splitAtUndefinedPoints, int timeDomain)
+bool SignIntervals(MExpression function, MExpression signFunction, MMathList* positiveIntervals,
+                   MMathList* negativeIntervals, MExpression testPoint, int splitAtUndefinedPoints,
+                   int timeDomain)
 {
     MSolutionSet values, zeros, undefinedPoints, poles;
     if (!MergeCriticalValues(signFunction, values, zeros, undefinedPoints, poles))
@@ -126,32 +88,32 @@ bool ComputeSignIntervals(MExpression function, MExpression signFunction, Interv
         haveLast = true;
         const bool continues = !Holds(poles, v, number) && (splitAtUndefinedPoints == 0 || Holds(zeros, v, number));
 
-        // The first rule that matches decides; no target means the interval before v is not reported.
-        enum { None, Positive, Negative } target = None;
+        // The first rule that matches decides; target null means the interval before v is not reported.
+        MMathList* target = nullptr;
         bool split = true;
         if (!before.defined && after.HasSign())
-            target = None;
+            target = nullptr;
         else if (before.positive && !after.defined)
-            target = Positive;
+            target = positiveIntervals;
         else if (before.negative && !after.defined)
-            target = Negative;
+            target = negativeIntervals;
         else if (before.positive && after.positive) {
             split = !continues;
-            target = Positive;
+            target = positiveIntervals;
         } else if (before.positive && after.negative)
-            target = Positive;
+            target = positiveIntervals;
         else if (before.negative && after.positive)
-            target = Negative;
+            target = negativeIntervals;
         else if (before.negative && after.negative) {
             split = !continues;
-            target = Negative;
+            target = negativeIntervals;
         } else
             split = false; // no sign on one side: L stays
 
         if (!split)
             continue;
-        if (target != None)
-            sink.Append(target == Positive, left, v);
+        if (target)
+            AppendPair(target, left, v);
         left = v;
     }
 
@@ -161,33 +123,10 @@ bool ComputeSignIntervals(MExpression function, MExpression signFunction, Interv
     if (!haveLast && NumericValue(testPoint, h))
         end = TestAt(function, signFunction, h);
     if (end.defined && end.positive)
-        sink.Append(true, left, Infinity());
+        AppendPair(positiveIntervals, left, Infinity());
     else if (end.defined && end.negative)
-        sink.Append(false, left, Infinity());
+        AppendPair(negativeIntervals, left, Infinity());
     return true;
-}
-
-} // namespace
-
-bool SignIntervals(MExpression function, MExpression signFunction, MMathList* positiveIntervals,
-                   MMathList* negativeIntervals, MExpression testPoint, int splitAtUndefinedPoints,
-                   int timeDomain)
-{
-    MemoKey key;
-    key.Add(function).Add(signFunction).Add(testPoint).Add(int32_t(splitAtUndefinedPoints)).Add(int32_t(timeDomain));
-    if (const KeptIntervals* kept = t_keptIntervals.Find(key)) {
-        for (const auto& [positiveSign, interval] : kept->intervals) {
-            if (MMathList* list = positiveSign ? positiveIntervals : negativeIntervals)
-                list->Add(interval);
-        }
-        return kept->found;
-    }
-    KeptIntervals computed;
-    IntervalSink sink{positiveIntervals, negativeIntervals, computed.intervals};
-    computed.found = ComputeSignIntervals(std::move(function), std::move(signFunction), sink, std::move(testPoint),
-                                          splitAtUndefinedPoints, timeDomain);
-    t_keptIntervals.Keep(key, computed);
-    return computed.found;
 }
 
 bool FindIntercepts(const MExpression& f, MSolutionSet& xIntercepts, MSolutionSet& yIntercept)
@@ -206,64 +145,36 @@ bool FindIntercepts(const MExpression& f, MSolutionSet& xIntercepts, MSolutionSe
     return solved;
 }
 
-namespace {
-
-// The list of a strict relative extremum of f at x (0: none, 1: minima, 2: maxima) and f(x).
-int ExtremumAt(const MExpression& f, const MExpression& x, MExpression& fx)
+void ClassifyRelativeExtremum(const MExpression& f, const MExpression& x, MMathList* minima, MMathList* maxima,
+                              int randomList)
 {
     MExpression normalized(f);
     normalized.Normalize();
     const MExpression quarter = MExpression(1) / MExpression(4);
-    fx = ValueAt(normalized, x);
-    if (!IsRealValue(fx))
-        return 0;
+    const MExpression fx = ValueAt(normalized, x);
+    const bool real = IsRealValue(fx);
+
+    if (randomList) {
+        const MExpression y = real ? fx : MExpression(0);
+        AppendPair(PercentChance(50) ? maxima : minima, x, y);
+        return;
+    }
+    if (!real)
+        return;
     if (ValueAt(normalized, x - quarter).ContainsImaginary() || ValueAt(normalized, x + quarter).ContainsImaginary())
-        return 0;
+        return;
 
     double x0 = 0;
     if (!NumericValue(x, x0))
-        return 0;
+        return;
     const double left = x0 - SignOffset;
     const double right = x0 + SignOffset;
     double at = 0, l = 0, r = 0;
     if (!normalized.EvaluateAt(&x0, at, 0) || !normalized.EvaluateAt(&left, l, 0)
         || !normalized.EvaluateAt(&right, r, 0))
-        return 0;
-    if (at > l && at > r)
-        return 2;
-    if (at < l && at < r)
-        return 1;
-    return 0;
-}
-
-} // namespace
-
-void ClassifyRelativeExtremum(const MExpression& f, const MExpression& x, MMathList* minima, MMathList* maxima,
-                              int randomList)
-{
-    if (randomList) {
-        MExpression normalized(f);
-        normalized.Normalize();
-        const MExpression fx = ValueAt(normalized, x);
-        const MExpression y = IsRealValue(fx) ? fx : MExpression(0);
-        AppendPair(PercentChance(50) ? maxima : minima, x, y);
         return;
-    }
-    MemoKey key;
-    key.Add(f).Add(x);
-    KeptExtremum computed;
-    const KeptExtremum* kept = t_keptExtrema.Find(key);
-    if (!kept) {
-        MExpression fx;
-        computed.list = ExtremumAt(f, x, fx);
-        if (computed.list != 0) {
-            MMathList one;
-            AppendPair(&one, x, fx);
-            computed.pair = *one.GetAt(0);
-        }
-        t_keptExtrema.Keep(key, computed);
-        kept = &computed;
-    }
-    if (MMathList* list = kept->list == 2 ? maxima : kept->list == 1 ? minima : nullptr)
-        list->Add(kept->pair);
+    if (at > l && at > r)
+        AppendPair(maxima, x, fx);
+    else if (at < l && at < r)
+        AppendPair(minima, x, fx);
 }

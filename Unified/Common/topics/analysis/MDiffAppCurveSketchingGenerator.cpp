@@ -18,7 +18,6 @@
 #include "MGeometryGraph.h"
 #include "MLabel.h"
 #include "MMathObject.h"
-#include "MPreferences.h"
 #include "MainWindowHook.h"
 #include "RandomNumbers.h"
 
@@ -467,29 +466,10 @@ MGeometryGraph* MDiffAppCurveSketchingGenerator::ChoiceGraph(const Sketch& sketc
 const MDiffAppCurveSketchingGenerator::KeptSketch&
 MDiffAppCurveSketchingGenerator::SketchResults(const Sketch& sketch)
 {
-    MemoKey key;
-    key.Add(sketch.f).Add(int32_t(sketch.exempt)).Add(sketch.slant);
-    for (const MSolutionSet* set : {&sketch.vertical, &sketch.horizontal}) {
-        key.Add(int32_t(set->GetCount()));
-        for (int i = 0; i < set->GetCount(); ++i) {
-            MExpression v;
-            set->GetValue(i, v);
-            key.Add(v);
-        }
-    }
-    key.Add(m_variable).Add(m_letter).Add(int32_t(m_functionNotation));
-    const MTopicRecord& o = Options();
-    for (int field = QuestionTypeField; field <= FindExtremaField; ++field)
-        key.Add(o.Int(field));
-    // The axes take their greys from the line thickness the preferences give, which may change between sets.
-    key.Add(MPreferences::Current()->m_lineThickness);
-    if (const KeptSketch* kept = m_keptSketches.Find(key))
-        return *kept;
     m_madeSketch = KeptSketch();
     m_madeSketch.rows = AnalysisRows(sketch, m_madeSketch.analysis);
     std::unique_ptr<MGeometryGraph> graph(ChoiceGraph(sketch, m_madeSketch.rows));
     m_madeSketch.choice = MMathObject(static_cast<const MShape&>(*graph));
-    m_keptSketches.Keep(key, m_madeSketch);
     return m_madeSketch;
 }
 

@@ -8,7 +8,6 @@
 #include "MMathList.h"
 #include "MSolutionSet.h"
 #include "MVerticalList.h"
-#include "ResultMemo.h"
 
 class MGeometryGraph;
 struct MTopicFieldTable;
@@ -112,16 +111,13 @@ private:
         MVerticalList rows;
         MMathObject choice;
     };
-    // The analysis, rows and choice of the sketch, made once for each sketch, letters and options; the
-    // reference holds until the next call.
+    // The analysis, rows and choice of the sketch with the set's letters and options; the reference holds
+    // until the next call.
     const KeptSketch& SketchResults(const Sketch& sketch);
     static void AddAnalysisLabel(MGeometryGraph& graph, MVerticalList rows, int32_t fontSize, double anchorX,
                                  double anchorY);
 
     int m_kind = 0;
-    // SketchResults by the sketch's fields, the letters and notation, the options and the preferences'
-    // line thickness; kept for the life of the set (wrong choices draw the same functions again and again).
-    ResultMemo<KeptSketch> m_keptSketches{512};
     KeptSketch m_madeSketch;
     Sketch m_sketch;
     Analysis m_analysis;
