@@ -3,7 +3,8 @@
 // own marks paint there. The axes with their arrowheads, the grid, translucent shading and the labels
 // themselves are not marks; the curves and region boundaries (along an axis too),
 // arrowheads, asymptotes, point marks, slope marks, axes of rotation with their symbols and every
-// other line a topic draws are.
+// other line a topic draws are. Besides, the numbers of an axis sit on one side of it and an axis name
+// keeps clear of the numbers.
 #pragma once
 
 #include "LookAt.h"
@@ -108,6 +109,8 @@ struct AxisLabel
     const MLabel* label;
     bool hasAxis;
     AxisLine axis;
+    const MShape* plane;
+    int tickAxis;  // 0 x, 1 y, -1 an axis name
 };
 
 inline void CollectAxisLabels(const MShape& shape, std::vector<AxisLabel>& labels)
@@ -129,7 +132,7 @@ inline void CollectAxisLabels(const MShape& shape, std::vector<AxisLabel>& label
                 continue;
             const QRegularExpressionMatch m = tick.match(NameOf(*label));
             const int axis = m.hasMatch() ? (m.captured(2) == "x" ? 0 : 1) : -1;
-            labels.push_back({label, axis >= 0 && has[axis], axis >= 0 ? own[axis] : AxisLine{}});
+            labels.push_back({label, axis >= 0 && has[axis], axis >= 0 ? own[axis] : AxisLine{}, &shape, axis});
         } else if (const auto* inner = dynamic_cast<const MShape*>(child)) {
             CollectAxisLabels(*inner, labels);
         }
@@ -200,6 +203,52 @@ inline QStringList CoveredAxisLabels(const MShape& figure)
             covered << QString("%1 (%2 px)").arg(NameOf(*item.label)).arg(pixels);
     }
     return covered;
+}
+
+// What reads wrong in the figure's numbers besides a mark on them: an axis whose numbers sit on both
+// sides of it, and an axis name so near a number that the two read as one word.
+inline QStringList LabelLayoutFaults(const MShape& figure)
+{
+    QStringList faults;
+    std::vector<AxisLabel> labels;
+    CollectAxisLabels(figure, labels);
+    auto inkOf = [](const MLabel& label, QRect& box) {
+        int32_t a = 0, b = 0, c = 0, d = 0;
+        if (!label.GetBounds(0, 0, a, b, c, d, true))
+            return false;
+        box = QRect(QPoint(a, c), QPoint(b, d));
+        return true;
+    };
+    for (const AxisLabel& item : labels) {
+        QRect box;
+        if (!inkOf(*item.label, box))
+            continue;
+        if (item.tickAxis < 0) {
+            const int room = 40;
+            for (const AxisLabel& other : labels) {
+                QRect o;
+                if (other.tickAxis >= 0 && inkOf(*other.label, o)
+                    && o.intersects(box.adjusted(-room, -room, room, room)))
+                    faults << QString("%1 next to %2").arg(NameOf(*item.label), NameOf(*other.label));
+            }
+            continue;
+        }
+        if (!item.hasAxis)
+            continue;
+        const double across = item.axis.horizontal ? box.center().y() : box.center().x();
+        for (const AxisLabel& other : labels) {
+            QRect o;
+            if (other.plane != item.plane || other.tickAxis != item.tickAxis || !inkOf(*other.label, o))
+                continue;
+            const double otherAcross = item.axis.horizontal ? o.center().y() : o.center().x();
+            if ((across < item.axis.at) != (otherAcross < item.axis.at)) {
+                faults << QString("%1 and %2 on both sides of their axis")
+                              .arg(NameOf(*item.label), NameOf(*other.label));
+                break;
+            }
+        }
+    }
+    return faults;
 }
 
 // The figure as the question prints it with its answers: the question's graph and the answer's red
@@ -276,7 +325,7 @@ inline void RunGraphLabelRow()
                 question->SetAnswersShown(true);
                 for (const MShape& figure : FiguresOf(*question)) {
                     ++figures;
-                    const QStringList covered = CoveredAxisLabels(figure);
+                    const QStringList covered = CoveredAxisLabels(figure) + LabelLayoutFaults(figure);
                     if (!covered.isEmpty() && faults.size() < 10)
                         faults << QString("%1 %2 seed %3: %4")
                                       .arg(presets[preset], format ? "choice" : "free")
@@ -295,8 +344,10 @@ inline void RunGraphLabelRow()
 inline void LookAtQuestion(MExpQuestion& question, int width, int height, const QString& fileName)
 {
     question.SetAnswersShown(true);
-    for (const MShape& figure : FiguresOf(question))
-        QVERIFY2(CoveredAxisLabels(figure).isEmpty(), qPrintable(fileName));
+    for (const MShape& figure : FiguresOf(question)) {
+        const QStringList faults = CoveredAxisLabels(figure) + LabelLayoutFaults(figure);
+        QVERIFY2(faults.isEmpty(), qPrintable(fileName + ": " + faults.join(", ")));
+    }
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);

@@ -78,16 +78,11 @@ void TestGraphLabels::lookAtSlopeFieldsAndVolumes()
             double value = 0;
             return e.IsValid() && e.Evaluate(value, 'x', 0.0) && value == v;
         };
-        std::unique_ptr<MQuestion> q;
-        bool found = false;
-        for (unsigned seed = 1; seed < 4000 && !found; ++seed) {
-            std::srand(seed);
-            q.reset(set.CreateQuestion());
-            const MRevolutionWork& w = set.LastWork();
-            found = !q->IsInvalid() && w.horizontalAxis && w.k == 1 && w.kind == 0 && w.xLowIsLine && w.xHighIsLine
-                && is(w.xLow, -2) && is(w.xHigh, 0) && is(w.gx, 2) && is(w.fx, 3);
-        }
-        QVERIFY(found);
+        std::srand(2718);
+        std::unique_ptr<MQuestion> q(set.CreateQuestion());
+        const MRevolutionWork& w = set.LastWork();
+        QVERIFY(!q->IsInvalid() && w.horizontalAxis && w.k == 1 && w.kind == 0 && w.xLowIsLine && w.xHighIsLine);
+        QVERIFY(is(w.xLow, -2) && is(w.xHigh, 0) && is(w.gx, 2) && is(w.fx, 3));
         GraphLabelChecks::LookAtQuestion(*static_cast<MExpQuestion*>(q.get()), 700, 900,
                                          "labels-volume-washers.png");
     }

@@ -338,8 +338,7 @@ int MGeometryGraph::KeepAxisLabelsClear(MShape& plane, MShape* overlay, MShape* 
         }
         return false;
     };
-    // Whether another label comes within gap of the box; the axis names only when asked, as they make
-    // room for the numbers and not the other way round.
+    // Whether another label comes within gap of the box; the axis names only when asked.
     auto labelNear = [&](const MLabel* label, const Box& box, double gap, bool namesCount) {
         const Box g = box.Grown(gap);
         for (const MLabel* other : scene.labels) {
@@ -414,10 +413,16 @@ int MGeometryGraph::KeepAxisLabelsClear(MShape& plane, MShape* overlay, MShape* 
             std::stable_sort(places.begin(), places.end(), [](const Place& p, const Place& q) { return p.cost < q.cost; });
             return places;
         };
+        // Clear of the marks, the other numbers and, by more, the axis names.
         auto clearAt = [&](const MLabel* label) {
             Box box{};
-            return labelBox(*label, box) && !markNear(box, MarkGap, axis, ownAxis)
-                   && !labelNear(label, box, LabelGap, false);
+            if (!labelBox(*label, box) || markNear(box, MarkGap, axis, ownAxis)
+                || labelNear(label, box, LabelGap, false))
+                return false;
+            return std::none_of(scene.labels.begin(), scene.labels.end(), [&](const MLabel* name) {
+                Box o{};
+                return IsAxisName(*name) && labelBox(*name, o) && o.Meets(box.Grown(NameGap));
+            });
         };
 
         struct Layout
