@@ -36,6 +36,15 @@ void TestGraphLabels::lookAtSlopeFieldsAndVolumes()
     auto field = [](MTopicGenerator& set, const char* name) {
         return set.TopicOptions()->m_settings.Table().Find(name);
     };
+    // The smallest field, a mark at every whole number: the marks on the y axis reach its numbers.
+    for (int format = 0; format < 2; ++format) {
+        MDiffEqSlopeFieldGenerator set;
+        set.TopicOptions()->m_settings.SetInt(MTopicFieldTable::QuestionTypeField, format);
+        std::srand(3);
+        std::unique_ptr<MQuestion> q(set.CreateQuestion());
+        GraphLabelChecks::LookAtQuestion(*static_cast<MExpQuestion*>(q.get()), 700, format ? 1400 : 600,
+                                         QString("labels-slope-field-4x4-%1.png").arg(format ? "choice" : "free"));
+    }
     {
         MDiffEqSlopeFieldGenerator set;
         MTopicRecord& o = set.TopicOptions()->m_settings;
@@ -55,6 +64,27 @@ void TestGraphLabels::lookAtSlopeFieldsAndVolumes()
         std::srand(5);
         std::unique_ptr<MQuestion> q(set.CreateQuestion());
         GraphLabelChecks::LookAtQuestion(*static_cast<MExpQuestion*>(q.get()), 700, 900, "labels-separable-field.png");
+    }
+    // The region under y = x^2 + 3 over y = 2 from x = -2 to x = 0 about y = 1: its boundary lines
+    // cross the axes at the numbers -2 and 2.
+    {
+        MIntegrationVolumeWashersGenerator set;
+        MTopicRecord& o = set.TopicOptions()->m_settings;
+        o.SetInt(MIntegrationVolumeWashersGenerator::AxisField, 2);
+        o.SetInt(MIntegrationVolumeWashersGenerator::SolidField, 1);
+        o.SetInt(MIntegrationVolumeWashersGenerator::BlankGraphField, 1);
+        o.SetInt(MIntegrationVolumeWashersGenerator::FunctionGraphField, 1);
+        auto is = [](const MExpression& e, double v) {
+            double value = 0;
+            return e.IsValid() && e.Evaluate(value, 'x', 0.0) && value == v;
+        };
+        std::srand(2718);
+        std::unique_ptr<MQuestion> q(set.CreateQuestion());
+        const MRevolutionWork& w = set.LastWork();
+        QVERIFY(!q->IsInvalid() && w.horizontalAxis && w.k == 1 && w.kind == 0 && w.xLowIsLine && w.xHighIsLine);
+        QVERIFY(is(w.xLow, -2) && is(w.xHigh, 0) && is(w.gx, 2) && is(w.fx, 3));
+        GraphLabelChecks::LookAtQuestion(*static_cast<MExpQuestion*>(q.get()), 700, 900,
+                                         "labels-volume-washers.png");
     }
     // The axes of rotation y = -1 and y = 2, as they were seen running through the numbers.
     for (double k : {-1.0, 2.0}) {

@@ -124,12 +124,14 @@ public:
     MLineSegment* AddVerticalRotationAxis(double c, double size);
     MLineSegment* AddHorizontalRotationAxis(double c, double size);
     // Once everything is drawn (MGeometryGraphLabelRoom.cpp), on a plane or a shape copied from one: every
-    // tick label and axis name that a mark of the plane, or of the overlay drawn over it, runs into (an arrowhead, an asymptote, a slope mark,
-    // an axis of rotation, a point: anything but the curves' own lines, the axes, the grid and shading)
-    // moves to the nearest clear place beside its tick or the axis's end, clear of the curves too where
-    // it can; the tick labels of an axis that find no room there all go beyond the drawing's left or
-    // bottom edge, and one that is still covered is left out. The figure around the plane (a frame, the
-    // other planes beside it) counts as well. Returns how many labels moved or went.
+    // tick label that a line or mark of the plane or of the overlay drawn over it comes near (a curve or
+    // region boundary, a slope mark, an arrowhead, an asymptote, an axis of rotation, a point: anything
+    // but the axes, the grid and shading) moves to the nearest clear place beside its tick, the numbers
+    // of one axis all on one side of it; an axis whose numbers find no room there sets them all beyond
+    // the drawing's left or bottom edge when fewer are struck there, and a number still struck is left
+    // out. An axis name moves off the axis's end, clear of the marks and of the numbers. Numbers the
+    // overlay carries about the plane's axes are laid out with the plane's; the figure around the plane
+    // (a frame, the other planes beside it) counts as well. Returns how many labels moved or went.
     static int KeepAxisLabelsClear(MShape& plane, MShape* overlay = nullptr, MShape* around = nullptr);
 
     // ---- Curves (MGeometryGraphCurves.cpp)

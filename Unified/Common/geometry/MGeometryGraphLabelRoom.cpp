@@ -16,8 +16,13 @@
 
 namespace label_room {
 
-// Page units: what a label keeps between its text and a mark, and the steps it moves by.
+// Page units. A mark nearer than TouchGap to a label's box strikes it; a label that moves keeps MarkGap
+// from every mark, LabelGap from the other labels, and an axis name keeps NameGap from the numbers, so
+// that the last number and the name do not read as one word.
+constexpr double TouchGap = 25;
+constexpr double MarkGap = 30;
 constexpr double LabelGap = 12;
+constexpr double NameGap = 60;
 // How far the axes run past the window's edges.
 constexpr double AxesPastWindow = 170;
 constexpr double AwaySteps[] = {0, 20, 45, 80, 130};
@@ -37,7 +42,6 @@ struct Mark
     bool stroke;
     double ax, ay, bx, by, half;
     Box box;
-    bool curve;  // a curve's own line: a label moves off it when it can, but is not moved for it
     const MGeometryElement* axis;  // the axis line it belongs to, or null
 };
 
@@ -161,7 +165,7 @@ void Collect(MShape& shape, Scene& scene, const MGeometryElement* axis, bool own
         if (const auto* segment = dynamic_cast<const MSimpleLineSegment*>(child)) {
             const MPoint& a = segment->GetStart();
             const MPoint& b = segment->GetEnd();
-            scene.marks.push_back({true, a.x, a.y, b.x, b.y, half, {}, false, within});
+            scene.marks.push_back({true, a.x, a.y, b.x, b.y, half, {}, within});
             continue;
         }
         const auto* line = dynamic_cast<const MSimplePolyLine*>(child);
@@ -169,22 +173,31 @@ void Collect(MShape& shape, Scene& scene, const MGeometryElement* axis, bool own
             // A curve's line, or a polygon's outline (a frame, say): its edges, not the box they enclose.
             const std::vector<MPoint> points = line ? line->Points() : polygon->Points();
             for (size_t k = 1; k < points.size(); ++k)
-                scene.marks.push_back({true, points[k - 1].x, points[k - 1].y, points[k].x, points[k].y, half, {},
-                                       line != nullptr, within});
+                scene.marks.push_back(
+                    {true, points[k - 1].x, points[k - 1].y, points[k].x, points[k].y, half, {}, within});
             if (polygon && points.size() > 2)
-                scene.marks.push_back({true, points.back().x, points.back().y, points.front().x, points.front().y,
-                                       half, {}, false, within});
+                scene.marks.push_back(
+                    {true, points.back().x, points.back().y, points.front().x, points.front().y, half, {}, within});
+            // Where the line turns back sharply (a cusp) its mitred corner reaches past the pen's half width,
+            // as far as the pen is wide.
+            for (size_t k = 1; k + 1 < points.size(); ++k) {
+                const MPoint& p = points[k - 1];
+                const MPoint& q = points[k];
+                const MPoint& r = points[k + 1];
+                if ((q.x - p.x) * (r.x - q.x) + (q.y - p.y) * (r.y - q.y) < 0)
+                    scene.marks.push_back({false, 0, 0, 0, 0, 0, Box{q.x, q.x, q.y, q.y}.Grown(4 * half), within});
+            }
             // A filled one (an arrowhead, a dot) is ink all over.
             Box box{};
             if (polygon && polygon->GetFilled() && BoundsOf(*child, box))
-                scene.marks.push_back({false, 0, 0, 0, 0, 0, box.Grown(half), false, within});
+                scene.marks.push_back({false, 0, 0, 0, 0, 0, box.Grown(half), within});
             continue;
         }
         // The outline's stroke reaches past the figure's own bounds (a small dot is drawn at least as wide
         // as its pen).
         Box box{};
         if (BoundsOf(*child, box))
-            scene.marks.push_back({false, 0, 0, 0, 0, 0, box.Grown(2 * half), false, within});
+            scene.marks.push_back({false, 0, 0, 0, 0, 0, box.Grown(2 * half), within});
     }
 }
 
@@ -196,6 +209,36 @@ struct Place
     double cost;
 };
 
+// Where a label stands, to put it back.
+struct Spot
+{
+    MPoint anchor;
+    int32_t placement;
+};
+
+Spot SpotOf(const MLabel& label)
+{
+    return {label.GetAnchor(), label.GetPlacement()};
+}
+
+void Put(MLabel& label, const Spot& spot)
+{
+    label.SetAnchor(spot.anchor);
+    label.SetPlacement(spot.placement);
+}
+
+// Deletes the label from the shape or a shape within it.
+bool DeleteWithin(MShape& shape, MLabel* label)
+{
+    if (shape.DeleteElement(label))
+        return true;
+    for (int i = 0; i < shape.GetCount(); ++i) {
+        if (auto* inner = dynamic_cast<MShape*>(shape.GetAt(i)); inner && DeleteWithin(*inner, label))
+            return true;
+    }
+    return false;
+}
+
 } // namespace label_room
 
 int MGeometryGraph::KeepAxisLabelsClear(MShape& plane, MShape* overlay, MShape* around)
@@ -204,8 +247,13 @@ int MGeometryGraph::KeepAxisLabelsClear(MShape& plane, MShape* overlay, MShape* 
     Scene scene;
     scene.plane = &plane;
     Collect(plane, scene, nullptr, true, true);
+    // An answer drawn over the plane may carry the numbers itself (its own axes taken out): those about
+    // this plane's axes are laid out with its own (below).
+    Scene over;
+    over.plane = &plane;
     if (overlay)
-        Collect(*overlay, scene, nullptr, false, false);
+        Collect(*overlay, over, nullptr, true, false);
+    scene.marks.insert(scene.marks.end(), over.marks.begin(), over.marks.end());
     if (around)
         Collect(*around, scene, nullptr, false, false);
 
@@ -237,6 +285,15 @@ int MGeometryGraph::KeepAxisLabelsClear(MShape& plane, MShape* overlay, MShape* 
                   y1 - AxesPastWindow};
         haveEdges = true;
     }
+    for (MLabel* label : over.labels) {
+        Box box{};
+        const bool ours = (TickAxisOf(*label) >= 0 || IsAxisName(*label)) && haveEdges && BoundsOf(*label, box)
+                          && box.Meets(window.Grown(2 * AxesPastWindow));
+        if (ours)
+            scene.labels.push_back(label);
+        else
+            scene.others.push_back(label);
+    }
     // The far edges of what is drawn on and about the window: the tick labels' last resort lies beyond.
     double leftmost = window.minX;
     double lowest = window.minY;
@@ -254,35 +311,44 @@ int MGeometryGraph::KeepAxisLabelsClear(MShape& plane, MShape* overlay, MShape* 
     }
 
     auto labelBox = [](const MLabel& label, Box& box) { return BoundsOf(label, box); };
-    // Clear of every mark (the curves' lines too, unless only the others count), of the other axis's
-    // line and of every other label.
-    auto clearAt = [&](const MLabel* label, const Box& box, bool curvesCount, const MGeometryElement* ownAxis) {
-        const Box grown = box.Grown(LabelGap);
+    // The box grown by gap, but for a number not across the middle of its own axis: what lies beyond
+    // that line does not come near it.
+    auto reach = [&](const Box& box, double gap, int axis) {
+        Box g = box.Grown(gap);
+        if (axis < 0 || !haveEdges)
+            return g;
+        const double o = origin[axis == 0 ? 1 : 0];
+        double& low = axis == 0 ? g.minY : g.minX;
+        double& high = axis == 0 ? g.maxY : g.maxX;
+        if ((axis == 0 ? box.maxY : box.maxX) <= o + 0.5)
+            high = std::min(high, o);
+        else if ((axis == 0 ? box.minY : box.minX) >= o - 0.5)
+            low = std::max(low, o);
+        return g;
+    };
+    // Whether a mark comes within gap of the box of a label of the axis (-1 an axis name); a label touches
+    // its own axis by design.
+    auto markNear = [&](const Box& box, double gap, int axis, const MGeometryElement* ownAxis) {
+        const Box g = reach(box, gap, axis);
         for (const Mark& m : scene.marks) {
-            // A label touches its own axis by design.
-            if ((m.curve && !curvesCount) || (m.axis && m.axis == ownAxis))
+            if (m.axis && m.axis == ownAxis)
                 continue;
-            if (MarkMeets(m, grown))
-                return false;
+            if (MarkMeets(m, g))
+                return true;
         }
+        return false;
+    };
+    // Whether another label comes within gap of the box; the axis names only when asked.
+    auto labelNear = [&](const MLabel* label, const Box& box, double gap, bool namesCount) {
+        const Box g = box.Grown(gap);
         for (const MLabel* other : scene.labels) {
             Box o{};
-            if (other != label && labelBox(*other, o) && o.Meets(grown))
-                return false;
+            if (other != label && (namesCount || !IsAxisName(*other)) && labelBox(*other, o) && o.Meets(g))
+                return true;
         }
         for (const MLabel* other : scene.others) {
             Box o{};
-            if (labelBox(*other, o) && o.Meets(grown))
-                return false;
-        }
-        return true;
-    };
-    auto coveredNow = [&](const MLabel* label) {
-        Box box{};
-        if (!labelBox(*label, box))
-            return false;
-        for (const Mark& m : scene.marks) {
-            if (!m.curve && !m.axis && MarkMeets(m, box))
+            if (labelBox(*other, o) && o.Meets(g))
                 return true;
         }
         return false;
@@ -290,146 +356,194 @@ int MGeometryGraph::KeepAxisLabelsClear(MShape& plane, MShape* overlay, MShape* 
 
     std::set<const MLabel*> changed;
     std::vector<MLabel*> dropped;
-    // Tick labels: beside the tick, on either side of the axis, a little away from it or along it;
-    // an axis whose labels do not all find room there puts them all beyond the drawing's edge.
+    // Tick labels. When a mark strikes one number of an axis, each struck number goes to the nearest clear
+    // place beside its tick (a little away from the axis, or along it), all on one side of the axis: the
+    // side where the fewest find no room, the usual one when that ties. When some still find none, the
+    // axis's numbers all go beyond the drawing's left or bottom edge if fewer are struck there; a number
+    // struck wherever it goes is left out.
     for (int axis = 0; axis < 2; ++axis) {
+        const MGeometryElement* ownAxis = axisLine[axis];
         std::vector<MLabel*> ticks;
         for (MLabel* label : scene.labels) {
             if (TickAxisOf(*label) == axis)
                 ticks.push_back(label);
         }
-        auto placesOf = [&](const MLabel& label) {
-            std::vector<Place> places;
-            const MPoint& a = label.GetAnchor();
+        auto struck = [&](const MLabel* label) {
             Box box{};
-            labelBox(label, box);
-            const double w = box.maxX - box.minX, h = box.maxY - box.minY;
+            return labelBox(*label, box) && markNear(box, TouchGap, axis, ownAxis);
+        };
+        if (std::none_of(ticks.begin(), ticks.end(), struck))
+            continue;
+        // Where BuildAxes put them.
+        std::vector<Spot> built;
+        for (const MLabel* label : ticks)
+            built.push_back(SpotOf(*label));
+
+        // Their sizes, and the places beside a tick on one side (0 below the x axis or left of the y axis,
+        // 1 the other), the nearest first: the first is the tick's own place on that side.
+        std::vector<MVector> sizes;
+        for (const MLabel* label : ticks) {
+            Box box{};
+            labelBox(*label, box);
+            sizes.emplace_back(box.maxX - box.minX, box.maxY - box.minY);
+        }
+        auto placesOf = [&](size_t k, int side) {
+            std::vector<Place> places;
+            const MPoint& a = built[k].anchor;
+            const double w = sizes[k].x, h = sizes[k].y;
             for (double away : AwaySteps) {
-                for (int side = 0; side < 2; ++side) {
-                    const double sideCost = side ? 60 : 0;
-                    if (axis == 0) {
-                        const double y = side ? 2 * origin[1] - a.y + away : a.y - away;
-                        const int32_t code = side ? (PlaceBottom | PlaceCentre) : (PlaceTop | PlaceCentre);
-                        places.push_back({MPoint(a.x, y), code, away + sideCost});
-                        for (double along : AlongSteps) {
-                            places.push_back({MPoint(a.x + w / 2 + along, y), code, away + sideCost + w / 2 + along});
-                            places.push_back({MPoint(a.x - w / 2 - along, y), code, away + sideCost + w / 2 + along});
-                        }
-                    } else {
-                        const double x = side ? 2 * origin[0] - a.x + away : a.x - away;
-                        const int32_t code = side ? (PlaceMiddle | 1) : (PlaceMiddle | PlaceRight);
-                        places.push_back({MPoint(x, a.y), code, away + sideCost});
-                        for (double along : AlongSteps) {
-                            places.push_back({MPoint(x, a.y + h / 2 + along), code, away + sideCost + h / 2 + along});
-                            places.push_back({MPoint(x, a.y - h / 2 - along), code, away + sideCost + h / 2 + along});
-                        }
+                if (axis == 0) {
+                    const double y = side ? 2 * origin[1] - a.y + away : a.y - away;
+                    const int32_t code = side ? (PlaceBottom | PlaceCentre) : (PlaceTop | PlaceCentre);
+                    places.push_back({MPoint(a.x, y), code, away});
+                    for (double along : AlongSteps) {
+                        places.push_back({MPoint(a.x + w / 2 + along, y), code, away + w / 2 + along});
+                        places.push_back({MPoint(a.x - w / 2 - along, y), code, away + w / 2 + along});
+                    }
+                } else {
+                    const double x = side ? 2 * origin[0] - a.x + away : a.x - away;
+                    const int32_t code = side ? (PlaceMiddle | 1) : (PlaceMiddle | PlaceRight);
+                    places.push_back({MPoint(x, a.y), code, away});
+                    for (double along : AlongSteps) {
+                        places.push_back({MPoint(x, a.y + h / 2 + along), code, away + h / 2 + along});
+                        places.push_back({MPoint(x, a.y - h / 2 - along), code, away + h / 2 + along});
                     }
                 }
             }
             std::stable_sort(places.begin(), places.end(), [](const Place& p, const Place& q) { return p.cost < q.cost; });
             return places;
         };
-        auto tryPlace = [&](MLabel* label, const Place& place, bool curvesCount) {
-            const MPoint anchor = label->GetAnchor();
-            const int32_t code = label->GetPlacement();
-            label->SetAnchor(place.anchor);
-            label->SetPlacement(place.placement);
+        // Clear of the marks, the other numbers and, by more, the axis names.
+        auto clearAt = [&](const MLabel* label) {
             Box box{};
-            if (labelBox(*label, box) && clearAt(label, box, curvesCount, axisLine[axis]))
-                return true;
-            label->SetAnchor(anchor);
-            label->SetPlacement(code);
-            return false;
+            if (!labelBox(*label, box) || markNear(box, MarkGap, axis, ownAxis)
+                || labelNear(label, box, LabelGap, false))
+                return false;
+            return std::none_of(scene.labels.begin(), scene.labels.end(), [&](const MLabel* name) {
+                Box o{};
+                return IsAxisName(*name) && labelBox(*name, o) && o.Meets(box.Grown(NameGap));
+            });
         };
 
-        // Where BuildAxes put them: the edge keeps each at its own tick, whatever it tried before.
-        std::vector<MPoint> ticksAt;
-        for (const MLabel* label : ticks)
-            ticksAt.push_back(label->GetAnchor());
-        bool toEdge = false;
-        for (MLabel* label : ticks) {
-            if (!coveredNow(label))
-                continue;
-            const std::vector<Place> places = placesOf(*label);
-            bool placed = false;
-            for (int pass = 0; pass < 2 && !placed; ++pass) {
-                for (const Place& p : places) {
-                    if (tryPlace(label, p, pass == 0)) {
+        struct Layout
+        {
+            int unplaced = 0;
+            double cost = 0;
+            std::vector<Spot> spots;
+        };
+        Layout best;
+        for (int side = 0; side < 2; ++side) {
+            std::vector<Spot> start;
+            for (size_t k = 0; k < ticks.size(); ++k) {
+                const Place own = placesOf(k, side).front();
+                start.push_back({own.anchor, own.placement});
+                Put(*ticks[k], start.back());
+            }
+            Layout layout;
+            for (size_t k = 0; k < ticks.size(); ++k) {
+                MLabel* label = ticks[k];
+                // A number nothing strikes keeps its place on the usual side.
+                Box box{};
+                if (side == 0 && labelBox(*label, box) && !struck(label) && !labelNear(label, box, 0, false))
+                    continue;
+                bool placed = false;
+                for (const Place& p : placesOf(k, side)) {
+                    Put(*label, {p.anchor, p.placement});
+                    if (clearAt(label)) {
+                        layout.cost += p.cost + (side ? 60 : 0);
                         placed = true;
                         break;
                     }
                 }
+                if (!placed) {
+                    Put(*label, start[k]);
+                    ++layout.unplaced;
+                }
             }
-            if (placed)
-                changed.insert(label);
-            else
-                toEdge = true;
+            for (const MLabel* label : ticks)
+                layout.spots.push_back(SpotOf(*label));
+            if (side == 0 || layout.unplaced < best.unplaced
+                || (layout.unplaced == best.unplaced && layout.cost < best.cost))
+                best = layout;
         }
-        if (!toEdge)
-            continue;
-        if (!haveEdges) {
-            for (MLabel* label : ticks) {
-                if (coveredNow(label))
-                    dropped.push_back(label);
+        for (size_t k = 0; k < ticks.size(); ++k)
+            Put(*ticks[k], best.spots[k]);
+
+        if (best.unplaced > 0 && haveEdges) {
+            // Beyond the left or the bottom edge of all that is drawn, each at its own tick.
+            int unplaced = 0;
+            for (size_t k = 0; k < ticks.size(); ++k) {
+                MLabel* label = ticks[k];
+                const MPoint& a = built[k].anchor;
+                if (axis == 0)
+                    Put(*label, {MPoint(a.x, lowest - 2 * LabelGap), PlaceTop | PlaceCentre});
+                else
+                    Put(*label, {MPoint(leftmost - 2 * LabelGap, a.y), PlaceMiddle | PlaceRight});
+                unplaced += struck(label) ? 1 : 0;
             }
-            continue;
+            if (unplaced >= best.unplaced) {
+                for (size_t k = 0; k < ticks.size(); ++k)
+                    Put(*ticks[k], best.spots[k]);
+            }
         }
-        // Beyond the left or the bottom edge of all that is drawn, each at its own tick.
         for (size_t k = 0; k < ticks.size(); ++k) {
             MLabel* label = ticks[k];
-            const MPoint a = ticksAt[k];
-            if (axis == 0) {
-                label->SetAnchor(MPoint(a.x, lowest - 2 * LabelGap));
-                label->SetPlacement(PlaceTop | PlaceCentre);
-            } else {
-                label->SetAnchor(MPoint(leftmost - 2 * LabelGap, a.y));
-                label->SetPlacement(PlaceMiddle | PlaceRight);
-            }
-            changed.insert(label);
-        }
-        for (MLabel* label : ticks) {
-            Box box{};
-            if (labelBox(*label, box) && !clearAt(label, box, false, axisLine[axis]))
+            const Spot now = SpotOf(*label);
+            if (now.placement != built[k].placement || now.anchor.x != built[k].anchor.x
+                || now.anchor.y != built[k].anchor.y)
+                changed.insert(label);
+            if (struck(label))
                 dropped.push_back(label);
         }
     }
 
-    // Axis names: moved a little off the axis's end, the nearest clear place first.
+    // Axis names: moved a little off the axis's end, the nearest clear place first, when a mark strikes
+    // one or a number comes near it.
     for (MLabel* label : scene.labels) {
-        if (!IsAxisName(*label) || !coveredNow(label))
+        if (!IsAxisName(*label))
             continue;
         const MGeometryElement* ownAxis = EndsWith(label->GetName(), "X-Axis Label") ? axisLine[0] : axisLine[1];
+        const std::set<const MLabel*> gone(dropped.begin(), dropped.end());
+        auto clearOf = [&](double markGap) {
+            Box box{};
+            if (!labelBox(*label, box) || markNear(box, markGap, -1, ownAxis))
+                return false;
+            const Box g = box.Grown(NameGap);
+            for (const MLabel* other : scene.labels) {
+                Box o{};
+                if (other != label && !gone.count(other) && labelBox(*other, o) && o.Meets(g))
+                    return false;
+            }
+            for (const MLabel* other : scene.others) {
+                Box o{};
+                if (labelBox(*other, o) && o.Meets(g))
+                    return false;
+            }
+            return true;
+        };
+        if (clearOf(TouchGap))
+            continue;
         std::vector<std::pair<double, MVector>> moves;
         for (double dx : {0.0, 60.0, 120.0, 200.0, 300.0}) {
             for (double dy : {0.0, -60.0, 60.0, -120.0, 120.0, -200.0, 200.0})
                 moves.emplace_back(std::fabs(dx) + std::fabs(dy), MVector(dx, dy));
         }
         std::stable_sort(moves.begin(), moves.end(), [](const auto& p, const auto& q) { return p.first < q.first; });
-        bool placed = false;
-        for (int pass = 0; pass < 2 && !placed; ++pass) {
-            for (const auto& move : moves) {
-                label->Move(move.second.x, move.second.y);
-                Box box{};
-                if (labelBox(*label, box) && clearAt(label, box, pass == 0, ownAxis)) {
-                    placed = true;
-                    break;
-                }
-                label->Move(-move.second.x, -move.second.y);
+        for (const auto& move : moves) {
+            label->Move(move.second.x, move.second.y);
+            if (clearOf(MarkGap)) {
+                changed.insert(label);
+                break;
             }
+            label->Move(-move.second.x, -move.second.y);
         }
-        if (placed)
-            changed.insert(label);
     }
 
     // A tick label with no room anywhere is left out rather than drawn under a mark.
     for (MLabel* label : dropped) {
         changed.insert(label);
-        if (!plane.DeleteElement(label)) {
-            for (int i = 0; i < plane.GetCount(); ++i) {
-                if (auto* axis = dynamic_cast<MShape*>(plane.GetAt(i)); axis && axis->DeleteElement(label))
-                    break;
-            }
-        }
+        if (!DeleteWithin(plane, label) && overlay)
+            DeleteWithin(*overlay, label);
     }
     return int(changed.size());
 }
