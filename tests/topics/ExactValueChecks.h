@@ -98,14 +98,17 @@ inline void CollectInItem(const MMathObject& item, QStringList& faults)
             CollectInExpression(*e, faults);
         break;
     case MathObjectEquation:
-    case MathObjectApproximation:
+    case MathObjectApproximation: {
+        // An approximation is an equation.
+        const auto* equation = static_cast<const MEquation*>(held);
+        CollectInExpression(equation->Left(), faults);
+        CollectInExpression(equation->Right(), faults);
+        break;
+    }
     case MathObjectInequality: {
-        // An approximation is an equation; both are relations, as an inequality is.
-        const MBinaryRelation* relation = item.GetType() == MathObjectInequality
-                                              ? static_cast<const MBinaryRelation*>(static_cast<const MInequality*>(held))
-                                              : static_cast<const MEquation*>(held);
-        CollectInExpression(relation->Left(), faults);
-        CollectInExpression(relation->Right(), faults);
+        const auto* inequality = static_cast<const MInequality*>(held);
+        CollectInExpression(inequality->Left(), faults);
+        CollectInExpression(inequality->Right(), faults);
         break;
     }
     case MathObjectCompoundInequality: {

@@ -1,5 +1,5 @@
-// The exact values of every answer and choice (tst_TopicExactValues.cpp) of the applications of derivatives,
-// second share.
+// The exact values of every answer and choice (tst_TopicExactValues.cpp) of the applications of
+// derivatives, second share.
 #include "TestMain.h"
 #include "TopicExactValueRows.h"
 
@@ -12,7 +12,7 @@ class TestTopicExactValuesAnalysis2 : public QObject
     Q_OBJECT
 
 private slots:
-    void noExactValueLeftStanding_data() { topic_full_sets::AddChapterRows("analysis", 1, 2); }
+    void noExactValueLeftStanding_data() { topic_full_sets::AddChapterRows("analysis", 1, 3); }
     void noExactValueLeftStanding() { topic_exact_values::RunExactValueRow(); }
 };
 

@@ -11,7 +11,7 @@ class TestTopicExactValuesIntegration1 : public QObject
     Q_OBJECT
 
 private slots:
-    void noExactValueLeftStanding_data() { topic_full_sets::AddChapterRows("integration", 0, 2); }
+    void noExactValueLeftStanding_data() { topic_full_sets::AddChapterRows("integration", 0, 3); }
     void noExactValueLeftStanding() { topic_exact_values::RunExactValueRow(); }
 };
 

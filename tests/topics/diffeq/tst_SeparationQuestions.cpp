@@ -309,7 +309,8 @@ void TestSeparationQuestions::boundedChoicesHaveExactConstants()
             const int32_t type = a.implicitLeft.GetNodeType();
             if (type != NodeSin && type != NodeCos && type != NodeTan)
                 continue;
-            const QString where = QString("seed %1, choice %2: %3").arg(seed).arg(i).arg(ChoiceChecks::ChoiceText(q, i));
+            const QString where =
+                QString("seed %1, choice %2: %3").arg(seed).arg(i).arg(ChoiceChecks::ChoiceText(q, i));
             MExpression constant = a.implicitConstantValue;
             if (solution == 1) {
                 constant = a.implicitRight - set.Variable();
