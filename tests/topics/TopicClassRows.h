@@ -11,6 +11,12 @@
 
 #include <vector>
 
+namespace topic_worksheets {
+// Declared again here: TopicWorksheetRows.h comes round to this header through TopicWorksheetChecks.h, and
+// a file that includes it first reaches the rows below before its own declarations.
+const char* ChapterOf(const QString& className);
+} // namespace topic_worksheets
+
 // The topics of one chapter (topic_worksheets::ChapterOf) in catalogue order, cut in parts of
 // consecutive topics: the part-th of parts, a row "className" each.
 inline void AddTopicClassRows(const char* chapter, int part, int parts)

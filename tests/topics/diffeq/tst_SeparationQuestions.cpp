@@ -1,9 +1,11 @@
 // The separable topic's rules of single cases: the families each row of the draw table gives, the
 // distractors of the bounded families, the directions, the signatures with and without similar forms,
-// the two branches of a general answer, the implicit line's own constant, the families' fixed initial
-// values, the spacing and the bounded loops.
+// the two branches of a general answer, the implicit line's own constant, the exact constants of the
+// bounded families' choices, the families' fixed initial values, the spacing and the bounded loops.
 #include "TestMain.h"
 #include "DiffEqChecks.h"
+#include "ExactValueChecks.h"
+#include "PropertyScale.h"
 #include "TopicChecks.h"
 
 #include "MDiffEqSeparationGenerator.h"
@@ -71,6 +73,8 @@ private slots:
     void generalAnswersShowBothBranches();
     void implicitLineHasItsOwnConstant_data();
     void implicitLineHasItsOwnConstant();
+    void boundedChoicesHaveExactConstants_data();
+    void boundedChoicesHaveExactConstants();
     void fixedInitialValues();
     void initialValueWhereTheSlopeHasAValue();
     void spaceAfter();
@@ -262,6 +266,62 @@ void TestSeparationQuestions::implicitLineHasItsOwnConstant()
     o.SetInt(G::IncludeImplicitField, 0);
     std::unique_ptr<MQuestion> plain(set.CreateQuestion());
     QVERIFY(!AnswerOf(set, *static_cast<MExpQuestion*>(plain.get())).hasImplicit);
+}
+
+void TestSeparationQuestions::boundedChoicesHaveExactConstants_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<int>("solution");
+    // Most wrong choices of a bounded question come from the three bounded families, whose constants are
+    // tan, sin or cos of an initial y in radians: sin y = x + 2 with y(-2) = 0 is offered beside
+    // tan y = x + tan(-pi/4) - 2 and cos y = x + cos(pi/2) + 1 unless they are read as -1 and 0, and
+    // tan y = x + tan(arctan(-5)) + 3 unless tan(arctan(-5)) is read as -5.
+    for (int family : {403, 602, 603}) {
+        QTest::addRow("%d particular", family) << family << 1;
+        QTest::addRow("%d particular as general", family) << family << 2;
+    }
+}
+
+void TestSeparationQuestions::boundedChoicesHaveExactConstants()
+{
+    QFETCH(int, family);
+    QFETCH(int, solution);
+    G set;
+    MTopicRecord& o = set.TopicOptions()->m_settings;
+    o.SetInt(G::SolutionKindField, solution);
+    o.SetInt(G::QuestionTypeField, 1);
+    set.ForceFamily(family);
+    const int seeds = PropertyCount(12);
+    for (int seed = 1; seed <= seeds; ++seed) {
+        std::srand(unsigned(seed));
+        std::unique_ptr<MQuestion> made(set.CreateQuestion());
+        const auto& q = *static_cast<MExpQuestion*>(made.get());
+        const QStringList faults = ExactValueChecks::UnevaluatedIn(q);
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("seed %1: %2").arg(seed).arg(faults.join("; "))));
+        // G(D) is F + C itself for these families, so the implicit constant is the C value: the implicit
+        // line keeps C, and its constant is a whole number.
+        for (int i = 0; i < 5; ++i) {
+            MMathList row;
+            q.GetChoice(i, row);
+            DiffEqChecks::ShownAnswer a;
+            QString why;
+            QVERIFY2(DiffEqChecks::ReadAnswer(row, set.Variable().SoleVariable(), a, why), qPrintable(why));
+            const int32_t type = a.implicitLeft.GetNodeType();
+            if (type != NodeSin && type != NodeCos && type != NodeTan)
+                continue;
+            const QString where =
+                QString("seed %1, choice %2: %3").arg(seed).arg(i).arg(ChoiceChecks::ChoiceText(q, i));
+            MExpression constant = a.implicitConstantValue;
+            if (solution == 1) {
+                constant = a.implicitRight - set.Variable();
+                constant.Simplify(MSimplifyMode::Standard);
+            } else {
+                QVERIFY2(a.hasImplicitConstant && a.implicitConstant.IsEqual(MExpression("C")), qPrintable(where));
+            }
+            int whole = 0;
+            QVERIFY2(constant.GetIntegerConstant(whole), qPrintable(where));
+        }
+    }
 }
 
 void TestSeparationQuestions::fixedInitialValues()

@@ -104,6 +104,19 @@ double ValueOf(const MExpression& e)
     return MDiffEqGenerator::BoundValue(e);
 }
 
+// G(y0) of an inverse trigonometric solution whose y0 is no exact angle: tan(arctan(v)), sin(arcsin(v)) and
+// cos(arccos(v)) are v, which no simplification reads.
+MExpression ThroughOwnInverse(const MExpression& g0)
+{
+    const MExpression* inner = g0.GetChildCount() == 1 ? g0.GetChild(0) : nullptr;
+    if (!inner || inner->GetChildCount() != 1 || !inner->GetChild(0))
+        return g0;
+    const int32_t outer = g0.GetNodeType(), own = inner->GetNodeType();
+    const bool undone = (outer == NodeTan && own == NodeArcTan) || (outer == NodeSin && own == NodeArcSin)
+                        || (outer == NodeCos && own == NodeArcCos);
+    return undone ? *inner->GetChild(0) : g0;
+}
+
 // C with the subscript 1: the implicit solution's own constant.
 MExpression OwnConstant()
 {
@@ -276,13 +289,18 @@ bool MDiffEqSeparationGenerator::DeriveValues(Problem& p) const
     const int family = p.family;
     if (p.secondBranch && Particular())
         std::swap(p.solution, p.otherBranch);
-    MExpression y0 = Substituted(Substituted(p.solution, c, p.cValue), m_variable, p.x0);
-    if (p.bounded)
-        y0.SetDisplayOption(AngleRadians);
-    p.y0 = Simplified(y0);
+    // The angles of an inverse trigonometric solution are radians, in G(y) as in D: y0 = D(x0) and G(y0)
+    // come out exact only in that unit (tan(pi/4) is 1, while the tangent of pi/4 degrees stays standing).
+    if (p.bounded) {
+        p.implicitLeft.SetDisplayOption(AngleRadians);
+        p.solution.SetDisplayOption(AngleRadians);
+    }
+    p.y0 = Simplified(Substituted(Substituted(p.solution, c, p.cValue), m_variable, p.x0));
 
     MExpression b0 = Substituted(Substituted(p.implicitRight, c, MExpression(0)), m_variable, p.x0);
     MExpression g0 = Substituted(p.implicitLeft, y, p.y0);
+    if (p.bounded)
+        g0 = ThroughOwnInverse(g0);
     if (LogarithmFamily(family)) {
         if (b0.ContainsNodeType(NodeLog))
             ExpandLogs(b0);
