@@ -338,12 +338,15 @@ int MGeometryGraph::KeepAxisLabelsClear(MShape& plane, MShape* overlay, MShape* 
         }
         return false;
     };
-    // Whether another label comes within gap of the box; the axis names only when asked.
-    auto labelNear = [&](const MLabel* label, const Box& box, double gap, bool namesCount) {
+    // Whether another label comes within gap of the box; the axis names only when asked, and none of those
+    // passed over (numbers already left out).
+    auto labelNear = [&](const MLabel* label, const Box& box, double gap, bool namesCount,
+                         const std::set<const MLabel*>* passedOver = nullptr) {
         const Box g = box.Grown(gap);
         for (const MLabel* other : scene.labels) {
             Box o{};
-            if (other != label && (namesCount || !IsAxisName(*other)) && labelBox(*other, o) && o.Meets(g))
+            if (other != label && (namesCount || !IsAxisName(*other)) && !(passedOver && passedOver->count(other))
+                && labelBox(*other, o) && o.Meets(g))
                 return true;
         }
         for (const MLabel* other : scene.others) {
@@ -506,20 +509,8 @@ int MGeometryGraph::KeepAxisLabelsClear(MShape& plane, MShape* overlay, MShape* 
         const std::set<const MLabel*> gone(dropped.begin(), dropped.end());
         auto clearOf = [&](double markGap) {
             Box box{};
-            if (!labelBox(*label, box) || markNear(box, markGap, -1, ownAxis))
-                return false;
-            const Box g = box.Grown(NameGap);
-            for (const MLabel* other : scene.labels) {
-                Box o{};
-                if (other != label && !gone.count(other) && labelBox(*other, o) && o.Meets(g))
-                    return false;
-            }
-            for (const MLabel* other : scene.others) {
-                Box o{};
-                if (labelBox(*other, o) && o.Meets(g))
-                    return false;
-            }
-            return true;
+            return labelBox(*label, box) && !markNear(box, markGap, -1, ownAxis)
+                && !labelNear(label, box, NameGap, true, &gone);
         };
         if (clearOf(TouchGap))
             continue;
