@@ -13,11 +13,11 @@
 #include "CString.h"
 
 #include <QtCore/QCryptographicHash>
-#include <QtCore/QElapsedTimer>
 #include <QtTest/QtTest>
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <functional>
 #include <random>
 #include <string>
@@ -31,6 +31,24 @@ constexpr qint64 TextBudgetMs = 1000;
 #else
 constexpr qint64 TextBudgetMs = 15000;
 #endif
+
+// The budgets are processor time of this thread, so that other load on the machine cannot fail them.
+class ThreadCpuTimer
+{
+public:
+    void start() { m_start = Now(); }
+    void restart() { m_start = Now(); }
+    qint64 elapsed() const { return (Now() - m_start) / 1000000; }
+
+private:
+    static qint64 Now()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+    }
+    qint64 m_start = 0;
+};
 
 // Past the work bound a simplification gives its input back at once: what it makes after the bound trips
 // is a small part of the bound, on any machine.
@@ -145,7 +163,7 @@ bool SimplifyWithinWork(MExpression& e, MSimplifyMode mode, const QString& text,
 PipelineOutcome RunPipeline(const QString& text)
 {
     PipelineOutcome outcome;
-    QElapsedTimer step;
+    ThreadCpuTimer step;
     step.start();
     const QByteArray latin = text.toLatin1();
     const MExpression parsed{CString(latin.constData())};
@@ -309,7 +327,7 @@ void TestSizeBounds::parserRefusesTreesPastTheBound()
 {
     QFETCH(QByteArray, text);
     QFETCH(bool, legal);
-    QElapsedTimer timer;
+    ThreadCpuTimer timer;
     timer.start();
     const MExpression e{CString(text.constData(), text.size())};
     // The refusal comes before the nodes of the rest are made: the million-term text costs no more than one

@@ -24,6 +24,25 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace {
+
+// A screen page of the worksheet as a 96 dpi picture, written to look at.
+bool SaveScreenPage(MDocument& doc, int page, const QString& name)
+{
+    const CPoint size = doc.GetPageSize();
+    QImage image(size.x * 96 / 1440, size.y * 96 / 1440, QImage::Format_ARGB32);
+    image.setDotsPerMeterX(qRound(96 / 0.0254));
+    image.setDotsPerMeterY(qRound(96 / 0.0254));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PreparePainter(&painter, 0, 1.0);
+    doc.PaintScreenPage(&painter, page);
+    painter.end();
+    return !SaveLookAt(image, name).isEmpty();
+}
+
+} // namespace
+
 class TestWorksheetLayout : public QObject
 {
     Q_OBJECT
@@ -382,16 +401,7 @@ void TestWorksheetLayout::longHeadingTitlePushesTheQuestionsDown()
     QCOMPARE(qreal(directions.y), lowest - FontDepth(HeadingTitleFont()) - 180);
 
     // Looked at on the screen page and in the PDF.
-    const CPoint size = m_doc->GetPageSize();
-    QImage image(size.x * 96 / 1440, size.y * 96 / 1440, QImage::Format_ARGB32);
-    image.setDotsPerMeterX(qRound(96 / 0.0254));
-    image.setDotsPerMeterY(qRound(96 / 0.0254));
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    PreparePainter(&painter, 0, 1.0);
-    m_doc->PaintScreenPage(&painter, 1);
-    painter.end();
-    QVERIFY(!SaveLookAt(image, "long_heading_page1.png").isEmpty());
+    QVERIFY(SaveScreenPage(*m_doc, 1, "long_heading_page1.png"));
     QPdfWriter writer(LookAtPath("long_heading.pdf"));
     writer.setPageSize(QPageSize(QPageSize::Letter));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -417,18 +427,8 @@ void TestWorksheetLayout::lookAtIt()
     // Answers on the questions as well as in the key, as the screen shows them.
     m_doc->SetAnswersRevealed(true);
     const int answerPage = int(std::ceil(m_doc->MeasurePageCount(false, false))) + 1;
-    const CPoint size = m_doc->GetPageSize();
-    for (int page : {1, answerPage}) {
-        QImage image(size.x * 96 / 1440, size.y * 96 / 1440, QImage::Format_ARGB32);
-        image.setDotsPerMeterX(qRound(96 / 0.0254));
-        image.setDotsPerMeterY(qRound(96 / 0.0254));
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        PreparePainter(&painter, 0, 1.0);
-        m_doc->PaintScreenPage(&painter, page);
-        painter.end();
-        QVERIFY(!SaveLookAt(image, QString("worksheet_page%1.png").arg(page)).isEmpty());
-    }
+    for (int page : {1, answerPage})
+        QVERIFY(SaveScreenPage(*m_doc, page, QString("worksheet_page%1.png").arg(page)));
 }
 
 WS_TEST_MAIN(TestWorksheetLayout)
