@@ -3,6 +3,7 @@
 
 #include "MLabel.h"
 #include "MLineSegment.h"
+#include "MPrintExtent.h"
 #include "MShape.h"
 #include "MSimpleLineSegment.h"
 #include "MSimplePolyLine.h"
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace label_room {
@@ -78,7 +80,8 @@ bool EndsWith(const CString& name, const char* tail)
 {
     const int n = name.GetLength();
     const int k = int(strlen(tail));
-    return n >= k && name.Mid(n - k) == tail;
+    // In place: asked for every element and label, a copy of the tail would cost an allocation each time.
+    return n >= k && std::strcmp(name.GetString() + (n - k), tail) == 0;
 }
 
 // The axis, a line segment named "X-Axis Group" (or with the plane's name before it), or its line.
@@ -125,6 +128,29 @@ bool BoundsOf(const MGeometryElement& e, Box& box)
     box = {double(a), double(b), double(c), double(d)};
     return true;
 }
+
+// The labels' boxes, each label's content measured once: only their places change here, and measuring is
+// what costs.
+class LabelBoxes
+{
+public:
+    bool Of(const MLabel& label, Box& box)
+    {
+        if (label.Content().GetCount() == 0)
+            return false;
+        auto at = m_extents.find(&label);
+        if (at == m_extents.end())
+            at = m_extents.emplace(&label, label.ContentExtent(false)).first;
+        int32_t a = 0, b = 0, c = 0, d = 0;
+        if (!label.GetBoundsFor(at->second, 0, 0, a, b, c, d))
+            return false;
+        box = {double(a), double(b), double(c), double(d)};
+        return true;
+    }
+
+private:
+    std::unordered_map<const MLabel*, MPrintExtent> m_extents;
+};
 
 struct Scene
 {
@@ -285,9 +311,11 @@ int MGeometryGraph::KeepAxisLabelsClear(MShape& plane, MShape* overlay, MShape* 
                   y1 - AxesPastWindow};
         haveEdges = true;
     }
+    LabelBoxes boxes;
+    auto labelBox = [&boxes](const MLabel& label, Box& box) { return boxes.Of(label, box); };
     for (MLabel* label : over.labels) {
         Box box{};
-        const bool ours = (TickAxisOf(*label) >= 0 || IsAxisName(*label)) && haveEdges && BoundsOf(*label, box)
+        const bool ours = (TickAxisOf(*label) >= 0 || IsAxisName(*label)) && haveEdges && labelBox(*label, box)
                           && box.Meets(window.Grown(2 * AxesPastWindow));
         if (ours)
             scene.labels.push_back(label);
@@ -310,7 +338,6 @@ int MGeometryGraph::KeepAxisLabelsClear(MShape& plane, MShape* overlay, MShape* 
         lowest = std::min(lowest, extent.minY);
     }
 
-    auto labelBox = [](const MLabel& label, Box& box) { return BoundsOf(label, box); };
     // The box grown by gap, but for a number not across the middle of its own axis: what lies beyond
     // that line does not come near it.
     auto reach = [&](const Box& box, double gap, int axis) {
@@ -437,8 +464,10 @@ int MGeometryGraph::KeepAxisLabelsClear(MShape& plane, MShape* overlay, MShape* 
         Layout best;
         for (int side = 0; side < 2; ++side) {
             std::vector<Spot> start;
+            std::vector<std::vector<Place>> places;
             for (size_t k = 0; k < ticks.size(); ++k) {
-                const Place own = placesOf(k, side).front();
+                places.push_back(placesOf(k, side));
+                const Place own = places.back().front();
                 start.push_back({own.anchor, own.placement});
                 Put(*ticks[k], start.back());
             }
@@ -450,7 +479,7 @@ int MGeometryGraph::KeepAxisLabelsClear(MShape& plane, MShape* overlay, MShape* 
                 if (side == 0 && labelBox(*label, box) && !struck(label) && !labelNear(label, box, 0, false))
                     continue;
                 bool placed = false;
-                for (const Place& p : placesOf(k, side)) {
+                for (const Place& p : places[k]) {
                     Put(*label, {p.anchor, p.placement});
                     if (clearAt(label)) {
                         layout.cost += p.cost + (side ? 60 : 0);

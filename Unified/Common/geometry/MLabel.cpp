@@ -394,7 +394,14 @@ bool MLabel::GetBounds(int32_t originX, int32_t originY, int32_t& minX, int32_t&
 {
     if (m_content.GetCount() == 0 || !HasPageCoordinates())
         return false;
-    const MPrintExtent extent = ContentExtent(inked);
+    return GetBoundsFor(ContentExtent(inked), originX, originY, minX, maxX, minY, maxY);
+}
+
+bool MLabel::GetBoundsFor(const MPrintExtent& extent, int32_t originX, int32_t originY, int32_t& minX,
+                          int32_t& maxX, int32_t& minY, int32_t& maxY) const
+{
+    if (m_content.GetCount() == 0 || !HasPageCoordinates())
+        return false;
     const MPoint origin = TextOrigin(extent);
     const double tx = origin.x + originX;
     const double ty = origin.y + originY;

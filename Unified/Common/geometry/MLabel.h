@@ -58,6 +58,12 @@ public:
     // inked: the inked extent of the content; otherwise its typeset extent.
     bool GetBounds(int32_t originX, int32_t originY, int32_t& minX, int32_t& maxX, int32_t& minY,
                    int32_t& maxY, bool inked) const override;
+    // The same bounds for the content's extent measured beforehand (ContentExtent), for a caller that moves
+    // the label about many times without changing its content.
+    bool GetBoundsFor(const MPrintExtent& extent, int32_t originX, int32_t originY, int32_t& minX, int32_t& maxX,
+                      int32_t& minY, int32_t& maxY) const;
+    // Measured on a page-prepared scratch painter, or inked.
+    MPrintExtent ContentExtent(bool inked) const;
     int32_t Fingerprint() override;
     MGeometryElement* CopyElement() const override;
 
@@ -99,8 +105,6 @@ public:
 private:
     const MPoint& ReferencePoint() const;
     bool HasPageCoordinates() const;
-    // Measured on a page-prepared scratch painter, or inked.
-    MPrintExtent ContentExtent(bool inked) const;
 
     // Measuring fills the row's layout cache, which queries that are logically const may do.
     mutable MMathList m_content;
