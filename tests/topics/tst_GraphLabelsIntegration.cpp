@@ -1,5 +1,5 @@
 // Tick numbers and axis names clear of the marks (tst_GraphLabels.cpp) in the graphs of
-// the integrals.
+// the integrals, first half.
 #include "GraphLabelChecks.h"
 #include "TestMain.h"
 
@@ -17,7 +17,7 @@ private slots:
     void initTestCase() { EnterTopicProgram(m_info); }
     void cleanupTestCase() { LeaveTopicProgram(); }
 
-    void tickNumbersAndAxisNamesStayClear_data() { AddTopicClassRows("integration", 0, 1); }
+    void tickNumbersAndAxisNamesStayClear_data() { AddTopicClassRows("integration", 0, 2); }
     void tickNumbersAndAxisNamesStayClear() { GraphLabelChecks::RunGraphLabelRow(); }
 
 private:
