@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 
 namespace {
@@ -158,6 +159,11 @@ bool NearlyEqual(double a, double b, double tolerance)
 {
     const double d = a - b;
     return -tolerance < d && d < tolerance;
+}
+
+bool SameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 bool IsNearlyInteger(double x, double tolerance)

@@ -31,6 +31,8 @@ int CompareIntsDescending(const void* a, const void* b);
 // True when -tolerance < a - b < tolerance (strict).
 bool NearlyEqual(const double* a, const double* b, double tolerance);
 bool NearlyEqual(double a, double b, double tolerance);
+// True when a and b are the same bits: a repeat that changes nothing can be told from one that rounds.
+bool SameBits(double a, double b);
 // True when -tolerance < x - RoundToInt(x) < tolerance: x lies near an int32 value.
 bool IsNearlyInteger(double x, double tolerance);
 // True when x is neither an infinity nor NaN.

@@ -24,7 +24,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 IMPLEMENT_SERIAL(MNewtonsMethodGenerator, CObject, 1)
@@ -32,11 +31,6 @@ IMPLEMENT_SERIAL(MNewtonsMethodGenerator, CObject, 1)
 namespace newtons_method_generator {
 
 using G = MNewtonsMethodGenerator;
-
-bool SameBits(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
 
 // The scan's window, grid, rounding and the |F| below which it starts Newton's method.
 constexpr double kScanFrom = -8;

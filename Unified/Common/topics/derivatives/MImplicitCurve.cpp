@@ -4,10 +4,10 @@
 
 #include "ExpressionValues.h"
 #include "NodeShapes.h"
+#include "NumberHelpers.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace implicit_curve {
 
@@ -79,11 +79,6 @@ bool ValuedByChildren(const MExpression& e)
             return false;
     }
     return true;
-}
-
-bool SameBits(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 // Each part of e without a letter becomes the number it evaluates to, where that number reads back to the
@@ -208,7 +203,6 @@ private:
 };
 
 } // namespace implicit_curve
-
 
 MImplicitCurve::MImplicitCurve(const MExpression& f, const MExpression& fx, const MExpression& fy)
     : m_f(InRadians(f))
