@@ -299,8 +299,8 @@ void TestGenerateQuestions::boundEndsTheRunAtOnce()
     QCOMPARE(createdAt, QList<int>({2 * bound}));
     QVERIFY2(waited.at(0) < 100, qPrintable(QString::number(waited.at(0))));
     QCOMPARE(texts.at(0), QString("Only %1 unique question(s) could be generated.\n\nThis must be near the theoretical "
-                                  "maximum for the selected options.  To generate more questions, relax the options "
-                                  "or keep trying.\n\nWith these options only %1 different question(s) can be made.")
+                                  "maximum for the selected options.  To generate more questions, relax the "
+                                  "options.\n\nWith these options only %1 different question(s) can be made.")
                               .arg(bound));
     QCOMPARE(offered, QList<bool>({false}));
     QCOMPARE(m_prompts->Pending(), 0);
@@ -451,8 +451,14 @@ void TestGenerateQuestions::failedDialogAtTheBound()
     plain.setNumGenerated(made);
     MRegenerateFailedDlg failed;
     failed.setNumGenerated(made, bound);
-    const QString sentence = QString("\n\nWith these options only %1 different question(s) can be made.").arg(bound);
-    QCOMPARE(failed.text(), reached ? plain.text() + sentence : plain.text());
+    // Only where a retry is offered does the box suggest one.
+    const QString head = QString("Only %1 unique question(s) could be generated.\n\nThis must be near the theoretical "
+                                 "maximum for the selected options.  To generate more questions, relax the options")
+                             .arg(made);
+    QCOMPARE(plain.text(), head + " or keep trying.");
+    QCOMPARE(failed.text(),
+             reached ? head + QString(".\n\nWith these options only %1 different question(s) can be made.").arg(bound)
+                     : plain.text());
     QCOMPARE(failed.offersKeepTrying(), !reached);
     QVERIFY(plain.offersKeepTrying());
     auto* box = failed.findChild<QDialogButtonBox*>();
