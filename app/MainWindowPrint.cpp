@@ -55,7 +55,8 @@ void MainWindow::on_actionPrint_triggered()
     }
     int fromPage = 0;
     int toPage = 0;
-    if (MPrintDialogs::Current()->RunPrintDialog(this, printer.get(), offer, &fromPage, &toPage))
+    if (MPrintDialogs::Current()->RunPrintDialog(this, printer.get(), offer, &fromPage, &toPage)
+        && CompletePrintFileName(this, printer.get(), tr("Print")))
         printDocument(printer.get(), options, fromPage, toPage);
 }
 
@@ -69,23 +70,14 @@ void MainWindow::on_actionPrint_to_PDF_triggered()
         QStringLiteral("PDF (*.pdf)"), nullptr);
     if (chosen.isEmpty())
         return;
-    const QString fileName = WithFileExtension(chosen, QStringLiteral("pdf"));
-    if (QFileInfo(fileName).completeBaseName().isEmpty()) {
-        MPrompts::Current()->Critical(this, tr("Unable to Write PDF"),
-                                      tr("The PDF file %1 could not be written: %2")
-                                          .arg(QDir::toNativeSeparators(fileName),
-                                               tr("The name has nothing before its extension")));
-        return;
-    }
-    if (!MayReplaceCompletedName(this, tr("Print to PDF"), chosen, fileName))
+    const QString fileName = PdfFileToWrite(this, tr("Print to PDF"), chosen);
+    if (fileName.isEmpty())
         return;
 
     // Written beside any old file of that name and put in its place only when complete.
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
-        MPrompts::Current()->Critical(this, tr("Unable to Write PDF"),
-                                      tr("The PDF file %1 could not be written: %2")
-                                          .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        ReportUnwritablePdf(this, fileName, file.errorString());
         return;
     }
     MDocument* doc = MDocument::Current();
@@ -102,11 +94,8 @@ void MainWindow::on_actionPrint_to_PDF_triggered()
         file.cancelWriting();
         return;
     }
-    if (!file.commit()) {
-        MPrompts::Current()->Critical(this, tr("Unable to Write PDF"),
-                                      tr("The PDF file %1 could not be written: %2")
-                                          .arg(QDir::toNativeSeparators(fileName), file.errorString()));
-    }
+    if (!file.commit())
+        ReportUnwritablePdf(this, fileName, file.errorString());
 }
 
 bool MainWindow::printDocument(QPagedPaintDevice* device, const MPrintOptionsDlg& options, int firstPage,

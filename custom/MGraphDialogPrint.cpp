@@ -84,7 +84,8 @@ void MGraphDialog::printGraphs(bool asManyAsPossible)
     const QRectF first = PrintableInches(*printer);
     if (extent.Width() > LandscapeWidth && extent.Height() < LandscapeWidth)
         printer->setPageOrientation(QPageLayout::Landscape);
-    if (!dialogs->RunPrintDialog(nullptr, printer.get(), MPrintRangeOffer(), nullptr, nullptr))
+    if (!dialogs->RunPrintDialog(nullptr, printer.get(), MPrintRangeOffer(), nullptr, nullptr)
+        || !CompletePrintFileName(this, printer.get(), tr("Print")))
         return;
     QPainter painter;
     if (!painter.begin(printer.get())) {

@@ -90,8 +90,16 @@ private slots:
 private:
     // Two free-response sets of 7 and 5 questions with room to write: two pages and part of a third.
     MDocument* Worksheet(int format = 9);
-    // Runs Print to PDF with the choice into the file; the prompts stay for inspection.
-    void PrintToPdf(const Choice& choice, const QString& path, ScriptedPrompts& prompts, int reports = 0);
+    // Runs Print to PDF with the choice into the file, answering the one message box expected (a report or a
+    // question) with the button given; the prompts stay for inspection.
+    void PrintToPdf(const Choice& choice, const QString& path, ScriptedPrompts& prompts,
+                    QMessageBox::StandardButton answer = QMessageBox::NoButton);
+    // Runs Print likewise, the print dialog sending it to the file typed.
+    void PrintToFile(const Choice& choice, const QString& typed, ScriptedPrompts& prompts,
+                     QMessageBox::StandardButton answer = QMessageBox::NoButton);
+    // Either of them: the one of the printer when it is true.
+    void PrintOrPdf(bool printer, const Choice& choice, const QString& typed, ScriptedPrompts& prompts,
+                    QMessageBox::StandardButton answer = QMessageBox::NoButton);
 
     MainWindow* m_window = nullptr;
     QTemporaryDir m_dir;
@@ -139,15 +147,41 @@ MDocument* TestPrinting::Worksheet(int format)
     return doc;
 }
 
-void TestPrinting::PrintToPdf(const Choice& choice, const QString& path, ScriptedPrompts& prompts, int reports)
+void TestPrinting::PrintToPdf(const Choice& choice, const QString& path, ScriptedPrompts& prompts,
+                              QMessageBox::StandardButton answer)
 {
     ScriptedFileDialogs files;
     files.AnswerPath(path);
     prompts.AnswerDialog(Choose(choice));
-    for (int i = 0; i < reports; ++i)
-        prompts.AnswerButton(QMessageBox::Ok);
+    if (answer != QMessageBox::NoButton)
+        prompts.AnswerButton(answer);
     QVERIFY(QMetaObject::invokeMethod(m_window, "on_actionPrint_to_PDF_triggered"));
     QCOMPARE(files.Unanswered(), 0);
+}
+
+void TestPrinting::PrintToFile(const Choice& choice, const QString& typed, ScriptedPrompts& prompts,
+                               QMessageBox::StandardButton answer)
+{
+    // The printer's own name, which the dialog replaces by the one typed: never written.
+    const QString preset = m_dir.filePath("preset.pdf");
+    ScriptedPrintDialogs printers(preset);
+    printers.AnswerPrintToFile(typed);
+    prompts.AnswerDialog(Choose(choice));
+    if (answer != QMessageBox::NoButton)
+        prompts.AnswerButton(answer);
+    QVERIFY(QMetaObject::invokeMethod(m_window, "on_actionPrint_triggered"));
+    QCOMPARE(printers.Unanswered(), 0);
+    QCOMPARE(printers.Offers().size(), 1);
+    QVERIFY(!QFile::exists(preset));
+}
+
+void TestPrinting::PrintOrPdf(bool printer, const Choice& choice, const QString& typed, ScriptedPrompts& prompts,
+                              QMessageBox::StandardButton answer)
+{
+    if (printer)
+        PrintToFile(choice, typed, prompts, answer);
+    else
+        PrintToPdf(choice, typed, prompts, answer);
 }
 
 void TestPrinting::pdfPagesAndAnswers_data()
@@ -225,19 +259,35 @@ void TestPrinting::pdfPagesAndAnswers()
 
 void TestPrinting::pdfNameGetsItsExtension_data()
 {
+    QTest::addColumn<bool>("printer");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("written");
-    QTest::newRow("no extension") << "Calc5_context" << "Calc5_context.pdf";
-    QTest::newRow("a dot in the name") << "Quiz 3.v2" << "Quiz 3.v2.pdf";
-    QTest::newRow("another extension") << "notes.txt" << "notes.txt.pdf";
-    QTest::newRow("pdf") << "Unit 4.pdf" << "Unit 4.pdf";
-    QTest::newRow("PDF in capitals") << "UNIT.PDF" << "UNIT.PDF";
-    QTest::newRow("Pdf mixed") << "unit.Pdf" << "unit.Pdf";
+    const struct
+    {
+        const char* tag;
+        const char* typed;
+        const char* written;
+    } names[] = {
+        {"no extension", "Calc5_context", "Calc5_context.pdf"},
+        {"a dot in the name", "Quiz 3.v2", "Quiz 3.v2.pdf"},
+        {"another extension", "notes.txt", "notes.txt.pdf"},
+        {"pdf", "Unit 4.pdf", "Unit 4.pdf"},
+        {"PDF in capitals", "UNIT.PDF", "UNIT.PDF"},
+        {"Pdf mixed", "unit.Pdf", "unit.Pdf"},
+    };
+    // Print to PDF names the file in a file dialog; Print, in the print dialog's file output.
+    for (bool printer : {false, true}) {
+        for (const auto& name : names) {
+            QTest::newRow(qPrintable(QString("%1, %2").arg(printer ? "print to file" : "PDF", name.tag)))
+                << printer << QString(name.typed) << QString(name.written);
+        }
+    }
 }
 
 // The file is written under the name with ".pdf", the only file in its folder.
 void TestPrinting::pdfNameGetsItsExtension()
 {
+    QFETCH(bool, printer);
     QFETCH(QString, typed);
     QFETCH(QString, written);
     Worksheet();
@@ -246,27 +296,35 @@ void TestPrinting::pdfNameGetsItsExtension()
     ScriptedPrompts prompts;
     Choice choice;
     choice.toPrint = 1;
-    ScriptedFileDialogs files;
-    files.AnswerPath(folder.filePath(typed));
-    prompts.AnswerDialog(Choose(choice));
-    QVERIFY(QMetaObject::invokeMethod(m_window, "on_actionPrint_to_PDF_triggered"));
+    if (printer) {
+        PrintToFile(choice, folder.filePath(typed), prompts);
+    } else {
+        ScriptedFileDialogs files;
+        files.AnswerPath(folder.filePath(typed));
+        prompts.AnswerDialog(Choose(choice));
+        QVERIFY(QMetaObject::invokeMethod(m_window, "on_actionPrint_to_PDF_triggered"));
+        QCOMPARE(files.Seen(), QStringList{"save: Print to PDF"});
+        QVERIFY(files.Directories().first().endsWith("/Unit 4 Quiz"));
+    }
     QCOMPARE(prompts.Seen().size(), 1);
     QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList{written});
-    QCOMPARE(files.Seen(), QStringList{"save: Print to PDF"});
-    QVERIFY(files.Directories().first().endsWith("/Unit 4 Quiz"));
     QCOMPARE(PdfPages(folder.filePath(written)), MDocument::Current()->PrintPageCount(3, true));
 }
 
 void TestPrinting::pdfOfAnAddedExtensionAsksBeforeReplacing_data()
 {
+    QTest::addColumn<bool>("printer");
     QTest::addColumn<bool>("replace");
-    QTest::newRow("replaced") << true;
-    QTest::newRow("kept") << false;
+    QTest::newRow("PDF, replaced") << false << true;
+    QTest::newRow("PDF, kept") << false << false;
+    QTest::newRow("print to file, replaced") << true << true;
+    QTest::newRow("print to file, kept") << true << false;
 }
 
-// The file dialog asked about the name as typed; the file with the extension is asked about here.
+// The dialog asked about the name as typed; the file with the extension is asked about here.
 void TestPrinting::pdfOfAnAddedExtensionAsksBeforeReplacing()
 {
+    QFETCH(bool, printer);
     QFETCH(bool, replace);
     Worksheet();
     const QString pdf = m_dir.filePath(QString("existing-%1.pdf").arg(QTest::currentDataTag()));
@@ -278,11 +336,7 @@ void TestPrinting::pdfOfAnAddedExtensionAsksBeforeReplacing()
     ScriptedPrompts prompts;
     Choice choice;
     choice.toPrint = 1;
-    ScriptedFileDialogs files;
-    files.AnswerPath(pdf.chopped(4));
-    prompts.AnswerDialog(Choose(choice));
-    prompts.AnswerButton(replace ? QMessageBox::Yes : QMessageBox::No);
-    QVERIFY(QMetaObject::invokeMethod(m_window, "on_actionPrint_to_PDF_triggered"));
+    PrintOrPdf(printer, choice, pdf.chopped(4), prompts, replace ? QMessageBox::Yes : QMessageBox::No);
     QCOMPARE(prompts.Unanswered(), 0);
     QCOMPARE(prompts.Seen().size(), 2);
     QCOMPARE(prompts.Seen().at(1).kind, QString("question"));
@@ -479,7 +533,7 @@ void TestPrinting::unwritableVersionFileIsReported()
     Choice choice;
     choice.versions = 3;
     choice.saveVersions = true;
-    PrintToPdf(choice, m_dir.filePath("blocked.pdf"), prompts, 1);
+    PrintToPdf(choice, m_dir.filePath("blocked.pdf"), prompts, QMessageBox::Ok);
     QCOMPARE(prompts.Unanswered(), 0);
     QCOMPARE(prompts.Seen().size(), 2);
     QCOMPARE(prompts.Seen().at(1).kind, QString("warning"));
@@ -494,21 +548,29 @@ void TestPrinting::unwritableVersionFileIsReported()
 
 void TestPrinting::unwritablePdfIsReported_data()
 {
+    QTest::addColumn<bool>("printer");
     QTest::addColumn<QString>("where");
-    QTest::newRow("missing folder") << "missing";
-    QTest::newRow("read-only folder") << "read-only";
-    QTest::newRow("the name of a folder") << "folder";
-    QTest::newRow("only an extension") << "extension";
+    for (bool printer : {false, true}) {
+        const QString command = printer ? "print to file" : "PDF";
+        QTest::newRow(qPrintable(command + ", missing folder")) << printer << "missing";
+        QTest::newRow(qPrintable(command + ", missing folder, no extension")) << printer << "missing, no extension";
+        QTest::newRow(qPrintable(command + ", read-only folder")) << printer << "read-only";
+        QTest::newRow(qPrintable(command + ", the name of a folder")) << printer << "folder";
+        QTest::newRow(qPrintable(command + ", only an extension")) << printer << "extension";
+    }
 }
 
 void TestPrinting::unwritablePdfIsReported()
 {
+    QFETCH(bool, printer);
     QFETCH(QString, where);
     MDocument* doc = Worksheet();
     const QByteArray before = SavedPayload();
     QString path;
     if (where == "missing") {
         path = m_dir.filePath("no such folder/out.pdf");
+    } else if (where == "missing, no extension") {
+        path = m_dir.filePath("no such folder/out");
     } else if (where == "folder") {
         QVERIFY(QDir(m_dir.path()).mkpath("a folder.pdf"));
         path = m_dir.filePath("a folder.pdf");
@@ -531,13 +593,17 @@ void TestPrinting::unwritablePdfIsReported()
     ScriptedPrompts prompts;
     Choice choice;
     choice.versions = 2;
-    PrintToPdf(choice, path, prompts, 1);
+    PrintOrPdf(printer, choice, path, prompts, QMessageBox::Ok);
+    // The file named is the one that would have been written.
+    const QString file = where == "missing, no extension" ? path + ".pdf" : path;
     QCOMPARE(prompts.Unanswered(), 0);
     QCOMPARE(prompts.Seen().size(), 2);
     QCOMPARE(prompts.Seen().at(1).kind, QString("critical"));
     QCOMPARE(prompts.Seen().at(1).title, QString("Unable to Write PDF"));
-    QVERIFY(prompts.Seen().at(1).text.contains(QDir::toNativeSeparators(path)));
-    QVERIFY(where == "folder" || !QFile::exists(path));
+    QVERIFY2(prompts.Seen().at(1).text.startsWith(QString("The PDF file %1 could not be written: ")
+                                                      .arg(QDir::toNativeSeparators(file))),
+             qPrintable(prompts.Seen().at(1).text));
+    QVERIFY(where == "folder" || !QFile::exists(file));
     if (where == "extension")
         QVERIFY(QDir(m_dir.filePath("extension only")).entryList(QDir::Files | QDir::Hidden).isEmpty());
     QVERIFY(SavedPayload() == before);
@@ -549,7 +615,8 @@ void TestPrinting::printerThatCannotStartIsReported()
 {
     MDocument* doc = Worksheet();
     const QByteArray before = SavedPayload();
-    ScriptedPrintDialogs printers(m_dir.filePath("no such folder/printed.pdf"));
+    // A file printer given no file: it refuses to start, as a printer gone offline does.
+    ScriptedPrintDialogs printers{QString()};
     printers.AnswerPrint();
     ScriptedPrompts prompts;
     Choice choice;

@@ -8,6 +8,7 @@
 #include "PropertyScale.h"
 #include "ScriptedBrowser.h"
 #include "ScriptedPrintDialogs.h"
+#include "ScriptedPrompts.h"
 #include "app/ShellFixtures.h"
 
 #include "MGraphDialog.h"
@@ -27,6 +28,7 @@
 #include "ui_MUserGraphElementWidget.h"
 #include "ui_MainWindow.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QPageLayout>
@@ -220,6 +222,8 @@ private slots:
     void printableRect();
     void printing_data();
     void printing();
+    void printToFileGetsItsExtension_data();
+    void printToFileGetsItsExtension();
     void landscapeForWideLowGraphs_data();
     void landscapeForWideLowGraphs();
     void badPrintableAreas();
@@ -699,6 +703,53 @@ void TestMGraphDialog::printing()
     for (const QPoint& o : origins)
         QVERIFY2(inkNear(o.x() + extent.Width() / 2.0, o.y() + extent.Ascent() - extent.Height() / 2.0),
                  qPrintable(QString("copy at %1, %2").arg(o.x()).arg(o.y())));
+}
+
+void TestMGraphDialog::printToFileGetsItsExtension_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written"); // empty: nothing is, and the user is told why
+    QTest::newRow("no extension") << "graph_one" << "graph_one.pdf";
+    QTest::newRow("another extension") << "graph.v2" << "graph.v2.pdf";
+    QTest::newRow("PDF in capitals") << "GRAPH.PDF" << "GRAPH.PDF";
+    QTest::newRow("missing folder") << "no such folder/graph_one" << "";
+}
+
+// The print dialog's file output, as typed, gets ".pdf" as Print to PDF's name does.
+void TestMGraphDialog::printToFileGetsItsExtension()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QDir folder(m_dir.filePath(QString("to-file-%1").arg(QTest::currentDataTag())));
+    QVERIFY(folder.mkpath("."));
+    MGraphDialog d;
+    d.graphSettings.SetPhysicalSize(2880, 2880);
+    d.graphElements()->elementWidgets()[0]->element.SetCommand("xx/4 - 3");
+    const QString preset = m_dir.filePath("preset.pdf");
+    ScriptedPrintDialogs dialogs(preset);
+    dialogs.AnswerPrintToFile(folder.filePath(typed));
+    ScriptedPrompts prompts;
+    if (written.isEmpty())
+        prompts.AnswerButton(QMessageBox::Ok);
+    d.form()->actionPrint_one_graph->trigger();
+    QCOMPARE(dialogs.Unanswered(), 0);
+    QCOMPARE(prompts.Unanswered(), 0);
+    QVERIFY(!QFile::exists(preset));
+    if (written.isEmpty()) {
+        QCOMPARE(prompts.Seen().size(), 1);
+        QCOMPARE(prompts.Seen().at(0).kind, QString("critical"));
+        QCOMPARE(prompts.Seen().at(0).title, QString("Unable to Write PDF"));
+        QVERIFY2(prompts.Seen().at(0).text.startsWith(
+                     QString("The PDF file %1 could not be written: ")
+                         .arg(QDir::toNativeSeparators(folder.filePath("no such folder/graph_one.pdf")))),
+                 qPrintable(prompts.Seen().at(0).text));
+        QVERIFY(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+        return;
+    }
+    QVERIFY(prompts.Seen().isEmpty());
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList{written});
+    if (PdfToolsPresent())
+        QCOMPARE(PdfPages(folder.filePath(written)), 1);
 }
 
 void TestMGraphDialog::landscapeForWideLowGraphs_data()

@@ -14,6 +14,9 @@
 
 #include "MQueryOptions.h"
 
+#include "MExpression.h"
+#include "ResultMemo.h"
+
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtCore/QTemporaryDir>
@@ -76,6 +79,8 @@ private slots:
     void boundEndsTheRunAtOnce_data();
     void boundEndsTheRunAtOnce();
     void boundReachedOffersOnlyOk();
+    void runKeepsNoMemoEntry_data();
+    void runKeepsNoMemoEntry();
     void finalOrderIsShuffled();
     void noneOfThese_data();
     void noneOfThese();
@@ -299,8 +304,8 @@ void TestGenerateQuestions::boundEndsTheRunAtOnce()
     QCOMPARE(createdAt, QList<int>({2 * bound}));
     QVERIFY2(waited.at(0) < 100, qPrintable(QString::number(waited.at(0))));
     QCOMPARE(texts.at(0), QString("Only %1 unique question(s) could be generated.\n\nThis must be near the theoretical "
-                                  "maximum for the selected options.  To generate more questions, relax the options "
-                                  "or keep trying.\n\nWith these options only %1 different question(s) can be made.")
+                                  "maximum for the selected options.  To generate more questions, relax the "
+                                  "options.\n\nWith these options only %1 different question(s) can be made.")
                               .arg(bound));
     QCOMPARE(offered, QList<bool>({false}));
     QCOMPARE(m_prompts->Pending(), 0);
@@ -324,6 +329,43 @@ void TestGenerateQuestions::boundReachedOffersOnlyOk()
     QCOMPARE(set.GenerateQuestions(4, true, false), 2);
     QCOMPARE(driver.Seen(), QStringList({"MRegenerateFailedDlg"}));
     QVERIFY(DistinctAndValid(set));
+}
+
+void TestGenerateQuestions::runKeepsNoMemoEntry_data()
+{
+    QTest::addColumn<QVector<int32_t>>("table");
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<int>("made");
+    QTest::newRow("complete run") << QVector<int32_t>({1, 2, 3, 4, 5, 6}) << -1 << 4;
+    QTest::newRow("run stopped short") << QVector<int32_t>({1, 2}) << -1 << 2;
+    QTest::newRow("run ended at the bound") << QVector<int32_t>({1, 2}) << 2 << 2;
+}
+
+void TestGenerateQuestions::runKeepsNoMemoEntry()
+{
+    QFETCH(QVector<int32_t>, table);
+    QFETCH(int, bound);
+    QFETCH(int, made);
+    ForgetResultMemos();
+    StandInTopic set;
+    set.SetTable(table);
+    set.SetDistinctBound(bound);
+    // Kept before the run, as another set's run or an option dialog's samples leave it.
+    MExpression out;
+    MExpression("x^2").Antiderivative('x', out);
+    QCOMPARE(CountResultMemoEntries(), 1);
+    // Each candidate keeps a result of its own, as a topic's analyses do.
+    QList<int> heldBefore;
+    set.SetCreateHook([&](int created) {
+        heldBefore << CountResultMemoEntries();
+        MExpression(QString("x^%1").arg(created + 2).toUtf8().constData()).Antiderivative('x', out);
+    });
+    QCOMPARE(set.GenerateQuestions(4, false, false), made);
+    QVERIFY(heldBefore.size() >= 2);
+    // The run starts with nothing kept, keeps its candidates' results while it works, and leaves none.
+    QCOMPARE(heldBefore.first(), 0);
+    QCOMPARE(heldBefore.at(1), 1);
+    QCOMPARE(CountResultMemoEntries(), 0);
 }
 
 void TestGenerateQuestions::finalOrderIsShuffled()
@@ -451,8 +493,14 @@ void TestGenerateQuestions::failedDialogAtTheBound()
     plain.setNumGenerated(made);
     MRegenerateFailedDlg failed;
     failed.setNumGenerated(made, bound);
-    const QString sentence = QString("\n\nWith these options only %1 different question(s) can be made.").arg(bound);
-    QCOMPARE(failed.text(), reached ? plain.text() + sentence : plain.text());
+    // Only where a retry is offered does the box suggest one.
+    const QString head = QString("Only %1 unique question(s) could be generated.\n\nThis must be near the theoretical "
+                                 "maximum for the selected options.  To generate more questions, relax the options")
+                             .arg(made);
+    QCOMPARE(plain.text(), head + " or keep trying.");
+    QCOMPARE(failed.text(),
+             reached ? head + QString(".\n\nWith these options only %1 different question(s) can be made.").arg(bound)
+                     : plain.text());
     QCOMPARE(failed.offersKeepTrying(), !reached);
     QVERIFY(plain.offersKeepTrying());
     auto* box = failed.findChild<QDialogButtonBox*>();

@@ -20,7 +20,9 @@ std::unique_ptr<QPrinter> ScriptedPrintDialogs::MakePrinter()
     ++m_printersMade;
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(m_outputPath);
+    // An empty name would make it the platform's printer.
+    if (!m_outputPath.isEmpty())
+        printer->setOutputFileName(m_outputPath);
     if (m_printerLayout.isValid())
         printer->setPageLayout(m_printerLayout);
     return printer;
@@ -40,6 +42,8 @@ bool ScriptedPrintDialogs::RunPrintDialog(QWidget*, QPrinter* printer, const MPr
         return false;
     if (answer.setsLayout)
         printer->setPageLayout(answer.layout);
+    if (!answer.fileName.isEmpty())
+        printer->setOutputFileName(answer.fileName);
     if (answer.fromPage > 0 || answer.toPage > 0) {
         printer->setPrintRange(QPrinter::PageRange);
         printer->setFromTo(answer.fromPage, answer.toPage);

@@ -8,8 +8,8 @@
 #include <QtGui/QPageLayout>
 
 // Installs itself as MPrintDialogs::Current for its lifetime and puts the previous instance back afterwards.
-// Each printer made is a QPrinter::PdfFormat printer writing to the output path. A dialog with no answer
-// prepared is counted and cancelled.
+// Each printer made is a QPrinter::PdfFormat printer writing to the output path (none when it is empty: a
+// printer that cannot start). A dialog with no answer prepared is counted and cancelled.
 class ScriptedPrintDialogs : public MPrintDialogs
 {
 public:
@@ -20,10 +20,13 @@ public:
     ScriptedPrintDialogs& operator=(const ScriptedPrintDialogs&) = delete;
 
     // The user prints pages from..to (both 0: every page).
-    void AnswerPrint(int fromPage = 0, int toPage = 0) { m_answers.append({true, fromPage, toPage, false, {}}); }
+    void AnswerPrint(int fromPage = 0, int toPage = 0) { m_answers.append({true, fromPage, toPage, false, {}, {}}); }
     // The user prints every page after choosing other paper or margins in the dialog.
-    void AnswerPrintOnLayout(const QPageLayout& layout) { m_answers.append({true, 0, 0, true, layout}); }
-    void AnswerCancel() { m_answers.append({false, 0, 0, false, {}}); }
+    void AnswerPrintOnLayout(const QPageLayout& layout) { m_answers.append({true, 0, 0, true, layout, {}}); }
+    // The user prints every page to a PDF file and types its name as it stands (the toolkit's dialog adds no
+    // extension).
+    void AnswerPrintToFile(const QString& fileName) { m_answers.append({true, 0, 0, false, {}, fileName}); }
+    void AnswerCancel() { m_answers.append({false, 0, 0, false, {}, {}}); }
     // Printers made from now on start with this layout (a printer that reports odd paper or margins).
     void SetPrinterLayout(const QPageLayout& layout) { m_printerLayout = layout; }
     // The layout each print dialog opened with, in order.
@@ -60,6 +63,7 @@ private:
         int toPage;
         bool setsLayout;
         QPageLayout layout;
+        QString fileName;
     };
 
     MPrintDialogs* m_previous;

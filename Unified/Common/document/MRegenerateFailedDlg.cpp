@@ -40,13 +40,16 @@ void MRegenerateFailedDlg::setNumGenerated(int n)
 
 void MRegenerateFailedDlg::setNumGenerated(int n, int distinctBound)
 {
-    QString text = tr("Only %n unique question(s) could be generated.", nullptr, n) + "\n\n"
-                   + tr("This must be near the theoretical maximum for the selected options.  To generate more "
-                        "questions, relax the options or keep trying.");
     const bool reached = distinctBound >= 0 && n >= distinctBound;
-    if (reached) {
-        // Nothing new can come of a retry, so none is offered.
-        text += "\n\n" + tr("With these options only %n different question(s) can be made.", nullptr, distinctBound);
+    QString text = tr("Only %n unique question(s) could be generated.", nullptr, n) + "\n\n";
+    if (!reached) {
+        text += tr("This must be near the theoretical maximum for the selected options.  To generate more "
+                   "questions, relax the options or keep trying.");
+    } else {
+        // Nothing new can come of a retry, so none is offered, nor suggested.
+        text += tr("This must be near the theoretical maximum for the selected options.  To generate more "
+                   "questions, relax the options.")
+                + "\n\n" + tr("With these options only %n different question(s) can be made.", nullptr, distinctBound);
         if (QPushButton* retry = m_buttons->button(QDialogButtonBox::Retry)) {
             m_buttons->removeButton(retry);
             delete retry;

@@ -8,7 +8,7 @@ class QDialogButtonBox;
 class QLabel;
 
 // Ends with KeepTryingResult for "Keep trying..." and 1 for OK. When the set is known to allow no more
-// different questions than it made, the box says how many and offers no "Keep trying...".
+// different questions than it made, the box says how many and neither offers nor suggests "Keep trying...".
 class MRegenerateFailedDlg : public QDialog
 {
     Q_OBJECT

@@ -214,7 +214,7 @@ namespace {
 
 // Antiderivative by the tree and the letter; the result does not depend on what out held. Kept per thread
 // until ForgetResultMemos (a set forgets it as its run starts and ends).
-thread_local ResultMemo<MExpression> t_keptAntiderivatives(256);
+thread_local ResultMemo<MExpression> t_keptAntiderivatives(256, "antiderivatives");
 
 } // namespace
 

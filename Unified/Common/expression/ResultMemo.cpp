@@ -9,6 +9,7 @@
 #include "CString.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -24,7 +25,8 @@ thread_local int64_t t_answers = 0;
 
 } // namespace
 
-ResultMemoBase::ResultMemoBase()
+ResultMemoBase::ResultMemoBase(const char* name)
+    : m_name(name)
 {
     ThreadMemos().push_back(this);
 }
@@ -49,6 +51,16 @@ void ForgetResultMemos()
 int64_t CountResultMemoAnswers()
 {
     return t_answers;
+}
+
+int CountResultMemoEntries(const char* name)
+{
+    int entries = 0;
+    for (const ResultMemoBase* memo : ThreadMemos()) {
+        if (!name || std::strcmp(memo->Name(), name) == 0)
+            entries += memo->Size();
+    }
+    return entries;
 }
 
 MemoKey& MemoKey::Add(const MExpression& e)

@@ -42,19 +42,25 @@ private:
 };
 
 // Every memo is listed with the thread it is made on, so that one call forgets them all; a memo is made
-// and destroyed on one thread.
+// and destroyed on one thread. Its name lets a test find it among the thread's memos.
 class ResultMemoBase
 {
 public:
-    ResultMemoBase();
+    explicit ResultMemoBase(const char* name);
     virtual ~ResultMemoBase();
     ResultMemoBase(const ResultMemoBase&) = delete;
     ResultMemoBase& operator=(const ResultMemoBase&) = delete;
     virtual void Forget() = 0;
+    // The entries held now.
+    virtual int Size() const = 0;
+    const char* Name() const { return m_name; }
 
 protected:
     // Counts an answer handed out, for CountResultMemoAnswers.
     static void CountAnswer();
+
+private:
+    const char* m_name;
 };
 
 // Empties every result memo of this thread. Each run of a set's generation starts and ends with it, so a
@@ -63,6 +69,9 @@ protected:
 void ForgetResultMemos();
 // The answers this thread's memos have handed out so far: a test tells by it that a memo answered.
 int64_t CountResultMemoAnswers();
+// The entries this thread's memos hold now: those of the memos of that name, or of every memo when the
+// name is null. A memo not yet used on this thread holds none.
+int CountResultMemoEntries(const char* name = nullptr);
 
 // Kept results by key, at most capacity of them: a full memo drops its oldest entry for each new one,
 // so that no single computation pays for emptying it. A memo of capacity 0, or an unusable key, keeps
@@ -72,7 +81,10 @@ template <class Result>
 class ResultMemo final : public ResultMemoBase
 {
 public:
-    explicit ResultMemo(int capacity) : m_capacity(capacity > 0 ? capacity : 0) {}
+    explicit ResultMemo(int capacity, const char* name = "")
+        : ResultMemoBase(name), m_capacity(capacity > 0 ? capacity : 0)
+    {
+    }
 
     const Result* Find(const MemoKey& key) const
     {
@@ -109,6 +121,7 @@ public:
         m_order.clear();
         m_next = 0;
     }
+    int Size() const override { return m_kept.size(); }
 
 private:
     int m_capacity;

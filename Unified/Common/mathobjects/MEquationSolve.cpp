@@ -65,7 +65,7 @@ struct KeptSolve
     MSolutionSet set;
 };
 
-thread_local ResultMemo<KeptSolve> t_keptSolves(512);
+thread_local ResultMemo<KeptSolve> t_keptSolves(512, "solves");
 
 enum FactorKind { FactorLog, FactorPower, FactorRoot, FactorAbs, FactorTrig, FactorUnknown };
 

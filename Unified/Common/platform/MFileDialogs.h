@@ -34,6 +34,12 @@ QString WithFileExtension(const QString& fileName, const QString& extension);
 // file of the completed name exists, asks (title: caption) whether to replace it. False when it is kept.
 bool MayReplaceCompletedName(QWidget* parent, const QString& caption, const QString& chosen,
                              const QString& completed);
+// The PDF file a chosen name writes: the name with ".pdf" (WithFileExtension), refused when nothing comes before
+// the extension or its folder cannot take the file, and asked about (MayReplaceCompletedName) before a file of the
+// completed name is replaced; nothing is written here. Empty, the user told why, when nothing is to be written.
+QString PdfFileToWrite(QWidget* parent, const QString& caption, const QString& chosen);
+// "Unable to Write PDF": the file and the reason it could not be written.
+void ReportUnwritablePdf(QWidget* parent, const QString& fileName, const QString& reason);
 
 // QFileDialog::getOpenFileName, getSaveFileName and getOpenFileNames.
 class MQtFileDialogs : public MFileDialogs

@@ -1,6 +1,8 @@
 // MPrintDialogs: the printer a print job draws on and the print dialog, through one installable instance.
 #include "MPrintDialogs.h"
 
+#include "MFileDialogs.h"
+
 #include <QtPrintSupport/QPageSetupDialog>
 #include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
@@ -46,6 +48,18 @@ bool MQtPrintDialogs::RunPrintDialog(QWidget* parent, QPrinter* printer, const M
         *fromPage = all ? 0 : printer->fromPage();
     if (toPage)
         *toPage = all ? 0 : printer->toPage();
+    return true;
+}
+
+bool CompletePrintFileName(QWidget* parent, QPrinter* printer, const QString& caption)
+{
+    const QString chosen = printer->outputFileName();
+    if (printer->outputFormat() != QPrinter::PdfFormat || chosen.isEmpty())
+        return true;
+    const QString fileName = PdfFileToWrite(parent, caption, chosen);
+    if (fileName.isEmpty())
+        return false;
+    printer->setOutputFileName(fileName);
     return true;
 }
 

@@ -1,6 +1,8 @@
 // MPrintDialogs: the printer a print job draws on and the print dialog, through one installable instance.
 #pragma once
 
+#include <QtCore/QString>
+
 #include <memory>
 
 class QPrinter;
@@ -35,6 +37,11 @@ public:
     // is then as it was. An instance without one answers as cancelled.
     virtual bool RunPageSetupDialog(QWidget* parent, QPrinter* printer);
 };
+
+// After the print dialog: a printer sent to a file (the dialog's "Print to File") writes the PDF file that Print to
+// PDF would write of the name typed (PdfFileToWrite in MFileDialogs.h), with its questions and messages. False when
+// nothing is to be printed; a printer that writes no file passes as it is.
+bool CompletePrintFileName(QWidget* parent, QPrinter* printer, const QString& caption);
 
 // QPrinter in QPrinter::HighResolution, QPrintDialog and QPageSetupDialog.
 class MQtPrintDialogs : public MPrintDialogs

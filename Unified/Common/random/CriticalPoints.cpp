@@ -65,7 +65,7 @@ struct KeptPoints
 
 // AddPointsOf by f, g and the sign test. Kept per thread until ForgetResultMemos (a set forgets it as its run
 // starts and ends).
-thread_local ResultMemo<KeptPoints> t_keptPoints(256);
+thread_local ResultMemo<KeptPoints> t_keptPoints(256, "critical points");
 
 KeptPoints ComputePointsOf(const MExpression& f, const MExpression& g, bool signTest)
 {
@@ -201,7 +201,7 @@ bool EvaluateNearPoint(const MExpression& f, const MExpression& x0, double& valu
 namespace {
 
 // PointFitsWindow by its arguments. Kept per thread until ForgetResultMemos.
-thread_local ResultMemo<bool> t_keptFits(1024);
+thread_local ResultMemo<bool> t_keptFits(1024, "window tests");
 
 // The window of the mode: its x and its y limits, open intervals.
 bool InWindowX(double x, int windowMode)
