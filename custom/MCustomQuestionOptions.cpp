@@ -50,8 +50,7 @@ QString Describe(const QString& field, const MarkupProblem& problem)
             .arg(where, QString::number(problem.code, 16).rightJustified(4, QLatin1Char('0')).toUpper());
     case MarkupProblem::LongLine:
         return EditorTr("%1: the line beginning \"%2\" is longer than %3 characters; break it into shorter lines.")
-            .arg(where, Shown(problem))
-            .arg(MarkupLongLine);
+            .arg(where, Shown(problem), QString::number(MarkupLongLine));
     case MarkupProblem::UnclosedBracket:
         return EditorTr("%1: the bracket of \"%2\" is never closed, so the rest is read as math.")
             .arg(where, Shown(problem));
@@ -69,29 +68,52 @@ QString Describe(const QString& field, const MarkupProblem& problem)
     return QString();
 }
 
+// A choice as the note names it: by its text as typed, on one line and shortened, or, with no text,
+// by its graph's row in the Choices group. The preview letters its choices in another order than the
+// fields, and the sheet shuffles them, so a letter would name another choice there.
+QString ChoiceName(const MCustomQuestionRecord& record, int entry, bool startsSentence)
+{
+    QString text = record.EntryText(entry).ToQString();
+    if (text.isEmpty()) {
+        return (startsSentence ? EditorTr("The graph in row %1 of Choices")
+                               : EditorTr("the graph in row %1 of Choices"))
+            .arg(entry);
+    }
+    for (QChar& c : text) {
+        if (c.unicode() < 32 || c.unicode() == 127)
+            c = QLatin1Char(' ');
+    }
+    if (text.size() > MarkupExcerpt) {
+        int cut = MarkupExcerpt;
+        if (text.at(cut - 1).isHighSurrogate())
+            --cut;
+        text = text.left(cut) + QString::fromUtf8("\u2026");
+    }
+    return (startsSentence ? EditorTr("The choice \"%1\"") : EditorTr("the choice \"%1\"")).arg(text);
+}
+
 // Why a choice the user filled in will not be printed, for the note; empty when it will be.
-QString DescribeLeftOut(const MCustomQuestionGenerator& set, const QString& field,
-                        const MCustomQuestionGenerator::EntryFate& fate, const QString* fields)
+QString DescribeLeftOut(const MCustomQuestionGenerator& set, const MCustomQuestionRecord& record, int entry,
+                        const MCustomQuestionGenerator::EntryFate& fate)
 {
     using LeftOut = MCustomQuestionGenerator::EntryLeftOut;
+    const QString choice = ChoiceName(record, entry, true);
     switch (fate.leftOut) {
     case LeftOut::PastShownCount:
         if (set.KeepsEditedQuestionsCount())
             return EditorTr("%1 will not be printed: the question shows %2 choices.")
-                .arg(field)
-                .arg(set.ShownChoicesLimit());
+                .arg(choice, QString::number(set.ShownChoicesLimit()));
         return EditorTr("%1 will not be printed: the preferences show %2 choices (Number of Choices).")
-            .arg(field)
-            .arg(set.ShownChoicesLimit());
+            .arg(choice, QString::number(set.ShownChoicesLimit()));
     case LeftOut::SameAsEarlier:
         if (fate.sameAs <= 0)
-            return EditorTr("%1 will not be printed: it equals the answer.").arg(field);
-        return EditorTr("%1 will not be printed: it equals %2.").arg(field, fields[fate.sameAs]);
+            return EditorTr("%1 will not be printed: it equals the answer.").arg(choice);
+        return EditorTr("%1 will not be printed: it equals %2.").arg(choice, ChoiceName(record, fate.sameAs, false));
     case LeftOut::PastPageHeight:
-        return EditorTr("%1 will not be printed: the choices would not fit on the page.").arg(field);
+        return EditorTr("%1 will not be printed: the choices would not fit on the page.").arg(choice);
     case LeftOut::TooFewChoices:
         return EditorTr("%1 will not be printed: with fewer than two entries the question is free response.")
-            .arg(field);
+            .arg(choice);
     case LeftOut::No:
         break;
     }
@@ -264,7 +286,7 @@ void MCustomQuestionOptions::UpdateMarkupNote()
     if (const auto* set = dynamic_cast<const MCustomQuestionGenerator*>(m_generator)) {
         const MCustomQuestionGenerator::EntryFates fates = set->WorkingEntryFates();
         for (int entry = 1; entry < 5; ++entry) {
-            const QString line = DescribeLeftOut(*set, fields[entry + 1], fates[entry], fields + 1);
+            const QString line = DescribeLeftOut(*set, record, entry, fates[size_t(entry)]);
             if (!line.isEmpty())
                 lines.append(line);
         }

@@ -64,6 +64,28 @@ QString ChoiceText(const MExpQuestion* q, int i)
     return choice.ToText().ToQString();
 }
 
+// The choices as the question prints them: letter and text in their order, the correct one starred,
+// "|" after the last shown one.
+QString Lettered(const MExpQuestion* q)
+{
+    if (!q)
+        return "<no question>";
+    char letters[5];
+    q->GetChoiceLetters(letters);
+    QStringList parts;
+    for (int i = 0; i < q->GetAvailableChoices(); ++i) {
+        parts << QString("%1%2) %3").arg(i == q->GetCorrectChoice() ? "*" : "").arg(letters[i]).arg(ChoiceText(q, i));
+        if (i + 1 == q->GetShownChoices())
+            parts << "|";
+    }
+    return QString("format %1: ").arg(q->GetFormat()) + parts.join(' ');
+}
+
+MExpQuestion* PreviewOf(QWidget* dialog)
+{
+    return dynamic_cast<MExpQuestion*>(static_cast<MCustomQuestionOptions*>(dialog)->GetSample(0));
+}
+
 int EditorsOf(QWidget* window)
 {
     return window ? window->findChildren<MCustomQuestionOptions*>().size() : 0;
@@ -150,8 +172,8 @@ void TestCustomQuestionSet::editAnotherSetsQuestion()
             QCOMPARE(editor->editingExistingQuestion, 1);
             QVERIFY(editor->form()->example->isHidden() && editor->form()->addGraph->isHidden());
             QCOMPARE(editor->windowTitle(), ProgramInfo::Current()->m_productNameTr + " (Modified)");
-            // The preview keeps the answer first.
-            QCOMPARE(static_cast<MExpQuestion*>(editor->GetSample(0))->GetCorrectChoice(), 0);
+            // The preview shows the question as the sheet has it, its answer third.
+            QCOMPARE(PreviewOf(dialog)->GetCorrectChoice(), 2);
             editor->form()->questionText->setPlainText("What is [2 + 2] now?");
             editor->form()->choiceBText->setPlainText("8");
         })
@@ -200,28 +222,39 @@ void TestCustomQuestionSet::unchangedEditKeepsTheQuestion_data()
 
 void TestCustomQuestionSet::unchangedEditKeepsTheQuestion()
 {
-    // A generated multiple-choice question of the worksheet, edited and accepted as it stands.
+    // A generated multiple-choice question of the worksheet, its answer at C, edited and accepted as
+    // it stands.
     QFETCH(int, numChoices);
     MPreferences& preferences = *MPreferences::Current();
     const int32_t numChoicesBefore = preferences.m_numChoices;
-    MDocument* doc = FreshWorksheet({3});
+    MDocument* doc = FreshWorksheet({6});
     SetAtIndex(doc, 0)->SetQuestionFormat(QuestionMultipleChoice);
     doc->SetModified(false);
     m_window->updateActions();
     MScreenAssignment* view = m_window->screenAssignment();
-    MQuestion* q = doc->FindQuestionByNumber(2);
+    MExpQuestion* q = nullptr;
+    for (int number = 1; number <= 6 && !q; ++number) {
+        auto* candidate = static_cast<MExpQuestion*>(doc->FindQuestionByNumber(number));
+        if (candidate->GetCorrectChoice() == 2)
+            q = candidate;
+    }
+    QVERIFY(q);
     QCOMPARE(q->GetFormat(), 8);
     QCOMPARE(q->GetShownChoices(), 4);
     view->selectQuestionExclusive(q);
     const QByteArray before = StoredRecord(*q);
+    const QString sheet = Lettered(q);
+    const QString unshown = ChoiceText(q, 4);
     preferences.m_numChoices = numChoices;
     ModalDialogDriver driver;
     driver.Expect("MCustomQuestionOptions")
-        .Inspect([](QWidget* dialog) {
-            // The preview and the note count the question's own choices.
-            auto* editor = static_cast<MCustomQuestionOptions*>(dialog);
-            QCOMPARE(static_cast<MExpQuestion*>(editor->GetSample(0))->GetShownChoices(), 4);
-            QCOMPARE(editor->markupNote(), QString("Choice D will not be printed: the question shows 4 choices."));
+        .Inspect([&](QWidget* dialog) {
+            // The preview shows the choices in the sheet's order and letters; the note names the one
+            // the question does not show by its text, counting the question's own choices.
+            QCOMPARE(Lettered(PreviewOf(dialog)), sheet);
+            QCOMPARE(static_cast<MCustomQuestionOptions*>(dialog)->markupNote(),
+                     QString("The choice \"%1\" will not be printed: the question shows 4 choices.").arg(unshown));
+            QVERIFY(!SaveLookAt(dialog, "custom-editor-edit-keeps-the-letters.png").isEmpty());
         })
         .Click("ok");
     QVERIFY(QMetaObject::invokeMethod(view, "onActionQuestionEdit"));
@@ -274,6 +307,7 @@ void TestCustomQuestionSet::oneChangeKeepsTheRest()
     q->SetChoiceLetters(letters);
     MMathList rowBefore = q->GetQuestionList();
     const QByteArray questionRow = StoredRecord(rowBefore);
+    QString previewed;
     ModalDialogDriver driver;
     driver.Expect("MCustomQuestionOptions")
         .Inspect([&](QWidget* dialog) {
@@ -282,11 +316,14 @@ void TestCustomQuestionSet::oneChangeKeepsTheRest()
                 {"question", ui->questionText}, {"answer", ui->answerText}, {"choiceA", ui->choiceAText},
                 {"choiceB", ui->choiceBText},   {"choiceC", ui->choiceCText}, {"choiceD", ui->choiceDText}};
             edits[field]->setPlainText(text);
+            previewed = Lettered(PreviewOf(dialog));
         })
         .Click("ok");
     QVERIFY(MCustomQuestionGenerator::EditQuestionInCustomEditor(q.get()));
     preferences.m_numChoices = numChoicesBefore;
     QCOMPARE(driver.Pending(), 0);
+    // The preview showed what OK wrote.
+    QCOMPARE(previewed, Lettered(q.get()));
     QStringList got;
     for (int i = 0; i < q->GetAvailableChoices(); ++i)
         got << ChoiceText(q.get(), i);

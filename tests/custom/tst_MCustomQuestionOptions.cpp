@@ -384,6 +384,10 @@ void TestMCustomQuestionOptions::unreadableMarkupIsNamed_data()
     QTest::newRow("line past the limit") << "question" << QString("word ").repeated(MarkupLongLine * 11 / 50)
                                  << "Question, line 1: the line beginning \"word word";
     QTest::newRow("question before answer") << "both" << "[x +]" << "Question, line 1";
+    // What the teacher typed is shown as typed, whatever it holds.
+    QTest::newRow("line past the limit, of percent signs")
+        << "question" << QString("%1 ").repeated(MarkupLongLine * 11 / 30)
+        << QString("Question, line 1: the line beginning \"%1 %1 %1");
 }
 
 void TestMCustomQuestionOptions::unreadableMarkupIsNamed()
@@ -464,23 +468,46 @@ void TestMCustomQuestionOptions::choicesLeftOutAreNamed_data()
     QTest::addColumn<bool>("multipleChoice");
     QTest::addColumn<int>("numChoices");
     QTest::addColumn<QStringList>("entries"); // the answer, then choices A to D
+    QTest::addColumn<int>("graphAlone");      // the choice given a graph; 0 none
     QTest::addColumn<QStringList>("note");
-    const QString beyond = "Choice D will not be printed: the preferences show %1 choices (Number of Choices).";
-    QTest::newRow("four wrong choices, four shown") << true << 4 << QStringList({"[0]", "1", "2", "3", "4"})
-                                                    << QStringList({beyond.arg(4)});
-    QTest::newRow("four wrong choices, five shown") << true << 5 << QStringList({"[0]", "1", "2", "3", "4"})
-                                                    << QStringList();
+    QTest::addColumn<QList<int>>("unprinted"); // the choices the sheet's question does not print
+    const QString beyond = "%1 will not be printed: the preferences show %2 choices (Number of Choices).";
+    QTest::newRow("four wrong choices, four shown")
+        << true << 4 << QStringList({"[0]", "1", "2", "3", "4"}) << 0
+        << QStringList({beyond.arg("The choice \"4\"").arg(4)}) << QList<int>({4});
+    QTest::newRow("four wrong choices, five shown")
+        << true << 5 << QStringList({"[0]", "1", "2", "3", "4"}) << 0 << QStringList() << QList<int>();
     QTest::newRow("equal to the answer")
-        << true << 4 << QStringList({"[0]", "[sin(0)]", "1", "", ""})
-        << QStringList({"Choice A will not be printed: it equals the answer."});
+        << true << 4 << QStringList({"[0]", "[sin(0)]", "1", "", ""}) << 0
+        << QStringList({"The choice \"[sin(0)]\" will not be printed: it equals the answer."}) << QList<int>();
+    // The preview letters the answer A and the choices after it B to D: its B is [1], the sheet's any.
+    QTest::newRow("equal to the answer, in the second field")
+        << true << 4 << QStringList({"[0]", "[1]", "[sin(0)]", "[2]", "[1/2]"}) << 0
+        << QStringList({"The choice \"[sin(0)]\" will not be printed: it equals the answer."}) << QList<int>();
     QTest::newRow("equal to an earlier choice, and past the count")
-        << true << 3 << QStringList({"1", "2", "3", "3", "4"})
-        << QStringList({"Choice C will not be printed: it equals Choice B.", beyond.arg(3)});
+        << true << 3 << QStringList({"1", "2", "3", "3", "4"}) << 0
+        << QStringList({"The choice \"3\" will not be printed: it equals the choice \"3\".",
+                        beyond.arg("The choice \"4\"").arg(3)})
+        << QList<int>({4});
+    QTest::newRow("equal to an earlier choice typed otherwise")
+        << true << 4 << QStringList({"[0]", "[2]", "[3]", "[6/2]", ""}) << 0
+        << QStringList({"The choice \"[6/2]\" will not be printed: it equals the choice \"[3]\"."}) << QList<int>();
     QTest::newRow("no answer and one choice")
-        << true << 4 << QStringList({"", "1", "", "", ""})
-        << QStringList({"Choice A will not be printed: with fewer than two entries the question is free response."});
-    QTest::newRow("free response prints no choice") << false << 2 << QStringList({"[0]", "[sin(0)]", "2", "3", "4"})
-                                                    << QStringList();
+        << true << 4 << QStringList({"", "1", "", "", ""}) << 0
+        << QStringList({"The choice \"1\" will not be printed: with fewer than two entries the question is free "
+                        "response."})
+        << QList<int>({1});
+    // On one line, cut after forty characters.
+    QTest::newRow("a long choice of two lines past the count")
+        << true << 2 << QStringList({"[0]", "1", "The sum of [1/n^2]\nfor n from 1 to infinity, in closed form"}) << 0
+        << QStringList({beyond.arg(QString::fromUtf8("The choice \"The sum of [1/n^2] for n from 1 to infin\u2026\""))
+                            .arg(2)})
+        << QList<int>({2});
+    QTest::newRow("a graph alone past the count")
+        << true << 4 << QStringList({"[0]", "1", "2", "3", ""}) << 4
+        << QStringList({beyond.arg("The graph in row 4 of Choices").arg(4)}) << QList<int>({4});
+    QTest::newRow("free response prints no choice")
+        << false << 2 << QStringList({"[0]", "[sin(0)]", "2", "3", "4"}) << 0 << QStringList() << QList<int>();
 }
 
 void TestMCustomQuestionOptions::choicesLeftOutAreNamed()
@@ -488,7 +515,9 @@ void TestMCustomQuestionOptions::choicesLeftOutAreNamed()
     QFETCH(bool, multipleChoice);
     QFETCH(int, numChoices);
     QFETCH(QStringList, entries);
+    QFETCH(int, graphAlone);
     QFETCH(QStringList, note);
+    QFETCH(QList<int>, unprinted);
     MPreferences::Current()->m_numChoices = numChoices;
     EditedSet s;
     s.set.Record().multipleChoice = multipleChoice ? 1 : 0;
@@ -497,7 +526,9 @@ void TestMCustomQuestionOptions::choicesLeftOutAreNamed()
     const QList<MResizingPlainTextEdit*> edits{s.ui->answerText, s.ui->choiceAText, s.ui->choiceBText,
                                                s.ui->choiceCText, s.ui->choiceDText};
     for (int e = 0; e < 5; ++e)
-        edits[e]->setPlainText(entries[e]);
+        edits[e]->setPlainText(e < entries.size() ? entries[e] : QString());
+    if (graphAlone > 0)
+        GraphCheckButtons(s.ui)[graphAlone + 1]->click();
     const QString shown = s.editor->markupNote();
     QCOMPARE(shown.isEmpty() ? QStringList() : shown.split('\n'), note);
     QCOMPARE(s.ui->markupNote->isVisible(), !note.isEmpty());
@@ -506,17 +537,14 @@ void TestMCustomQuestionOptions::choicesLeftOutAreNamed()
         QVERIFY(!SaveLookAt(s.editor, "custom-editor-choices-left-out.png").isEmpty());
 
     // The note tells what the worksheet's question prints: made as for the sheet, it shows every entry
-    // the note leaves unnamed and none that it names past the count.
+    // but those the note names past the count or as too few; an equal one prints in the other's place.
     const MCustomQuestionRecord record = s.editor->record;
     s.editor->hide();
     std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(s.set.CreateQuestion()));
     if (!multipleChoice)
         return;
-    const char* letters = "ABCD";
     for (int e = 1; e < 5; ++e) {
-        const QString named = QString("Choice %1 will not be printed").arg(letters[e - 1]);
-        // An equal choice prints in the other's place.
-        if (!record.IsEntryPresent(e) || shown.contains(named + ": it equals"))
+        if (!record.IsEntryPresent(e))
             continue;
         const MMathList row = MCustomQuestionGenerator::EntryRow(record, e);
         bool printed = false;
@@ -524,7 +552,7 @@ void TestMCustomQuestionOptions::choicesLeftOutAreNamed()
             MMathList choice;
             printed = printed || (q->GetChoice(i, choice) && choice.IsEqual(row));
         }
-        QCOMPARE(printed, !shown.contains(named));
+        QCOMPARE(printed, !unprinted.contains(e));
     }
 }
 

@@ -137,7 +137,7 @@ void MCustomQuestionGenerator::SetQuestionFormat(int32_t format)
 
 int MCustomQuestionGenerator::ShownChoicesLimit() const
 {
-    return m_keptShownChoices > 0 ? m_keptShownChoices : int(MPreferences::Current()->m_numChoices);
+    return m_edited.question ? int(m_edited.question->GetShownChoices()) : int(MPreferences::Current()->m_numChoices);
 }
 
 MMathList MCustomQuestionGenerator::EntryRow(const MCustomQuestionRecord& record, int entry)
@@ -244,12 +244,14 @@ MCustomQuestionGenerator::EntryFates MCustomQuestionGenerator::WorkingEntryFates
     const MCustomQuestionRecord& r = WorkingRecord();
     if (r.multipleChoice != 1)
         return fates;
-    delete MakeQuestion(r, &fates);
+    delete (m_edited.question ? MakeEditedQuestion(r, &fates) : MakeQuestion(r, &fates));
     return fates;
 }
 
 MQuestion* MCustomQuestionGenerator::CreateQuestion()
 {
+    if (m_edited.question)
+        return MakeEditedQuestion(WorkingRecord(), nullptr);
     MExpQuestion* q = MakeQuestion(WorkingRecord(), nullptr);
     const MQueryOptions* editor = GetOptionDialog();
     if (!editor || !editor->isVisible())

@@ -34,7 +34,8 @@ public:
     // 9 always; 8 only while one of the choices A to D is present. Both copies of the record follow.
     void SetQuestionFormat(int32_t format) override;
     // A new question owned by the caller, from the editor's copy of the record. Shuffled only while
-    // the editor is hidden: its preview keeps the answer first.
+    // the editor is hidden: its preview keeps the answer first. While a question of another set is
+    // edited, that question with the edit written back, its choices in their order and letters.
     MQuestion* CreateQuestion() override;
     void SettingsToDialog() override;
     void DialogToSettings() override;
@@ -83,15 +84,29 @@ public:
     // The most choices a question of this set shows: the "NumChoices" preference, or, while a
     // question of another set is edited, that question's own count, which the edit keeps.
     int ShownChoicesLimit() const;
-    bool KeepsEditedQuestionsCount() const { return m_keptShownChoices > 0; }
+    bool KeepsEditedQuestionsCount() const { return m_edited.question != nullptr; }
     // An entry's row as the question holds it: its markup with its graph, when one is attached.
     static MMathList EntryRow(const MCustomQuestionRecord& record, int entry);
 
 private:
+    // A question of another set while the temporary set edits it: the question as it stands, the
+    // record the edit started from and the choice each entry came from.
+    struct EditedQuestion
+    {
+        const MExpQuestion* question = nullptr;
+        MCustomQuestionRecord before;
+        int choiceOfEntry[5] = {0, -1, -1, -1, -1};
+    };
+
     // The question made from the record, its choices unshuffled; fates, when given, learn each entry's.
     MExpQuestion* MakeQuestion(const MCustomQuestionRecord& r, EntryFates* fates) const;
+    // Writes the record into the question being edited, or into a copy of it, keeping what the edit
+    // left alone; false, with the question as it was, when the record is the one the edit started from.
+    bool WriteEdit(MExpQuestion& into, const MCustomQuestionRecord& r, EntryFates* fates) const;
+    // A copy of the question being edited with the record written back.
+    MExpQuestion* MakeEditedQuestion(const MCustomQuestionRecord& r, EntryFates* fates) const;
 
     MCustomQuestionRecord m_record;
-    // The shown count of the question being edited; 0 for a set of the worksheet.
-    int32_t m_keptShownChoices = 0;
+    // Empty for a set of the worksheet.
+    EditedQuestion m_edited;
 };

@@ -9,6 +9,7 @@
 #include <QtCore/QPointer>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace MCustomQuestionGeneratorEdit {
@@ -33,24 +34,41 @@ private:
 
 struct Placed
 {
+    int entry = 0; // 0 the answer, 1 to 4 choices A to D of the record
     int order = 0; // where it stood in the question; new choices come after the shown ones
     MMathList row;
     bool correct = false;
     bool changed = false;
 };
 
+using LeftOut = MCustomQuestionGenerator::EntryLeftOut;
+
+// With the choices as they stood: a present entry stands where it stood, printed when among the shown.
+void FatesOfTheChoicesAsTheyStand(const MExpQuestion& q, const MCustomQuestionRecord& after,
+                                  const int choiceOfEntry[5], MCustomQuestionGenerator::EntryFates* fates)
+{
+    for (int e = 1; fates && e < 5; ++e) {
+        if (after.IsEntryPresent(e) && choiceOfEntry[e] >= q.GetShownChoices())
+            (*fates)[e].leftOut = LeftOut::PastShownCount;
+    }
+}
+
 // Writes the edit back into the question, changing only what the user changed: untouched texts keep
 // their rows, the choices their order, letters and shown count; a choice emptied or made equal to
 // another goes, one newly filled comes after the shown ones. Nothing changed: false, the question as
-// it was, so that the caller neither dates it nor marks the worksheet modified.
+// it was, so that the caller neither dates it nor marks the worksheet modified. Fates, when given,
+// learn why an entry is not among the printed choices.
 bool KeepWhatTheEditLeft(MExpQuestion& edited, const MCustomQuestionRecord& before, const MCustomQuestionRecord& after,
-                         const int choiceOfEntry[5], const MExpQuestion& made)
+                         const int choiceOfEntry[5], const MExpQuestion& made,
+                         MCustomQuestionGenerator::EntryFates* fates)
 {
     const bool sameQuestion = after.questionText == before.questionText;
     bool sameChoices = true;
     for (int e = 0; e < 5; ++e)
         sameChoices = sameChoices && after.EntryText(e) == before.EntryText(e);
     const bool sameForm = after.multipleChoice == before.multipleChoice;
+    if (sameChoices)
+        FatesOfTheChoicesAsTheyStand(edited, after, choiceOfEntry, fates);
     if (sameQuestion && sameChoices && sameForm)
         return false;
 
@@ -69,6 +87,7 @@ bool KeepWhatTheEditLeft(MExpQuestion& edited, const MCustomQuestionRecord& befo
         if (e > 0 && !after.IsEntryPresent(e))
             continue;
         Placed p;
+        p.entry = e;
         p.changed = now != was || was.IsEmpty();
         if (!p.changed)
             edited.GetChoice(choiceOfEntry[e], p.row);
@@ -88,8 +107,11 @@ bool KeepWhatTheEditLeft(MExpQuestion& edited, const MCustomQuestionRecord& befo
         for (size_t j = 0; j < placed.size() && !dropped[i]; ++j) {
             if (j == i || dropped[j] || !placed[i].row.IsEqual(placed[j].row))
                 continue;
-            if (placed[i].changed ? (!placed[j].changed || j < i) : (j == 0 && placed[j].changed))
+            if (placed[i].changed ? (!placed[j].changed || j < i) : (j == 0 && placed[j].changed)) {
                 dropped[i] = true;
+                if (fates)
+                    (*fates)[size_t(placed[i].entry)] = {LeftOut::SameAsEarlier, placed[j].entry};
+            }
         }
     }
     for (size_t i = placed.size(); i-- > 1;) {
@@ -107,8 +129,13 @@ bool KeepWhatTheEditLeft(MExpQuestion& edited, const MCustomQuestionRecord& befo
         if (edited.GetNoneOfThesePosition() >= edited.GetShownChoices())
             edited.SetNoneOfThesePosition(-1);
     }
-    for (int i = 0; i < n; ++i)
-        edited.SetChoiceUnchecked(i, placed[size_t(i)].row, placed[size_t(i)].correct);
+    for (int i = 0; i < n; ++i) {
+        const Placed& p = placed[size_t(i)];
+        edited.SetChoiceUnchecked(i, p.row, p.correct);
+        // The answer is always placed: a choice placed here makes two, a multiple-choice question.
+        if (fates && p.entry > 0 && i >= edited.GetShownChoices())
+            (*fates)[size_t(p.entry)].leftOut = LeftOut::PastShownCount;
+    }
     return true;
 }
 
@@ -148,17 +175,31 @@ bool MCustomQuestionGenerator::EditQuestionInCustomEditor(MQuestion* question)
     }
     temporary.SetQuestionFormat(edited->GetFormat());
     r.lastModifiedDateTime = edited->GetLastModified();
-    // The preview and the note count the choices the question shows, not the preferences.
-    temporary.m_keptShownChoices = edited->GetShownChoices();
+    // The preview shows the question itself with the edit written back, and the note counts the
+    // choices it shows, not the preferences.
+    temporary.m_edited.question = edited;
+    temporary.m_edited.before = r;
+    std::copy(choiceOfEntry, choiceOfEntry + 5, temporary.m_edited.choiceOfEntry);
     editor.get()->editingExistingQuestion = 1;
-    const MCustomQuestionRecord before = r;
 
     const int result = temporary.RunOptionsDialog(false, false, temporary.GetQuestionCount(), "Add && Continue");
     if (result != OptionsAccepted && result != OptionsAddAndContinue)
         return false;
-    const auto* made =
-        temporary.GetQuestionCount() > 0 ? dynamic_cast<const MExpQuestion*>(temporary.GetQuestionAt(0)) : nullptr;
-    if (!made)
+    if (temporary.GetQuestionCount() == 0 || !dynamic_cast<const MExpQuestion*>(temporary.GetQuestionAt(0)))
         return false;
-    return KeepWhatTheEditLeft(*edited, before, temporary.m_record, choiceOfEntry, *made);
+    return temporary.WriteEdit(*edited, temporary.m_record, nullptr);
+}
+
+bool MCustomQuestionGenerator::WriteEdit(MExpQuestion& into, const MCustomQuestionRecord& r, EntryFates* fates) const
+{
+    const std::unique_ptr<MExpQuestion> made(MakeQuestion(r, nullptr));
+    return MCustomQuestionGeneratorEdit::KeepWhatTheEditLeft(into, m_edited.before, r, m_edited.choiceOfEntry, *made,
+                                                             fates);
+}
+
+MExpQuestion* MCustomQuestionGenerator::MakeEditedQuestion(const MCustomQuestionRecord& r, EntryFates* fates) const
+{
+    auto* q = new MExpQuestion(*m_edited.question);
+    WriteEdit(*q, r, fates);
+    return q;
 }
