@@ -509,8 +509,10 @@ void TestWorksheetLayout::headingTallerThanAPageGoesOnToPageTwo()
 
 void TestWorksheetLayout::headingEndingAtThePageBottomLeavesNoPageEmpty_data()
 {
-    // The room left under the heading's lowest line: less than the 180 twips the heading ends with, or all.
+    // The room left under the heading's lowest line: less than the 180 twips the heading ends with, or
+    // all; or none and the line reaching into the page number's band.
     QTest::addColumn<int>("room");
+    QTest::newRow("line in the page number's band") << -100;
     QTest::newRow("none") << 0;
     QTest::newRow("half") << 90;
     QTest::newRow("all but a twip") << 179;
@@ -538,11 +540,24 @@ void TestWorksheetLayout::headingEndingAtThePageBottomLeavesNoPageEmpty()
 
     m_doc->MeasurePageCount(false, false);
     QCOMPARE(m_doc->GetPageCount(), 2);
-    // The questions start at the top of page 2 (the directions are recorded on the page drawn).
+    // Every heading line ends above the band; the questions start on page 2, at its top or under the
+    // heading's last line (the directions are recorded on the page drawn).
+    const qreal bottom = m_doc->GetPrintableRect().bottom + m_doc->GetFootBand();
+    qreal start = m_doc->GetPrintableRect().top;
+    for (int page = 1; page <= 2; ++page) {
+        for (const DrawnText& t : Texts(*m_doc, page, true)) {
+            if (t.pixelSize != 320)
+                continue;
+            const qreal lineBottom = t.at.y() - FontDepth(HeadingTitleFont());
+            QVERIFY2(lineBottom >= bottom, qPrintable(t.text));
+            if (page == 2)
+                start = std::min(start, lineBottom - 180);
+        }
+    }
     QVERIFY(FindText(Texts(*m_doc, 2, true), "Question 1"));
     const MHitRecord& directions = SetNo(*m_doc, 0)->GetDirectionsHit();
     QCOMPARE(directions.page, 2);
-    QCOMPARE(directions.y, m_doc->GetPrintableRect().top);
+    QCOMPARE(qreal(directions.y), start);
 }
 
 void TestWorksheetLayout::lookAtIt()
