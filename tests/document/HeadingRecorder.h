@@ -17,6 +17,7 @@ struct DrawnText
     QPointF at; // the baseline's left end in device coordinates (page units when the painter is plain)
     QColor colour;
     QString family; // the font's requested family
+    int pixelSize = -1; // the font's, in page units when the painter is plain
 };
 
 class TextRecordingEngine : public QPaintEngine
@@ -43,7 +44,8 @@ public:
     void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
     void drawTextItem(const QPointF& p, const QTextItem& textItem) override
     {
-        m_drawn.append({textItem.text(), m_transform.map(p), m_pen.color(), textItem.font().family()});
+        m_drawn.append({textItem.text(), m_transform.map(p), m_pen.color(), textItem.font().family(),
+                        textItem.font().pixelSize()});
     }
     Type type() const override { return QPaintEngine::User; }
 

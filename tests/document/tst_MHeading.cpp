@@ -17,6 +17,7 @@
 #include "ScriptedPrinterDescriber.h"
 #include "TextDrawing.h"
 
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -54,6 +55,10 @@ private slots:
     void rightLines();
     void longLinesWrapLeftOfTheFields_data();
     void longLinesWrapLeftOfTheFields();
+    void longLabelsKeepEveryLineWholeAndOnThePage_data();
+    void longLabelsKeepEveryLineWholeAndOnThePage();
+    void tallHeadingGoesOnAtTheTopOfTheNextPage_data();
+    void tallHeadingGoesOnAtTheTopOfTheNextPage();
     void markedTextsAreNeitherDrawnNorMeasured();
     void markedLabelDropsOnlyItsPart();
     void pdfLikeDevices_data();
@@ -617,6 +622,203 @@ void TestMHeading::longLinesWrapLeftOfTheFields()
     QCOMPARE(h.PrintInRect(&recorder, kPrintable, 0).height, height);
     const int lowest = titleLines ? int(drawn[subtitleLines + titleLines - 1].at.y()) - 77 : T - 822;
     QCOMPARE(height, T - qMin(lowest, T - 822) + 180);
+}
+
+// The Letter page with the default margins.
+const CRect kLetterPrintable(972, -576, 11520, -15408);
+
+// One drawn line's box on the page, y up.
+struct LineBox
+{
+    qreal left, right, top, bottom;
+};
+
+LineBox BoxOf(const DrawnText& d)
+{
+    QFont font(*DefaultMathFont());
+    font.setPixelSize(d.pixelSize);
+    const MPrintExtent e = DrawText(nullptr, font, d.text, nullptr, 1);
+    return {d.at.x(), d.at.x() + e.width, d.at.y() + e.Ascent(), d.at.y() - e.depth};
+}
+
+QString WithoutBlanks(QString text)
+{
+    return text.remove(QRegularExpression("\\s"));
+}
+
+void TestMHeading::longLabelsKeepEveryLineWholeAndOnThePage_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("subtitle");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("subtitleLines");
+    QTest::addColumn<int>("titleLines");
+    QTest::addColumn<int>("fieldRows");
+    // The titles under the fields rather than left of them.
+    QTest::addColumn<bool>("below");
+    const QString teacher = "Mr. Alvarez-Whitfield, Calculus BC, Period 4, Room 211, Spring Semester 2027";
+    const QString exam = "Semester Final Examination in Differential and Integral Calculus, Part One";
+    const QString signature = "Parent or guardian signature acknowledging receipt of this test";
+    const QString longWord = QString("Pneumonoultramicroscopicsilicovolcanoconiosis").repeated(3);
+    QTest::newRow("signature label, long titles") << signature << teacher << exam << 1 << 1 << 2 << true;
+    QTest::newRow("signature label, short titles") << signature << "Calculus" << "Final" << 1 << 1 << 2 << true;
+    QTest::newRow("short titles fit beside a long label")
+        << "Parent or guardian signature acknowledging" << "Unit 5" << "Final" << 1 << 1 << 2 << false;
+    QTest::newRow("long titles wrap beside a middling label")
+        << "Teacher" << teacher << exam << 2 << 3 << 2 << false;
+    QTest::newRow("label wider than the page")
+        << signature + " and of the grading policy for the semester" << teacher << exam << 1 << 1 << 4 << true;
+    QTest::newRow("label of one word wider than the page") << longWord << teacher << exam << 1 << 1 << 4 << true;
+    QTest::newRow("title of one word wider than the page") << signature << "Calculus" << longWord << 1 << 2 << 2
+                                                           << true;
+    QTest::newRow("empty label") << "" << teacher << exam << 2 << 3 << 2 << false;
+    QTest::newRow("blank label") << " " << teacher << exam << 2 << 3 << 2 << false;
+}
+
+void TestMHeading::longLabelsKeepEveryLineWholeAndOnThePage()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, subtitle);
+    QFETCH(QString, title);
+    QFETCH(int, subtitleLines);
+    QFETCH(int, titleLines);
+    QFETCH(int, fieldRows);
+    QFETCH(bool, below);
+    const CRect& page = kLetterPrintable;
+    const int T = page.top;
+    const int L = page.left;
+    const int Rt = page.right;
+    MHeading h;
+    h.m_subtitle = CString(subtitle.toUtf8().constData());
+    h.m_title = CString(title.toUtf8().constData());
+    h.m_nameLabel = "Name";
+    h.m_dateLabel = "Date";
+    h.m_periodLabel = "Period";
+    h.m_additionalLabel = CString(label.toUtf8().constData());
+    h.m_includeName = h.m_includeDate = h.m_includePeriod = h.m_includeAdditional = h.m_includeVersion = true;
+    // An empty label adds no field, a blank one its line alone.
+    const QString lineB = "Date" + QString(16, '_') + "  Period" + QString(4, '_')
+        + (label.isEmpty() ? QString() : "  " + label + QString(6, '_'));
+    QCOMPARE(h.RightLineB(), lineB);
+
+    TextRecordingDevice device;
+    QPainter recorder(&device);
+    const MPrintExtent drawnExtent = h.PrintInRect(&recorder, page, 0);
+    recorder.end();
+    const QList<DrawnText> drawn = device.Drawn();
+    QCOMPARE(drawn.size(), subtitleLines + titleLines + fieldRows);
+
+    // Every line on the page, and none within a blank's width of another beside it.
+    QList<LineBox> boxes;
+    for (const DrawnText& d : drawn) {
+        const LineBox box = BoxOf(d);
+        QVERIFY2(box.left >= L && box.right <= Rt, qPrintable(d.text));
+        boxes << box;
+    }
+    const int gap = Width(*DefaultMathFont(), "  ");
+    for (int i = 0; i < boxes.size(); ++i) {
+        for (int j = i + 1; j < boxes.size(); ++j) {
+            const bool level = boxes[i].bottom < boxes[j].top && boxes[j].bottom < boxes[i].top;
+            const bool apart = boxes[i].right + gap <= boxes[j].left || boxes[j].right + gap <= boxes[i].left;
+            QVERIFY2(!level || apart, qPrintable(drawn[i].text + " | " + drawn[j].text));
+        }
+    }
+
+    // Nothing typed is lost: the subtitle, the title and the fields come back letter for letter.
+    QString subtitleDrawn, titleDrawn, fieldsDrawn;
+    qreal fieldsBottom = T;
+    for (int i = 0; i < drawn.size(); ++i) {
+        if (i >= subtitleLines + titleLines) {
+            fieldsDrawn += drawn[i].text;
+            fieldsBottom = qMin(fieldsBottom, boxes[i].bottom);
+        } else {
+            QCOMPARE(drawn[i].pixelSize, i < subtitleLines ? 240 : 320);
+            (i < subtitleLines ? subtitleDrawn : titleDrawn) += drawn[i].text;
+        }
+    }
+    QCOMPARE(WithoutBlanks(subtitleDrawn), WithoutBlanks(subtitle));
+    QCOMPARE(WithoutBlanks(titleDrawn), WithoutBlanks(title));
+    QCOMPARE(WithoutBlanks(fieldsDrawn), WithoutBlanks(h.RightLineA() + lineB));
+
+    // Beside the fields the subtitle keeps the top line; under them it starts a line's height below.
+    const qreal subtitleTop = boxes[0].top;
+    QCOMPARE(subtitleTop, below ? fieldsBottom - Height(*DefaultMathFont()) : qreal(T));
+    for (int i = 0; i < subtitleLines + titleLines; ++i)
+        QCOMPARE(drawn[i].at.x(), qreal(L));
+
+    // Measured as drawn, down to 180 twips under the lowest line, on one page.
+    qreal lowest = T;
+    for (const LineBox& box : boxes)
+        lowest = qMin(lowest, box.bottom);
+    QImage image(5, 5, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    const MPrintExtent measured = h.PrintInRect(&painter, page, 1);
+    QCOMPARE(measured.height, drawnExtent.height);
+    QCOMPARE(qreal(measured.height), T - lowest + 180);
+    const std::vector<MPrintExtent> parts = h.PrintPagesInRect(&painter, page, 0);
+    QCOMPARE(int(parts.size()), 1);
+    QCOMPARE(parts[0].height, measured.height);
+}
+
+void TestMHeading::tallHeadingGoesOnAtTheTopOfTheNextPage_data()
+{
+    QTest::addColumn<int>("pageHeight");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("several lines a page") << 2000 << 3;
+    // Each line then has a page of its own and runs past its bottom.
+    QTest::newRow("page lower than a line") << 200 << 15;
+}
+
+void TestMHeading::tallHeadingGoesOnAtTheTopOfTheNextPage()
+{
+    QFETCH(int, pageHeight);
+    QFETCH(int, pages);
+    const CRect page(kPrintable.left, kPrintable.top, kPrintable.right, kPrintable.top - pageHeight);
+    MHeading h = FullHeading();
+    const QString title = QString("Differential and Integral Calculus, Part One. ").repeated(9).trimmed();
+    h.m_title = CString(title.toUtf8().constData());
+
+    QImage image(5, 5, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    const std::vector<MPrintExtent> measured = h.PrintPagesInRect(&painter, page, 0);
+    QCOMPARE(int(measured.size()), pages);
+    QCOMPARE(h.PrintInRect(&painter, page, 1).height, measured[0].height);
+
+    QStringList titleLines;
+    int lines = 0;
+    for (int p = 0; p <= pages + 1; ++p) {
+        TextRecordingDevice device;
+        QPainter recorder(&device);
+        const std::vector<MPrintExtent> drawn = h.PrintPagesInRect(&recorder, page, p);
+        recorder.end();
+        QCOMPARE(int(drawn.size()), pages);
+        if (p == 0 || p > pages) {
+            QVERIFY(device.Drawn().isEmpty());
+            continue;
+        }
+        QVERIFY(!device.Drawn().isEmpty());
+        qreal top = INT_MIN;
+        qreal lowest = page.top;
+        for (const DrawnText& d : device.Drawn()) {
+            const LineBox box = BoxOf(d);
+            top = qMax(top, box.top);
+            lowest = qMin(lowest, box.bottom);
+            QVERIFY2(box.top <= page.top, qPrintable(d.text));
+            if (device.Drawn().size() > 1)
+                QVERIFY2(box.bottom >= page.bottom, qPrintable(d.text));
+            if (d.pixelSize == 320)
+                titleLines << d.text;
+            ++lines;
+        }
+        // Every page after the first starts at the top; each part is as high as drawn, the last with 180 more.
+        if (p > 1)
+            QCOMPARE(top, qreal(page.top));
+        QCOMPARE(qreal(drawn[p - 1].height), page.top - lowest + (p == pages ? 180 : 0));
+        QCOMPARE(drawn[p - 1].height, measured[p - 1].height);
+    }
+    // Each line is drawn once, on one page, and the words come back in their order.
+    QCOMPARE(lines, 1 + titleLines.size() + 2);
+    QCOMPARE(titleLines.join(' '), title);
 }
 
 void TestMHeading::markedTextsAreNeitherDrawnNorMeasured()

@@ -10,6 +10,7 @@
 #include "MathFonts.h"
 #include "PageFlowCursor.h"
 #include "PainterUtilities.h"
+#include "PdfTools.h"
 #include "ProgramInfo.h"
 #include "PropertyScale.h"
 #include "StandInTopic.h"
@@ -66,6 +67,10 @@ private slots:
     void copyrightMarkedHeadingText();
     void anyHeadingTextLaysOut();
     void longHeadingTitlePushesTheQuestionsDown();
+    void longFieldLabelLeavesNoPageEmpty();
+    void headingTallerThanAPageGoesOnToPageTwo();
+    void headingEndingAtThePageBottomLeavesNoPageEmpty_data();
+    void headingEndingAtThePageBottomLeavesNoPageEmpty();
     void lookAtIt();
 
 private:
@@ -409,6 +414,150 @@ void TestWorksheetLayout::longHeadingTitlePushesTheQuestionsDown()
     QPainter pdf(&writer);
     PreparePainter(&pdf, 0, 1.0);
     m_doc->PrintPages(&pdf, 1, 2, false, true);
+}
+
+void TestWorksheetLayout::longFieldLabelLeavesNoPageEmpty()
+{
+    MHeading& h = m_doc->Heading();
+    h.m_subtitle = "Mr. Alvarez-Whitfield, Calculus BC, Period 4, Room 211, Spring Semester 2027";
+    h.m_title = "Semester Final Examination in Differential and Integral Calculus, Part One";
+    h.m_includeAdditional = true;
+    h.m_additionalLabel = "Parent or guardian signature acknowledging receipt of this test";
+    m_doc->AddSet(Set(12, "Answer each question.", 900));
+    m_doc->RenumberQuestions();
+    // The heading and the questions share page 1; the key follows on page 2.
+    QVERIFY(m_doc->MeasurePageCount(false, false) < 0.8);
+    QCOMPARE(m_doc->GetPageCount(), 1);
+    const int pages = m_doc->PrintPageCount(0, true);
+    QCOMPARE(pages, 2);
+
+    // Both titles and every field whole on page 1, the questions straight under them.
+    const QList<DrawnText> page1 = Texts(*m_doc, 1, false);
+    for (const QString& text : {h.m_subtitle.ToQString(), h.m_title.ToQString(), h.RightLineA(), h.RightLineB()})
+        QVERIFY2(FindText(page1, text), qPrintable(text));
+    const DrawnText* title = FindText(page1, h.m_title.ToQString());
+    const MHitRecord& directions = SetNo(*m_doc, 0)->GetDirectionsHit();
+    QCOMPARE(directions.page, 1);
+    QCOMPARE(qreal(directions.y), title->at.y() - FontDepth(HeadingTitleFont()) - 180);
+    QVERIFY(FindText(page1, "Question 12"));
+    QVERIFY(SaveScreenPage(*m_doc, 1, "long_label_page1.png"));
+
+    // The printed copy: as many pages as counted, none of them empty.
+    if (!PdfToolsPresent())
+        QSKIP("the poppler tools are not installed");
+    const QString path = LookAtPath("long_label.pdf");
+    {
+        QPdfWriter writer(path);
+        writer.setPageSize(QPageSize(QPageSize::Letter));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setResolution(600);
+        QPainter pdf(&writer);
+        PreparePainter(&pdf, 0, 1.0);
+        m_doc->PrintPages(&pdf, 1, pages, false, true);
+    }
+    QCOMPARE(PdfPages(path), pages);
+    const QString first = PdfPageText(path, 1).simplified();
+    for (const CString& text : {h.m_subtitle, h.m_title, h.m_additionalLabel})
+        QVERIFY2(first.contains(text.ToQString()), qPrintable(first));
+    QVERIFY(first.contains("Question 1 ") && first.contains("Question 12"));
+    QVERIFY(PdfPageText(path, 2).contains("Answers to Semester Final Examination"));
+}
+
+void TestWorksheetLayout::headingTallerThanAPageGoesOnToPageTwo()
+{
+    MHeading& h = m_doc->Heading();
+    const QString title = QString("Semester Final Examination in Differential and Integral Calculus, Part One. ")
+                              .repeated(25)
+                              .trimmed();
+    h.m_title = CString(title.toUtf8().constData());
+    m_doc->AddSet(Set(4, "Answer each question.", 900));
+    m_doc->RenumberQuestions();
+    m_doc->MeasurePageCount(false, false);
+    QCOMPARE(m_doc->GetPageCount(), 2);
+
+    // The title goes on at the top of page 2, each of its words drawn once; the questions follow it.
+    // Each title line ends above the band of the page number.
+    const qreal bottom = m_doc->GetPrintableRect().bottom + m_doc->GetFootBand();
+    QStringList titleLines;
+    qreal lowest = 0;
+    for (int page = 1; page <= 2; ++page) {
+        const QList<DrawnText> drawn = Texts(*m_doc, page, true);
+        for (const DrawnText& t : drawn) {
+            if (t.pixelSize != 320)
+                continue;
+            QVERIFY2(t.at.y() - FontDepth(HeadingTitleFont()) >= bottom, qPrintable(t.text));
+            titleLines << t.text;
+            if (page == 2)
+                lowest = std::min(lowest, t.at.y());
+        }
+    }
+    QCOMPARE(titleLines.join(' '), title);
+    QVERIFY(Joined(Texts(*m_doc, 3, true)).contains("|Answers to Semester"));
+    const MHitRecord& directions = SetNo(*m_doc, 0)->GetDirectionsHit();
+    QCOMPARE(directions.page, 2);
+    QCOMPARE(qreal(directions.y), lowest - FontDepth(HeadingTitleFont()) - 180);
+    QCOMPARE(SetNo(*m_doc, 0)->GetQuestionAt(3)->GetHitRecord().page, 2);
+
+    // Its part on page 2 is the heading too.
+    const CRect printable = m_doc->GetPrintableRect();
+    CRect block;
+    QVERIFY(m_doc->HitTestHeading(2, CPoint(printable.left + 10, printable.top - 10), block));
+    QCOMPARE(block.bottom, directions.y);
+    QVERIFY(!m_doc->HitTestHeading(3, CPoint(printable.left + 10, printable.top - 10), block));
+    QVERIFY(SaveScreenPage(*m_doc, 2, "tall_heading_page2.png"));
+}
+
+void TestWorksheetLayout::headingEndingAtThePageBottomLeavesNoPageEmpty_data()
+{
+    // The room left under the heading's lowest line: less than the 180 twips the heading ends with, or
+    // all; or none and the line reaching into the page number's band.
+    QTest::addColumn<int>("room");
+    QTest::newRow("line in the page number's band") << -100;
+    QTest::newRow("none") << 0;
+    QTest::newRow("half") << 90;
+    QTest::newRow("all but a twip") << 179;
+    QTest::newRow("all") << 180;
+}
+
+void TestWorksheetLayout::headingEndingAtThePageBottomLeavesNoPageEmpty()
+{
+    QFETCH(int, room);
+    m_doc->Heading().m_title = CString(QString("Semester Final Examination in Differential and Integral Calculus. ")
+                                           .repeated(12)
+                                           .toUtf8()
+                                           .constData());
+    m_doc->AddSet(Set(4, "Answer each question.", 900));
+    m_doc->RenumberQuestions();
+    qreal lowest = 0;
+    for (const DrawnText& t : Texts(*m_doc, 1, true)) {
+        if (t.pixelSize == 320)
+            lowest = std::min(lowest, t.at.y() - FontDepth(HeadingTitleFont()));
+    }
+    // The bottom margin raised to the heading's lowest line, and the room under it.
+    CRect margins = m_doc->GetMargins();
+    margins.bottom = int32_t(lowest) - room + m_doc->GetPageSize().y - m_doc->GetFootBand();
+    QVERIFY(m_doc->SetMargins(margins));
+
+    m_doc->MeasurePageCount(false, false);
+    QCOMPARE(m_doc->GetPageCount(), 2);
+    // Every heading line ends above the band; the questions start on page 2, at its top or under the
+    // heading's last line (the directions are recorded on the page drawn).
+    const qreal bottom = m_doc->GetPrintableRect().bottom + m_doc->GetFootBand();
+    qreal start = m_doc->GetPrintableRect().top;
+    for (int page = 1; page <= 2; ++page) {
+        for (const DrawnText& t : Texts(*m_doc, page, true)) {
+            if (t.pixelSize != 320)
+                continue;
+            const qreal lineBottom = t.at.y() - FontDepth(HeadingTitleFont());
+            QVERIFY2(lineBottom >= bottom, qPrintable(t.text));
+            if (page == 2)
+                start = std::min(start, lineBottom - 180);
+        }
+    }
+    QVERIFY(FindText(Texts(*m_doc, 2, true), "Question 1"));
+    const MHitRecord& directions = SetNo(*m_doc, 0)->GetDirectionsHit();
+    QCOMPARE(directions.page, 2);
+    QCOMPARE(qreal(directions.y), start);
 }
 
 void TestWorksheetLayout::lookAtIt()

@@ -216,8 +216,13 @@ signals:
 
 private:
     void DeleteAllSets();
-    // The heading's block on page 1 as the layout places it.
-    CRect HeadingBlock(QPainter* painter) const;
+    // The heading's part on each page it takes from page 1, its lines above the band the footer and
+    // the page number keep; drawn on drawPage (0 draws nothing).
+    std::vector<MPrintExtent> HeadingParts(QPainter* painter, int32_t drawPage) const;
+    // Places the parts at the top of pages 1, 2, ... with the cursor; block (when given) receives the
+    // part's block on page, or stays as it is when the heading does not reach that page.
+    static void PlaceHeading(PageFlowCursor& cursor, const std::vector<MPrintExtent>& parts, int32_t page,
+                             CRect* block);
     void DrawFooter(QPainter* painter);
     void DrawPageNumber(QPainter* painter, int32_t page);
     void LayOutAnswerKey(QPainter* painter, PageFlowCursor& cursor, int32_t page, bool oddAnswersOnly);

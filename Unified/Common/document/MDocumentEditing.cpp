@@ -114,24 +114,15 @@ bool MDocument::EditQuestionSet(MGenerator* set)
 
 // ---- Hit tests
 
-CRect MDocument::HeadingBlock(QPainter* painter) const
-{
-    const MPrintExtent e = m_heading.PrintInRect(painter, GetPrintableRect(), 1);
-    PageFlowCursor cursor = GetPageCursor();
-    CPoint size(e.width, e.height);
-    CPoint at;
-    cursor.Place(size, at, 1);
-    return CRect(at.x, at.y, at.x + size.x, at.y - size.y);
-}
-
 bool MDocument::HitTestHeading(int32_t page, const CPoint& point, CRect& rect) const
 {
-    if (page != 1)
-        return false;
     QImage scratch(5, 5, QImage::Format_ARGB32);
     QPainter painter(&scratch);
     PreparePainter(&painter, 0, 1.0);
-    const CRect block = HeadingBlock(&painter);
+    PageFlowCursor cursor = GetPageCursor();
+    // Holds no point until the heading is found on the page.
+    CRect block(0, 0, -1, 0);
+    PlaceHeading(cursor, HeadingParts(&painter, 0), page, &block);
     if (point.x < block.left || point.x > block.right || point.y > block.top || point.y < block.bottom)
         return false;
     rect = block;

@@ -60,17 +60,16 @@ void MDocument::PaintPage(QPainter* painter, int32_t page, bool oddAnswersOnly, 
     if (!screen)
         DrawFooter(painter);
 
-    // The heading always takes the top of page 1; elsewhere it is only measured.
-    MPrintExtent heading;
-    if (page == 1) {
+    // The heading always takes the top of page 1, and of the pages after it that its lines go on to;
+    // elsewhere it is only measured.
+    std::vector<MPrintExtent> heading;
+    if (page != 1)
+        heading = HeadingParts(painter, 0);
+    if (page == 1 || (page > 1 && size_t(page) <= heading.size())) {
         InkItemScope item(painter, "heading");
-        heading = m_heading.PrintInRect(painter, GetPrintableRect(), 0);
-    } else {
-        heading = m_heading.PrintInRect(painter, GetPrintableRect(), 1);
+        heading = HeadingParts(painter, page);
     }
-    CPoint headingSize(heading.width, heading.height);
-    CPoint at;
-    flow.Place(headingSize, at, kPaintFullWidth);
+    PlaceHeading(flow, heading, page, nullptr);
 
     if (MPreferences::Current()->m_pageNum && m_pageCount > 1)
         DrawPageNumber(painter, page);
@@ -88,6 +87,29 @@ void MDocument::PaintPage(QPainter* painter, int32_t page, bool oddAnswersOnly, 
 
     if (includeAnswers && flow.GetPage() <= page)
         LayOutAnswerKey(painter, flow, page, oddAnswersOnly);
+}
+
+std::vector<MPrintExtent> MDocument::HeadingParts(QPainter* painter, int32_t drawPage) const
+{
+    CRect printable = GetPrintableRect();
+    printable.bottom = ClampToInt32(int64_t(printable.bottom) + GetFootBand());
+    return m_heading.PrintPagesInRect(painter, printable, drawPage);
+}
+
+void MDocument::PlaceHeading(PageFlowCursor& cursor, const std::vector<MPrintExtent>& parts, int32_t page,
+                             CRect* block)
+{
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            cursor.NewPage();
+        // Placed no taller than the page: a taller part (its last 180 twips past the bottom, or a line
+        // taller than the page) would go to a page of its own and leave this one empty.
+        CPoint size(parts[i].width, ClampToInt32(std::clamp<int64_t>(parts[i].height, 0, cursor.UsableHeight())));
+        CPoint at;
+        cursor.Place(size, at, kPaintFullWidth);
+        if (block && int64_t(i) + 1 == page)
+            *block = CRect(at.x, at.y, at.x + size.x, ClampToInt32(int64_t(at.y) - size.y));
+    }
 }
 
 void MDocument::LayOutAnswerKey(QPainter* painter, PageFlowCursor& cursor, int32_t page, bool oddAnswersOnly)

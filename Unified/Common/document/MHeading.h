@@ -8,10 +8,12 @@
 #include "CString.h"
 #include "MPrintable.h"
 
+#include <QtCore/QStringList>
 #include <QtGui/QColor>
 #include <QtGui/QFont>
 
 #include <cstdint>
+#include <vector>
 
 class MMFCDocument;
 class QPaintDevice;
@@ -38,9 +40,14 @@ public:
 
     // Always at the top of the open document's printable rectangle; the pen is not used.
     MPrintExtent print(QPainter* painter, MPenPosition* pen, int measureOnly) override;
-    // The same at the top of the given printable rectangle (twips, y up). The title lines wrap short of
-    // the student fields, so the heading grows with them; measuring and drawing give the same height.
+    // The same at the top of the given printable rectangle (twips, y up): the part on the first page.
     MPrintExtent PrintInRect(QPainter* painter, const CRect& printable, int measureOnly);
+    // The heading from the top of the first page: the title lines wrap short of the student fields, or
+    // under them where the fields leave too little room, and a field too wide for the page wraps too, so
+    // the heading grows with its lines. Lines that would end below the rectangle go on at the top of the
+    // next page. One extent per page it takes, the last with 180 twips below its lowest line; measuring
+    // and drawing give the same extents. Draws the lines of drawPage (1 the first page), none for 0.
+    std::vector<MPrintExtent> PrintPagesInRect(QPainter* painter, const CRect& printable, int32_t drawPage);
 
     // The two lines of the right-hand side, before the copyright-marker rule empties a line.
     QString RightLineA() const;
@@ -58,6 +65,11 @@ public:
     bool m_includePeriod = false;
     bool m_includeAdditional = false;
     bool m_includeVersion = false;
+
+private:
+    // The fields of each line, each a label and its blank line (or the version identifier).
+    QStringList LineAFields() const;
+    QStringList LineBFields() const;
 };
 
 // The page a heading is placed on (twips; printable rectangle y up, the page's top edge at 0).
