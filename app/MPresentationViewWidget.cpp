@@ -25,10 +25,21 @@ constexpr int32_t kPresentationInkClearance = 576;
 constexpr int32_t kPresentationFitMargin = 60;
 // A pane too small for any question still gets a drawing the painter can map.
 constexpr double kPresentationSmallestZoom = 0.05;
+// Pixels: the tallest picture a question's ink is measured on.
+constexpr int kPresentationTallestInk = 20000;
 
-// The right edge of the question's ink in twips from its pen, choices and answers included (the block's
-// own width leaves out choices laid side by side): drawn once at 100 % on a white picture.
-int32_t InkRight(MQuestion* question, bool showNumber, bool compactChoices)
+// The right edge and the lowest point of the question's ink, in twips from its pen.
+struct QuestionInk
+{
+    int32_t right = 0;
+    int32_t depth = 0;
+};
+
+// The question's ink with its choices and a revealed answer: the block's own extent leaves out choices
+// laid side by side and an answer that runs past its space after. Drawn at 100 % on a white picture that
+// reaches an inch below the block, made taller until its last inch is white (no gap inside a question's
+// ink is as tall).
+QuestionInk MeasureInk(MQuestion* question, bool showNumber, bool compactChoices)
 {
     QImage scratch(5, 5, QImage::Format_ARGB32);
     QPainter measuring(&scratch);
@@ -36,24 +47,38 @@ int32_t InkRight(MQuestion* question, bool showNumber, bool compactChoices)
     CPoint pixels = question->PrintQuestion(&measuring, CPoint(0, 0), true, showNumber, compactChoices);
     // Choices may reach across the whole usable page width whatever the block's width.
     pixels.x = std::max<int32_t>(pixels.x, MDocument::Current()->GetUsableSize().x) + 1440;
+    pixels.y = std::max<int32_t>(pixels.y, 0);
     LogicalToDeviceSize(&measuring, pixels);
+    CPoint inch(1440, 1440);
+    LogicalToDeviceSize(&measuring, inch);
     measuring.end();
     const int m = 8;
-    QImage image(std::max(1, pixels.x) + 2 * m, std::max(1, pixels.y) + 2 * m, QImage::Format_ARGB32);
-    if (image.isNull())
-        return 0;
-    image.fill(qRgb(255, 255, 255));
-    QPainter painter(&image);
-    PreparePainter(&painter, 0, 1.0);
-    CPoint origin(m, m);
-    DeviceToLogicalPoint(&painter, origin);
-    question->PrintQuestion(&painter, origin, false, showNumber, compactChoices);
-    int top = 0, bottom = 0, left = 0, right = 0;
-    if (MeasureImageMargins(image, top, bottom, left, right, qRgb(255, 255, 255)))
-        return 0;
-    CPoint inked(image.width() - right - m, 0);
-    DeviceToLogicalSize(&painter, inked);
-    return std::max<int32_t>(0, inked.x);
+    const int white = std::max(1, inch.y);
+    int below = white;
+    QuestionInk ink;
+    for (int tries = 0; tries < 4; ++tries) {
+        QImage image(std::max(1, pixels.x) + 2 * m, std::max(1, pixels.y) + below + 2 * m, QImage::Format_ARGB32);
+        if (image.isNull())
+            return ink;
+        image.fill(qRgb(255, 255, 255));
+        QPainter painter(&image);
+        PreparePainter(&painter, 0, 1.0);
+        CPoint origin(m, m);
+        DeviceToLogicalPoint(&painter, origin);
+        question->PrintQuestion(&painter, origin, false, showNumber, compactChoices);
+        int top = 0, bottom = 0, left = 0, right = 0;
+        if (MeasureImageMargins(image, top, bottom, left, right, qRgb(255, 255, 255)))
+            return ink;
+        CPoint inked(image.width() - right - m, image.height() - bottom - m);
+        DeviceToLogicalSize(&painter, inked);
+        ink.right = std::max<int32_t>(0, inked.x);
+        ink.depth = std::max<int32_t>(0, inked.y);
+        // A picture of many pages' height is not made taller: what it holds is all that is measured.
+        if (bottom >= white || image.height() > kPresentationTallestInk)
+            break;
+        below = 2 * below + pixels.y;
+    }
+    return ink;
 }
 }
 
@@ -132,7 +157,7 @@ void MPresentationViewWidget::draw(QPainter* painter, const QSize& area)
     bool compactChoices = true;
     if (auto* exp = dynamic_cast<MExpQuestion*>(m_question))
         compactChoices = exp->ChoicesFitWidth(8000);
-    const int32_t inkRight = InkRight(m_question, m_showNumber, compactChoices);
+    const QuestionInk ink = MeasureInk(m_question, m_showNumber, compactChoices);
 
     // Depths below the widget's top, in twips; page y grows upward, so a depth d is drawn at y = -d.
     // A question that does not fit the widget at its zoom is drawn smaller, so that it is seen whole.
@@ -160,8 +185,9 @@ void MPresentationViewWidget::draw(QPainter* painter, const QSize& area)
                                            compactChoices);
         if (pass > 0 || W <= 0 || H <= 0)
             break;
-        const double needW = double(kPresentationQuestionX) + inkRight + kPresentationFitMargin;
-        const double needH = double(D) + extent.y - m_question->GetSpaceAfter() + kPresentationFitMargin;
+        const double needW = double(kPresentationQuestionX) + ink.right + kPresentationFitMargin;
+        const double needH = double(D) + std::max(extent.y - m_question->GetSpaceAfter(), ink.depth)
+                             + kPresentationFitMargin;
         const double k = std::min(needW > W ? W / needW : 1.0, needH > H ? H / needH : 1.0);
         if (k >= 1.0 || k <= 0.0)
             break;
@@ -183,14 +209,15 @@ void MPresentationViewWidget::draw(QPainter* painter, const QSize& area)
         InkItemScope item(painter, "writing line");
         painter->drawLine(x, -depth, right, -depth);
     };
+    // The first line keeps below the block's rows and below a revealed answer in its space after.
     const int32_t h = extent.y;
-    const int32_t first = D + h - m_question->GetSpaceAfter() + 410;
+    const int32_t first = D + std::max(h - m_question->GetSpaceAfter(), ink.depth) + 410;
     for (int32_t depth = first; depth <= H; depth += kPresentationLinePitch)
         line(0, depth, W);
     // A tall question leaves room to its right for lines above the first full-width one, clear of its ink.
     // Choices are its last rows, and the lines start below them: choices side by side reach past the
     // block's own width, so a line beside them would run through the widest.
-    const int32_t w = std::max<int32_t>(extent.x, kPresentationQuestionX + inkRight + kPresentationInkClearance);
+    const int32_t w = std::max<int32_t>(extent.x, kPresentationQuestionX + ink.right + kPresentationInkClearance);
     const bool choices = m_question->GetFormat() == QuestionMultipleChoice;
     if (!choices && h + 360 > 1950 && W - w > 1950) {
         for (int32_t j = 1; first - 660 * j > D + kPresentationLinePitch; ++j)

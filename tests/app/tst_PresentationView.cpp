@@ -5,6 +5,7 @@
 #include "ShellFixtures.h"
 #include "ScriptedPrompts.h"
 
+#include "MContinuityGenerator.h"
 #include "MDiffEqSlopeFieldGenerator.h"
 #include "MDifferentialsGenerator.h"
 #include "MTopicFieldTable.h"
@@ -54,7 +55,8 @@ private slots:
     void lookAtTallAndWideQuestions();
 
 private:
-    // Two real sets of multiple-choice questions: slope fields (numbers 1 to 2), then differentials (3 to 4).
+    // Real sets: multiple-choice slope fields (numbers 1 to 2) and differentials (3 to 4), free-response
+    // differentials (5 to 6) and continuity (7, and 8 without space after).
     MDocument* TallAndWideWorksheet();
     // Sets of 3, 4 and 2 questions (numbers 1, 4 and 8), unmodified, with no undo history.
     MDocument* Worksheet(std::initializer_list<int> sizes = {3, 4, 2});
@@ -553,18 +555,34 @@ void TestPresentationView::linesAndPanes_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("layout");
     QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<int>("zoom");
     QTest::addColumn<bool>("lines");
+    QTest::addColumn<bool>("beside");
 
     // Slope fields are tall (four planes as choices, drawn smaller to the full height of one question,
     // leaving no room for lines); differentials wide (fractions side by side).
     const int choices = QuestionMultipleChoice;
-    QTest::newRow("tall, one question") << 1 << 0 << choices << false;
-    QTest::newRow("tall, two questions") << 1 << 1 << choices << true;
-    QTest::newRow("tall, four questions") << 1 << 4 << choices << false;
-    QTest::newRow("wide, one question") << 3 << 0 << choices << true;
-    QTest::newRow("wide, two questions") << 3 << 1 << choices << true;
+    const int free = QuestionFreeResponse;
+    QTest::newRow("tall, one question") << 1 << 0 << choices << false << 7 << false << false;
+    QTest::newRow("tall, two questions") << 1 << 1 << choices << false << 7 << true << false;
+    QTest::newRow("tall, four questions") << 1 << 4 << choices << false << 7 << false << false;
+    QTest::newRow("wide, one question") << 3 << 0 << choices << false << 7 << true << false;
+    QTest::newRow("wide, two questions") << 3 << 1 << choices << false << 7 << true << false;
     // Lines beside a tall free-response question, clear of its plane.
-    QTest::newRow("tall free response, one question") << 1 << 0 << int(QuestionFreeResponse) << true;
+    QTest::newRow("tall free response, one question") << 1 << 0 << free << false << 7 << true << true;
+    // A revealed answer fills the space after its row: the lines keep below it, and at the largest zoom
+    // the question is drawn smaller with its answer whole.
+    QTest::newRow("answer, one question") << 5 << 0 << free << true << 7 << true << true;
+    QTest::newRow("answer, one question, largest zoom") << 5 << 0 << free << true << 24 << false << false;
+    QTest::newRow("answer, two questions") << 5 << 1 << free << true << 7 << true << false;
+    QTest::newRow("answer, two questions, largest zoom") << 5 << 1 << free << true << 24 << false << false;
+    QTest::newRow("answer, four questions") << 5 << 4 << free << true << 7 << true << false;
+    QTest::newRow("answer, four questions, largest zoom") << 5 << 4 << free << true << 24 << true << false;
+    // An answer filled into its column runs past the block's own width: the lines beside it start past it.
+    QTest::newRow("answer past the block, one question") << 7 << 0 << free << true << 7 << true << true;
+    QTest::newRow("answer below the block, two questions, largest zoom")
+        << 8 << 1 << free << true << 24 << true << false;
 }
 
 void TestPresentationView::linesAndPanes()
@@ -572,52 +590,79 @@ void TestPresentationView::linesAndPanes()
     QFETCH(int, number);
     QFETCH(int, layout);
     QFETCH(int, format);
+    QFETCH(bool, answers);
+    QFETCH(int, zoom);
     QFETCH(bool, lines);
+    QFETCH(bool, beside);
     MDocument* doc = TallAndWideWorksheet();
     doc->FindGeneratorOfQuestion(doc->FindQuestionByNumber(number))->SetQuestionFormat(format);
     Open(number);
     m_view->showNormal();
     m_view->resize(1600, 1000);
     m_view->setProblemSetup(layout);
-    MPresentationViewWidget* widget = m_view->positionWidget(0);
-    QTRY_VERIFY(widget->width() > 300 && widget->height() > 200);
-    QVERIFY(widget->showsLines());
+    m_view->zoomSlider()->setValue(zoom);
+    m_view->form()->actionShowAnswers->setChecked(answers);
+    for (int k = 0; k < MPresentationView::PositionCount(layout); ++k) {
+        MPresentationViewWidget* widget = m_view->positionWidget(k);
+        QTRY_VERIFY(widget->width() > 300 && widget->height() > 200);
+        QVERIFY(widget->showsLines());
+        QCOMPARE(widget->showsAnswers(), answers);
+        if (!widget->question())
+            continue;
 
-    // The widget's drawing recorded in its own proportions: a pixel is 1440 / dpi device units.
-    InkRecordingDevice device;
-    const double unit = 1440.0 / widget->logicalDpiX();
-    const QSize area(int(widget->width() * unit), int(widget->height() * unit));
-    {
-        QPainter painter(&device);
-        widget->draw(&painter, area);
-    }
-    QVector<InkItemBox> drawnLines;
-    QVector<InkItemBox> question;
-    for (const InkItemBox& item : device.Items())
-        (item.kind == "writing line" ? drawnLines : question).append(item);
-    QVERIFY(!question.isEmpty());
-    double questionBottom = 0;
-    for (const InkItemBox& item : question) {
-        // Whole within the widget (page y runs upward from its top edge), to the pixel a text's box adds.
-        QVERIFY2(item.left >= -unit && item.right <= area.width() + unit && item.top <= unit
-                     && item.bottom >= -area.height() - unit,
-                 qPrintable(QString("%1 at %2..%3 across, %4..%5 down, in %6 x %7")
-                                .arg(item.kind).arg(item.left).arg(item.right).arg(-item.top).arg(-item.bottom)
-                                .arg(area.width()).arg(area.height())));
-        questionBottom = std::min(questionBottom, item.bottom);
-    }
-    for (const InkItemBox& line : drawnLines) {
-        for (const InkItemBox& item : question) {
-            const bool apart = line.right < item.left || line.left > item.right || line.top < item.bottom
-                || line.bottom > item.top;
-            QVERIFY2(apart, qPrintable(QString("a line %1 down strikes the %2 at %3..%4 across")
-                                           .arg(-line.top).arg(item.kind).arg(item.left).arg(item.right)));
+        // The widget's drawing recorded in its own proportions: a pixel is 1440 / dpi device units.
+        InkRecordingDevice device;
+        const double unit = 1440.0 / widget->logicalDpiX();
+        const QSize area(int(widget->width() * unit), int(widget->height() * unit));
+        {
+            QPainter painter(&device);
+            widget->draw(&painter, area);
         }
-        // Choices are a question's last rows: every line starts below them.
-        if (format == QuestionMultipleChoice)
-            QVERIFY(line.top < questionBottom);
+        QVector<InkItemBox> drawnLines;
+        QVector<InkItemBox> question;
+        for (const InkItemBox& item : device.Items())
+            (item.kind == "writing line" ? drawnLines : question).append(item);
+        QVERIFY(!question.isEmpty());
+        const auto kinds = [&question] {
+            QStringList names;
+            for (const InkItemBox& item : question)
+                names << item.kind;
+            return names;
+        };
+        if (answers && widget->question()->GetFormat() == QuestionFreeResponse)
+            QVERIFY2(kinds().contains("answer"), qPrintable(kinds().join(", ")));
+        double questionBottom = 0;
+        for (const InkItemBox& item : question) {
+            // Whole within the widget (page y runs upward from its top edge), to the pixel a text's box adds.
+            QVERIFY2(item.left >= -unit && item.right <= area.width() + unit && item.top <= unit
+                         && item.bottom >= -area.height() - unit,
+                     qPrintable(QString("position %1: %2 at %3..%4 across, %5..%6 down, in %7 x %8")
+                                    .arg(k).arg(item.kind).arg(item.left).arg(item.right).arg(-item.top)
+                                    .arg(-item.bottom).arg(area.width()).arg(area.height())));
+            questionBottom = std::min(questionBottom, item.bottom);
+        }
+        bool linesBeside = false;
+        for (const InkItemBox& line : drawnLines) {
+            for (const InkItemBox& item : question) {
+                const bool apart = line.right < item.left || line.left > item.right || line.top < item.bottom
+                    || line.bottom > item.top;
+                QVERIFY2(apart, qPrintable(QString("position %1: a line %2 down from %3 strikes the %4 at %5..%6 "
+                                                   "across, %7..%8 down")
+                                               .arg(k).arg(-line.top).arg(line.left).arg(item.kind)
+                                               .arg(item.left).arg(item.right).arg(-item.top).arg(-item.bottom)));
+            }
+            // Choices are a question's last rows: every line starts below them.
+            if (widget->question()->GetFormat() == QuestionMultipleChoice)
+                QVERIFY(line.top < questionBottom);
+            // A line beside the question starts right of the widget's left edge, beside its ink.
+            if (line.left > unit && line.top > questionBottom)
+                linesBeside = true;
+        }
+        if (k == 0) {
+            QCOMPARE(!drawnLines.isEmpty(), lines);
+            QCOMPARE(linesBeside, beside);
+        }
     }
-    QCOMPARE(!drawnLines.isEmpty(), lines);
 }
 
 void TestPresentationView::lookAtIt()
@@ -661,14 +706,21 @@ void TestPresentationView::lookAtIt()
 MDocument* TestPresentationView::TallAndWideWorksheet()
 {
     MDocument* doc = FreshWorksheet({});
-    const auto add = [doc](MTopicGenerator* set, unsigned seed) {
+    const auto add = [doc](MTopicGenerator* set, unsigned seed, int format, int count) {
         std::srand(seed);
-        set->m_settings.SetInt(MTopicFieldTable::QuestionTypeField, 1);
-        set->GenerateQuestions(2, false, true);
+        set->m_settings.SetInt(MTopicFieldTable::QuestionTypeField, format == QuestionMultipleChoice ? 1 : 0);
+        set->GenerateQuestions(count, false, true);
         doc->AddSet(set);
+        return set;
     };
-    add(new MDiffEqSlopeFieldGenerator, 3);
-    add(new MDifferentialsGenerator, 5);
+    add(new MDiffEqSlopeFieldGenerator, 3, QuestionMultipleChoice, 2);
+    add(new MDifferentialsGenerator, 5, QuestionMultipleChoice, 2);
+    // y = -sqrt(x) and y = 1/x: answers of stacked fractions, one with a fraction in its exponent.
+    add(new MDifferentialsGenerator, 302, QuestionFreeResponse, 2);
+    // f(x) = -2 tan(2x) on [-pi, pi]: five intervals, in two lines the first of which is wider than the block.
+    add(new MContinuityGenerator, 193, QuestionFreeResponse, 1);
+    // The same without space after: the answer stands beside the row, in lines reaching far below the block.
+    add(new MContinuityGenerator, 193, QuestionFreeResponse, 1)->SetSpaceAfterAll(0);
     doc->SetAnswersRevealed(false);
     doc->RenumberQuestions();
     doc->SetModified(false);
@@ -692,6 +744,15 @@ void TestPresentationView::lookAtTallAndWideQuestions()
         }
         while (m_view->currentNumber() > 1)
             m_view->on_actionPrevious_triggered();
+    }
+    // Revealed free-response answers, side by side, at the default and the largest zoom.
+    m_view->setProblemSetup(1);
+    while (m_view->currentNumber() < 5)
+        m_view->on_actionNext_triggered();
+    m_view->form()->actionShowAnswers->setChecked(true);
+    for (const int zoom : {7, 24}) {
+        m_view->zoomSlider()->setValue(zoom);
+        QVERIFY(!SaveLookAt(m_view, QString("presentation-answers-zoom-%1.png").arg(zoom)).isEmpty());
     }
 }
 
