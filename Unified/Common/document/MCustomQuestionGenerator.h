@@ -87,6 +87,10 @@ public:
     // An entry's row as the question holds it: its markup with its graph, when one is attached.
     static MMathList EntryRow(const MCustomQuestionRecord& record, int entry);
 
+protected:
+    // A question whose answer goes on its graph lists that figure with the answer drawn on it.
+    CPoint PrintAnswerEntry(MQuestion& question, QPainter* painter, const CPoint& pen, bool measureOnly) override;
+
 private:
     // The question made from the record, its choices unshuffled; fates, when given, learn each entry's.
     MExpQuestion* MakeQuestion(const MCustomQuestionRecord& r, EntryFates* fates) const;
