@@ -172,7 +172,12 @@ void MainWindow::on_actionScale_triggered()
 void MainWindow::on_actionRespace_triggered()
 {
     MDocument* doc = MDocument::Current();
+    const QList<int32_t> before = doc->GetQuestionSpaces();
     doc->RespaceAllPages(-1);
+    // A spread that moved no space (each page already ends at its reserve, or its room lies beside a
+    // question rather than below the lowest one) changed nothing: no undo step, no modified mark.
+    if (doc->GetQuestionSpaces() == before)
+        return;
     doc->SetModified(true);
 }
 

@@ -6,7 +6,10 @@
 #include "ScriptedPrintDialogs.h"
 #include "ScriptedPrompts.h"
 
+#include "MDifferentialsGenerator.h"
+#include "MDifferentiationPowerRuleGenerator.h"
 #include "MSuppliedDialogs.h"
+#include "MTopicFieldTable.h"
 #include "OpenHelpPage.h"
 #include "ui_MainWindow.h"
 
@@ -169,6 +172,8 @@ private slots:
     void undoAndRedoWithQuestionsSelected_data();
     void undoAndRedoWithQuestionsSelected();
     void undoWithNothingToUndoStillRefreshes();
+    void respaceAfterADeletion_data();
+    void respaceAfterADeletion();
     void helpPages_data();
     void helpPages();
     void suppliedCommands();
@@ -178,6 +183,9 @@ private:
     MDocument* Worksheet(std::initializer_list<int> sizes = {3, 4, 2}, int32_t space = 480);
     MScreenAssignment* View() const { return m_window->screenAssignment(); }
     int UndoSteps();
+    // Eight power rule questions in multiple choice and four differentials in free response, in two
+    // columns, shown, unmodified, with no undo history.
+    MDocument* PowerRuleAndDifferentials();
 
     MainWindow* m_window = nullptr;
 };
@@ -225,6 +233,30 @@ int TestWorksheetCommands::UndoSteps()
         ++steps;
     }
     return steps;
+}
+
+MDocument* TestWorksheetCommands::PowerRuleAndDifferentials()
+{
+    View()->forgetSelection();
+    MDocument* doc = MDocument::Current();
+    std::srand(7);
+    doc->Reset();
+    auto add = [doc](MTopicGenerator* set, int count, bool multipleChoice) {
+        set->m_settings.SetInt(MTopicFieldTable::QuestionTypeField, multipleChoice ? 1 : 0);
+        set->GenerateQuestions(count, false, true);
+        doc->AddSet(set);
+    };
+    add(new MDifferentiationPowerRuleGenerator, 8, true);
+    add(new MDifferentialsGenerator, 4, false);
+    doc->SetNumColumns(2);
+    // The questions show answers as the worksheet does, as a topic's new questions would.
+    doc->SetAnswersRevealed(doc->AreAnswersRevealed());
+    doc->RenumberQuestions();
+    doc->SetModified(false);
+    m_window->resetUndoHistory();
+    m_window->updateActions();
+    QCoreApplication::processEvents();
+    return doc;
 }
 
 void TestWorksheetCommands::commandsAndUndoSteps_data()
@@ -482,6 +514,86 @@ void TestWorksheetCommands::undoWithNothingToUndoStillRefreshes()
     QVERIFY(SavedPayload() == before);
     QVERIFY(!doc->IsModified());
     QVERIFY(m_window->form()->statusNumQuestionsLabel->text().startsWith("9 "));
+}
+
+void TestWorksheetCommands::respaceAfterADeletion_data()
+{
+    QTest::addColumn<bool>("fitted");
+    // Fitted to the length, every page ends at its reserve; the deletion leaves its room beside the
+    // second row's question, where no spacing of the page's own questions reaches.
+    QTest::newRow("fitted to 2.99 pages: room beside a question") << true;
+    QTest::newRow("as made: room at the bottom") << false;
+}
+
+// The spread after question 3 is deleted: the spacing of page 1's questions before and after, the undo
+// steps and the modified mark.
+void TestWorksheetCommands::respaceAfterADeletion()
+{
+    QFETCH(bool, fitted);
+    MDocument* doc = PowerRuleAndDifferentials();
+    for (int click = 0; fitted && click < 4 && doc->MeasurePageCount(false, false) < 2.9; ++click)
+        m_window->form()->onePageLonger->click();
+    if (fitted)
+        QCOMPARE(m_window->form()->statusNumPagesLabel->text(), QString("2.99 pages"));
+    doc->MeasurePageCount(false, false);
+    View()->selectQuestionsExclusive({doc->FindQuestionByNumber(3)});
+    View()->onActionQuestionDelete();
+    QCOMPARE(doc->GetQuestionCount(), 11);
+    // From here as if just saved.
+    doc->SetModified(false);
+    m_window->resetUndoHistory();
+    QCoreApplication::processEvents();
+
+    doc->MeasurePageCount(false, false);
+    QList<MQuestion*> page1;
+    doc->GetQuestionsOnPage(1, page1);
+    QList<MQuestion*> page2;
+    doc->GetQuestionsOnPage(2, page2);
+    QVERIFY(!page1.isEmpty());
+    auto spacing = [&page1] {
+        QList<int32_t> spaces;
+        for (const MQuestion* q : page1)
+            spaces << q->GetSpaceAfter();
+        return spaces;
+    };
+    // The room between the lowest question of page 1 and the end of its flow.
+    auto room = [&] {
+        int32_t lowest = 0;
+        for (const MQuestion* q : page1) {
+            if (q->GetHitRecord().page == 1)
+                lowest = std::min(lowest, q->GetHitRecord().y - q->GetHitRecord().height);
+        }
+        return lowest - (doc->GetPrintableRect().bottom + doc->GetFootBand());
+    };
+    const QList<int32_t> before = spacing();
+    const int32_t roomBefore = room();
+    const QByteArray payload = SavedPayload();
+
+    m_window->form()->respaceWithinEachPage->click();
+    QCoreApplication::processEvents();
+    doc->MeasurePageCount(false, false);
+    const QList<int32_t> after = spacing();
+
+    if (fitted) {
+        // The hole: a question fewer on page 1 than on page 2, and below the lowest one only the reserve.
+        QCOMPARE(page1.size(), page2.size() - 1);
+        QCOMPARE(roomBefore, 74);
+        QCOMPARE(after, before);
+        QVERIFY(SavedPayload() == payload);
+        QVERIFY(m_window->IsUndoStackEmpty());
+        QVERIFY(!doc->IsModified());
+        QVERIFY(!m_window->isWindowModified());
+        return;
+    }
+    QVERIFY2(roomBefore > 1000, qPrintable(QString::number(roomBefore)));
+    // Every question of the page takes its share; the page then ends near its reserve.
+    for (int i = 0; i < before.size(); ++i)
+        QVERIFY2(after.at(i) > before.at(i), qPrintable(QString("question %1: %2 to %3").arg(i).arg(before.at(i)).arg(after.at(i))));
+    QVERIFY2(room() >= 74 && room() <= 74 + 60, qPrintable(QString::number(room())));
+    QVERIFY(doc->IsModified());
+    QVERIFY(m_window->isWindowModified());
+    QCOMPARE(UndoSteps(), 1);
+    QVERIFY(SavedPayload() == payload);
 }
 
 void TestWorksheetCommands::helpPages_data()

@@ -258,3 +258,15 @@ MQuestion* MCustomQuestionGenerator::CreateQuestion()
         q->ScrambleChoices(1);
     return q;
 }
+
+// ---- The answer key
+
+CPoint MCustomQuestionGenerator::PrintAnswerEntry(MQuestion& question, QPainter* painter, const CPoint& pen,
+                                                  bool measureOnly)
+{
+    // Made with its answer on the graph, the question holds its figure and the answer's: the key shows them
+    // as answers in place do. Every other question keeps its own entry.
+    if (auto* q = dynamic_cast<MExpQuestion*>(&question))
+        return q->PrintAnswerWithFigure(painter, pen, measureOnly);
+    return MGenerator::PrintAnswerEntry(question, painter, pen, measureOnly);
+}

@@ -88,6 +88,10 @@ public:
     // An entry's row as the question holds it: its markup with its graph, when one is attached.
     static MMathList EntryRow(const MCustomQuestionRecord& record, int entry);
 
+protected:
+    // A question whose answer goes on its graph lists that figure with the answer drawn on it.
+    CPoint PrintAnswerEntry(MQuestion& question, QPainter* painter, const CPoint& pen, bool measureOnly) override;
+
 private:
     // A question of another set while the temporary set edits it: the question as it stands, the
     // record the edit started from and the choice each entry came from.

@@ -93,6 +93,10 @@ public:
     CPoint PrintQuestion(QPainter* painter, const CPoint& pen, bool measureOnly, bool showNumber,
                          bool forceCompact) override;
     CPoint PrintAnswer(QPainter* painter, const CPoint& pen, bool measureOnly) override;
+    // The answer-key entry of a numbered free-response question whose answer figure lies over its
+    // figure: the number, beside it the figure with the answer drawn on it as answers in place show it,
+    // and the correct choice below that unless it is blank. PrintAnswer for every other question.
+    CPoint PrintAnswerWithFigure(QPainter* painter, const CPoint& pen, bool measureOnly);
 
     // Fewer available choices while the choices, one per line, would overflow the usable page height.
     void AdjustChoicesToFit();

@@ -482,6 +482,70 @@ CPoint MExpQuestion::PrintAnswer(QPainter* painter, const CPoint& pen, bool meas
     return CPoint(std::max(e.Width() + AnswerEntryMargin, AnswerEntryMinWidth), e.Height());
 }
 
+CPoint MExpQuestion::PrintAnswerWithFigure(QPainter* painter, const CPoint& pen, bool measureOnly)
+{
+    if (!IsNumbered() || m_format != QuestionFreeResponse || !m_shape || !m_answerShape)
+        return PrintAnswer(painter, pen, measureOnly);
+    if (!painter) {
+        QImage scratch(5, 5, QImage::Format_ARGB32);
+        QPainter measuring(&scratch);
+        PreparePainter(&measuring, 0, 1.0);
+        return PrintAnswerWithFigure(&measuring, pen, true);
+    }
+    const QFont font = *DefaultMathFont();
+    const QString number = QString::asprintf("%i)  ", m_number);
+    MPenPosition probe(pen);
+    const MPrintExtent n = DrawText(painter, font, number, &probe, 1);
+
+    // The figure as answers in place draw it: the question's with the answer's over it.
+    MShape combined;
+    combined.AddCopy(*m_shape);
+    combined.AddCopy(*m_answerShape);
+    // A figure too wide to stand beside the number is drawn smaller, as answers in place do at the margin.
+    const CPoint size = combined.GetSize();
+    const int64_t usable = MDocument::Current()->GetUsableSize().x;
+    const int64_t room = usable - n.Width();
+    const double k = std::min(FigureScale(size), size.x > room && room > 0 ? double(room) / size.x : 1.0);
+    const CPoint figure = Scaled(size, k);
+    const int64_t x = int64_t(pen.x) + n.Width();
+
+    // An answer left empty is a blank, which prints nothing below the figure.
+    MMathList answer(GetAnswerKeyList());
+    bool blank = true;
+    for (int i = 0; i < answer.GetCount() && blank; ++i) {
+        const MMathObject* item = answer.GetAt(i);
+        const CString* text = item && item->GetType() == MathObjectText ? item->GetText() : nullptr;
+        blank = text && text->ToQString().trimmed().isEmpty();
+    }
+    MPrintExtent t;
+    if (!blank) {
+        answer.FitToWidth(ClampToInt32(usable - AnswerEntryMargin - n.Width()), painter);
+        t = answer.Measure(painter);
+    }
+    const int64_t textTop = int64_t(pen.y) - figure.y - FigureGap;
+
+    if (!measureOnly) {
+        {
+            InkItemScope item(painter, "answer entry");
+            MPenPosition at(pen.x, ClampToInt32(int64_t(pen.y) - n.Ascent()));
+            DrawText(painter, font, number, &at, 0);
+        }
+        {
+            InkItemScope item(painter, "figure");
+            DrawFigure(painter, combined, x, pen.y, CPoint(0, 0), k);
+        }
+        if (!blank) {
+            InkItemScope item(painter, "answer entry");
+            MPenPosition at(ClampToInt32(x), ClampToInt32(textTop - t.Ascent()));
+            answer.print(painter, &at, 0);
+        }
+    }
+    const int64_t below = blank ? int64_t(figure.y) : int64_t(pen.y) - textTop + t.Height();
+    const int64_t width = int64_t(n.Width()) + std::max<int64_t>(figure.x, blank ? 0 : t.Width());
+    return CPoint(ClampToInt32(std::max<int64_t>(width + AnswerEntryMargin, AnswerEntryMinWidth)),
+                  ClampToInt32(std::max<int64_t>(n.Height(), below)));
+}
+
 bool MExpQuestion::ChoicesFitWidth(int32_t width)
 {
     QImage scratch(5, 5, QImage::Format_ARGB32);

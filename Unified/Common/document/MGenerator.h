@@ -174,6 +174,9 @@ public:
     static void SetQuestionRemovalHook(QuestionRemovalHook hook);
 
 protected:
+    // One question's answer-key entry, measured or drawn with its top-left corner at the pen; its size.
+    // The question's own PrintAnswer unless the set knows better.
+    virtual CPoint PrintAnswerEntry(MQuestion& question, QPainter* painter, const CPoint& pen, bool measureOnly);
     // Announces the question to the removal hook; the caller deletes it next.
     void AboutToRemove(const MQuestion* question) const;
     CObList& Questions() { return m_questions; }

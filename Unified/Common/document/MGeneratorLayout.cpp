@@ -174,10 +174,15 @@ void MGenerator::LayOutAnswerBlocks(QPainter* painter, PageFlowCursor& cursor, i
         MQuestion* q = QuestionAt(pos);
         if (oddOnly && q->GetNumber() % 2 == 0)
             continue;
-        CPoint size = q->PrintAnswer(painter, CPoint(0, 0), true);
+        CPoint size = PrintAnswerEntry(*q, painter, CPoint(0, 0), true);
         CPoint at;
         cursor.Place(size, at, kLayoutOwnWidth);
         if (PassesFilter(pageFilter, cursor))
-            q->PrintAnswer(painter, at, false);
+            PrintAnswerEntry(*q, painter, at, false);
     }
+}
+
+CPoint MGenerator::PrintAnswerEntry(MQuestion& question, QPainter* painter, const CPoint& pen, bool measureOnly)
+{
+    return question.PrintAnswer(painter, pen, measureOnly);
 }
