@@ -6,14 +6,13 @@
 #include "MGenerator.h"
 #include "MPreferences.h"
 #include "PainterUtilities.h"
+#include "PdfTools.h"
 #include "ProgramInfo.h"
 #include "ScriptedPrinterDescriber.h"
 #include "StandInTopic.h"
 #include "TextDrawing.h"
 
-#include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
-#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -27,27 +26,6 @@
 #include <memory>
 
 namespace WorksheetPrintingTest {
-
-QString Run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(20000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int PdfPages(const QString& path)
-{
-    const QString info = Run("pdfinfo", {path});
-    const QRegularExpressionMatch m = QRegularExpression("Pages:\\s+(\\d+)").match(info);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-QString PdfPageText(const QString& path, int page)
-{
-    return Run("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), "-layout", path, "-"});
-}
 
 class TestWorksheetPrinting : public QObject
 {
@@ -149,7 +127,7 @@ void TestWorksheetPrinting::pdfThroughPrintPages()
 {
     QFETCH(bool, printer);
     QFETCH(int, questions);
-    if (QStandardPaths::findExecutable("pdfinfo").isEmpty() || QStandardPaths::findExecutable("pdftotext").isEmpty())
+    if (!PdfToolsPresent())
         QSKIP("poppler-utils are not installed");
     QTemporaryDir dir;
     const QString path = dir.filePath("worksheet.pdf");
