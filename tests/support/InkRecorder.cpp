@@ -274,6 +274,22 @@ InkItemBox InkRecordingEngine::Tight(const InkItemBox& item) const
     return d.isNull() ? item : PageBox(item.kind, item.index, d);
 }
 
+QVector<InkText> InkRecordingEngine::Texts() const
+{
+    QVector<InkText> texts;
+    for (int i = 0; i < m_items.size(); ++i) {
+        for (const Call& call : m_items[i].calls) {
+            if (call.text.isEmpty())
+                continue;
+            const QPointF at = call.transform.map(call.at);
+            const QRectF ink = MeasureText(call);
+            texts.append({call.text, QPointF(at.x(), -at.y()),
+                          ink.isNull() ? InkItemBox() : PageBox(m_items[i].kind, i, ink)});
+        }
+    }
+    return texts;
+}
+
 int InkRecordingDevice::metric(PaintDeviceMetric metric) const
 {
     switch (metric) {

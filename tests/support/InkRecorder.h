@@ -6,6 +6,7 @@
 
 #include "InkItem.h"
 
+#include <QtCore/QPointF>
 #include <QtCore/QRectF>
 #include <QtCore/QString>
 #include <QtCore/QVector>
@@ -26,6 +27,15 @@ struct InkItemBox
     double right = 0;
     double top = 0;     // the larger y: page y grows upwards from the page's top edge
     double bottom = 0;
+};
+
+// One drawn text: what it says, the left end of its baseline and the box of the pixels it paints, in
+// page twips (y up); the box is empty when it paints none.
+struct InkText
+{
+    QString text;
+    QPointF baseline;
+    InkItemBox ink;
 };
 
 class InkRecordingEngine : public QPaintEngine, public InkItemListener
@@ -58,6 +68,8 @@ public:
     QVector<InkItemBox> Items() const;
     // The item with the box of the pixels its texts paint; unchanged when they paint none.
     InkItemBox Tight(const InkItemBox& item) const;
+    // Every text the last painting drew with a pen that inks, in the order drawn.
+    QVector<InkText> Texts() const;
 
 private:
     // One call: the upper bound of its ink in device units, and for a text what it drew and how.
@@ -96,6 +108,7 @@ class InkRecordingDevice : public QPaintDevice
 public:
     QVector<InkItemBox> Items() const { return m_engine.Items(); }
     InkItemBox Tight(const InkItemBox& item) const { return m_engine.Tight(item); }
+    QVector<InkText> Texts() const { return m_engine.Texts(); }
     QPaintEngine* paintEngine() const override { return &m_engine; }
 
 protected:

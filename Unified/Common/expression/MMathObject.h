@@ -126,6 +126,9 @@ public:
     // rest (rest false when nothing is left, and the holder is to be dropped). A plain text is cut in
     // place, so that wrapping a long text does not copy what is left of it for every line.
     bool SplitOffToWidth(int maxWidth, MMathObject*& head, bool& rest, bool keepFirstWord);
+    // The blanks a text begins with go (a text that starts a line the wrapper broke); false when the
+    // holder is no text or begins with none.
+    bool DropLeadingBlanks();
     // The pieces AppendLinesTo appends: each line of a text, with a plain-text "\n" item per newline;
     // one copy of the holder for other types.
     std::vector<MMathObject> LinePieces() const;

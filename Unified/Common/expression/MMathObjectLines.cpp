@@ -158,6 +158,28 @@ bool MMathObject::SplitOffToWidth(int maxWidth, MMathObject*& head, bool& rest, 
     return true;
 }
 
+bool MMathObject::DropLeadingBlanks()
+{
+    auto blanks = [](const CString& text) {
+        int n = 0;
+        while (n < text.GetLength() && text.GetAt(n) == ' ')
+            ++n;
+        return n;
+    };
+    if (m_type == MathObjectText && m_object) {
+        CString& own = *static_cast<CString*>(m_object);
+        const int n = blanks(own);
+        if (n > 0)
+            own.Delete(0, n);
+        return n > 0;
+    }
+    CString runText;
+    const int n = TextOfRun(runText) ? blanks(runText) : 0;
+    if (n > 0)
+        *this = TextPiece(runText.Mid(n));
+    return n > 0;
+}
+
 std::vector<MMathObject> MMathObject::LinePieces() const
 {
     std::vector<MMathObject> pieces;

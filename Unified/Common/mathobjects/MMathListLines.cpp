@@ -27,32 +27,52 @@ bool IsPlainText(const MMathObject& item)
     return item.GetType() == MathObjectText && item.GetText();
 }
 
+// A plain text of the item's attributes.
+MMathObject* WithText(const MMathObject& item, const CString& text)
+{
+    auto* made = new MMathObject(text);
+    made->SetFontSize(item.GetFontSize());
+    made->SetColor(item.GetColor());
+    made->SetWeight(item.GetWeight());
+    made->SetItalic(item.GetItalic());
+    return made;
+}
+
 // The item, after a line break that the row no longer has: a blank goes between it and the row's end,
-// into the text on either side where there is one.
+// into the text on either side where there is one. Two plain texts of one look are one text again, as
+// they were before the line broke.
 void AppendAfterBreak(CObList& row, const MMathObject& next)
 {
     MMathObject* last = row.IsEmpty() ? nullptr : static_cast<MMathObject*>(row.GetTail());
-    const bool lastText = last && IsPlainText(*last);
-    const bool nextText = IsPlainText(next);
+    const int32_t plainUnderline = MMathObject().GetUnderline();
+    const bool lastText = last && IsPlainText(*last) && last->GetUnderline() == plainUnderline;
+    const bool nextText = IsPlainText(next) && next.GetUnderline() == plainUnderline;
     const CString* lastString = lastText ? last->GetText() : nullptr;
     const CString* nextString = nextText ? next.GetText() : nullptr;
     const bool blankThere = (lastString && lastString->GetLength() > 0
                              && lastString->GetAt(lastString->GetLength() - 1) == ' ')
         || (nextString && nextString->GetLength() > 0 && nextString->GetAt(0) == ' ');
-    if (!blankThere) {
-        if (lastText && last->GetUnderline() == MMathObject().GetUnderline()) {
-            auto* joined = new MMathObject(*lastString + " ");
-            joined->SetFontSize(last->GetFontSize());
-            joined->SetColor(last->GetColor());
-            joined->SetWeight(last->GetWeight());
-            joined->SetItalic(last->GetItalic());
-            delete static_cast<MMathObject*>(row.RemoveTail());
-            row.AddTail(joined);
-        } else {
+    const CString gap = blankThere ? CString() : CString(" ");
+    const bool sameLook = lastText && nextText && last->GetFontSize() == next.GetFontSize()
+        && last->GetColor() == next.GetColor() && last->GetWeight() == next.GetWeight()
+        && last->GetItalic() == next.GetItalic();
+    if (sameLook) {
+        MMathObject* joined = WithText(*last, *lastString + gap + *nextString);
+        delete static_cast<MMathObject*>(row.RemoveTail());
+        row.AddTail(joined);
+    } else if (lastText) {
+        MMathObject* joined = WithText(*last, *lastString + gap);
+        delete static_cast<MMathObject*>(row.RemoveTail());
+        row.AddTail(joined);
+        row.AddTail(new MMathObject(next));
+    } else if (nextText) {
+        // After a formula the blank starts the text, where it stood before the line broke.
+        row.AddTail(WithText(next, gap + *nextString));
+    } else {
+        if (!blankThere)
             row.AddTail(new MMathObject(" "));
-        }
+        row.AddTail(new MMathObject(next));
     }
-    row.AddTail(new MMathObject(next));
 }
 
 } // namespace
@@ -79,14 +99,32 @@ void MMathList::WrapToWidth(int width, QPainter* painter)
     Piece carried;
     size_t next = 0;
     int lineCount = 0;
+    // The line before ended where the filling broke it, not at a line feed.
+    bool broken = false;
     for (;;) {
         int space = width;
         bool firstOnLine = true;
         bool ended = false;
         line.RemoveAll();
+        // A broken line starts at the margin: the blanks it broke at go, and so does a text of nothing else.
+        if (broken) {
+            while (carried || next < count) {
+                Piece& first = carried ? carried : pieces[next];
+                if (!first->DropLeadingBlanks() || !first->TextEquals("", true))
+                    break;
+                if (carried)
+                    carried.reset();
+                else
+                    pieces[next++].reset();
+            }
+            if (!carried && next >= count)
+                break;
+        }
+        broken = true;
         do {
             Piece piece = carried ? std::move(carried) : std::move(pieces[next++]);
             if (piece->TextEquals("\n", true)) {
+                broken = false;
                 ended = true;
                 break;
             }
@@ -122,10 +160,15 @@ void MMathList::WrapToWidth(int width, QPainter* painter)
             break;
     }
 
-    if (lineCount == 0)
+    if (lineCount == 0) {
         TakeItems(line);
-    else
+    } else if (lineCount == 1) {
+        // Only blanks followed the one line.
+        MMathList only(*lines.GetRow(0));
+        TakeItems(only);
+    } else {
         AddOwned(VerticalListItem(lines));
+    }
     ClearLayout();
 }
 
