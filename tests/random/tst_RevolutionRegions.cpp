@@ -1,6 +1,6 @@
 // Tests of the regions of volume questions over seeded draws for every axis offset, washer flag, axis
 // kind and shell flag: allowed codes, the two descriptions of one region, the outer curve first, the
-// listed flags, and limits in order.
+// listed flags, and limits in order; a whole limit or constant curve written as a number.
 #include "TestMain.h"
 #include "SeededChecks.h"
 
@@ -117,6 +117,14 @@ QString CheckRegion(const Region& r, int a, bool shells)
     const double xl = NumberOf(r.xLow), xh = NumberOf(r.xHigh), yl = NumberOf(r.yLow), yh = NumberOf(r.yHigh);
     if (!(xl < xh) || !(yl < yh))
         return "limits out of order";
+    // A limit or a constant curve that is a whole number is written as one: the curves of 14, 15, 104
+    // and 105 meet at ±√4 and ±√1.
+    for (const MExpression* part : {&r.xLow, &r.xHigh, &r.yLow, &r.yHigh, &r.x1, &r.x2, &r.y1, &r.y2}) {
+        int whole = 0;
+        const double value = NumberOf(*part);
+        if (value == std::round(value) && !part->GetIntegerConstant(whole))
+            return "a whole number written " + TextOf(*part);
+    }
     // The outer curve comes first, half a unit past the low limit.
     const auto outerFirst = [](const MExpression& c1, const MExpression& c2, double line, double at) {
         const double d1 = std::fabs(AtPoint(c1, at) - line), d2 = std::fabs(AtPoint(c2, at) - line);

@@ -1,8 +1,8 @@
 // Every topic's seeded sets, with its defaults and each preset, in free response and in multiple choice:
 // no answer or choice leaves an exact value standing, such as a trigonometric function of 0 or of a
-// multiple of pi over 1, 2, 3, 4 or 6, ln 1, ln e or e^0 (TopicExactValueRows.h). The rows are dealt out
-// by chapter to the classes of tst_TopicExactValues*.cpp; this class runs the limits chapter and the
-// differential equations.
+// multiple of pi over 1, 2, 3, 4 or 6, ln 1, ln e, e^0, √4 or ln 4 − ln 2, also in an integral's bounds
+// (TopicExactValueRows.h). The rows are dealt out by chapter to the classes of tst_TopicExactValues*.cpp;
+// this class runs the limits chapter and the differential equations.
 #include "TestMain.h"
 #include "TopicExactValueRows.h"
 

@@ -170,7 +170,7 @@ bool BuildNumberedRegion(int code, int a, bool washer, const MExpression& x, con
     case 11: {
         m = DrawM();
         const int c = offset(washer, 1, 2, -6, -5, belowEight);
-        SetX(r, RootOf(2, I(m)), RootOf(2, x - I(c)), I(c), 1, I(c + m), 0);
+        SetX(r, DividedForm(RootOf(2, I(m))), RootOf(2, x - I(c)), I(c), 1, I(c + m), 0);
         SetY(r, Square(y) + I(c), I(c), I(0), 0, DividedForm(RootOf(2, I(m))), 1);
         break;
     }
@@ -185,8 +185,9 @@ bool BuildNumberedRegion(int code, int a, bool washer, const MExpression& x, con
     case 14: {
         m = DrawM();
         const int c = offset(washer, 1, 2, -6, -5, belowEight);
-        const MExpression root = RootOf(2, I(m));
-        SetX(r, I(c), -Square(x) + I(m + c), -root, 0, root, 0);
+        // m is 1 or 4: the curves meet at whole numbers, written as such.
+        const MExpression root = DividedForm(RootOf(2, I(m)));
+        SetX(r, I(c), -Square(x) + I(m + c), DividedForm(-root), 0, root, 0);
         const MExpression half = RootOf(2, I(m + c) - y);
         SetY(r, half, -half, I(c), 1, I(c + m), 0);
         break;
@@ -200,8 +201,8 @@ bool BuildNumberedRegion(int code, int a, bool washer, const MExpression& x, con
         m = DrawM();
         const MExpression half = RootOf(2, I(m + c) - x);
         SetX(r, half, -half, I(c), 1, I(c + m), 0);
-        const MExpression root = RootOf(2, I(m));
-        SetY(r, I(c), -Square(y) + I(m + c), -root, 0, root, 0);
+        const MExpression root = DividedForm(RootOf(2, I(m)));
+        SetY(r, I(c), -Square(y) + I(m + c), DividedForm(-root), 0, root, 0);
         break;
     }
     default:

@@ -64,10 +64,10 @@ Interval SubInterval(int bound)
     return {RegionLeaf(low), RegionLeaf(high), 1};
 }
 
-// The whole region between ±root, unlisted.
+// The whole region between ±root, unlisted; the root of a perfect square is its value.
 Interval WholeBetweenRoots(const MExpression& radicand)
 {
-    const MExpression root = RootOf(2, radicand);
+    const MExpression root = DividedForm(RootOf(2, radicand));
     return {DividedForm(-root), DividedForm(root), 0};
 }
 

@@ -1,7 +1,8 @@
 // The separable topic's rules of single cases: the families each row of the draw table gives, the
 // distractors of the bounded families, the directions, the signatures with and without similar forms,
 // the two branches of a general answer, the implicit line's own constant, the exact constants of the
-// bounded families' choices, the families' fixed initial values, the spacing and the bounded loops.
+// bounded families' choices, the logarithmic families' constants as one logarithm, the families' fixed
+// initial values, the spacing and the bounded loops.
 #include "TestMain.h"
 #include "DiffEqChecks.h"
 #include "ExactValueChecks.h"
@@ -75,6 +76,8 @@ private slots:
     void implicitLineHasItsOwnConstant();
     void boundedChoicesHaveExactConstants_data();
     void boundedChoicesHaveExactConstants();
+    void logarithmicConstantsAreOneLogarithm_data();
+    void logarithmicConstantsAreOneLogarithm();
     void fixedInitialValues();
     void initialValueWhereTheSlopeHasAValue();
     void spaceAfter();
@@ -321,6 +324,38 @@ void TestSeparationQuestions::boundedChoicesHaveExactConstants()
             int whole = 0;
             QVERIFY2(constant.GetIntegerConstant(whole), qPrintable(where));
         }
+    }
+}
+
+void TestSeparationQuestions::logarithmicConstantsAreOneLogarithm_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<int>("solution");
+    // ln|y + Q| = ln|x| + C through (x0, y0) has the constant ln|y0 + Q| − ln|x0|: with y(2) = 1 and
+    // Q = 3 that is ln 4 − ln 2, which is ln 2; the other families keep a logarithm of their own.
+    for (int family : {107, 203, 501}) {
+        QTest::addRow("%d particular", family) << family << 1;
+        QTest::addRow("%d particular as general", family) << family << 2;
+    }
+}
+
+void TestSeparationQuestions::logarithmicConstantsAreOneLogarithm()
+{
+    QFETCH(int, family);
+    QFETCH(int, solution);
+    G set;
+    MTopicRecord& o = set.TopicOptions()->m_settings;
+    o.SetInt(G::SolutionKindField, solution);
+    o.SetInt(G::QuestionTypeField, 1);
+    o.SetInt(G::IncludeImplicitField, 1);
+    set.ForceFamily(family);
+    const int seeds = PropertyCount(12);
+    for (int seed = 1; seed <= seeds; ++seed) {
+        std::srand(unsigned(seed));
+        std::unique_ptr<MQuestion> made(set.CreateQuestion());
+        const auto& q = *static_cast<MExpQuestion*>(made.get());
+        const QStringList faults = ExactValueChecks::UnevaluatedIn(q);
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("seed %1: %2").arg(seed).arg(faults.join("; "))));
     }
 }
 

@@ -1,9 +1,11 @@
 // Area under a curve, over seeded questions of each function kind and answer form: the area by
 // quadrature of the curve the question shows over its interval, the curve's sign there, the window at
-// the ends, one right choice by the set-up and value readers, and the root test's table of cases.
+// the ends, one right choice by the set-up and value readers, every choice as simplified as the answer
+// (3/x over [3, 6] has the area 3 ln 2, not 3 ln 6 − 3 ln 3), and the root test's table of cases.
 #include "TestMain.h"
 #include "AccumulationChecks.h"
 #include "ChoiceChecks.h"
+#include "ExactValueChecks.h"
 #include "NumericChecks.h"
 #include "PropertyScale.h"
 #include "TopicChecks.h"
@@ -148,6 +150,8 @@ void TestAreaUnderCurveQuestions::seededQuestions()
             *question, [&](const MMathList& row) { return AccumulationChecks::StatesValue(row, find, area); });
         QVERIFY2(fault.isEmpty(), qPrintable(at + ": " + fault));
         QCOMPARE(question->GetAvailableChoices(), 5);
+        const QStringList standing = ExactValueChecks::UnevaluatedIn(*question);
+        QVERIFY2(standing.isEmpty(), qPrintable(at + ": " + standing.join("; ")));
     }
     for (int kind : kinds)
         QVERIFY2(made[kind] >= wanted, qPrintable(QString("only %1 of kind %2").arg(made[kind]).arg(kind)));

@@ -1,9 +1,11 @@
 // The first fundamental theorem over seeded questions of each kind alone, with each graph option: the
 // value by quadrature (over the pieces where the integrand is split), the interval in the window with
 // no singular point, the answer stated with its decimal, one choice of the answer's value, the plane
-// and its shadings; the question row as the kind writes it.
+// and its shadings; the question row as the kind writes it; logarithmic values and their wrong values
+// written as one logarithm.
 #include "TestMain.h"
 #include "ChoiceChecks.h"
+#include "ExactValueChecks.h"
 #include "KindsChecks.h"
 #include "PropertyScale.h"
 
@@ -44,6 +46,8 @@ private slots:
     void linearAloneUsesSmallCoefficients();
     void valueZeroTakesFallbackChoices();
     void wrongValuesDifferInValue();
+    void logarithmicValuesAreOneLogarithm_data();
+    void logarithmicValuesAreOneLogarithm();
 };
 
 void TestFirstTheoremQuestions::init()
@@ -238,6 +242,33 @@ void TestFirstTheoremQuestions::wrongValuesDifferInValue()
         given.push_back(value);
     }
     QVERIFY2(given.size() >= 6, qPrintable(QString::number(given.size())));
+}
+
+void TestFirstTheoremQuestions::logarithmicValuesAreOneLogarithm_data()
+{
+    QTest::addColumn<int>("kind");
+    for (int kind : {int(IntegrandRationalLn), int(IntegrandRationalLnSubs)})
+        QTest::addRow("%s", KindName(kind)) << kind;
+}
+
+void TestFirstTheoremQuestions::logarithmicValuesAreOneLogarithm()
+{
+    // ln|x| from −4 to −2 is ln 2 − ln 4, which is −ln 2; the value ln 3 − ln 2 perturbed reads ln 12 −
+    // ln 2, which is ln 6, or ln 5 + ln 7, which is ln 35.
+    QFETCH(int, kind);
+    G set;
+    MTopicRecord& o = set.TopicOptions()->m_settings;
+    TickOnly(o, kind);
+    o.SetInt(G::QuestionTypeField, 1);
+    for (int n = 0; n < PropertyCount(30); ++n) {
+        const unsigned seed = 7000u + unsigned(n);
+        std::srand(seed);
+        std::unique_ptr<MQuestion> q(set.CreateQuestion());
+        const auto* question = dynamic_cast<const MExpQuestion*>(q.get());
+        QVERIFY(question && !question->IsInvalid());
+        const QStringList faults = ExactValueChecks::UnevaluatedIn(*question);
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("seed %1: %2").arg(seed).arg(faults.join("; "))));
+    }
 }
 
 } // namespace first_theorem_questions

@@ -1,9 +1,11 @@
 // The mean value theorem for integrals over seeded questions of each kind alone, with each graph
 // option and each "Find:" choice: the integral by quadrature, the interval, the average V/(b − a), the
 // values of c (in [a, b], ascending, f(c) the average, and no root of f − average that a sign scan
-// finds left out), the answer's rows, one choice of the answer's values, the plane and its shadings.
+// finds left out), the answer's rows, one choice of the answer's values, the plane and its shadings;
+// logarithmic averages and values of c written with one logarithm.
 #include "TestMain.h"
 #include "ChoiceChecks.h"
+#include "ExactValueChecks.h"
 #include "KindsChecks.h"
 #include "PropertyScale.h"
 #include "TopicChecks.h"
@@ -112,6 +114,8 @@ private slots:
     void seededQuestions_data();
     void seededQuestions();
     void lineOnZeroToTwo();
+    void logarithmicAveragesAreOneLogarithm_data();
+    void logarithmicAveragesAreOneLogarithm();
 };
 
 void TestMVTQuestions::init()
@@ -306,6 +310,37 @@ void TestMVTQuestions::lineOnZeroToTwo()
     const std::vector<MExpression> atEnd = G::ValuesAtLevel(w, MExpression(5));
     QCOMPARE(int(atEnd.size()), 1);
     QCOMPARE(ValueOf(atEnd[0]), 2.0);
+}
+
+void TestMVTQuestions::logarithmicAveragesAreOneLogarithm_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("find");
+    for (int kind : {int(IntegrandRationalLn), int(IntegrandRationalLnSubs)}) {
+        for (int find = 0; find < (G::HasValuesOfC(kind) ? 3 : 1); ++find)
+            QTest::addRow("%s, find %d", KindName(kind), find) << kind << find;
+    }
+}
+
+void TestMVTQuestions::logarithmicAveragesAreOneLogarithm()
+{
+    // 1/x over [2, 4] averages (ln 4 − ln 2)/2, which is (ln 2)/2, and c = 2/ln 2.
+    QFETCH(int, kind);
+    QFETCH(int, find);
+    G set;
+    MTopicRecord& o = set.TopicOptions()->m_settings;
+    TickOnly(o, kind);
+    o.SetInt(G::FindField, find);
+    o.SetInt(G::QuestionTypeField, 1);
+    for (int n = 0; n < PropertyCount(30); ++n) {
+        const unsigned seed = 9000u + unsigned(n);
+        std::srand(seed);
+        std::unique_ptr<MQuestion> q(set.CreateQuestion());
+        const auto* question = dynamic_cast<const MExpQuestion*>(q.get());
+        QVERIFY(question && !question->IsInvalid());
+        const QStringList faults = ExactValueChecks::UnevaluatedIn(*question);
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("seed %1: %2").arg(seed).arg(faults.join("; "))));
+    }
 }
 
 } // namespace mvt_questions

@@ -19,6 +19,7 @@
 #include "RandomNumbers.h"
 #include "ValueEquality.h"
 #include "VariableCodes.h"
+#include "WholeNumberLogs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -314,6 +315,9 @@ bool MDiffEqSeparationGenerator::DeriveValues(Problem& p) const
         ExpandLogs(p.implicitC);
     if (family == 106 || (family == 105 && p.implicitC.ContainsNodeType(NodeLog)))
         p.implicitC.Simplify(MSimplifyMode::Standard);
+    // ln|y0 + Q| − ln|x0| may be ln 4 − ln 2: the constant is ln 2.
+    if (CombineWholeNumberLogs(p.implicitC))
+        p.implicitC.Simplify(MSimplifyMode::Factored);
 
     p.particularRight = Simplified(Substituted(p.implicitRight, c, p.implicitC), MSimplifyMode::Normalize);
     p.curve = Simplified(Substituted(p.solution, c, p.cValue), MSimplifyMode::Normalize);

@@ -19,6 +19,7 @@
 #include "MGeometryGraph.h"
 #include "MPiecewiseFunction.h"
 #include "RandomNumbers.h"
+#include "WholeNumberLogs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,13 +40,22 @@ MExpression AbsOf(const MExpression& e)
     return r;
 }
 
-// F from a to b, simplified (643).
+// A value simplified (643), its logarithms of whole numbers gathered: ln|x| from 2 to 4 is ln 2, not
+// ln 4 − ln 2.
+MExpression& Tidied(MExpression& v)
+{
+    v.Simplify(MSimplifyMode::PositiveExponentsCombined);
+    if (CombineWholeNumberLogs(v))
+        v.Simplify(MSimplifyMode::PositiveExponentsCombined);
+    return v;
+}
+
+// F from a to b, tidied.
 MExpression Bracket(const MExpression& F, const MExpression& a, const MExpression& b)
 {
     MExpression v;
     MEvaluation(F, a, b).ComputeValue(v);
-    v.Simplify(MSimplifyMode::PositiveExponentsCombined);
-    return v;
+    return Tidied(v);
 }
 
 MExpression AntiderivativeOf(const MExpression& f, char letter)
@@ -455,7 +465,7 @@ bool MDefiniteIntegrandBuilder::BuildSplit(MDefiniteIntegrand& w) const
             sum = Bracket(Fl, w.a, w.p) + Bracket(Fr, w.p, w.p2) + Bracket(Fl, w.p2, w.b);
         else
             sum = Bracket(Fl, w.a, w.p) + Bracket(Fr, w.p, w.b);
-        w.V = Simplified(sum, MSimplifyMode::PositiveExponentsCombined);
+        w.V = Tidied(sum);
         w.F = MExpression();
         return true;
     }

@@ -25,6 +25,7 @@
 #include "MVerticalList.h"
 #include "MainWindowHook.h"
 #include "RandomNumbers.h"
+#include "WholeNumberLogs.h"
 
 #include <cmath>
 
@@ -259,6 +260,9 @@ bool MIntegrationAreaUnderCurveGenerator::MakeQuestion(MExpQuestion& question, M
     Y.Simplify(MSimplifyMode::PositiveExponentsCombined);
     Abs(work.area, X - Y);
     work.area.Simplify(MSimplifyMode::Standard);
+    // 3/x over [3, 6]: 3 ln 2, which the wrong choices shift and scale, rather than 3 ln 6 − 3 ln 3.
+    if (CombineWholeNumberLogs(work.area))
+        work.area.Simplify(MSimplifyMode::Standard);
     if (work.kind == SquareRootKind)
         work.f.Simplify(MSimplifyMode::Standard);
     if (!work.area.IsValid() || !NumberOf(work.area, work.value)) {

@@ -11,6 +11,7 @@
 #include "MIntegral.h"
 #include "MMathObject.h"
 #include "RandomNumbers.h"
+#include "WholeNumberLogs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -143,6 +144,9 @@ bool MIntegrationDefiniteGenerator::WrongValue(int counter, const MExpression& r
         wrong.PerturbConstants(10, 40, keepNonNegative, 1);
     }
     wrong.Simplify(MSimplifyMode::PositiveExponentsCombined);
+    // A perturbed ln 3 − ln 2 may read ln 12 − ln 2: written as tidily as the right value, ln 6.
+    if (CombineWholeNumberLogs(wrong))
+        wrong.Simplify(MSimplifyMode::PositiveExponentsCombined);
     value = 0;
     return wrong.IsValid() && wrong.Evaluate(value, 0, 0) && std::isfinite(value) && !SameNumber(value, rightValue);
 }
