@@ -30,6 +30,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace ExactValueChecks {
@@ -355,6 +357,25 @@ inline QStringList UnevaluatedIn(const MExpQuestion& q)
             faults << QString("choice %1: %2").arg(i).arg(f);
     }
     return faults;
+}
+
+// The first question of count made from the seeds firstSeed, firstSeed + 1, ... that is invalid or leaves
+// a value standing, named by its seed; an empty text when none does.
+template <class Set>
+QString FirstStandingOverSeeds(Set& set, unsigned firstSeed, int count)
+{
+    for (int n = 0; n < count; ++n) {
+        const unsigned seed = firstSeed + unsigned(n);
+        std::srand(seed);
+        std::unique_ptr<MQuestion> made(set.CreateQuestion());
+        const auto* q = dynamic_cast<const MExpQuestion*>(made.get());
+        if (!q || q->IsInvalid())
+            return QString("seed %1: no valid question").arg(seed);
+        const QStringList faults = UnevaluatedIn(*q);
+        if (!faults.isEmpty())
+            return QString("seed %1: %2").arg(seed).arg(faults.join("; "));
+    }
+    return QString();
 }
 
 } // namespace ExactValueChecks

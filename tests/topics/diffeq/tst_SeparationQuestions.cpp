@@ -349,14 +349,8 @@ void TestSeparationQuestions::logarithmicConstantsAreOneLogarithm()
     o.SetInt(G::QuestionTypeField, 1);
     o.SetInt(G::IncludeImplicitField, 1);
     set.ForceFamily(family);
-    const int seeds = PropertyCount(12);
-    for (int seed = 1; seed <= seeds; ++seed) {
-        std::srand(unsigned(seed));
-        std::unique_ptr<MQuestion> made(set.CreateQuestion());
-        const auto& q = *static_cast<MExpQuestion*>(made.get());
-        const QStringList faults = ExactValueChecks::UnevaluatedIn(q);
-        QVERIFY2(faults.isEmpty(), qPrintable(QString("seed %1: %2").arg(seed).arg(faults.join("; "))));
-    }
+    const QString standing = ExactValueChecks::FirstStandingOverSeeds(set, 1u, PropertyCount(12));
+    QVERIFY2(standing.isEmpty(), qPrintable(standing));
 }
 
 void TestSeparationQuestions::fixedInitialValues()

@@ -260,15 +260,8 @@ void TestFirstTheoremQuestions::logarithmicValuesAreOneLogarithm()
     MTopicRecord& o = set.TopicOptions()->m_settings;
     TickOnly(o, kind);
     o.SetInt(G::QuestionTypeField, 1);
-    for (int n = 0; n < PropertyCount(30); ++n) {
-        const unsigned seed = 7000u + unsigned(n);
-        std::srand(seed);
-        std::unique_ptr<MQuestion> q(set.CreateQuestion());
-        const auto* question = dynamic_cast<const MExpQuestion*>(q.get());
-        QVERIFY(question && !question->IsInvalid());
-        const QStringList faults = ExactValueChecks::UnevaluatedIn(*question);
-        QVERIFY2(faults.isEmpty(), qPrintable(QString("seed %1: %2").arg(seed).arg(faults.join("; "))));
-    }
+    const QString standing = ExactValueChecks::FirstStandingOverSeeds(set, 7000u, PropertyCount(30));
+    QVERIFY2(standing.isEmpty(), qPrintable(standing));
 }
 
 } // namespace first_theorem_questions

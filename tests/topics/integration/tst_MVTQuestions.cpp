@@ -332,15 +332,8 @@ void TestMVTQuestions::logarithmicAveragesAreOneLogarithm()
     TickOnly(o, kind);
     o.SetInt(G::FindField, find);
     o.SetInt(G::QuestionTypeField, 1);
-    for (int n = 0; n < PropertyCount(30); ++n) {
-        const unsigned seed = 9000u + unsigned(n);
-        std::srand(seed);
-        std::unique_ptr<MQuestion> q(set.CreateQuestion());
-        const auto* question = dynamic_cast<const MExpQuestion*>(q.get());
-        QVERIFY(question && !question->IsInvalid());
-        const QStringList faults = ExactValueChecks::UnevaluatedIn(*question);
-        QVERIFY2(faults.isEmpty(), qPrintable(QString("seed %1: %2").arg(seed).arg(faults.join("; "))));
-    }
+    const QString standing = ExactValueChecks::FirstStandingOverSeeds(set, 9000u, PropertyCount(30));
+    QVERIFY2(standing.isEmpty(), qPrintable(standing));
 }
 
 } // namespace mvt_questions
