@@ -186,6 +186,8 @@ private:
     // Eight power rule questions in multiple choice and four differentials in free response, in two
     // columns, shown, unmodified, with no undo history.
     MDocument* PowerRuleAndDifferentials();
+    // The worksheet numbered and shown, unmodified, with no undo history.
+    MDocument* Settled(MDocument* doc);
 
     MainWindow* m_window = nullptr;
 };
@@ -216,6 +218,11 @@ MDocument* TestWorksheetCommands::Worksheet(std::initializer_list<int> sizes, in
     MDocument* doc = FreshWorksheet(sizes, space);
     doc->SetStartNumber(1);
     doc->SetNumColumns(1);
+    return Settled(doc);
+}
+
+MDocument* TestWorksheetCommands::Settled(MDocument* doc)
+{
     doc->RenumberQuestions();
     doc->SetModified(false);
     m_window->resetUndoHistory();
@@ -251,12 +258,7 @@ MDocument* TestWorksheetCommands::PowerRuleAndDifferentials()
     doc->SetNumColumns(2);
     // The questions show answers as the worksheet does, as a topic's new questions would.
     doc->SetAnswersRevealed(doc->AreAnswersRevealed());
-    doc->RenumberQuestions();
-    doc->SetModified(false);
-    m_window->resetUndoHistory();
-    m_window->updateActions();
-    QCoreApplication::processEvents();
-    return doc;
+    return Settled(doc);
 }
 
 void TestWorksheetCommands::commandsAndUndoSteps_data()
