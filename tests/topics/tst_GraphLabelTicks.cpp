@@ -52,19 +52,26 @@ QStringList QuestionFaults(const MExpQuestion& q, int& checked, int& compared)
     return faults;
 }
 
-// Both copies of the question, printed at twice the page's size, cut to what they draw.
+// One copy of the question printed at twice the page's size.
+QImage Printed(MExpQuestion& question, bool answers)
+{
+    question.SetAnswersShown(answers);
+    QImage image(1000, 1600, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PreparePainter(&painter, 0, 2.0);
+    CPoint pen(20, 20);
+    DeviceToLogicalPoint(&painter, pen);
+    question.PrintQuestion(&painter, pen, false, true, false);
+    painter.end();
+    return image;
+}
+
+// Both copies of the question, cut to what they draw.
 void WriteCopies(MExpQuestion& question, const QString& name)
 {
     for (bool shown : {false, true}) {
-        question.SetAnswersShown(shown);
-        QImage image(1000, 1600, QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        PreparePainter(&painter, 0, 2.0);
-        CPoint pen(20, 20);
-        DeviceToLogicalPoint(&painter, pen);
-        question.PrintQuestion(&painter, pen, false, true, false);
-        painter.end();
+        const QImage image = Printed(question, shown);
         QRect inked;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
@@ -93,6 +100,7 @@ private slots:
     void planeLaidOutBeforeStartsAgainForTheKey_data();
     void planeLaidOutBeforeStartsAgainForTheKey();
     void windowTooSmallForItsNumbers();
+    void printedCopiesDrawTheirOwnFigures();
     void topicGraphsStayAtTheirTicks_data();
     void topicGraphsStayAtTheirTicks();
 
@@ -238,6 +246,32 @@ void TestGraphLabelTicks::windowTooSmallForItsNumbers()
     const QStringList faults = QuestionFaults(q, checked, compared);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
     QVERIFY(checked <= before);
+}
+
+void TestGraphLabelTicks::printedCopiesDrawTheirOwnFigures()
+{
+    auto curve = [] {
+        MGeometryGraph* answer = Plane(false);
+        DrawCurve(*answer, "x^2-4x");
+        return answer;
+    };
+    MExpQuestion q;
+    q.SetShape(Plane());
+    q.SetAnswerShape(curve());
+    q.SetShapeAlwaysShown(true);
+    q.KeepAxisLabelsClear();
+    // With answers: the key's figure, as a question holding that figure alone prints it.
+    MExpQuestion key;
+    key.SetShape(static_cast<MShape*>(q.GetAnswerKeyShape()->CopyElement()));
+    key.SetShapeAlwaysShown(true);
+    QVERIFY(Printed(q, true) == Printed(key, true));
+    // Without answers: an empty plane, where the key's figure stands.
+    MExpQuestion empty;
+    empty.SetShape(Plane());
+    empty.SetAnswerShape(curve());
+    empty.SetShapeAlwaysShown(true);
+    QVERIFY(Printed(q, false) == Printed(empty, false));
+    QVERIFY(Printed(q, false) != Printed(q, true));
 }
 
 void TestGraphLabelTicks::topicGraphsStayAtTheirTicks_data()
