@@ -5,11 +5,13 @@
 #include "GraphLabelChecks.h"
 #include "TestMain.h"
 
+#include "MCustomQuestionGenerator.h"
 #include "MDiffAppCurveSketchingGenerator.h"
 #include "MGeometryGraph.h"
 #include "MIntegrationVolumeWashersGenerator.h"
 #include "MPointElement.h"
 #include "MSimpleLineSegment.h"
+#include "MUserGraphElement.h"
 
 #include "ProgramInfo.h"
 
@@ -101,6 +103,8 @@ private slots:
     void planeLaidOutBeforeStartsAgainForTheKey();
     void windowTooSmallForItsNumbers();
     void printedCopiesDrawTheirOwnFigures();
+    void customAnswerOnTheGraph_data();
+    void customAnswerOnTheGraph();
     void topicGraphsStayAtTheirTicks_data();
     void topicGraphsStayAtTheirTicks();
 
@@ -272,6 +276,39 @@ void TestGraphLabelTicks::printedCopiesDrawTheirOwnFigures()
     empty.SetShapeAlwaysShown(true);
     QVERIFY(Printed(q, false) == Printed(empty, false));
     QVERIFY(Printed(q, false) != Printed(q, true));
+}
+
+void TestGraphLabelTicks::customAnswerOnTheGraph_data()
+{
+    QTest::addColumn<QStringList>("answerRows");
+    QTest::newRow("a parabola and its vertex") << QStringList({"y = x^2 - 3", "(0, -3)"});
+    QTest::newRow("a line through the numbers") << QStringList({"y = -x + 3"});
+    QTest::newRow("nothing to draw") << QStringList({""});
+}
+
+void TestGraphLabelTicks::customAnswerOnTheGraph()
+{
+    QFETCH(QStringList, answerRows);
+    // A custom question whose answer the user draws on the question's graph, blank without answers.
+    MPreferences::Current()->SetDefaults();
+    MCustomQuestionGenerator set;
+    MCustomQuestionRecord& r = set.Record();
+    r.questionText = "Sketch the graph of [y = x^2 - 3] and mark its vertex.";
+    r.questionHasGraph = 1;
+    r.questionGraph.ResetToDefaults();
+    r.questionGraph.partOfQuestion = 0;
+    for (int i = 0; i < answerRows.size(); ++i) {
+        r.questionGraph.answerElements.EnsureCount(i + 1);
+        r.questionGraph.answerElements.GetAt(i)->SetCommand(CString(answerRows.at(i)));
+    }
+    std::unique_ptr<MQuestion> made(set.CreateQuestion());
+    auto* q = dynamic_cast<MExpQuestion*>(made.get());
+    QVERIFY(q && q->GetShape() && q->GetAnswerShape());
+    int checked = 0, compared = 0;
+    const QStringList faults = QuestionFaults(*q, checked, compared);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+    QVERIFY(checked > 0);
+    QCOMPARE(compared, 1);
 }
 
 void TestGraphLabelTicks::topicGraphsStayAtTheirTicks_data()

@@ -494,10 +494,8 @@ CPoint MExpQuestion::PrintAnswerWithFigure(QPainter* painter, const CPoint& pen,
     MPenPosition probe(pen);
     const MPrintExtent n = DrawText(painter, font, number, &probe, 1);
 
-    // The figure as answers in place draw it: the question's with the answer's over it.
-    MShape combined;
-    combined.AddCopy(*m_shape);
-    combined.AddCopy(*m_answerShape);
+    // The figure as answers in place draw it: the answer key's, the question's with the answer's over it.
+    MShape& combined = *AnswerKeyShape();
     // A figure too wide to stand beside the number is drawn smaller, as answers in place do at the margin.
     const CPoint size = combined.GetSize();
     const int64_t usable = MDocument::Current()->GetUsableSize().x;
