@@ -528,12 +528,13 @@ inline std::vector<PrintedFigure> FiguresOf(const MExpQuestion& q)
     return figures;
 }
 
-// Everything that reads wrong in the numbers of one printed figure.
-inline QStringList FigureFaults(const PrintedFigure& f)
+// Everything that reads wrong in the numbers of one printed figure; how many numbers were measured at
+// their ticks and how many blank planes against an empty one are counted where asked.
+inline QStringList FigureFaults(const PrintedFigure& f, int* checked = nullptr, int* compared = nullptr)
 {
-    QStringList faults = CoveredAxisLabels(f.figure) + LabelLayoutFaults(f.figure) + OffTickNumbers(f.figure);
+    QStringList faults = CoveredAxisLabels(f.figure) + LabelLayoutFaults(f.figure) + OffTickNumbers(f.figure, checked);
     if (f.assignment)
-        faults += BlankPlaneFaults(f.figure);
+        faults += BlankPlaneFaults(f.figure, compared);
     return faults;
 }
 

@@ -6,10 +6,8 @@
 #include "TestMain.h"
 
 #include "MCustomQuestionGenerator.h"
-#include "MDiffAppCurveSketchingGenerator.h"
 #include "MGeometryGraph.h"
 #include "MIntegrationVolumeWashersGenerator.h"
-#include "MPointElement.h"
 #include "MSimpleLineSegment.h"
 #include "MUserGraphElement.h"
 
@@ -44,11 +42,7 @@ QStringList QuestionFaults(const MExpQuestion& q, int& checked, int& compared)
 {
     QStringList faults;
     for (const PrintedFigure& f : FiguresOf(q)) {
-        QStringList found =
-            CoveredAxisLabels(f.figure) + LabelLayoutFaults(f.figure) + OffTickNumbers(f.figure, &checked);
-        if (f.assignment)
-            found += BlankPlaneFaults(f.figure, &compared);
-        for (const QString& fault : found)
+        for (const QString& fault : FigureFaults(f, &checked, &compared))
             faults << f.copy + ": " + fault;
     }
     return faults;
@@ -74,13 +68,19 @@ void WriteCopies(MExpQuestion& question, const QString& name)
 {
     for (bool shown : {false, true}) {
         const QImage image = Printed(question, shown);
-        QRect inked;
+        int left = image.width(), right = 0, top = image.height(), bottom = 0;
         for (int y = 0; y < image.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
             for (int x = 0; x < image.width(); ++x) {
-                if (image.pixel(x, y) != qRgb(255, 255, 255))
-                    inked |= QRect(x, y, 1, 1);
+                if (row[x] != qRgb(255, 255, 255)) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
             }
         }
+        const QRect inked(QPoint(left, top), QPoint(right, bottom));
         QVERIFY(!SaveLookAt(image.copy(inked.adjusted(-10, -10, 10, 10)),
                             QString("ticks-%1-%2.png").arg(name, shown ? "key" : "assignment"))
                      .isEmpty());
