@@ -320,18 +320,19 @@ void TestGraphLabelTicks::topicGraphsStayAtTheirTicks_data()
     QTest::addColumn<int>("axis");  // the washers' axis y = axis; 0 for any
     QTest::addColumn<int>("blank");  // blank planes on the copy without answers
     QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("from");  // the first seed tried: the one that gave the question when written
     QTest::newRow("limits at a point, -x + 3") << "MLimitsBasicGenerator" << 0 << 0 << "of [ -x + 3 ]" << 0 << 0
-                                              << "limits-line";
+                                              << "limits-line" << 47;
     QTest::newRow("washers, -x^2 + 7 and 3 about y = 2")
         << "MIntegrationVolumeWashersGenerator" << 2 << 0 << "[y = (-1 ((x) ^ 2)) + 7],  [y = 3]" << 2 << 0
-        << "washers-parabola";
+        << "washers-parabola" << 99;
     QTest::newRow("washers, -2 and sqrt(x) - 2 to x = 4 about y = 2")
         << "MIntegrationVolumeWashersGenerator" << 2 << 0 << "[y = -2],  [y = root(2, x) - 2],  [ x ] = [ 4 ]" << 2
-        << 0 << "washers-root";
+        << 0 << "washers-root" << 118;
     QTest::newRow("curve sketching, x^2 - 4x, free response")
-        << "MDiffAppCurveSketchingGenerator" << 0 << 0 << "[y = xx - 4x]" << 0 << 1 << "sketch-free";
+        << "MDiffAppCurveSketchingGenerator" << 0 << 0 << "[y = xx - 4x]" << 0 << 1 << "sketch-free" << 86;
     QTest::newRow("curve sketching, x^2 - 4x, choices")
-        << "MDiffAppCurveSketchingGenerator" << 0 << 1 << "[y = xx - 4x]" << 0 << 1 << "sketch-choices";
+        << "MDiffAppCurveSketchingGenerator" << 0 << 1 << "[y = xx - 4x]" << 0 << 1 << "sketch-choices" << 86;
 }
 
 void TestGraphLabelTicks::topicGraphsStayAtTheirTicks()
@@ -343,6 +344,7 @@ void TestGraphLabelTicks::topicGraphsStayAtTheirTicks()
     QFETCH(int, axis);
     QFETCH(int, blank);
     QFETCH(QString, name);
+    QFETCH(int, from);
     MPreferences::Current()->SetDefaults();
     CRuntimeClass* record = TopicClassRecord(className);
     QVERIFY(record);
@@ -365,7 +367,7 @@ void TestGraphLabelTicks::topicGraphsStayAtTheirTicks()
         return made && !made->IsInvalid() && made->GetQuestionText().ToQString().contains(question)
             && (axis == 0 || (washers && washers->LastWork().horizontalAxis && washers->LastWork().k == axis));
     };
-    for (unsigned seed = 1; seed <= 3000 && !found(); ++seed) {
+    for (unsigned seed = unsigned(from); seed < unsigned(from) + 3000 && !found(); ++seed) {
         std::srand(seed);
         q.reset(set->CreateQuestion());
     }
