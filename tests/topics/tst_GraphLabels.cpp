@@ -1,6 +1,7 @@
 // Tick numbers and axis names clear of the marks in every topic's graphs, measured by ink
-// (GraphLabelChecks.h); this class runs the limits chapter and the differential equations, and writes
-// a slope field, a separable equation's field and two volume graphs to look at.
+// (GraphLabelChecks.h); this class runs the first half of the limits chapter and the differential
+// equations (tst_GraphLabelsLimits2.cpp the second), and writes a slope field, a separable equation's
+// field and two volume graphs to look at.
 #include "GraphLabelChecks.h"
 #include "TestMain.h"
 
@@ -22,7 +23,7 @@ private slots:
     void initTestCase() { EnterTopicProgram(m_info); }
     void cleanupTestCase() { LeaveTopicProgram(); }
 
-    void tickNumbersAndAxisNamesStayClear_data() { AddTopicClassRows("limits", 0, 1); }
+    void tickNumbersAndAxisNamesStayClear_data() { AddTopicClassRows("limits", 0, 2); }
     void tickNumbersAndAxisNamesStayClear() { GraphLabelChecks::RunGraphLabelRow(); }
     void lookAtSlopeFieldsAndVolumes();
 

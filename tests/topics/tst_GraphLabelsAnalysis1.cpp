@@ -1,5 +1,5 @@
 // Tick numbers and axis names clear of the marks (tst_GraphLabels.cpp) in the graphs of
-// the applications of derivatives, first third.
+// the applications of derivatives, first fifth.
 #include "GraphLabelChecks.h"
 #include "TestMain.h"
 
@@ -17,7 +17,7 @@ private slots:
     void initTestCase() { EnterTopicProgram(m_info); }
     void cleanupTestCase() { LeaveTopicProgram(); }
 
-    void tickNumbersAndAxisNamesStayClear_data() { AddTopicClassRows("analysis", 0, 3); }
+    void tickNumbersAndAxisNamesStayClear_data() { AddTopicClassRows("analysis", 0, 5); }
     void tickNumbersAndAxisNamesStayClear() { GraphLabelChecks::RunGraphLabelRow(); }
 
 private:

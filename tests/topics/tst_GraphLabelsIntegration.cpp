@@ -1,5 +1,5 @@
 // Tick numbers and axis names clear of the marks (tst_GraphLabels.cpp) in the graphs of
-// the integrals, first half.
+// the integrals, first quarter.
 #include "GraphLabelChecks.h"
 #include "TestMain.h"
 
@@ -17,7 +17,7 @@ private slots:
     void initTestCase() { EnterTopicProgram(m_info); }
     void cleanupTestCase() { LeaveTopicProgram(); }
 
-    void tickNumbersAndAxisNamesStayClear_data() { AddTopicClassRows("integration", 0, 2); }
+    void tickNumbersAndAxisNamesStayClear_data() { AddTopicClassRows("integration", 0, 4); }
     void tickNumbersAndAxisNamesStayClear() { GraphLabelChecks::RunGraphLabelRow(); }
 
 private:

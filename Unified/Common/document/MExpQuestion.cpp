@@ -94,6 +94,7 @@ MExpQuestion::MExpQuestion()
     , m_shapeAlwaysShown(0)
     , m_answerShape(nullptr)
     , m_multipleChoiceShape(nullptr)
+    , m_answerKeyShape(nullptr)
     , m_answerTextWithShape(0)
     , m_correctChoice(0)
 {
@@ -109,6 +110,7 @@ MExpQuestion::MExpQuestion(const MExpQuestion& other)
     , m_shapeAlwaysShown(0)
     , m_answerShape(nullptr)
     , m_multipleChoiceShape(nullptr)
+    , m_answerKeyShape(nullptr)
     , m_answerTextWithShape(0)
     , m_correctChoice(0)
 {
@@ -135,6 +137,7 @@ void MExpQuestion::DeleteOwned()
     m_answerShape = nullptr;
     delete m_multipleChoiceShape;
     m_multipleChoiceShape = nullptr;
+    DropAnswerKeyShape();
 }
 
 void MExpQuestion::Reset()
@@ -309,6 +312,7 @@ void MExpQuestion::SetShape(MShape* shape)
         delete m_shape;
         m_shape = shape;
     }
+    DropAnswerKeyShape();
     InvalidateLayout();
 }
 
@@ -318,6 +322,7 @@ void MExpQuestion::SetAnswerShape(MShape* shape)
         delete m_answerShape;
         m_answerShape = shape;
     }
+    DropAnswerKeyShape();
     InvalidateLayout();
 }
 
@@ -425,7 +430,7 @@ void MExpQuestion::InvalidateLayout()
     m_question.InvalidateLayout(true);
     for (MMathList& choice : m_choices)
         choice.InvalidateLayout(true);
-    for (MShape* figure : {m_shape, m_answerShape, m_multipleChoiceShape}) {
+    for (MShape* figure : {m_shape, m_answerShape, m_multipleChoiceShape, m_answerKeyShape}) {
         if (figure)
             figure->InvalidateLabelLayouts();
     }
@@ -490,11 +495,9 @@ void MExpQuestion::AdjustChoicesToFit()
     const int64_t limit = MDocument::Current()->GetUsableSize().y;
     int64_t total = int64_t(m_question.Measure(&painter).Height()) + 85;
     if (m_shape && m_shapeAlwaysShown) {
-        MShape combined;
-        combined.AddCopy(*m_shape);
-        if (m_answerShape)
-            combined.AddCopy(*m_answerShape);
-        total += int64_t(combined.GetSize().y) + 140;
+        int32_t minX = 0, maxX = 0, minY = 0, maxY = 0;
+        const bool bounded = QuestionFigureBounds(minX, maxX, minY, maxY);
+        total += (bounded ? int64_t(maxY) - minY + 1 : 0) + 140;
     }
     for (int i = 0; i < m_availableChoices; ++i) {
         MMathList row;

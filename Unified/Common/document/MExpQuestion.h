@@ -63,6 +63,11 @@ public:
     const MGraph* GetAnswerGraph() const { return m_answerGraph; }
     const MShape* GetShape() const { return m_shape; }
     const MShape* GetAnswerShape() const { return m_answerShape; }
+    // The question figure as the answer key draws it: a copy of the question's figure with the answer
+    // figure over it, the numbers of its planes laid out for both (MExpQuestionLabels.cpp); the question's
+    // own figure when there is no answer figure, null without a question figure. Made when first asked
+    // for, kept until a figure changes.
+    const MShape* GetAnswerKeyShape() const { return AnswerKeyShape(); }
     // Shown only in multiple-choice format; it arrives only with a loaded or copied question.
     const MShape* GetMultipleChoiceShape() const { return m_multipleChoiceShape; }
     const MMathList& GetAlternativeAnswer() const { return m_alternativeAnswer; }
@@ -107,7 +112,8 @@ public:
     // formulas keep their width.
     void WrapRowsToWidth(int32_t width);
     // Once made: the tick labels and axis names of every coordinate plane in its figures and choices
-    // kept clear of the marks drawn on the plane and, for the question's own, of the answer drawn over it.
+    // kept clear of the marks drawn on the plane. The question's own figure makes no room for the answer
+    // drawn over it, which the copy without answers does not draw; the answer key's figure does.
     void KeepAxisLabelsClear();
 
 private:
@@ -117,6 +123,11 @@ private:
                          bool forceCompact, int64_t* gridWidth = nullptr);
     // Free response, or any format with the figure always shown and no multiple-choice figure.
     bool ShowsQuestionFigure() const;
+    MShape* AnswerKeyShape() const;
+    void DropAnswerKeyShape() const;
+    // The box the question figure takes on either copy: the answer key's figure and the question's own,
+    // whose numbers may stand elsewhere. False without a figure or bounds.
+    bool QuestionFigureBounds(int32_t& minX, int32_t& maxX, int32_t& minY, int32_t& maxY) const;
     int StoreChoice(int i, const MMathList& list, bool isCorrect, DuplicateTest test, bool fit);
     void SwapChoices(int i, int j);
     int FindInCorrectChoice(int32_t type) const;
@@ -131,6 +142,8 @@ private:
     int32_t m_shapeAlwaysShown;
     MShape* m_answerShape;
     MShape* m_multipleChoiceShape;
+    // Made from m_shape and m_answerShape when first asked for; never stored.
+    mutable MShape* m_answerKeyShape;
     MMathList m_alternativeAnswer;
     int32_t m_answerTextWithShape;
     int32_t m_correctChoice;

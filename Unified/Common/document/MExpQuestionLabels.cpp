@@ -5,6 +5,8 @@
 #include "MMathObjectKinds.h"
 #include "MShape.h"
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace expquestion_labels {
@@ -32,6 +34,16 @@ void FindPlanes(MShape& shape, std::vector<MShape*>& planes)
     }
 }
 
+// A copy of the figure's own class where it supplies one.
+MShape* CopyOf(const MShape& shape)
+{
+    MGeometryElement* copy = shape.CopyElement();
+    if (auto* figure = dynamic_cast<MShape*>(copy))
+        return figure;
+    delete copy;
+    return new MShape(shape);
+}
+
 void ClearPlanesOf(MShape* figure, MShape* overlay)
 {
     if (!figure)
@@ -47,7 +59,10 @@ void ClearPlanesOf(MShape* figure, MShape* overlay)
 void MExpQuestion::KeepAxisLabelsClear()
 {
     using namespace expquestion_labels;
-    ClearPlanesOf(m_shape, m_answerShape);
+    // Without answers the question's figure is drawn alone: a number moved for the answer's curve would
+    // show where the curve runs.
+    DropAnswerKeyShape();
+    ClearPlanesOf(m_shape, nullptr);
     ClearPlanesOf(m_multipleChoiceShape, nullptr);
     for (MMathList& choice : m_choices) {
         for (int k = 0; k < choice.GetCount(); ++k) {
@@ -58,4 +73,44 @@ void MExpQuestion::KeepAxisLabelsClear()
         choice.InvalidateLayout(true);
     }
     InvalidateLayout();
+}
+
+MShape* MExpQuestion::AnswerKeyShape() const
+{
+    using namespace expquestion_labels;
+    if (!m_shape || !m_answerShape)
+        return m_shape;
+    if (!m_answerKeyShape) {
+        // The question's numbers start from where its own layout left them; those the answer's marks
+        // strike move again, with all the others of their axis.
+        auto key = std::make_unique<MShape>();
+        MShape* question = CopyOf(*m_shape);
+        key->Add(question);
+        MShape* answer = CopyOf(*m_answerShape);
+        key->Add(answer);
+        ClearPlanesOf(question, answer);
+        m_answerKeyShape = key.release();
+    }
+    return m_answerKeyShape;
+}
+
+void MExpQuestion::DropAnswerKeyShape() const
+{
+    delete m_answerKeyShape;
+    m_answerKeyShape = nullptr;
+}
+
+bool MExpQuestion::QuestionFigureBounds(int32_t& minX, int32_t& maxX, int32_t& minY, int32_t& maxY) const
+{
+    const MShape* key = AnswerKeyShape();
+    if (!key || !key->GetBounds(0, 0, minX, maxX, minY, maxY, false))
+        return false;
+    int32_t a = 0, b = 0, c = 0, d = 0;
+    if (key != m_shape && m_shape->GetBounds(0, 0, a, b, c, d, false)) {
+        minX = std::min(minX, a);
+        maxX = std::max(maxX, b);
+        minY = std::min(minY, c);
+        maxY = std::max(maxY, d);
+    }
+    return true;
 }

@@ -188,31 +188,28 @@ CPoint MExpQuestion::PrintQuestion(QPainter* painter, const CPoint& pen, bool me
         right = std::max<int64_t>(right, int64_t(x0) + e.Width());
     }
 
-    // The question figure; without answers it stands where it stands under the answer figure.
+    // The question figure: with answers the answer key's, the answer drawn over the question's figure and
+    // the numbers laid out for both; without answers the question's own, where it stands in the key's.
     if (ShowsQuestionFigure()) {
-        MShape combined;
-        combined.AddCopy(*m_shape);
-        if (m_answerShape)
-            combined.AddCopy(*m_answerShape);
-        const double k = FigureScale(combined.GetSize());
-        const CPoint size = Scaled(combined.GetSize(), k);
+        int32_t minX = 0, maxX = 0, minY = 0, maxY = 0;
+        const bool bounded = QuestionFigureBounds(minX, maxX, minY, maxY);
+        const CPoint whole = bounded ? CPoint(ClampToInt32(int64_t(maxX) - minX + 1),
+                                              ClampToInt32(int64_t(maxY) - minY + 1))
+                                     : CPoint(0, 0);
+        const double k = FigureScale(whole);
+        const CPoint size = Scaled(whole, k);
         const int64_t top = y - s.Depth() - FigureGap;
         if (!measureOnly) {
             InkItemScope item(painter, "figure");
-            if (AreAnswersShown()) {
-                DrawFigure(painter, combined, x0 + FigureIndent, top, CPoint(0, 0), k);
-            } else {
-                int64_t dx = 0;
-                int64_t dy = 0;
-                int32_t qMinX = 0, qMaxX = 0, qMinY = 0, qMaxY = 0;
-                int32_t aMinX = 0, aMaxX = 0, aMinY = 0, aMaxY = 0;
-                if (m_answerShape && m_shape->GetBounds(0, 0, qMinX, qMaxX, qMinY, qMaxY, false)
-                    && m_answerShape->GetBounds(0, 0, aMinX, aMaxX, aMinY, aMaxY, false)) {
-                    dx = std::max<int64_t>(0, int64_t(qMinX) - aMinX);
-                    dy = std::max<int64_t>(0, int64_t(aMaxY) - qMaxY);
-                }
-                DrawFigure(painter, *m_shape, x0 + FigureIndent, top, CPoint(ClampToInt32(dx), ClampToInt32(-dy)), k);
+            MShape& drawn = AreAnswersShown() ? *AnswerKeyShape() : *m_shape;
+            int64_t dx = 0;
+            int64_t dy = 0;
+            int32_t a = 0, b = 0, c = 0, d = 0;
+            if (bounded && drawn.GetBounds(0, 0, a, b, c, d, false)) {
+                dx = int64_t(a) - minX;
+                dy = int64_t(maxY) - d;
             }
+            DrawFigure(painter, drawn, x0 + FigureIndent, top, CPoint(ClampToInt32(dx), ClampToInt32(-dy)), k);
         }
         y -= int64_t(size.y) + FigureGap;
         right = std::max<int64_t>(right, int64_t(x0) + size.x);
@@ -497,10 +494,8 @@ CPoint MExpQuestion::PrintAnswerWithFigure(QPainter* painter, const CPoint& pen,
     MPenPosition probe(pen);
     const MPrintExtent n = DrawText(painter, font, number, &probe, 1);
 
-    // The figure as answers in place draw it: the question's with the answer's over it.
-    MShape combined;
-    combined.AddCopy(*m_shape);
-    combined.AddCopy(*m_answerShape);
+    // The figure as answers in place draw it: the answer key's, the question's with the answer's over it.
+    MShape& combined = *AnswerKeyShape();
     // A figure too wide to stand beside the number is drawn smaller, as answers in place do at the margin.
     const CPoint size = combined.GetSize();
     const int64_t usable = MDocument::Current()->GetUsableSize().x;

@@ -35,6 +35,8 @@ public:
     enum TickType : int32_t { TickNumbers = 1, TickDegrees = 2, TickPiMultiples = 3 };
     // Neighbouring ticks stay at least this many page units apart.
     static constexpr double MinTickSpacing = 170.0;
+    // How far BuildAxes sets a tick number off its axis: below the x axis, left of the y axis.
+    static constexpr double TickLabelOffset = 7.0;
 
     explicit MGeometryGraph(const CString& name = CString());
     // SetWindow (height before width), the names "x" and "y", then BuildAxes with the options.
@@ -126,12 +128,14 @@ public:
     // Once everything is drawn (MGeometryGraphLabelRoom.cpp), on a plane or a shape copied from one: every
     // tick label that a line or mark of the plane or of the overlay drawn over it comes near (a curve or
     // region boundary, a slope mark, an arrowhead, an asymptote, an axis of rotation, a point: anything
-    // but the axes, the grid and shading) moves to the nearest clear place beside its tick, the numbers
-    // of one axis all on one side of it; an axis whose numbers find no room there sets them all beyond
-    // the drawing's left or bottom edge when fewer are struck there, and a number still struck is left
-    // out. An axis name moves off the axis's end, clear of the marks and of the numbers. Numbers the
-    // overlay carries about the plane's axes are laid out with the plane's; the figure around the plane
-    // (a frame, the other planes beside it) counts as well. Returns how many labels moved or went.
+    // but the axes, the grid and shading) moves to the nearest clear place beside its tick, further from
+    // its axis or across it but never along it, the numbers of one axis all on one side of it (numbers
+    // laid out before start again from where BuildAxes sets them); an axis whose numbers find no room
+    // there sets them all beyond the drawing's left or bottom edge, each at its tick, when fewer are
+    // struck there, and a number still struck is left out. An axis name moves off the axis's end, clear
+    // of the marks and of the numbers. Numbers the overlay carries about the plane's axes are laid out
+    // with the plane's; the figure around the plane (a frame, the other planes beside it) counts as well.
+    // Returns how many labels moved or went.
     static int KeepAxisLabelsClear(MShape& plane, MShape* overlay = nullptr, MShape* around = nullptr);
 
     // ---- Curves (MGeometryGraphCurves.cpp)

@@ -31,7 +31,6 @@ constexpr int32_t GridWidth = 8;
 constexpr int32_t AxisWidth = 14;
 constexpr int32_t TickLabelSize = -140;
 constexpr double AxisOverhang = 170;
-constexpr double LabelOffset = 7;
 
 bool AxesIsPositiveFinite(double v)
 {
@@ -298,7 +297,7 @@ void MGeometryGraph::BuildAxes(bool showAxisNames, bool showGrid, bool equalScal
             const MExpression value = Multiple(i, ex);
             MMathList row = TickText(value, m_xTickType, false);
             row.SetColour(uint32_t(colour));
-            Add(new MLabel(row, MPoint(double(i) * gx * W / xr, -LabelOffset), PlaceTop | PlaceCentre,
+            Add(new MLabel(row, MPoint(double(i) * gx * W / xr, -TickLabelOffset), PlaceTop | PlaceCentre,
                            FormatText("%s x = %s Label", name.GetString(), value.ToText().GetString())));
         });
 
@@ -310,7 +309,7 @@ void MGeometryGraph::BuildAxes(bool showAxisNames, bool showGrid, bool equalScal
             const MExpression value = Multiple(j, ey);
             MMathList row = TickText(value, m_yTickType, false);
             row.SetColour(uint32_t(colour));
-            Add(new MLabel(row, MPoint(-LabelOffset, double(j) * gy * H / yr), PlaceMiddle | PlaceRight,
+            Add(new MLabel(row, MPoint(-TickLabelOffset, double(j) * gy * H / yr), PlaceMiddle | PlaceRight,
                            FormatText("%s y = %s Label", name.GetString(), value.ToText().GetString())));
         });
     }

@@ -27,8 +27,9 @@ constexpr double LabelGap = 12;
 constexpr double NameGap = 60;
 // How far the axes run past the window's edges.
 constexpr double AxesPastWindow = 170;
+// How far a number may step off its place, away from its axis; it never moves along the axis, where it
+// would stand at another tick.
 constexpr double AwaySteps[] = {0, 20, 45, 80, 130};
-constexpr double AlongSteps[] = {40, 100};
 
 struct Box
 {
@@ -253,6 +254,20 @@ void Put(MLabel& label, const Spot& spot)
     label.SetPlacement(spot.placement);
 }
 
+// Where BuildAxes sets a tick number of the axis (0 x, 1 y) whose line crosses the other axis at across:
+// its tick kept, the usual side, the usual distance. A number in none of the places the layout gives
+// stays where it is.
+Spot HomeOf(const MLabel& label, int axis, double across)
+{
+    const Spot spot = SpotOf(label);
+    const int32_t code = spot.placement;
+    if (axis == 0 && (code == (PlaceTop | PlaceCentre) || code == (PlaceBottom | PlaceCentre)))
+        return {MPoint(spot.anchor.x, across - MGeometryGraph::TickLabelOffset), PlaceTop | PlaceCentre};
+    if (axis == 1 && (code == (PlaceMiddle | PlaceRight) || code == (PlaceMiddle | 1)))
+        return {MPoint(across - MGeometryGraph::TickLabelOffset, spot.anchor.y), PlaceMiddle | PlaceRight};
+    return spot;
+}
+
 // Deletes the label from the shape or a shape within it.
 bool DeleteWithin(MShape& shape, MLabel* label)
 {
@@ -387,10 +402,10 @@ int MGeometryGraph::KeepAxisLabelsClear(MShape& plane, MShape* overlay, MShape* 
     std::set<const MLabel*> changed;
     std::vector<MLabel*> dropped;
     // Tick labels. When a mark strikes one number of an axis, each struck number goes to the nearest clear
-    // place beside its tick (a little away from the axis, or along it), all on one side of the axis: the
-    // side where the fewest find no room, the usual one when that ties. When some still find none, the
+    // place beside its tick (a little further from the axis, or across it), all on one side of the axis:
+    // the side where the fewest find no room, the usual one when that ties. When some still find none, the
     // axis's numbers all go beyond the drawing's left or bottom edge if fewer are struck there; a number
-    // struck wherever it goes is left out.
+    // struck wherever it goes is left out. None moves along its axis: it would name another tick.
     for (int axis = 0; axis < 2; ++axis) {
         const MGeometryElement* ownAxis = axisLine[axis];
         std::vector<MLabel*> ticks;
@@ -404,43 +419,32 @@ int MGeometryGraph::KeepAxisLabelsClear(MShape& plane, MShape* overlay, MShape* 
         };
         if (std::none_of(ticks.begin(), ticks.end(), struck))
             continue;
-        // Where BuildAxes put them.
+        // Where they stand now, and where BuildAxes put them: at the tick, below the x axis or left of
+        // the y axis. Numbers laid out before (for the plane's own marks, say) start again from there.
+        std::vector<Spot> entry;
         std::vector<Spot> built;
-        for (const MLabel* label : ticks)
-            built.push_back(SpotOf(*label));
-
-        // Their sizes, and the places beside a tick on one side (0 below the x axis or left of the y axis,
-        // 1 the other), the nearest first: the first is the tick's own place on that side.
-        std::vector<MVector> sizes;
         for (const MLabel* label : ticks) {
-            Box box{};
-            labelBox(*label, box);
-            sizes.emplace_back(box.maxX - box.minX, box.maxY - box.minY);
+            entry.push_back(SpotOf(*label));
+            built.push_back(haveEdges ? HomeOf(*label, axis, origin[axis == 0 ? 1 : 0]) : entry.back());
         }
+
+        // The places beside a tick on one side (0 below the x axis or left of the y axis, 1 the other),
+        // the nearest first: the first is the tick's own place on that side. Each keeps the number's
+        // centre at its tick.
         auto placesOf = [&](size_t k, int side) {
             std::vector<Place> places;
             const MPoint& a = built[k].anchor;
-            const double w = sizes[k].x, h = sizes[k].y;
             for (double away : AwaySteps) {
                 if (axis == 0) {
                     const double y = side ? 2 * origin[1] - a.y + away : a.y - away;
                     const int32_t code = side ? (PlaceBottom | PlaceCentre) : (PlaceTop | PlaceCentre);
                     places.push_back({MPoint(a.x, y), code, away});
-                    for (double along : AlongSteps) {
-                        places.push_back({MPoint(a.x + w / 2 + along, y), code, away + w / 2 + along});
-                        places.push_back({MPoint(a.x - w / 2 - along, y), code, away + w / 2 + along});
-                    }
                 } else {
                     const double x = side ? 2 * origin[0] - a.x + away : a.x - away;
                     const int32_t code = side ? (PlaceMiddle | 1) : (PlaceMiddle | PlaceRight);
                     places.push_back({MPoint(x, a.y), code, away});
-                    for (double along : AlongSteps) {
-                        places.push_back({MPoint(x, a.y + h / 2 + along), code, away + h / 2 + along});
-                        places.push_back({MPoint(x, a.y - h / 2 - along), code, away + h / 2 + along});
-                    }
                 }
             }
-            std::stable_sort(places.begin(), places.end(), [](const Place& p, const Place& q) { return p.cost < q.cost; });
             return places;
         };
         // Clear of the marks, the other numbers and, by more, the axis names.
@@ -502,15 +506,16 @@ int MGeometryGraph::KeepAxisLabelsClear(MShape& plane, MShape* overlay, MShape* 
             Put(*ticks[k], best.spots[k]);
 
         if (best.unplaced > 0 && haveEdges) {
-            // Beyond the left or the bottom edge of all that is drawn, each at its own tick.
+            // Beyond the left or the bottom edge of all that is drawn, each at its own tick, as clear of
+            // the marks there as a moved number keeps.
             int unplaced = 0;
             for (size_t k = 0; k < ticks.size(); ++k) {
                 MLabel* label = ticks[k];
                 const MPoint& a = built[k].anchor;
                 if (axis == 0)
-                    Put(*label, {MPoint(a.x, lowest - 2 * LabelGap), PlaceTop | PlaceCentre});
+                    Put(*label, {MPoint(a.x, lowest - MarkGap), PlaceTop | PlaceCentre});
                 else
-                    Put(*label, {MPoint(leftmost - 2 * LabelGap, a.y), PlaceMiddle | PlaceRight});
+                    Put(*label, {MPoint(leftmost - MarkGap, a.y), PlaceMiddle | PlaceRight});
                 unplaced += struck(label) ? 1 : 0;
             }
             if (unplaced >= best.unplaced) {
@@ -521,8 +526,8 @@ int MGeometryGraph::KeepAxisLabelsClear(MShape& plane, MShape* overlay, MShape* 
         for (size_t k = 0; k < ticks.size(); ++k) {
             MLabel* label = ticks[k];
             const Spot now = SpotOf(*label);
-            if (now.placement != built[k].placement || now.anchor.x != built[k].anchor.x
-                || now.anchor.y != built[k].anchor.y)
+            if (now.placement != entry[k].placement || now.anchor.x != entry[k].anchor.x
+                || now.anchor.y != entry[k].anchor.y)
                 changed.insert(label);
             if (struck(label))
                 dropped.push_back(label);
