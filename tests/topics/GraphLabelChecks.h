@@ -144,6 +144,44 @@ inline void CollectAxisLabels(const MShape& shape, std::vector<AxisLabel>& label
     }
 }
 
+// The ink of a tick label or an axis name: its inked bounds as the label reports them, and the pixels
+// its content paints where it is drawn (an italic letter's tail or hook reaches past its typeset box,
+// and the reported inked box is placed as the typeset one is, not where the ink lies). One picture
+// gives both: the inked extent runs from the first painted column to the end of the advance and from
+// the lowest painted row to the topmost. A null rectangle where the label has no bounds.
+inline QRect InkBounds(const MLabel& label)
+{
+    int32_t a = 0, b = 0, c = 0, d = 0;
+    const CRect painted = label.ContentInkRect();
+    const MPrintExtent typeset = label.ContentExtent(false);
+    if (painted.left == 0 && painted.right == 0 && painted.top == 0 && painted.bottom == 0)
+        return label.GetBoundsFor(typeset, 0, 0, a, b, c, d) ? QRect(QPoint(a, c), QPoint(b, d)) : QRect();
+    const MPrintExtent inked(typeset.Width() - painted.left, painted.top - painted.bottom, -painted.bottom);
+    if (!label.GetBoundsFor(inked, 0, 0, a, b, c, d))
+        return QRect();
+    QRect box(QPoint(a, c), QPoint(b, d));
+    if (label.GetRotation() == 0) {
+        const MPoint origin = label.TextOrigin(typeset);
+        const int x = int(std::trunc(origin.x)), y = int(std::trunc(origin.y));
+        box |= QRect(QPoint(x + painted.left, y + painted.bottom), QPoint(x + painted.right, y + painted.top));
+    }
+    return box;
+}
+
+// The axis labels of a figure and their ink, measured once for all the checks of the figure.
+struct AxisLabelInks
+{
+    std::vector<AxisLabel> labels;
+    std::vector<QRect> ink;  // null where a label has no bounds
+
+    explicit AxisLabelInks(const MShape& figure)
+    {
+        CollectAxisLabels(figure, labels);
+        for (const AxisLabel& item : labels)
+            ink.push_back(InkBounds(*item.label));
+    }
+};
+
 // Five page units a pixel: a mark 10 units clear of a label's ink never reaches its box.
 constexpr double Zoom = 3.0;
 constexpr int32_t PixelUnits = 5;
@@ -153,14 +191,13 @@ constexpr int32_t Clearance = 15;
 
 // The names of the tick labels and axis names that the figure's marks paint into or come within the
 // clearance of, with the pixels.
-inline QStringList CoveredAxisLabels(const MShape& figure)
+inline QStringList CoveredAxisLabels(const MShape& figure, const AxisLabelInks& inks)
 {
     QStringList covered;
     int32_t minX = 0, maxX = 0, minY = 0, maxY = 0;
     if (!figure.GetBounds(0, 0, minX, maxX, minY, maxY, false))
         return covered;
-    std::vector<AxisLabel> labels;
-    CollectAxisLabels(figure, labels);
+    const std::vector<AxisLabel>& labels = inks.labels;
     if (labels.empty())
         return covered;
     MShape marks(figure);
@@ -179,10 +216,12 @@ inline QStringList CoveredAxisLabels(const MShape& figure)
     DeviceToLogicalPoint(&painter, corner);
     const CPoint pen(corner.x - minX, corner.y - maxY);
     marks.Draw(&painter, pen, false);
-    for (const AxisLabel& item : labels) {
-        int32_t a = 0, b = 0, c = 0, d = 0;
-        if (!item.label->GetBounds(0, 0, a, b, c, d, true))
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const AxisLabel& item = labels[i];
+        const QRect& ink = inks.ink[i];
+        if (ink.isNull())
             continue;
+        const int32_t a = ink.left(), b = ink.right(), c = ink.top(), d = ink.bottom();
         int32_t lo[2] = {a - Clearance, c - Clearance}, hi[2] = {b + Clearance, d + Clearance};
         if (item.hasAxis) {
             const int k = item.axis.horizontal ? 1 : 0;
@@ -212,20 +251,14 @@ inline QStringList CoveredAxisLabels(const MShape& figure)
 
 // What reads wrong in the figure's numbers besides a mark on them: an axis whose numbers sit on both
 // sides of it or a number across it, and an axis name so near a number that the two read as one word.
-inline QStringList LabelLayoutFaults(const MShape& figure)
+inline QStringList LabelLayoutFaults(const AxisLabelInks& inks)
 {
     QStringList faults;
-    std::vector<AxisLabel> labels;
-    CollectAxisLabels(figure, labels);
-    // Each label's ink measured once: the pairs below would measure it again for every other label.
-    std::vector<QRect> ink(labels.size());
-    std::vector<bool> inked(labels.size(), false);
-    for (size_t i = 0; i < labels.size(); ++i) {
-        int32_t a = 0, b = 0, c = 0, d = 0;
-        inked[i] = labels[i].label->GetBounds(0, 0, a, b, c, d, true);
-        if (inked[i])
-            ink[i] = QRect(QPoint(a, c), QPoint(b, d));
-    }
+    const std::vector<AxisLabel>& labels = inks.labels;
+    const std::vector<QRect>& ink = inks.ink;
+    std::vector<bool> inked;
+    for (const QRect& box : ink)
+        inked.push_back(!box.isNull());
     for (size_t i = 0; i < labels.size(); ++i) {
         const AxisLabel& item = labels[i];
         if (!inked[i])
@@ -532,7 +565,9 @@ inline std::vector<PrintedFigure> FiguresOf(const MExpQuestion& q)
 // their ticks and how many blank planes against an empty one are counted where asked.
 inline QStringList FigureFaults(const PrintedFigure& f, int* checked = nullptr, int* compared = nullptr)
 {
-    QStringList faults = CoveredAxisLabels(f.figure) + LabelLayoutFaults(f.figure) + OffTickNumbers(f.figure, checked);
+    const AxisLabelInks inks(f.figure);
+    QStringList faults =
+        CoveredAxisLabels(f.figure, inks) + LabelLayoutFaults(inks) + OffTickNumbers(f.figure, checked);
     if (f.assignment)
         faults += BlankPlaneFaults(f.figure, compared);
     return faults;

@@ -131,26 +131,121 @@ bool BoundsOf(const MGeometryElement& e, Box& box)
 }
 
 // The labels' boxes, each label's content measured once: only their places change here, and measuring is
-// what costs.
+// what costs. The box of a number or an axis name holds its typeset extent, its inked extent as the
+// label reports it, and the ink where it is drawn: an italic letter's tail or hook reaches past the
+// typeset extent (an italic f is typeset with no depth, yet its tail hangs below the baseline), and a
+// mark there would run into it. Other labels keep their typeset boxes: a wide row of math about the
+// plane would cost a large picture.
 class LabelBoxes
 {
 public:
+    // The ink is drawn on a picture that leaves 50 units about the typeset extent, and the inked extent
+    // placed as the typeset one is may stand as much again past it (a turned label's corners a little
+    // further): no box of a label reaches further than this past its typeset box.
+    static constexpr double InkReach = 150;
+
     bool Of(const MLabel& label, Box& box)
     {
-        if (label.Content().GetCount() == 0)
+        Measured* m = Find(label);
+        if (!m || !Bounds(label, m->typeset, box))
             return false;
-        auto at = m_extents.find(&label);
-        if (at == m_extents.end())
-            at = m_extents.emplace(&label, label.ContentExtent(false)).first;
+        if (!m->inkKnown) {
+            m->inkKnown = true;
+            if (TickAxisOf(label) >= 0 || IsAxisName(label)) {
+                m->ink = label.ContentInkRect();
+                m->painted = m->ink.left != 0 || m->ink.right != 0 || m->ink.top != 0 || m->ink.bottom != 0;
+            }
+            // The inked extent as MMathList::MeasureInk gives it, read from the same picture: from the
+            // first painted column to the end of the advance, from the lowest painted row to the topmost.
+            if (m->painted)
+                m->inked = MPrintExtent(m->typeset.Width() - m->ink.left, m->ink.top - m->ink.bottom, -m->ink.bottom);
+        }
+        if (!m->painted)
+            return true;
+        Box inked{};
+        if (Bounds(label, m->inked, inked))
+            box = Union(box, inked);
+        // As drawn: the content printed at the truncated text origin. A turned label keeps its extents.
+        if (label.GetRotation() == 0) {
+            const MPoint origin = label.TextOrigin(m->typeset);
+            const double x = std::trunc(origin.x), y = std::trunc(origin.y);
+            box = Union(box, {x + m->ink.left, x + m->ink.right, y + m->ink.bottom, y + m->ink.top});
+        }
+        return true;
+    }
+
+    // The typeset box alone.
+    bool Typeset(const MLabel& label, Box& box)
+    {
+        Measured* m = Find(label);
+        return m && Bounds(label, m->typeset, box);
+    }
+
+    // A box that holds the label's box, known without drawing the ink: what does not come near it does
+    // not come near the label, and most numbers stand clear of everything.
+    bool Outer(const MLabel& label, Box& box)
+    {
+        if (!Typeset(label, box))
+            return false;
+        if (TickAxisOf(label) >= 0 || IsAxisName(label))
+            box = box.Grown(InkReach);
+        return true;
+    }
+
+    // Whether the label's box meets the other.
+    bool Meets(const MLabel& label, const Box& other)
+    {
+        Box box{};
+        return Outer(label, box) && box.Meets(other) && Of(label, box) && box.Meets(other);
+    }
+
+    // Whether the test (something comes near a box, so near any box that holds it too) holds for the
+    // label's box: the ink is drawn only when it holds for the outer box.
+    template <typename Test> bool Near(const MLabel& label, const Test& near)
+    {
+        Box box{};
+        return Outer(label, box) && near(box) && Of(label, box) && near(box);
+    }
+
+private:
+    struct Measured
+    {
+        MPrintExtent typeset;
+        MPrintExtent inked;
+        CRect ink;  // about the text origin, y up
+        bool inkKnown = false;
+        bool painted = false;
+    };
+
+    Measured* Find(const MLabel& label)
+    {
+        if (label.Content().GetCount() == 0)
+            return nullptr;
+        auto at = m_measures.find(&label);
+        if (at == m_measures.end()) {
+            Measured m;
+            m.typeset = label.ContentExtent(false);
+            at = m_measures.emplace(&label, m).first;
+        }
+        return &at->second;
+    }
+
+    static bool Bounds(const MLabel& label, const MPrintExtent& extent, Box& box)
+    {
         int32_t a = 0, b = 0, c = 0, d = 0;
-        if (!label.GetBoundsFor(at->second, 0, 0, a, b, c, d))
+        if (!label.GetBoundsFor(extent, 0, 0, a, b, c, d))
             return false;
         box = {double(a), double(b), double(c), double(d)};
         return true;
     }
 
-private:
-    std::unordered_map<const MLabel*, MPrintExtent> m_extents;
+    static Box Union(const Box& p, const Box& q)
+    {
+        return {std::min(p.minX, q.minX), std::max(p.maxX, q.maxX), std::min(p.minY, q.minY),
+                std::max(p.maxY, q.maxY)};
+    }
+
+    std::unordered_map<const MLabel*, Measured> m_measures;
 };
 
 struct Scene
@@ -327,10 +422,9 @@ int MGeometryGraph::KeepAxisLabelsClear(MShape& plane, MShape* overlay, MShape* 
         haveEdges = true;
     }
     LabelBoxes boxes;
-    auto labelBox = [&boxes](const MLabel& label, Box& box) { return boxes.Of(label, box); };
     for (MLabel* label : over.labels) {
         Box box{};
-        const bool ours = (TickAxisOf(*label) >= 0 || IsAxisName(*label)) && haveEdges && labelBox(*label, box)
+        const bool ours = (TickAxisOf(*label) >= 0 || IsAxisName(*label)) && haveEdges && boxes.Typeset(*label, box)
                           && box.Meets(window.Grown(2 * AxesPastWindow));
         if (ours)
             scene.labels.push_back(label);
@@ -340,6 +434,9 @@ int MGeometryGraph::KeepAxisLabelsClear(MShape& plane, MShape* overlay, MShape* 
     // The far edges of what is drawn on and about the window: the tick labels' last resort lies beyond.
     double leftmost = window.minX;
     double lowest = window.minY;
+    // And the near ends, beyond which an axis name with no room at its axis's end may go.
+    double rightmost = window.maxX;
+    double highest = window.maxY;
     const Box near = window.Grown(400);
     for (const Mark& m : scene.marks) {
         if (m.axis)
@@ -351,6 +448,8 @@ int MGeometryGraph::KeepAxisLabelsClear(MShape& plane, MShape* overlay, MShape* 
             continue;
         leftmost = std::min(leftmost, extent.minX);
         lowest = std::min(lowest, extent.minY);
+        rightmost = std::max(rightmost, extent.maxX);
+        highest = std::max(highest, extent.maxY);
     }
 
     // The box grown by gap, but for a number not across the middle of its own axis: what lies beyond
@@ -386,14 +485,12 @@ int MGeometryGraph::KeepAxisLabelsClear(MShape& plane, MShape* overlay, MShape* 
                          const std::set<const MLabel*>* passedOver = nullptr) {
         const Box g = box.Grown(gap);
         for (const MLabel* other : scene.labels) {
-            Box o{};
             if (other != label && (namesCount || !IsAxisName(*other)) && !(passedOver && passedOver->count(other))
-                && labelBox(*other, o) && o.Meets(g))
+                && boxes.Meets(*other, g))
                 return true;
         }
         for (const MLabel* other : scene.others) {
-            Box o{};
-            if (labelBox(*other, o) && o.Meets(g))
+            if (boxes.Meets(*other, g))
                 return true;
         }
         return false;
@@ -414,8 +511,7 @@ int MGeometryGraph::KeepAxisLabelsClear(MShape& plane, MShape* overlay, MShape* 
                 ticks.push_back(label);
         }
         auto struck = [&](const MLabel* label) {
-            Box box{};
-            return labelBox(*label, box) && markNear(box, TouchGap, axis, ownAxis);
+            return boxes.Near(*label, [&](const Box& box) { return markNear(box, TouchGap, axis, ownAxis); });
         };
         if (std::none_of(ticks.begin(), ticks.end(), struck))
             continue;
@@ -450,12 +546,11 @@ int MGeometryGraph::KeepAxisLabelsClear(MShape& plane, MShape* overlay, MShape* 
         // Clear of the marks, the other numbers and, by more, the axis names.
         auto clearAt = [&](const MLabel* label) {
             Box box{};
-            if (!labelBox(*label, box) || markNear(box, MarkGap, axis, ownAxis)
-                || labelNear(label, box, LabelGap, false))
-                return false;
-            return std::none_of(scene.labels.begin(), scene.labels.end(), [&](const MLabel* name) {
-                Box o{};
-                return IsAxisName(*name) && labelBox(*name, o) && o.Meets(box.Grown(NameGap));
+            return boxes.Outer(*label, box) && !boxes.Near(*label, [&](const Box& b) {
+                return markNear(b, MarkGap, axis, ownAxis) || labelNear(label, b, LabelGap, false)
+                    || std::any_of(scene.labels.begin(), scene.labels.end(), [&](const MLabel* name) {
+                           return IsAxisName(*name) && boxes.Meets(*name, b.Grown(NameGap));
+                       });
             });
         };
 
@@ -480,7 +575,8 @@ int MGeometryGraph::KeepAxisLabelsClear(MShape& plane, MShape* overlay, MShape* 
                 MLabel* label = ticks[k];
                 // A number nothing strikes keeps its place on the usual side.
                 Box box{};
-                if (side == 0 && labelBox(*label, box) && !struck(label) && !labelNear(label, box, 0, false))
+                if (side == 0 && boxes.Outer(*label, box) && !struck(label)
+                    && !boxes.Near(*label, [&](const Box& b) { return labelNear(label, b, 0, false); }))
                     continue;
                 bool placed = false;
                 for (const Place& p : places[k]) {
@@ -534,34 +630,70 @@ int MGeometryGraph::KeepAxisLabelsClear(MShape& plane, MShape* overlay, MShape* 
         }
     }
 
-    // Axis names: moved a little off the axis's end, the nearest clear place first, when a mark strikes
-    // one or a number comes near it.
+    // Axis names: moved off the axis's end, the nearest clear place first, when a mark strikes one or a
+    // number comes near it: on its own side of the axis first, then on the other (mirrored across the
+    // axis's line), a little further from the axis or along it, so that it still names that axis. With
+    // no room there it goes beyond all that is drawn past the end (above for the y axis, right for the
+    // x axis); a name struck wherever it goes is left out rather than drawn under a line.
+    std::vector<std::pair<double, MVector>> moves;
+    for (double dx : {0.0, 60.0, 120.0, 200.0, 300.0}) {
+        for (double dy : {0.0, -60.0, 60.0, -120.0, 120.0, -200.0, 200.0})
+            moves.emplace_back(std::fabs(dx) + std::fabs(dy), MVector(dx, dy));
+    }
+    std::stable_sort(moves.begin(), moves.end(), [](const auto& p, const auto& q) { return p.first < q.first; });
     for (MLabel* label : scene.labels) {
         if (!IsAxisName(*label))
             continue;
-        const MGeometryElement* ownAxis = EndsWith(label->GetName(), "X-Axis Label") ? axisLine[0] : axisLine[1];
+        const int axis = EndsWith(label->GetName(), "X-Axis Label") ? 0 : 1;
+        const MGeometryElement* ownAxis = axisLine[axis];
         const std::set<const MLabel*> gone(dropped.begin(), dropped.end());
         auto clearOf = [&](double markGap) {
             Box box{};
-            return labelBox(*label, box) && !markNear(box, markGap, -1, ownAxis)
-                && !labelNear(label, box, NameGap, true, &gone);
+            return boxes.Outer(*label, box) && !boxes.Near(*label, [&](const Box& b) {
+                return markNear(b, markGap, -1, ownAxis) || labelNear(label, b, NameGap, true, &gone);
+            });
         };
         if (clearOf(TouchGap))
             continue;
-        std::vector<std::pair<double, MVector>> moves;
-        for (double dx : {0.0, 60.0, 120.0, 200.0, 300.0}) {
-            for (double dy : {0.0, -60.0, 60.0, -120.0, 120.0, -200.0, 200.0})
-                moves.emplace_back(std::fabs(dx) + std::fabs(dy), MVector(dx, dy));
-        }
-        std::stable_sort(moves.begin(), moves.end(), [](const auto& p, const auto& q) { return p.first < q.first; });
+        auto tryMove = [&](double dx, double dy) {
+            label->Move(dx, dy);
+            if (clearOf(MarkGap))
+                return true;
+            label->Move(-dx, -dy);
+            return false;
+        };
+        Box home{};
+        if (!boxes.Of(*label, home))
+            continue;
+        bool placed = false;
         for (const auto& move : moves) {
-            label->Move(move.second.x, move.second.y);
-            if (clearOf(MarkGap)) {
-                changed.insert(label);
+            if ((placed = tryMove(move.second.x, move.second.y)))
                 break;
-            }
-            label->Move(-move.second.x, -move.second.y);
         }
+        if (!placed && haveEdges) {
+            // The same moves seen from the other side: the step across the axis turned back.
+            const double across = std::round(axis == 1 ? 2 * origin[0] - home.minX - home.maxX
+                                                       : 2 * origin[1] - home.minY - home.maxY);
+            for (const auto& move : moves) {
+                const double dx = axis == 1 ? across - move.second.x : move.second.x;
+                const double dy = axis == 1 ? move.second.y : across - move.second.y;
+                if ((placed = tryMove(dx, dy)))
+                    break;
+            }
+        }
+        if (!placed && haveEdges) {
+            // A unit more than the gap, so that the topmost (rightmost) mark does not touch the room's edge.
+            const double past =
+                std::ceil((axis == 1 ? highest - home.minY : rightmost - home.minX) + MarkGap + 1);
+            if (past > 0)
+                placed = axis == 1 ? tryMove(0, past) : tryMove(past, 0);
+        }
+        if (placed) {
+            changed.insert(label);
+            continue;
+        }
+        if (markNear(home, TouchGap, -1, ownAxis))
+            dropped.push_back(label);
     }
 
     // A tick label with no room anywhere is left out rather than drawn under a mark.

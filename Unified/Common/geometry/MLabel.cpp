@@ -352,6 +352,11 @@ MPrintExtent MLabel::ContentExtent(bool inked) const
     return inked ? m_content.MeasureInk() : m_content.Measure(nullptr);
 }
 
+CRect MLabel::ContentInkRect() const
+{
+    return m_content.InkRect(1.0);
+}
+
 CPoint MLabel::Draw(QPainter* painter, const CPoint& pen, bool measureOnly)
 {
     if (m_content.GetCount() == 0 || !HasPageCoordinates())

@@ -64,6 +64,9 @@ public:
                       int32_t& minY, int32_t& maxY) const;
     // Measured on a page-prepared scratch painter, or inked.
     MPrintExtent ContentExtent(bool inked) const;
+    // The content's painted pixels about its text origin, y up, one pixel a unit (MMathList::InkRect);
+    // all zero when nothing is painted. An italic letter may paint past its typeset extent.
+    CRect ContentInkRect() const;
     int32_t Fingerprint() override;
     MGeometryElement* CopyElement() const override;
 
