@@ -5,10 +5,12 @@
 #include "TopicWorksheetRows.h"
 
 #include "CRuntimeClass.h"
+#include "MGenerator.h"
 #include "ProgramInfo.h"
 
 #include <QtTest/QtTest>
 
+#include <memory>
 #include <vector>
 
 namespace topic_worksheets {
@@ -42,6 +44,17 @@ inline CRuntimeClass* TopicClassRecord(const QString& className)
             return record;
     }
     return nullptr;
+}
+
+// A new set of the topic class of that name; null when there is none.
+inline std::unique_ptr<MGenerator> NewTopicSet(const QString& className)
+{
+    CRuntimeClass* record = TopicClassRecord(className);
+    std::unique_ptr<CObject> object(record ? record->CreateObject() : nullptr);
+    auto* set = dynamic_cast<MGenerator*>(object.get());
+    if (set)
+        object.release();
+    return std::unique_ptr<MGenerator>(set);
 }
 
 // The program the catalogue's sets belong to, with the topic classes registered, installed for a test

@@ -196,9 +196,7 @@ inline void RunPreviewRow()
     QFETCH(QString, className);
     MPreferences::Current()->SetDefaults();
     std::srand(41);
-    CRuntimeClass* record = TopicClassRecord(className);
-    QVERIFY(record);
-    std::unique_ptr<MGenerator> set(dynamic_cast<MGenerator*>(record->CreateObject()));
+    std::unique_ptr<MGenerator> set = NewTopicSet(className);
     QVERIFY(set);
     MQueryOptions* dialog = set->GetOptionDialog();
     QVERIFY(dialog);

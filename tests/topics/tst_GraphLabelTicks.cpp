@@ -346,9 +346,7 @@ void TestGraphLabelTicks::topicGraphsStayAtTheirTicks()
     QFETCH(QString, name);
     QFETCH(int, from);
     MPreferences::Current()->SetDefaults();
-    CRuntimeClass* record = TopicClassRecord(className);
-    QVERIFY(record);
-    std::unique_ptr<MGenerator> made(dynamic_cast<MGenerator*>(record->CreateObject()));
+    std::unique_ptr<MGenerator> made = NewTopicSet(className);
     auto* set = dynamic_cast<MTopicGenerator*>(made.get());
     QVERIFY(set);
     MTopicOptions* options = set->TopicOptions();
