@@ -643,6 +643,21 @@ inline void RunGraphLabelRow()
                                           + faults.join("\n")));
 }
 
+// The question as it is shown now (with or without its answers), printed at twice the page's size on a
+// white picture of that many pixels.
+inline QImage PrintedAtTwice(MExpQuestion& question, int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PreparePainter(&painter, 0, 2.0);
+    CPoint pen(20, 20);
+    DeviceToLogicalPoint(&painter, pen);
+    question.PrintQuestion(&painter, pen, false, true, false);
+    painter.end();
+    return image;
+}
+
 // The question with its answers at twice the page's size, written for looking at; its figures are
 // checked as the rows check them.
 inline void LookAtQuestion(MExpQuestion& question, int width, int height, const QString& fileName)
@@ -652,15 +667,7 @@ inline void LookAtQuestion(MExpQuestion& question, int width, int height, const 
         const QStringList faults = FigureFaults(figure);
         QVERIFY2(faults.isEmpty(), qPrintable(fileName + " " + figure.copy + ": " + faults.join(", ")));
     }
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    PreparePainter(&painter, 0, 2.0);
-    CPoint pen(20, 20);
-    DeviceToLogicalPoint(&painter, pen);
-    question.PrintQuestion(&painter, pen, false, true, false);
-    painter.end();
-    QVERIFY(!SaveLookAt(image, fileName).isEmpty());
+    QVERIFY(!SaveLookAt(PrintedAtTwice(question, width, height), fileName).isEmpty());
 }
 
 } // namespace GraphLabelChecks

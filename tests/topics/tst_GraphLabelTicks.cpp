@@ -52,15 +52,7 @@ QStringList QuestionFaults(const MExpQuestion& q, int& checked, int& compared)
 QImage Printed(MExpQuestion& question, bool answers)
 {
     question.SetAnswersShown(answers);
-    QImage image(1000, 1600, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    PreparePainter(&painter, 0, 2.0);
-    CPoint pen(20, 20);
-    DeviceToLogicalPoint(&painter, pen);
-    question.PrintQuestion(&painter, pen, false, true, false);
-    painter.end();
-    return image;
+    return GraphLabelChecks::PrintedAtTwice(question, 1000, 1600);
 }
 
 // Both copies of the question, cut to what they draw.
